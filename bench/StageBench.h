@@ -23,8 +23,8 @@ inline void SetStrongTeam() {
 
 // The figures and the team of the stage; call before the fixture's set-up.
 inline void PrepareTeam() {
-  controller_test::AddTestFigures(
-      {"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103", "enemy_1104"});
+  controller_test::AddTestFigures({"hero_201", "hero_202", "hero_205", "enemy_1101", "enemy_1102", "enemy_1103",
+                                   "enemy_1104"});
   SetStrongTeam();
 }
 

@@ -22,8 +22,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -110,7 +110,7 @@ BENCHMARK(BM_FixtureStageToClear)->UseManualTime()->Unit(benchmark::kMillisecond
 struct BattleResult {
   bool cleared = false;
   double wallSeconds = 0;
-  double cpuSeconds = 0;  // the main thread's CPU time in the battle (wall minus waits)
+  double cpuSeconds = 0;    // the main thread's CPU time in the battle (wall minus waits)
   double clockSeconds = 0;  // the virtual clock's seconds (frames times their length)
   double gameSeconds = 0;   // scaled game time (the battle's speed setting scales it)
   std::uint64_t frames = 0, framesDrawn = 0;

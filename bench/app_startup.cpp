@@ -180,8 +180,8 @@ void BM_StartupProcess(benchmark::State& state) {
     const std::string seed = std::to_string(device() % 1000000);
     const std::string shot = (dir / "shot.png").string();
     const std::string data = (dir / "data").string();
-    std::vector<std::string> args = {TESSAR_PROGRAM, "--headless", "--seconds", "90", "--seed", seed,
-                                     "--trace",      "--screenshot", shot,      "--data-dir", data};
+    std::vector<std::string> args = {TESSAR_PROGRAM, "--headless",   "--seconds", "90",         "--seed", seed,
+                                     "--trace",      "--screenshot", shot,        "--data-dir", data};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

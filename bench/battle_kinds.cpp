@@ -10,12 +10,12 @@
 #include <map>
 #include <memory>
 
-#include "battle/shots/CMagicShotObjScript.h"
 #include "battle/kinds/CMeleeHeroScript.h"
 #include "battle/kinds/CPassiveMeleeHeroScript.h"
 #include "battle/kinds/CRangedHeroScript.h"
-#include "battle/shots/CShotObjScript.h"
 #include "battle/kinds/CSupportHeroScript.h"
+#include "battle/shots/CMagicShotObjScript.h"
+#include "battle/shots/CShotObjScript.h"
 #include "support/battle/BattleFakes.h"
 
 using namespace battle_test;

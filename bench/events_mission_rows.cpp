@@ -30,10 +30,11 @@ std::string Answer() {
     const int status = i % 11 == 0 ? 3 : count >= goal ? 2 : 1;
     out += (i ? "," : "") + std::string("{\"MISSION_ID\":") + std::to_string(1000 + i) +
            ",\"TYPE\":" + (i % 13 == 0 ? "2" : "1") + ",\"MISSION_TYPE\":" + std::to_string(kind) +
-           ",\"MISSION_NAME\":\"MISSION_TITLE_" + std::to_string(kind) + "\",\"MISSION_COUNT\":" +
-           std::to_string(count) + ",\"MISSION_GOAL\":" + std::to_string(goal) +
+           ",\"MISSION_NAME\":\"MISSION_TITLE_" + std::to_string(kind) +
+           "\",\"MISSION_COUNT\":" + std::to_string(count) + ",\"MISSION_GOAL\":" + std::to_string(goal) +
            ",\"MISSION_REWARD_NAME\":\"GEMS\",\"MISSION_REWARD\":20,\"MISSION_EXP\":0,\"MISSION_POINT\":0"
-           ",\"MISSION_STATUS\":" + std::to_string(status) + "}";
+           ",\"MISSION_STATUS\":" +
+           std::to_string(status) + "}";
   }
   return out + "]}";
 }

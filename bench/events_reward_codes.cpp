@@ -15,9 +15,8 @@
 namespace {
 
 std::vector<std::string> Codes() {
-  const char* kinds[] = {"C5000",  "G20",    "GEM_5",  "S30",     "GACHA_28", "GACHA_130", "JGACHA", "RGACHA_50",
-                         "EGACHA", "J130_10", "OP",    "OP_103",  "O10101",   "P96_1",     "P7_3",   "H25",
-                         "W12@3_1", "X"};
+  const char* kinds[] = {"C5000",   "G20", "GEM_5",  "S30",    "GACHA_28", "GACHA_130", "JGACHA", "RGACHA_50", "EGACHA",
+                         "J130_10", "OP",  "OP_103", "O10101", "P96_1",    "P7_3",      "H25",    "W12@3_1",   "X"};
   std::vector<std::string> out;
   for (int i = 0; i < 1800; ++i) out.emplace_back(kinds[i % std::size(kinds)]);
   return out;

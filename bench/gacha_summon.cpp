@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/player/EventInfo.h"
 #include "data/game/CGameManager.h"
 #include "data/game/HeroInfo.h"
+#include "data/player/EventInfo.h"
 #include "data/rules/RewardCode.h"
 #include "engine/objects/GameObject.h"
 #include "gacha/results/GachaPopupUI.h"

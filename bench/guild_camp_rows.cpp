@@ -1,7 +1,7 @@
 // The guild war's camp list: a 30-member camp answer (three floors a member, each floor's text
 // carrying its leading hero as the camp lists do, join dates out of order, some floors fallen)
-// read by the camp reader and built into the camp's member rows (every floor's records read into hero records, numbered by join date, listed by
-// fallen floors), against a plain parse of the same answer with a sort of its members by the
+// read by the camp reader and built into the camp's member rows (every floor's records read into hero records, numbered
+// by join date, listed by fallen floors), against a plain parse of the same answer with a sort of its members by the
 // same key in the same run (goal: within a 60 Hz frame, 16.7 ms, and at most 3x the plain parse).
 // The counters print both times in milliseconds and their ratio.
 #include <benchmark/benchmark.h>
@@ -26,10 +26,18 @@ constexpr int kHeroes[6] = {19, 429, 531, 664, 671, 905};
 std::string Answer() {
   nlohmann::json members = nlohmann::json::array();
   for (int i = 0; i < kMembers; ++i) {
-    nlohmann::json m = {{"USER_ID", 5000 + i}, {"NAME", "Camp \\u2605 " + std::to_string(i)}, {"COLOR", i % 4},
-                        {"LEVEL", 20 + i}, {"RANK", 3}, {"CROWN_CNT", i % 4}, {"FLOOR", (i * 7) % 4},
-                        {"TEAM_POWER", 40000 + 37 * i}, {"STATUS", i % 9 == 0}, {"ENTER_CNT", i % 3},
-                        {"INSDATE", "2026-12-2" + std::to_string((i * 5) % 9) + " 1" + std::to_string(i % 10) + ":00:00"}};
+    nlohmann::json m = {
+        {"USER_ID", 5000 + i},
+        {"NAME", "Camp \\u2605 " + std::to_string(i)},
+        {"COLOR", i % 4},
+        {"LEVEL", 20 + i},
+        {"RANK", 3},
+        {"CROWN_CNT", i % 4},
+        {"FLOOR", (i * 7) % 4},
+        {"TEAM_POWER", 40000 + 37 * i},
+        {"STATUS", i % 9 == 0},
+        {"ENTER_CNT", i % 3},
+        {"INSDATE", "2026-12-2" + std::to_string((i * 5) % 9) + " 1" + std::to_string(i % 10) + ":00:00"}};
     for (int f = 1; f <= 3; ++f) {
       std::string team;
       for (int s = 0; s < 1; ++s) {
@@ -42,10 +50,11 @@ std::string Answer() {
     }
     members.push_back(std::move(m));
   }
-  nlohmann::json camp = {{"GUILD_ID", 230}, {"NAME", "Dawn Lancers"}, {"CROWN", 4}, {"MGUILD_ID", 1500},
-                         {"MNAME", "Far Shore"}, {"MCROWN", 6}, {"MRESET", 2}};
-  return nlohmann::json{{"result", 1}, {"gcamp_data", camp}, {"gcamp_member_list", members},
-                        {"guser_data", {{"ENTER_CNT", 1}}}}
+  nlohmann::json camp = {{"GUILD_ID", 230},   {"NAME", "Dawn Lancers"}, {"CROWN", 4},
+                         {"MGUILD_ID", 1500}, {"MNAME", "Far Shore"},   {"MCROWN", 6},
+                         {"MRESET", 2}};
+  return nlohmann::json{
+      {"result", 1}, {"gcamp_data", camp}, {"gcamp_member_list", members}, {"guser_data", {{"ENTER_CNT", 1}}}}
       .dump();
 }
 
@@ -81,7 +90,8 @@ void BM_GuildCampAnswerIntoMemberRows(benchmark::State& state) {
     const nlohmann::json j = nlohmann::json::parse(text);
     std::vector<std::pair<int, std::string>> keys;
     keys.reserve(kMembers);
-    for (const auto& m : j["gcamp_member_list"]) keys.emplace_back(m["FLOOR"].get<int>(), m["INSDATE"].get<std::string>());
+    for (const auto& m : j["gcamp_member_list"])
+      keys.emplace_back(m["FLOOR"].get<int>(), m["INSDATE"].get<std::string>());
     std::sort(keys.begin(), keys.end());
     benchmark::DoNotOptimize(keys);
     auto t2 = std::chrono::steady_clock::now();

@@ -28,7 +28,9 @@ std::string Answer() {
   for (int i = 0; i < kMembers; ++i)
     members.push_back({{"USER_ID", 1000 + i},
                        {"GUILD_ID", 230},
-                       {"RANK", i == 0 ? 1 : i < 4 ? 2 : 3},
+                       {"RANK", i == 0  ? 1
+                                : i < 4 ? 2
+                                        : 3},
                        {"POINT", i % 7},
                        {"NAME", "\"Member \\u2605" + std::to_string(i) + " [ff0000]x\""},
                        {"COLOR", i % 4},

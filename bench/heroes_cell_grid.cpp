@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "HeroGridBench.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "heroes/cell/HeroButtonScript.h"
-#include "HeroGridBench.h"
 #include "support/HeadlessClient.h"
 
 namespace {

@@ -70,8 +70,8 @@ std::vector<std::string> SortTexts(const std::string& tab) {
   } else {
     for (const std::string& row : inventory::sell::ListOptionCards(u, filter)) {
       const auto cut = row.find('_');
-      out.push_back(tavrik::SortingUtils::GetOptionCardSortValue(
-          row.substr(0, cut), inventory::sell::CardCountOf(row), "RARITY", false, filter.orderType));
+      out.push_back(tavrik::SortingUtils::GetOptionCardSortValue(row.substr(0, cut), inventory::sell::CardCountOf(row),
+                                                                 "RARITY", false, filter.orderType));
     }
   }
   return out;
@@ -103,8 +103,9 @@ void SellTab(benchmark::State& state, const std::string& tab) {
       tavrik::SortingUtils::SortHeroInfo<inventory::SellRow>(rows, "RARITY", order,
                                                              [](const inventory::SellRow& r) { return r.hero; });
     else
-      tavrik::SortingUtils::SortOptionCard<inventory::SellRow>(
-          rows, "RARITY", order, [](const inventory::SellRow& r) { return tavrik::SortText(r.code); });
+      tavrik::SortingUtils::SortOptionCard<inventory::SellRow>(rows, "RARITY", order, [](const inventory::SellRow& r) {
+        return tavrik::SortText(r.code);
+      });
     const auto t3 = Clock::now();
     std::vector<std::string> copy = texts;
     const auto t4 = Clock::now();
@@ -122,9 +123,9 @@ void SellTab(benchmark::State& state, const std::string& tab) {
   };
   const double sortMs = ms(tabSortTime), plainMs = ms(plainTime);
   state.counters["rows"] = static_cast<double>(mode->rows().size());
-  state.counters["tab_ms"] = ms(tabTime);          // listing, sorting and handing the rows to the grid
-  state.counters["sort_ms"] = sortMs;              // the tab's sort: its texts built and sorted
-  state.counters["plain_sort_ms"] = plainMs;       // std::sort of the same texts, built beforehand
+  state.counters["tab_ms"] = ms(tabTime);     // listing, sorting and handing the rows to the grid
+  state.counters["sort_ms"] = sortMs;         // the tab's sort: its texts built and sorted
+  state.counters["plain_sort_ms"] = plainMs;  // std::sort of the same texts, built beforehand
   state.counters["ratio"] = plainMs > 0 ? sortMs / plainMs : 0;
 }
 

@@ -113,8 +113,8 @@ BENCHMARK(BM_SpecialPickerAgainstPlainSort)->Unit(benchmark::kMillisecond);
 std::string PlainJoin(const std::vector<HeroInfo>& slots, int mana) {
   std::string out;
   for (const HeroInfo& h : slots) {
-    const int values[] = {h.nHeroId, h.nLevel, h.nFusionCount, h.nType, h.nActiveSkillLevel, h.nLeaderSkillLevel,
-                          h.nOption1, h.nOption2, h.nOption3, h.nOption4, h.nSkinCount, h.nSubStat1};
+    const int values[] = {h.nHeroId,  h.nLevel,   h.nFusionCount, h.nType,    h.nActiveSkillLevel, h.nLeaderSkillLevel,
+                          h.nOption1, h.nOption2, h.nOption3,     h.nOption4, h.nSkinCount,        h.nSubStat1};
     for (int v : values) {
       out += std::to_string(v);
       out += ',';
@@ -141,7 +141,8 @@ void BM_TestArenaWriterAgainstPlainJoin(benchmark::State& state) {
         team.emplace_back();  // some teams with an empty slot
         continue;
       }
-      team.push_back(CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(id)));
+      team.push_back(
+          CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(id)));
       id = id % 300 + 1;
     }
   }

@@ -38,10 +38,20 @@ std::vector<std::string> Answers(int count) {
       lives += std::to_string((h + a) % 3 == 0 ? 0 : 1) + ".500|";
     }
     for (int e = 0; e < 5; ++e) team += std::to_string(100 + (a + e) % 30) + ",30,1,1,2,3,0,0,0,0|";
-    nlohmann::json j = {{"result", 1},        {"set_team", 0},      {"user_heroes", heroes}, {"user_gauge", lives},
-                        {"stair_status", 1},  {"current_stair", 3}, {"max_stair", 4},        {"stair_pattern", 1},
-                        {"user_pattern", cells}, {"maze_point", 40}, {"max_point", 100},     {"reward", 0},
-                        {"def_team", team + "#100"}, {"def_gauge", "0"}};
+    nlohmann::json j = {{"result", 1},
+                        {"set_team", 0},
+                        {"user_heroes", heroes},
+                        {"user_gauge", lives},
+                        {"stair_status", 1},
+                        {"current_stair", 3},
+                        {"max_stair", 4},
+                        {"stair_pattern", 1},
+                        {"user_pattern", cells},
+                        {"maze_point", 40},
+                        {"max_point", 100},
+                        {"reward", 0},
+                        {"def_team", team + "#100"},
+                        {"def_gauge", "0"}};
     for (int s = 0; s < 5; ++s) j["index" + std::to_string(s + 1)] = 5000 + s;
     out.push_back(j.dump());
   }

@@ -23,19 +23,18 @@ using Clock = std::chrono::steady_clock;
 // Sixty packages of every tile kind, fifteen a section: cards, level packages, event packages
 // with end times, defence grades, the first-purchase bonus and the hero choice.
 std::string PackageList() {
-  static const char* const keys[] = {"GEM_07", "GEM_60", "GEM_28", "GEM_08",  "GEM_22",
-                                     "GEM_14", "GEM_12", "GEM_13", "GEM_46",  "GEM_50",
-                                     "GEM_68", "GEM_75", "GEM_96", "GEM_999", "GEM_200"};
-  static const char* const ekeys[] = {"MONTHLY", "DAILY_PLUS", "WEEKLY", "BEGINNER", "MASTER",
-                                      "BATTLE",  "TRAINING",   "OPTION", "DEFENCE",  "DEFENCE_8",
-                                      "DEFENCE_0", "RHEA",     "MASTER_3", "FIRST_BONUS", "SUPER_CHOICE"};
+  static const char* const keys[] = {"GEM_07", "GEM_60", "GEM_28", "GEM_08", "GEM_22", "GEM_14",  "GEM_12", "GEM_13",
+                                     "GEM_46", "GEM_50", "GEM_68", "GEM_75", "GEM_96", "GEM_999", "GEM_200"};
+  static const char* const ekeys[] = {"MONTHLY",   "DAILY_PLUS", "WEEKLY",   "BEGINNER",    "MASTER",
+                                      "BATTLE",    "TRAINING",   "OPTION",   "DEFENCE",     "DEFENCE_8",
+                                      "DEFENCE_0", "RHEA",       "MASTER_3", "FIRST_BONUS", "SUPER_CHOICE"};
   std::string s = R"({"result":1,"epurchase_list":{"-1":[])";
   for (int section = 1; section <= 4; ++section) {
     s += ",\"" + std::to_string(section) + "\":[";
     for (int i = 0; i < 15; ++i) {
       s += std::string(i ? "," : "") + R"({"pkey":")" + keys[i] + R"(","ekey":")" + ekeys[i] + R"(","etime":")" +
-           (i % 2 ? "210001010000" : "203001011200") + R"(","limit":5,"timeout":0,"no":)" +
-           std::to_string(300 + i) + "}";
+           (i % 2 ? "210001010000" : "203001011200") + R"(","limit":5,"timeout":0,"no":)" + std::to_string(300 + i) +
+           "}";
     }
     s += "]";
   }

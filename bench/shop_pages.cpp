@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "ShopPagesBench.h"
 #include "data/rules/RewardCode.h"
 #include "engine/objects/GameObject.h"
 #include "shop/popup/EventShopDetail.h"
 #include "shop/popup/ProductFace.h"
 #include "shop/popup/ShopItem.h"
 #include "support/HeadlessClient.h"
-#include "ShopPagesBench.h"
 
 namespace {
 

@@ -25,8 +25,8 @@ std::string Row(int board) {
   return "{\"BOARD_NO\":" + std::to_string(board) + ",\"LEVEL\":" + std::to_string(10 + board % 70) +
          ",\"NAME\":\"Player" + std::to_string(board % 23) + "\",\"COLOR\":" + std::to_string(board % 5) +
          ",\"RECOMM_COUNT\":" + std::to_string(board % 13) + ",\"NOTIFY_COUNT\":0,\"MESSAGE\":\"Comment " +
-         std::to_string(board) + " on this hero, a line of the length players write\",\"USER_ID\":" +
-         std::to_string(1000 + board % 40) + "}";
+         std::to_string(board) +
+         " on this hero, a line of the length players write\",\"USER_ID\":" + std::to_string(1000 + board % 40) + "}";
 }
 
 std::string Answer() {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/application/Engine.h"
+#include "engine/figure/Figure.h"
 #include "engine/render/Art.h"
 #include "engine/render/Platform.h"
-#include "engine/figure/Figure.h"
 #include "engine/ui/DemoLayout.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ std::vector<std::string> DrawnThings(const engine::ui::DemoLayout& d) {
   for (engine::ui::Widget* w : d.camera->DrawList()) {
     const engine::render::Rect r = w->WorldRect();
     const auto* sprite = dynamic_cast<engine::ui::Sprite*>(w);
-    out.push_back((sprite ? "sprite " + sprite->spriteName() : std::string("widget ") + w->gameObject().name()) +
-                  " " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
+    out.push_back((sprite ? "sprite " + sprite->spriteName() : std::string("widget ") + w->gameObject().name()) + " " +
+                  std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
                   std::to_string(r.h));
   }
   for (engine::figure::Figure* f : d.figures) {
@@ -114,7 +114,8 @@ void BM_PicturesAgainstShapes(benchmark::State& state) {
   state.counters["ms_plain_shapes"] = p;
   state.counters["ms_pictures"] = q;
   state.counters["pictures_over_plain"] = p > 0 ? q / p : 0.0;
-  state.SetLabel("same " + std::to_string(things) + " widgets and figures at the same rects, all pictured; goal <= 1.2");
+  state.SetLabel("same " + std::to_string(things) +
+                 " widgets and figures at the same rects, all pictured; goal <= 1.2");
 }
 BENCHMARK(BM_PicturesAgainstShapes)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -101,7 +101,12 @@ bool Banned(int code, const State::ArenaHero& h) {
     case 70: return h.sub.empty();
     case 71: return h.sub == "S";
     case 72: return h.sub == "D";
-    case 73: case 74: case 75: case 76: case 77: case 78: return h.rarity != code - 72;
+    case 73:
+    case 74:
+    case 75:
+    case 76:
+    case 77:
+    case 78: return h.rarity != code - 72;
     default: return false;
   }
 }
@@ -228,9 +233,11 @@ json Start(CommandContext& c) {
   // The teams the start carries, checked before any is kept.
   const std::string* listText = c.query.Find("hero_ids");
   if (!listText) listText = c.query.Find("herolist_id");
-  const std::vector<json> sent =
-      ReadSentTeams(listText ? *listText : std::string(), {std::begin(kTeams), std::end(kTeams)}, kSlots, *current,
-                    "arena", [&](const std::vector<std::int64_t>& ids, bool isCurrent) { CheckTeam(c, ids, isCurrent); });
+  const std::vector<json> sent = ReadSentTeams(listText ? *listText : std::string(),
+                                               {std::begin(kTeams), std::end(kTeams)}, kSlots, *current, "arena",
+                                               [&](const std::vector<std::int64_t>& ids, bool isCurrent) {
+                                                 CheckTeam(c, ids, isCurrent);
+                                               });
   std::set<std::int64_t> named;
   for (const json& e : sent) named.insert(Stored(e, "TEAM_ID"));
   for (const json& e : sent) {
@@ -287,8 +294,14 @@ void ReadArenaTables(const std::filesystem::path& dataDir, State& state) {
     const auto cost = WholeOrNone(cells[7]);
     if (!id || !rarity || !cost) continue;
     const std::string& g = cells[43];
-    state.arenaHeroes[static_cast<int>(*id)] = {static_cast<int>(*cost), static_cast<int>(*rarity), cells[8], cells[9],
-                                                g.empty() ? "" : (g == "Y" || g == "1") ? "M" : "F", cells[44]};
+    state.arenaHeroes[static_cast<int>(*id)] = {static_cast<int>(*cost),
+                                                static_cast<int>(*rarity),
+                                                cells[8],
+                                                cells[9],
+                                                g.empty()                ? ""
+                                                : (g == "Y" || g == "1") ? "M"
+                                                                         : "F",
+                                                cells[44]};
   }
 }
 

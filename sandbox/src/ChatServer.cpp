@@ -2,8 +2,8 @@
 
 #include <mutex>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "State.h"
@@ -19,8 +19,8 @@ constexpr std::size_t kMaxChatAnswer = 50;
 
 // The notice keys the client posts.
 bool NoticeKey(std::string_view key) {
-  static constexpr std::string_view keys[] = {"GUILD_CHAT_1", "GUILD_CHAT_2",  "GUILD_CHAT_3",  "GUILD_CHAT_4",
-                                              "GUILD_CHAT_5", "GUILD_CHAT_6",  "GUILD_CHAT_9",  "GUILD_CHAT_11",
+  static constexpr std::string_view keys[] = {"GUILD_CHAT_1",  "GUILD_CHAT_2", "GUILD_CHAT_3", "GUILD_CHAT_4",
+                                              "GUILD_CHAT_5",  "GUILD_CHAT_6", "GUILD_CHAT_9", "GUILD_CHAT_11",
                                               "GUILD_CHAT_18", "GUILD_CHAT_22"};
   for (std::string_view k : keys)
     if (k == key) return true;
@@ -119,7 +119,8 @@ json AnswerChat(State& state, const std::function<const std::string*(const char*
     return Failure("SERVERERROR_PARAMS", "world, chat_type (ch or guild) and index are needed");
   const bool guildRoom = *type == "guild";
   const std::string* channel = field(guildRoom ? "guild_no" : "ch_no");
-  if (!channel || channel->empty()) return Failure("SERVERERROR_PARAMS", guildRoom ? "missing guild_no" : "missing ch_no");
+  if (!channel || channel->empty())
+    return Failure("SERVERERROR_PARAMS", guildRoom ? "missing guild_no" : "missing ch_no");
   long long after = 0;
   if (!ReadInt(*index, after)) return Failure("SERVERERROR_PARAMS", "index is not a number");
   long long guildNo = 0;

@@ -39,9 +39,9 @@ struct Calendar {
   int month;
   int days;
 };
-constexpr Calendar kCalendars[] = {
-    {0, 101, 0, 7}, {1, 106, 0, 30}, {3, 102, 0, 14}, {5, 101, -1, 30}, {6, 106, 0, 30}};
-constexpr const char* kDayRewards[] = {"C5000", "G20", "S30", "P96_1", "GACHA_28", "J130_10", "C10000", "G50", "H19", "OP_102"};
+constexpr Calendar kCalendars[] = {{0, 101, 0, 7}, {1, 106, 0, 30}, {3, 102, 0, 14}, {5, 101, -1, 30}, {6, 106, 0, 30}};
+constexpr const char* kDayRewards[] = {"C5000",   "G20",    "S30", "P96_1", "GACHA_28",
+                                       "J130_10", "C10000", "G50", "H19",   "OP_102"};
 
 std::string DayReward(int day) { return kDayRewards[static_cast<std::size_t>(day) % std::size(kDayRewards)]; }
 
@@ -79,8 +79,9 @@ json ConnectReward(CommandContext& c) {
   }
   json days = json::array();
   for (int i = 0; i < cal->days; ++i) days.push_back({{"REWARD", DayReward(i)}, {"EDAY", i + 1}});
-  json answer = {{"result", 1},         {"is_on", newDay},        {"code", cal->code},
-                 {"reward_cnt", count}, {"connect_reward", days}, {"calender_cnt", cal->month < 0 ? count : cal->month}};
+  json answer = {
+      {"result", 1},         {"is_on", newDay},        {"code", cal->code},
+      {"reward_cnt", count}, {"connect_reward", days}, {"calender_cnt", cal->month < 0 ? count : cal->month}};
   answer["reward"] = reward;
   answer["user_data"] = {{"GEMS", IntOf(d, "GEMS")}, {"COINS", IntOf(d, "COINS")}};
   return answer;
@@ -114,10 +115,10 @@ struct ChainGift {
   int value;
   int vip;  // the bonus multiplier (kind 2)
 };
-constexpr ChainGift kChain1[] = {
-    {"C", 5000, 1},  {"G", 20, 1},    {"S", 30, 1}, {"H", 28, 1}, {"C", 10000, 1}, {"G", 30, 1},   {"J", 1, 1},
-    {"S", 40, 1},    {"C", 15000, 1}, {"P101", 3, 1}, {"G", 40, 1}, {"H", 2, 1},    {"C", 20000, 1}, {"S", 50, 1},
-    {"R", 1, 1},     {"G", 50, 1},    {"C", 25000, 1}, {"P101", 5, 1}, {"S", 60, 1}, {"H", 28, 1}};
+constexpr ChainGift kChain1[] = {{"C", 5000, 1}, {"G", 20, 1},    {"S", 30, 1},    {"H", 28, 1},    {"C", 10000, 1},
+                                 {"G", 30, 1},   {"J", 1, 1},     {"S", 40, 1},    {"C", 15000, 1}, {"P101", 3, 1},
+                                 {"G", 40, 1},   {"H", 2, 1},     {"C", 20000, 1}, {"S", 50, 1},    {"R", 1, 1},
+                                 {"G", 50, 1},   {"C", 25000, 1}, {"P101", 5, 1},  {"S", 60, 1},    {"H", 28, 1}};
 constexpr ChainGift kChain2[] = {{"G", 50, 1}, {"C", 30000, 2}, {"H", 2, 1}, {"G", 100, 3}};
 
 const ChainGift& GiftAt(int type, std::size_t i) { return type == 2 ? kChain2[i] : kChain1[i]; }
@@ -133,7 +134,9 @@ void PayGift(json& d, const ChainGift& g) {
 }
 
 int GiftType(const json& d) { return IntOf(d, "HERO_GIFT_TYPE", 1) == 2 ? 2 : 1; }
-int ChainLength(int type) { return type == 2 ? static_cast<int>(std::size(kChain2)) : static_cast<int>(std::size(kChain1)); }
+int ChainLength(int type) {
+  return type == 2 ? static_cast<int>(std::size(kChain2)) : static_cast<int>(std::size(kChain1));
+}
 
 // "max" (the chain position) lasts; "today" (claims) and "since" start anew each server day.
 json& GiftState(CommandContext& c) {
@@ -162,12 +165,22 @@ json GiftAnswer(CommandContext& c, json& g) {
     values.push_back(value);
     if (type == 2) vips.push_back(gift.vip);
     const bool next = i == max && today < kGiftsADay;
-    list.push_back({{"reward", code}, {"value", value}, {"remain", next ? remain : kGiftWait},
-                    {"complete", i < max}, {"next", next}, {"wait", kGiftWait}});
+    list.push_back({{"reward", code},
+                    {"value", value},
+                    {"remain", next ? remain : kGiftWait},
+                    {"complete", i < max},
+                    {"next", next},
+                    {"wait", kGiftWait}});
   }
-  json answer = {{"result", 1},          {"daily_type", type},     {"current_count", today},
-                 {"max_count", max},     {"reward_date", kGiftWait}, {"remain_time", remain},
-                 {"event_key_list", keys}, {"event_value_list", values}, {"gift_list", list}};
+  json answer = {{"result", 1},
+                 {"daily_type", type},
+                 {"current_count", today},
+                 {"max_count", max},
+                 {"reward_date", kGiftWait},
+                 {"remain_time", remain},
+                 {"event_key_list", keys},
+                 {"event_value_list", values},
+                 {"gift_list", list}};
   if (type == 2) answer["vip_count"] = vips;
   return answer;
 }

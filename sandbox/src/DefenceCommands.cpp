@@ -74,8 +74,7 @@ std::int64_t Number(const json& o, const char* key, std::int64_t fallback = 0) {
 json& Tower(json& d) {
   json& t = d["DEFENSE_TOWER"];
   if (!t.is_object()) t = json::object();
-  for (const UpgradeRow& r : kUpgrades)
-    t[r.key] = std::clamp<std::int64_t>(Number(t, r.key, 1), 1, r.maxLevel);
+  for (const UpgradeRow& r : kUpgrades) t[r.key] = std::clamp<std::int64_t>(Number(t, r.key, 1), 1, r.maxLevel);
   return t;
 }
 
@@ -234,8 +233,9 @@ std::map<std::int64_t, std::int64_t> OwnedBases(const CommandContext& c) {
       if (!e.is_object()) continue;
       const std::int64_t hero = Number(e, "ITEM_ID");
       const auto design = c.state.trainingHeroes.find(static_cast<int>(hero));
-      owned[Number(e, "INVEN_ID")] =
-          design != c.state.trainingHeroes.end() && design->second.baseHero != 0 ? design->second.baseHero : hero;
+      owned[Number(e, "INVEN_ID")] = design != c.state.trainingHeroes.end() && design->second.baseHero != 0
+                                         ? design->second.baseHero
+                                         : hero;
     }
   return owned;
 }
@@ -326,7 +326,7 @@ json DefenseStart(CommandContext& c) {
   if (sent && !sent->empty()) KeepRoster(d, roster);
   const Opponent o;
   d["DEFENSE_MATCH"] = o.uid;
-  json a = {{"result", 1},     {"muid", o.uid},       {"mname", o.name},         {"mcolor", o.color},
+  json a = {{"result", 1},       {"muid", o.uid},       {"mname", o.name},     {"mcolor", o.color},
             {"mlevel", o.level}, {"md_point", o.point}, {"md_level", o.grade}, {"md_team", OpponentTeam(o)}};
   for (std::size_t i = 0; i < std::size(kUpgrades); ++i) a[std::string("m") + kUpgrades[i].key] = o.tower[i];
   json changed = {{"DEFENSE_TICKET", d["DEFENSE_TICKET"]}};

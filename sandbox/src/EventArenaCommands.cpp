@@ -44,12 +44,9 @@ std::int64_t CoolLeft(const CommandContext& c) {
 json EventMain(CommandContext& c) {
   const json& s = Season(c);
   if (!SeasonOpen(c)) Refuse("SERVERERROR_EVENT_ARENA_UNOPENED", "no open event season");
-  json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)},
-               {"ARENA_STAR", Stored(s, "STAR")},
-               {"ARENA_TARGET", Stored(s, "TARGET")},
-               {"PLAY_TIME", CoolLeft(c)},
-               {"DAILY_POINT", Stored(s, "DAILY_POINT")},
-               {"MAX_POINT", Stored(s, "MAX_POINT", 300)}};
+  json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)},   {"ARENA_STAR", Stored(s, "STAR")},
+               {"ARENA_TARGET", Stored(s, "TARGET")},     {"PLAY_TIME", CoolLeft(c)},
+               {"DAILY_POINT", Stored(s, "DAILY_POINT")}, {"MAX_POINT", Stored(s, "MAX_POINT", 300)}};
   if (s.contains("RANK")) {
     data["ARENA_RANK"] = Stored(s, "RANK");
     data["ARENA_CNT"] = Stored(s, "CNT");
@@ -76,8 +73,13 @@ json EventOpponent(const CommandContext& c) {
               ",1,1,1,0,0,0,0|";
       ++n;
     }
-  return {{"USER_ID", kEventOpponentId}, {"NAME", "Event Rival"}, {"COLOR", 0},       {"LEVEL", 20},
-          {"ARENA_LEVEL", 10},           {"ARENA_STAR", 0},        {"DEFENSE_TEAM", team + "#60"}};
+  return {{"USER_ID", kEventOpponentId},
+          {"NAME", "Event Rival"},
+          {"COLOR", 0},
+          {"LEVEL", 20},
+          {"ARENA_LEVEL", 10},
+          {"ARENA_STAR", 0},
+          {"DEFENSE_TEAM", team + "#60"}};
 }
 
 json EventStart(CommandContext& c) {
@@ -95,12 +97,14 @@ CommandHandler EventResult(CommandHandler landed) {
   return [landed](CommandContext& c) -> json {
     json& d = c.account.userData;
     // A closed arena season refuses first, as the landed post does.
-    if (const auto closed = d.find("ARENA_SEASON_CLOSED"); closed != d.end() && (closed->is_boolean() ? closed->get<bool>() : closed->is_number() && *closed != 0))
+    if (const auto closed = d.find("ARENA_SEASON_CLOSED");
+        closed != d.end() && (closed->is_boolean() ? closed->get<bool>() : closed->is_number() && *closed != 0))
       return landed(c);
     const std::int64_t match = Stored(d, "EVENT_ARENA_MATCH", 0);
     if (match == 0) Refuse("SERVERERROR_EVENT_ARENA_NO_MATCH", "no started event match");
     const std::string* user = c.query.Find("arena_user");
-    if (!user || WholeOrNone(*user) != match) Refuse("SERVERERROR_EVENT_ARENA_NO_MATCH", "the result names another opponent");
+    if (!user || WholeOrNone(*user) != match)
+      Refuse("SERVERERROR_EVENT_ARENA_NO_MATCH", "the result names another opponent");
     json answer = landed(c);
     d.erase("EVENT_ARENA_MATCH");
     return answer;

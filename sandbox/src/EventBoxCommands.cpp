@@ -56,8 +56,8 @@ std::int64_t NewHero(Account& a, int heroId, std::int64_t rentalEnd, json& chang
   if (!heroes.is_array()) heroes = json::array();
   std::int64_t next = 0;
   for (const json& h : heroes) next = std::max(next, HeldNumber(h, "INVEN_ID"));
-  json hero = {{"INVEN_ID", next + 1}, {"ITEM_ID", heroId},   {"EXP", 0},         {"FUSION_COUNT", 1},
-               {"SKIN", 1},           {"ACTIVE_SKILL", 1}, {"LEADER_SKILL", 1}};
+  json hero = {{"INVEN_ID", next + 1}, {"ITEM_ID", heroId}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1},
+               {"ACTIVE_SKILL", 1},    {"LEADER_SKILL", 1}};
   if (rentalEnd != 0) hero["HERO_ETC_3"] = rentalEnd;
   heroes.push_back(hero);
   changed["invenList"].push_back(hero);
@@ -123,9 +123,11 @@ json RentalMain(CommandContext& c) {
                  {"rent", HeldNumber(p, "rent")},
                  {"reward", HeldNumber(p, "reward")}};
   for (std::size_t k = 0; k < 3; ++k) {
-    answer["mslot_" + std::to_string(k + 1)] = k < goals.size() && goals[k].is_number_integer() ? goals[k].get<int>() : 1;
-    answer["cslot_" + std::to_string(k + 1)] =
-        k < progress.size() && progress[k].is_number_integer() ? progress[k].get<int>() : 0;
+    answer["mslot_" + std::to_string(k + 1)] = k < goals.size() && goals[k].is_number_integer() ? goals[k].get<int>()
+                                                                                                : 1;
+    answer["cslot_" + std::to_string(k + 1)] = k < progress.size() && progress[k].is_number_integer()
+                                                   ? progress[k].get<int>()
+                                                   : 0;
   }
   return answer;
 }
@@ -153,7 +155,8 @@ json Keep(CommandContext& c) {
   bool done = HeldNumber(p, "rent") != 0 && HeldNumber(p, "reward") == 0;
   for (std::size_t k = 0; k < 3 && done; ++k) {
     const std::int64_t goal = k < goals.size() && goals[k].is_number_integer() ? goals[k].get<std::int64_t>() : 1;
-    const std::int64_t have = k < progress.size() && progress[k].is_number_integer() ? progress[k].get<std::int64_t>() : 0;
+    const std::int64_t have = k < progress.size() && progress[k].is_number_integer() ? progress[k].get<std::int64_t>()
+                                                                                     : 0;
     done = have >= goal;
   }
   if (!done) Refuse("RENT_EVENT_NOT_CLEAR");
@@ -172,9 +175,7 @@ json Keep(CommandContext& c) {
 // --- The beginner draw ---
 json BeginnerMain(CommandContext& c) {
   const json& s = Sample(c, "beginner");
-  return {{"result", 1},
-          {"beginner_time", HeldNumber(s, "time")},
-          {"beginner_reward", s.value("sets", json::array())}};
+  return {{"result", 1}, {"beginner_time", HeldNumber(s, "time")}, {"beginner_reward", s.value("sets", json::array())}};
 }
 
 json BeginnerDraw(CommandContext& c) {

@@ -59,16 +59,11 @@ const std::vector<Comment>& SampleComments() {
                               {1102, "Brisk Fern", 3, 41},
                               {1103, "Quiet Moss", 0, 18},
                               {1104, "Amber Wick", 4, 63}};
-    const char* texts[] = {"Great tank for the early chapters.",
-                           "Pair her with a healer and she never falls.",
-                           "Worth every star of fusion.",
-                           "Her skill clears the second wave at once.",
-                           "Best leader for a fire team.",
-                           "Still strong in the arena.",
-                           "Slow at first, great once levelled.",
-                           "Take her to the guild raid.",
-                           "Her look after the skin is lovely.",
-                           "Needs the red option card."};
+    const char* texts[] = {"Great tank for the early chapters.",  "Pair her with a healer and she never falls.",
+                           "Worth every star of fusion.",         "Her skill clears the second wave at once.",
+                           "Best leader for a fire team.",        "Still strong in the arena.",
+                           "Slow at first, great once levelled.", "Take her to the guild raid.",
+                           "Her look after the skin is lovely.",  "Needs the red option card."};
     std::vector<Comment> out;
     for (int i = 1; i <= 25; ++i) {
       const Author& a = authors[(i - 1) % 5];
@@ -140,7 +135,7 @@ std::vector<Comment> Gather(const State& state, int forumId) {
 }
 
 json Row(const Comment& c) {
-  return {{"BOARD_NO", c.boardNo}, {"LEVEL", c.level},        {"NAME", c.name},      {"COLOR", c.color},
+  return {{"BOARD_NO", c.boardNo},   {"LEVEL", c.level},          {"NAME", c.name},       {"COLOR", c.color},
           {"RECOMM_COUNT", c.likes}, {"NOTIFY_COUNT", c.reports}, {"MESSAGE", c.message}, {"USER_ID", c.userId}};
 }
 
@@ -168,15 +163,19 @@ json ForumList(CommandContext& c) {
   const auto newest = [](const Comment& a, const Comment& b) {
     return a.time != b.time ? a.time > b.time : a.boardNo > b.boardNo;
   };
-  const auto liked = [&](const Comment& a, const Comment& b) { return a.likes != b.likes ? a.likes > b.likes : newest(a, b); };
+  const auto liked = [&](const Comment& a, const Comment& b) {
+    return a.likes != b.likes ? a.likes > b.likes : newest(a, b);
+  };
   std::vector<Comment> best = all;
   std::sort(best.begin(), best.end(), liked);
   best.erase(std::remove_if(best.begin(), best.end(), [](const Comment& k) { return k.likes < 1; }), best.end());
   if (best.size() > kBestCount) best.resize(kBestCount);
-  std::sort(all.begin(), all.end(), type && *type == "1" ? std::function<bool(const Comment&, const Comment&)>(liked)
-                                                         : std::function<bool(const Comment&, const Comment&)>(newest));
+  std::sort(all.begin(), all.end(),
+            type && *type == "1" ? std::function<bool(const Comment&, const Comment&)>(liked)
+                                 : std::function<bool(const Comment&, const Comment&)>(newest));
   json board = json::array();
-  for (std::int64_t i = std::max<std::int64_t>(from, 0); i < static_cast<std::int64_t>(all.size()) && i < from + kPageSize; ++i)
+  for (std::int64_t i = std::max<std::int64_t>(from, 0);
+       i < static_cast<std::int64_t>(all.size()) && i < from + kPageSize; ++i)
     board.push_back(Row(all[static_cast<std::size_t>(i)]));
   json top = json::array();
   if (from == 0)

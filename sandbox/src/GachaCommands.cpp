@@ -43,7 +43,7 @@ constexpr int kFriendshipGacha = 4;
 constexpr int kFriendshipEventGacha = 116;
 constexpr int kMaxDraws = 10;
 constexpr int kChanceUpWeight = 3;
-constexpr int kPiecesDrawn = 10;  // pieces a friendship draw gives when it lands on pieces
+constexpr int kPiecesDrawn = 10;        // pieces a friendship draw gives when it lands on pieces
 constexpr std::size_t kKeptGiven = 30;  // heroes remembered for their world notices
 
 // The account's own values kept by the summon.
@@ -163,7 +163,8 @@ Plan PlanDraw(const CommandContext& c) {
     const bool eventKind = (id >= 110 && id <= 199) || (id >= 500 && id <= 599);
     if (!eventKind || event != id) throw CommandError{"SERVERERROR_PARAMS", "event_no is not an event gacha"};
     // The friendship event is drawn with points, every other event gacha with gems.
-    if (friendship != (id == kFriendshipEventGacha)) throw CommandError{"SERVERERROR_PARAMS", code + " does not draw " + std::to_string(id)};
+    if (friendship != (id == kFriendshipEventGacha))
+      throw CommandError{"SERVERERROR_PARAMS", code + " does not draw " + std::to_string(id)};
     RequireOffered(c, id);
     plan.gacha = id;
     plan.purse = friendship ? "FRIENDSHIP_POINT" : "GEMS";
@@ -262,11 +263,7 @@ json BuyGacha(CommandContext& c) {
   }
   if (!newHeroes.empty()) changed["invenList"] = newHeroes;
   if (plan.gacha >= 501 && plan.gacha <= 599) AddTicketPoints(c.account, plan.gacha, plan.count);
-  return {{"result", 1},
-          {"gacha_list", drawnIds},
-          {"item_list", pieces},
-          {"is_get", special},
-          {"user_data", changed}};
+  return {{"result", 1}, {"gacha_list", drawnIds}, {"item_list", pieces}, {"is_get", special}, {"user_data", changed}};
 }
 
 json GachaEvent(CommandContext& c) {
@@ -326,18 +323,25 @@ json BoxAnswer(const json& box) {
   std::int64_t whole = 0;
   for (std::size_t i = 0; i < prizes.size(); ++i) {
     const json& p = prizes[i];
-    stages.push_back({{"ITEM", HeldNumber(p, "ITEM")}, {"MAX_CNT", HeldNumber(p, "MAX_CNT")},
-                      {"CNT", HeldNumber(p, "CNT")}, {"TYPE", p.value("TYPE", "H")}});
+    stages.push_back({{"ITEM", HeldNumber(p, "ITEM")},
+                      {"MAX_CNT", HeldNumber(p, "MAX_CNT")},
+                      {"CNT", HeldNumber(p, "CNT")},
+                      {"TYPE", p.value("TYPE", "H")}});
     whole += HeldNumber(p, "MAX_CNT");
     const std::int64_t n = box["DRAWN"][i].get<std::int64_t>();
     if (n > 0) drawn.push_back({{"ITEM", HeldNumber(p, "ITEM")}, {"TYPE", p.value("TYPE", "H")}, {"CNT", n}});
   }
   stages.push_back({{"ITEM", 0}, {"MAX_CNT", whole}, {"CNT", 0}, {"TYPE", ""}});
-  const json udata = {{"LAST_STAGE", HeldNumber(box, "LAST_STAGE")}, {"GSTAGE", HeldNumber(box, "STAGE")},
-                      {"GLEVEL", HeldNumber(box, "LEVEL")},        {"PREMIUM_CNT", HeldNumber(box, "PREMIUM_CNT")},
-                      {"NORMAL_CNT", HeldNumber(box, "NORMAL_CNT")}, {"PRICE", HeldNumber(box, "PRICE")},
-                      {"TCNT", whole},                             {"IS_MAIN", HeldNumber(box, "IS_MAIN")},
-                      {"NEXT_CNT", 0},                             {"GCNT", 0}};
+  const json udata = {{"LAST_STAGE", HeldNumber(box, "LAST_STAGE")},
+                      {"GSTAGE", HeldNumber(box, "STAGE")},
+                      {"GLEVEL", HeldNumber(box, "LEVEL")},
+                      {"PREMIUM_CNT", HeldNumber(box, "PREMIUM_CNT")},
+                      {"NORMAL_CNT", HeldNumber(box, "NORMAL_CNT")},
+                      {"PRICE", HeldNumber(box, "PRICE")},
+                      {"TCNT", whole},
+                      {"IS_MAIN", HeldNumber(box, "IS_MAIN")},
+                      {"NEXT_CNT", 0},
+                      {"GCNT", 0}};
   return {{"result", 1},
           {"box_udata", udata},
           {"box_stagelist", stages},
@@ -353,8 +357,8 @@ std::int64_t GiveHero(Account& a, int hero, json& changed) {
   if (!heroes.is_array()) heroes = json::array();
   std::int64_t nextId = 0;
   for (const json& h : heroes) nextId = std::max(nextId, HeldNumber(h, "INVEN_ID"));
-  json entry = {{"INVEN_ID", nextId + 1}, {"ITEM_ID", hero}, {"EXP", 0},        {"FUSION_COUNT", 1},
-                {"SKIN", 1},              {"ACTIVE_SKILL", 1}, {"LEADER_SKILL", 1}};
+  json entry = {{"INVEN_ID", nextId + 1}, {"ITEM_ID", hero},  {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1},
+                {"ACTIVE_SKILL", 1},      {"LEADER_SKILL", 1}};
   heroes.push_back(entry);
   changed["invenList"].push_back(entry);
   return nextId + 1;
@@ -418,8 +422,8 @@ json BuyBox(CommandContext& c) {
       heroes.push_back(GiveHero(c.account, item, changed));
     }
   }
-  return {{"result", 1},     {"gacha_list", heroes}, {"item_list", pieces},
-          {"option_list", cards}, {"is_get", 0},       {"user_data", changed}};
+  return {{"result", 1},          {"gacha_list", heroes}, {"item_list", pieces},
+          {"option_list", cards}, {"is_get", 0},          {"user_data", changed}};
 }
 
 json ResetBox(CommandContext& c) {
@@ -453,7 +457,8 @@ json RollInfinity(CommandContext& c) {
 json TakeInfinity(CommandContext& c) {
   const std::int64_t no = WholeParam(c, "no");
   json& roll = c.account.userData[kInfinityRoll];
-  if (!roll.is_object() || HeldNumber(roll, "NO") != no || !roll["HEROES"].is_array()) Refuse("SERVERERROR_NGACHA_NO_ROLL");
+  if (!roll.is_object() || HeldNumber(roll, "NO") != no || !roll["HEROES"].is_array())
+    Refuse("SERVERERROR_NGACHA_NO_ROLL");
   json changed = json::object();
   json ids = json::array();
   for (const json& h : roll["HEROES"])
@@ -496,7 +501,8 @@ std::string Plain(const std::string& text) {
       continue;
     }
     if (text[k] == '[' && k + 7 < text.size() && text[k + 7] == ']' &&
-        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(k) + 1, text.begin() + static_cast<std::ptrdiff_t>(k) + 7,
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                    text.begin() + static_cast<std::ptrdiff_t>(k) + 7,
                     [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; })) {
       k += 8;
       continue;

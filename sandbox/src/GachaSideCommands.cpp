@@ -32,7 +32,8 @@ bool PickupRunning(const CommandContext& c) {
   const auto list = c.account.userData.find("eventList");
   if (list == c.account.userData.end() || !list->is_array()) return false;
   for (const json& e : *list)
-    if (e.is_object() && e.value("OPTION_KEY", "") == "OPEN_PICKUP" && EventRunning(e, c.state.clock.Now())) return true;
+    if (e.is_object() && e.value("OPTION_KEY", "") == "OPEN_PICKUP" && EventRunning(e, c.state.clock.Now()))
+      return true;
   return false;
 }
 
@@ -42,8 +43,8 @@ struct Prize {
   const char* give;  // "GOLD", "GEM" or an item code
   int count;
 };
-constexpr Prize kPrizes[] = {{"P44_1", "P44", 1}, {"C50000", "GOLD", 50000}, {"G_100", "GEM", 100},
-                             {"P13_10", "P13", 10}, {"P46_1", "P46", 1},    {"P24_30", "P24", 30}};
+constexpr Prize kPrizes[] = {{"P44_1", "P44", 1},   {"C50000", "GOLD", 50000}, {"G_100", "GEM", 100},
+                             {"P13_10", "P13", 10}, {"P46_1", "P46", 1},       {"P24_30", "P24", 30}};
 constexpr const char* kAccountBoard = "pickupBoard";
 
 json SampleBoard(const CommandContext& c) {
@@ -102,7 +103,8 @@ json Pick(CommandContext& c) {
   board["rcnt"] = count;
   for (const json& step : board.value("step", json::array()))
     if (HeldNumber(step, "rkey") == count) GiveCode(c.account, step.value("rval", ""), changed);
-  const bool allOpen = std::all_of(picks.begin(), picks.end(), [](const json& p) { return !p.value("rval", "").empty(); });
+  const bool allOpen = std::all_of(picks.begin(), picks.end(),
+                                   [](const json& p) { return !p.value("rval", "").empty(); });
   if (allOpen)
     for (json& p : picks) p["rval"] = "";
   c.account.userData[kAccountBoard] = board;

@@ -177,10 +177,10 @@ class GrowingPool : public httplib::TaskQueue {
   std::size_t idle_ = 0;  // workers waiting for a job
   bool shutdown_ = false;
 
-  std::mutex waitMutex_;          // guards what follows
-  std::vector<Parked> parked_;    // connections waiting for their next request's first byte
-  std::thread waiter_;            // started with the first parked connection
-  int wake_ = -1;                 // eventfd that breaks the waiter's poll when one is parked
+  std::mutex waitMutex_;        // guards what follows
+  std::vector<Parked> parked_;  // connections waiting for their next request's first byte
+  std::thread waiter_;          // started with the first parked connection
+  int wake_ = -1;               // eventfd that breaks the waiter's poll when one is parked
   bool waitStopped_ = false;
 };
 

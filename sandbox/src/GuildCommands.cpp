@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "GuildStore.h"
 #include "State.h"
 #include "Store.h"
-#include "GuildStore.h"
 #include "WorldCommands.h"
 #include "engine/application/Log.h"
 #include "engine/crypto/Crypto.h"
@@ -41,7 +41,6 @@ namespace sandbox {
 namespace {
 
 using namespace guilds;
-
 
 constexpr int kJoinLevel = 13;
 

@@ -52,7 +52,8 @@ void SetRank(State& s, State::GuildMember& m, int rank) {
 
 json SetRankCommand(CommandContext& c) {
   const std::int64_t type = WholeNumber(c.Require("type"), "type");
-  if (type != 1 && type != 2 && type != 9) Refuse("SERVERERROR_PARAMS", "no rank change of type " + std::to_string(type));
+  if (type != 1 && type != 2 && type != 9)
+    Refuse("SERVERERROR_PARAMS", "no rank change of type " + std::to_string(type));
   Pair p = MembersOfRequest(c, "rankno");
   if (p.self->rank != kMaster) Refuse("SERVERERROR_GUILD_RANK", "only the master changes ranks");
   State& s = c.state;

@@ -18,11 +18,11 @@ namespace sandbox {
 namespace {
 
 // The kinds' names as the client reads them ("QUEST_NAME"), by number.
-constexpr const char* kQuestNames[] = {
-    "GMISSION_STAGE_CLEAR",   "GMISSION_INFINITY_START", "GMISSION_COLOSSEUM_START", "GMISSION_SPECIAL_START",
-    "GMISSION_COLOSSEUM_WIN", "GMISSION_GET_SOULSTONE",  "GMISSION_NEW_MEMBER",      "GMISSION_GET_COIN",
-    "GMISSION_WITH_HELPER",   "GMISSION_INFINITY_CLEAR", "GMISSION_ARENA_CLEAR",     "GMISSION_ARENA_WIN",
-    "GMISSION_MAZE_WIN",      "GMISSION_MAZE_REWARD"};
+constexpr const char* kQuestNames[] = {"GMISSION_STAGE_CLEAR",    "GMISSION_INFINITY_START", "GMISSION_COLOSSEUM_START",
+                                       "GMISSION_SPECIAL_START",  "GMISSION_COLOSSEUM_WIN",  "GMISSION_GET_SOULSTONE",
+                                       "GMISSION_NEW_MEMBER",     "GMISSION_GET_COIN",       "GMISSION_WITH_HELPER",
+                                       "GMISSION_INFINITY_CLEAR", "GMISSION_ARENA_CLEAR",    "GMISSION_ARENA_WIN",
+                                       "GMISSION_MAZE_WIN",       "GMISSION_MAZE_REWARD"};
 constexpr int kQuestKinds = static_cast<int>(sizeof kQuestNames / sizeof kQuestNames[0]);
 
 State::GuildQuest ReadQuest(const json& q) {

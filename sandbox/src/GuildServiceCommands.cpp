@@ -133,7 +133,8 @@ json Buy(CommandContext& c) {
       if (p.is_object() && p.value("PRODUCT_ID", std::int64_t{0}) == *id) product = &p;
   if (!product) Refuse("SERVERERROR_NOT_FOUND_SHOP_ID", "product_id " + c.Require("product_id"));
   const std::string code = product->value("PRODUCT_VALUE", std::string());
-  if (c.Require("product_key") != code) Refuse("SERVERERROR_NOT_FOUND_SHOP_ID", "product_key " + c.Require("product_key"));
+  if (c.Require("product_key") != code)
+    Refuse("SERVERERROR_NOT_FOUND_SHOP_ID", "product_key " + c.Require("product_key"));
   const auto count = WholeOrNone(c.Require("product_value"));
   const bool multi = product->value("IS_MULTI", 0) != 0;
   if (!count || *count < 1 || *count > (multi ? kMultiMax : 1)) Refuse("SERVERERROR_PRODUCT_VALUE");
@@ -192,7 +193,8 @@ void AddServiceValues(const State& s, const State::Guild& g, Account* viewer, js
   const json rewards = s.guildServices.value("rank_rewards", json::object());
   if (const auto r = rewards.find(std::to_string(viewer->memberno));
       r != rewards.end() && r->is_object() && Mark(*viewer, "rewardReported") == 0) {
-    answer["reward_data"] = {{"rtype", r->value("rtype", 0)}, {"rank", r->value("rank", 1)}, {"rcnt", r->value("rcnt", 0)}};
+    answer["reward_data"] = {
+        {"rtype", r->value("rtype", 0)}, {"rank", r->value("rank", 1)}, {"rcnt", r->value("rcnt", 0)}};
     Marks(*viewer)["rewardReported"] = 1;
   }
 }

@@ -54,7 +54,8 @@ namespace {
 // The honour statistics of a member row, in the answer's keys.
 constexpr const char* kStatKeys[] = {"BATTLE_CNT", "QUEST_CNT", "CROWN_CNT", "PAY_CNT", "ARENA_CNT", "GBATTLE_POWER"};
 // What a sample profile may give a member without an account.
-constexpr const char* kProfileKeys[] = {"NAME", "COLOR", "LEVEL", "PLAY_TIME", "ITEM_ID", "EXP", "FUSION_COUNT", "HERO_SKIN"};
+constexpr const char* kProfileKeys[] = {"NAME",    "COLOR", "LEVEL",        "PLAY_TIME",
+                                        "ITEM_ID", "EXP",   "FUSION_COUNT", "HERO_SKIN"};
 }  // namespace
 
 // A member's row: the account's name, level and representative hero (its leader), the honour

@@ -268,7 +268,8 @@ json JoinedRow(const Account& a, int rank, std::int64_t round) {
   json row = PlayerRow(a, rank);
   const json teams = a.userData.value("GBATTLE_TEAMS", json::array());
   for (int f = 0; f < 3; ++f)
-    row["TEAM_" + std::to_string(f + 1)] = f < static_cast<int>(teams.size()) && teams[f].is_string() ? teams[f] : json("");
+    row["TEAM_" + std::to_string(f + 1)] = f < static_cast<int>(teams.size()) && teams[f].is_string() ? teams[f]
+                                                                                                      : json("");
   row["TEAM_POWER"] = a.userData.value("GBATTLE_TEAM_POWER", std::int64_t{0});
   const json enter = a.userData.value("GBATTLE_ENTER", json::object());
   row["ENTER_CNT"] = enter.is_object() && enter.value("round", std::int64_t{-1}) == round ? enter.value("count", 0) : 0;
@@ -416,7 +417,6 @@ json WarLog(CommandContext& c) {
           {"gbattle_ulog_list", std::move(members)},
           {"gbattle_blog_list", std::move(battles)}};
 }
-
 
 // --- The waiting room, the floors, the camps and the attack ---
 
@@ -567,7 +567,8 @@ json WarTeam(CommandContext& c) {
     if (!m.is_object() || m.value("USER_ID", std::int64_t{0}) != target) continue;
     json data = m;
     data["FLOOR"] = Fallen(c.account, target, day.round);
-    if (UserLong(c.account, "GBATTLE_ATTACK") == target || c.account.userData.value("GBATTLE_LAST_TARGET", std::int64_t{0}) == target)
+    if (UserLong(c.account, "GBATTLE_ATTACK") == target ||
+        c.account.userData.value("GBATTLE_LAST_TARGET", std::int64_t{0}) == target)
       data["DEF_GAUGE"] = c.account.userData.value("DEF_GAUGE", std::string());
     return {{"result", 1}, {"gbattle_team_data", std::move(data)}};
   }
@@ -608,16 +609,26 @@ json WarCamp(CommandContext& c) {
   const json& enemy = Opponent(c.state, g.id);
   int ownCrown = 0;
   for (const Account* a : day.applied) ownCrown += a->userData.value("GBATTLE_CROWNS", 0);
-  json camp = {{"GUILD_ID", g.id},           {"NAME", g.name},
-               {"COLOR", g.color},           {"CROWN", ownCrown},
-               {"SYMBOL", g.symbol},         {"RESET", sample.value("RESET", 1)},
-               {"RANK", sample.value("RANK", 0)}, {"ACNT", day.applied.size() + day.sampleJoined.size()},
-               {"UCNT", guilds::MembersOf(c.state, g.id).size()}, {"WORLD", g.world},
-               {"MGUILD_ID", enemy.value("GUILD_ID", 0)},     {"MNAME", enemy.value("NAME", std::string())},
-               {"MCOLOR", enemy.value("COLOR", 0)},           {"MCROWN", enemy.value("CROWN", 0)},
-               {"MSYMBOL", enemy.value("SYMBOL", 1)},         {"MRESET", enemy.value("RESET", 1)},
-               {"MRANK", enemy.value("RANK", 0)},             {"MACNT", enemy.value("ACNT", 0)},
-               {"MUCNT", enemy.value("UCNT", 0)},             {"MWORLD", enemy.value("WORLD", 1)}};
+  json camp = {{"GUILD_ID", g.id},
+               {"NAME", g.name},
+               {"COLOR", g.color},
+               {"CROWN", ownCrown},
+               {"SYMBOL", g.symbol},
+               {"RESET", sample.value("RESET", 1)},
+               {"RANK", sample.value("RANK", 0)},
+               {"ACNT", day.applied.size() + day.sampleJoined.size()},
+               {"UCNT", guilds::MembersOf(c.state, g.id).size()},
+               {"WORLD", g.world},
+               {"MGUILD_ID", enemy.value("GUILD_ID", 0)},
+               {"MNAME", enemy.value("NAME", std::string())},
+               {"MCOLOR", enemy.value("COLOR", 0)},
+               {"MCROWN", enemy.value("CROWN", 0)},
+               {"MSYMBOL", enemy.value("SYMBOL", 1)},
+               {"MRESET", enemy.value("RESET", 1)},
+               {"MRANK", enemy.value("RANK", 0)},
+               {"MACNT", enemy.value("ACNT", 0)},
+               {"MUCNT", enemy.value("UCNT", 0)},
+               {"MWORLD", enemy.value("WORLD", 1)}};
   json list = json::array();
   if (type == "0") {
     for (const Account* a : day.applied) {
@@ -656,7 +667,8 @@ json WarStart(CommandContext& c) {
   const WarDay day = DayFor(c, member.guildId);
   if (day.status != 1) Refuse("SERVERERROR_GUILD_BATTLE_TIME_OUT", "the war is not being fought");
   if (!Joined(c.account, day)) Refuse("SERVERERROR_GUILD_BATTLE_NOT_JOINED", "a visitor cannot attack");
-  if (Attacks(c.account, day.round) >= kAttacksPerWar) Refuse("SERVERERROR_GUILD_BATTLE_MAX_COUNT", "three attacks a war");
+  if (Attacks(c.account, day.round) >= kAttacksPerWar)
+    Refuse("SERVERERROR_GUILD_BATTLE_MAX_COUNT", "three attacks a war");
   json found;
   for (const json& m : Opponent(c.state, member.guildId).value("members", json::array()))
     if (m.is_object() && m.value("USER_ID", std::int64_t{0}) == target) found = m;

@@ -85,9 +85,8 @@ void GiveReward(Account& a, const std::string& code, int n, json& changed) {
     for (int k = 0; k < n; ++k) {
       const std::int64_t id = NextWeaponId(a);
       const std::int64_t mainType = static_cast<std::int64_t>(NextDraw(a, "WEAPONS_DRAWN") % 4);
-      const json weapon = {{"WEAPON_ID", id},          {"HERO", hero},     {"LEVEL", level},
-                           {"MAIN_TYPE", mainType},    {"MAIN_VALUE", level * 2}, {"SUB_TYPE", 0},
-                           {"SUB_VALUE", 0},           {"IS_VIEW", 0}};
+      const json weapon = {{"WEAPON_ID", id},         {"HERO", hero},  {"LEVEL", level}, {"MAIN_TYPE", mainType},
+                           {"MAIN_VALUE", level * 2}, {"SUB_TYPE", 0}, {"SUB_VALUE", 0}, {"IS_VIEW", 0}};
       list.push_back(weapon);
       changed["weaponList"].push_back(weapon);
       if (level >= 6) given.push_back({{"WEAPON_ID", id}, {"HERO", hero}});
@@ -122,7 +121,9 @@ std::uint64_t NextDraw(Account& a, const char* counter) {
   return x;
 }
 
-std::pair<const char*, int> DrawBox(Account& a) { return kBoxRewards[NextDraw(a, "BOXES_OPENED") % std::size(kBoxRewards)]; }
+std::pair<const char*, int> DrawBox(Account& a) {
+  return kBoxRewards[NextDraw(a, "BOXES_OPENED") % std::size(kBoxRewards)];
+}
 
 bool EventRunning(const json& e, std::int64_t now) {
   const std::time_t t = static_cast<std::time_t>(now + kEventZoneSeconds);

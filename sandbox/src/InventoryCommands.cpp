@@ -11,10 +11,10 @@
 // kind (the hero's "HERO_ETC_2" text); a weapon the hero carried before comes back to the list.
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -104,8 +104,8 @@ std::int64_t MileageFactor(const CommandContext& c) {
     if (!EventRunning(e, c.state.clock.Now())) continue;
     const json& value = e.contains("OPTION_VALUE2") ? e["OPTION_VALUE2"] : json();
     const std::int64_t n = value.is_number_integer() ? value.get<std::int64_t>()
-                           : value.is_string()        ? WholeOrNone(value.get<std::string>()).value_or(1)
-                                                      : 1;
+                           : value.is_string()       ? WholeOrNone(value.get<std::string>()).value_or(1)
+                                                     : 1;
     if (n > 0 && n <= 100) factor *= n;
   }
   return factor;
@@ -287,7 +287,9 @@ json SellWeapons(CommandContext& c) {
   }
   const std::set<std::int64_t> sold(ids.begin(), ids.end());
   weapons.erase(std::remove_if(weapons.begin(), weapons.end(),
-                               [&](const json& e) { return e.is_object() && sold.contains(HeldNumber(e, "WEAPON_ID")); }),
+                               [&](const json& e) {
+                                 return e.is_object() && sold.contains(HeldNumber(e, "WEAPON_ID"));
+                               }),
                 weapons.end());
   json changed = json::object();
   json answer = SaleAnswer(c, coins, 0, changed);
@@ -317,9 +319,8 @@ json WeaponFromText(Account& a, const std::string& text, std::int64_t heroKind) 
       sub = 0;
     }
   }
-  return {{"WEAPON_ID", NextWeaponId(a)}, {"HERO", heroKind},    {"LEVEL", field(0)},
-          {"MAIN_TYPE", field(1)},        {"MAIN_VALUE", field(2)}, {"SUB_TYPE", field(3)},
-          {"SUB_VALUE", sub},             {"IS_VIEW", 1}};
+  return {{"WEAPON_ID", NextWeaponId(a)}, {"HERO", heroKind},     {"LEVEL", field(0)}, {"MAIN_TYPE", field(1)},
+          {"MAIN_VALUE", field(2)},       {"SUB_TYPE", field(3)}, {"SUB_VALUE", sub},  {"IS_VIEW", 1}};
 }
 
 json* OwnedHero(CommandContext& c, const char* key) {
@@ -600,7 +601,8 @@ void NeedCards(CommandContext& c, const std::vector<std::int64_t>& ids, std::int
   json& cards = ListOf(c.account, "optionList");
   for (const auto& [id, n] : need) {
     const json* card = Find(cards, "OPTION_ID", id);
-    if (!card || HeldNumber(*card, "OPTION_CNT") < n) Refuse("SERVERERROR_OPTION_NOT_FOUND", "card " + std::to_string(id));
+    if (!card || HeldNumber(*card, "OPTION_CNT") < n)
+      Refuse("SERVERERROR_OPTION_NOT_FOUND", "card " + std::to_string(id));
   }
 }
 
@@ -658,7 +660,8 @@ json Combine(CommandContext& c) {
   const double u = static_cast<double>(NextDraw(c.account, kCombineDraws) % 1000000) / 10000.0;
   const int family = CombineFamily(placed, chance, u);
   const int low = row->second.lowLevel, high = std::max(low, row->second.highLevel);
-  const int newLevel = low + static_cast<int>(NextDraw(c.account, kCombineDraws) % static_cast<std::uint64_t>(high - low + 1));
+  const int newLevel = low + static_cast<int>(NextDraw(c.account, kCombineDraws) %
+                                              static_cast<std::uint64_t>(high - low + 1));
   std::vector<int> offered;
   for (const auto& [id, l] : c.state.optionLevels)
     if (id / 10000 == family && l == newLevel) offered.push_back(id);
@@ -758,8 +761,7 @@ json PieceBuy(CommandContext& c) {
   if (std::find(bought.begin(), bought.end(), json(*hero)) != bought.end())
     Refuse("PIECE_SELECT_ALREADY_BOUGHT", "hero " + std::to_string(*hero) + " was bought before");
   json changed = json::object();
-  if (!TakeItem(c.account, kPieceTicket, 1, changed))
-    Refuse("PIECE_DETAIL_COUNT_ERROR", "no piece-select ticket");
+  if (!TakeItem(c.account, kPieceTicket, 1, changed)) Refuse("PIECE_DETAIL_COUNT_ERROR", "no piece-select ticket");
   GiveReward(c.account, "J" + std::to_string(*hero), kPiecesPerTicket, changed);
   bought.push_back(*hero);
   return {{"result", 1}, {"user_data", changed}, {"user_piece", bought}};

@@ -4,9 +4,9 @@
 // and the end of the main tutorial.
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "State.h"
 #include "WorldCommands.h"
@@ -317,8 +317,11 @@ void GiveFirstTeam(json& d, json& changes) {
     heroes.push_back({{"INVEN_ID", slot}, {"ITEM_ID", hero}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1}});
     team["INDEX_" + std::to_string(slot)] = slot;
   }
-  const json values = {{"invenList", heroes}, {"teamList", json::array({team})}, {"LEADER", 1},
-                       {"CURRENT_TEAM", 1}, {"COST", std::max<std::int64_t>(IntOf(d, "COST", 0), kFirstTeamCost)}};
+  const json values = {{"invenList", heroes},
+                       {"teamList", json::array({team})},
+                       {"LEADER", 1},
+                       {"CURRENT_TEAM", 1},
+                       {"COST", std::max<std::int64_t>(IntOf(d, "COST", 0), kFirstTeamCost)}};
   for (auto& [key, value] : values.items()) d[key] = changes[key] = value;
 }
 

@@ -98,9 +98,12 @@ json TeamOf(const Account& a) {
       const std::string key = "INDEX_" + std::to_string(slot);
       const json* h = HeroByInven(d, Stored(t, key.c_str()));
       if (!h) continue;
-      json row = {{"ITEM_ID", Stored(*h, "ITEM_ID")},         {"EXP", Stored(*h, "EXP")},
-                  {"ACTIVE_SKILL", Stored(*h, "ACTIVE_SKILL", 1)}, {"LEADER_SKILL", Stored(*h, "LEADER_SKILL", 1)},
-                  {"IMAGE", Stored(*h, "IMAGE", 1)},            {"FUSION_COUNT", Stored(*h, "FUSION_COUNT")},
+      json row = {{"ITEM_ID", Stored(*h, "ITEM_ID")},
+                  {"EXP", Stored(*h, "EXP")},
+                  {"ACTIVE_SKILL", Stored(*h, "ACTIVE_SKILL", 1)},
+                  {"LEADER_SKILL", Stored(*h, "LEADER_SKILL", 1)},
+                  {"IMAGE", Stored(*h, "IMAGE", 1)},
+                  {"FUSION_COUNT", Stored(*h, "FUSION_COUNT")},
                   {"SKIN", Stored(*h, "SKIN")}};
       for (int k = 1; k <= 4; ++k) {
         const std::string op = "OP_" + std::to_string(k);
@@ -139,8 +142,8 @@ json Main(CommandContext& c) {
                  {"gift_cnt", Stored(m, "gift_cnt", kGiftsPerDay)}};
   if (partner && (TypeOf(c.account) == 1 || TypeOf(c.account) == 2)) {
     const json& d = partner->userData;
-    answer["mentor_data"] = {{"USER_ID", partner->memberno},    {"NAME", d.value("NAME", "")},
-                             {"COLOR", Stored(d, "COLOR")},     {"LEVEL", Stored(d, "LEVEL")},
+    answer["mentor_data"] = {{"USER_ID", partner->memberno},        {"NAME", d.value("NAME", "")},
+                             {"COLOR", Stored(d, "COLOR")},         {"LEVEL", Stored(d, "LEVEL")},
                              {"PLAY_TIME", Stored(d, "PLAY_TIME")}, {"minvenList", TeamOf(*partner)}};
   }
   answer["mentor_rhistory"] = History(c, partner);
@@ -177,8 +180,10 @@ json ApplyList(CommandContext& c) {
     const json& d = a.userData;
     const std::string n = d.value("NAME", "");
     if (!name->empty() && n.find(*name) == std::string::npos) continue;
-    json row = {{"USER_ID", no},           {"NAME", n},
-                {"COLOR", Stored(d, "COLOR")}, {"LEVEL", Stored(d, "LEVEL")},
+    json row = {{"USER_ID", no},
+                {"NAME", n},
+                {"COLOR", Stored(d, "COLOR")},
+                {"LEVEL", Stored(d, "LEVEL")},
                 {"PLAY_TIME", Stored(d, "PLAY_TIME")}};
     const json none = json::object();
     const json* hp = Representative(d);
@@ -214,7 +219,8 @@ json Status(CommandContext& c) {
     if (LevelOf(c.account) < kMentorLevel) Refuse("SERVERERROR_MENTOR_LEVEL", "mentors start at level 80");
     if (TypeOf(c.account) != 0) Refuse("SERVERERROR_MENTOR_ALREADY", "the mentor has a mentee");
     Account* mentee = mid != c.account.memberno ? Find(c.state, mid) : nullptr;
-    if (!mentee || TypeOf(*mentee) != 3) Refuse("SERVERERROR_MENTEE_NOT_WAITING", "the player is not waiting for a mentor");
+    if (!mentee || TypeOf(*mentee) != 3)
+      Refuse("SERVERERROR_MENTEE_NOT_WAITING", "the player is not waiting for a mentor");
     SetSide(c.account, 1, mid);
     SetSide(*mentee, 2, c.account.memberno);
     c.state.pending.accounts.insert(mid);
@@ -223,7 +229,8 @@ json Status(CommandContext& c) {
   if (mtype == 1) {
     Account* partner = Partner(c);
     // A relation the other side has already ended: the client reloads on this reason.
-    if (!partner || partner->memberno != mid) Refuse("SERVERERROR_MENTOR_CANCEL_TYPE ", "no partnership with that player");
+    if (!partner || partner->memberno != mid)
+      Refuse("SERVERERROR_MENTOR_CANCEL_TYPE ", "no partnership with that player");
     SetSide(c.account, 0, 0);
     SetSide(*partner, 0, 0);
     c.state.pending.accounts.insert(partner->memberno);

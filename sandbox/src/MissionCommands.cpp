@@ -196,11 +196,9 @@ struct PlayRule {
   int subSeries;  // the sub missions' MISSION_TYPE / 100, 0 none
 };
 constexpr PlayRule kPlayRules[] = {
-    {"stage.clear.php", 102, 2},           {"infinitymode.clear.php", 103, 0},
-    {"battle.set.status.php", 104, 0},     {"arena.set.status.php", 105, 12},
-    {"maze.set.status.php", 106, 0},       {"sanc.set.status.php", 107, 0},
-    {"defense.set.status.php", 108, 0},    {"training.set.room.php", 111, 0},
-    {"sky.arena.set.status.php", 113, 0},
+    {"stage.clear.php", 102, 2},        {"infinitymode.clear.php", 103, 0}, {"battle.set.status.php", 104, 0},
+    {"arena.set.status.php", 105, 12},  {"maze.set.status.php", 106, 0},    {"sanc.set.status.php", 107, 0},
+    {"defense.set.status.php", 108, 0}, {"training.set.room.php", 111, 0},  {"sky.arena.set.status.php", 113, 0},
 };
 
 void RaiseProgress(CommandContext& c, const PlayRule& rule, json& answer) {

@@ -42,7 +42,8 @@ void CheckArenaPost(CommandContext& c) {
   Number(c, "log");
   // The battle's largest hit as the client keeps it: the most negative HP change, so never
   // above 0.
-  if (Number(c, "a_damage") > 0) throw CommandError{"SERVERERROR_PARAMS", "a_damage is an HP change and never positive"};
+  if (Number(c, "a_damage") > 0)
+    throw CommandError{"SERVERERROR_PARAMS", "a_damage is an HP change and never positive"};
   for (const char* key : {"a_hit", "a_critical"})
     if (Number(c, key) < 0) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is negative"};
   c.Require("defense_team");

@@ -97,8 +97,8 @@ std::int64_t GiveHero(Account& a, int heroId, json& changed) {
   if (!heroes.is_array()) heroes = json::array();
   std::int64_t next = 0;
   for (const json& h : heroes) next = std::max(next, HeldNumber(h, "INVEN_ID"));
-  json hero = {{"INVEN_ID", next + 1}, {"ITEM_ID", heroId},   {"EXP", 0}, {"FUSION_COUNT", 1},
-               {"SKIN", 1},           {"ACTIVE_SKILL", 1}, {"LEADER_SKILL", 1}};
+  json hero = {{"INVEN_ID", next + 1}, {"ITEM_ID", heroId}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1},
+               {"ACTIVE_SKILL", 1},    {"LEADER_SKILL", 1}};
   heroes.push_back(hero);
   if (!changed.contains("invenList")) changed["invenList"] = json::array();
   changed["invenList"].push_back(hero);

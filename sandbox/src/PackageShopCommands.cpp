@@ -29,24 +29,37 @@ struct SamplePackage {
   int no;
 };
 constexpr SamplePackage kPackages[] = {
-    {1, "GEM_07", "MONTHLY", 0, 0, 0},       {1, "GEM_60", "DAILY_PLUS", 0, 0, 0},
-    {1, "GEM_28", "WEEKLY", 0, 0, 0},        {2, "GEM_08", "BEGINNER", 0, 0, 0},
-    {2, "GEM_22", "MASTER", 0, 0, 0},        {2, "GEM_33", "MASTER_2", 0, 0, 0},
-    {2, "GEM_96", "MASTER_3", 0, 0, 0},      {3, "GEM_14", "BATTLE", 3, 5, 301},
-    {3, "GEM_12", "TRAINING", 5, 5, 302},    {3, "GEM_18", "POPTION", 0, 3, 303},
-    {3, "GEM_999", "FIRST_BONUS", 0, 1, 0},  {4, "GEM_46", "DEFENCE", 0, 2, 0},
+    {1, "GEM_07", "MONTHLY", 0, 0, 0},
+    {1, "GEM_60", "DAILY_PLUS", 0, 0, 0},
+    {1, "GEM_28", "WEEKLY", 0, 0, 0},
+    {2, "GEM_08", "BEGINNER", 0, 0, 0},
+    {2, "GEM_22", "MASTER", 0, 0, 0},
+    {2, "GEM_33", "MASTER_2", 0, 0, 0},
+    {2, "GEM_96", "MASTER_3", 0, 0, 0},
+    {3, "GEM_14", "BATTLE", 3, 5, 301},
+    {3, "GEM_12", "TRAINING", 5, 5, 302},
+    {3, "GEM_18", "POPTION", 0, 3, 303},
+    {3, "GEM_999", "FIRST_BONUS", 0, 1, 0},
+    {4, "GEM_46", "DEFENCE", 0, 2, 0},
     {4, "GEM_200", "SUPER_CHOICE", 0, 1, 0},
     // The benefits board's season and event packages, ending with their banners: a banner's end
     // is its days and a half from now, a package's its days less a half, so the package runs
     // one day more to read the same days left as its banner.
-    {0, "GEM_99", "GOLDEN", 6, 3, 401},      {0, "GEM_93", "GREEN_LEAF", 5, 3, 402},
-    {0, "GEM_82", "MOON_BLESSING", 4, 3, 403}, {0, "GEM_61", "NY", 3, 3, 404},
-    {0, "GEM_92", "SPRING_PICNIC", 7, 3, 405}, {0, "GEM_83", "PRE_CHRISTMAS", 8, 3, 406},
-    {0, "GEM_84", "CHRISTMAS", 10, 3, 407},  {0, "GEM_67", "FIRST", 13, 1, 408},
-    {0, "GEM_97", "BLUE_SKY", 0, 2, 409},    {0, "GEM_60", "DAILY", 0, 0, 0},
+    {0, "GEM_99", "GOLDEN", 6, 3, 401},
+    {0, "GEM_93", "GREEN_LEAF", 5, 3, 402},
+    {0, "GEM_82", "MOON_BLESSING", 4, 3, 403},
+    {0, "GEM_61", "NY", 3, 3, 404},
+    {0, "GEM_92", "SPRING_PICNIC", 7, 3, 405},
+    {0, "GEM_83", "PRE_CHRISTMAS", 8, 3, 406},
+    {0, "GEM_84", "CHRISTMAS", 10, 3, 407},
+    {0, "GEM_67", "FIRST", 13, 1, 408},
+    {0, "GEM_97", "BLUE_SKY", 0, 2, 409},
+    {0, "GEM_60", "DAILY", 0, 0, 0},
     // The challenge board's grade packages, bought once each.
-    {0, "GEM_103", "CHALLENGE_1", 0, 1, 0},  {0, "GEM_104", "CHALLENGE_2", 0, 1, 0},
-    {0, "GEM_105", "CHALLENGE_3", 0, 1, 0},  {0, "GEM_106", "CHALLENGE_4", 0, 1, 0},
+    {0, "GEM_103", "CHALLENGE_1", 0, 1, 0},
+    {0, "GEM_104", "CHALLENGE_2", 0, 1, 0},
+    {0, "GEM_105", "CHALLENGE_3", 0, 1, 0},
+    {0, "GEM_106", "CHALLENGE_4", 0, 1, 0},
 };
 // Event package keys that get no double-reward badge.
 constexpr const char* kNoDouble[] = {"TRAINING"};
@@ -67,16 +80,16 @@ std::string EndText(std::int64_t now, int days) {
 }
 
 json Entry(const SamplePackage& p, std::int64_t now) {
-  return {{"pkey", p.pkey}, {"ekey", p.ekey},   {"etime", EndText(now, p.days)},
-          {"limit", p.limit}, {"timeout", 0}, {"no", p.no}};
+  return {{"pkey", p.pkey},   {"ekey", p.ekey}, {"etime", EndText(now, p.days)},
+          {"limit", p.limit}, {"timeout", 0},   {"no", p.no}};
 }
 
 json EPurchase(CommandContext& c) {
   const std::string* key = c.query.Find("ekey");
   const std::string* drop = c.query.Find("drop_mark");
   const std::int64_t now = c.state.clock.Now();
-  json lists = {{"-1", json::array()}, {"1", json::array()}, {"2", json::array()}, {"3", json::array()},
-                {"4", json::array()}};
+  json lists = {
+      {"-1", json::array()}, {"1", json::array()}, {"2", json::array()}, {"3", json::array()}, {"4", json::array()}};
   if (key && !key->empty()) {
     // A keyed-only package answers its event key alone: its template may be shared with a
     // sectioned one ("DAILY" is drawn as the daily plus card), which its own key still finds once.

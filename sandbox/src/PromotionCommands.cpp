@@ -104,7 +104,10 @@ struct PromotionRow {
 };
 
 const PromotionRow kPromotions[] = {
-    {"promotion_type", "8", [](CommandContext&) -> json { return {{"result", 1}}; }},
+    {"promotion_type", "8",
+     [](CommandContext&) -> json {
+       return {{"result", 1}};
+     }},
     {"slot", "1", BoardSlot},
     {"slot", "2", BoardSlot},
     {"slot", "3", BoardSlot},

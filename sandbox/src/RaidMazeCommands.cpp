@@ -7,13 +7,13 @@
 // battle, bosses never come back, and a raid attempt takes no more from a boss than it had.
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <set>
-#include <tuple>
 #include <cstdint>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Holdings.h"
@@ -76,8 +76,19 @@ void CheckCount(const json& data, const char* storedKey, int count, const std::s
 // request, lives never raised, floors within 1 to the deepest open one.
 
 enum Cell : int {
-  kSecretRoad = 0, kSecretObstacle = 1, kSecretEvent = 2, kStart = 3, kOpenRoad = 4, kOpenObstacle = 5,
-  kOpenEnemy = 6, kEndPoint = 7, kCloseEnemy = 8, kBox = 9, kSelect = 10, kClearEnemy = 11, kStair = 12
+  kSecretRoad = 0,
+  kSecretObstacle = 1,
+  kSecretEvent = 2,
+  kStart = 3,
+  kOpenRoad = 4,
+  kOpenObstacle = 5,
+  kOpenEnemy = 6,
+  kEndPoint = 7,
+  kCloseEnemy = 8,
+  kBox = 9,
+  kSelect = 10,
+  kClearEnemy = 11,
+  kStair = 12
 };
 constexpr int kMaxFloor = 8;
 constexpr int kMaxSquad = 10;
@@ -115,12 +126,15 @@ std::string CellsText(const std::vector<int>& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) t += (i ? "|" : "") + std::to_string(cells[i]);
   return t;
 }
-std::string CellsText(const std::array<int, kMazeCells>& cells) { return CellsText(std::vector<int>(cells.begin(), cells.end())); }
+std::string CellsText(const std::array<int, kMazeCells>& cells) {
+  return CellsText(std::vector<int>(cells.begin(), cells.end()));
+}
 
 // The 16 cells of a sent pattern; anything else is a broken request.
 std::vector<int> ReadCells(const std::string& text) {
   const std::vector<std::string> parts = SplitText(text, '|');
-  if (static_cast<int>(parts.size()) != kMazeCells) throw CommandError{"SERVERERROR_PARAMS", "user_pattern has 16 cells"};
+  if (static_cast<int>(parts.size()) != kMazeCells)
+    throw CommandError{"SERVERERROR_PARAMS", "user_pattern has 16 cells"};
   std::vector<int> cells;
   for (const std::string& p : parts) {
     const std::int64_t v = WholeNumber(p, "user_pattern");
@@ -149,12 +163,13 @@ bool HasRun(const json& d) { return !Text(d, "MAZE_TEAM").empty(); }
 std::vector<int> StoredCells(const json& d) { return ReadCells(Text(d, "MAZE_PATTERN")); }
 
 bool Passable(int kind) {
-  return kind == kStart || kind == kOpenRoad || kind == kEndPoint || kind == kCloseEnemy || kind == kBox || kind == kStair;
+  return kind == kStart || kind == kOpenRoad || kind == kEndPoint || kind == kCloseEnemy || kind == kBox ||
+         kind == kStair;
 }
 bool NextToPassable(const std::vector<int>& cells, int i) {
   const int col = i % 4;
-  return (col > 0 && Passable(cells[i - 1])) || (col < 3 && Passable(cells[i + 1])) || (i > 3 && Passable(cells[i - 4])) ||
-         (i < 12 && Passable(cells[i + 4]));
+  return (col > 0 && Passable(cells[i - 1])) || (col < 3 && Passable(cells[i + 1])) ||
+         (i > 3 && Passable(cells[i - 4])) || (i < 12 && Passable(cells[i + 4]));
 }
 
 // The start of the latest day's new-run hour at or before `now`.
@@ -188,7 +203,8 @@ void StoreCells(json& d, const std::vector<int>& cells) {
 }
 
 void ClearRun(json& d, std::int64_t now) {
-  for (const char* key : {"MAZE_TEAM", "MAZE_USER_GAUGE", "MAZE_PATTERN", "MAZE_DEF_GAUGE", "MAZE_DEF_TEAM"}) d[key] = "";
+  for (const char* key : {"MAZE_TEAM", "MAZE_USER_GAUGE", "MAZE_PATTERN", "MAZE_DEF_GAUGE", "MAZE_DEF_TEAM"})
+    d[key] = "";
   d["MAZE_FLOORS"] = json::object();
   d["MAZE_STAIR"] = 1;
   d["MAZE_MAX_STAIR"] = 1;
@@ -236,10 +252,15 @@ json MazeMain(CommandContext& c) {
   json store = json::array();
   if (storeEnd > now) {
     const json& bought = d.contains("MAZE_GOBLIN_BOUGHT") ? d["MAZE_GOBLIN_BOUGHT"] : json::array();
-    for (const auto& [id, key, value, price] : {std::tuple{9001, 1, "P21_5", "G20"}, std::tuple{9002, 2, "OP_19", "C30000"}}) {
+    for (const auto& [id, key, value, price] :
+         {std::tuple{9001, 1, "P21_5", "G20"}, std::tuple{9002, 2, "OP_19", "C30000"}}) {
       const bool sold = std::find(bought.begin(), bought.end(), json(id)) != bought.end();
-      store.push_back({{"PRODUCT_ID", id}, {"PRODUCT_KEY", key}, {"PRODUCT_VALUE", value}, {"PRODUCT_STATUS", sold ? 1 : 0},
-                       {"PRODUCT_PRICE", price}, {"IS_MULTI", 0}});
+      store.push_back({{"PRODUCT_ID", id},
+                       {"PRODUCT_KEY", key},
+                       {"PRODUCT_VALUE", value},
+                       {"PRODUCT_STATUS", sold ? 1 : 0},
+                       {"PRODUCT_PRICE", price},
+                       {"IS_MULTI", 0}});
     }
   }
   a["goblin_store_list"] = store;
@@ -251,7 +272,8 @@ json MazeSetTeam(CommandContext& c) {
   if (HasRun(d)) Refuse("SERVERERROR_USER_HERO", "the run has its squad");
   const std::string& heroes = c.Require("user_heroes");
   const std::string& gauges = c.Require("user_gauge");
-  if (heroes.empty() || heroes.back() != '|') throw CommandError{"SERVERERROR_PARAMS", "user_heroes ends each id with '|'"};
+  if (heroes.empty() || heroes.back() != '|')
+    throw CommandError{"SERVERERROR_PARAMS", "user_heroes ends each id with '|'"};
   const std::vector<std::string> ids = SplitText(heroes.substr(0, heroes.size() - 1), '|');
   if (ids.size() > static_cast<std::size_t>(kMaxSquad)) Refuse("SERVERERROR_USER_HERO", "more than ten heroes");
   if (GaugeCount(gauges, "user_gauge") != static_cast<int>(ids.size()))
@@ -339,7 +361,8 @@ json MazeSetStair(CommandContext& c) {
   json& d = c.account.userData;
   if (!HasRun(d)) Refuse("SERVERERROR_USER_STATUS", "no run");
   const std::int64_t floor = Integer(c, "user_stair");
-  if (floor < 1 || floor > Number(d, "MAZE_MAX_STAIR", 1)) Refuse("SERVERERROR_OVER_STAIR", "floor " + std::to_string(floor));
+  if (floor < 1 || floor > Number(d, "MAZE_MAX_STAIR", 1))
+    Refuse("SERVERERROR_OVER_STAIR", "floor " + std::to_string(floor));
   if (Number(d, "MAZE_STAIR_STATUS") == 1) Refuse("SERVERERROR_USER_STAIR", "an encounter is pending");
   const std::int64_t current = Number(d, "MAZE_STAIR", 1);
   if (floor != current - 1 && floor != current + 1) Refuse("SERVERERROR_USER_STAIR", "one floor at a time");
@@ -361,8 +384,9 @@ json MazeSetPattern(CommandContext& c) {
     const int from = stored[i], to = sent[i];
     if (from == to) continue;
     const bool ok = (from == kClearEnemy && to == kCloseEnemy) ||
-                    (opened && ((from == kEndPoint && to == kStair) || (from == kSecretRoad && to == kOpenRoad) ||
-                                (from == kSecretObstacle && to == kOpenObstacle) || (from == kSecretEvent && to == kCloseEnemy)));
+                    (opened &&
+                     ((from == kEndPoint && to == kStair) || (from == kSecretRoad && to == kOpenRoad) ||
+                      (from == kSecretObstacle && to == kOpenObstacle) || (from == kSecretEvent && to == kCloseEnemy)));
     if (!ok) Refuse("SERVERERROR_USER_STATUS", "cell " + std::to_string(i) + " cannot become " + std::to_string(to));
   }
   StoreCells(d, sent);
@@ -387,7 +411,8 @@ json MazeSetReward(CommandContext& c) {
   int opened = -1;
   for (int i = 0; i < kMazeCells; ++i) {
     if (sent[i] == stored[i]) continue;
-    if (opened >= 0 || stored[i] != kBox || sent[i] != kEndPoint) Refuse("SERVERERROR_USER_REWARD", "the box is not opened");
+    if (opened >= 0 || stored[i] != kBox || sent[i] != kEndPoint)
+      Refuse("SERVERERROR_USER_REWARD", "the box is not opened");
     opened = i;
   }
   if (opened < 0) Refuse("SERVERERROR_USER_REWARD", "no box opened");
@@ -432,7 +457,8 @@ void CheckRunResult(CommandContext& c, std::int64_t status, const std::string& u
   const bool giveUp = status == 2 && after.size() == static_cast<std::size_t>(kMaxSquad) &&
                       std::all_of(after.begin(), after.end(), [](double v) { return v == 0.0; });
   if (giveUp) after.resize(before.size());
-  if (after.size() != before.size()) throw CommandError{"SERVERERROR_PARAMS", "user_gauge does not count the run's units"};
+  if (after.size() != before.size())
+    throw CommandError{"SERVERERROR_PARAMS", "user_gauge does not count the run's units"};
   for (std::size_t i = 0; i < after.size(); ++i)
     if (after[i] > before[i] + 1e-6) Refuse("SERVERERROR_USER_HERO", "a life rose");
   std::string kept;
@@ -528,7 +554,9 @@ json RaidStatus(CommandContext& c) {
   if (!logs.is_array()) logs = json::array();
   logs.push_back({{"ANNH_HELP_NO", member.empty() ? 0 : 1},
                   {"USER_NAME", d.value("NAME", std::string())},
-                  {"DEFENSE_NO", step == 1 ? 5001 : step == 101 ? 5004 : 5005},
+                  {"DEFENSE_NO", step == 1     ? 5001
+                                 : step == 101 ? 5004
+                                               : 5005},
                   {"ANNH_POINT", point},
                   {"REG_DATE", c.state.clock.Now()}});
   return {{"result", 1}, {"prev_point", before}, {"point", point}, {"is_clear", clear}};
@@ -553,12 +581,13 @@ struct RaidBossStep {
   int defenseNo;
 };
 constexpr std::array<RaidBossStep, 3> kRaidSteps = {{{0, 1, 5001}, {1, 101, 5004}, {2, 102, 5005}}};
-constexpr int kRaidEntries = 3;                     // free entries a day
+constexpr int kRaidEntries = 3;                         // free entries a day
 constexpr std::int64_t kRaidSeasonSeconds = 3 * 86400;  // the season's end from the first look
 constexpr int kRaidPotion = 51;
 
 bool KnownRaidStep(std::int64_t stepNo) {
-  return std::any_of(kRaidSteps.begin(), kRaidSteps.end(), [stepNo](const RaidBossStep& s) { return s.stepNo == stepNo; });
+  return std::any_of(kRaidSteps.begin(), kRaidSteps.end(),
+                     [stepNo](const RaidBossStep& s) { return s.stepNo == stepNo; });
 }
 
 std::int64_t Held(const json& d, const char* key) { return HeldNumber(d, key); }
@@ -566,7 +595,8 @@ std::int64_t Held(const json& d, const char* key) { return HeldNumber(d, key); }
 json RaidHelperList(const json& d) {
   json list = json::array();
   if (const auto it = d.find("ANNH_HELPERS"); it != d.end() && it->is_array())
-    for (std::size_t i = 0; i < it->size(); ++i) list.push_back({{"ANNH_TYPE", static_cast<int>(i)}, {"HELPER", (*it)[i]}});
+    for (std::size_t i = 0; i < it->size(); ++i)
+      list.push_back({{"ANNH_TYPE", static_cast<int>(i)}, {"HELPER", (*it)[i]}});
   return list;
 }
 
@@ -595,7 +625,9 @@ json RaidMainAnswer(CommandContext& c) {
               {"REG_DATE", now - Held(d, "ANNH_ATTACK_AGO")},
               {"LAST_USER_ID", lastUser}};
     list.push_back(e);
-    if (s.slot == 0) steps.push_back({{"ANNH_STEP_NO", s.stepNo}, {"COMBO", e["COMBO"]}, {"DEFENSE_DATA", e["DEFENSE_DATA"]}, {"STATUS", 0}});
+    if (s.slot == 0)
+      steps.push_back(
+          {{"ANNH_STEP_NO", s.stepNo}, {"COMBO", e["COMBO"]}, {"DEFENSE_DATA", e["DEFENSE_DATA"]}, {"STATUS", 0}});
   }
   json counts = json::object();
   for (int t = 0; t < 3; ++t) counts["ANNH_TYPE" + std::to_string(t) + "_CNT"] = 0;
@@ -632,7 +664,9 @@ json RaidEnter(CommandContext& c) {
     d["ANNH_CNT"] = Held(d, "ANNH_CNT") + 1;
   } else if (price == 2) {
     const auto it = c.state.prices.find("RAID_ENTER");
-    const std::int64_t gems = it != c.state.prices.end() && it->second.size() > 1 ? WholeNumber(it->second.substr(1), "RAID_ENTER") : 0;
+    const std::int64_t gems = it != c.state.prices.end() && it->second.size() > 1
+                                  ? WholeNumber(it->second.substr(1), "RAID_ENTER")
+                                  : 0;
     if (gems <= 0 || Held(d, "GEMS") < gems) Refuse("SERVERERROR_GEM");
     d["GEMS"] = Held(d, "GEMS") - gems;
     changed["GEMS"] = d["GEMS"];
@@ -641,7 +675,8 @@ json RaidEnter(CommandContext& c) {
   }
   return {{"result", 1},
           {"user_data", changed},
-          {"annh_step_info", {{"COMBO", Held(d, "ANNH_COMBO")}, {"DEFENSE_DATA", RaidDefenseData(d, static_cast<int>(step))}}}};
+          {"annh_step_info",
+           {{"COMBO", Held(d, "ANNH_COMBO")}, {"DEFENSE_DATA", RaidDefenseData(d, static_cast<int>(step))}}}};
 }
 
 // The helpers' save: three records of 15 values; each must name a hero the member owns for
@@ -678,8 +713,11 @@ json RaidSetHelper(CommandContext& c) {
 
 // The guild mate whose hero helps as the sandbox's one lender (number 1).
 json RaidHelpList() {
-  return json::array({{{"ANNH_HELP_NO", 1}, {"HELPER", "70011,101,0,0,0,1,1,1,0,0,0,0,0,,0"}, {"USER_ID", 7001},
-                       {"level", 12}, {"H_USER_NAME", "Guild Friend"}}});
+  return json::array({{{"ANNH_HELP_NO", 1},
+                       {"HELPER", "70011,101,0,0,0,1,1,1,0,0,0,0,0,,0"},
+                       {"USER_ID", 7001},
+                       {"level", 12},
+                       {"H_USER_NAME", "Guild Friend"}}});
 }
 
 // The running season's battle log: the account's battles (its sample ones and every attempt).
@@ -699,10 +737,12 @@ json RaidCont(CommandContext& c) {
   const std::int64_t id = c.account.memberno;
   return {{"result", 1},
           {"total_ranking", json::array({{{"rank", 1}, {"id", id}, {"point", Held(d, "ANNH_POINT")}}})},
-          {"detail_ranking",
-           json::array({{{"id", id},
-                         {"detail", {{"name", d.value("NAME", std::string())}, {"color", 0}, {"level", Held(d, "LEVEL")},
-                                     {"hero", "101_0_0_0"}}}}})}};
+          {"detail_ranking", json::array({{{"id", id},
+                                           {"detail",
+                                            {{"name", d.value("NAME", std::string())},
+                                             {"color", 0},
+                                             {"level", Held(d, "LEVEL")},
+                                             {"hero", "101_0_0_0"}}}}})}};
 }
 
 // The finished season: the level cleared, the guild's points and the next start.

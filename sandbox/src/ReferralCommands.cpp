@@ -63,7 +63,8 @@ json RecommendGet(CommandContext& c) {
   const auto [tcnt, acnt] = Counts(c.state, c.account);
   json rewards = json::array();
   for (const Step& s : kLadder)
-    rewards.push_back({{"key", s.key}, {"reward", json::array({{{"rKey", s.rKey}, {"rVal", s.rVal}, {"rCnt", s.rCnt}}})}});
+    rewards.push_back({{"key", s.key},
+                       {"reward", json::array({{{"rKey", s.rKey}, {"rVal", s.rVal}, {"rCnt", s.rCnt}}})}});
   return {{"result", 1},
           {"recommend",
            {{"code", c.account.memberno},
@@ -78,7 +79,8 @@ json RecommendGet(CommandContext& c) {
 json RecommendSet(CommandContext& c) {
   json& side = Side(c.account);
   const std::int64_t claimed = Stored(side, "rewardno");
-  const auto due = std::find_if(std::begin(kLadder), std::end(kLadder), [claimed](const Step& s) { return s.key > claimed; });
+  const auto due = std::find_if(std::begin(kLadder), std::end(kLadder),
+                                [claimed](const Step& s) { return s.key > claimed; });
   if (due == std::end(kLadder)) Refuse("SERVERERROR_RECOMMEND_COMPLETE", "every step is claimed");
   if (Counts(c.state, c.account).first < due->key) Refuse("SERVERERROR_RECOMMEND_NOT_YET", "the step is not reached");
   side["rewardno"] = due->key;

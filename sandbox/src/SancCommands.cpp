@@ -35,7 +35,7 @@ constexpr int kTeams[] = {16, 17, 18};
 constexpr std::size_t kSlots = 5;
 constexpr int kMaxCnt = 5;
 constexpr std::int64_t kSeasonSeconds = 14 * 86400;
-constexpr std::int64_t kRefreshStep = 50;   // gems per refresh already made today, plus one
+constexpr std::int64_t kRefreshStep = 50;  // gems per refresh already made today, plus one
 constexpr std::int64_t kRefreshHighest = 250;
 constexpr int kCards = 5;
 constexpr int kBattleBase = 5100;
@@ -232,9 +232,11 @@ json Start(CommandContext& c) {
   // The teams the start carries, checked before any is kept.
   const auto owned = OwnedBases(c);
   const std::string& listText = c.Require("hero_ids");
-  const std::vector<json> sent =
-      ReadSentTeams(listText, {std::begin(kTeams), std::end(kTeams)}, kSlots, *current, "Sanc ladder",
-                    [&](const std::vector<std::int64_t>& ids, bool isCurrent) { CheckTeam(owned, ids, isCurrent); });
+  const std::vector<json> sent = ReadSentTeams(listText, {std::begin(kTeams), std::end(kTeams)}, kSlots, *current,
+                                               "Sanc ladder",
+                                               [&](const std::vector<std::int64_t>& ids, bool isCurrent) {
+                                                 CheckTeam(owned, ids, isCurrent);
+                                               });
   std::set<std::int64_t> named;
   for (const json& e : sent) named.insert(Stored(e, "TEAM_ID"));
   if (!named.count(*current)) {
@@ -274,11 +276,14 @@ json Rank(CommandContext& c) {
       {9301, "\"Solace\"", 60, 2, 4520, "429,60,5,1,3,3,0,0,0,0|664,60,5,1,3,3,0,0,0,0|531,60,5,1,3,3,0,0,0,0|#200"},
       {9302, "Vesper \\u2605", 58, 1, 3980, "671,58,5,1,3,3,0,0,0,0|685,58,5,1,3,3,0,0,0,0|#150"},
       {9303, "[ff0000]Quill[-]", 55, 0, 3100, "494,55,4,1,2,2,0,0,0,0|#100"},
-      {9304, "Marrow", 52, 0, 2400, "101,52,4,1,2,2,0,0,0,0|102,52,4,1,2,2,0,0,0,0|103,52,4,1,2,2,0,0,0,0|201,52,4,1,2,2,0,0,0,0|202,52,4,1,2,2,0,0,0,0|#120"}};
+      {9304, "Marrow", 52, 0, 2400,
+       "101,52,4,1,2,2,0,0,0,0|102,52,4,1,2,2,0,0,0,0|103,52,4,1,2,2,0,0,0,0|201,52,4,1,2,2,0,0,0,0|202,52,4,1,2,2,0,0,"
+       "0,0|#120"}};
   json total = json::array(), detail = json::array();
   int rank = 1;
   for (const Sample& s : kTop) {
-    total.push_back({{"ranking", rank++}, {"id", s.id}, {"score", s.score}, {"slevel", GradeOf(s.score)}, {"team", s.team}});
+    total.push_back(
+        {{"ranking", rank++}, {"id", s.id}, {"score", s.score}, {"slevel", GradeOf(s.score)}, {"team", s.team}});
     detail.push_back({{"id", s.id}, {"detail", {{"name", s.name}, {"color", s.color}, {"level", s.level}}}});
   }
   (void)d;

@@ -328,7 +328,8 @@ struct Server::Impl {
   }
 
   void Chat(const httplib::Request& req, httplib::Response& res, bool post) {
-    SendJson(res, AnswerChat(state, [&req](const char* name) { return Field(req, name); }, post));
+    SendJson(res, AnswerChat(
+                      state, [&req](const char* name) { return Field(req, name); }, post));
   }
 };
 

@@ -123,9 +123,9 @@ struct PoolRow {
   const char* price;
 };
 constexpr PoolRow kRandomPool[] = {
-    {"P21_5", "C5000"},    {"P44_1", "G30"},  {"J101_10", "C20000"}, {"O10101", "C30000"},
-    {"C10000", "G20"},     {"STAMINA_1", "G25"}, {"P50_3", "C6000"},  {"OP_19", "G200"},
-    {"P13_2", "C4000"},    {"J671_5", "G50"},  {"P24_2", "C3000"},   {"P20_1", "C8000"},
+    {"P21_5", "C5000"}, {"P44_1", "G30"},     {"J101_10", "C20000"}, {"O10101", "C30000"},
+    {"C10000", "G20"},  {"STAMINA_1", "G25"}, {"P50_3", "C6000"},    {"OP_19", "G200"},
+    {"P13_2", "C4000"}, {"J671_5", "G50"},    {"P24_2", "C3000"},    {"P20_1", "C8000"},
 };
 // The option cards a card pack gives, drawn on the account's own sequence.
 constexpr int kPackCards[] = {10101, 10110, 10120};
@@ -243,19 +243,17 @@ json& Buys(Account& a, const std::string& list) {
   if (!mine.is_object()) mine = json::object();
   return mine;
 }
-std::int64_t Bought(Account& a, const std::string& list, int id) { return Held(Buys(a, list), std::to_string(id).c_str()); }
+std::int64_t Bought(Account& a, const std::string& list, int id) {
+  return Held(Buys(a, list), std::to_string(id).c_str());
+}
 
 // A product row as a list answer writes it.
 json ListEntry(Account& a, const std::string& list, const Row& r) {
   const std::int64_t done = Bought(a, list, r.id);
-  return {{"PRODUCT_ID", r.id},
-          {"PRODUCT_KEY", r.id},
-          {"PRODUCT_VALUE", r.code},
-          {"PRODUCT_STATUS", r.limit > 0 && done >= r.limit ? 1 : 0},
-          {"PRODUCT_PRICE", r.price},
-          {"PRODUCT_LIMIT", r.limit > 0 ? 1 : 0},
-          {"PRODUCT_BUY_MAX", r.limit},
-          {"PRODUCT_CNT", done},
+  return {{"PRODUCT_ID", r.id},         {"PRODUCT_KEY", r.id},
+          {"PRODUCT_VALUE", r.code},    {"PRODUCT_STATUS", r.limit > 0 && done >= r.limit ? 1 : 0},
+          {"PRODUCT_PRICE", r.price},   {"PRODUCT_LIMIT", r.limit > 0 ? 1 : 0},
+          {"PRODUCT_BUY_MAX", r.limit}, {"PRODUCT_CNT", done},
           {"IS_MULTI", r.multi ? 1 : 0}};
 }
 template <std::size_t N>
@@ -399,7 +397,9 @@ json RandomBuy(CommandContext& c) {
 
 // --- Server-listed pages ---
 
-json StaminaList(CommandContext& c) { return {{"result", 1}, {"shop_list", ListOf(c.account, "STAMINA", kStaminaRows)}}; }
+json StaminaList(CommandContext& c) {
+  return {{"result", 1}, {"shop_list", ListOf(c.account, "STAMINA", kStaminaRows)}};
+}
 
 // The event shop is open while the account's event list holds an EVENT_SHOP event of its id.
 void RequireOpenEventShop(const CommandContext& c, const std::string& id) {
@@ -573,7 +573,8 @@ json BoosterBuy(CommandContext& c) {
     const char* row;
     int type;
     const char* vip;
-  } kBoosters[] = {{"BOOSTER_1", 2, "BX_2"}, {"BOOSTER_2", 3, "BX_3"}, {"BOOSTER_3", 5, "BX_5"}, {"BOOSTER_4", 10, "BX_10"}};
+  } kBoosters[] = {
+      {"BOOSTER_1", 2, "BX_2"}, {"BOOSTER_2", 3, "BX_3"}, {"BOOSTER_3", 5, "BX_5"}, {"BOOSTER_4", 10, "BX_10"}};
   const std::string row = RowOfCode(c.state, c.Require("buy_item"));
   for (const auto& b : kBoosters) {
     if (row != b.row) continue;

@@ -60,7 +60,9 @@ const Draw* DrawOfCode(const State& s, const std::string& code) {
 
 // Takes a "G<n>" or "C<n>" price; the reason of a shortage, else empty.
 std::string PayPrice(Account& a, const std::string& price, json& changed) {
-  const char* key = price.size() >= 2 && price[0] == 'G' ? "GEMS" : price.size() >= 2 && price[0] == 'C' ? "COINS" : nullptr;
+  const char* key = price.size() >= 2 && price[0] == 'G'   ? "GEMS"
+                    : price.size() >= 2 && price[0] == 'C' ? "COINS"
+                                                           : nullptr;
   if (!key) return "SHOP_UNKNOWN_ITEM";
   std::int64_t each = 0;
   for (std::size_t i = 1; i < price.size(); ++i) {
@@ -93,7 +95,8 @@ json ShopData(CommandContext&) { return {{"result", 1}}; }
 json OptionDraw(CommandContext& c) {
   const Draw* draw = DrawOfCode(c.state, c.Require("option_type"));
   if (!draw) Refuse("SHOP_UNKNOWN_ITEM", "option_type " + c.Require("option_type"));
-  if (c.Require("option_count") != "1") Refuse("SERVERERROR_PRODUCT_VALUE", "option_count " + c.Require("option_count"));
+  if (c.Require("option_count") != "1")
+    Refuse("SERVERERROR_PRODUCT_VALUE", "option_count " + c.Require("option_count"));
   const auto price = c.state.prices.find(draw->row);
   if (price == c.state.prices.end()) Refuse("SHOP_UNKNOWN_ITEM", std::string(draw->row) + " has no price");
   const std::int64_t now = c.state.clock.Now();

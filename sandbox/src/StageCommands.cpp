@@ -260,13 +260,8 @@ json StageClear(CommandContext& c) {
       bosses.push_back(stageId);
     }
   }
-  return {{"result", 1},
-          {"sbonus", 0},
-          {"bbonus", 0},
-          {"bossList", bosses},
-          {"reward_factor", tokens},
-          {"ranking_point", 0},
-          {"user_data", changes}};
+  return {{"result", 1},        {"sbonus", 0},         {"bbonus", 0}, {"bossList", bosses}, {"reward_factor", tokens},
+          {"ranking_point", 0}, {"user_data", changes}};
 }
 
 constexpr int kMaxTowerLevel = 15;       // the sample "INFINITY_OPEN"
@@ -363,8 +358,9 @@ std::string SentTeamsFault(CommandContext& c, const std::string& lists) {
       if (!e.is_object()) continue;
       const std::int64_t hero = Number(e, "ITEM_ID");
       const auto design = c.state.trainingHeroes.find(static_cast<int>(hero));
-      owned[Number(e, "INVEN_ID")] =
-          design != c.state.trainingHeroes.end() && design->second.baseHero != 0 ? design->second.baseHero : hero;
+      owned[Number(e, "INVEN_ID")] = design != c.state.trainingHeroes.end() && design->second.baseHero != 0
+                                         ? design->second.baseHero
+                                         : hero;
     }
   std::size_t start = 0;
   for (;;) {
@@ -469,12 +465,12 @@ json InfinityClear(CommandContext& c) {
 // stamina, counts the play, starts the cool-down and notes the floor for the clear.
 // "infinitymode.auto.php": a quick pass of a floor below the highest, paid with a quick pass,
 // paying that floor's coins and points. The day's plays start again on each UTC day.
-constexpr int kTowerStamina = 5;          // the tower stage's stamina (stage 999999)
-constexpr int kTowerCoolSeconds = 600;    // between two plays
+constexpr int kTowerStamina = 5;        // the tower stage's stamina (stage 999999)
+constexpr int kTowerCoolSeconds = 600;  // between two plays
 constexpr int kTowerDailyPlays = 5;
 constexpr int kTowerQuickPasses = 3;
 constexpr int kTowerPointsPerLevel = 100;  // a quick pass's points per floor
-constexpr int kTowerVideosPerDay = 3;     // cool-downs a video may end each day
+constexpr int kTowerVideosPerDay = 3;      // cool-downs a video may end each day
 
 // The day's counters of the tower, started again when the UTC day changed.
 void TowerDay(json& data, std::int64_t now) {
@@ -485,7 +481,9 @@ void TowerDay(json& data, std::int64_t now) {
   data["INFINITY_AD_COUNT"] = 0;
 }
 
-std::int64_t TowerLevel(const json& data) { return std::clamp<std::int64_t>(Number(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel); }
+std::int64_t TowerLevel(const json& data) {
+  return std::clamp<std::int64_t>(Number(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel);
+}
 
 std::int64_t TowerQuickPasses(const json& data) {
   return data.contains("INFINITY_QPASS") ? Number(data, "INFINITY_QPASS") : kTowerQuickPasses;
@@ -499,7 +497,8 @@ json InfinityMain(CommandContext& c) {
   if (const auto list = data.find("teamList"); list != data.end() && list->is_array())
     for (const json& t : *list)
       if (t.is_object() && Number(t, "TEAM_ID") == 8)
-        for (int s = 1; s <= 5; ++s) team["index" + std::to_string(s)] = Number(t, ("INDEX_" + std::to_string(s)).c_str());
+        for (int s = 1; s <= 5; ++s)
+          team["index" + std::to_string(s)] = Number(t, ("INDEX_" + std::to_string(s)).c_str());
   return {{"result", 1},
           {"qpass", TowerQuickPasses(data)},
           {"infinitymode_data",
@@ -546,12 +545,9 @@ json InfinityAuto(CommandContext& c) {
   data["INFINITY_QPASS"] = passes - 1;
   data["INFINITY_DAILY_POINT"] = daily;
   data["COINS"] = Number(data, "COINS") + coins;
-  return {{"result", 1},
-          {"ranking_point", points},
-          {"reward_coin", coins},
-          {"reward_factor", json::array()},
-          {"floor", floor},
-          {"user_data", {{"COINS", data["COINS"]}, {"INFINITY_DAILY_POINT", daily}}}};
+  return {{"result", 1},          {"ranking_point", points},
+          {"reward_coin", coins}, {"reward_factor", json::array()},
+          {"floor", floor},       {"user_data", {{"COINS", data["COINS"]}, {"INFINITY_DAILY_POINT", daily}}}};
 }
 
 }  // namespace

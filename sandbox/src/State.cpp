@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include <fstream>
-#include <set>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "Store.h"
@@ -226,8 +226,8 @@ void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memory
     ok = ok && store->MarkSeeded() && store->Commit();
     if (!ok) {
       store->Rollback();
-      const std::string why =
-          "the seed accounts could not be written to " + storeFile.string() + ": " + store->lastError();
+      const std::string why = "the seed accounts could not be written to " + storeFile.string() + ": " +
+                              store->lastError();
       if (!memoryWhenUnusable_ || store->file().empty()) {
         errors.push_back(why);
         return;

@@ -23,7 +23,8 @@ json SubQuestList(CommandContext& c) {
       const auto id = e.find("QUEST_ID");
       const auto data = e.find("QUEST_DATA");
       if (id == e.end() || !id->is_string() || id->get<std::string>().rfind('S', 0) != 0) continue;
-      list.push_back({{"QUEST_ID", *id}, {"QUEST_DATA", data != e.end() && data->is_number_integer() ? *data : json(0)}});
+      list.push_back({{"QUEST_ID", *id},
+                      {"QUEST_DATA", data != e.end() && data->is_number_integer() ? *data : json(0)}});
     }
   return {{"result", 1}, {"squest_list", list}};
 }

@@ -5,8 +5,8 @@
 // answers in sandbox/data/world/<command path>.json).
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>

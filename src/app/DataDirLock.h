@@ -12,9 +12,9 @@ namespace app {
 class DataDirLock {
  public:
   enum class State {
-    Held,       // this process holds the folder
-    Busy,       // another process holds it
-    Unusable,   // no lock file can be made there (the stores fall back to memory anyway)
+    Held,      // this process holds the folder
+    Busy,      // another process holds it
+    Unusable,  // no lock file can be made there (the stores fall back to memory anyway)
   };
 
   // Makes the folder when missing and takes its lock without waiting.

@@ -122,9 +122,8 @@ engine::Result<PlayStep> ReadStep(const std::vector<Token>& t) {
       next += 2;
     }
     if (next < t.size() && !t[next].quoted && t[next].text == "until") {
-      if (next + 2 >= t.size() || t[next + 1].quoted ||
-          (t[next + 1].text != "text" && t[next + 1].text != "trace") || !t[next + 2].quoted ||
-          t[next + 2].text.empty())
+      if (next + 2 >= t.size() || t[next + 1].quoted || (t[next + 1].text != "text" && t[next + 1].text != "trace") ||
+          !t[next + 2].quoted || t[next + 2].text.empty())
         return engine::Error{
             "until takes text or trace and a text in double quotes: tap \"Text\" until text \"START\""};
       step.untilTrace = t[next + 1].text == "trace";

@@ -25,14 +25,14 @@ struct PlayStep {
     Shot,         // shot NAME: the screen as NAME.png in the shots folder
   };
   Kind kind = Kind::Back;
-  std::string text;      // the quoted text, or the shot's name
-  std::string under;     // tap's `in "Y"`: only what lies under an object named Y
-  int number = 0;        // tap's `number N`: the Nth of the alike widgets in reading order; 0: the topmost
-  std::string until;     // tap's `until text|trace "Z"`: taps go on until Z shows or is printed
+  std::string text;         // the quoted text, or the shot's name
+  std::string under;        // tap's `in "Y"`: only what lies under an object named Y
+  int number = 0;           // tap's `number N`: the Nth of the alike widgets in reading order; 0: the topmost
+  std::string until;        // tap's `until text|trace "Z"`: taps go on until Z shows or is printed
   bool untilTrace = false;  // until waits for a log line, not a label
-  float seconds = 0.0f;  // wait seconds' length; the time-out of a tap or a wait
-  int line = 0;          // line number in the script, from 1
-  std::string source;    // the step as written, without surrounding blanks
+  float seconds = 0.0f;     // wait seconds' length; the time-out of a tap or a wait
+  int line = 0;             // line number in the script, from 1
+  std::string source;       // the step as written, without surrounding blanks
 };
 
 struct PlayScript {

@@ -27,10 +27,8 @@ void ShowMainSteps() {
   engine::log::Sink next = engine::log::SetSink(nullptr);
   engine::log::SetSink([next](engine::log::Level level, std::string_view text) {
     if (level == engine::log::Level::Trace && !IsMainStep(text)) return;
-    if (next)
-      next(level, text);
-    else
-      engine::log::Print(level, text);
+    if (next) next(level, text);
+    else engine::log::Print(level, text);
   });
 }
 

@@ -260,7 +260,7 @@ class GuildSubDetailPanel : public engine::Component {
   // The wall-turn routine: each physics step the wall's angle follows the scroll position.
   engine::Routine OnChangeWall();
   void StartWallTurn();
-  engine::GameObject* i_objFigures = nullptr;  // the figure slots' layer
+  engine::GameObject* i_objFigures = nullptr;      // the figure slots' layer
   std::vector<GuildLobbyHeroButton*> i_objHeroes;  // the figure slots
   engine::ui::ScrollView* i_scrollviewWall = nullptr;
   engine::ui::CenterOnChild* i_centerWall = nullptr;
@@ -285,12 +285,12 @@ class GuildSubDetailPanel : public engine::Component {
   static constexpr int kQuestRows = 4;  // the rows the list's window shows at once; more scroll
   // The guild answer's running quest, with the counts the view shows, handed to the view.
   void SetQuestFromGuildAnswer(const std::optional<std::string>& quest, int joinCount);
-  std::vector<GuildQuest> m_guildQuestInfo;          // the offers of the last list answer
-  GuildQuestInfo* i_guildQuestInfo = nullptr;        // the quest view in the quest popup
-  std::vector<GuildQuestItem*> i_guildQuestItems;    // the list's rows, one per offer shown (a pool that grows)
-  engine::GameObject* i_objQuestRows = nullptr;      // the rows' parent, inside the list's scroll view
-  engine::ui::ScrollView* i_questScroll = nullptr;   // the list's window, scrolled by a drag
-  GuildQuestItem* QuestRow(std::size_t index);       // the pool's row, made when first needed
+  std::vector<GuildQuest> m_guildQuestInfo;         // the offers of the last list answer
+  GuildQuestInfo* i_guildQuestInfo = nullptr;       // the quest view in the quest popup
+  std::vector<GuildQuestItem*> i_guildQuestItems;   // the list's rows, one per offer shown (a pool that grows)
+  engine::GameObject* i_objQuestRows = nullptr;     // the rows' parent, inside the list's scroll view
+  engine::ui::ScrollView* i_questScroll = nullptr;  // the list's window, scrolled by a drag
+  GuildQuestItem* QuestRow(std::size_t index);      // the pool's row, made when first needed
 };
 
 }  // namespace guild

@@ -57,8 +57,8 @@ GameObject* FramePopup(GameObject* popup, int depth, float w, float h) {
   if (engine::Transform* shade = popup->transform().Find("Shade"))
     if (auto* s = shade->gameObject().GetComponent<engine::ui::Sprite>())
       s->SetSize(static_cast<int>(w), static_cast<int>(h));
-  engine::ui::Button* frame = layerui::MakeButton("Frame", popup, {0, 0, 0}, static_cast<int>(w), static_cast<int>(h),
-                                                  "", [] {}, nullptr, 41);
+  engine::ui::Button* frame = layerui::MakeButton(
+      "Frame", popup, {0, 0, 0}, static_cast<int>(w), static_cast<int>(h), "", [] {}, nullptr, 41);
   frame->SetDefaultColor(Color::FromBytes(0x1c, 0x20, 0x30));
   return &frame->gameObject();
 }
@@ -72,25 +72,36 @@ void GuildSubDetailPanel::BuildMemberParts() {
   GameObject* members = i_objPopups[MemberPanel];
   members->transform().SetLocalPosition({0, -20, 0});
   GameObject* frame = FramePopup(members, kMemberPanelDepth, kPanelWidth, kPanelHeight);
-  layerui::MakeButton("MemberTabButton", frame, {-150, top - 50, 0}, 260, 60, Localization::Get("GUILD_MEMBER_TAB"),
-                      [this] { OnClickGuildMemberTab(); }, nullptr, 43);
-  layerui::MakeButton("HonorTabButton", frame, {150, top - 50, 0}, 260, 60, Localization::Get("GUILD_HONOR_TAB"),
-                      [this] { OnClickGuildHonorMemberTab(); }, nullptr, 43);
-  layerui::MakeButton("CloseMemberButton", frame, {0, -top + 50, 0}, 220, 60, Localization::Get("BUTTON_CLOSE"),
-                      [this] { OnClickCloseGuildMemeber(); }, nullptr, 43);
+  layerui::MakeButton(
+      "MemberTabButton", frame, {-150, top - 50, 0}, 260, 60, Localization::Get("GUILD_MEMBER_TAB"),
+      [this] { OnClickGuildMemberTab(); }, nullptr, 43);
+  layerui::MakeButton(
+      "HonorTabButton", frame, {150, top - 50, 0}, 260, 60, Localization::Get("GUILD_HONOR_TAB"),
+      [this] { OnClickGuildHonorMemberTab(); }, nullptr, 43);
+  layerui::MakeButton(
+      "CloseMemberButton", frame, {0, -top + 50, 0}, 220, 60, Localization::Get("BUTTON_CLOSE"),
+      [this] { OnClickCloseGuildMemeber(); }, nullptr, 43);
   const float listTop = top - 100;
   i_objMemberTab = GameObject::Create("MemberTab", frame);
-  i_gridMembers = UIReuseableGrid::MakeInScrollView(
-      *i_objMemberTab, "MemberScroll", "MemberGrid",
-      {{0, listTop - kListHeight / 2, 0}, kPanelWidth - 40, kListHeight, kMemberPanelDepth + 1,
-       {0, kListHeight / 2 - GuildMemberButton::kHeight / 2.0f, 0}, 1, static_cast<float>(GuildMemberButton::kWidth),
-       static_cast<float>(GuildMemberButton::kHeight)});
+  i_gridMembers = UIReuseableGrid::MakeInScrollView(*i_objMemberTab, "MemberScroll", "MemberGrid",
+                                                    {{0, listTop - kListHeight / 2, 0},
+                                                     kPanelWidth - 40,
+                                                     kListHeight,
+                                                     kMemberPanelDepth + 1,
+                                                     {0, kListHeight / 2 - GuildMemberButton::kHeight / 2.0f, 0},
+                                                     1,
+                                                     static_cast<float>(GuildMemberButton::kWidth),
+                                                     static_cast<float>(GuildMemberButton::kHeight)});
   i_objHonorTab = GameObject::Create("HonorTab", frame);
-  i_gridHonors = UIReuseableGrid::MakeInScrollView(
-      *i_objHonorTab, "HonorScroll", "HonorGrid",
-      {{0, listTop - kListHeight / 2, 0}, kPanelWidth - 40, kListHeight, kMemberPanelDepth + 1,
-       {0, kListHeight / 2 - GuildHonorMemberButton::kHeight / 2.0f, 0}, 1,
-       static_cast<float>(GuildHonorMemberButton::kWidth), static_cast<float>(GuildHonorMemberButton::kHeight)});
+  i_gridHonors = UIReuseableGrid::MakeInScrollView(*i_objHonorTab, "HonorScroll", "HonorGrid",
+                                                   {{0, listTop - kListHeight / 2, 0},
+                                                    kPanelWidth - 40,
+                                                    kListHeight,
+                                                    kMemberPanelDepth + 1,
+                                                    {0, kListHeight / 2 - GuildHonorMemberButton::kHeight / 2.0f, 0},
+                                                    1,
+                                                    static_cast<float>(GuildHonorMemberButton::kWidth),
+                                                    static_cast<float>(GuildHonorMemberButton::kHeight)});
   i_objHonorTab->SetActive(false);
 
   // The honour ranking popup over it.
@@ -102,21 +113,31 @@ void GuildSubDetailPanel::BuildMemberParts() {
   i_labelHonorDesc = layerui::MakeLabel("HonorDesc", detailFrame, {0, top - 105, 0}, 600, 56, 18, 43);
   i_labelHonorDesc->SetOverflow(engine::ui::Overflow::ShrinkContent);
   const float rankHeight = kListHeight - 60;
-  i_gridHonorRank = UIReuseableGrid::MakeInScrollView(
-      *detailFrame, "HonorRankScroll", "HonorRankGrid",
-      {{0, top - 150 - rankHeight / 2, 0}, static_cast<float>(RankCellBase::kWidth), rankHeight, kHonorDetailDepth + 1,
-       {0, rankHeight / 2 - RankCellBase::kHeight / 2.0f, 0}, 1, static_cast<float>(RankCellBase::kWidth),
-       static_cast<float>(RankCellBase::kHeight)});
-  layerui::MakeButton("CloseHonorButton", detailFrame, {0, -top + 50, 0}, 220, 60, Localization::Get("BUTTON_CLOSE"),
-                      [this] { OnClickCloseHonorDetail(); }, nullptr, 43);
+  i_gridHonorRank = UIReuseableGrid::MakeInScrollView(*detailFrame, "HonorRankScroll", "HonorRankGrid",
+                                                      {{0, top - 150 - rankHeight / 2, 0},
+                                                       static_cast<float>(RankCellBase::kWidth),
+                                                       rankHeight,
+                                                       kHonorDetailDepth + 1,
+                                                       {0, rankHeight / 2 - RankCellBase::kHeight / 2.0f, 0},
+                                                       1,
+                                                       static_cast<float>(RankCellBase::kWidth),
+                                                       static_cast<float>(RankCellBase::kHeight)});
+  layerui::MakeButton(
+      "CloseHonorButton", detailFrame, {0, -top + 50, 0}, 220, 60, Localization::Get("BUTTON_CLOSE"),
+      [this] { OnClickCloseHonorDetail(); }, nullptr, 43);
 
   // Another guild's members: a list in place of the plain rows.
   for (engine::ui::Label* row : i_labelOtherRows) row->gameObject().SetActive(false);
-  i_gridOtherMembers = UIReuseableGrid::MakeInScrollView(
-      *i_objOtherMembers, "OtherMemberScroll", "OtherMemberGrid",
-      {{0, 110 - kOtherListHeight / 2, 0}, kPanelWidth - 40, kOtherListHeight, 1,
-       {0, kOtherListHeight / 2 - GuildMemberButton::kHeight / 2.0f, 0}, 1,
-       static_cast<float>(GuildMemberButton::kWidth), static_cast<float>(GuildMemberButton::kHeight)});
+  i_gridOtherMembers = UIReuseableGrid::MakeInScrollView(*i_objOtherMembers, "OtherMemberScroll", "OtherMemberGrid",
+                                                         {{0, 110 - kOtherListHeight / 2, 0},
+                                                          kPanelWidth - 40,
+                                                          kOtherListHeight,
+                                                          1,
+                                                          {0, kOtherListHeight / 2 - GuildMemberButton::kHeight / 2.0f,
+                                                           0},
+                                                          1,
+                                                          static_cast<float>(GuildMemberButton::kWidth),
+                                                          static_cast<float>(GuildMemberButton::kHeight)});
 
   // The member action popup, inside the member panel so that closing the panel closes it too.
   i_objSubPopup->transform().SetParent(&members->transform(), false);

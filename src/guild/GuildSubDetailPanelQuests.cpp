@@ -57,15 +57,15 @@ void GuildSubDetailPanel::BuildQuestParts() {
   // The quest view, with its close button.
   GameObject* info = i_objPopups[QuestInfo];
   i_guildQuestInfo = GuildQuestInfo::Make(*info);
-  layerui::MakeButton("CloseQuestInfo", info, {280, 235, 0}, 52, 52, "X", [this] { OnClickCloseQuestInfo(); },
-                      nullptr, 48);
+  layerui::MakeButton(
+      "CloseQuestInfo", info, {280, 235, 0}, 52, 52, "X", [this] { OnClickCloseQuestInfo(); }, nullptr, 48);
   // The list: a title, the rows and a close button.
   GameObject* list = i_objPopups[QuestList];
   engine::ui::Label* title = layerui::MakeLabel("ListTitle", list, {0, 232, 0}, 460, 40, 26, 46);
   title->SetOverflow(engine::ui::Overflow::ShrinkContent);
   title->SetText(Localization::Get("GUILD_QUEST_LIST_TITLE"));
-  layerui::MakeButton("CloseQuestList", list, {280, 235, 0}, 52, 52, "X", [this] { OnClickCloseQuest(); }, nullptr,
-                      48);
+  layerui::MakeButton(
+      "CloseQuestList", list, {280, 235, 0}, 52, 52, "X", [this] { OnClickCloseQuest(); }, nullptr, 48);
   // The rows slide in a window of four under the title; a longer list scrolls by a drag.
   GameObject* view = GameObject::Create("QuestScroll", list);
   view->transform().SetLocalPosition({0, 150.0f - GuildQuestItem::kHeight * (kQuestRows - 1) / 2.0f, 0});
@@ -84,8 +84,8 @@ GuildQuestItem* GuildSubDetailPanel::QuestRow(std::size_t index) {
   while (i_guildQuestItems.size() <= index) {
     const std::size_t i = i_guildQuestItems.size();
     const float y = -static_cast<float>(GuildQuestItem::kHeight) * static_cast<float>(i);
-    GuildQuestItem* row =
-        GuildQuestItem::Make(("QuestRow" + std::to_string(i)).c_str(), *i_objQuestRows, {0, y, 0}, 43);
+    GuildQuestItem* row = GuildQuestItem::Make(("QuestRow" + std::to_string(i)).c_str(), *i_objQuestRows, {0, y, 0},
+                                               43);
     row->gameObject().SetActive(false);
     i_guildQuestItems.push_back(row);
   }

@@ -106,10 +106,10 @@ void GuildSubDetailPanel::BuildServiceParts() {
   grid->Reposition();
 
   // The rank reward table and the lobby's button that opens it (beside the daily gift).
-  i_objRankRewardButton =
-      &layerui::MakeButton("RankRewardButton", i_objWarInfo, {250, -145, 0}, 170, 46,
-                           Localization::Get("GUILD_RANK_REWARD_BUTTON"), [p] { p->OnClickRankReward(); })
-           ->gameObject();
+  i_objRankRewardButton = &layerui::MakeButton("RankRewardButton", i_objWarInfo, {250, -145, 0}, 170, 46,
+                                               Localization::Get("GUILD_RANK_REWARD_BUTTON"),
+                                               [p] { p->OnClickRankReward(); })
+                               ->gameObject();
   m_rewardDetail = GuildRewardDetail::Make(gameObject());
 }
 
@@ -169,12 +169,12 @@ void GuildSubDetailPanel::RefreshGuildChatAlert() {
   // Waits for the request queue, asks the guild room's newest line and compares it with the
   // index the chat keeps; a failed check or an empty room leaves the mark as it is.
   engine::Ref<GuildSubDetailPanel> self(this);
-  LobbyHooks::Current().neighbours.ChatUI().CheckUnread(
-      {lobby::ChatUnreadRoom::Kind::Guild, ""}, *this, [self](const lobby::ChatUnreadResult& r) {
-        GuildSubDetailPanel* panel = self.Get();
-        if (!panel || !r.answered) return;
-        panel->i_objChatAlert->SetActive(r.newer());
-      });
+  LobbyHooks::Current().neighbours.ChatUI().CheckUnread({lobby::ChatUnreadRoom::Kind::Guild, ""}, *this,
+                                                        [self](const lobby::ChatUnreadResult& r) {
+                                                          GuildSubDetailPanel* panel = self.Get();
+                                                          if (!panel || !r.answered) return;
+                                                          panel->i_objChatAlert->SetActive(r.newer());
+                                                        });
 }
 
 void GuildSubDetailPanel::ShowAttDetail(const std::string&) {

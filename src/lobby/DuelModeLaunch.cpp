@@ -112,7 +112,8 @@ engine::Routine CO_StartDuelMode(std::string mode) {
     co_await engine::WaitUntil(answered);
     DefenderInfo rival = SampleOpponent(5);
     if (EventStartAnswer* a = answer.Get()) {
-      if (const auto match = net::eventarena::ReadStart(a->text); match) rival = CGameControllerArena::TestDefender(*match);
+      if (const auto match = net::eventarena::ReadStart(a->text); match)
+        rival = CGameControllerArena::TestDefender(*match);
       else if (!a->text.empty()) engine::log::Info("lobby", "the event start answer cannot be read: " + match.error());
     }
     engine::GameObject::Destroy(o);

@@ -1,11 +1,11 @@
 #include "lobby/LobbySetup.h"
 
 #include "core/base/CoreHooks.h"
+#include "engine/application/Log.h"
+#include "engine/objects/GameObject.h"
 #include "gameui/GameUiHooks.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/EventInfoPopup.h"
-#include "engine/application/Log.h"
-#include "engine/objects/GameObject.h"
 #include "lobby/main/MainMissionDetail.h"
 #include "lobby/tutorial/TutorialInstall.h"
 #include "net/NetHooks.h"

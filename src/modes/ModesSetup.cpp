@@ -67,7 +67,9 @@ void InstallModes() {
   // The arena teams' route.
   ArenaTeamEditor::InstallRoute();
   // The league arena panel, its champion confirmation and its start route.
-  LobbyHooks::Current().panels[LobbyMenu::ARENA_INFO] = [](engine::GameObject& parent) { return ArenaInfoPanel::Make(parent); };
+  LobbyHooks::Current().panels[LobbyMenu::ARENA_INFO] = [](engine::GameObject& parent) {
+    return ArenaInfoPanel::Make(parent);
+  };
   ChampionArenaInfo::Register();
   LobbyRoutes::Register("arena:start", [](engine::GameObject&) {
     CLobbyUIManager* m = CLobbyUIManager::Find();

@@ -1,10 +1,10 @@
 #include "shop/ShopSetup.h"
 
-#include "shop/popup/ShopPopupSetup.h"
 #include "shop/gem/GemShopSetup.h"
 #include "shop/menu/ShopMenuSetup.h"
 #include "shop/offers/OffersSetup.h"
 #include "shop/packages/PackageShopSetup.h"
+#include "shop/popup/ShopPopupSetup.h"
 #include "shop/side/SideShopsSetup.h"
 
 namespace shop {

@@ -8,4 +8,4 @@ void InstallSocial();
 void InstallMentor();
 // The hero and option-card forums with the write and grade pages (src/social/forum/).
 void InstallForum();
-}
+}  // namespace social

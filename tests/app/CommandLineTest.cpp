@@ -7,9 +7,10 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
-  auto cl = app::CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--device-time", "1800000000", "--data-dir", "/tmp/d",
-                                     "--trace", "--screenshot", "out.png", "--window", "1080x1920", "--server-list",
-                                     "https://example.invalid/list", "--battle", "stage:1011"},
+  auto cl = app::CommandLine::Parse({"--headless", "--seconds", "2.5", "--seed", "42", "--device-time", "1800000000",
+                                     "--data-dir", "/tmp/d", "--trace", "--screenshot", "out.png", "--window",
+                                     "1080x1920", "--server-list", "https://example.invalid/list", "--battle",
+                                     "stage:1011"},
                                     error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);

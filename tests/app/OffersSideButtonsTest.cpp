@@ -5,24 +5,25 @@
 
 #include "app/ClientSetup.h"
 #include "core/ui/PopupUI.h"
-#include "data/player/EventInfo.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/player/EventInfo.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbySetup.h"
 #include "lobby/main/MainPanel.h"
-#include "support/HeadlessClient.h"
 #include "shop/offers/PurchaseRewardPopup.h"
 #include "shop/offers/ShopUI2.h"
+#include "support/HeadlessClient.h"
 
 namespace {
 
 // The lobby on the virtual clock with no world server (commands are dropped).
 class OffersSideButtonsTest : public ::testing::Test {
  protected:
-  OffersSideButtonsTest() : client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
+  OffersSideButtonsTest()
+      : client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
     lobby::InstallLobbyLinks();
     app::InstallClient();
     lobby::RegisterLobbyScene(client_.engine().scenes());

@@ -20,18 +20,16 @@ TEST(ArenaMasterLine, TargetRankAndPercentInSinglePrecision) {
   struct Case {
     int rank, count, target, percent;
   } cases[] = {
-      {1, 200, 0, 0},       // the first-place text
-      {5, 200, 1, 2},       // ranks 2 to 10
-      {10, 200, 1, 5},
-      {11, 200, 10, 5},     // up to 10 %
-      {15, 200, 10, 7},
-      {50, 200, 20, 25},    // 0.1 x 200
-      {50, 60, 42, 83},     // 0.7 x 60 rounded up
-      {150, 200, 140, 75},  // 0.7 x 200
-      {15, 40, 12, 37},     // 0.3f x 40 is 12 in float (13 in double)
-      {12, 20, 10, 60},     // 0.5 x 20 is below 10
-      {5, 40, 1, 12},       // 12.5 % shows 12
-      {20, 0, 10, 0},       // no count: 0 % and target 10
+      {1, 200, 0, 0},                          // the first-place text
+      {5, 200, 1, 2},                          // ranks 2 to 10
+      {10, 200, 1, 5},     {11, 200, 10, 5},   // up to 10 %
+      {15, 200, 10, 7},    {50, 200, 20, 25},  // 0.1 x 200
+      {50, 60, 42, 83},                        // 0.7 x 60 rounded up
+      {150, 200, 140, 75},                     // 0.7 x 200
+      {15, 40, 12, 37},                        // 0.3f x 40 is 12 in float (13 in double)
+      {12, 20, 10, 60},                        // 0.5 x 20 is below 10
+      {5, 40, 1, 12},                          // 12.5 % shows 12
+      {20, 0, 10, 0},                          // no count: 0 % and target 10
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ArenaGradeBlock::MasterTargetRank(c.rank, c.count), c.target) << c.rank << " of " << c.count;
@@ -54,7 +52,9 @@ TEST(ArenaGradeBlock, GradeWithStarsAndRankInBronze) {
   engine::Engine engine;
   GameObject* root = GameObject::Create("Grade");
   ArenaGradeBlock b = ArenaGradeBlock::Make(root, 120, 40, 5);
-  auto star = [&](int row, int i) -> GameObject& { return b.i_objStarSet[row]->transform().Find(std::to_string(i))->gameObject(); };
+  auto star = [&](int row, int i) -> GameObject& {
+    return b.i_objStarSet[row]->transform().Find(std::to_string(i))->gameObject();
+  };
   auto starSprite = [&](int row, int i) { return star(row, i).GetComponent<engine::ui::Sprite>()->spriteName(); };
 
   b.ShowGrade(3, 2);

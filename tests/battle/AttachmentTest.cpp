@@ -98,21 +98,53 @@ TEST(Attachments, AFollowerBesideTheFigureLandsExactlyWhereTheWorldValuesPutItAf
   CFigureSkeleton::Bone& bone = r.skeleton->bones["ring"];
   const std::vector<Step> steps = {
       {"nothing", [] {}},
-      {"the unit walks", [&] { r.unit->transform().SetLocalPosition({1.37f, 0.3f, 0.0f}); }},
-      {"the figure turns", [&] { r.figureObject->transform().SetLocalEulerAngles({0.0f, 0.0f, 12.5f}); }},
-      {"the figure leans", [&] { r.figureObject->transform().SetLocalEulerAngles({5.0f, 20.0f, 12.5f}); }},
-      {"the figure grows", [&] { r.figureObject->transform().SetLocalScale({1.5f, 1.25f, 1.0f}); }},
+      {"the unit walks",
+       [&] {
+         r.unit->transform().SetLocalPosition({1.37f, 0.3f, 0.0f});
+       }},
+      {"the figure turns",
+       [&] {
+         r.figureObject->transform().SetLocalEulerAngles({0.0f, 0.0f, 12.5f});
+       }},
+      {"the figure leans",
+       [&] {
+         r.figureObject->transform().SetLocalEulerAngles({5.0f, 20.0f, 12.5f});
+       }},
+      {"the figure grows",
+       [&] {
+         r.figureObject->transform().SetLocalScale({1.5f, 1.25f, 1.0f});
+       }},
       {"the bone moves", [&] { bone.worldX = 0.61f; }},
       {"the bone turns", [&] { bone.worldRotation = -45.0f; }},
       {"the figure flips", [&] { r.skeleton->flipX = true; }},
-      {"the holder moves", [&] { holder->transform().SetLocalPosition({0.9f, 0.1f, -0.5f}); }},
-      {"the holder turns", [&] { holder->transform().SetLocalEulerAngles({0.0f, 0.0f, -33.0f}); }},
-      {"the holder shrinks", [&] { holder->transform().SetLocalScale({0.5f, 0.5f, 2.0f}); }},
-      {"someone else moves the follower", [&] { follower->transform().SetLocalPosition({9.0f, 9.0f, 9.0f}); }},
-      {"someone else turns the follower", [&] { follower->transform().SetLocalEulerAngles({0.0f, 0.0f, 99.0f}); }},
+      {"the holder moves",
+       [&] {
+         holder->transform().SetLocalPosition({0.9f, 0.1f, -0.5f});
+       }},
+      {"the holder turns",
+       [&] {
+         holder->transform().SetLocalEulerAngles({0.0f, 0.0f, -33.0f});
+       }},
+      {"the holder shrinks",
+       [&] {
+         holder->transform().SetLocalScale({0.5f, 0.5f, 2.0f});
+       }},
+      {"someone else moves the follower",
+       [&] {
+         follower->transform().SetLocalPosition({9.0f, 9.0f, 9.0f});
+       }},
+      {"someone else turns the follower",
+       [&] {
+         follower->transform().SetLocalEulerAngles({0.0f, 0.0f, 99.0f});
+       }},
       {"the follower changes holder", [&] { follower->transform().SetParent(&other->transform(), false); }},
-      {"its depth is kept", [&] { a->followZPosition = false; follower->transform().SetLocalPosition({0, 0, 4.0f}); }},
-      {"the rotation is left", [&] {
+      {"its depth is kept",
+       [&] {
+         a->followZPosition = false;
+         follower->transform().SetLocalPosition({0, 0, 4.0f});
+       }},
+      {"the rotation is left",
+       [&] {
          a->followBoneRotation = false;
          follower->transform().SetLocalEulerAngles({0.0f, 0.0f, 5.0f});
        }},
@@ -130,7 +162,8 @@ TEST(Attachments, AFollowerBesideTheFigureLandsExactlyWhereTheWorldValuesPutItAf
     const float z = a->followZPosition ? world.z : depthBefore.z;
     const Vec3 angles = skel.eulerAngles();
     const Quat rotation = a->followBoneRotation
-                              ? parent.rotation().Inverse() * Quat::Euler({angles.x, angles.y, angles.z + f * bone.worldRotation})
+                              ? parent.rotation().Inverse() *
+                                    Quat::Euler({angles.x, angles.y, angles.z + f * bone.worldRotation})
                               : before;
     const Vec3 expected = parent.InverseTransformPoint({world.x, world.y, z});
     EXPECT_EQ(bits(follower->transform().localPosition()), bits(expected)) << step.what;

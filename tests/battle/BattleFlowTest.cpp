@@ -204,8 +204,7 @@ TEST(BattleFlow, TheSecondWavesClearWaitsForItsLastEnemy) {
     Kill(*e);
   }
   ASSERT_TRUE(RunUntil(
-      f, [c] { return c->m_nCurrentWave == 2 && CGameManager::Instance().m_gameStatus == GameStatus::GAME; },
-      20.0));
+      f, [c] { return c->m_nCurrentWave == 2 && CGameManager::Instance().m_gameStatus == GameStatus::GAME; }, 20.0));
   std::vector<CAIBaseScript*> wave2 = WaveEnemies(*c);
   ASSERT_EQ(wave2.size(), 2u);
   for (CAIBaseScript* e : wave2) e->SetItemDrop(0, 0);

@@ -5,9 +5,9 @@
 
 #include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
-#include "battle/modes/infinity/CGameControllerInfinity.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
+#include "battle/modes/infinity/CGameControllerInfinity.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"

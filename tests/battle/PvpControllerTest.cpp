@@ -193,7 +193,6 @@ TEST(PvpController, TheSceneStartFieldsBothSidesAndFightsAfterTheIntro) {
   EXPECT_NE(std::find(f.ui.calls.begin(), f.ui.calls.end(), "ShowVictoryMessage"), f.ui.calls.end());
 }
 
-
 // Notes the frame counter of the controller at each "DoSkill" its unit receives by name.
 class ReplayCastRecorder : public engine::Component {
   ENGINE_COMPONENT(ReplayCastRecorder, engine::Component)

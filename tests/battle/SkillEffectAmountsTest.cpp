@@ -18,9 +18,9 @@ TEST(SkillEffectHeal, AllyOfTheCastersElementGetsTheExtraHalf) {
     int healed;
   };
   const Row rows[] = {
-      {16, Properties::F, Properties::F, 300}, {16, Properties::F, Properties::W, 200},
-      {17, Properties::W, Properties::W, 300}, {17, Properties::W, Properties::T, 200},
-      {18, Properties::L, Properties::L, 300}, {18, Properties::L, Properties::K, 200},
+      {16, Properties::F, Properties::F, 300},  {16, Properties::F, Properties::W, 200},
+      {17, Properties::W, Properties::W, 300},  {17, Properties::W, Properties::T, 200},
+      {18, Properties::L, Properties::L, 300},  {18, Properties::L, Properties::K, 200},
       {110, Properties::T, Properties::T, 300}, {110, Properties::T, Properties::F, 200},
   };
   for (const Row& r : rows) {
@@ -35,9 +35,7 @@ TEST(SkillEffectHeal, AllyOfTheCastersElementGetsTheExtraHalf) {
 
 // Skill 60 takes its power in seconds off an ally's cool-down, never below 0.
 TEST(SkillEffectCoolDown, SixtyShortensAnAllysCoolDownByItsPower) {
-  const struct {
-    float before, power, after;
-  } rows[] = {{5.0f, 3.0f, 2.0f}, {2.0f, 3.0f, 0.0f}, {8.0f, 0.5f, 7.5f}};
+  const struct { float before, power, after; } rows[] = {{5.0f, 3.0f, 2.0f}, {2.0f, 3.0f, 0.0f}, {8.0f, 0.5f, 7.5f}};
   for (const auto& r : rows) {
     Cast c(60, r.power, {}, true);
     c.target->m_fSkillCoolTime = r.before;

@@ -474,7 +474,8 @@ TEST(SkillEffectSuperMan, RenewalsBeforeTheEndKeepOneWaitPerUnit) {
     float power;
     float sub0;
   };
-  const Row rows[] = {{"1: for the power's seconds", 1, 20.0f, 0.0f}, {"68: a heal and sub[0] seconds", 68, 5.0f, 20.0f}};
+  const Row rows[] = {{"1: for the power's seconds", 1, 20.0f, 0.0f},
+                      {"68: a heal and sub[0] seconds", 68, 5.0f, 20.0f}};
   for (const Row& r : rows) {
     Cast c(r.id, r.power, {r.sub0}, true);
     c.skill->strSkillEffect3 = "fx_third";

@@ -130,7 +130,7 @@ TEST(SkillReward, AHitPaysItsCasterByTheSkillsRow) {
     int id;
     int healed, shield;
   };
-  const Row rows[] = {{151, 300, 0},  {287, 300, 0}, {258, 100, 0},  {284, 100, 0}, {278, 100, 0},
+  const Row rows[] = {{151, 300, 0},  {287, 300, 0},  {258, 100, 0},  {284, 100, 0}, {278, 100, 0},
                       {195, 0, 1000}, {217, 0, 1000}, {319, 0, 1000}, {90, 0, 0}};
   for (const Row& r : rows) {
     SkillFixture f;

@@ -8,8 +8,8 @@
 
 #include "SkillFakes.h"
 #include "battle/kinds/CDragonScript.h"
-#include "battle/shots/CTargetShotObjScript.h"
 #include "battle/kinds/CTowerHeroScript.h"
+#include "battle/shots/CTargetShotObjScript.h"
 
 namespace {
 

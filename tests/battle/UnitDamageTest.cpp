@@ -303,12 +303,9 @@ TEST(UnitDamageCap, IsAShareOfTheMaximumLife) {
     bool lifeShare;  // SetLifeMode with fPower 0.5, else a hit of 500
     int expectLife;
   } rows[] = {
-      {"hit, full life", 1000, 0.1f, false, 900},
-      {"hit, 400 left", 400, 0.1f, false, 300},
-      {"hit, no cap", 400, 1.0f, false, 0},
-      {"life share, 400 left", 400, 0.1f, true, 300},
-      {"life share, 150 left", 150, 0.1f, true, 75},
-      {"life share, no cap", 400, 1.0f, true, 200},
+      {"hit, full life", 1000, 0.1f, false, 900},    {"hit, 400 left", 400, 0.1f, false, 300},
+      {"hit, no cap", 400, 1.0f, false, 0},          {"life share, 400 left", 400, 0.1f, true, 300},
+      {"life share, 150 left", 150, 0.1f, true, 75}, {"life share, no cap", 400, 1.0f, true, 200},
   };
   for (const auto& r : rows) {
     BattleFixture f;

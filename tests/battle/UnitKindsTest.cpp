@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/shots/CMagicShotObjScript.h"
 #include "battle/kinds/CMeleeHeroScript.h"
 #include "battle/kinds/CPassiveMeleeHeroScript.h"
 #include "battle/kinds/CRangedHeroScript.h"
-#include "battle/shots/CShotObjScript.h"
 #include "battle/kinds/CSupportHeroScript.h"
+#include "battle/shots/CMagicShotObjScript.h"
+#include "battle/shots/CShotObjScript.h"
 #include "engine/objects/Transform.h"
 #include "support/battle/BattleFakes.h"
 

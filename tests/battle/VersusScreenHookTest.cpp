@@ -72,7 +72,8 @@ TEST(VersusScreen, TheHookMakesTheModesScreenAndTheStandInStaysWhenEmpty) {
   {
     ModeHudFixture<CGameUIManagerArena> h(StageType::ARENA);
     // The fixture reset the hooks; a later HUD asks the installed maker.
-    BattleHooks::Current().makeVersusScreen = [&](BattleHooks::VersusMode mode, GameObject& panel) -> ReadyPanelDetail* {
+    BattleHooks::Current().makeVersusScreen = [&](BattleHooks::VersusMode mode,
+                                                  GameObject& panel) -> ReadyPanelDetail* {
       asked.push_back(mode);
       if (mode != BattleHooks::VersusMode::ARENA) return nullptr;
       return panel.AddComponent<RecordingVersus>();

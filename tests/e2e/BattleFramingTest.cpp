@@ -153,8 +153,8 @@ class BattleFraming : public e2e::ClientRoadFixture, public ::testing::WithParam
 
   static std::string Describe(const Look& look) {
     std::ostringstream s;
-    s << "at " << look.gameTime << " s, field x " << look.field.x << ".." << look.field.right() << " y "
-      << look.field.y << ".." << look.field.top() << ", " << look.camera << ", " << look.units << " units:";
+    s << "at " << look.gameTime << " s, field x " << look.field.x << ".." << look.field.right() << " y " << look.field.y
+      << ".." << look.field.top() << ", " << look.camera << ", " << look.units << " units:";
     for (const std::string& o : look.outside) s << "\n  " << o;
     return s.str();
   }

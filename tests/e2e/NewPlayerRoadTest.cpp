@@ -31,13 +31,15 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
   // through the input driver.
   bool Tap(std::string_view what, double seconds = 30) {
     std::optional<engine::Vec2> last;
-    const bool still = RunUntil([&] {
-      const auto seen = engine::ui::FindOnScreen(what);
-      const std::optional<engine::Vec2> now = seen ? std::optional(seen->centre()) : std::nullopt;
-      const bool same = now && last && now->x == last->x && now->y == last->y;
-      last = now;
-      return same;
-    }, seconds);
+    const bool still = RunUntil(
+        [&] {
+          const auto seen = engine::ui::FindOnScreen(what);
+          const std::optional<engine::Vec2> now = seen ? std::optional(seen->centre()) : std::nullopt;
+          const bool same = now && last && now->x == last->x && now->y == last->y;
+          last = now;
+          return same;
+        },
+        seconds);
     if (!still) return false;
     const bool tapped = engine::ui::TapOn(*input_, what);
     Frames(2);
@@ -46,14 +48,16 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
   // Runs until done, tapping the dialogue box of a tutorial step or a story scene whenever one
   // shows (a tap completes the typing, the next goes on).
   bool TalkUntil(const std::function<bool()>& done, double seconds = 120) {
-    return RunUntil([&] {
-      if (done()) return true;
-      if (Shown("Text")) {
-        engine::ui::TapOn(*input_, "Text");
-        Frames(2);
-      }
-      return false;
-    }, seconds);
+    return RunUntil(
+        [&] {
+          if (done()) return true;
+          if (Shown("Text")) {
+            engine::ui::TapOn(*input_, "Text");
+            Frames(2);
+          }
+          return false;
+        },
+        seconds);
   }
   std::string Screen() {
     std::string out;

@@ -55,10 +55,10 @@ class DownloadReceiver : public engine::Component {
 // leader, the rest of the tutorial team, the tower hero, the VIP level rewards and the heroes
 // whose pieces those levels give, the heroes whose names title the hero gift's two chains, and
 // the winged hero 728 (stamp boards, a guild member's leader).
-constexpr int kFixedHeroes[] = {429, 664, 531, 671, 685, 494, 19,  359, 400, 184, 417, 188, 365, 449, 374,
-                                414, 393, 410, 377, 17,  416, 187, 364, 448, 373, 413, 392, 409, 376,
-                                130, 140, 159, 1,   171, 161, 219, 5,   169, 134, 9,   214, 163, 361,
-                                193, 170, 210, 190, 173, 27,  999999, 15, 181, 728};
+constexpr int kFixedHeroes[] = {429, 664, 531, 671, 685, 494, 19,  359,    400, 184, 417, 188, 365, 449,
+                                374, 414, 393, 410, 377, 17,  416, 187,    364, 448, 373, 413, 392, 409,
+                                376, 130, 140, 159, 1,   171, 161, 219,    5,   169, 134, 9,   214, 163,
+                                361, 193, 170, 210, 190, 173, 27,  999999, 15,  181, 728};
 
 // Texts the client looks up by key (a sample of each family).
 constexpr const char* kCodeKeys[] = {"DAY",

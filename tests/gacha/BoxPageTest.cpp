@@ -21,13 +21,14 @@ class BoxPageTest : public TileTest {
  protected:
   BoxPageTest() {
     for (int id : {101, 102, 201, 202}) Hero(id, 5).nMaxEvolutionRarirty = 6;
-    page_ = GachaBoxGacha::Make(*list_, [this] { ++draws_; }, [this] { ++changes_; });
+    page_ = GachaBoxGacha::Make(
+        *list_, [this] { ++draws_; }, [this] { ++changes_; });
   }
   // A box answer: prizes {item, stock, type}, drawn counts by prize index, the box entry last.
   static json Box(std::vector<std::tuple<int, int, const char*>> prizes, std::vector<int> drawn, json udata = {},
                   bool boxEntry = true) {
-    json u = {{"LAST_STAGE", 3}, {"GSTAGE", 1}, {"GLEVEL", 2}, {"PREMIUM_CNT", 0}, {"NORMAL_CNT", 1},
-              {"PRICE", 500},    {"TCNT", 0},   {"IS_MAIN", 0}, {"NEXT_CNT", 0},   {"GCNT", 0}};
+    json u = {{"LAST_STAGE", 3}, {"GSTAGE", 1}, {"GLEVEL", 2},  {"PREMIUM_CNT", 0}, {"NORMAL_CNT", 1},
+              {"PRICE", 500},    {"TCNT", 0},   {"IS_MAIN", 0}, {"NEXT_CNT", 0},    {"GCNT", 0}};
     for (auto& [k, v] : udata.items()) u[k] = v;
     json stages = json::array(), items = json::array();
     int whole = 0;
@@ -65,23 +66,24 @@ TEST_F(BoxPageTest, OneAnswerFillsTheCellsTheGaugesAndTheButtons) {
     int remain;
     const char* whole;
   } kCases[] = {
-      {"three prizes show three cells", Box({{201, 1, "H"}, {101, 3, "H"}, {1003, 2, "J"}}, {0, 1, 0}), 3, false, true, 5,
-       "1/6"},
+      {"three prizes show three cells", Box({{201, 1, "H"}, {101, 3, "H"}, {1003, 2, "J"}}, {0, 1, 0}), 3, false, true,
+       5, "1/6"},
       {"slot 0 undrawn shows no change button though the stage is not the last",
        Box({{201, 1, "H"}, {101, 3, "H"}}, {0, 3}), 2, false, true, 1, "3/4"},
-      {"slot 0 drawn, stage 1 of 3: the change button shows", Box({{201, 1, "H"}, {101, 3, "H"}}, {1, 0}), 2, true, true,
-       3, "1/4"},
+      {"slot 0 drawn, stage 1 of 3: the change button shows", Box({{201, 1, "H"}, {101, 3, "H"}}, {1, 0}), 2, true,
+       true, 3, "1/4"},
       {"at the last stage no change button", Box({{201, 1, "H"}, {101, 3, "H"}}, {1, 0}, {{"GSTAGE", 3}}), 2, false,
        true, 3, "1/4"},
-      {"every prize drawn hides the draw button", Box({{201, 1, "H"}, {101, 3, "H"}}, {1, 3}), 2, true, false, 0, "4/4"},
-      {"a main box of level 1 keeps one more", Box({{201, 1, "H"}, {101, 3, "H"}}, {1, 3}, {{"IS_MAIN", 1}, {"GLEVEL", 1}}),
-       2, true, false, 1, "4/4"},
+      {"every prize drawn hides the draw button", Box({{201, 1, "H"}, {101, 3, "H"}}, {1, 3}), 2, true, false, 0,
+       "4/4"},
+      {"a main box of level 1 keeps one more",
+       Box({{201, 1, "H"}, {101, 3, "H"}}, {1, 3}, {{"IS_MAIN", 1}, {"GLEVEL", 1}}), 2, true, false, 1, "4/4"},
       // More prize entries than the four slots: only the slots are drawn.
       {"six prizes fill four cells",
-       Box({{201, 1, "H"}, {101, 1, "H"}, {102, 1, "H"}, {202, 1, "H"}, {101, 1, "H"}, {102, 1, "H"}}, {}), 4, false, true,
-       4, "0/6"},
-      {"no box entry: the whole-box gauge shows 0", Box({{201, 1, "H"}, {101, 3, "H"}}, {0, 1}, {}, false), 1, false, true,
-       3, "0/0"},
+       Box({{201, 1, "H"}, {101, 1, "H"}, {102, 1, "H"}, {202, 1, "H"}, {101, 1, "H"}, {102, 1, "H"}}, {}), 4, false,
+       true, 4, "0/6"},
+      {"no box entry: the whole-box gauge shows 0", Box({{201, 1, "H"}, {101, 3, "H"}}, {0, 1}, {}, false), 1, false,
+       true, 3, "0/0"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -40,7 +40,8 @@ TEST_F(BoxTilesTest, TheOptionTileShowsEachGroupsFirstCardAndItsHelpEveryCardThr
   EXPECT_FALSE(tile->i_labelTitle->text().empty());
   EXPECT_TRUE(tile->i_labelDesc->text().empty()) << "no running event of the box: no time left";
   EXPECT_TRUE(tile->i_objOptionCards[0].face.starGrid->gameObject().activeSelf());
-  EXPECT_FALSE(tile->i_objOptionCards[2].face.starGrid->gameObject().activeSelf()) << "a card without a group stays down";
+  EXPECT_FALSE(tile->i_objOptionCards[2].face.starGrid->gameObject().activeSelf())
+      << "a card without a group stays down";
   ASSERT_TRUE(client_.Tap(tile->gameObject().transform().Find("BG")->gameObject()));
   ASSERT_EQ(receiver_->calls, std::vector<std::string>{"OnClickMainButton 0001.Gacha_100"});
 

@@ -18,12 +18,15 @@ using gacha::GachaPopupUI;
 using nlohmann::json;
 
 json BoxAnswer(int price, int isMain, const std::string& stage = "1") {
-  return json::parse(R"({"result":1,"box_udata":{"LAST_STAGE":3,"GSTAGE":)" + stage + R"(,"GLEVEL":1,"PREMIUM_CNT":0,)"
-                     R"("NORMAL_CNT":1,"PRICE":)" + std::to_string(price) + R"(,"TCNT":4,"IS_MAIN":)" +
-                     std::to_string(isMain) + R"(,"NEXT_CNT":0,"GCNT":0},)"
-                     R"("box_stagelist":[{"ITEM":201,"MAX_CNT":1,"CNT":0,"TYPE":"H"},{"ITEM":101,"MAX_CNT":3,"CNT":0,"TYPE":"H"},)"
-                     R"({"ITEM":0,"MAX_CNT":4,"CNT":0,"TYPE":""}],"box_itemlist":[{"ITEM":201,"TYPE":"H","CNT":1}]})",
-                     nullptr, false);
+  return json::parse(
+      R"({"result":1,"box_udata":{"LAST_STAGE":3,"GSTAGE":)" + stage +
+          R"(,"GLEVEL":1,"PREMIUM_CNT":0,)"
+          R"("NORMAL_CNT":1,"PRICE":)" +
+          std::to_string(price) + R"(,"TCNT":4,"IS_MAIN":)" + std::to_string(isMain) +
+          R"(,"NEXT_CNT":0,"GCNT":0},)"
+          R"("box_stagelist":[{"ITEM":201,"MAX_CNT":1,"CNT":0,"TYPE":"H"},{"ITEM":101,"MAX_CNT":3,"CNT":0,"TYPE":"H"},)"
+          R"({"ITEM":0,"MAX_CNT":4,"CNT":0,"TYPE":""}],"box_itemlist":[{"ITEM":201,"TYPE":"H","CNT":1}]})",
+      nullptr, false);
 }
 
 class GachaPanelBoxTest : public GachaPanelServerTest {
@@ -156,8 +159,8 @@ TEST_F(GachaPanelBoxTest, OptionTextsOfABoxDrawMakeItAnOptionBoxResult) {
 
 TEST_F(GachaPanelBoxTest, TheChangeOfBoxAsksTheMainOrTheSubBoxQuestion) {
   GachaPanel& p = Open();
-  for (const auto& [isMain, key] : std::vector<std::pair<int, const char*>>{{1, "CONFIRM_BOXGACHA_RESET"},
-                                                                            {0, "CONFIRM_SUB_BOXGACHA_RESET"}}) {
+  for (const auto& [isMain, key] :
+       std::vector<std::pair<int, const char*>>{{1, "CONFIRM_BOXGACHA_RESET"}, {0, "CONFIRM_SUB_BOXGACHA_RESET"}}) {
     Reply("item.get.box.php", BoxAnswer(500, isMain).dump());
     OpenBox(p, 205);
     ASSERT_TRUE(p.boxPage()->i_objNextButton->activeSelf());
@@ -241,7 +244,8 @@ TEST_F(GachaPanelBoxTest, AChangeOfBoxSendsItsResetAndLoadsTheBoxAgainAndARefusa
   GachaPanel& p = Open();
   Reply("item.get.box.php", BoxAnswer(500, 1).dump());
   for (const auto& [reply, toast] : std::vector<std::pair<std::string, std::string>>{
-           {R"({"result":1})", ""}, {R"({"result":2,"reason":"SERVERERROR_BOX_LAST_STAGE"})", "This is the last box."}}) {
+           {R"({"result":1})", ""},
+           {R"({"result":2,"reason":"SERVERERROR_BOX_LAST_STAGE"})", "This is the last box."}}) {
     SCOPED_TRACE(reply);
     Reply("item.reset.box.php", reply);
     OpenBox(p, 205);

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "ResultPopupFixture.h"
-#include "core/ui/LayerWidgets.h"
 #include "WorldCommands.h"
+#include "core/ui/LayerWidgets.h"
 #include "data/player/CUserData.h"
 #include "data/tables/OptionInfo.h"
 #include "engine/ui/Label.h"
@@ -255,13 +255,20 @@ TEST_F(OptionCardNotices, CardsOfLevelTwentyAndUpAreToldByMode) {
          DrawAndSet({12319, 12320});
          Cards().OnClickSkip();
        },
-       [&] { return Slot(1).IsEnd(); }, {"10 Mira@@12320"}},
-      {"combine", [&] { page->SetCombineOptionCards(22320); }, [&] { return detail->i_combineOptionCard->IsEnd(); },
+       [&] { return Slot(1).IsEnd(); },
+       {"10 Mira@@12320"}},
+      {"combine",
+       [&] { page->SetCombineOptionCards(22320); },
+       [&] { return detail->i_combineOptionCard->IsEnd(); },
        {"11 Mira@@22320"}},
-      {"upgrade", [&] { page->SetUpgradeOptionCards(32321); }, [&] { return detail->i_combineOptionCard->IsEnd(); },
+      {"upgrade",
+       [&] { page->SetUpgradeOptionCards(32321); },
+       [&] { return detail->i_combineOptionCard->IsEnd(); },
        {"17 Mira@@32321"}},
-      {"combine below 20", [&] { page->SetCombineOptionCards(12319); },
-       [&] { return detail->i_combineOptionCard->IsEnd(); }, {}},
+      {"combine below 20",
+       [&] { page->SetCombineOptionCards(12319); },
+       [&] { return detail->i_combineOptionCard->IsEnd(); },
+       {}},
   };
   std::size_t seen = 0;
   for (const auto& c : cases) {

@@ -33,9 +33,8 @@ constexpr double kFrame = 1.0 / 60.0;
 class TickerAlertBar : public ::testing::Test {
  protected:
   TickerAlertBar() : client_({.seed = 3}) {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("ticker-bar-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("ticker-bar-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     Battery("100");
   }
@@ -188,9 +187,7 @@ TEST_F(TickerAlertBar, OneNoticeSlidesAtATime) {
 // All the way across, the sliding notice is seen only beside the clock and the battery: never
 // under or over them, on a wide screen (clock in the bar) or a narrow one (clock above it).
 TEST_F(TickerAlertBar, TheSlidingNoticeNeverMeetsTheClockOrTheBattery) {
-  const struct {
-    int w, h;
-  } screens[] = {{720, 1280}, {1080, 2400}};
+  const struct { int w, h; } screens[] = {{720, 1280}, {1080, 2400}};
   for (const auto& screen : screens) {
     SCOPED_TRACE(testing::Message() << screen.w << "x" << screen.h);
     engine::render::SetCurrentScreen(engine::render::VirtualScreen::For(screen.w, screen.h));
@@ -224,9 +221,7 @@ TEST_F(TickerAlertBar, TheSlidingNoticeNeverMeetsTheClockOrTheBattery) {
 // On every shape of screen the bar, the clock's time and the battery lie on the screen, the
 // clock's time and the battery clear of each other.
 TEST_F(TickerAlertBar, TheBarTheClockAndTheBatteryStayOnTheScreen) {
-  const struct {
-    int w, h;
-  } screens[] = {{720, 1280}, {1080, 1920}, {1080, 2400}, {540, 1200}};
+  const struct { int w, h; } screens[] = {{720, 1280}, {1080, 1920}, {1080, 2400}, {540, 1200}};
   for (const auto& s : screens) {
     SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
     const auto screen = engine::render::VirtualScreen::For(s.w, s.h);
@@ -269,7 +264,8 @@ TEST_F(TickerAlertBar, TheManagersOffersReachTheBarAndARefusedOneWaits) {
   manager.Init();
   manager.Run();
   EXPECT_TRUE(Bar().i_objBody->activeSelf());
-  manager.SuccessNoticeList(R"({"result":1,"notices":[{"index":1,"type":6,"text":"Ann"},{"index":2,"type":6,"text":"Bo"}]})");
+  manager.SuccessNoticeList(
+      R"({"result":1,"notices":[{"index":1,"type":6,"text":"Ann"},{"index":2,"type":6,"text":"Bo"}]})");
   Seconds(1.1);
   EXPECT_EQ(Bar().i_labelDesc->text(), "Welcome Bo!");
   ASSERT_EQ(manager.Queue().size(), 1u);

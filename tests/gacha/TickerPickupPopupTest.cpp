@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "WorldCommands.h"
 #include "core/ui/ToastUI.h"
 #include "data/player/CUserData.h"
 #include "engine/ui/Finder.h"
@@ -16,7 +17,6 @@
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
 #include "support/sandbox/SandboxWorld.h"
-#include "WorldCommands.h"
 
 namespace {
 
@@ -86,8 +86,11 @@ TEST_F(TickerPickupPopup, TheTotalBarFillsTowardsSixtyAndReachedStepsGoGrey) {
     int rcnt;
     float bar;
     bool firstGrey, secondGrey;
-  } cases[] = {{0, 0.0f, false, false}, {30, 0.5f, true, false}, {40, 40.0f / 60.0f, true, true},
-               {60, 1.0f, true, true},  {75, 1.0f, true, true}};
+  } cases[] = {{0, 0.0f, false, false},
+               {30, 0.5f, true, false},
+               {40, 40.0f / 60.0f, true, true},
+               {60, 1.0f, true, true},
+               {75, 1.0f, true, true}};
   for (const auto& c : cases) {
     Answer(Board(c.rcnt, Steps({10, 40})));
     EXPECT_FLOAT_EQ(Popup().totalSlider->value(), c.bar) << c.rcnt;
@@ -99,7 +102,13 @@ TEST_F(TickerPickupPopup, TheTotalBarFillsTowardsSixtyAndReachedStepsGoGrey) {
     EXPECT_TRUE(steps[1]->activeSelf());
     EXPECT_FALSE(steps[2]->activeSelf());
   }
-  EXPECT_EQ(Popup().progressRewardObjects[0]->transform().Find("Count")->gameObject().GetComponent<engine::ui::Label>()->text(),
+  EXPECT_EQ(Popup()
+                .progressRewardObjects[0]
+                ->transform()
+                .Find("Count")
+                ->gameObject()
+                .GetComponent<engine::ui::Label>()
+                ->text(),
             "10 picks");
   EXPECT_EQ(Popup().infoCoinLabel->text(), "One pick [00FFFF]10[-]\nPickup coins [00FFFF]120[-]");
   EXPECT_EQ(Popup().resetTimeLabel->text(), "New board in 2h");
@@ -243,7 +252,8 @@ TEST_F(TickerPickupPopup, TheSandboxServesTheBoardOfTheRunningEvent) {
   u.nUserId = 1301;
   u.strLoginToken = "sandbox-token-1301";
   Popup().GetPickupInfo(true);
-  ASSERT_TRUE(world.RunUntil(client_.engine(), [&] { return Popup().isTouch(); }, 10.0));
+  ASSERT_TRUE(world.RunUntil(
+      client_.engine(), [&] { return Popup().isTouch(); }, 10.0));
   EXPECT_FLOAT_EQ(Popup().totalSlider->value(), 0.5f);
   EXPECT_EQ(Popup().totalInfoLabel->text(), "Total picks: 30");
   auto* open = dynamic_cast<gacha::StandInPickupItem*>(Popup().gachaObjects()[1].get());
@@ -257,9 +267,12 @@ TEST_F(TickerPickupPopup, TheSandboxServesTheBoardOfTheRunningEvent) {
   u.nUserId = testsupport::kMember;
   u.strLoginToken = testsupport::kToken;
   Popup().GetPickupInfo(true);
-  ASSERT_TRUE(world.RunUntil(client_.engine(), [&] {
-    return ToastUI::HasInstance() && ToastUI::Instance().descLabel()->text() == "The pickup event has ended.";
-  }, 10.0));
+  ASSERT_TRUE(world.RunUntil(
+      client_.engine(),
+      [&] {
+        return ToastUI::HasInstance() && ToastUI::Instance().descLabel()->text() == "The pickup event has ended.";
+      },
+      10.0));
   EXPECT_FALSE(Popup().isTouch());
 }
 

@@ -51,9 +51,9 @@ class HeroCardTapsTest : public ::testing::Test {
     HeroDetailUI::Panels() = {};
   }
   void OpenCard() {
-    HeroDetailUI::Instance().ShowMode(CGameManager::Instance().GenerateHeroInfoData(
-                                          *CUserData::Instance().userInfoData.heroList.Find(kOwned)),
-                                      nullptr, true);
+    HeroDetailUI::Instance().ShowMode(
+        CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(kOwned)),
+        nullptr, true);
     client_.Frames(40);
   }
   bool Tap(std::string_view what) {
@@ -125,5 +125,3 @@ TEST_F(HeroCardTapsTest, TheCloseHidesTheCardAndGivesTheScreenBack) {
 }
 
 }  // namespace
-
-

@@ -16,7 +16,9 @@
 #include "data/tables/ActiveSkillInfo.h"
 #include "engine/audio/Audio.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroCellGallery.h"
@@ -25,8 +27,6 @@
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
 #include "support/ShownBefore.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 
 namespace herotest {
 namespace {
@@ -161,8 +161,7 @@ TEST_F(HeroDetailUITest, TheHeadersCostStandsClearOfTheCloseButtonAndNothingOver
   ASSERT_NE(close, nullptr);
   auto* label = cost->GetComponent<engine::ui::Label>();
   EXPECT_EQ(label->shownText(), "12");
-  const engine::render::Rect both =
-      label->TextRect().Intersect(close->GetComponent<engine::ui::Sprite>()->WorldRect());
+  const engine::render::Rect both = label->TextRect().Intersect(close->GetComponent<engine::ui::Sprite>()->WorldRect());
   EXPECT_TRUE(both.w <= 0 || both.h <= 0) << "the close button covers the cost";
   EXPECT_EQ(log.Count("ui: label overflows its box"), 0) << log.Text();
   EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();

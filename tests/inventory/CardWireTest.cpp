@@ -36,7 +36,9 @@ namespace cardwiretest {
 class RedrawRecorder : public engine::Component {
   ENGINE_COMPONENT(RedrawRecorder, engine::Component)
  public:
-  static void Bind(engine::ClassBinder<RedrawRecorder>& b) { b.Method("RefreshTeamHero", &RedrawRecorder::RefreshTeamHero); }
+  static void Bind(engine::ClassBinder<RedrawRecorder>& b) {
+    b.Method("RefreshTeamHero", &RedrawRecorder::RefreshTeamHero);
+  }
   void RefreshTeamHero() { ++redraws; }
   int redraws = 0;
 };

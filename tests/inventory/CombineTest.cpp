@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "core/assets/CSoundManager.h"
+#include "core/ui/LayerWidgets.h"
+#include "core/ui/ModalLayer.h"
 #include "core/ui/PopupUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "core/ui/LayerWidgets.h"
-#include "core/ui/ModalLayer.h"
 #include "engine/random/Random.h"
-#include "heroes/cell/HeroButtonScript.h"
-#include "heroes/cell/HeroCellRow.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Finder.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "heroes/cell/HeroCellRow.h"
 #include "inventory/optioncards/CardCombineUI.h"
 #include "inventory/optioncards/CardUpgradeUI.h"
 #include "inventory/optioncards/CombineSetup.h"
@@ -69,7 +69,10 @@ struct FakePage : inventory::IOptionCardResultPage {
     shown->push_back(id);
     isShown = true;
   }
-  void SetUpgradeOptionCards(int id) override { shown->push_back(-id); isShown = true; }
+  void SetUpgradeOptionCards(int id) override {
+    shown->push_back(-id);
+    isShown = true;
+  }
   bool IsShown() const override { return isShown; }
   void Hide() override { isShown = false; }
 };

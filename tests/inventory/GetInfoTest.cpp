@@ -218,7 +218,8 @@ TEST_F(GetInfoTest, TheItemTableInOrder) {
   for (const auto& c : cases) EXPECT_EQ(Tap(c.source, p), c.calls) << c.source;
 
   // The TEAM menu already shows: its hero list comes up instead.
-  EXPECT_EQ(Tap("SELL_HERO", p, LobbyMenu::TEAM), (Calls{"close three", "send " + M(LobbyMenu::TEAM) + " OnClickShowHeroes"}));
+  EXPECT_EQ(Tap("SELL_HERO", p, LobbyMenu::TEAM),
+            (Calls{"close three", "send " + M(LobbyMenu::TEAM) + " OnClickShowHeroes"}));
   // Closed or out of reach.
   u.nGuildId = 0;
   EXPECT_EQ(Tap("GUILD_SHOP", p), Calls{"toast NO_GUILD"});
@@ -359,7 +360,8 @@ class GetInfoServerTest : public GetInfoTest {
 // stays.
 TEST_F(GetInfoServerTest, AnEventShopRowAsksForItsShop) {
   Drops(5, {"EVENT_SHOP"});
-  Localization::LoadCsv("en", "GETINFO_EVENT_SHOP,Event shop\nSERVERERROR_EVENTSHOP_UNOPENED,The event shop is closed.\n");
+  Localization::LoadCsv("en",
+                        "GETINFO_EVENT_SHOP,Event shop\nSERVERERROR_EVENTSHOP_UNOPENED,The event shop is closed.\n");
   world_->server().ScriptReply("eventshop.get.list.php", {.body = R"({"result":2,"reason":"X"})", .times = 1});
   ItemDetailUI& p = ShowItem(5);
   CUserData::Instance().userInfoData.eventList = {Event(GameEventType::EVENT_SHOP, "1001")};

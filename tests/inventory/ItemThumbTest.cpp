@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "WorldCommands.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/RewardCode.h"
@@ -19,7 +20,6 @@
 #include "inventory/items/ItemButtonScript.h"
 #include "inventory/items/ItemThumbScript.h"
 #include "lobby/LobbyHooks.h"
-#include "WorldCommands.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
@@ -173,9 +173,9 @@ TEST_F(ItemThumbTest, ALegendaryWeaponWithItsInventoryIdIsToldToTheWorld) {
   } cases[] = {
       {"W12@7@345", 345, {"25 Mira@@WEAPON_12_99"}},
       {"W30@6@346", 346, {"25 Mira@@WEAPON_30_99"}},  // the lowest legendary level
-      {"W12@5@345", 345, {}},  // not legendary
-      {"W12@7", 0, {}},        // a display-only weapon
-      {"W12@x@345", 0, {}},    // not a weapon code
+      {"W12@5@345", 345, {}},                         // not legendary
+      {"W12@7", 0, {}},                               // a display-only weapon
+      {"W12@x@345", 0, {}},                           // not a weapon code
   };
   std::size_t seen = 0;
   for (const auto& c : cases) {
@@ -185,7 +185,8 @@ TEST_F(ItemThumbTest, ALegendaryWeaponWithItsInventoryIdIsToldToTheWorld) {
     EXPECT_TRUE(On(thumb->i_spriteWeaponIcon));
     EXPECT_FALSE(On(thumb->i_spriteBg));
     EXPECT_EQ(thumb->i_labelDesc->text(), "");
-    world.RunUntil(client.engine(), [] { return false; }, 1.0);
+    world.RunUntil(
+        client.engine(), [] { return false; }, 1.0);
     const std::vector<std::string> all = posts();
     EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(seen), all.end()), c.posts);
     seen = all.size();
@@ -288,11 +289,16 @@ TEST(ScreenRewardCodeRules, TheScreensTableDecidesKindAndTheIdSitsBeforeOrAfterT
     std::string prefix;
     std::int64_t id, count;
   } cases[] = {
-      {"GACHA_5", RewardKind::GACHA, "GACHA", 5, 1},      {"GACHA", RewardKind::GACHA, "GACHA", 0, 1},
-      {"J230", RewardKind::HERO_PIECE, "J", 230, 1},      {"J_230", RewardKind::HERO_PIECE, "J", 230, 1},
-      {"J230_4", RewardKind::HERO_PIECE, "J", 230, 4},    {"O12320_7", RewardKind::OPTION, "O", 12320, 7},
-      {"C1500", RewardKind::COIN, "C", 0, 1500},          {"W12@3_2", RewardKind::WEAPON, "W", 12, 2},
-      {"X1", RewardKind::NONE, "", 0, 0},                 {"", RewardKind::NONE, "", 0, 0},
+      {"GACHA_5", RewardKind::GACHA, "GACHA", 5, 1},
+      {"GACHA", RewardKind::GACHA, "GACHA", 0, 1},
+      {"J230", RewardKind::HERO_PIECE, "J", 230, 1},
+      {"J_230", RewardKind::HERO_PIECE, "J", 230, 1},
+      {"J230_4", RewardKind::HERO_PIECE, "J", 230, 4},
+      {"O12320_7", RewardKind::OPTION, "O", 12320, 7},
+      {"C1500", RewardKind::COIN, "C", 0, 1500},
+      {"W12@3_2", RewardKind::WEAPON, "W", 12, 2},
+      {"X1", RewardKind::NONE, "", 0, 0},
+      {"", RewardKind::NONE, "", 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);

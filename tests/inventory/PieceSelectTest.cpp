@@ -76,7 +76,6 @@ class PieceSelectTest : public teamtest::TeamTest {
   std::vector<std::string>& Recorded() { return LobbyHooks::Current().neighbours.standIn->calls; }
 };
 
-
 // Heroes without a design row or not collectable get no cell; bought ones show 0 and are
 // dimmed; the rest 10; highest id first. A dimmed cell's tap does nothing, another opens the
 // buy panel.

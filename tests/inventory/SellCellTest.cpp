@@ -224,9 +224,9 @@ TEST_F(SellCellTest, HeroCellsShowTheMarksOfEveryHeroFace) {
     (c->hero()->nId == 2 ? marked : plain) = c;
   }
   ASSERT_TRUE(marked && plain);
-  EXPECT_EQ(marked->heroStars(), (std::vector<std::string>{"team_thumb_star_red", "team_thumb_star_red",
-                                                           "team_thumb_star_gold", "team_thumb_star_clear",
-                                                           "team_thumb_star_clear", "team_thumb_star_clear"}));
+  EXPECT_EQ(marked->heroStars(),
+            (std::vector<std::string>{"team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_gold",
+                                      "team_thumb_star_clear", "team_thumb_star_clear", "team_thumb_star_clear"}));
   EXPECT_EQ(marked->unitTypeSprite(), "team_thumb_icon_03");
   EXPECT_EQ(marked->potentialSprite(), "icon_potential_02");
   EXPECT_TRUE(marked->masterShown());
@@ -270,8 +270,11 @@ TEST_F(SellCellTest, CardAndPieceCellsShowTheirOwnFaces) {
     int id, rarity, level;
     std::vector<std::string> stars;
   } cards[] = {
-      {9001, 5, 23, {"team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_gold",
-                     "team_thumb_star_gold"}},
+      {9001,
+       5,
+       23,
+       {"team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_gold",
+        "team_thumb_star_gold"}},
       {9002, 4, 20, {"team_thumb_star_gold", "team_thumb_star_gold", "team_thumb_star_gold", "team_thumb_star_gold"}},
   };
   for (const auto& c : cards) {

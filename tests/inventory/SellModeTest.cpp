@@ -6,18 +6,18 @@
 
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "data/tables/OptionInfo.h"
 #include "engine/settings/StoredSettings.h"
-#include "core/ui/UIReuseableGrid.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
-#include "net/commands/InventoryCommands.h"
 #include "inventory/sell/HeroSellButtonScript.h"
 #include "inventory/sell/SellLists.h"
 #include "inventory/sell/SellSetup.h"
 #include "inventory/sell/TeamSellMode.h"
+#include "net/commands/InventoryCommands.h"
 #include "teams/TeamFixture.h"
 
 namespace {

@@ -7,10 +7,12 @@
 
 #include "core/base/CoreHooks.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "engine/ui/Finder.h"
-#include "gameui/popups/PopupRules.h"
 #include "engine/ui/Localization.h"
+#include "gameui/popups/PopupRules.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "inventory/sell/ConfirmSellHeroPopup.h"
@@ -20,8 +22,6 @@
 #include "inventory/sell/SellSetup.h"
 #include "inventory/sell/TeamSellMode.h"
 #include "lobby/neighbours/HeroCellOwner.h"
-#include "core/ui/ToastUI.h"
-#include "core/ui/UIReuseableGrid.h"
 #include "support/LogCapture.h"
 #include "teams/TeamFixture.h"
 
@@ -217,7 +217,7 @@ TEST_F(SellPageTest, TheResultSpringsOnceAfterTheTenthEntryAndAgainAfterTheThirt
     Frames(5);
     auto* page = PageOf<HeroSellResultDetail>(PopupUI::PopupMenu::HERO_SELL_RESULT);
     ASSERT_NE(page, nullptr);
-    Frames(9 * entries);  // half of 0.3 s an entry
+    Frames(9 * entries);                       // half of 0.3 s an entry
     EXPECT_LT(page->shownEntries(), entries);  // still revealing
     EXPECT_GT(page->shownEntries(), 0);
     Frames(60 * entries);

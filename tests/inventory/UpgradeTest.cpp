@@ -37,9 +37,7 @@ bool Shown(const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-std::vector<std::pair<int, int>> Held(std::initializer_list<std::pair<int, int>> cards) {
-  return {cards};
-}
+std::vector<std::pair<int, int>> Held(std::initializer_list<std::pair<int, int>> cards) { return {cards}; }
 
 OrderedMap<int, int> Map(const std::vector<std::pair<int, int>>& cards) {
   OrderedMap<int, int> m;
@@ -95,7 +93,9 @@ class UpgradeTest : public ::testing::Test {
   ~UpgradeTest() override { inventory::SetOptionCardResultPageFactory(nullptr); }
 
   void Frames(int n) {
-    if (world_) world_->RunUntil(client_.engine(), [] { return false; }, n / 60.0);
+    if (world_)
+      world_->RunUntil(
+          client_.engine(), [] { return false; }, n / 60.0);
     else client_.Steps(n, 1.0 / 60.0);
   }
   bool Until(const std::function<bool()>& done) { return world_->RunUntil(client_.engine(), done, 5.0); }
@@ -109,9 +109,7 @@ class UpgradeTest : public ::testing::Test {
     Frames(2);
     return found;
   }
-  static engine::GameObject* Frame(engine::GameObject* slot) {
-    return &slot->transform().Find("Frame")->gameObject();
-  }
+  static engine::GameObject* Frame(engine::GameObject* slot) { return &slot->transform().Find("Frame")->gameObject(); }
   bool TapCell(const CardUpgradeUI& p, const std::string& cardText) {
     const auto cards = p.listedCards();
     const auto at = std::find(cards.begin(), cards.end(), cardText);
@@ -148,7 +146,8 @@ TEST_F(UpgradeTest, MaterialsShareTheMainCardsFamilyAndLevelLessWhatIsUsed) {
       {12323, true, {0}, {}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CardUpgradeUI::MaterialCandidates(CUserData::Instance().userInfoData.optionList, c.main, c.held, c.placed),
+    EXPECT_EQ(CardUpgradeUI::MaterialCandidates(CUserData::Instance().userInfoData.optionList, c.main, c.held,
+                                                c.placed),
               c.offered)
         << c.main << " " << c.held;
   EXPECT_EQ(CardUpgradeUI::MaterialCandidates(Map({{12320, 1}, {20120, 1}, {12321, 2}}), 12320, false, {0, 0}),

@@ -89,7 +89,9 @@ class WeaponPopupTest : public ::testing::Test {
     for (const UniqueWeapon& w : weapons) CUserData::Instance().userInfoData.weaponList.Set(w.nId, w);
   }
   void Frames(int n) {
-    if (world_) world_->RunUntil(client_.engine(), [] { return false; }, n / 60.0);
+    if (world_)
+      world_->RunUntil(
+          client_.engine(), [] { return false; }, n / 60.0);
     else client_.Steps(n, 1.0 / 60.0);
   }
   bool Until(const std::function<bool()>& done) { return world_->RunUntil(client_.engine(), done, 5.0); }
@@ -123,8 +125,8 @@ bool Begins(const std::string& text, const std::string& start) { return text.rfi
 
 TEST(WeaponOrder, HighestLevelFirstThenHighestMainValueOnlyOfTheHerosKind) {
   UserInfo u;
-  for (const UniqueWeapon& w : {Weapon(1, 6, 100), Weapon(2, 6, 300), Weapon(3, 2, 999), Weapon(4, 9, 50, true, 19),
-                                Weapon(5, 10, 1)})
+  for (const UniqueWeapon& w :
+       {Weapon(1, 6, 100), Weapon(2, 6, 300), Weapon(3, 2, 999), Weapon(4, 9, 50, true, 19), Weapon(5, 10, 1)})
     u.weaponList.Set(w.nId, w);
   std::vector<int> ids;
   for (const UniqueWeapon& w : WeaponEquipUI::FindWeapons(u, kHero)) ids.push_back(w.nId);
@@ -190,15 +192,14 @@ TEST_F(WeaponPopupTest, TheDetailPopupsModesSizeTheFrameAndShowTheirBlocks) {
     int statRows;
   } cases[] = {
       {true, {}, 801, "", 4},
-      {false, Weapon(3, 4, 200), 576, "10,000", 4},   // UNIQUE
+      {false, Weapon(3, 4, 200), 576, "10,000", 4},                  // UNIQUE
       {false, Weapon(4, 8, 200, true, kHero, 0), 576, "50,000", 2},  // LEGENDARY without a sub stat
       {false, Weapon(5, 1, 20), 576, "500", 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.height);
     WeaponDetailPopupUI& p = WeaponDetailPopupUI::Create();
-    if (c.normal)
-      p.Show(kInvenId, *WeaponEquippedModel::Parse("7@1@120@2@1.5"), WeaponDetailPopupUI::Modes::NORMAL);
+    if (c.normal) p.Show(kInvenId, *WeaponEquippedModel::Parse("7@1@120@2@1.5"), WeaponDetailPopupUI::Modes::NORMAL);
     else p.Show(c.weapon);
     Frames(2);
     EXPECT_EQ(p.contentsFrame->height(), c.height);

@@ -20,8 +20,9 @@ TEST(CommandLiterals, PlantedCommandTextsOutsideTheCommandLayerAreNamed) {
 }
 
 TEST(CommandLiterals, LiteralsAreFoundWhereTheCompilerSeesThem) {
-  EXPECT_EQ(CommandLiteralLines("f(\"a.php?\");\n// \"b.php\"\nx = '\\'';\ny = \"c\\\".php\";\n/* \"d.php\"\n*/ \"e.php\""),
-            (std::vector<int>{1, 4, 6}));
+  EXPECT_EQ(
+      CommandLiteralLines("f(\"a.php?\");\n// \"b.php\"\nx = '\\'';\ny = \"c\\\".php\";\n/* \"d.php\"\n*/ \"e.php\""),
+      (std::vector<int>{1, 4, 6}));
 }
 
 TEST(CommandLiterals, NoCommandTextIsWrittenOutsideSrcNet) {

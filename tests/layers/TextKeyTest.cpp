@@ -70,9 +70,11 @@ TEST(TextKeys, EverySampleHeroHasItsNameAndSkillTexts) {
     for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
     if (cells.size() < 12) continue;
     ++heroes;
-    const std::pair<const char*, const std::string&> wanted[] = {
-        {"HERO_NAME_", cells[0]},        {"HERO_LBUFF_NAME_", cells[10]}, {"HERO_LBUFF_DESC_", cells[10]},
-        {"HERO_SKILL_NAME_", cells[11]}, {"HERO_SKILL_DESC_", cells[11]}};
+    const std::pair<const char*, const std::string&> wanted[] = {{"HERO_NAME_", cells[0]},
+                                                                 {"HERO_LBUFF_NAME_", cells[10]},
+                                                                 {"HERO_LBUFF_DESC_", cells[10]},
+                                                                 {"HERO_SKILL_NAME_", cells[11]},
+                                                                 {"HERO_SKILL_DESC_", cells[11]}};
     for (const auto& [prefix, id] : wanted)
       if (id != "0" && !keys.count(prefix + id)) missing += std::string(prefix) + id + " (hero " + cells[0] + ")\n";
   }

@@ -95,8 +95,9 @@ std::vector<KeyUse> LookupKeys(std::string_view text) {
   };
   for (std::string_view call : kCalls) {
     for (std::size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
-      if (call == "L(" && at > 0 && (IdentChar(code[at - 1]) || code[at - 1] == ':' || code[at - 1] == '.' ||
-                                     code[at - 1] == '>' || code[at - 1] == '~'))
+      if (call == "L(" && at > 0 &&
+          (IdentChar(code[at - 1]) || code[at - 1] == ':' || code[at - 1] == '.' || code[at - 1] == '>' ||
+           code[at - 1] == '~'))
         continue;
       // A declaration or definition of the reader's L names a parameter, not a key.
       const std::size_t open = at + call.size() - 1;

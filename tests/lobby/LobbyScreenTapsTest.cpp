@@ -7,15 +7,15 @@
 #include "LobbyFixture.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
-#include "lobby/EventWidgets.h"
-#include "support/LogCapture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Toggle.h"
 #include "gameui/TapReach.h"
+#include "lobby/EventWidgets.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/OptionPanel.h"
 #include "lobby/neighbours/RecordingNeighbours.h"
+#include "support/LogCapture.h"
 
 namespace lobbytest {
 namespace {

@@ -232,7 +232,7 @@ TEST_F(LobbyTest, TheMapBackFromAnotherBaseSlidesInAndStaysWhateverItsFramesAre)
   m.ClosePanel();
   ASSERT_TRUE(client_.FramesUntil([&] { return map->activeSelf() && Move(map, 9)->enabled(); }));
   EXPECT_FALSE(Move(map, 8)->enabled());  // the old exit does not play on the panel shown
-  client_.Steps(1, 1.0 / 3.0);  // one slow frame: longer than the slide
+  client_.Steps(1, 1.0 / 3.0);            // one slow frame: longer than the slide
   Settle();
   EXPECT_EQ(m.CurrentManu(), LobbyMenu::DUNGEON);
   EXPECT_EQ(map->transform().localPosition().x, 0.0f);

@@ -14,9 +14,9 @@
 #include "data/tables/CGameData.h"
 #include "data/tables/QuestInfo.h"
 #include "engine/application/Log.h"
-#include "lobby/main/MainMissionDetail.h"
 #include "lobby/LobbySetup.h"
 #include "lobby/StartupPopupChain.h"
+#include "lobby/main/MainMissionDetail.h"
 #include "lobby/tutorial/TutorialInstall.h"
 #include "lobby/tutorial/TutorialUI.h"
 

@@ -147,7 +147,8 @@ TEST_F(TutorialRoad, TheTeamAndGuildRaidStepsShowTheirDialogues) {
     SCOPED_TRACE(id);
     testsupport::LogCapture log;
     TutorialUI::Instance().Show(id);
-    ASSERT_TRUE(RunUntil([&] { return Step() == id && TutorialUI::Instance().textLabel()->gameObject().activeInHierarchy(); }, 5.0));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Step() == id && TutorialUI::Instance().textLabel()->gameObject().activeInHierarchy(); }, 5.0));
     EXPECT_FALSE(log.Has("is not in the tutorial table")) << log.Text();
     const std::string key = "TUTORIAL_TEXT_" + std::to_string(id);
     ASSERT_TRUE(engine::ui::Localization::Exists(key));

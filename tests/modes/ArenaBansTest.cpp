@@ -61,7 +61,8 @@ TEST(ArenaBans, TheEventArenasUpperCodeLeavesTheSubTypeAndRarityRulesOut) {
   const HeroInfo beast = Hero(Properties::F, UnitType::E, 2, GENDER::MALE, UnitSType::BEASTKIN);
   EXPECT_TRUE(modes::IsBanHero(69, beast, 69));
   for (int code = 70; code <= 78; ++code) {
-    EXPECT_FALSE(modes::IsBanHero(code, Hero(Properties::F, UnitType::A, 1, GENDER::MALE, UnitSType::NONE), 69)) << code;
+    EXPECT_FALSE(modes::IsBanHero(code, Hero(Properties::F, UnitType::A, 1, GENDER::MALE, UnitSType::NONE), 69))
+        << code;
     EXPECT_FALSE(modes::IsBanHero(code, beast, 69)) << code;
   }
 }
@@ -103,7 +104,8 @@ TEST(ArenaBans, NamesJoinTheChampionRulesInTheChampionLeagueOnly) {
 TEST(ArenaBans, MasterTargetRankBySharesOfTheGrade) {
   struct Case {
     int rank, count, target;
-  } cases[] = {{5, 200, 1}, {10, 200, 1}, {15, 200, 10}, {50, 200, 20}, {150, 200, 140}, {15, 40, 12}, {13, 40, 12}, {11, 20, 10}, {15, 0, 10}, {3, 0, 1}};
+  } cases[] = {{5, 200, 1},  {10, 200, 1}, {15, 200, 10}, {50, 200, 20}, {150, 200, 140},
+               {15, 40, 12}, {13, 40, 12}, {11, 20, 10},  {15, 0, 10},   {3, 0, 1}};
   for (const Case& c : cases)
     EXPECT_EQ(modes::ArenaInfoPanel::MasterTargetRank(c.rank, c.count), c.target) << c.rank << " of " << c.count;
 }

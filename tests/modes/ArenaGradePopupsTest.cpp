@@ -87,7 +87,7 @@ TEST_F(ArenaGradePopupsTest, GradeBlockDrawsGradeOrMasterRank) {
   EXPECT_EQ(RowsShown(g), 1);
   EXPECT_TRUE(g.i_objStarSet[0]->activeSelf());
   EXPECT_EQ(StarNames(g, 0), (std::vector<std::string>{"arena_rank_star_b", "arena_rank_star_b", "arena_rank_star_a",
-                                                      "arena_rank_star_a", "arena_rank_star_a"}));
+                                                       "arena_rank_star_a", "arena_rank_star_a"}));
   EXPECT_EQ(Season().descLabel()->text(), "You reached grade 3");
   EXPECT_EQ(Season().leagueLabel()->text(), "[Gold league]");
 

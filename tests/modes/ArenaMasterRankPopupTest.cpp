@@ -65,15 +65,16 @@ TEST_F(ArenaMasterRankPopupTest, RowsShowRankNameAndTeamAndAFourHeroTeamBlanksFi
   Popup().GetUserRankList(1);
   const std::string four = std::string(kHero) + "|" + kHero + "|" + kHero + "|" + kHero + "#100";
   const std::string nine = std::string(kHero) + "|101,30,2,1,3,2,0,0,0|" + kHero;
-  Popup().ShowMasterRankList(
-      Answer(Row(1, R"("\"Ren\\u00e9e\"")", four) + "," + Row(2, R"("Kai")", nine)));
+  Popup().ShowMasterRankList(Answer(Row(1, R"("\"Ren\\u00e9e\"")", four) + "," + Row(2, R"("Kai")", nine)));
   client_.Frames(2);
   ASSERT_TRUE(Popup().bodyShown());
   ASSERT_EQ(Popup().rankList().size(), 2u);
   ArenaMasterRankContent* first = RowCell(0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->rankLabel()->text(), "1");
-  EXPECT_EQ(first->nameLabel()->text(), "Lv.50 [ffcc00]Ren\xC3\xA9" "e[-]");
+  EXPECT_EQ(first->nameLabel()->text(),
+            "Lv.50 [ffcc00]Ren\xC3\xA9"
+            "e[-]");
   for (int i = 0; i < 6; ++i) EXPECT_EQ(first->heroes()[static_cast<std::size_t>(i)].nHeroId > 0, i < 4) << i;
   // An entry of nine fields holds no hero.
   ArenaMasterRankContent* second = RowCell(1);

@@ -11,32 +11,32 @@
 #include "core/ui/CorePopupMenus.h"
 #include "core/ui/HelpDetail.h"
 #include "core/ui/PopupUI.h"
-#include "data/game/CGameManager.h"
-#include "data/tables/HeroBaseInfo.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
+#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/rules/SharedSortFilter.h"
+#include "data/tables/HeroBaseInfo.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UICamera.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
 #include "modes/ModesSetup.h"
 #include "modes/arena/ArenaInfoHeroButton.h"
 #include "modes/arena/ArenaInfoPanel.h"
 #include "modes/arena/ArenaTypeInfo.h"
 #include "modes/arena/ChampionArenaInfo.h"
-#include "core/ui/UIReuseableGrid.h"
-#include "engine/ui/UICamera.h"
-#include "heroes/cell/HeroButtonScript.h"
-#include "heroes/cell/HeroCellGallery.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaPopupUI.h"
 #include "modes/popups/ArenaRewardDetail.h"
 #include "modes/popups/ArenaRewardItem.h"
-#include "data/rules/CUtils.h"
-#include "data/rules/SharedSortFilter.h"
-#include "engine/settings/StoredSettings.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "support/SampleTexts.h"
 
@@ -170,7 +170,8 @@ TEST_F(ArenaPanelTest, ACoolTimeWithoutFreeEntriesShowsTheVideoSetUntilItEnds) {
   EXPECT_FALSE(p.normalSetShown());
   // Quarter-second frames: the minute and more of cool time passes in a few hundred frames,
   // however long a frame takes on this machine.
-  EXPECT_TRUE(world_->RunUntil(client_.engine(), [&p] { return p.normalSetShown(); }, 20.0, 0.25));
+  EXPECT_TRUE(world_->RunUntil(
+      client_.engine(), [&p] { return p.normalSetShown(); }, 20.0, 0.25));
   EXPECT_EQ(p.coolTime(), 0);
 }
 
@@ -178,7 +179,9 @@ TEST_F(ArenaPanelTest, ACoolTimeWithoutFreeEntriesShowsTheVideoSetUntilItEnds) {
 // only the click, and once the cool time has counted down a tap starts.
 TEST_F(ArenaPanelTest, FreeEntriesKeepTheNormalSetAndTheCoolTimeStillCountsDown) {
   Script("arena.main.php", Main(1, R"(,"PLAY_TIME":30)", R"("a_cnt":3,)"));
-  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", .times = 0});
+  world_->server().ScriptReply("arena.start.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})",
+                                .times = 0});
   Team({Owned()[0]});
   ArenaInfoPanel& p = Open();
   EXPECT_TRUE(p.normalSetShown());
@@ -278,27 +281,33 @@ TEST_F(ArenaPanelTest, ACostAtTheCapStartsAndCarriesTheEditedTeams) {
   Team({owned[2]}, 2);
   CUserData::Instance().userInfoData.nCurrentArenaTeam = 12;
   Script("arena.main.php", Main(1));
-  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", .times = 0});
+  world_->server().ScriptReply("arena.start.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})",
+                                .times = 0});
   ArenaInfoPanel& p = Open();
   EXPECT_EQ(p.currentTeam(), 2);
   // The cap is the team's own cost: it may start.
   Script("arena.main.php", Main(1, "", R"("arenaCost":)" + std::to_string(p.TeamCost()) + ","));
-  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", .times = 0});
+  world_->server().ScriptReply("arena.start.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})",
+                                .times = 0});
   p.GetServerData("");
   Idle(0.5);
   p.MarkChanged(0);
   p.MarkChanged(1);
   ASSERT_TRUE(client_.Tap("StartButton"));
   ASSERT_TRUE(RunUntil([this] { return !Arrivals("arena.start.php").empty(); }));
-  const std::string expected = "current_team=12&hero_ids=6," + std::to_string(owned[0]) + "," + std::to_string(owned[1]) +
-                               ",0,0,0,0|12," + std::to_string(owned[2]) + ",0,0,0,0,0";
+  const std::string expected = "current_team=12&hero_ids=6," + std::to_string(owned[0]) + "," +
+                               std::to_string(owned[1]) + ",0,0,0,0|12," + std::to_string(owned[2]) + ",0,0,0,0,0";
   EXPECT_EQ(Arrivals("arena.start.php")[0].rfind(expected, 0), 0u) << Arrivals("arena.start.php")[0];
 }
 
 TEST_F(ArenaPanelTest, NoEditedTeamEndsTheStartWithAnEmptyList) {
   Team({Owned()[0]});
   Script("arena.main.php", Main(1));
-  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})", .times = 0});
+  world_->server().ScriptReply("arena.start.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})",
+                                .times = 0});
   Open();
   ASSERT_TRUE(client_.Tap("StartButton"));
   ASSERT_TRUE(RunUntil([this] { return !Arrivals("arena.start.php").empty(); }));
@@ -322,8 +331,10 @@ TEST_F(ArenaPanelTest, ADuplicateBaseHeroLeavesTheTeamAndMarksItChanged) {
 TEST_F(ArenaPanelTest, ATapWhileAStartIsUnderWayIsIgnored) {
   Team({Owned()[0]});
   Script("arena.main.php", Main(1));
-  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})",
-                                                  .delaySeconds = 1.0, .times = 0});
+  world_->server().ScriptReply("arena.start.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})",
+                                .delaySeconds = 1.0,
+                                .times = 0});
   ArenaInfoPanel& p = Open();
   ASSERT_TRUE(client_.Tap("StartButton"));
   EXPECT_TRUE(p.gameStart()) << LastToast();
@@ -478,9 +489,11 @@ TEST_F(ArenaPanelTest, TheTeamOpensTheEditorAndLeavingSavesAndRedrawsThePanel) {
   EXPECT_EQ(p.teamEditor(), nullptr);
   EXPECT_TRUE(p.basicShown());
   ASSERT_TRUE(RunUntil([&] { return Arrivals("inven.change.team.php").size() > saves; }));
-  EXPECT_EQ(Arrivals("inven.change.team.php").back().rfind("current_team=6&team_type=ARENA&team_power=&inven_guide=&herolist_id=6," +
-                                                               std::to_string(owned[0]) + "," + std::to_string(owned[1]) + ",0,0,0,0",
-                                                           0),
+  EXPECT_EQ(Arrivals("inven.change.team.php")
+                .back()
+                .rfind("current_team=6&team_type=ARENA&team_power=&inven_guide=&herolist_id=6," +
+                           std::to_string(owned[0]) + "," + std::to_string(owned[1]) + ",0,0,0,0",
+                       0),
             0u)
       << Arrivals("inven.change.team.php").back();
   EXPECT_FALSE(p.heroButton(1)->isEmpty());
@@ -500,7 +513,8 @@ TEST_F(ArenaPanelTest, TopRankingShowsTheLeaguesListOnItsOwnLayer) {
   Script("arena.main.php", Main(2));
   world_->server().ScriptReply(
       "arena.rank.php",
-      {.body = R"({"result":1,"aranking":[{"ranking":1,"id":7,"score":900,"name":"Ada","color":0,"level":40,"team":"429,10,1,1,1,1,0,0,0,0#100"}]})",
+      {.body =
+           R"({"result":1,"aranking":[{"ranking":1,"id":7,"score":900,"name":"Ada","color":0,"level":40,"team":"429,10,1,1,1,1,0,0,0,0#100"}]})",
        .times = 0});
   ArenaInfoPanel& p = Open();
   engine::ui::UICamera* lobbyCamera = p.gameObject().GetComponentInParent<engine::ui::UICamera>();
@@ -529,9 +543,7 @@ TEST_F(ArenaPanelTest, TopRankingShowsTheLeaguesListOnItsOwnLayer) {
 // Rewards opens the reward page in the arena popup host: the gold lists for gold and champion
 // players, the silver lists for silver and newbie ones; every cell stays inside the page.
 TEST_F(ArenaPanelTest, RewardsOpensTheRewardPageOfTheLeague) {
-  const struct {
-    int type, league;
-  } cases[] = {{1, 1}, {2, 2}, {3, 1}, {4, 2}};
+  const struct { int type, league; } cases[] = {{1, 1}, {2, 2}, {3, 1}, {4, 2}};
   for (const auto& c : cases) {
     Script("arena.main.php", Main(c.type));
     ArenaInfoPanel& p = Open();
@@ -601,8 +613,10 @@ TEST_F(ArenaPanelTest, TheLeaguesNameShowsOnThePanelAndOnTheChoiceTiles) {
 TEST_F(ArenaPanelTest, ReturningFromTheBackgroundReloadsUnlessAStartIsUnderWay) {
   Team({Owned()[0]});
   Script("arena.main.php", Main(1));
-  world_->server().ScriptReply("arena.start.php", {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})",
-                                                  .delaySeconds = 2.0, .times = 0});
+  world_->server().ScriptReply("arena.start.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"})",
+                                .delaySeconds = 2.0,
+                                .times = 0});
   ArenaInfoPanel& p = Open();
   std::size_t mains = Arrivals("arena.main.php").size();
   client_.engine().SetApplicationPause(true);
@@ -637,7 +651,8 @@ TEST_F(ArenaPanelTest, TheFirstVisitMarksItsTutorialAndTheHelpFollowsTheLeague) 
   engine::GameObject* helpPage = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::HELP);
   ASSERT_NE(helpPage, nullptr);
   ASSERT_NE(helpPage->GetComponent<HelpDetail>(), nullptr);
-  EXPECT_EQ(helpPage->GetComponent<HelpDetail>()->descLabel()->text(), Localization::Get("HELP_DESC_ARENA_BAN_INFO_CHAMPION"));
+  EXPECT_EQ(helpPage->GetComponent<HelpDetail>()->descLabel()->text(),
+            Localization::Get("HELP_DESC_ARENA_BAN_INFO_CHAMPION"));
 }
 
 // Opening the panel starts the hero lists' shared filter afresh, in the arena's stored order:

@@ -94,7 +94,8 @@ TEST_F(ArenaReadyDetailTest, NamesAndGradeBlocksAtCreation) {
   EXPECT_FLOAT_EQ(mine.i_labelGrade->gameObject().transform().localPosition().y, 98.0f);
   ASSERT_TRUE(mine.i_objStarSet[0]->activeSelf());
   for (int i = 0; i < 5; ++i) {
-    auto* star = mine.i_objStarSet[0]->transform().Find(std::to_string(i))->gameObject().GetComponent<engine::ui::Sprite>();
+    auto* star =
+        mine.i_objStarSet[0]->transform().Find(std::to_string(i))->gameObject().GetComponent<engine::ui::Sprite>();
     EXPECT_EQ(star->spriteName(), i < 2 ? "arena_rank_star_b" : "arena_rank_star_a") << i;
   }
   // Opponent: rank 12 of the master grade in bronze at 104, no star row.

@@ -12,15 +12,15 @@
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/SharedSortFilter.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
-#include "data/rules/SharedSortFilter.h"
 #include "engine/objects/Transform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Finder.h"
-#include "heroes/cell/HeroButtonScript.h"
 #include "heroes/HeroesSetup.h"
 #include "heroes/card/HeroDetailUI.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
@@ -96,9 +96,7 @@ class LadderTeamEditorTest : public lobbytest::LobbyTest {
     }
     return nullptr;
   }
-  bool TapSlot(LadderTeamEditor& e, int slot) {
-    return client_.Tap(e.slot(e.currentTeam(), slot)->gameObject());
-  }
+  bool TapSlot(LadderTeamEditor& e, int slot) { return client_.Tap(e.slot(e.currentTeam(), slot)->gameObject()); }
 };
 
 // Opening reads the player's teams: a second hero of a base hero already in the team leaves
@@ -143,8 +141,9 @@ TEST_F(LadderTeamEditorTest, SaveTextNamesTheCurrentTeamAndEveryEditedTeam) {
   e.ReleaseTeam(Owned(2));
   e.SetTeam(2);
   EXPECT_EQ(CUserData::Instance().userInfoData.nCurrentArenaTeam, 12);
-  EXPECT_EQ(e.SaveCommand(), std::string(kSave) +
-                                 "12&team_type=ARENA&team_power=&inven_guide=&herolist_id=6,1,0,0,0,0,0|12,0,0,0,0,0,0");
+  EXPECT_EQ(e.SaveCommand(),
+            std::string(kSave) +
+                "12&team_type=ARENA&team_power=&inven_guide=&herolist_id=6,1,0,0,0,0,0|12,0,0,0,0,0,0");
   EXPECT_EQ(e.ChangedTeamsText(), "6,1,0,0,0,0,0|12,0,0,0,0,0,0");
 }
 
@@ -230,10 +229,10 @@ TEST_F(LadderTeamEditorTest, JoinOffersSlotsByBaseHeroAndFreeCost) {
     std::vector<bool> offered;
   };
   const Case cases[] = {
-      {11, 60, {true, false, false, false, false, false}},  // only its base hero's slot
-      {11, 21, {false, false, false, false, false, false}}, // the exchange would pass the cap
+      {11, 60, {true, false, false, false, false, false}},   // only its base hero's slot
+      {11, 21, {false, false, false, false, false, false}},  // the exchange would pass the cap
       {12, 60, {true, true, true, true, true, true}},
-      {13, 60, {true, true, false, false, false, false}},   // only by replacing a hero
+      {13, 60, {true, true, false, false, false, false}},  // only by replacing a hero
   };
   int cap = 60;
   LadderTeamEditor& e = Editor({.costCap = [&cap] { return cap; }});
@@ -326,8 +325,8 @@ TEST_F(LadderTeamEditorTest, TheListSortsByTheStoredKeyAndOrder) {
   const popupmenu::SortRequest& r = FakeSortPage::last;
   EXPECT_EQ(r.defaultKey, "RARITY");
   EXPECT_EQ(r.order, 0);
-  EXPECT_EQ(r.keys, (std::vector<std::string>{"RARITY", "POWER", "ATTACK", "DEFENSE", "HP", "COST", "LEVEL",
-                                              "PROPERTY", "UNITTYPE", "GET", "FUSION", "LOCK", "GENDER", "GPA"}));
+  EXPECT_EQ(r.keys, (std::vector<std::string>{"RARITY", "POWER", "ATTACK", "DEFENSE", "HP", "COST", "LEVEL", "PROPERTY",
+                                              "UNITTYPE", "GET", "FUSION", "LOCK", "GENDER", "GPA"}));
   ASSERT_TRUE(r.apply);
   SharedSortFilter::Filter().sortingKey = "LEVEL";
   SharedSortFilter::Filter().orderType = tavrik::SortingOrderTypes::ASCENDING;

@@ -151,8 +151,7 @@ TEST(CombineDraw, TheFamiliesFallByTheShownChances) {
     ++drawn[sandbox::CombineFamily({2, 1, 1, 1}, 10, u)];
   }
   const double expected[] = {45.0, 22.5, 22.5, 10.0};
-  for (int f = 1; f <= 4; ++f)
-    EXPECT_NEAR(100.0 * drawn[f] / kDraws, expected[f - 1], 1.0) << "family " << f;
+  for (int f = 1; f <= 4; ++f) EXPECT_NEAR(100.0 * drawn[f] / kDraws, expected[f - 1], 1.0) << "family " << f;
   // Five prism cards at 40: the rest in three equal parts; at 100 or more, prism only.
   EXPECT_EQ(sandbox::CombineFamily({0, 0, 0, 5}, 40, 39.99), 4);
   EXPECT_EQ(sandbox::CombineFamily({0, 0, 0, 5}, 40, 40.0), 1);

@@ -65,9 +65,7 @@ TEST_F(DailyGiftCommands, AFifthClaimOfADayIsRefusedAndPaysNothing) {
 }
 
 TEST_F(DailyGiftCommands, ACalendarAnswersEveryDayAndMovesOnOnceADay) {
-  const struct {
-    int type, code, month, days;
-  } cases[] = {{0, 101, 0, 7}, {1, 106, 0, 30}, {3, 102, 0, 14}};
+  const struct { int type, code, month, days; } cases[] = {{0, 101, 0, 7}, {1, 106, 0, 30}, {3, 102, 0, 14}};
   for (const auto& c : cases) {
     const json a = Run("profile.connect.reward.php", "connect_type=" + std::to_string(c.type));
     EXPECT_EQ(a["code"], c.code) << c.type;

@@ -100,7 +100,8 @@ TEST_F(EventArenaCommands, ATestRunFightsTheSandboxsOwnSetupAndGrantsNothing) {
   const int idx = run["idx"];
   const json team = Send("Rts/rts.get.team.php", "idx=" + std::to_string(idx));
   ASSERT_EQ(team["result"], 1) << team.dump();
-  EXPECT_EQ(team["match_data"]["DEFENSE_TEAM"], "531,35,2,1,2,2,0,0,0,0|905,35,2,1,2,2,0,0,0,0|19,35,2,1,2,2,0,0,0,0#60");
+  EXPECT_EQ(team["match_data"]["DEFENSE_TEAM"],
+            "531,35,2,1,2,2,0,0,0,0|905,35,2,1,2,2,0,0,0,0|19,35,2,1,2,2,0,0,0,0#60");
   const json post = Send("Rts/rts.set.status.php", "idx=" + std::to_string(idx) + "&arena_user=7002" + kPost);
   ASSERT_EQ(post["result"], 1) << post.dump();
   EXPECT_FALSE(post.contains("user_data")) << post.dump();

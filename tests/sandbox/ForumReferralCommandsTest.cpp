@@ -25,7 +25,8 @@ class ForumReferralCommands : public ::testing::Test {
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
   json Run(long long account, const std::string& command, const std::string& query) {
-    return client_->World(command, query + LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
+    return client_->World(command,
+                          query + LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
   }
   json List(long long account, int from, const char* type = "0") {
     return Run(account, "board.get.list.php",
@@ -76,7 +77,8 @@ TEST_F(ForumReferralCommands, ALikeAndAReportCountOncePerPlayer) {
   ASSERT_EQ(Run(1101, "board.set.recommend.php", "forum_id=429&cancel_list=25")["result"], 1);
   EXPECT_EQ(Likes(List(1101, 0), 25), before + 1);
   const json mine = List(2002, 0);
-  EXPECT_NE(std::find(mine["userRecomm_list"].begin(), mine["userRecomm_list"].end(), 25), mine["userRecomm_list"].end());
+  EXPECT_NE(std::find(mine["userRecomm_list"].begin(), mine["userRecomm_list"].end(), 25),
+            mine["userRecomm_list"].end());
 }
 
 TEST_F(ForumReferralCommands, OnlyOnesOwnCommentIsDeleted) {
@@ -100,7 +102,7 @@ TEST_F(ForumReferralCommands, AWrittenCommentHoldsOneToAHundredUnits) {
     EXPECT_EQ(Run(1101, "board.set.message.php", "forum_id=429&message=" + c.message)["result"], c.result) << c.message;
   const json page = List(1101, 0);
   EXPECT_EQ(page["board_total"], 28);
-  EXPECT_EQ(page["board_list"][0]["MESSAGE"], "Nice hero=&");  // decoded as sent
+  EXPECT_EQ(page["board_list"][0]["MESSAGE"], "Nice hero=&");    // decoded as sent
   EXPECT_EQ(page["board_list"][1]["MESSAGE"], "An ***** tank");  // a banned word masked
   EXPECT_EQ(page["board_list"][0]["USER_ID"], 1101);
   EXPECT_EQ(Run(1101, "board.set.message.php", "forum_id=429&board_index=0&list_type=0")["result"], 2);

@@ -86,7 +86,9 @@ TEST_F(GachaBoxCommands, TheInfinityTakeNeedsARollAndGrantsItOnce) {
 
 TEST_F(GachaBoxCommands, ATicketEventSumsItsOwnDrawsAndTheChoiceBoxNeedsItsKey) {
   EXPECT_EQ(Send("itemshop.get.egacha.php", "event_no=504").value("sum", -1), 0);
-  ASSERT_EQ(Send("itemshop.buy.gacha.php", "gacha_type=itemShopPremiumGacha&event_no=504&gacha_count=1").value("result", 0), 1);
+  ASSERT_EQ(
+      Send("itemshop.buy.gacha.php", "gacha_type=itemShopPremiumGacha&event_no=504&gacha_count=1").value("result", 0),
+      1);
   const json points = Send("itemshop.get.egacha.php", "event_no=504");
   EXPECT_EQ(points.value("sum", 0), points.value("point", -1));
   EXPECT_EQ(Send("itemshop.set.cbox.php", "choice_box=205").value("reason", ""), "SERVERERROR_NOT_ENOUGH_ITEM");

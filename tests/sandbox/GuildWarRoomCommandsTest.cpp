@@ -42,8 +42,9 @@ TEST(GuildWarRoomCommands, AMemberAttacksThreeTimesAWarAndNeverAFallenCamp) {
   EXPECT_EQ(team["gbattle_team_data"]["FLOOR"], 3);
   // No attack is running now: a stair or result post for one is refused and fells nothing.
   for (const char* post : {"gbattle.set.stair.php", "gbattle.set.status.php"}) {
-    a = client.World(post, std::string(std::string(post) == "gbattle.set.stair.php" ? "stair=1" : "crown=3&battle_status=1") + "&battle_id=41202" +
-                               As(1902));
+    a = client.World(post,
+                     std::string(std::string(post) == "gbattle.set.stair.php" ? "stair=1" : "crown=3&battle_status=1") +
+                         "&battle_id=41202" + As(1902));
     EXPECT_EQ(a["result"], 2) << post << a.dump();
     EXPECT_EQ(a["reason"], "SERVERERROR_GUILD_BATTLE_NOT_STARTED") << post;
   }

@@ -79,13 +79,13 @@ TEST_F(InventoryCommands, ARefusedSaleSellsNothing) {
       {"inven.sell.multi.php", "sell_item_ids=11010|11005", "SERVERERROR_HERO_RENTED"},
       {"inven.sell.multi.php", "sell_item_ids=11002", "SERVERERROR_HERO_TRAINING"},
       {"inven.sell.multi.php", "sell_item_ids=11010|11001", "SERVERERROR_HERO_REPRESENTATIVE"},
-      {"inven.sell.multi.php", "sell_item_ids=11004|11010", "SERVERERROR_HERO_IN_TEAM"},   // story team 1
-      {"inven.sell.multi.php", "sell_item_ids=11006", "SERVERERROR_HERO_IN_TEAM"},         // PvP team 9
+      {"inven.sell.multi.php", "sell_item_ids=11004|11010", "SERVERERROR_HERO_IN_TEAM"},  // story team 1
+      {"inven.sell.multi.php", "sell_item_ids=11006", "SERVERERROR_HERO_IN_TEAM"},        // PvP team 9
       {"inven.sell.multi.php", "sell_item_ids=11010|99999", "SERVERERROR_HERO_NOT_FOUND"},
       {"inven.sell.item.multi.php", "sell_item_ids=P21_1/J999_1", "SERVERERROR_ITEM_COUNT"},
       {"inven.sell.item.multi.php", "sell_item_ids=P21_4", "SERVERERROR_ITEM_COUNT"},
       {"inven.sell.item.multi.php", "sell_item_ids=P21_1/P54_1", "SERVERERROR_ITEM_NOT_SELLABLE"},  // priced 0
-      {"inven.sell.item.multi.php", "sell_item_ids=P13_1", "SERVERERROR_ITEM_NOT_SELLABLE"},       // no row
+      {"inven.sell.item.multi.php", "sell_item_ids=P13_1", "SERVERERROR_ITEM_NOT_SELLABLE"},        // no row
       {"inven.sell.op.multi.php", "sell_item_ids=12320|77777", "SERVERERROR_OPTION_NOT_FOUND"},
       {"inven.sell.weapon.php", "sell_weapon_ids=1|42", "SERVERERROR_WEAPON_NOT_FOUND"},
       {"inven.sell.weapon.php", "sell_weapon_ids=1|4", "SERVERERROR_WEAPON_LEGENDARY"},

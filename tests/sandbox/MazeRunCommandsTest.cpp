@@ -23,8 +23,9 @@ constexpr const char* kFloor = "3|4|1|2|4|6|0|1|1|0|0|0|0|1|2|0";
 class MazeRunCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("maze-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() /
+           ("maze-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     Start();
   }
@@ -69,7 +70,8 @@ TEST_F(MazeRunCommands, StepsThatBreakTheRunAreRefusedAndTheRunStaysAsStored) {
       {"a cell out of reach", "maze.get.status.php", "user_pattern=3|4|1|2|4|6|0|1|1|0|4|0|0|1|2|0&maze_status=0"},
       {"two cells at once", "maze.get.status.php", "user_pattern=3|4|1|2|4|6|4|1|1|4|0|0|0|1|2|0&maze_status=0"},
       {"a raised life", "maze.set.status.php",
-       std::string("battle_status=2&user_pattern=") + kFloor + "&user_gauge=1.000|0.750|1.000|0.500|1.000|1.000|&def_gauge=1|1|1|&skill_count=0"},
+       std::string("battle_status=2&user_pattern=") + kFloor +
+           "&user_gauge=1.000|0.750|1.000|0.500|1.000|1.000|&def_gauge=1|1|1|&skill_count=0"},
       {"a cleared enemy where none stood", "maze.set.status.php",
        "battle_status=1&user_pattern=3|4|1|2|4|6|11|1|1|0|0|0|0|1|2|0&user_gauge=1.000|0.750|1.000|0.000|1.000|1.000|"
        "&def_gauge=0|0|0|&skill_count=0"},
@@ -121,9 +123,10 @@ TEST_F(MazeRunCommands, TheRoadGoesThroughTheEncounterTheBoxAndTheStairToANewRun
   EXPECT_EQ(second["current_stair"], 2);
   EXPECT_EQ(second["stair_pattern"], 4);
   // The give-up: ten zero lives; then a new run may start and asks for a squad.
-  const json gaveUp = Run("maze.set.status.php", "battle_status=2&user_pattern=" + second["user_pattern"].get<std::string>() +
-                                                     "&user_gauge=0.000|0.000|0.000|0.000|0.000|0.000|0.000|0.000|0.000|0.000|"
-                                                     "&def_gauge=1|1|1|1|1|");
+  const json gaveUp = Run("maze.set.status.php",
+                          "battle_status=2&user_pattern=" + second["user_pattern"].get<std::string>() +
+                              "&user_gauge=0.000|0.000|0.000|0.000|0.000|0.000|0.000|0.000|0.000|0.000|"
+                              "&def_gauge=1|1|1|1|1|");
   ASSERT_EQ(gaveUp["result"], 1) << gaveUp.dump();
   EXPECT_EQ(Main()["reset_maze"], 1);
   const json fresh = Run("maze.main.php", "reset_maze=1");

@@ -42,7 +42,8 @@ class MentorCommands : public ::testing::Test {
   json Main(std::int64_t who) { return Send(who, "mentor.main.php"); }
   json Purse(std::int64_t who) {
     const json d = Send(who, "profile.pocket.php").value("user_data", json::object());
-    return {{"GEMS", d.value("GEMS", json())}, {"COINS", d.value("COINS", json())},
+    return {{"GEMS", d.value("GEMS", json())},
+            {"COINS", d.value("COINS", json())},
             {"itemList", d.value("itemList", json())}};
   }
   static void ExpectRefused(const json& answer, const char* reason) {
@@ -50,7 +51,8 @@ class MentorCommands : public ::testing::Test {
     EXPECT_EQ(answer.value("reason", ""), reason) << answer.dump();
   }
   json PostLine(const std::string& room, std::int64_t sender) {
-    const std::string line = engine::crypto::Base64Encode("hello") + "#Name#" + std::to_string(sender) + "#0#1_1_1_0#429#CHAT_MENTOR";
+    const std::string line = engine::crypto::Base64Encode("hello") + "#Name#" + std::to_string(sender) +
+                             "#0#1_1_1_0#429#CHAT_MENTOR";
     return client_->Post("/chat/set.chatting.php", {{"world", "1"},
                                                     {"chat_type", "ch"},
                                                     {"ch_no", room},
@@ -148,8 +150,8 @@ TEST_F(MentorCommands, TheRelationMovesOnlyByItsRules) {
   const json all = Send(2002, "mentor.get.apply.php", "mname=");
   ASSERT_EQ(all["mentee_list"].size(), 1u) << all.dump();
   EXPECT_EQ(all["mentee_list"][0]["USER_ID"], 2004);
-  EXPECT_TRUE(Send(2002, "mentor.get.apply.php", "mname=" + engine::crypto::EscapeCommandValue(
-                                                              engine::crypto::Base64Encode("Nobody")))["mentee_list"]
+  EXPECT_TRUE(Send(2002, "mentor.get.apply.php",
+                   "mname=" + engine::crypto::EscapeCommandValue(engine::crypto::Base64Encode("Nobody")))["mentee_list"]
                   .empty());
   // A mentor below 80 cannot accept; at 85 the accept makes the pair.
   ASSERT_EQ(Send(2002, "test.set.level.php", "level=79")["result"], 1);

@@ -40,7 +40,8 @@ class OfferCommands : public ::testing::Test {
   json Stored() { return Send("profile.pocket.php", "").value("user_data", json::object()); }
   json Holdings() {
     json d = Stored();
-    return {{"GEMS", d.value("GEMS", json())}, {"invenList", d.value("invenList", json())},
+    return {{"GEMS", d.value("GEMS", json())},
+            {"invenList", d.value("invenList", json())},
             {"itemList", d.value("itemList", json())}};
   }
   static void ExpectRefused(const json& answer, const char* reason) {

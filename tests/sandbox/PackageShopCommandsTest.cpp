@@ -73,12 +73,15 @@ TEST_F(PackageShopCommands, EveryBoardAndChallengeKeyHasItsOwnPackageOutsideTheS
     bool dated;
   };
   const Case cases[] = {
-      {"GOLDEN", "GEM_99", true},         {"GREEN_LEAF", "GEM_93", true},  {"MOON_BLESSING", "GEM_82", true},
-      {"NY", "GEM_61", true},             {"SPRING_PICNIC", "GEM_92", true}, {"PRE_CHRISTMAS", "GEM_83", true},
-      {"CHRISTMAS", "GEM_84", true},      {"FIRST", "GEM_67", true},       {"BLUE_SKY", "GEM_97", false},
-      {"DAILY", "GEM_60", false},         {"BEGINNER", "GEM_08", false},   {"MASTER", "GEM_22", false},
-      {"MASTER_2", "GEM_33", false},      {"MASTER_3", "GEM_96", false},   {"CHALLENGE_1", "GEM_103", false},
-      {"CHALLENGE_2", "GEM_104", false},  {"CHALLENGE_3", "GEM_105", false}, {"CHALLENGE_4", "GEM_106", false},
+      {"GOLDEN", "GEM_99", true},        {"GREEN_LEAF", "GEM_93", true},
+      {"MOON_BLESSING", "GEM_82", true}, {"NY", "GEM_61", true},
+      {"SPRING_PICNIC", "GEM_92", true}, {"PRE_CHRISTMAS", "GEM_83", true},
+      {"CHRISTMAS", "GEM_84", true},     {"FIRST", "GEM_67", true},
+      {"BLUE_SKY", "GEM_97", false},     {"DAILY", "GEM_60", false},
+      {"BEGINNER", "GEM_08", false},     {"MASTER", "GEM_22", false},
+      {"MASTER_2", "GEM_33", false},     {"MASTER_3", "GEM_96", false},
+      {"CHALLENGE_1", "GEM_103", false}, {"CHALLENGE_2", "GEM_104", false},
+      {"CHALLENGE_3", "GEM_105", false}, {"CHALLENGE_4", "GEM_106", false},
   };
   const json all = Send("&ekey=");
   for (const Case& c : cases) {

@@ -26,9 +26,7 @@ class QuestMarkCommands : public ::testing::Test {
   json Send(const std::string& command, const std::string& query = "") {
     return client_->World(command, query + LoopbackClient::Account(2102, "sandbox-token-2102"));
   }
-  json Save(const std::string& data) {
-    return Send("profile.update.quest.php", "quest_complete=&quest_data=" + data);
-  }
+  json Save(const std::string& data) { return Send("profile.update.quest.php", "quest_complete=&quest_data=" + data); }
   // The stored progress of a quest; -100 when the account does not hold it.
   int Held(const std::string& id) {
     const json stored = Send("profile.pocket.php").value("user_data", json::object());

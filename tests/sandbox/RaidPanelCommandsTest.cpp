@@ -64,11 +64,14 @@ TEST(RaidPanelCommands, EntriesAreFreeThreeTimesThenCostGemsOrAPotion) {
 
 TEST(RaidPanelCommands, TheHelpersSaveNeedsThreeOwnedHeroesOnceEachAndKeepsTheServersRecords) {
   Sandbox s;
-  const std::string three = "11001,429,9,9,9,9,9,9,0,0,0,0,0,,0%7C11002,664,0,1,1,1,1,1,0,0,0,0,0,,0%7C11003,531,0,1,1,1,1,1,0,0,0,0,0,,0";
+  const std::string three =
+      "11001,429,9,9,9,9,9,9,0,0,0,0,0,,0%7C11002,664,0,1,1,1,1,1,0,0,0,0,0,,0%7C11003,531,0,1,1,1,1,1,0,0,0,0,0,,0";
   EXPECT_EQ(s.World("annh.set.helper.php", "helper_list=11001,429,0,1,1,1,1,1,0,0,0,0,0,,0")["reason"],
             "RAID_HELPER_NOT_FULL");
-  EXPECT_EQ(s.World("annh.set.helper.php", "helper_list=11001,1%7C11001,1%7C11002,1")["reason"], "SERVERERROR_HELPER_TWICE");
-  EXPECT_EQ(s.World("annh.set.helper.php", "helper_list=11001,1%7C99999,1%7C11002,1")["reason"], "SERVERERROR_HERO_NOT_FOUND");
+  EXPECT_EQ(s.World("annh.set.helper.php", "helper_list=11001,1%7C11001,1%7C11002,1")["reason"],
+            "SERVERERROR_HELPER_TWICE");
+  EXPECT_EQ(s.World("annh.set.helper.php", "helper_list=11001,1%7C99999,1%7C11002,1")["reason"],
+            "SERVERERROR_HERO_NOT_FOUND");
   ASSERT_EQ(s.World("annh.set.helper.php", "helper_list=" + three)["result"], 1);
   const json list = s.World("annh.main.php", "")["helper_list"];
   ASSERT_EQ(list.size(), 3u);

@@ -108,7 +108,7 @@ TEST_F(SancCommands, ARefreshIsPricedByTheSandboxAndRefusedWithTooFewGems) {
 TEST_F(SancCommands, AStartTakesAListedOpenBattleAndCountsTheEntry) {
   const int battle = FirstBattle();
   const json ok = Send("sanc.start.php", "sanc_battle_no=" + std::to_string(battle) +
-                                              "&current_team=16&hero_ids=16,11002,11001,11003,11004,11006");
+                                             "&current_team=16&hero_ids=16,11002,11001,11003,11004,11006");
   ASSERT_EQ(ok["result"], 1) << ok.dump();
   EXPECT_EQ(ok["user_data"]["CURRENT_TEAM_LIST"]["SANC_TEAM"], 16);
   EXPECT_EQ(ok["user_data"]["teamList"][0]["INDEX_1"], 11002);
@@ -131,14 +131,14 @@ TEST_F(SancCommands, RefusedStartsLeaveTheAccountAsItWas) {
     const char* reason;
   };
   const std::vector<Case> cases = {
-      {"an unlisted battle number", nullptr, nullptr, "sanc_battle_no=1&current_team=16&hero_ids=", "SERVERERROR_NOT_MATCH"},
-      {"a sixth entry of the day", "SANC_CNT", "5", no + "&current_team=16&hero_ids=",
-       "SERVERERROR_SANC_CNT"},
-      {"a closed season", "SANC_SEASON_OPEN", "0", no + "&current_team=16&hero_ids=",
-       "SERVERERROR_SANC_UNOPENED"},
+      {"an unlisted battle number", nullptr, nullptr,
+       "sanc_battle_no=1&current_team=16&hero_ids=", "SERVERERROR_NOT_MATCH"},
+      {"a sixth entry of the day", "SANC_CNT", "5", no + "&current_team=16&hero_ids=", "SERVERERROR_SANC_CNT"},
+      {"a closed season", "SANC_SEASON_OPEN", "0", no + "&current_team=16&hero_ids=", "SERVERERROR_SANC_UNOPENED"},
       {"two heroes of one base hero", nullptr, nullptr, no + "&current_team=16&hero_ids=16,11003,11005,0,0,0",
        "SERVERERROR_TEAM_SAME_BASE_HERO"},
-      {"a hero not owned", nullptr, nullptr, no + "&current_team=16&hero_ids=16,99999,0,0,0,0", "SERVERERROR_HERO_NOT_FOUND"},
+      {"a hero not owned", nullptr, nullptr, no + "&current_team=16&hero_ids=16,99999,0,0,0,0",
+       "SERVERERROR_HERO_NOT_FOUND"},
       {"a current team without a leader", nullptr, nullptr, no + "&current_team=17&hero_ids=17,0,11001,0,0,0",
        "SERVERERROR_SANC_TEAM_EMPTY"},
   };

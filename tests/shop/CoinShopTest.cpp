@@ -27,7 +27,13 @@ TEST_F(CoinShopTest, TheHeaderCoinButtonOpensThePacksByTap) {
   for (const char* shown : {"Coin Shop", "5,000", "11,000", "Bonus +1000", "x50", "x500"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
   // A pack with no bonus shows no bonus line.
-  EXPECT_EQ(CoinShopUI::Instance().tile(1)->transform().Find("BonusLabel")->gameObject().GetComponent<engine::ui::Label>()->text(),
+  EXPECT_EQ(CoinShopUI::Instance()
+                .tile(1)
+                ->transform()
+                .Find("BonusLabel")
+                ->gameObject()
+                .GetComponent<engine::ui::Label>()
+                ->text(),
             "");
   // A second opening keeps the first opener's method.
   CoinShopUI::Instance().ShowCoinShop(nullptr, "Other");

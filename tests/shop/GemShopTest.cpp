@@ -91,11 +91,17 @@ TEST_F(GemShopTest, TheFirstPurchaseBonusRecordBadgesTilesThreeToSix) {
     std::vector<std::string> badges;  // tiles 1 to 6
   };
   const std::vector<Case> cases = {
-      {"active, one bought", {PurchaseBonus(23, true)}, {Bought("BONUS_GEM_300")},
+      {"active, one bought",
+       {PurchaseBonus(23, true)},
+       {Bought("BONUS_GEM_300")},
        {"none", "none", "Event +50", "none", "Event +250", "Event +500"}},
-      {"active, none bought", {PurchaseBonus(23, true)}, {},
+      {"active, none bought",
+       {PurchaseBonus(23, true)},
+       {},
        {"none", "none", "Event +50", "Event +150", "Event +250", "Event +500"}},
-      {"inactive first, active later", {PurchaseBonus(21, false), PurchaseBonus(23, true)}, {},
+      {"inactive first, active later",
+       {PurchaseBonus(21, false), PurchaseBonus(23, true)},
+       {},
        {"none", "none", "none", "none", "none", "none"}},
       {"no event", {}, {Bought("BONUS_GEM_100")}, {"none", "none", "none", "none", "none", "none"}},
   };
@@ -390,7 +396,9 @@ TEST_F(GemShopWorldTest, TheVipEventIsClaimedOnce) {
     ASSERT_TRUE(Tap("Claim"));
     ASSERT_TRUE(Until([] { return ErrorPopupUI::IsVisible(); }));
     ErrorPopupUI::Instance().OnPressOk();
-    ASSERT_TRUE(Until([this, round] { return Arrivals("itemshop.buy.item.php").size() == static_cast<std::size_t>(round + 1); }));
+    ASSERT_TRUE(Until([this, round] {
+      return Arrivals("itemshop.buy.item.php").size() == static_cast<std::size_t>(round + 1);
+    }));
     Frames(60);
     if (round == 0) {
       EXPECT_FALSE(GemShopUI::IsVisible()) << "a successful claim closes the shop";

@@ -26,10 +26,9 @@ using shop::ShopUI;
 // A product row with its limit fields.
 std::string Listed(int id, const std::string& code, const std::string& price, int limited = 0, int max = 0,
                    int cnt = 0) {
-  return "{\"PRODUCT_ID\":" + std::to_string(id) + ",\"PRODUCT_KEY\":" + std::to_string(id) +
-         ",\"PRODUCT_VALUE\":\"" + code + "\",\"PRODUCT_PRICE\":\"" + price +
-         "\",\"PRODUCT_LIMIT\":" + std::to_string(limited) + ",\"PRODUCT_BUY_MAX\":" + std::to_string(max) +
-         ",\"PRODUCT_CNT\":" + std::to_string(cnt) + ",\"IS_MULTI\":0}";
+  return "{\"PRODUCT_ID\":" + std::to_string(id) + ",\"PRODUCT_KEY\":" + std::to_string(id) + ",\"PRODUCT_VALUE\":\"" +
+         code + "\",\"PRODUCT_PRICE\":\"" + price + "\",\"PRODUCT_LIMIT\":" + std::to_string(limited) +
+         ",\"PRODUCT_BUY_MAX\":" + std::to_string(max) + ",\"PRODUCT_CNT\":" + std::to_string(cnt) + ",\"IS_MULTI\":0}";
 }
 std::string ListOf(int n, int firstId = 1) {
   std::string s = "[";
@@ -101,8 +100,8 @@ TEST_F(ListedShopPagesTest, TheEventPageIsTallFromFiveProductsAndScrollsFromSeve
     int height;
     bool scroll;
   };
-  for (const Case& c : {Case{4, 400, 780, false}, Case{5, 520, 1050, false}, Case{6, 520, 1050, false},
-                        Case{7, 520, 1050, true}}) {
+  for (const Case& c :
+       {Case{4, 400, 780, false}, Case{5, 520, 1050, false}, Case{6, 520, 1050, false}, Case{7, 520, 1050, true}}) {
     SCOPED_TRACE(c.n);
     shop::EventShopDetail& page = Shop().eventPage();
     page.SetItemList("[]", ListOf(c.n), 63);
@@ -187,10 +186,10 @@ TEST_F(ListedShopPagesTest, MileagePreviewSlotsHideBeyondTheListAndAnEmptyListLe
   const auto& thumbs = page.i_mileageShopHeroes[0]->i_scriptTeamHeroThumb;
   EXPECT_TRUE(thumbs[0]->i_objBody->activeSelf());
   EXPECT_FALSE(thumbs[2]->i_objBody->activeSelf()) << "a slot without a hero is blank";
-  EXPECT_EQ(page.i_labelDesc->text(),
-            Localization::Get("MILEAGE_SHOP_DESC_2") + "\n" +
-                Format(Localization::Get("RANDOM_SHOP_REFRESH_TIME"),
-                       Format(Localization::Get("MESSAGE_REMAIN_TIME"), CTimerManager::GetVeryShortTimeString(15 * 3600))));
+  EXPECT_EQ(page.i_labelDesc->text(), Localization::Get("MILEAGE_SHOP_DESC_2") + "\n" +
+                                          Format(Localization::Get("RANDOM_SHOP_REFRESH_TIME"),
+                                                 Format(Localization::Get("MESSAGE_REMAIN_TIME"),
+                                                        CTimerManager::GetVeryShortTimeString(15 * 3600))));
 
   page.SetItemList(R"({"result":1,"eno":7,"shop_list":[],"next_shop_list":[]})");
   EXPECT_EQ(page.i_labelDesc->text(), Localization::Get("MILEAGE_SHOP_DESC_2"));

@@ -113,10 +113,15 @@ TEST_F(OffersTest, TheStarsFollowFusionRarityAndMaximum) {
     int max, fusion, rarity;
     std::vector<const char*> stars;  // "" hidden
   } cases[] = {
-      {6, 6, 4, {"tessar_icon_star4", "tessar_icon_star4", "tessar_icon_star3", "tessar_icon_star3",
-                 "tessar_icon_star3", "tessar_icon_star3"}},
-      {5, 2, 4, {"tessar_icon_star3", "tessar_icon_star3", "tessar_icon_star", "tessar_icon_star",
-                 "tessar_icon_star2", ""}},
+      {6,
+       6,
+       4,
+       {"tessar_icon_star4", "tessar_icon_star4", "tessar_icon_star3", "tessar_icon_star3", "tessar_icon_star3",
+        "tessar_icon_star3"}},
+      {5,
+       2,
+       4,
+       {"tessar_icon_star3", "tessar_icon_star3", "tessar_icon_star", "tessar_icon_star", "tessar_icon_star2", ""}},
       {3, 0, 0, {"tessar_icon_star2", "tessar_icon_star2", "tessar_icon_star2", "", "", ""}},
   };
   for (const auto& k : cases) {

@@ -12,11 +12,11 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroThumbScript.h"
 #include "net/commands/NoticeCommands.h"
 #include "shop/offers/GoblinItem.h"
 #include "shop/offers/GoblinShopUI.h"
 #include "shop/offers/OffersSetup.h"
-#include "heroes/card/HeroThumbScript.h"
 #include "shop/offers/ShopUI2.h"
 #include "shop/offers/SuperChoicePopupDetail.h"
 
@@ -199,9 +199,9 @@ TEST_F(GoblinTest, ARefusedOfferToastsItsReasonAndStaysClosed) {
 // The hero choice's pick goes out with the chosen slot's index, and never without a chosen slot.
 TEST_F(GoblinTest, APickSendsTheChosenSlotsIndexAndNothingWithoutOne) {
   Lobby();
-  world_->server().ScriptReply(
-      "hchoice.main.php", {.body = R"({"result":1,"choice_reward":[{"hero":429,"idx":11},{"hero":429,"idx":12}]})",
-                           .times = 0});
+  world_->server().ScriptReply("hchoice.main.php",
+                               {.body = R"({"result":1,"choice_reward":[{"hero":429,"idx":11},{"hero":429,"idx":12}]})",
+                                .times = 0});
   LobbyHooks::Current().neighbours.mainScreens->Open(lobby::MainScreen::SuperChoice, nullptr, "");
   shop::SuperChoicePopupDetail& page = *shop::ShopUI2::Instance().choicePopup;
   ASSERT_TRUE(Until([&] { return page.i_objBody->activeSelf(); }));

@@ -63,7 +63,7 @@ class PackageTest : public lobbytest::LobbyTest {
 
   // 2024-06-01 12:00 UTC: 21:00 on the event clock (UTC+9).
   static constexpr std::int64_t kNow = 1717243200;
-  std::map<std::string, std::string> prices_ = {{"GEM_01", "US$0.99"}, {"GEM_07", "US$4.99"}, {"GEM_08", "US$9.99"},
+  std::map<std::string, std::string> prices_ = {{"GEM_01", "US$0.99"},  {"GEM_07", "US$4.99"},  {"GEM_08", "US$9.99"},
                                                 {"GEM_14", "US$19.99"}, {"GEM_22", "US$29.99"}, {"GEM_28", "US$1.99"},
                                                 {"GEM_46", "US$14.99"}};
   engine::GameObject* parent_ = nullptr;

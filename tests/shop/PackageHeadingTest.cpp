@@ -44,10 +44,8 @@ TEST_F(PackageHeadingTest, TheHeadingAndTheCloseButtonStayClearOfTheList) {
   const Case cases[] = {{"one package by its key", "GOLDEN", 1}, {"the sectioned list", "", 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.key.empty())
-      GemShopUI::Instance().ShowPackageShop(1, nullptr, "");
-    else
-      GemShopUI::Instance().ShowPackageShop(c.key, nullptr, "");
+    if (c.key.empty()) GemShopUI::Instance().ShowPackageShop(1, nullptr, "");
+    else GemShopUI::Instance().ShowPackageShop(c.key, nullptr, "");
     engine::GameObject* pageObject = GemShopUI::Instance().packagePage();
     ASSERT_NE(pageObject, nullptr);
     PackageShopDetail& page = *pageObject->GetComponent<PackageShopDetail>();
@@ -69,8 +67,7 @@ TEST_F(PackageHeadingTest, TheHeadingAndTheCloseButtonStayClearOfTheList) {
       ++listed;
       EXPECT_FALSE(Meet(s.visible, heading->visible))
           << engine::ui::ShownText(*s.widget) << " of " << s.widget->gameObject().name() << " covers the heading";
-      EXPECT_FALSE(Meet(s.visible, close->visible))
-          << s.widget->gameObject().name() << " covers the close button";
+      EXPECT_FALSE(Meet(s.visible, close->visible)) << s.widget->gameObject().name() << " covers the close button";
     }
     EXPECT_GT(listed, 0) << "no part of the list is on the screen";
     GemShopUI::Instance().OnPressCancel();

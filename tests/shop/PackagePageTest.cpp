@@ -5,9 +5,9 @@
 #include "shop/PackageFixture.h"
 
 #include "core/ui/ToastUI.h"
-#include "lobby/neighbours/RecordingNeighbours.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Panel.h"
+#include "lobby/neighbours/RecordingNeighbours.h"
 #include "shop/packages/PackagePreviewHost.h"
 #include "shop/packages/PackageShopDetail.h"
 #include "support/LogCapture.h"
@@ -21,8 +21,8 @@ std::string Entry(const std::string& pkey, const std::string& ekey = "", const s
   return R"({"pkey":")" + pkey + R"(","ekey":")" + ekey + R"(","etime":")" + etime +
          R"(","limit":5,"timeout":0,"no":301})";
 }
-std::string Answer(const std::string& unsectioned, const std::string& s1, const std::string& s2,
-                   const std::string& s3, const std::string& s4, const std::string& noDouble = "[]") {
+std::string Answer(const std::string& unsectioned, const std::string& s1, const std::string& s2, const std::string& s3,
+                   const std::string& s4, const std::string& noDouble = "[]") {
   return R"({"result":1,"epurchase_list":{"-1":[)" + unsectioned + R"(],"1":[)" + s1 + R"(],"2":[)" + s2 +
          R"(],"3":[)" + s3 + R"(],"4":[)" + s4 + R"(]},"edouble_List":)" + noDouble + "}";
 }
@@ -54,7 +54,8 @@ TEST_F(PackagePageTest, TheCommandTextOfAPositionOrAKey) {
   EXPECT_EQ(net::packages::EPurchaseText(5), "shop.get.epurchase.php?&ekey=");
   EXPECT_EQ(net::packages::EPurchaseText(10), "shop.get.epurchase.php?&ekey=&drop_mark=1");
   EXPECT_EQ(net::packages::EPurchaseText(std::string("GEM_14")), "shop.get.epurchase.php?&ekey=GEM_14");
-  EXPECT_EQ(net::packages::EPurchaseText(std::string("A&drop_mark=1")), "shop.get.epurchase.php?&ekey=A%26drop_mark%3D1");
+  EXPECT_EQ(net::packages::EPurchaseText(std::string("A&drop_mark=1")),
+            "shop.get.epurchase.php?&ekey=A%26drop_mark%3D1");
 }
 
 TEST_F(PackagePageTest, SectionsGetTitlesAndMarksAndMissingTemplatesAreLeftOut) {
@@ -163,8 +164,8 @@ TEST_F(PackagePageTest, ThePageSpringsToItsSectionBelowTheWindowHeights) {
     float height;
     float offset;  // NAN: the scroll is reset
   };
-  const Case cases[] = {{2, 1250, -50}, {2, 1199, -100}, {3, 1300, 0}, {5, 1000, -100},
-                        {1, 1250, -50}, {-1, 1250, NAN},  {10, 1250, NAN}};
+  const Case cases[] = {{2, 1250, -50}, {2, 1199, -100}, {3, 1300, 0},   {5, 1000, -100},
+                        {1, 1250, -50}, {-1, 1250, NAN}, {10, 1250, NAN}};
   const std::string answer = Answer("", Entry("GEM_07"), Entry("GEM_08") + "," + Entry("GEM_22"), Entry("GEM_14"), "");
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "position " << c.position << " height " << c.height);
@@ -213,7 +214,8 @@ TEST_F(PackagePageTest, ATapOnAnOffBuyButtonSaysWhyAndBuysNothing) {
   testsupport::LogCapture log;
   ASSERT_TRUE(engine::ui::TapOn(client_.driver(), card.i_buttonBuy->gameObject()));
   client_.Steps(2, 1.0 / 60.0);
-  EXPECT_TRUE(log.Has("package GEM_07 cannot be bought now: " + Format(L("MONTHRLY_CARD_REMAIN_DAY"), 3))) << log.Text();
+  EXPECT_TRUE(log.Has("package GEM_07 cannot be bought now: " + Format(L("MONTHRLY_CARD_REMAIN_DAY"), 3)))
+      << log.Text();
   EXPECT_EQ(recorded.size(), before);
   U().nMonthlyCardTime = 0;
 }

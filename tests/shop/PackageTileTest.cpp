@@ -78,7 +78,7 @@ TEST_F(PackageTileTest, BoughtRecordsCloseTheOneTimePackages) {
     const char* record;  // nullptr: none bought
     bool purchased;
   };
-  const Case cases[] = {{"GEM_08", "BEGINNER", true}, {"GEM_22", "MASTER", true}, {"GEM_33", "MASTER_2", true},
+  const Case cases[] = {{"GEM_08", "BEGINNER", true}, {"GEM_22", "MASTER", true},    {"GEM_33", "MASTER_2", true},
                         {"GEM_96", "MASTER_3", true}, {"GEM_22", "BEGINNER", false}, {"GEM_08", nullptr, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + (c.record ? c.record : "-"));
@@ -152,9 +152,12 @@ TEST_F(PackageTileTest, EndTimesAreReadInUtcPlusNineAndOthersAreUndated) {
     int secondsLeft;  // -1: undated
     bool logged;
   };
-  const Case cases[] = {{"202406031200", (24 + 14) * 3600, false}, {"202406012230", 1800, false},
-                        {"210001010000", -1, false},              {"", -1, false},
-                        {"2024-06-0312", -1, true},               {"202413011200", -1, true},
+  const Case cases[] = {{"202406031200", (24 + 14) * 3600, false},
+                        {"202406012230", 1800, false},
+                        {"210001010000", -1, false},
+                        {"", -1, false},
+                        {"2024-06-0312", -1, true},
+                        {"202413011200", -1, true},
                         {"20240603120", -1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.etime);
@@ -178,7 +181,7 @@ TEST_F(PackageTileTest, MileagePointsByPackageNumber) {
     int package;
     int points;
   };
-  const Case cases[] = {{7, 50},  {107, 10}, {28, 100}, {13, 150}, {50, 200}, {8, 300},
+  const Case cases[] = {{7, 50},   {107, 10},  {28, 100}, {13, 150}, {50, 200}, {8, 300},
                         {22, 500}, {96, 1000}, {9, 0},    {6, 0},    {111, 0},  {200, 0}};
   for (const Case& c : cases) EXPECT_EQ(shop::ShopPackageItem::MileageOf(c.package), c.points) << c.package;
   shop::ShopPackageItem& monthly = Tile("GEM_07");
@@ -273,10 +276,10 @@ TEST_F(PackageTileTest, LevelRewardTables) {
     const char* second;   // the master row's second reward
     const char* second3;  // the master 3 row's
   };
-  const Case cases[] = {{0, 300, 500, 1000, 1000, "", ""},   {15, 50, 0, 0, 0, "", ""},
-                        {45, 200, 150, 0, 0, "P24_30", ""},  {80, 0, 250, 0, 0, "P13_100", ""},
-                        {100, 0, 0, 350, 0, "", ""},         {102, 0, 0, 0, 150, "", "P44_1"},
-                        {110, 0, 0, 0, 150, "", "P46_1"},    {111, 0, 0, 0, 0, "", ""}};
+  const Case cases[] = {{0, 300, 500, 1000, 1000, "", ""},  {15, 50, 0, 0, 0, "", ""},
+                        {45, 200, 150, 0, 0, "P24_30", ""}, {80, 0, 250, 0, 0, "P13_100", ""},
+                        {100, 0, 0, 350, 0, "", ""},        {102, 0, 0, 0, 150, "", "P44_1"},
+                        {110, 0, 0, 0, 150, "", "P46_1"},   {111, 0, 0, 0, 0, "", ""}};
   auto* o = engine::GameObject::Create("Rows", parent_);
   auto* s = o->AddComponent<shop::StartupPackageItem>();
   auto* m = o->AddComponent<shop::MasterPackageItem>();

@@ -27,8 +27,9 @@ class RandomShopTest : public ShopPopupServerTest {
     for (int i = 0; i < 4; ++i) zl[engine::ui::Format("BLACK_MARKET{0}_TIME", i + 1)] = hours[i];
     previousLocale_ = Localization::locale();
     Localization::SetLocale("en");
-    Localization::LoadCsv("en", "RANDOM_SHOP_REFRESH_TIME,Next restock {0}\n"
-                                                  "RANDOM_SHOP_REFRESH_DESC,Restock for {0} gems?\n");
+    Localization::LoadCsv("en",
+                          "RANDOM_SHOP_REFRESH_TIME,Next restock {0}\n"
+                          "RANDOM_SHOP_REFRESH_DESC,Restock for {0} gems?\n");
   }
   ~RandomShopTest() override {
     engine::WallClock::Reset();
@@ -74,14 +75,11 @@ TEST_F(RandomShopTest, TheNextRefreshIsTheFollowingHourInLocalTime) {
     const char* shown;
   };
   const Case cases[] = {
-      {3, 0, 0, "09:00"},               // at a refresh hour the following one
-      {8, 59, 0, "09:00"},
-      {21, 0, 0, "03:00"},              // after the last the first of the next day
-      {23, 30, 0, "03:00"},
-      {1, 0, 0, "03:00"},
-      {4, 0, 5 * 3600 + 1800, "14:30"}, // +5:30: 9 UTC is 14:30
-      {22, 0, 9 * 3600, "12:00"},       // +9: 3 UTC is noon
-      {10, 0, -5 * 3600, "10:00"},      // -5: 15 UTC is 10:00
+      {3, 0, 0, "09:00"},                                // at a refresh hour the following one
+      {8, 59, 0, "09:00"},         {21, 0, 0, "03:00"},  // after the last the first of the next day
+      {23, 30, 0, "03:00"},        {1, 0, 0, "03:00"},  {4, 0, 5 * 3600 + 1800, "14:30"},  // +5:30: 9 UTC is 14:30
+      {22, 0, 9 * 3600, "12:00"},                                                          // +9: 3 UTC is noon
+      {10, 0, -5 * 3600, "10:00"},                                                         // -5: 15 UTC is 10:00
   };
   const double day = 1798502400.0;  // a midnight UTC
   for (const Case& c : cases) {

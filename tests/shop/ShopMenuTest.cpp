@@ -26,8 +26,8 @@
 #include "gacha/results/OptionCardGachaResultDetail.h"
 #include "gacha/results/OptionCardShop.h"
 #include "gameui/popups/PopupRules.h"
-#include "net/services/ServiceLog.h"
 #include "lobby/LobbyFixture.h"
+#include "net/services/ServiceLog.h"
 #include "shop/menu/FirstBonus.h"
 #include "shop/menu/OptionCardEventInfoPopup.h"
 #include "shop/menu/QuizPopupUI.h"
@@ -361,7 +361,8 @@ TEST_F(ShopMenuWorldTest, DrawsSendTheirRowAndOnlyTheNormalOneAsksTheQuiz) {
   QuizDue();
   ASSERT_TRUE(Tap("Normal Draw"));
   ASSERT_TRUE(Until([&] { return !Arrivals("itemshop.buy.option.php").empty(); }));
-  EXPECT_EQ(shop::QuizPopupUI::Calls(), (std::vector<std::string>{"QuizPopupUI.ShowQuizPopup OptionCardNormalProcess 2"}));
+  EXPECT_EQ(shop::QuizPopupUI::Calls(),
+            (std::vector<std::string>{"QuizPopupUI.ShowQuizPopup OptionCardNormalProcess 2"}));
   EXPECT_EQ(Arrivals("itemshop.buy.option.php")[0].rfind("option_type=itemShopOption_N&option_count=1", 0), 0u);
   ASSERT_TRUE(Until([] { return gacha::GachaPopupUI::IsVisible(); }));
   EXPECT_EQ(menu.OptionGachaType(), 1);

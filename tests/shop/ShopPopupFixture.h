@@ -49,8 +49,7 @@ class ShopPopupTest : public lobbytest::LobbyTest {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(n / 60.0);
     int calls = 0;  // the condition is asked once before each frame
     world_->RunUntil(
-        client_.engine(), [&] { return calls++ >= n && std::chrono::steady_clock::now() >= end; },
-        n / 60.0 + 600.0);
+        client_.engine(), [&] { return calls++ >= n && std::chrono::steady_clock::now() >= end; }, n / 60.0 + 600.0);
   }
   // The request queue empty: every command sent has had its answer handled and the busy layer,
   // which takes the taps while a command is out, is gone.

@@ -23,8 +23,8 @@ struct ShieldRow {
   int hours;
 };
 // The sandbox's shield rows: three normal shields, three plus shields.
-constexpr ShieldRow kRows[] = {{"SHIELD_1", "G30", 8},  {"SHIELD_2", "G60", 24},  {"SHIELD_3", "G150", 72},
-                               {"SHIELD_4", "G50", 8},  {"SHIELD_5", "G100", 24}, {"SHIELD_6", "G250", 72}};
+constexpr ShieldRow kRows[] = {{"SHIELD_1", "G30", 8}, {"SHIELD_2", "G60", 24},  {"SHIELD_3", "G150", 72},
+                               {"SHIELD_4", "G50", 8}, {"SHIELD_5", "G100", 24}, {"SHIELD_6", "G250", 72}};
 
 void PriceShields(bool withLast = true) {
   for (const ShieldRow& r : kRows) {

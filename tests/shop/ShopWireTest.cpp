@@ -43,9 +43,9 @@ TEST_F(ShopPopupTest, AStaminaShortageOpensTheStaminaPageWithItsWarning) {
     std::function<bool()> check;
     int kind, amount;  // the warning the page shows
   };
-  for (const Case& c : {Case{"stamina for a stage", [] { return CUtils::CheckStamina(12); }, 1, 12},
-                        Case{"stamina items for a price", [] { return CUtils::CheckBeforeBuy("P24_3", true); }, 2,
-                             3}}) {
+  for (const Case& c :
+       {Case{"stamina for a stage", [] { return CUtils::CheckStamina(12); }, 1, 12},
+        Case{"stamina items for a price", [] { return CUtils::CheckBeforeBuy("P24_3", true); }, 2, 3}}) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(c.check());
     ASSERT_TRUE(ShopUI::IsVisible());

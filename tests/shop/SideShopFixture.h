@@ -20,11 +20,11 @@
 #include "engine/objects/GameObject.h"
 #include "lobby/LobbyFixture.h"
 #include "net/services/ServiceLog.h"
+#include "shop/gem/GemShopSetup.h"
+#include "shop/gem/GemShopUI.h"
 #include "shop/side/CoinShopUI.h"
 #include "shop/side/MiniShopDetail.h"
 #include "shop/side/SideShopsSetup.h"
-#include "shop/gem/GemShopSetup.h"
-#include "shop/gem/GemShopUI.h"
 #include "shop/side/VIPInfoPopupDetail.h"
 #include "support/SampleTexts.h"
 
@@ -32,7 +32,8 @@ namespace shoptest {
 
 class SideShopTest : public lobbytest::LobbyTest {
  protected:
-  explicit SideShopTest(bool withServer = false) : LobbyTest(withServer, [] {
+  explicit SideShopTest(bool withServer = false)
+      : LobbyTest(withServer, [] {
           shop::InstallSideShops();
           shop::InstallGemShop();
         }) {

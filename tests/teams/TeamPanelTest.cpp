@@ -532,7 +532,6 @@ TEST_F(TeamServerTest, TutorialSaleAndRefusedSales) {
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_UNKNOWN"));
 }
 
-
 // Sorted by class, the hero tab lists the classes by their rank: A, then P, then B, C and D
 // (descending lists the lowest rank first, ascending the reverse).
 TEST_F(TeamTest, TheHeroTabSortsByClassRank) {

@@ -10,17 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "TrainingFixture.h"
-#include "engine/ui/Finder.h"
-#include "heroes/card/HeroCardScreens.h"
-#include "heroes/card/HeroDetailUI.h"
-#include "gameui/TapReach.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
-#include "data/tables/QuestType.h"
 #include "data/rules/SharedSortFilter.h"
+#include "data/tables/QuestType.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
+#include "gameui/TapReach.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "lobby/LobbyHooks.h"
 #include "net/services/ServiceLog.h"
 #include "teams/training/EffectPopupUI.h"
@@ -531,18 +531,17 @@ TEST_F(TrainingLoop, ChooserSetUpStartCountdownCollectResultAndRetry) {
   EXPECT_EQ(set->TrainingRoomInfo().nRoomId, 4);
 }
 
-
 // The sample English table, as the client reads it.
 std::string SampleEnglish() {
   const char* root = std::getenv("TESSAR_SOURCE_DIR");
-  const std::filesystem::path source =
-      root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::filesystem::path source = root ? std::filesystem::path(root)
+                                            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
   std::ifstream in(source / "sandbox" / "data" / "localization" / "Localization_EN_US.csv");
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A start the server refuses (for want of money, a hero or a price row), tapped on the set-up's exp tier: the toast reads
-// the refusal in the player's words and the panel stays with its hero.
+// A start the server refuses (for want of money, a hero or a price row), tapped on the set-up's exp tier: the toast
+// reads the refusal in the player's words and the panel stays with its hero.
 TEST_F(TrainingLoop, ARefusedStartTappedToastsItsReasonAndKeepsThePanel) {
   ASSERT_GT(engine::ui::Localization::LoadCsv("EN_US", SampleEnglish()), 0u);
   engine::ui::Localization::SetLocale("EN_US");
@@ -558,7 +557,8 @@ TEST_F(TrainingLoop, ARefusedStartTappedToastsItsReasonAndKeepsThePanel) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
     PopupUI::Instance().ShowTrainingSelectPopup(11009);
-    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+    world_->RunUntil(
+        client_.engine(), [] { return false; }, 0.5);
     ASSERT_TRUE(client_.Tap(PopupUI::Instance()
                                 .MenuPanel(PopupUI::PopupMenu::TRAINING_SELECT)
                                 ->GetComponent<TrainingSelectPopup>()
@@ -568,7 +568,8 @@ TEST_F(TrainingLoop, ARefusedStartTappedToastsItsReasonAndKeepsThePanel) {
       auto* set = menu.i_objTrainingSetPanel->GetComponent<TrainingRoomSetPanel>();
       return set && menu.i_objTrainingSetPanel->activeSelf() && set->BaseHeroInfo();
     }));
-    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+    world_->RunUntil(
+        client_.engine(), [] { return false; }, 0.5);
     world_->server().ScriptReply("training.set.room.php",
                                  {200, std::string(R"({"result":2,"reason":")") + c.reason + R"("})"});
     ASSERT_TRUE(client_.Tap(menu.i_objTrainingSetPanel->transform().Find("ExpMode")->Find("Tier")->gameObject()));
@@ -587,7 +588,8 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
   ASSERT_TRUE(RunUntil([&] { return CUserData::Instance().userInfoData.trainingList.size() == 5; }));
   auto tap = [&](const engine::GameObject& o) {
     const bool found = client_.Tap(o);
-    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+    world_->RunUntil(
+        client_.engine(), [] { return false; }, 0.5);
     return found;
   };
   auto reached = [](const engine::GameObject& root) {
@@ -597,16 +599,19 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
   // The hero card as the TEAM inventory opens it: its training button opens the chooser for
   // the card's hero.
   heroes::HeroDetailUI::Instance().ShowTeamPanelMode(
-      CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(11009)),
-      nullptr, false);
-  world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+      CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(11009)), nullptr,
+      false);
+  world_->RunUntil(
+      client_.engine(), [] { return false; }, 0.5);
   ASSERT_TRUE(client_.Tap("Button_T"));
-  world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  world_->RunUntil(
+      client_.engine(), [] { return false; }, 0.5);
   ASSERT_NE(PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::TRAINING_SELECT), nullptr);
   auto* chooser =
       PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::TRAINING_SELECT)->GetComponent<TrainingSelectPopup>();
   ASSERT_NE(chooser, nullptr);
-  world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  world_->RunUntil(
+      client_.engine(), [] { return false; }, 0.5);
   reached(chooser->gameObject());
   ASSERT_TRUE(tap(chooser->ButtonNamed("EXP")->gameObject()));
   TrainingRoomSetPanel* set = nullptr;
@@ -615,7 +620,8 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
     return set && menu.i_objTrainingSetPanel->activeSelf() && set->BaseHeroInfo();
   }));
   EXPECT_FALSE(heroes::HeroDetailUI::IsVisible());  // the choice closes the card
-  world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+  world_->RunUntil(
+      client_.engine(), [] { return false; }, 0.5);
   reached(*menu.i_objTrainingSetPanel);
   const engine::Transform* tiers = menu.i_objTrainingSetPanel->transform().Find("ExpMode");
   ASSERT_NE(tiers, nullptr);
@@ -632,7 +638,8 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
     ASSERT_TRUE(RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }));
   }
   ASSERT_TRUE(RunUntil([&] { return menu.Slot(slot)->fRemindTime <= 0.0f; }));
-  world_->RunUntil(client_.engine(), [] { return false; }, 1.0);
+  world_->RunUntil(
+      client_.engine(), [] { return false; }, 1.0);
   const engine::Transform* tile = menu.gameObject().transform().Find("Room" + std::to_string(slot));
   ASSERT_NE(tile, nullptr);
   ASSERT_TRUE(tap(tile->gameObject()));
@@ -645,7 +652,8 @@ TEST_F(TrainingLoop, TapsStartARoomWithAHeroAndCollectIt) {
     if (result.step() == 2) {
       ASSERT_TRUE(client_.Tap("Tap"));
     }
-    world_->RunUntil(client_.engine(), [] { return false; }, 0.5);
+    world_->RunUntil(
+        client_.engine(), [] { return false; }, 0.5);
   }
   ASSERT_EQ(result.step(), 0);
   const std::string exitText = engine::ui::Localization::Get("TRAINING_RESULT_EXIT");

@@ -307,8 +307,8 @@ void CGameCameraManager::LateUpdate() {
   fYaw = SmoothDampAngle(fYaw, s * std::min((fCurrentFOV - fDefaultFOV) * 0.5f, 10.0f), fVelocityYaw, 0.5f, dt);
   fPitch = SmoothDampAngle(fPitch, PitchTarget(), fVeclocityPitch, 0.5f, dt);
   if (m_objCamera) m_objCamera->transform().SetLocalEulerAngles({fPitch, fYaw, vDefaultCameraAngles.z});
-  m_fShownFieldShift =
-      engine::tween::SmoothDamp(m_fShownFieldShift, m_fFieldShift, m_fVelocityFieldShift, 0.3f, engine::Time::unscaledDeltaTime());
+  m_fShownFieldShift = engine::tween::SmoothDamp(m_fShownFieldShift, m_fFieldShift, m_fVelocityFieldShift, 0.3f,
+                                                 engine::Time::unscaledDeltaTime());
   ApplyView();
 }
 

@@ -92,8 +92,8 @@ class CGameCameraManager : public engine::Component {
   void ApplyView();
   // Where the field between the HUD's header and slot bar lies (each update tick).
   void MeasureField();
-  float m_fFieldShift = 0.0f;          // the field's centre above the viewport's (screen units)
-  float m_fShownFieldShift = 0.0f;     // the optical centre's shift now, gliding to it
+  float m_fFieldShift = 0.0f;       // the field's centre above the viewport's (screen units)
+  float m_fShownFieldShift = 0.0f;  // the optical centre's shift now, gliding to it
   float m_fVelocityFieldShift = 0.0f;
   int Wave() const;
   float MoveValue() const;

@@ -4,11 +4,11 @@
 #include <unordered_map>
 
 #include "battle/controller/CBattleTemplates.h"
-#include "battle/kinds/CBeastkinRingScript.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/CUnitBody.h"
+#include "battle/kinds/CBeastkinRingScript.h"
 #include "core/assets/CSoundManager.h"
 #include "core/fade/Initiate.h"
 #include "core/ui/ToastUI.h"
@@ -408,8 +408,7 @@ class PauseReceivers {
       if (kept && kept->stamp == held.stamp)
         receivers_.insert(receivers_.end(), before.begin() + static_cast<std::ptrdiff_t>(kept->first),
                           before.begin() + static_cast<std::ptrdiff_t>(kept->end));
-      else
-        Collect(*child);
+      else Collect(*child);
       held.end = receivers_.size();
     }
   }

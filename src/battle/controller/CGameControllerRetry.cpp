@@ -71,13 +71,13 @@ void CGameController::PostGameOver() {
   const UserInfo& u = CUserData::Instance().userInfoData;
   if (!u.isTutorial) gm.m_isGameTipPopup = true;
   const bool helper = u.helperInfo.nHeroId != 0;
-  const std::string text =
-      net::stage::FailText({.stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0,
-                            .skillCount = m_nSkillCount,
-                            .helperUserId = helper ? std::to_string(u.helperInfo.nHelperUserId) : std::string(),
-                            .helperType = helper ? std::to_string(u.helperInfo.nHelperType) : std::string(),
-                            .heroLog = GetHeroLog(),
-                            .blitzCount = m_nBlitzCount});
+  const std::string text = net::stage::FailText(
+      {.stageId = m_currentStageInfo ? m_currentStageInfo->nId : 0,
+       .skillCount = m_nSkillCount,
+       .helperUserId = helper ? std::to_string(u.helperInfo.nHelperUserId) : std::string(),
+       .helperType = helper ? std::to_string(u.helperInfo.nHelperType) : std::string(),
+       .heroLog = GetHeroLog(),
+       .blitzCount = m_nBlitzCount});
   CWWWConnect::Instance().Connect(text, &gameObject(), "CheckGameOverQuest", "");
 }
 

@@ -55,8 +55,8 @@ std::string CGameController::StartCommand(int nStamina, float fCoinFactor) const
 
 void CGameController::GetHelperList() {
   if (!m_currentStageInfo) return OnClickQuitButton();
-  CWWWConnect::Instance().Connect(net::stage::HelperText(m_currentStageInfo->nId), &gameObject(),
-                                  "ShowSubFriendList", "ErrorGameStart");
+  CWWWConnect::Instance().Connect(net::stage::HelperText(m_currentStageInfo->nId), &gameObject(), "ShowSubFriendList",
+                                  "ErrorGameStart");
 }
 
 void CGameController::ShowSubFriendList(const std::string& data) {

@@ -153,7 +153,8 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
   }
   const GameObject& root = kept.camera ? kept.camera->gameObject() : hud;
   const auto& children = root.transform().children();
-  bool same = kept.root == &root && kept.rootCreation == root.creationOrder() && kept.children.size() == children.size();
+  bool same = kept.root == &root && kept.rootCreation == root.creationOrder() &&
+              kept.children.size() == children.size();
   for (std::size_t i = 0; same && i < children.size(); ++i)
     same = kept.children[i].first == children[i] && kept.children[i].second == children[i]->creationOrder();
   if (!same) {
@@ -173,7 +174,8 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
       const auto& under = part.object->transform().children();
       bool sameChildren = part.groups.size() == under.size() + 1;
       for (std::size_t i = 0; sameChildren && i < under.size(); ++i)
-        sameChildren = part.groups[i + 1].object == under[i] && part.groups[i + 1].creation == under[i]->creationOrder();
+        sameChildren = part.groups[i + 1].object == under[i] &&
+                       part.groups[i + 1].creation == under[i]->creationOrder();
       if (!sameChildren) {
         part.groups.assign(1, {part.object});
         for (const GameObject* child : under) part.groups.push_back({child, child->creationOrder()});

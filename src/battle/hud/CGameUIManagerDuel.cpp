@@ -4,9 +4,9 @@
 
 #include "battle/controller/CGameController.h"
 #include "battle/hud/BattleHooks.h"
-#include "battle/hud/ModeHudStandIn.h"
 #include "battle/hud/InGameHeroScript.h"
 #include "battle/hud/InGameSlots.h"
+#include "battle/hud/ModeHudStandIn.h"
 #include "battle/hud/results/AWarResultDetail.h"
 #include "battle/hud/results/ArenaResultDetail.h"
 #include "battle/hud/results/FMatchResultDetail.h"

@@ -1,6 +1,5 @@
 #include "battle/hud/CGameUIManagerSkyArena.h"
 
-#include "net/commands/ModeCommands.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/SkyArenaBuffDetail.h"
 #include "battle/hud/SkyArenaRows.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "net/commands/ModeCommands.h"
 
 using engine::Color;
 using engine::GameObject;

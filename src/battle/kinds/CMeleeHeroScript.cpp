@@ -1,8 +1,8 @@
 #include "battle/kinds/CMeleeHeroScript.h"
 
+#include "battle/kinds/CUnitKindSteps.h"
 #include "battle/shots/CMagicShotObjScript.h"
 #include "battle/shots/CShotObjScript.h"
-#include "battle/kinds/CUnitKindSteps.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 

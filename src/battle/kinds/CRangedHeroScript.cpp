@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "battle/kinds/CUnitKindSteps.h"
 #include "battle/shots/CMagicShotObjScript.h"
 #include "battle/shots/CShotObjScript.h"
-#include "battle/kinds/CUnitKindSteps.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/kinds/CUnitKindSteps.h"
 #include "battle/shots/CMagicShotObjScript.h"
 #include "battle/shots/CShotObjScript.h"
-#include "battle/kinds/CUnitKindSteps.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/Time.h"

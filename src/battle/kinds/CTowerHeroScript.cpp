@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/shots/CTargetShotObjScript.h"
-#include "battle/kinds/CUnitKindSteps.h"
 #include "battle/controller/IGameUIManager.h"
+#include "battle/kinds/CUnitKindSteps.h"
+#include "battle/shots/CTargetShotObjScript.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"

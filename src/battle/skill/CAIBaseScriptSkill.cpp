@@ -10,8 +10,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "battle/kinds/CUnitKindSteps.h"
 #include "battle/controller/IGameUIManager.h"
+#include "battle/kinds/CUnitKindSteps.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "core/assets/CSoundManager.h"
 #include "data/game/CGameManager.h"

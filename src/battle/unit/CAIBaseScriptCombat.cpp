@@ -265,10 +265,8 @@ void CAIBaseScript::SetClosestTarget(bool isAggro) {
     }
   }
   if (m_objTarget.Get() != best) m_objTarget = best;  // most steps keep the target
-  if (bestPlaced)
-    searched_ = {best, engine::Transform::ChangeCount(), x, bestX};
-  else
-    searched_.target = nullptr;
+  if (bestPlaced) searched_ = {best, engine::Transform::ChangeCount(), x, bestX};
+  else searched_.target = nullptr;
   if (!best) {
     const std::string& a = m_strCurrentAnimation;
     const bool busy = a == "damage" || a == "knockback" || a == "die" || a.rfind("skill", 0) == 0 ||

@@ -13,11 +13,11 @@
 
 #include "core/assets/ASSETPATH.h"
 #include "core/base/CSingletonGameObj.h"
+#include "engine/application/Engine.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleDownloader.h"
-#include "engine/application/Engine.h"
 #include "engine/http/HttpClient.h"
 
 // One asset found by a lookup: its kind and bytes.

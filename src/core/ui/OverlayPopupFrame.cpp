@@ -10,9 +10,14 @@ const OverlayPolicy kCommonRow{"", 0.1f, true, 0.85f};
 
 const std::vector<OverlayPolicy>& OverlayPolicies::All() {
   static const std::vector<OverlayPolicy> rows = {
-      {"ShopUI", 0.1f, true, 0.85f},      {"ShopUI2", 0.1f, true, 0.85f},      {"GemShopUI", 0.1f, true, 0.85f},
-      {"CoinShopUI", 0.1f, true, 0.85f},  {"GoblinShopUI", 0.1f, true, 0.85f}, {"ArenaPopupUI", 0.1f, true, 0.85f},
-      {"ArenaTeamUI", 0.1f, true, 0.85f}, {"SancTeamUI", 0.1f, true, 0.85f},
+      {"ShopUI", 0.1f, true, 0.85f},
+      {"ShopUI2", 0.1f, true, 0.85f},
+      {"GemShopUI", 0.1f, true, 0.85f},
+      {"CoinShopUI", 0.1f, true, 0.85f},
+      {"GoblinShopUI", 0.1f, true, 0.85f},
+      {"ArenaPopupUI", 0.1f, true, 0.85f},
+      {"ArenaTeamUI", 0.1f, true, 0.85f},
+      {"SancTeamUI", 0.1f, true, 0.85f},
       {"QuizPopupUI", 0.1f, true, 0.85f},
       // The lobby's event, quest, chat and mentor overlays.
       {"PickupEventPopupUI", 0.1f, true, 0.85f, true, false, true, true},

@@ -106,7 +106,7 @@ class OverlayPopupFrame : public ModalLayer<T> {
     if (Policy().tutorialStopsBackKey && ModalLayerRules::InTutorial()) return;
     if (Policy().honoursBackButtonLock && ModalLayerRules::BackButtonLocked()) return;
     if (static_cast<T*>(this)->BackKeyStep()) return;
-    if constexpr (requires(T& t) { t.OnClickBackButton(); }) {
+    if constexpr (requires(T & t) { t.OnClickBackButton(); }) {
       // A member the benefits board opened goes back to the board at once.
       if (Policy().boardRule && OverlayPolicies::BoardOpen()) {
         static_cast<T*>(this)->OnClickBackButton();
@@ -134,7 +134,6 @@ class OverlayPopupFrame : public ModalLayer<T> {
   }
 
  private:
-
   engine::ui::TweenScale* m_tweenCamera = nullptr;  // the opening zoom
   std::vector<engine::GameObject*> m_subPanels;     // hidden at every opening
   float m_fBackDelay = -1.0f;                       // seconds left before the back key closes; -1 none

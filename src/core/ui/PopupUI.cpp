@@ -437,8 +437,8 @@ void PopupUI::ShowChoiceTessarBoxPopup(GameObject* objReceiver, const std::strin
     panel->ShowChoiceBox();
 }
 
-void PopupUI::ShowChampionArenaInfoPopup(GameObject* objReceiver, const std::string& strOkFunction, int nBan1, int nBan2,
-                                         int nPiece) {
+void PopupUI::ShowChampionArenaInfoPopup(GameObject* objReceiver, const std::string& strOkFunction, int nBan1,
+                                         int nBan2, int nPiece) {
   if (auto* panel = RequestPanel<popupmenu::IChampionArenaInfoPanel>(PopupMenu::CHAMPION_ARENA_INFO,
                                                                      {objReceiver, strOkFunction}))
     panel->ShowChampionInfoPopup(nBan1, nBan2, nPiece);

@@ -254,8 +254,8 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   // CHAMPION_ARENA_INFO: the champion league's rules and hero before it is entered; OK calls
   // strOkFunction on the receiver, with no cancel method. Logged and dropped until the page
   // is registered, and dropped while a popup shows.
-  void ShowChampionArenaInfoPopup(engine::GameObject* objReceiver, const std::string& strOkFunction, int nBan1, int nBan2,
-                                  int nPiece);
+  void ShowChampionArenaInfoPopup(engine::GameObject* objReceiver, const std::string& strOkFunction, int nBan1,
+                                  int nBan2, int nPiece);
 
   // REVENGE: a battle mail's revenge and replay; logged and dropped until the page is
   // registered, and dropped while a popup shows.

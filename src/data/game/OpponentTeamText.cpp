@@ -29,9 +29,9 @@ struct HeroValues {
 
 HeroInfo Build(const HeroValues& v) {
   // The texts name heroes of the player-hero table, never enemy designs.
-  return CGameManager::Instance().GenerateHeroInfoData(v.id, v.level, v.fusion, v.skin, v.type, v.active, v.leader, true,
-                                                       v.options[0], v.options[1], v.options[2], v.options[3], v.sub1,
-                                                       std::string(v.sub2), v.sub3);
+  return CGameManager::Instance().GenerateHeroInfoData(v.id, v.level, v.fusion, v.skin, v.type, v.active, v.leader,
+                                                       true, v.options[0], v.options[1], v.options[2], v.options[3],
+                                                       v.sub1, std::string(v.sub2), v.sub3);
 }
 
 // Where a layout keeps the skin count and the three sub-stats, and the record lengths from which
@@ -337,8 +337,8 @@ std::string OpponentTeamText::UnescapeName(std::string_view name) {
       std::size_t used = 6;
       if (cp && *cp >= 0xD800 && *cp <= 0xDBFF) {
         // A high surrogate counts only with its low half right after it.
-        const std::optional<char32_t> low =
-            name.substr(i + 6, 2) == "\\u" ? Hex4(name, i + 8) : std::optional<char32_t>{};
+        const std::optional<char32_t> low = name.substr(i + 6, 2) == "\\u" ? Hex4(name, i + 8)
+                                                                           : std::optional<char32_t>{};
         if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
           cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
           used = 12;
@@ -429,7 +429,7 @@ DefenderInfo OpponentTeamText::ReadRevengeTeam(std::string_view text) {
   DefenderInfo d;
   const std::vector<std::string_view> parts = Cut(text, '#');
   d.nMana = Num(Cut(parts[0], ','), 3);
-  d.heroList = std::make_shared<std::vector<HeroInfo>>(
-      parts.size() > 1 ? ReadHeroEntries(parts[1], kSkinFields) : std::vector<HeroInfo>{});
+  d.heroList = std::make_shared<std::vector<HeroInfo>>(parts.size() > 1 ? ReadHeroEntries(parts[1], kSkinFields)
+                                                                        : std::vector<HeroInfo>{});
   return d;
 }

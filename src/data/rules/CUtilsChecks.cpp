@@ -10,8 +10,8 @@
 #include "data/rules/CUtils.h"
 #include "data/rules/ShopHooks.h"
 #include "engine/ui/Format.h"
-#include "engine/ui/PaddedInt.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/PaddedInt.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;

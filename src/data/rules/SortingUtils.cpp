@@ -236,8 +236,8 @@ void SortingUtils::MakeDefaultHeroInfoSuffix(const HeroInfo& hero, SortText& tex
   t += EnumName(hero.nProperty);
   t += '_';
   t += static_cast<char>('0' + GetUnitTypeSort(static_cast<int>(hero.nUnitType)));  // a rank of 1 to 9
-  for (const long long v : {999999LL - hero.nRarity, 999999LL - hero.nHeroId, 999999LL - hero.nLevel,
-                            static_cast<long long>(hero.nId)}) {
+  for (const long long v :
+       {999999LL - hero.nRarity, 999999LL - hero.nHeroId, 999999LL - hero.nLevel, static_cast<long long>(hero.nId)}) {
     t += '_';
     AppendPadded(t, v, 6);
   }
@@ -257,8 +257,8 @@ SortText SortingUtils::GetHeroBaseSortValue(const HeroBaseInfo* row, std::string
   const auto* design = CGameManager::Instance().GameData().dicHeroDesc.Find(row->nHeroId);
   if (!design || !*design) {
     // No design row: the record is made anyway, for its warning and its empty fields.
-    const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(row->nHeroId, 60, fusion, 0, 0, 20, 20, true,
-                                                                        0, 0, 0, 0, 0, std::string(), 0);
+    const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(row->nHeroId, 60, fusion, 0, 0, 20, 20, true, 0,
+                                                                        0, 0, 0, 0, std::string(), 0);
     MakeDefaultHeroInfoSortValue(hero, key, order, text);
     Append(text, Format("_{0:D6}_{1}", row->nCollectionId, hero.nRarity));
     return text;

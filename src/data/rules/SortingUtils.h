@@ -148,9 +148,10 @@ class SortingUtils {
     int level = 0;
   };
   template <class Row>
-  static void SortOptionCardRows(std::vector<Row>& rows, std::string_view key, SortingOrderTypes order,
-                                 const std::function<OptionCardKey(const Row&)>& keyOf,
-                                 const std::function<bool(const Row&, SortingDivisionType&, SortText&)>& prefix = nullptr) {
+  static void SortOptionCardRows(
+      std::vector<Row>& rows, std::string_view key, SortingOrderTypes order,
+      const std::function<OptionCardKey(const Row&)>& keyOf,
+      const std::function<bool(const Row&, SortingDivisionType&, SortText&)>& prefix = nullptr) {
     Sort(rows, [&](const Row& row, std::size_t, SortingDivisionType& div, SortText& text) {
       if (prefix && !prefix(row, div, text)) return;
       AppendOptionCardText(Begin(text), keyOf(row), key, order);

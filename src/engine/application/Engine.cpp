@@ -245,10 +245,11 @@ void Engine::ForEachActiveComponent(std::uint8_t engineCall, F&& call) {
       ++i;
       continue;
     }
-    i = static_cast<std::size_t>(
-        std::upper_bound(list.begin(), list.end(), e.order,
-                         [](std::uint64_t order, const Caller& c) { return order < c.order; }) -
-        list.begin());
+    i = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), e.order,
+                                                  [](std::uint64_t order, const Caller& c) {
+                                                    return order < c.order;
+                                                  }) -
+                                 list.begin());
   }
 }
 

@@ -131,7 +131,8 @@ Status BundleCache::Open() {
       for (const char* part : {"-wal", "-shm"}) {
         std::error_code partEc;
         const fs::path from = fs::path(index.string() + part);
-        if (fs::exists(from, partEc)) fs::rename(from, fs::path(folder_) / (std::string("index.damaged") + part), partEc);
+        if (fs::exists(from, partEc))
+          fs::rename(from, fs::path(folder_) / (std::string("index.damaged") + part), partEc);
       }
       RemoveBundleFiles({".bin"});
       if (OpenIndex(index.string())) return Status::Ok();

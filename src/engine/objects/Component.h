@@ -96,7 +96,7 @@ class Component {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroying_ = false;
   bool startQueued_ = false;
-  bool listed_ = false;  // in the engine's lists of the per-frame calls it answers
+  bool listed_ = false;                   // in the engine's lists of the per-frame calls it answers
   std::size_t slot_ = 0;                  // index in the engine's component list
   RoutineState* firstRoutine_ = nullptr;  // this component's routines not yet swept, start order
   RoutineState* lastRoutine_ = nullptr;

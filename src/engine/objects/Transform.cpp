@@ -93,7 +93,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec3 ps = parent_ ? parent_->transform().lossyScale() : Vec3::One();
     localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
   }
-  Touch();  // the new parent, and the scale set just above
+  Touch();                                   // the new parent, and the scale set just above
   GameObject::NoteStructureChange(&owner_);  // and under the new parent
   owner_.RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy() : true);
 }

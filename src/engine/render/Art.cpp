@@ -625,7 +625,8 @@ void PaintFrame(Painter& p, const Recipe& r, float unit) {
       p.Shape(
           0, 0, W, H,
           [&](float x, float y) {
-            const float d = Painter::RoundBox(x, y, W * 0.5f, H * 0.5f, W * 0.5f, H * 0.5f, std::min(rad, std::min(W, H) * 0.5f));
+            const float d = Painter::RoundBox(x, y, W * 0.5f, H * 0.5f, W * 0.5f, H * 0.5f,
+                                              std::min(rad, std::min(W, H) * 0.5f));
             return std::fabs(d + e * 0.5f) - e * 0.5f;
           },
           r.edge);
@@ -1111,8 +1112,7 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
     }
     if (keepPixels) {
       made.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-      for (int y = 0; y < h; ++y)
-        std::copy_n(row(y), w, made.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
+      for (int y = 0; y < h; ++y) std::copy_n(row(y), w, made.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
       FindRuns(made);
     }
     SDL_UnlockSurface(surface);
@@ -1165,8 +1165,8 @@ bool BlendMatchesRenderer(bool faded) {
       for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
           const auto v = static_cast<std::uint32_t>(x);
-          sp[y * (src->pitch / 4) + x] =
-              static_cast<std::uint32_t>(y) << 24 | v << 16 | (255u - v) << 8 | ((v * 37u + 11u) & 0xffu);
+          sp[y * (src->pitch / 4) + x] = static_cast<std::uint32_t>(y) << 24 | v << 16 | (255u - v) << 8 |
+                                         ((v * 37u + 11u) & 0xffu);
         }
       t = SDL_CreateTextureFromSurface(r, src);
     }
@@ -1205,8 +1205,7 @@ bool BlendMatchesRenderer(bool faded) {
   static const bool plain = probe({255u}, 4);
   static const bool fading = probe({77u, 200u}, 2);
   static const bool told = [] {
-    if (!plain || !fading)
-      log::Info(kArea, "the renderer blends its own way: pictures are blended by it (slower)");
+    if (!plain || !fading) log::Info(kArea, "the renderer blends its own way: pictures are blended by it (slower)");
     return true;
   }();
   (void)told;
@@ -1557,9 +1556,9 @@ bool Art::DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look
   const bool keepPixels = canvas.target() != nullptr;
   const CachedPicture* pic = KeptPicture(renderer, key, key, side, side, grey, {255, 255, 255}, keepPixels,
                                          [&](Painter& p) {
-    PaintToken(p, recipe, n, look);
-    return static_cast<int>(static_cast<float>(side) * 0.21f) + 1;
-  });
+                                           PaintToken(p, recipe, n, look);
+                                           return static_cast<int>(static_cast<float>(side) * 0.21f) + 1;
+                                         });
   if (!pic) return false;
   const Vec2 tl = screen.ToPixels({centre.x - radius, centre.y + radius});
   const Vec2 br = screen.ToPixels({centre.x + radius, centre.y - radius});

@@ -409,7 +409,8 @@ void Display::PollEvents() {
         if (input_ && e.wheel.y != 0) {
           int mx = 0, my = 0;
           SDL_GetMouseState(&mx, &my);
-          const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+          const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y
+                                                                                               : e.wheel.y);
           input_->Push({input::InputEvent::Kind::Wheel, toUnits(mx, my), {}, notches});
         }
         break;

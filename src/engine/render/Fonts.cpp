@@ -169,7 +169,8 @@ bool IsAscii(std::string_view text) {
 // The text with every digit as "0": the key of a number measured by the pattern of its digits.
 void DigitPattern(std::string_view text, std::string& pattern) {
   pattern.assign(text);
-  std::replace_if(pattern.begin(), pattern.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
+  std::replace_if(
+      pattern.begin(), pattern.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
 }
 
 LastPattern& Last() { return C().last; }

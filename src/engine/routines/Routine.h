@@ -172,7 +172,7 @@ struct WaitRealSeconds {
 // lambda and is taken as it is.
 struct WaitUntil {
   template <class F>
-    requires std::is_constructible_v<std::function<bool()>, F>
+  requires std::is_constructible_v<std::function<bool()>, F>
   explicit WaitUntil(F&& condition) : condition_(std::forward<F>(condition)) {
     using Given = std::remove_cvref_t<F>;
     static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<Given> ||

@@ -98,10 +98,25 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return g_real->xCurrent
 void Make() {
   std::call_once(g_made, [] {
     g_real = sqlite3_vfs_find(nullptr);
-    g_methods = sqlite3_io_methods{3,        Close,     Read,       Write,        Truncate, Sync,
-                                   FileSize, Lock,      Unlock,     CheckReservedLock,      FileControl,
-                                   SectorSize, DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier,
-                                   ShmUnmap, Fetch,     Unfetch};
+    g_methods = sqlite3_io_methods{3,
+                                   Close,
+                                   Read,
+                                   Write,
+                                   Truncate,
+                                   Sync,
+                                   FileSize,
+                                   Lock,
+                                   Unlock,
+                                   CheckReservedLock,
+                                   FileControl,
+                                   SectorSize,
+                                   DeviceCharacteristics,
+                                   ShmMap,
+                                   ShmLock,
+                                   ShmBarrier,
+                                   ShmUnmap,
+                                   Fetch,
+                                   Unfetch};
     g_vfs.iVersion = 2;
     g_vfs.szOsFile = static_cast<int>(sizeof(File)) + g_real->szOsFile;
     g_vfs.mxPathname = g_real->mxPathname;

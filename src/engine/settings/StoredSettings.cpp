@@ -175,7 +175,8 @@ bool StoredSettings::Write() {
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* drop = nullptr;
   ok = ok &&
-       sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO settings (key, kind, ivalue, fvalue, svalue) VALUES (?, ?, ?, ?, ?)",
+       sqlite3_prepare_v2(db_,
+                          "INSERT OR REPLACE INTO settings (key, kind, ivalue, fvalue, svalue) VALUES (?, ?, ?, ?, ?)",
                           -1, &put, nullptr) == SQLITE_OK &&
        sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?", -1, &drop, nullptr) == SQLITE_OK;
   for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {

@@ -70,7 +70,7 @@ class StoredSettings {
   sqlite3* db_ = nullptr;
   std::map<std::string, Entry, std::less<>> values_;
   std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last Save
-  bool cleared_ = false;                         // DeleteAll since the last Save
+  bool cleared_ = false;                        // DeleteAll since the last Save
   // Saves taken and not yet written: each key's value at its Save, none for a deleted key.
   std::map<std::string, std::optional<Entry>> pending_;
   bool pendingClear_ = false;

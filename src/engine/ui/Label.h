@@ -128,7 +128,7 @@ class Label : public Widget {
     bool operator==(const LayoutKey&) const = default;
   };
   LayoutKey CurrentKey() const {
-    return {text_,     fontSize_,  width_,     height_,   spacingY_, maxLines_,
+    return {text_,      fontSize_,   width_,    height_,   spacingY_, maxLines_,
             growWidth_, growHeight_, overflow_, encoding_, color_};
   }
   std::optional<LayoutKey> laidOut_;

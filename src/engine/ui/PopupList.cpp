@@ -73,7 +73,8 @@ void PopupList::Open() {
   rows_ = rows;
   for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
     GameObject* r = GameObject::Create("Item" + std::to_string(i), rows);
-    const float y = -(static_cast<float>(headHeight) * 0.5f + static_cast<float>(rowHeight) * (static_cast<float>(i) + 0.5f));
+    const float y = -(static_cast<float>(headHeight) * 0.5f +
+                      static_cast<float>(rowHeight) * (static_cast<float>(i) + 0.5f));
     r->transform().SetLocalPosition({0, y, 0});
     auto* back = r->AddComponent<Sprite>();
     back->SetSpriteName("popup_list_row");

@@ -108,9 +108,7 @@ class Widget : public Component {
   std::uint32_t settingsChanges_ = 0;
 
  private:
-  bool Anchored() const {
-    return anchors_[0].set || anchors_[1].set || anchors_[2].set || anchors_[3].set;
-  }
+  bool Anchored() const { return anchors_[0].set || anchors_[1].set || anchors_[2].set || anchors_[3].set; }
   Anchor anchors_[4];  // by Edge
 };
 

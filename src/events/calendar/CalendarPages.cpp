@@ -29,8 +29,8 @@ std::vector<Value> CellValues(const net::daily::CalendarAnswer& a, bool monthly)
   std::vector<Value> out;
   for (std::size_t i = 0; i < a.days.size(); ++i) {
     const int n = static_cast<int>(i);
-    nlohmann::json cell = nlohmann::json::array(
-        {a.days[i].reward, a.days[i].day, n < a.rewardCount, a.rewardCount == n + 1 && a.isOn});
+    nlohmann::json cell = nlohmann::json::array({a.days[i].reward, a.days[i].day, n < a.rewardCount,
+                                                 a.rewardCount == n + 1 && a.isOn});
     if (monthly) cell.push_back((n + 1) % 5 == 0);
     out.push_back(Value::FromJson(cell));
   }
@@ -41,7 +41,8 @@ std::optional<MonthDay> CampaignEnd(int code) {
   const std::string wanted = std::to_string(code);
   const EventInfo* last = nullptr;
   for (const EventInfo& e : CUserData::Instance().userInfoData.eventList)
-    if (e.nEventType == GameEventType::EVENT_CONNECT_TYPE2 && e.strValue2 == wanted && CUtils::IsEventActiveByEventInfo(e))
+    if (e.nEventType == GameEventType::EVENT_CONNECT_TYPE2 && e.strValue2 == wanted &&
+        CUtils::IsEventActiveByEventInfo(e))
       last = &e;
   if (!last) return std::nullopt;
   const auto end = DateTime::ParseStamp(std::to_string(last->nEDate));
@@ -61,7 +62,9 @@ UIReuseableGrid* MakeDayGrid(GameObject& root) {
 void FillDayGrid(UIReuseableGrid& grid, const std::vector<Value>& cells, const std::string& method) {
   grid.transform().SetLocalPosition({-220, cells.size() > kManyCells ? 220.0f : 150.0f, 0});
   grid.SetDataList(
-      [](GameObject& parent) { return &EventRewardItem::Make(parent, "PopupRewardButtonPrefab", {0, 0, 0})->gameObject(); },
+      [](GameObject& parent) {
+        return &EventRewardItem::Make(parent, "PopupRewardButtonPrefab", {0, 0, 0})->gameObject();
+      },
       cells, method, true);
 }
 
@@ -73,9 +76,9 @@ void CheckBackKey() {
 }
 
 GameObject* MakeCloseButton(GameObject& root) {
-  return &layerui::MakeButton("CalendarClose", &root, {0, -455, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
-                              [] { PopupUI::Instance().OnPressOk(); })
-              ->gameObject();
+  return &layerui::MakeButton("CalendarClose", &root, {0, -455, 0}, 240, 70, Localization::Get("BASIC_CLOSE"), [] {
+            PopupUI::Instance().OnPressOk();
+          })->gameObject();
 }
 
 }  // namespace events::calendar

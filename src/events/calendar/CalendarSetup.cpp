@@ -4,12 +4,12 @@
 #include "core/ui/PopupUI.h"
 #include "engine/objects/GameObject.h"
 #include "events/EventsSetup.h"
+#include "events/board/BonusBenefitPopup.h"
 #include "events/calendar/EventReward2Detail.h"
 #include "events/calendar/EventReward3Detail.h"
 #include "events/calendar/EventRewardDetail.h"
 #include "events/calendar/GiftPopupUI.h"
 #include "events/calendar/StampPopupUI.h"
-#include "events/board/BonusBenefitPopup.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/DailyCommands.h"
@@ -46,7 +46,9 @@ void InstallCalendar() {
   EventReward2Detail::Register();
   EventReward3Detail::Register();
   // The benefits board's attendance and login-campaign banners open their calendar here.
-  tavrik::BonusBenefitPopup::showCalendar = [](const std::string& answer) { GiftPopupUI::InternalShowCalendar(answer); };
+  tavrik::BonusBenefitPopup::showCalendar = [](const std::string& answer) {
+    GiftPopupUI::InternalShowCalendar(answer);
+  };
   // `--open gift`: the hero gift page; `calendar:1` the seven-day board (connect type 0),
   // `calendar:2` the campaign calendar (type 3, code 102), `calendar:3` the monthly one (type 1).
   LobbyRoutes::Register("gift", [](engine::GameObject&) { PopupUI::Instance().ShowGiftPopup(); });

@@ -44,7 +44,8 @@ void EventReward2Detail::SetInfo(const std::string& answer) {
     return;
   }
   std::string title = Localization::Get(Format("EVENT_CONNECT_TYPE_{0}", read->code));
-  if (const auto end = calendar::CampaignEnd(read->code)) title += Format("[FFFF00]( ~ {0}/{1})[-]", end->month, end->day);
+  if (const auto end = calendar::CampaignEnd(read->code))
+    title += Format("[FFFF00]( ~ {0}/{1})[-]", end->month, end->day);
   i_labelTitle->SetText(title);
   m_rewardList = calendar::CellValues(*read, false);
   calendar::FillDayGrid(*i_rewardGrid, m_rewardList, "SetInfo");

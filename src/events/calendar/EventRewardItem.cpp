@@ -55,7 +55,8 @@ EventRewardItem* EventRewardItem::Make(GameObject& parent, const std::string& na
   c->i_widgetBG = layerui::MakeSprite("BG", body, {0, 0, 0}, kWidth - 6, kHeight - 6, "event_daily_f01",
                                       Color::FromBytes(0x3b, 0x40, 0x5c), 12);
   c->i_widgetBG->gameObject().AddComponent<Button>()->AddOnClick([c] { c->OnClick(); });
-  c->i_labelDay = layerui::MakeLabel("Day", body, {0, 56, 0}, kWidth - 12, 26, 20, 14, Color::FromBytes(0xff, 0xd8, 0x60));
+  c->i_labelDay = layerui::MakeLabel("Day", body, {0, 56, 0}, kWidth - 12, 26, 20, 14,
+                                     Color::FromBytes(0xff, 0xd8, 0x60));
   c->i_labelDay->SetOverflow(Overflow::ShrinkContent);
   c->i_labelDay->SetTouchable(false);
   // The reading rules size icons to 100; the cell draws its reward at 0.65 of that.
@@ -64,9 +65,9 @@ EventRewardItem* EventRewardItem::Make(GameObject& parent, const std::string& na
   reward->transform().SetLocalScale({0.65f, 0.65f, 1.0f});
   c->tokens.Build(*reward, {0, 10, 0}, 100, {0, -68, 0}, 12);
   c->tokens.i_labelCount->SetFontSize(30);
-  c->i_spriteConfirm =
-      &layerui::MakeSprite("Confirm", body, {36, 36, 0}, 40, 40, "event_daily_check", Color::FromBytes(0x5c, 0xd0, 0x6a), 17)
-           ->gameObject();
+  c->i_spriteConfirm = &layerui::MakeSprite("Confirm", body, {36, 36, 0}, 40, 40, "event_daily_check",
+                                            Color::FromBytes(0x5c, 0xd0, 0x6a), 17)
+                            ->gameObject();
   c->i_objEffect = &layerui::MakeSprite("Effect", body, {0, 0, 0}, kWidth, kHeight, "event_daily_glow",
                                         Color::FromBytes(0xff, 0xe0, 0x70, 0x60), 11)
                         ->gameObject();

@@ -134,11 +134,13 @@ void GiftPopupUI::Awake() {
                       [this] { OnClickClose(); });
   // The two login calendars of the page.
   Label* caption = nullptr;
-  layerui::MakeButton("GiftCalendar", root, {-225, -455, 0}, 200, 70, Localization::Get("HERO_GIFT_CALENDAR"),
-                      [this] { CheckDailyRewardEvent(); }, &caption);
+  layerui::MakeButton(
+      "GiftCalendar", root, {-225, -455, 0}, 200, 70, Localization::Get("HERO_GIFT_CALENDAR"),
+      [this] { CheckDailyRewardEvent(); }, &caption);
   caption->SetOverflow(Overflow::ShrinkContent);
-  layerui::MakeButton("GiftCalendar7", root, {225, -455, 0}, 200, 70, Localization::Get("HERO_GIFT_CALENDAR7"),
-                      [this] { CheckDaily7RewardEvent(); }, &caption);
+  layerui::MakeButton(
+      "GiftCalendar7", root, {225, -455, 0}, 200, 70, Localization::Get("HERO_GIFT_CALENDAR7"),
+      [this] { CheckDaily7RewardEvent(); }, &caption);
   caption->SetOverflow(Overflow::ShrinkContent);
   i_objHeroGift->SetActive(false);
 }
@@ -237,10 +239,8 @@ void GiftPopupUI::SetHeroGift(const std::string& answer) {
   i_scrollHeroGift->SetActive(a.dailyType == 1);
 
   StoredSettings& settings = StoredSettings::Current();
-  if (a.currentCount > 3 || a.remainTime < 1 || a.maxCount >= limit)
-    settings.DeleteKey(RewardReminderKey());
-  else
-    settings.SetString(RewardReminderKey(), StoredUtc(NowUtc() + TimeGap() + a.remainTime + kReminderSlack));
+  if (a.currentCount > 3 || a.remainTime < 1 || a.maxCount >= limit) settings.DeleteKey(RewardReminderKey());
+  else settings.SetString(RewardReminderKey(), StoredUtc(NowUtc() + TimeGap() + a.remainTime + kReminderSlack));
   settings.Save();
 
   const bool off = a.currentCount > 3 || a.maxCount >= limit;

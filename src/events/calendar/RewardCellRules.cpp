@@ -101,8 +101,13 @@ RewardCellLook DayRewardLook(std::string_view code) {
   const std::string_view p = row->prefix;
   if (p == "C" || p == "G" || p == "S") {
     const std::string rest(code.substr(1));
-    l = Etc(p == "C" ? RewardCellRule::COIN : p == "G" ? RewardCellRule::GEM : RewardCellRule::STAMINA,
-            p == "C" ? "00_coin_icon" : p == "G" ? "00_gem_icon" : "00_stam_icon", "x" + rest);
+    l = Etc(p == "C"   ? RewardCellRule::COIN
+            : p == "G" ? RewardCellRule::GEM
+                       : RewardCellRule::STAMINA,
+            p == "C"   ? "00_coin_icon"
+            : p == "G" ? "00_gem_icon"
+                       : "00_stam_icon",
+            "x" + rest);
     l.amount = rest;
     return l;
   }

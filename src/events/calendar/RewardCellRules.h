@@ -31,13 +31,13 @@ enum class RewardCellRule {
 
 // What the reward icon shows.
 enum class RewardCellIcon {
-  NONE,   // the icon stays hidden
-  KEEP,   // the icon is shown with whatever sprite it had
-  ETC,    // a misc icon by name
-  ITEM,   // an item's icon by id
-  PIECE,  // the hero piece token of a hero id
-  OPTION, // the option card token of an option id
-  HERO,   // the hero token of a hero id
+  NONE,    // the icon stays hidden
+  KEEP,    // the icon is shown with whatever sprite it had
+  ETC,     // a misc icon by name
+  ITEM,    // an item's icon by id
+  PIECE,   // the hero piece token of a hero id
+  OPTION,  // the option card token of an option id
+  HERO,    // the hero token of a hero id
 };
 
 struct RewardCellLook {
@@ -48,13 +48,13 @@ struct RewardCellLook {
 
   RewardCellRule rule = RewardCellRule::OTHER;
   RewardCellIcon icon = RewardCellIcon::NONE;
-  std::string etcIcon;               // ETC
-  int id = 0;                        // ITEM, PIECE, OPTION, HERO
-  bool hasCount = false;             // false: the count label is left as it was
-  std::string count;                 // the count label
-  int size = 100;                    // the icon's largest side
-  std::string amount;                // the raw text the description quotes ("rest" or the count)
-  std::string head;                  // an item code's first part ("P96")
+  std::string etcIcon;    // ETC
+  int id = 0;             // ITEM, PIECE, OPTION, HERO
+  bool hasCount = false;  // false: the count label is left as it was
+  std::string count;      // the count label
+  int size = 100;         // the icon's largest side
+  std::string amount;     // the raw text the description quotes ("rest" or the count)
+  std::string head;       // an item code's first part ("P96")
 };
 
 // The calendar day's reading (the full list).

@@ -38,32 +38,36 @@ void SetActive(GameObject* o, bool on) {
 
 void RewardCellTokens::Build(GameObject& root, Vec3 iconPos, int iconSize, Vec3 countPos, int depth) {
   i_spriteReward = layerui::MakeSprite("Icon", &root, iconPos, iconSize, iconSize, "", Color::White(), depth + 1);
-  i_labelCount = layerui::MakeLabel("Count", &root, countPos, iconSize + 20, std::max(26, iconSize * 2 / 5), 20, depth + 3);
+  i_labelCount = layerui::MakeLabel("Count", &root, countPos, iconSize + 20, std::max(26, iconSize * 2 / 5), 20,
+                                    depth + 3);
   i_labelCount->SetOverflow(Overflow::ShrinkContent);
 
   i_objHero = GameObject::Create("Hero", &root);
   i_objHero->transform().SetLocalPosition(iconPos);
-  i_spriteHeroIcon = layerui::MakeSprite("HeroIcon", i_objHero, {0, 0, 0}, iconSize, iconSize, "", Color::White(), depth + 1);
-  i_spriteUnitType = layerui::MakeSprite("UnitType", i_objHero, {-iconSize / 2.0f + 12, iconSize / 2.0f - 12, 0}, 22, 22,
-                                         "", Color::White(), depth + 2);
+  i_spriteHeroIcon = layerui::MakeSprite("HeroIcon", i_objHero, {0, 0, 0}, iconSize, iconSize, "", Color::White(),
+                                         depth + 1);
+  i_spriteUnitType = layerui::MakeSprite("UnitType", i_objHero, {-iconSize / 2.0f + 12, iconSize / 2.0f - 12, 0}, 22,
+                                         22, "", Color::White(), depth + 2);
   i_spriteGuide = layerui::MakeSprite("Guide", i_objHero, {iconSize / 2.0f - 12, iconSize / 2.0f - 12, 0}, 22, 22, "",
                                       Color::White(), depth + 2);
   i_objOption = GameObject::Create("Option", &root);
   i_objOption->transform().SetLocalPosition(iconPos);
-  i_spriteOptionFrame =
-      layerui::MakeSprite("OptionFrame", i_objOption, {0, 0, 0}, iconSize, iconSize, "", Color::White(), depth + 1);
+  i_spriteOptionFrame = layerui::MakeSprite("OptionFrame", i_objOption, {0, 0, 0}, iconSize, iconSize, "",
+                                            Color::White(), depth + 1);
   i_spriteOptionIcon = layerui::MakeSprite("OptionIcon", i_objOption, {0, 0, 0}, iconSize - 12, iconSize - 12, "",
                                            Color::White(), depth + 2);
-  i_labelOptionLv = layerui::MakeLabel("OptionLv", i_objOption, {0, iconSize / 2.0f - 10, 0}, iconSize, 20, 16, depth + 3);
+  i_labelOptionLv = layerui::MakeLabel("OptionLv", i_objOption, {0, iconSize / 2.0f - 10, 0}, iconSize, 20, 16,
+                                       depth + 3);
   i_gridOptionRarity = GameObject::Create("OptionStars", i_objOption);
   i_gridOptionRarity->transform().SetLocalPosition({0, -iconSize / 2.0f + 8, 0});
   auto* grid = i_gridOptionRarity->AddComponent<Grid>();
   grid->cellWidth = 12;
   for (int i = 0; i < kStars; ++i) {
-    i_spriteRarity.push_back(layerui::MakeSprite("Star", i_objHero, {-30.0f + 12.0f * static_cast<float>(i), -iconSize / 2.0f + 8, 0},
-                                                 12, 12, "team_thumb_star_gold", Color::White(), depth + 2));
-    i_spriteOptionRarity.push_back(
-        layerui::MakeSprite("Star", i_gridOptionRarity, {0, 0, 0}, 12, 12, "team_thumb_star_gold", Color::White(), depth + 3));
+    i_spriteRarity.push_back(layerui::MakeSprite("Star", i_objHero,
+                                                 {-30.0f + 12.0f * static_cast<float>(i), -iconSize / 2.0f + 8, 0}, 12,
+                                                 12, "team_thumb_star_gold", Color::White(), depth + 2));
+    i_spriteOptionRarity.push_back(layerui::MakeSprite("Star", i_gridOptionRarity, {0, 0, 0}, 12, 12,
+                                                       "team_thumb_star_gold", Color::White(), depth + 3));
   }
   i_objPiece = GameObject::Create("Piece", &root);
   i_objPiece->transform().SetLocalPosition(iconPos);
@@ -121,7 +125,8 @@ void RewardCellTokens::Apply(const RewardCellLook& look) {
         for (int i = 0; i < static_cast<int>(i_spriteOptionRarity.size()); ++i) {
           Sprite* star = i_spriteOptionRarity[static_cast<std::size_t>(i)];
           star->gameObject().SetActive(i < card->nRarity);
-          star->SetSpriteName(card->nLevel >= 21 && i < card->nLevel - 20 ? "team_thumb_star_red" : "team_thumb_star_gold");
+          star->SetSpriteName(card->nLevel >= 21 && i < card->nLevel - 20 ? "team_thumb_star_red"
+                                                                          : "team_thumb_star_gold");
         }
         if (auto* grid = i_gridOptionRarity->GetComponent<Grid>()) grid->Reposition();
       }
@@ -158,13 +163,15 @@ std::string DayRewardDescription(const RewardCellLook& look) {
     case RewardCellRule::RGACHA: return Localization::Get("GACHA_PIECE_RARE");
     case RewardCellRule::EGACHA: return Localization::Get("GACHA_PIECE_EVENT");
     case RewardCellRule::PIECE:
-      return item(Format(Localization::Get("PURCHASE_REWARD_PIECE"), Localization::Get(Format("HERO_NAME_{0}", look.id))),
+      return item(Format(Localization::Get("PURCHASE_REWARD_PIECE"),
+                         Localization::Get(Format("HERO_NAME_{0}", look.id))),
                   look.amount);
     case RewardCellRule::OP_PACK: return Localization::Get("RECOMMEND_OPTIONCARD");
     case RewardCellRule::OPTION: {
       const OptionInfo* card = OptionRow(look.id);
       if (!card) return {};
-      return Format(Localization::Get("PURCHASE_REWARD_OPTION"), card->nLevel, CUtils::GetOptionNameWithoutLevel(look.id));
+      return Format(Localization::Get("PURCHASE_REWARD_OPTION"), card->nLevel,
+                    CUtils::GetOptionNameWithoutLevel(look.id));
     }
     case RewardCellRule::ITEM:
       if (look.head == "P96") return Localization::Get("HERO_GIFT_PREMIUM_5STAR");

@@ -49,7 +49,8 @@ void StampDay::Build(bool withRewards) {
   GameObject* root = &gameObject();
   GameObject* body = GameObject::Create("Body", root);
   i_panelBody = body->AddComponent<Panel>();
-  layerui::MakeSprite("BG", body, {0, 0, 0}, kWidth - 6, kHeight - 6, "stamp_day_bg", Color::FromBytes(0x3b, 0x40, 0x5c), 12);
+  layerui::MakeSprite("BG", body, {0, 0, 0}, kWidth - 6, kHeight - 6, "stamp_day_bg",
+                      Color::FromBytes(0x3b, 0x40, 0x5c), 12);
   i_labelDay = layerui::MakeLabel("Day", body, {0, 62, 0}, kWidth - 12, 26, 20, 14, Color::FromBytes(0xff, 0xd8, 0x60));
   i_labelDay->SetOverflow(Overflow::ShrinkContent);
   if (withRewards) {
@@ -61,11 +62,13 @@ void StampDay::Build(bool withRewards) {
     heroSkeletonAni = figure->AddComponent<figure::Figure>();
     heroSkeletonAni->radius = 34.0f;
     heroStars = GameObject::Create("HeroStars", body);
-    layerui::MakeSprite("Stars", heroStars, {0, -58, 0}, 90, 14, "team_thumb_star_gold", Color::FromBytes(0xff, 0xd0, 0x40), 15);
+    layerui::MakeSprite("Stars", heroStars, {0, -58, 0}, 90, 14, "team_thumb_star_gold",
+                        Color::FromBytes(0xff, 0xd0, 0x40), 15);
     figure->SetActive(false);
     heroStars->SetActive(false);
   }
-  i_objComplte = &layerui::MakeSprite("Stamp", root, {0, 0, 0}, 96, 96, "stamp_done", Color::FromBytes(0xd0, 0x40, 0x40, 0xc0), 17)
+  i_objComplte = &layerui::MakeSprite("Stamp", root, {0, 0, 0}, 96, 96, "stamp_done",
+                                      Color::FromBytes(0xd0, 0x40, 0x40, 0xc0), 17)
                       ->gameObject();
   i_objEffect = &layerui::MakeSprite("Effect", root, {0, 0, 0}, kWidth, kHeight, "stamp_glow",
                                      Color::FromBytes(0xff, 0xe0, 0x70, 0x60), 11)
@@ -110,7 +113,8 @@ void StampDay::SetData(const std::string& dayObject, int currentDay, bool stampe
     // The hero id is the first code with every H taken out.
     std::string id = codes.empty() ? std::string() : codes[0];
     std::erase(id, 'H');
-    const bool digits = !id.empty() && id.size() < 10 && std::all_of(id.begin(), id.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    const bool digits = !id.empty() && id.size() < 10 &&
+                        std::all_of(id.begin(), id.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
     for (StampRewardItem* slot : i_rewardItem)
       if (slot) slot->gameObject().SetActive(false);
     heroSkeletonAni->gameObject().SetActive(true);
@@ -134,7 +138,8 @@ void StampDay::SetData(const std::string& dayObject, int currentDay, bool stampe
 }
 
 void StampDay::ShowHero(int heroId) {
-  const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(heroId, 1, 6, 0, 1, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
+  const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(heroId, 1, 6, 0, 1, 1, 1, true, 0, 0, 0, 0, 0, "",
+                                                                      0);
   figure::Figure& f = *heroSkeletonAni;
   // Render queue 4000, white with no tint or grey, a thin black outline, the "normal" skin; base
   // hero 728 carries its companion on the figure's layer.

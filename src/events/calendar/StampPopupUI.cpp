@@ -30,14 +30,16 @@ void StampPopupUI::Awake() {
   GameObject* zoom = layer.zoom;
   i_tweenCamera = layer.tween;
   layerui::MakeSprite("Frame", zoom, {0, 0, 0}, 690, 1040, "popup_bg", Color::FromBytes(0x2a, 0x30, 0x48), 2);
-  i_textureTitle = layerui::MakeSprite("Title", zoom, {0, 460, 0}, 420, 70, "title_Newdaily", Color::FromBytes(0x3a, 0x42, 0x64), 3);
+  i_textureTitle = layerui::MakeSprite("Title", zoom, {0, 460, 0}, 420, 70, "title_Newdaily",
+                                       Color::FromBytes(0x3a, 0x42, 0x64), 3);
   i_objStampEventInfo = GameObject::Create("StampEventInfo", zoom);
   GameObject* page = i_objStampEventInfo;
   i_labelDesc1 = layerui::MakeLabel("Desc1", page, {0, 395, 0}, 620, 36, 22, 5);
   i_labelDesc1->SetOverflow(Overflow::ShrinkContent);
   i_labelDesc2 = layerui::MakeLabel("Desc2", page, {0, 360, 0}, 620, 30, 18, 5, Color::FromBytes(0xc0, 0xc8, 0xe0));
   i_labelDesc2->SetOverflow(Overflow::ShrinkContent);
-  i_labelDayCount = layerui::MakeLabel("DayCount", page, {0, 322, 0}, 400, 32, 22, 5, Color::FromBytes(0xff, 0xd8, 0x60));
+  i_labelDayCount = layerui::MakeLabel("DayCount", page, {0, 322, 0}, 400, 32, 22, 5,
+                                       Color::FromBytes(0xff, 0xd8, 0x60));
   i_objDays = GameObject::Create("Days", page);
   layerui::MakeButton("StampClose", zoom, {0, -470, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
                       [this] { OnClickClose(); });

@@ -45,8 +45,8 @@ SpecialChallengeContentsUI* SpecialChallengeContentsUI::Make(GameObject& parent,
   // The scroll bar at the right edge: its fill shows how far down the list is.
   GameObject* bar = GameObject::Create("ScrollBar", root);
   bar->transform().SetLocalPosition({kWidth / 2 + 14, 0, 0});
-  layerui::MakeSprite("Back", bar, {0, 0, 0}, 8, static_cast<int>(kHeight), "scroll_back",
-                      Color::FromBytes(40, 34, 56), 5);
+  layerui::MakeSprite("Back", bar, {0, 0, 0}, 8, static_cast<int>(kHeight), "scroll_back", Color::FromBytes(40, 34, 56),
+                      5);
   Sprite* thumb = layerui::MakeSprite("Thumb", bar, {0, kHeight / 2, 0}, 8, static_cast<int>(kHeight), "scroll_thumb",
                                       Color::FromBytes(150, 140, 180), 6);
   thumb->SetPivot(Pivot::Top);
@@ -83,7 +83,8 @@ void SpecialChallengeContentsUI::Refresh() {
     if (!row->SetInfo(model)) {
       // A row that cannot be filled (a stage goal the table lacks, a status of no known value)
       // is left out; the rows after it are built as usual.
-      engine::log::Warning("special challenge", "challenge " + std::to_string(model->no) + " could not be shown; skipped");
+      engine::log::Warning("special challenge",
+                           "challenge " + std::to_string(model->no) + " could not be shown; skipped");
       row->gameObject().SetActive(false);
       GameObject::Destroy(&row->gameObject());
       continue;

@@ -45,8 +45,8 @@ SpecialChallengePackageItemUI* SpecialChallengePackageItemUI::Create(GameObject&
   row->descLabel = layerui::MakeLabel("Desc", o, {-30, 18, 0}, 340, 60, 20, 6);
   row->descLabel->SetOverflow(Overflow::ShrinkContent);
   row->mileageLabel = layerui::MakeLabel("Mileage", o, {-30, -36, 0}, 340, 28, 18, 6, Color::FromBytes(250, 220, 120));
-  row->purchaseButton = layerui::MakeButton("PurchaseButton", o, {236, 0, 0}, 150, 60, "", [row] { row->OnClickPurchase(); },
-                                            &row->purchasePriceLabel, 7);
+  row->purchaseButton = layerui::MakeButton(
+      "PurchaseButton", o, {236, 0, 0}, 150, 60, "", [row] { row->OnClickPurchase(); }, &row->purchasePriceLabel, 7);
   row->purchasePriceLabel->SetText(Localization::Get("SP_CHALLENGE_PACK_BUY"));
   row->alreadyPurchaseLabel = layerui::MakeLabel("AlreadyPurchase", o, {236, 0, 0}, 150, 40, 22, 8,
                                                  Color::FromBytes(120, 230, 140));
@@ -62,8 +62,7 @@ void SpecialChallengePackageItemUI::SetGrade(SpecialChallengeGrades grade) {
   Grade = grade;
   for (SpecialChallengeGradeObject* art : gradeObjects) art->gameObject().SetActive(art->grade == grade);
   iconSprite->SetSpriteName(SpecialChallengeExtension::IconSpriteName(grade));
-  mileageLabel->SetText(
-      Format("[{0} {1}]", SpecialChallengeExtension::Mileage(grade), Localization::Get("MILEAGE")));
+  mileageLabel->SetText(Format("[{0} {1}]", SpecialChallengeExtension::Mileage(grade), Localization::Get("MILEAGE")));
 }
 
 void SpecialChallengePackageItemUI::SetPurcaseInfo(bool purchased) {

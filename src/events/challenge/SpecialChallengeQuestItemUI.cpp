@@ -67,8 +67,8 @@ SpecialChallengeQuestItemUI* SpecialChallengeQuestItemUI::Create(GameObject& par
   r->descLabel->SetOverflow(Overflow::ShrinkContent);
   r->descMiddleLabel = layerui::MakeLabel("DescMiddle", o, {-108, 18, 0}, 380, 64, 20, 6);
   r->descMiddleLabel->SetOverflow(Overflow::ShrinkContent);
-  r->linkButton = layerui::MakeButton("LinkButton", o, {-108, -36, 0}, 170, 44, "", [r] { r->OnClickLink(); },
-                                      &r->linkButtonLabel, 7);
+  r->linkButton = layerui::MakeButton(
+      "LinkButton", o, {-108, -36, 0}, 170, 44, "", [r] { r->OnClickLink(); }, &r->linkButtonLabel, 7);
   SetCaption(r->linkButtonLabel, "", 20);
   r->rewardBgSprite = layerui::MakeSprite("RewardBG", o, {210, 0, 0}, 212, 124, "special_challenge_reward_bg",
                                           Color::FromBytes(0x34, 0x2e, 0x4a), 3);
@@ -80,11 +80,12 @@ SpecialChallengeQuestItemUI* SpecialChallengeQuestItemUI::Create(GameObject& par
                                              Color::FromBytes(250, 220, 90), 6)
                              ->gameObject();
   r->rewardCountLabel = layerui::MakeLabel("RewardCount", o, {160, -40, 0}, 96, 24, 18, 6);
-  r->rewardNormalButton = layerui::MakeButton("RewardNormalButton", o, {262, 0, 0}, 100, 56, "",
-                                              [r] { r->OnClickNormalReward(); }, &r->rewardNormalLabel, 7);
+  r->rewardNormalButton = layerui::MakeButton(
+      "RewardNormalButton", o, {262, 0, 0}, 100, 56, "", [r] { r->OnClickNormalReward(); }, &r->rewardNormalLabel, 7);
   SetCaption(r->rewardNormalLabel, Localization::Get("REWARD_BUTTON_READY"), 20);
-  r->rewardPackageButton = layerui::MakeButton("RewardPackageButton", o, {262, 0, 0}, 100, 56, "",
-                                               [r] { r->OnClickPackageReward(); }, &r->rewardPackageLabel, 7);
+  r->rewardPackageButton = layerui::MakeButton(
+      "RewardPackageButton", o, {262, 0, 0}, 100, 56, "", [r] { r->OnClickPackageReward(); }, &r->rewardPackageLabel,
+      7);
   SetCaption(r->rewardPackageLabel, "", 18);
   r->rewardNotifyObject = &layerui::MakeSprite("Notify", o, {306, 26, 0}, 20, 20, "00_new_icon",
                                                Color::FromBytes(230, 60, 60), 10)
@@ -92,7 +93,8 @@ SpecialChallengeQuestItemUI* SpecialChallengeQuestItemUI::Create(GameObject& par
   r->completeMarkObject = &layerui::MakeSprite("Complete", o, {160, 10, 0}, 92, 40, "complete_mark",
                                                Color::FromBytes(80, 200, 120), 9)
                                ->gameObject();
-  layerui::MakeLabel("Text", r->completeMarkObject, {0, 0, 0}, 88, 28, 18, 10)->SetText(Localization::Get("SP_CHALLENGE_DONE"));
+  layerui::MakeLabel("Text", r->completeMarkObject, {0, 0, 0}, 88, 28, 18, 10)
+      ->SetText(Localization::Get("SP_CHALLENGE_DONE"));
   return r;
 }
 
@@ -129,8 +131,7 @@ std::optional<std::string> SpecialChallengeQuestItemUI::DescriptionArgument(cons
     case Types::ARENA_GRADE_REACH:
     case Types::SKY_ARENA_GRADE_REACH: return Localization::Get(Format("ARENA_GRADE_{0}", m.questGoalValue));
     case Types::ANNIHILATION_GRADE_REACH: return Localization::Get(Format("AWAR_GRADE_{0}", m.questGoalValue));
-    case Types::BATTLE_SANCTUM_GRADE_REACH:
-      return Localization::Get(Format("SANC_GRADE_TITLE_{0}", m.questGoalValue));
+    case Types::BATTLE_SANCTUM_GRADE_REACH: return Localization::Get(Format("SANC_GRADE_TITLE_{0}", m.questGoalValue));
     default: return Format("{0}/{1}", m.questProgressValue, m.questGoalValue);
   }
 }
@@ -184,7 +185,8 @@ bool SpecialChallengeQuestItemUI::SetInfo(const std::shared_ptr<SpecialChallenge
       Fade(descLabel);
       break;
     case Status::IN_PROGRESS:
-      for (Button* b : {rewardNormalButton, rewardPackageButton}) CommonExtension::SetGrayAllChildren(SpriteOf(b), true);
+      for (Button* b : {rewardNormalButton, rewardPackageButton})
+        CommonExtension::SetGrayAllChildren(SpriteOf(b), true);
       Fade(rewardNormalLabel);
       Fade(rewardPackageLabel);
       break;
@@ -201,8 +203,8 @@ void SpecialChallengeQuestItemUI::SetPackageLook(bool owned) {
   rewardBgSprite->SetColor(Color::FromBytes(0x5a, 0x44, 0x22));
   rewardPackageButton->gameObject().SetActive(true);
   rewardNormalButton->gameObject().SetActive(false);
-  rewardPackageLabel->SetText(
-      Localization::Get(owned ? "BB_SP_CHALLENGE_REWARD_BUTTON_1" : "BB_SP_CHALLENGE_REWARD_BUTTON_2"));
+  rewardPackageLabel->SetText(Localization::Get(owned ? "BB_SP_CHALLENGE_REWARD_BUTTON_1"
+                                                      : "BB_SP_CHALLENGE_REWARD_BUTTON_2"));
 }
 
 void SpecialChallengeQuestItemUI::SetOrdinaryLook() {

@@ -38,11 +38,13 @@ SpecialChallengeSuperTessarUI* SpecialChallengeSuperTessarUI::Make(GameObject& p
   o->transform().SetLocalPosition({0, y, 0});
   auto* s = o->AddComponent<SpecialChallengeSuperTessarUI>();
   s->m_board = board;
-  layerui::MakeSprite("BG", o, {0, 0, 0}, 640, 130, "special_challenge_super_bg", Color::FromBytes(0x3a, 0x2c, 0x52), 4);
+  layerui::MakeSprite("BG", o, {0, 0, 0}, 640, 130, "special_challenge_super_bg", Color::FromBytes(0x3a, 0x2c, 0x52),
+                      4);
   GameObject* hero = GameObject::Create("Hero", o);
   hero->transform().SetLocalPosition({-255, 0, 0});
   layerui::MakeSprite("Frame", hero, {0, 0, 0}, 104, 104, "hero_frame", Color::FromBytes(0x8a, 0x6c, 0x3a), 5);
-  s->heroIconSprite = layerui::MakeSprite("Icon", hero, {0, 0, 0}, 92, 92, "00_hero_icon", Color::FromBytes(200, 170, 120), 6);
+  s->heroIconSprite = layerui::MakeSprite("Icon", hero, {0, 0, 0}, 92, 92, "00_hero_icon",
+                                          Color::FromBytes(200, 170, 120), 6);
   s->titleLabel = layerui::MakeLabel("Title", o, {-10, 36, 0}, 320, 32, 22, 6);
   s->titleLabel->SetText(Localization::Get("SP_CHALLENGE_SUPER_TITLE"));
   s->titleLabel->SetOverflow(Overflow::ShrinkContent);
@@ -53,16 +55,17 @@ SpecialChallengeSuperTessarUI* SpecialChallengeSuperTessarUI::Make(GameObject& p
   s->questProgressSlider = o->AddComponent<ProgressBar>();
   s->questProgressSlider->SetForeground(fill, kBarWidth);
   s->questProgressLabel = layerui::MakeLabel("Progress", o, {-10, -36, 0}, 200, 28, 20, 6);
-  s->heroShowButton = layerui::MakeButton("HeroShowButton", o, {235, 30, 0}, 130, 48,
-                                          Localization::Get("SP_CHALLENGE_HERO_PREVIEW"), [s] { s->OnClickHeroShow(); },
-                                          nullptr, 7);
-  s->heroRewardClaimButton = layerui::MakeButton("ClaimButton", o, {235, -30, 0}, 130, 48,
-                                                 Localization::Get("REWARD_BUTTON_READY"),
-                                                 [s] { s->OnClickRewardClaim(); }, nullptr, 7);
+  s->heroShowButton = layerui::MakeButton(
+      "HeroShowButton", o, {235, 30, 0}, 130, 48, Localization::Get("SP_CHALLENGE_HERO_PREVIEW"),
+      [s] { s->OnClickHeroShow(); }, nullptr, 7);
+  s->heroRewardClaimButton = layerui::MakeButton(
+      "ClaimButton", o, {235, -30, 0}, 130, 48, Localization::Get("REWARD_BUTTON_READY"),
+      [s] { s->OnClickRewardClaim(); }, nullptr, 7);
   s->completeMarkObject = &layerui::MakeSprite("Complete", hero, {0, 0, 0}, 100, 40, "complete_mark",
                                                Color::FromBytes(80, 200, 120), 8)
                                ->gameObject();
-  layerui::MakeLabel("Text", s->completeMarkObject, {0, 0, 0}, 100, 30, 18, 9)->SetText(Localization::Get("SP_CHALLENGE_DONE"));
+  layerui::MakeLabel("Text", s->completeMarkObject, {0, 0, 0}, 100, 30, 18, 9)
+      ->SetText(Localization::Get("SP_CHALLENGE_DONE"));
   s->notifyObject = &layerui::MakeSprite("Notify", &s->heroRewardClaimButton->gameObject(), {58, 18, 0}, 22, 22,
                                          "00_new_icon", Color::FromBytes(230, 60, 60), 9)
                          ->gameObject();
@@ -77,7 +80,8 @@ void SpecialChallengeSuperTessarUI::SetInfo() {
   const int goal = model->questGoalValue;
   const int progress = model->questProgressValue;
   // A goal of 0 or less shows a full bar once there is progress (no division by zero).
-  const float fraction = goal > 0 ? static_cast<float>(progress) / static_cast<float>(goal) : (progress > 0 ? 1.0f : 0.0f);
+  const float fraction = goal > 0 ? static_cast<float>(progress) / static_cast<float>(goal)
+                                  : (progress > 0 ? 1.0f : 0.0f);
   questProgressSlider->SetValue(fraction);
   questProgressLabel->SetText(Format("({0}/{1})", progress, goal));
   CommonExtensionGame::SetRewardThumbAndNum(model->rewardKey, model->rewardNum, heroIconSprite, nullptr);

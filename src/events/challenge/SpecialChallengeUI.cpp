@@ -82,8 +82,9 @@ std::optional<SpecialChallengeUI::QuestModel> SpecialChallengeUI::MakeModel(cons
   if (row.isPurchase) {
     // Only the four tab grades have packages.
     if (!SpecialChallengeExtension::ToServerPurchaseKey(m.grade)) return std::nullopt;
-    m.packageState = SpecialChallengeExtension::IsPurchased(m.grade) ? SpecialChallengeQuestPackageStates::PURCHASED
-                                                                     : SpecialChallengeQuestPackageStates::NOT_PURCHASED;
+    m.packageState = SpecialChallengeExtension::IsPurchased(m.grade)
+                         ? SpecialChallengeQuestPackageStates::PURCHASED
+                         : SpecialChallengeQuestPackageStates::NOT_PURCHASED;
   }
   return m;
 }
@@ -120,8 +121,9 @@ void SpecialChallengeUI::Awake() {
   }
   superTessarUi = SpecialChallengeSuperTessarUI::Make(*zoom, this, 376);
   contentsUi = SpecialChallengeContentsUI::Make(*zoom, -82);
-  i_closeButton = layerui::MakeButton("CloseButton", zoom, {0, -545, 0}, 220, 64, Localization::Get("BUTTON_CLOSE"),
-                                      [this] { OnClickBackButton(); }, nullptr, 6);
+  i_closeButton = layerui::MakeButton(
+      "CloseButton", zoom, {0, -545, 0}, 220, 64, Localization::Get("BUTTON_CLOSE"), [this] { OnClickBackButton(); },
+      nullptr, 6);
   SetFrameParts(i_tweenCamera, {});
 }
 
@@ -182,7 +184,8 @@ void SpecialChallengeUI::ShowModel() {
   }
   const int level = CUserData::Instance().userInfoData.nLevel;
   for (SpecialChallengeTabUI* t : gradeTabs)
-    t->SetLock(t->grade != SpecialChallengeGrades::BEGINNER && level < SpecialChallengeExtension::UnlockLevel(t->grade));
+    t->SetLock(t->grade != SpecialChallengeGrades::BEGINNER &&
+               level < SpecialChallengeExtension::UnlockLevel(t->grade));
   for (SpecialChallengeTabUI* t : gradeTabs) {
     const ModelList& rows = Models(t->grade);
     t->SetNotify(std::any_of(rows.begin(), rows.end(), [](const auto& m) { return m->ShouldVisibleNotify(); }));

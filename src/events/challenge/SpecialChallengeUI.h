@@ -39,8 +39,8 @@ class SpecialChallengeUI : public OverlayPopupFrame<SpecialChallengeUI> {
   // One challenge as the server lists it.
   struct QuestModel {
     SpecialChallengeGrades grade = SpecialChallengeGrades::NONE;
-    int no = 0;            // the claim's key
-    std::string questId;   // the description key's suffix
+    int no = 0;           // the claim's key
+    std::string questId;  // the description key's suffix
     SpecialChallengeQuestTypes questType = SpecialChallengeQuestTypes::UNKNOWN;
     int questProgressValue = 0;
     int questGoalValue = 0;  // a stage id or a grade number for some types

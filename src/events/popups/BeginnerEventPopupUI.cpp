@@ -88,9 +88,9 @@ void BeginnerEventPopupUI::Awake() {
   layerui::MakeButton("LeftButton", zoom, {-300, 320, 0}, 50, 90, "<", [this] { OnClickLeft(); });
   layerui::MakeButton("RightButton", zoom, {300, 320, 0}, 50, 90, ">", [this] { OnClickRight(); });
   for (int k = 0; k < kSets; ++k)
-    i_spriteIndexIcons[static_cast<std::size_t>(k)] =
-        layerui::MakeSprite(("Index" + std::to_string(k + 1)).c_str(), zoom, {-60.0f + 30.0f * static_cast<float>(k), 215, 0},
-                            18, 18, "00_indi_point_a", Color::White(), 6);
+    i_spriteIndexIcons[static_cast<std::size_t>(k)] = layerui::MakeSprite(
+        ("Index" + std::to_string(k + 1)).c_str(), zoom, {-60.0f + 30.0f * static_cast<float>(k), 215, 0}, 18, 18,
+        "00_indi_point_a", Color::White(), 6);
 
   // The period: running (with the countdown) or ended.
   i_objInfo1 = GameObject::Create("Info1", zoom);
@@ -126,14 +126,16 @@ void BeginnerEventPopupUI::Awake() {
                       [this] { OnClickGacha(); });
 
   i_objInfoPopup = GameObject::Create("InfoPopup", zoom);
-  Sprite* shade = layerui::MakeSprite("Shade", i_objInfoPopup, {0, 0, 0}, 680, 1080, "popup_shade", Color{0, 0, 0, 0.5f}, 30);
+  Sprite* shade = layerui::MakeSprite("Shade", i_objInfoPopup, {0, 0, 0}, 680, 1080, "popup_shade",
+                                      Color{0, 0, 0, 0.5f}, 30);
   shade->SetTouchable(true);
   layerui::MakeSprite("Frame", i_objInfoPopup, {0, 0, 0}, 540, 440, "popup_bg", Color::FromBytes(0x34, 0x2c, 0x48), 31);
   Label* desc = layerui::MakeLabel("Desc", i_objInfoPopup, {0, 40, 0}, 480, 280, 22, 32);
   desc->SetText(Localization::Get("BEST_HERO_HELP"));
   desc->SetOverflow(Overflow::ShrinkContent);
-  layerui::MakeButton("InfoCloseButton", i_objInfoPopup, {0, -160, 0}, 200, 60, Localization::Get("BUTTON_CLOSE"),
-                      [this] { OnCloseInfoPopup(); }, nullptr, 33);
+  layerui::MakeButton(
+      "InfoCloseButton", i_objInfoPopup, {0, -160, 0}, 200, 60, Localization::Get("BUTTON_CLOSE"),
+      [this] { OnCloseInfoPopup(); }, nullptr, 33);
   m_infoTween = i_objInfoPopup->AddComponent<TweenScale>();
   m_infoTween->from = {0.8f, 0.8f, 1.0f};
   m_infoTween->to = {1.0f, 1.0f, 1.0f};
@@ -205,7 +207,7 @@ void BeginnerEventPopupUI::SetHeroSet() {
   }
   for (int k = 0; k < kSets; ++k)
     i_spriteIndexIcons[static_cast<std::size_t>(k)]->SetSpriteName(k + 1 == m_nSetIndex ? "00_indi_point_b"
-                                                                                      : "00_indi_point_a");
+                                                                                        : "00_indi_point_a");
 }
 
 Routine BeginnerEventPopupUI::RotationHero() {
@@ -227,8 +229,8 @@ Routine BeginnerEventPopupUI::UpdateTime() {
     i_labelInfoRemindTime->SetText(popups::Trim(CTimerManager::GetTimeString(static_cast<int>(left))));
     const float total = m_nTotalTime > 0 ? static_cast<float>(m_nTotalTime) : 1.0f;
     i_sliderRemindTime->SetValue(std::clamp(1.0f - static_cast<float>(left) / total, 0.0f, 1.0f));
-    i_labelInfo1->SetText(
-        Format(Localization::Get("BEST_HERO_INFO1"), CTimerManager::GetLongTimeString(static_cast<int>(left))));
+    i_labelInfo1->SetText(Format(Localization::Get("BEST_HERO_INFO1"),
+                                 CTimerManager::GetLongTimeString(static_cast<int>(left))));
     co_await WaitSeconds(1.0f);
   }
 }

@@ -35,8 +35,8 @@ std::string Trim(const std::string& text) {
 }
 
 std::string TimeLeftText(const std::string& key, const EventInfo& event) {
-  return Trim(engine::ui::Format(engine::ui::Localization::Get(key),
-                                 Trim(CTimerManager::GetVeryShortTimeString(CUtils::GetEventActiveByEventInfo(event)))));
+  return Trim(engine::ui::Format(engine::ui::Localization::Get(key), Trim(CTimerManager::GetVeryShortTimeString(
+                                                                         CUtils::GetEventActiveByEventInfo(event)))));
 }
 
 void ToastText(const std::string& text) { ToastUI::Instance().Show(text); }

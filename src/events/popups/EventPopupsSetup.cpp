@@ -19,8 +19,9 @@ void InstallEventPopups() {
   lobby::MainScreenRegistry& screens = LobbyHooks::Current().neighbours.MainScreens();
   screens.Register(lobby::MainScreen::PickupEvent,
                    [](engine::GameObject*, const std::string&) { PickupEventPopupUI::Instance().GetPickupInfo(true); });
-  screens.Register(lobby::MainScreen::BeginnerEvent,
-                   [](engine::GameObject*, const std::string&) { BeginnerEventPopupUI::Instance().GetEventBeginner(); });
+  screens.Register(lobby::MainScreen::BeginnerEvent, [](engine::GameObject*, const std::string&) {
+    BeginnerEventPopupUI::Instance().GetEventBeginner();
+  });
   screens.Register(lobby::MainScreen::RentEvent,
                    [](engine::GameObject*, const std::string&) { RentEventPopupUI::Instance().GetRentInfo(true); });
   screens.Register(lobby::MainScreen::GoldBox,

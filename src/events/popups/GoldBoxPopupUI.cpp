@@ -37,10 +37,17 @@ const Color kYellow = Color::FromBytes(0xff, 0xe0, 0x40);
 
 // The gold box cells' reading of reward codes, tested in this order (the piece draws first).
 constexpr RewardCodeRule kRules[] = {
-    {"JGACHA", RewardKind::PIECE_GACHA}, {"RGACHA", RewardKind::PIECE_GACHA}, {"EGACHA", RewardKind::PIECE_GACHA},
-    {"C", RewardKind::COIN},             {"GACHA", RewardKind::GACHA},        {"OP", RewardKind::OPTION_PACK},
-    {"O", RewardKind::OPTION},           {"G", RewardKind::GEM},              {"F", RewardKind::FRIENDSHIP},
-    {"EXP", RewardKind::EXP},            {"P", RewardKind::ITEM},
+    {"JGACHA", RewardKind::PIECE_GACHA},
+    {"RGACHA", RewardKind::PIECE_GACHA},
+    {"EGACHA", RewardKind::PIECE_GACHA},
+    {"C", RewardKind::COIN},
+    {"GACHA", RewardKind::GACHA},
+    {"OP", RewardKind::OPTION_PACK},
+    {"O", RewardKind::OPTION},
+    {"G", RewardKind::GEM},
+    {"F", RewardKind::FRIENDSHIP},
+    {"EXP", RewardKind::EXP},
+    {"P", RewardKind::ITEM},
 };
 
 // The fields of a code: the text after its first character split at "_".
@@ -102,7 +109,9 @@ GameObject* MakeCell(GameObject& parent, const std::string& name, Vec3 at) {
   cell->transform().SetLocalPosition(at);
   Sprite* bg = layerui::MakeSprite("BG", cell, {0, 0, 0}, 80, 80, "img_item_bg", Color::White(), 10);
   layerui::MakeSprite("Icon", &bg->gameObject(), {0, 0, 0}, 56, 56, "", Color::White(), 11);
-  layerui::MakeSprite("OPCap", &bg->gameObject(), {0, 0, 0}, 80, 80, "", Color::White(), 12)->gameObject().SetActive(false);
+  layerui::MakeSprite("OPCap", &bg->gameObject(), {0, 0, 0}, 80, 80, "", Color::White(), 12)
+      ->gameObject()
+      .SetActive(false);
   Label* label = layerui::MakeLabel("Label", cell, {0, -56, 0}, 100, 26, 18, 13);
   label->SetOverflow(Overflow::ShrinkContent);
   return cell;
@@ -115,7 +124,7 @@ struct OpenRow {
   const char* method;
 };
 constexpr OpenRow kOpenRows[] = {
-    {"GACHA", "gacha_list", "ShowGachaResult"},    {"OP", "op_gacha_list", "ShowOptionResult"},
+    {"GACHA", "gacha_list", "ShowGachaResult"},     {"OP", "op_gacha_list", "ShowOptionResult"},
     {"JGACHA", "j_gacha_list", "ShowJGachaResult"}, {"RGACHA", "r_gacha_list", "ShowRGachaResult"},
     {"EGACHA", "e_gacha_list", "ShowEGachaResult"},
 };
@@ -149,8 +158,10 @@ void GoldBoxPopupUI::Awake() {
   layerui::MakeButton("TabRank", zoom, {140, 400, 0}, 260, 60, Localization::Get("GOLDBOX_TAB_RANK"),
                       [this] { OnClickTabRank(); });
   i_objGoldBoxBtn = &layerui::MakeSprite("TabGoldBoxOn", zoom, {-140, 364, 0}, 260, 6, "tab_marker",
-                                         Color{1, 0.85f, 0.3f, 1}, 21)->gameObject();
-  i_objRankBtn = &layerui::MakeSprite("TabRankOn", zoom, {140, 364, 0}, 260, 6, "tab_marker", Color{1, 0.85f, 0.3f, 1}, 21)
+                                         Color{1, 0.85f, 0.3f, 1}, 21)
+                         ->gameObject();
+  i_objRankBtn = &layerui::MakeSprite("TabRankOn", zoom, {140, 364, 0}, 260, 6, "tab_marker", Color{1, 0.85f, 0.3f, 1},
+                                      21)
                       ->gameObject();
 
   // The box page.
@@ -164,20 +175,21 @@ void GoldBoxPopupUI::Awake() {
   GameObject* box = GameObject::Create("BoxRewards", i_objGoldBoxInfo);
   box->transform().SetLocalPosition({0, 20, 0});
   for (int i = 0; i < kBoxCells; ++i)
-    i_objBoxRewards.push_back(MakeCell(*box, "Box" + std::to_string(i), {-250.0f + 100.0f * static_cast<float>(i), 0, 0}));
+    i_objBoxRewards.push_back(MakeCell(*box, "Box" + std::to_string(i),
+                                       {-250.0f + 100.0f * static_cast<float>(i), 0, 0}));
   i_labelPoint = layerui::MakeLabel("Point", i_objGoldBoxInfo, {-40, -90, 0}, 520, 40, 24, 6);
   i_labelPoint->SetOverflow(Overflow::ShrinkContent);
   layerui::MakeButton("PointInfoButton", i_objGoldBoxInfo, {260, -90, 0}, 56, 56, "?", [this] { OnClickPointInfo(); });
-  i_buttonPoint = layerui::MakeButton("PointButton", i_objGoldBoxInfo, {0, -165, 0}, 420, 70, "",
-                                      [this] { OnClickBox(); }, &i_labelPointButton);
+  i_buttonPoint = layerui::MakeButton(
+      "PointButton", i_objGoldBoxInfo, {0, -165, 0}, 420, 70, "", [this] { OnClickBox(); }, &i_labelPointButton);
   Label* acmlt = layerui::MakeLabel("PointRewardsTitle", i_objGoldBoxInfo, {0, -245, 0}, 600, 34, 22, 6,
                                     Color::FromBytes(0xff, 0xe8, 0xb0));
   acmlt->SetText(Localization::Get("GOLDBOX_POINT_REWARDS"));
   GameObject* points = GameObject::Create("PointRewards", i_objGoldBoxInfo);
   points->transform().SetLocalPosition({0, -320, 0});
   for (int i = 0; i < kPointCells; ++i)
-    i_objPointRewards.push_back(
-        MakeCell(*points, "Point" + std::to_string(i), {-240.0f + 120.0f * static_cast<float>(i), 0, 0}));
+    i_objPointRewards.push_back(MakeCell(*points, "Point" + std::to_string(i),
+                                         {-240.0f + 120.0f * static_cast<float>(i), 0, 0}));
 
   // The ranking page.
   i_objRankInfo = GameObject::Create("RankInfo", zoom);
@@ -195,14 +207,16 @@ void GoldBoxPopupUI::Awake() {
 
   // The point-information sub-popup.
   i_objInfoPopup = GameObject::Create("InfoPopup", zoom);
-  Sprite* shade = layerui::MakeSprite("Shade", i_objInfoPopup, {0, 0, 0}, 680, 1040, "popup_shade", Color{0, 0, 0, 0.5f}, 30);
+  Sprite* shade = layerui::MakeSprite("Shade", i_objInfoPopup, {0, 0, 0}, 680, 1040, "popup_shade",
+                                      Color{0, 0, 0, 0.5f}, 30);
   shade->SetTouchable(true);
   layerui::MakeSprite("Frame", i_objInfoPopup, {0, 0, 0}, 540, 420, "popup_bg", Color::FromBytes(0x3a, 0x30, 0x20), 31);
   Label* info = layerui::MakeLabel("Desc", i_objInfoPopup, {0, 40, 0}, 480, 260, 22, 32);
   info->SetText(Localization::Get("GOLDBOX_POINT_INFO"));
   info->SetOverflow(Overflow::ShrinkContent);
-  layerui::MakeButton("InfoCloseButton", i_objInfoPopup, {0, -150, 0}, 200, 60, Localization::Get("BUTTON_CLOSE"),
-                      [this] { OnClosePointInfo(); }, nullptr, 33);
+  layerui::MakeButton(
+      "InfoCloseButton", i_objInfoPopup, {0, -150, 0}, 200, 60, Localization::Get("BUTTON_CLOSE"),
+      [this] { OnClosePointInfo(); }, nullptr, 33);
   m_infoTween = i_objInfoPopup->AddComponent<TweenScale>();
   m_infoTween->from = {0.8f, 0.8f, 1.0f};
   m_infoTween->to = {1.0f, 1.0f, 1.0f};
@@ -275,8 +289,8 @@ RaidUserRankInfo GoldBoxPopupUI::OwnRow(int rank, std::int64_t score) {
   own.nUserLv = u.nLevel;
   own.strUserName = u.strName;
   if (const MyHeroInfo* h = u.heroList.Find(u.nRepresentativeHeroId))
-    own.strUserHeroData = Format("{0}_{1}_{2}_{3}_{4}_{5}_{6}_{7}", h->nHeroId, h->nExp, h->nFusionCount,
-                                 h->nSkinCount, h->nType, h->nSubStat1, h->strSubStat2, h->nSubStat3);
+    own.strUserHeroData = Format("{0}_{1}_{2}_{3}_{4}_{5}_{6}_{7}", h->nHeroId, h->nExp, h->nFusionCount, h->nSkinCount,
+                                 h->nType, h->nSubStat1, h->strSubStat2, h->nSubStat3);
   return own;
 }
 
@@ -348,8 +362,9 @@ void GoldBoxPopupUI::SuccessOpenItem(const std::string& answer) {
       break;
     }
   CLobbyUIManager* lobby = CLobbyUIManager::Find();
-  LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult(
-      key, opened->rewardValue, list, lobby ? &lobby->gameObject() : nullptr, method);
+  LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult(key, opened->rewardValue, list,
+                                                                         lobby ? &lobby->gameObject() : nullptr,
+                                                                         method);
 }
 
 void GoldBoxPopupUI::OnClickPointInfo() {
@@ -444,9 +459,7 @@ void GoldBoxPopupUI::SetReward(const std::string& strReward, GameObject& cell, c
       CUtils::ResizeSprite(*icon, kIconWidth, false);
       count = "x" + Field(f, 1);
       break;
-    default:
-      log::Info(kArea, "no rule reads the code \"" + strReward + "\"; the cell stays as it was");
-      return;
+    default: log::Info(kArea, "no rule reads the code \"" + strReward + "\"; the cell stays as it was"); return;
   }
   label->SetText(strPoint.empty() ? count : Format(Localization::Get("GOLDBOX_REWARD_POINT"), strPoint));
 }

@@ -49,8 +49,8 @@ void PickupEventPopupUI::Awake() {
   Label* title = layerui::MakeLabel("Title", zoom, {0, 490, 0}, 440, 52, 34, 5, Color::FromBytes(0xff, 0xe0, 0x90));
   title->SetText(Localization::Get("PICKUP_EVENT_TITLE"));
   layerui::MakeButton("CloseButton", zoom, {290, 490, 0}, 64, 64, "X", [this] { OnClickClose(); });
-  backButtonObject = &layerui::MakeButton("BackButton", zoom, {-270, 490, 0}, 100, 56,
-                                          Localization::Get("BUTTON_BACK"), [this] { OnClickBackButton(); })
+  backButtonObject = &layerui::MakeButton("BackButton", zoom, {-270, 490, 0}, 100, 56, Localization::Get("BUTTON_BACK"),
+                                          [this] { OnClickBackButton(); })
                           ->gameObject();
   backButtonObject->SetActive(false);
 
@@ -123,8 +123,8 @@ void PickupEventPopupUI::ShowPickupInfo(const std::string& answer) {
   i_labelCoinInfo->SetText(Format("{0} [00FFFF]{1}[-]", Localization::Get("PICKUP_EVENT_PRICE"), info->cost) + "\n" +
                            Format("{0} [00FFFF]{1}[-]", Localization::Get("PICKUP_EVENT_COIN"),
                                   CUtils::GetItemCount(kPickupCoin)));
-  i_labelResetTime->SetText(popups::Trim(
-      Format(Localization::Get("PICKUP_EVENT_TIMER_DESC"), CTimerManager::GetVeryShortTimeString(info->etime))));
+  i_labelResetTime->SetText(popups::Trim(Format(Localization::Get("PICKUP_EVENT_TIMER_DESC"),
+                                                CTimerManager::GetVeryShortTimeString(info->etime))));
   i_labelTotalInfo->SetText(Format(Localization::Get("PICKUP_EVENT_TOTAL_DESC"), info->rcnt));
   i_sliderTotal->SetValue(std::clamp(static_cast<float>(info->rcnt) / static_cast<float>(kFullPicks), 0.0f, 1.0f));
 
@@ -199,12 +199,14 @@ void PickupEventPopupUI::SetReward(const std::string& strReward, GameObject& cel
 
 void PickupEventPopupUI::OnClickGetInfo() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  PopupUI::Instance().ShowHelpPopup(Localization::Get("HELP_TITLE_PICKUP_GETINFO"), Localization::Get("HELP_DESC_PICKUP_GETINFO"));
+  PopupUI::Instance().ShowHelpPopup(Localization::Get("HELP_TITLE_PICKUP_GETINFO"),
+                                    Localization::Get("HELP_DESC_PICKUP_GETINFO"));
 }
 
 void PickupEventPopupUI::OnClickDetailInfo() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  PopupUI::Instance().ShowHelpPopup(Localization::Get("HELP_TITLE_PICKUP_DETAIL"), Localization::Get("HELP_DESC_PICKUP_DETAIL"));
+  PopupUI::Instance().ShowHelpPopup(Localization::Get("HELP_TITLE_PICKUP_DETAIL"),
+                                    Localization::Get("HELP_DESC_PICKUP_DETAIL"));
 }
 
 void PickupEventPopupUI::OnClickClose() {

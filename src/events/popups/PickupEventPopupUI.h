@@ -31,7 +31,7 @@ class PickupEventPopupUI : public OverlayPopupFrame<PickupEventPopupUI> {
   static constexpr int kFullPicks = 60;   // picks that fill the total bar
   static constexpr int kStepCells = 4;
   static constexpr int kBoardCells = 9;
-  static constexpr std::array<const char*, 8> kShowcase = {"EBOX4_1", "P46_1", "P45_1", "P44_1",
+  static constexpr std::array<const char*, 8> kShowcase = {"EBOX4_1", "P46_1",  "P45_1", "P44_1",
                                                            "P24_30",  "P13_10", "P48_1", "C50000"};
   static void Bind(engine::ClassBinder<PickupEventPopupUI>& b);
 

@@ -18,8 +18,8 @@ PickupItem* PickupItem::Make(GameObject& parent, int position, DrawReward drawRe
   const int row = position / 3;
   const int column = position % 3;
   GameObject* object = GameObject::Create("Pickup" + std::to_string(position), &parent);
-  object->transform().SetLocalPosition(
-      {-130.0f + 130.0f * static_cast<float>(column), 95.0f - 95.0f * static_cast<float>(row), 0});
+  object->transform().SetLocalPosition({-130.0f + 130.0f * static_cast<float>(column),
+                                        95.0f - 95.0f * static_cast<float>(row), 0});
   PickupItem* item = object->AddComponent<PickupItem>();
   item->m_drawReward = std::move(drawReward);
   item->m_cell = gacha::MakePickupRewardCell(*object, "Reward", {0, 0, 0}, true, false);

@@ -59,7 +59,9 @@ class PickupItem : public engine::Component {
 class PickupItemCell : public gacha::IPickupItem {
  public:
   explicit PickupItemCell(PickupItem& item) : m_item(&item) {}
-  void SetData(const std::string& strReward, int nIndex, bool isGet) override { m_item->SetData(strReward, nIndex, isGet); }
+  void SetData(const std::string& strReward, int nIndex, bool isGet) override {
+    m_item->SetData(strReward, nIndex, isGet);
+  }
   engine::GameObject& gameObject() override { return m_item->gameObject(); }
   PickupItem& item() { return *m_item; }
 

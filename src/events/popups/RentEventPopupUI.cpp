@@ -6,9 +6,9 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "data/tables/HeroBaseInfo.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/HeroBaseInfo.h"
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/ui/Button.h"
@@ -57,7 +57,8 @@ void RentEventPopupUI::Awake() {
   i_labelEventTitle = layerui::MakeLabel("EventTitle", i_objMainInfo, {-20, 475, 0}, 520, 50, 30, 5,
                                          Color::FromBytes(0xff, 0xe0, 0x90));
   i_labelEventTitle->SetOverflow(Overflow::ShrinkContent);
-  layerui::MakeSprite("Stage", i_objMainInfo, {-140, 260, 0}, 300, 300, "bg_panel", Color::FromBytes(0x2a, 0x36, 0x4a), 3);
+  layerui::MakeSprite("Stage", i_objMainInfo, {-140, 260, 0}, 300, 300, "bg_panel", Color::FromBytes(0x2a, 0x36, 0x4a),
+                      3);
   GameObject* heroObject = GameObject::Create("Character", i_objMainInfo);
   heroObject->transform().SetLocalPosition({-140, 240, 0});
   i_objCharacter = heroObject->AddComponent<figure::Figure>();
@@ -77,8 +78,8 @@ void RentEventPopupUI::Awake() {
     const std::string n = std::to_string(k + 1);
     layerui::MakeSprite(("MissionBG" + n).c_str(), i_objMainInfo, {0, y - 10, 0}, 620, 96, "list_bg",
                         Color::FromBytes(0x26, 0x30, 0x44), 3);
-    i_labelMissionTitle[static_cast<std::size_t>(k)] =
-        layerui::MakeLabel(("MissionTitle" + n).c_str(), i_objMainInfo, {-60, y + 14, 0}, 480, 34, 22, 5);
+    i_labelMissionTitle[static_cast<std::size_t>(k)] = layerui::MakeLabel(("MissionTitle" + n).c_str(), i_objMainInfo,
+                                                                          {-60, y + 14, 0}, 480, 34, 22, 5);
     i_labelMissionTitle[static_cast<std::size_t>(k)]->SetAlignment(TextAlign::Left);
     i_labelMissionTitle[static_cast<std::size_t>(k)]->SetOverflow(Overflow::ShrinkContent);
     Sprite* bar = layerui::MakeSprite(("MissionBar" + n).c_str(), i_objMainInfo, {-60, y - 24, 0}, 460, 20, "bar_bg",
@@ -89,18 +90,20 @@ void RentEventPopupUI::Awake() {
     fill->SetFillDirection(FillDirection::Horizontal);
     i_sliderMission[static_cast<std::size_t>(k)] = bar->gameObject().AddComponent<ProgressBar>();
     i_sliderMission[static_cast<std::size_t>(k)]->SetForeground(fill, 460);
-    i_labelMissionCount[static_cast<std::size_t>(k)] =
-        layerui::MakeLabel(("MissionCount" + n).c_str(), i_objMainInfo, {240, y - 10, 0}, 120, 34, 22, 5);
+    i_labelMissionCount[static_cast<std::size_t>(k)] = layerui::MakeLabel(("MissionCount" + n).c_str(), i_objMainInfo,
+                                                                          {240, y - 10, 0}, 120, 34, 22, 5);
   }
 
   i_buttonRent = layerui::MakeButton("RentButton", i_objMainInfo, {-150, -400, 0}, 250, 72,
                                      Localization::Get("RENT_EVENT_RENT"), [this] { OnClickRent(); });
   i_objNewRent = &layerui::MakeSprite("NewRent", &i_buttonRent->gameObject(), {110, 30, 0}, 36, 36, "icon_new",
-                                      Color::FromBytes(0xff, 0x40, 0x40), 22)->gameObject();
+                                      Color::FromBytes(0xff, 0x40, 0x40), 22)
+                      ->gameObject();
   i_buttonGet = layerui::MakeButton("GetButton", i_objMainInfo, {150, -400, 0}, 250, 72,
                                     Localization::Get("RENT_EVENT_GET"), [this] { OnClickGet(); });
   i_objNewGet = &layerui::MakeSprite("NewGet", &i_buttonGet->gameObject(), {110, 30, 0}, 36, 36, "icon_new",
-                                     Color::FromBytes(0xff, 0x40, 0x40), 22)->gameObject();
+                                     Color::FromBytes(0xff, 0x40, 0x40), 22)
+                     ->gameObject();
   SetFrameParts(i_tweenCamera, {i_objMainInfo});
 }
 

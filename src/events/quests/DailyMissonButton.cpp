@@ -19,7 +19,9 @@ using namespace engine::ui;
 
 namespace events {
 
-void DailyMissonButton::Bind(ClassBinder<DailyMissonButton>& b) { b.Method("OnClickOK", &DailyMissonButton::OnClickOK); }
+void DailyMissonButton::Bind(ClassBinder<DailyMissonButton>& b) {
+  b.Method("OnClickOK", &DailyMissonButton::OnClickOK);
+}
 
 DailyMissonButton* DailyMissonButton::Make(GameObject& parent) {
   GameObject* o = GameObject::Create("UI/PopupDailyMissionButtonPrefab", &parent);
@@ -51,8 +53,8 @@ DailyMissonButton* DailyMissonButton::Make(GameObject& parent) {
   fill->SetPivot(Pivot::Left);
   c->i_sliderGague = plate->gameObject().AddComponent<ProgressBar>();
   c->i_sliderGague->SetForeground(fill, 440);
-  c->i_buttonStatus = layerui::MakeButton("StatusButton", n, {230, 0, 0}, 130, 64, "", [c] { c->OnClickOK(); },
-                                          &c->i_labelStatus, 34);
+  c->i_buttonStatus = layerui::MakeButton(
+      "StatusButton", n, {230, 0, 0}, 130, 64, "", [c] { c->OnClickOK(); }, &c->i_labelStatus, 34);
   c->i_spriteStatus = c->i_buttonStatus->gameObject().GetComponent<Sprite>();
   c->i_objComplete = &layerui::MakeSprite("Complete", n, {230, 0, 0}, 110, 60, "quest_complete",
                                           Color::FromBytes(200, 80, 80), 36)
@@ -63,7 +65,8 @@ DailyMissonButton* DailyMissonButton::Make(GameObject& parent) {
   // The bonus face.
   c->i_objEvent = GameObject::Create("Event", o);
   GameObject* e = c->i_objEvent;
-  layerui::MakeSprite("BG", e, {0, 0, 0}, kWidth, kHeight - 8, "quest_event_bg", Color::FromBytes(0x4a, 0x3a, 0x24), 30);
+  layerui::MakeSprite("BG", e, {0, 0, 0}, kWidth, kHeight - 8, "quest_event_bg", Color::FromBytes(0x4a, 0x3a, 0x24),
+                      30);
   c->i_labelEventDesc = layerui::MakeLabel("Desc", e, {0, 38, 0}, 580, 30, 21, 33);
   c->i_labelEventDesc->SetOverflow(Overflow::ShrinkContent);
   for (int i = 0; i < kBonusSlots; ++i) {
@@ -143,21 +146,15 @@ void DailyMissonButton::SetEventItem(int slot, const std::string& code) {
   icon->gameObject().SetActive(true);
   const missions::RewardIcon r = missions::BonusSlotIcon(code);
   switch (r.kind) {
-    case missions::RewardIcon::Kind::None:
-      o->SetActive(false);
-      return;
+    case missions::RewardIcon::Kind::None: o->SetActive(false); return;
     case missions::RewardIcon::Kind::Option:
       icon->gameObject().SetActive(false);
       bg->SetActive(true);
       if (auto* card = bg->GetComponentInChildren<inventory::OptionThumbScript>(true)) card->SetOption(r.id);
       label->SetText("");
       return;
-    case missions::RewardIcon::Kind::Misc:
-      CThumbnailManager::Instance().SetEtcThumb(icon, r.misc);
-      break;
-    case missions::RewardIcon::Kind::Item:
-      CThumbnailManager::Instance().SetItemThumb(icon, r.id);
-      break;
+    case missions::RewardIcon::Kind::Misc: CThumbnailManager::Instance().SetEtcThumb(icon, r.misc); break;
+    case missions::RewardIcon::Kind::Item: CThumbnailManager::Instance().SetItemThumb(icon, r.id); break;
   }
   label->SetText(r.label);
   CUtils::ResizeSprite(*icon, 60, false);

@@ -47,14 +47,14 @@ GameObject* MissionButton::Make(GameObject& parent, MissionListPanel* panel) {
   c->i_spriteReward = layerui::MakeSprite("RewardIcon", o, {-280, -22, 0}, 40, 40, "coin",
                                           Color::FromBytes(220, 190, 80), 32);
   c->i_labelReward = layerui::MakeLabel("Reward", o, {-280, -58, 0}, 100, 24, 18, 34);
-  c->i_buttonStatus = layerui::MakeButton("ClaimButton", o, {250, 0, 0}, 130, 64, Localization::Get("MISSION_CLAIM"),
-                                          [c] { c->OnClickOK(); }, nullptr, 34);
+  c->i_buttonStatus = layerui::MakeButton(
+      "ClaimButton", o, {250, 0, 0}, 130, 64, Localization::Get("MISSION_CLAIM"), [c] { c->OnClickOK(); }, nullptr, 34);
   return o;
 }
 
 void MissionButton::SetMissionInfoAt(const Value& place) {
-  const MissionInfo* m =
-      m_missionListPanel ? m_missionListPanel->MissionAt(static_cast<int>(place.AsInt(-1))) : nullptr;
+  const MissionInfo* m = m_missionListPanel ? m_missionListPanel->MissionAt(static_cast<int>(place.AsInt(-1)))
+                                            : nullptr;
   if (m) SetMissionInfo(*m, m_missionListPanel);
 }
 
@@ -64,8 +64,8 @@ void MissionButton::SetMissionInfo(const MissionInfo& m, MissionListPanel* panel
   gameObject().SetName("Mission" + std::to_string(m.nId));
   i_labelCategory->SetText(CUtils::ToRoman(m.nMissionType % 100));
   i_labelTitle->SetText(Localization::Get(Format("MISSION_TITLE_{0}", m.nMissionType)));
-  i_labelDesc->SetText(
-      Format(Localization::Get(Format("MISSION_DESC_{0}", m.nMissionType - m.nMissionType % 100 + 1)), m.nGoalCount));
+  i_labelDesc->SetText(Format(Localization::Get(Format("MISSION_DESC_{0}", m.nMissionType - m.nMissionType % 100 + 1)),
+                              m.nGoalCount));
   if (m.nStatus == 2 || m.nStatus == 1) {
     i_buttonStatus->SetEnabled(m.nStatus == 2);
     i_labelProgress->SetText(Format("{0} / {1}", m.ClampedCount(), m.nGoalCount));
@@ -74,7 +74,8 @@ void MissionButton::SetMissionInfo(const MissionInfo& m, MissionListPanel* panel
   i_spriteFGGage->gameObject().SetActive(m.BarValue() > 0.0f);
   const missions::RewardIcon icon = missions::SubRewardIcon(m.strRewardType, m.nRewardData);
   i_spriteReward->gameObject().SetActive(true);
-  if (icon.kind == missions::RewardIcon::Kind::Misc) CThumbnailManager::Instance().SetEtcThumb(i_spriteReward, icon.misc);
+  if (icon.kind == missions::RewardIcon::Kind::Misc)
+    CThumbnailManager::Instance().SetEtcThumb(i_spriteReward, icon.misc);
   else CThumbnailManager::Instance().SetItemThumb(i_spriteReward, icon.id);
   i_labelReward->SetText(icon.label);
   CUtils::ResizeSprite(*i_spriteReward, 40, false);

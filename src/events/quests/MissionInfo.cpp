@@ -79,15 +79,19 @@ RewardIcon Item(int id, std::string label = {}) { return {RewardIcon::Kind::Item
 
 // The item of a reward type or code by the number after its first letter ("P13" -> 13).
 constexpr RewardCodeRule kItemRule[] = {{"", RewardKind::ITEM}};
-int NumberAfterFirst(const std::string& code) {
-  return static_cast<int>(RewardCode::Parse(code, kItemRule).id);
-}
+int NumberAfterFirst(const std::string& code) { return static_cast<int>(RewardCode::Parse(code, kItemRule).id); }
 
 // The bonus slots' reading of reward codes, longer prefixes first.
 constexpr RewardCodeRule kBonusRules[] = {
-    {"GACHA", RewardKind::GACHA},        {"OP", RewardKind::OPTION_PACK},     {"JGACHA", RewardKind::PIECE_GACHA},
-    {"RGACHA", RewardKind::PIECE_GACHA}, {"EGACHA", RewardKind::PIECE_GACHA}, {"G", RewardKind::GEM},
-    {"C", RewardKind::COIN},             {"P", RewardKind::ITEM},             {"O", RewardKind::OPTION},
+    {"GACHA", RewardKind::GACHA},
+    {"OP", RewardKind::OPTION_PACK},
+    {"JGACHA", RewardKind::PIECE_GACHA},
+    {"RGACHA", RewardKind::PIECE_GACHA},
+    {"EGACHA", RewardKind::PIECE_GACHA},
+    {"G", RewardKind::GEM},
+    {"C", RewardKind::COIN},
+    {"P", RewardKind::ITEM},
+    {"O", RewardKind::OPTION},
 };
 
 // The draw tickets' pictures by draw number.
@@ -142,7 +146,9 @@ RewardIcon BonusSlotIcon(const std::string& code) {
       if (r.detail == "19") return Misc("item_cardpack15");
       return Misc("item_cardpack");
     case RewardKind::PIECE_GACHA:
-      return PieceIcon(r.prefix == "JGACHA" ? "item_piece" : r.prefix == "RGACHA" ? "item_piece_rare" : "item_piece_event",
+      return PieceIcon(r.prefix == "JGACHA"   ? "item_piece"
+                       : r.prefix == "RGACHA" ? "item_piece_rare"
+                                              : "item_piece_event",
                        r.id);
     case RewardKind::GEM: return Misc("gem", count);
     case RewardKind::COIN: return Misc("coin", count);

@@ -75,7 +75,7 @@ RewardIcon SubRewardIcon(const std::string& rewardType, int amount);
 // 7777 or pickup event of the player's list decides. `found` false: no ticket.
 struct TicketIcon {
   bool found = false;
-  bool item = false;    // the item picture `id` (pickup), else the sprite `sprite`
+  bool item = false;  // the item picture `id` (pickup), else the sprite `sprite`
   int id = 0;
   std::string sprite;
   std::string label;

@@ -52,11 +52,16 @@ void MissionListPanel::Awake() {
   layerui::MakeLabel("Title", self, {0, 395, 0}, 360, 44, 30, 12)->SetText(Localization::Get("MISSION_LIST_TITLE"));
   layerui::MakeButton("BackButton", self, {-290, 395, 0}, 100, 52, Localization::Get("BUTTON_BACK"),
                       [this] { OnClickBack(); });
-  i_objMissionGrid = UIReuseableGrid::MakeInScrollView(
-      *self, "Scroll", "Grid",
-      {{0, -70, 0}, kListWidth, kListHeight, 12, {0, kListHeight / 2 - MissionButton::kHeight / 2.0f, 0}, 1, kListWidth,
-       static_cast<float>(MissionButton::kHeight)},
-      &i_scroll);
+  i_objMissionGrid = UIReuseableGrid::MakeInScrollView(*self, "Scroll", "Grid",
+                                                       {{0, -70, 0},
+                                                        kListWidth,
+                                                        kListHeight,
+                                                        12,
+                                                        {0, kListHeight / 2 - MissionButton::kHeight / 2.0f, 0},
+                                                        1,
+                                                        kListWidth,
+                                                        static_cast<float>(MissionButton::kHeight)},
+                                                       &i_scroll);
   i_labelEmpty = layerui::MakeLabel("Empty", self, {0, 0, 0}, 600, 40, 24, 14);
   i_labelEmpty->SetText(Localization::Get("MISSION_LIST_EMPTY"));
   i_labelEmpty->gameObject().SetActive(false);

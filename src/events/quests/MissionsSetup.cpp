@@ -64,9 +64,8 @@ void InstallMissions() {
   LobbyRoutes::Register("mission", [](engine::GameObject&) {
     QuestPopupUI::Instance().ShowMainMission(true, nullptr, "", nullptr, "");
   });
-  LobbyRoutes::Register("quest:daily", [](engine::GameObject&) {
-    QuestPopupUI::Instance().ShowDailyMission(true, nullptr, "");
-  });
+  LobbyRoutes::Register("quest:daily",
+                        [](engine::GameObject&) { QuestPopupUI::Instance().ShowDailyMission(true, nullptr, ""); });
 }
 
 }  // namespace events

@@ -56,8 +56,9 @@ void QuestPopupUI::Awake() {
   };
   for (const Tab& t : tabs) {
     const auto click = t.click;
-    Button* button = layerui::MakeButton(t.name, zoom, {t.x, 420, 0}, 200, 64, Localization::Get(t.key),
-                                         [this, click] { (this->*click)(); }, nullptr, 6);
+    Button* button = layerui::MakeButton(
+        t.name, zoom, {t.x, 420, 0}, 200, 64, Localization::Get(t.key), [this, click] { (this->*click)(); }, nullptr,
+        6);
     *t.look = &layerui::MakeSprite("Selected", &button->gameObject(), {0, -36, 0}, 190, 8, "tab_marker",
                                    Color::FromBytes(240, 200, 90), 8)
                    ->gameObject();
@@ -67,8 +68,9 @@ void QuestPopupUI::Awake() {
     (*t.look)->SetActive(false);
     (*t.alert)->SetActive(false);
   }
-  layerui::MakeButton("CloseButton", zoom, {0, -505, 0}, 220, 64, Localization::Get("BUTTON_CLOSE"),
-                      [this] { OnClickClose(); }, nullptr, 6);
+  layerui::MakeButton(
+      "CloseButton", zoom, {0, -505, 0}, 220, 64, Localization::Get("BUTTON_CLOSE"), [this] { OnClickClose(); },
+      nullptr, 6);
   i_objMainMission = GameObject::Create("MainMission", zoom);
   m_main = MainMissionDetail::Make(*i_objMainMission);
   i_objDailyMission = GameObject::Create("DailyMission", zoom);

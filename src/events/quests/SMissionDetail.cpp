@@ -87,19 +87,19 @@ void SMissionDetail::Awake() {
     const float y = i < 5 ? 225.0f : 25.0f;
     i_rewardItems.push_back(SMissionRewardItem::Make(*cells, Format("Reward{0}", i + 1), {x, y, 0}));
   }
-  i_labelCurrentClassTitle =
-      layerui::MakeLabel("ClassTitle", root, {0, -130, 0}, 600, 44, 30, 12, Color::FromBytes(0xff, 0xd8, 0x60));
+  i_labelCurrentClassTitle = layerui::MakeLabel("ClassTitle", root, {0, -130, 0}, 600, 44, 30, 12,
+                                                Color::FromBytes(0xff, 0xd8, 0x60));
   i_labelCurrentClassTitle->SetOverflow(Overflow::ShrinkContent);
   i_labelCurrentClassDesc = layerui::MakeLabel("ClassDesc", root, {0, -200, 0}, 620, 76, 24, 12);
   i_labelCurrentClassDesc->SetOverflow(Overflow::ShrinkContent);
-  i_objButtonEffect =
-      &layerui::MakeSprite("ButtonEffect", root, {0, -310, 0}, 330, 104, "btn_glow", Color::FromBytes(0xff, 0xe0, 0x70, 0x80), 18)
-           ->gameObject();
-  i_buttonOK = layerui::MakeButton("SMissionAction", root, {0, -310, 0}, 300, 84, "", [this] { OnClickOK(); },
-                                   &i_labelCurrentButton);
+  i_objButtonEffect = &layerui::MakeSprite("ButtonEffect", root, {0, -310, 0}, 330, 104, "btn_glow",
+                                           Color::FromBytes(0xff, 0xe0, 0x70, 0x80), 18)
+                           ->gameObject();
+  i_buttonOK = layerui::MakeButton(
+      "SMissionAction", root, {0, -310, 0}, 300, 84, "", [this] { OnClickOK(); }, &i_labelCurrentButton);
   i_labelCurrentButton->SetOverflow(Overflow::ShrinkContent);
-  closeButtonObject = &layerui::MakeButton("SMissionClose", root, {0, -430, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
-                                           [this] { OnClickClose(); })
+  closeButtonObject = &layerui::MakeButton("SMissionClose", root, {0, -430, 0}, 240, 70,
+                                           Localization::Get("BASIC_CLOSE"), [this] { OnClickClose(); })
                            ->gameObject();
 #if TESSAR_DEVELOPMENT_BUILD
   layerui::MakeButton("SkipButton", root, {250, -430, 0}, 120, 60, "Skip", [this] { OnClickSkip(); });
@@ -286,7 +286,8 @@ void SMissionDetail::SetInfo(const std::string& answer) {
     log::Warning(kArea, "a lecture answer that cannot be read keeps the chain as drawn: " + read.error());
     return;
   }
-  if (m_nSubQuestType != SubQuestType::SUB_QUEST_2 || !PopupUI::IsVisible() || !gameObject().activeInHierarchy()) return;
+  if (m_nSubQuestType != SubQuestType::SUB_QUEST_2 || !PopupUI::IsVisible() || !gameObject().activeInHierarchy())
+    return;
   SetQuestList2();
 }
 
@@ -333,8 +334,9 @@ bool SMissionDetail::SetQuestList2() {
     i_labelCurrentButton->SetText(Localization::Get("SMISSION_MOVE_BUTTON"));
     i_buttonOK->SetEnabled(false);
     const auto opening = OpeningMoment(row.nStartTime);
-    const std::int64_t left =
-        opening ? std::max<std::int64_t>(0, opening->UnixSeconds() - CUtils::GetEventTime().UnixSeconds()) : 0;
+    const std::int64_t left = opening ? std::max<std::int64_t>(0, opening->UnixSeconds() -
+                                                                      CUtils::GetEventTime().UnixSeconds())
+                                      : 0;
     i_labelCurrentClassDesc->SetText(Format(Localization::Get("SMISSION2_CLOSE"),
                                             Trimmed(CTimerManager::GetVeryShortTimeString(static_cast<int>(left)))));
     return true;

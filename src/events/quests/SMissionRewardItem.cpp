@@ -23,8 +23,8 @@ namespace {
 
 // How the cells read a code, prefixes tested in this order.
 constexpr RewardCodeRule kRules[] = {
-    {"C", RewardKind::COIN},          {"F", RewardKind::FRIENDSHIP}, {"GACHA", RewardKind::GACHA},
-    {"G", RewardKind::GEM},           {"OP", RewardKind::OPTION_PACK}, {"RGACHA", RewardKind::PIECE_GACHA},
+    {"C", RewardKind::COIN}, {"F", RewardKind::FRIENDSHIP},   {"GACHA", RewardKind::GACHA},
+    {"G", RewardKind::GEM},  {"OP", RewardKind::OPTION_PACK}, {"RGACHA", RewardKind::PIECE_GACHA},
     {"P", RewardKind::ITEM},
 };
 
@@ -64,12 +64,12 @@ SMissionRewardItem* SMissionRewardItem::Make(GameObject& parent, const std::stri
   c->i_spriteReward = layerui::MakeSprite("Icon", root, {0, 4, 0}, 90, 90, "", Color::White(), 13);
   c->i_labelCount = layerui::MakeLabel("Count", root, {0, -70, 0}, 118, 28, 22, 14);
   c->i_labelCount->SetOverflow(Overflow::ShrinkContent);
-  c->i_spriteConfirm =
-      &layerui::MakeSprite("Confirm", root, {40, 40, 0}, 40, 40, "smission_check", Color::FromBytes(0x5c, 0xd0, 0x6a), 15)
-           ->gameObject();
-  c->i_objEffect =
-      &layerui::MakeSprite("Effect", root, {0, 0, 0}, 138, 198, "smission_glow", Color::FromBytes(0xff, 0xe0, 0x70, 0x60), 11)
-           ->gameObject();
+  c->i_spriteConfirm = &layerui::MakeSprite("Confirm", root, {40, 40, 0}, 40, 40, "smission_check",
+                                            Color::FromBytes(0x5c, 0xd0, 0x6a), 15)
+                            ->gameObject();
+  c->i_objEffect = &layerui::MakeSprite("Effect", root, {0, 0, 0}, 138, 198, "smission_glow",
+                                        Color::FromBytes(0xff, 0xe0, 0x70, 0x60), 11)
+                        ->gameObject();
   // The cell's background takes the tap wherever it lands.
   for (Widget* w : {static_cast<Widget*>(c->i_spriteReward), static_cast<Widget*>(c->i_labelDay),
                     static_cast<Widget*>(c->i_labelCount), c->i_spriteConfirm->GetComponent<Widget>(),

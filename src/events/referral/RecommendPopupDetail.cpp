@@ -109,7 +109,8 @@ void RecommendPopupDetail::Awake() {
   // The sub-popups over the body: a shade that takes every touch, and one of three panels.
   i_objInnerPopup = GameObject::Create("InnerPopup", self);
   GameObject* inner = i_objInnerPopup;
-  layerui::MakeButton("Shade", inner, {0, 0, 0}, 720, 1280, "", [] {}, nullptr, 40)
+  layerui::MakeButton(
+      "Shade", inner, {0, 0, 0}, 720, 1280, "", [] {}, nullptr, 40)
       ->gameObject()
       .GetComponent<engine::ui::Sprite>()
       ->SetColor({0, 0, 0, 0.6f});
@@ -118,7 +119,8 @@ void RecommendPopupDetail::Awake() {
                       nullptr, 46);
 
   i_objSubmitPanel = GameObject::Create("SubmitPanel", inner);
-  layerui::MakeLabel("Desc", i_objSubmitPanel, {0, 120, 0}, 480, 40, 24, 44)->SetText(Localization::Get("RECOMMEND_SUBMIT_DESC"));
+  layerui::MakeLabel("Desc", i_objSubmitPanel, {0, 120, 0}, 480, 40, 24, 44)
+      ->SetText(Localization::Get("RECOMMEND_SUBMIT_DESC"));
   engine::ui::Sprite* field = layerui::MakeSprite("CodeField", i_objSubmitPanel, {0, 30, 0}, 420, 64, "input_field",
                                                   Color::FromBytes(0x10, 0x12, 0x1c), 43);
   engine::ui::Label* typed = layerui::MakeLabel("CodeText", &field->gameObject(), {0, 0, 0}, 400, 50, 26, 44);
@@ -126,8 +128,8 @@ void RecommendPopupDetail::Awake() {
   i_inputRecommendCode->characterLimit = 20;
   i_inputRecommendCode->defaultText = Localization::Get("RECOMMEND_SUBMIT_INPUT");
   i_inputRecommendCode->SetLabel(typed);
-  layerui::MakeButton("Submit", i_objSubmitPanel, {0, -110, 0}, 260, 76, "", call(&RecommendPopupDetail::OnClick_Submit),
-                      &i_labelSubmitButton, 45);
+  layerui::MakeButton("Submit", i_objSubmitPanel, {0, -110, 0}, 260, 76, "",
+                      call(&RecommendPopupDetail::OnClick_Submit), &i_labelSubmitButton, 45);
 
   i_objMyCodePabel = GameObject::Create("MyCodePanel", inner);
   i_labelMyCode = layerui::MakeLabel("MyCode", i_objMyCodePabel, {0, 60, 0}, 500, 60, 28, 44);
@@ -170,7 +172,8 @@ void RecommendPopupDetail::Show(const std::string& answer) {
 }
 
 void RecommendPopupDetail::CheckRecommendInfo() {
-  CWWWConnect::Instance().Connect(net::friends::RecommendText(), &gameObject(), "SaveRecommendInfoRefresh", "ErrorToast");
+  CWWWConnect::Instance().Connect(net::friends::RecommendText(), &gameObject(), "SaveRecommendInfoRefresh",
+                                  "ErrorToast");
 }
 
 void RecommendPopupDetail::CheckRecommendInfoAnswer(const std::string&) { CheckRecommendInfo(); }
@@ -258,8 +261,8 @@ void RecommendPopupDetail::ConfirmRecommend(const std::string& answer) {
   OpenPanel(i_objConfirmPanel);
   m_strRecommendUser = *name;
   // The owner's name is another player's text: its colour marks are not read.
-  i_labelConfirmDesc->SetText(
-      Format(Localization::Get("RECOMMEND_CONFIRM_USER"), engine::ui::ColorMarks::Escape(m_strRecommendUser)));
+  i_labelConfirmDesc->SetText(Format(Localization::Get("RECOMMEND_CONFIRM_USER"),
+                                     engine::ui::ColorMarks::Escape(m_strRecommendUser)));
 }
 
 void RecommendPopupDetail::OnClick_ContirmOK() {

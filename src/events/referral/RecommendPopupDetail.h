@@ -56,7 +56,9 @@ class RecommendPopupDetail : public engine::Component, public popupmenu::IFriend
   long long code() const { return m_nCode; }
   const std::string& recommendCode() const { return m_strRecommendCode; }
   const std::string& recommendUser() const { return m_strRecommendUser; }
-  RecommendRewardButton* row(std::size_t i) const { return i < i_rewardButtonList.size() ? i_rewardButtonList[i] : nullptr; }
+  RecommendRewardButton* row(std::size_t i) const {
+    return i < i_rewardButtonList.size() ? i_rewardButtonList[i] : nullptr;
+  }
   engine::ui::Label* totalLabel() const { return i_labelTotalCount; }
   engine::ui::Label* countLabel() const { return i_label10Count; }
   engine::ui::Label* myCodeLabel() const { return i_labelMyCode; }

@@ -35,7 +35,8 @@ int RecommendRewardButton::requiredCount() const { return CUtils::ParseInt(gameO
 
 void RecommendRewardButton::Awake() {
   GameObject* self = &gameObject();
-  layerui::MakeSprite("BG", self, {0, 0, 0}, kWidth, kHeight, "recommend_row_bg", Color::FromBytes(0x2e, 0x36, 0x4c), 14);
+  layerui::MakeSprite("BG", self, {0, 0, 0}, kWidth, kHeight, "recommend_row_bg", Color::FromBytes(0x2e, 0x36, 0x4c),
+                      14);
   // The reward's picture on the left.
   i_objEtcReward = &layerui::MakeSprite("EtcReward", self, {-240, 8, 0}, 76, 76, "", Color::White(), 16)->gameObject();
   i_objHero = GameObject::Create("Hero", self);
@@ -133,8 +134,10 @@ RecommendRewardButton::RewardImage RecommendRewardButton::RewardImageOf(const st
     r.itemIcon = CUtils::ParseInt(kind.substr(1));
     r.label = Format("x {0}", value);
   } else if (StartsWith(kind, "OP")) {
-    plain(value == "102" ? "item_cardpack_p" : value == "103" ? "item_cardpack_p56" : value == "19" ? "item_cardpack15"
-                                                                                                     : "item_cardpack",
+    plain(value == "102"   ? "item_cardpack_p"
+          : value == "103" ? "item_cardpack_p56"
+          : value == "19"  ? "item_cardpack15"
+                           : "item_cardpack",
           count >= 1 ? Format("x {0}", count) : std::string());
   } else if (StartsWith(kind, "O")) {
     r.part = Part::OPTION;
@@ -152,8 +155,7 @@ void RecommendRewardButton::SetRewardImage(const std::string& kind, const std::s
   CThumbnailManager& thumbs = CThumbnailManager::Instance();
   auto* etc = i_objEtcReward->GetComponent<engine::ui::Sprite>();
   switch (r.part) {
-    case Part::NONE:
-      return;
+    case Part::NONE: return;
     case Part::PLAIN:
       i_objEtcReward->SetActive(true);
       if (r.itemIcon > 0) thumbs.SetItemThumb(etc, r.itemIcon);

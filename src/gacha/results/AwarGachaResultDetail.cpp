@@ -129,7 +129,8 @@ void AwarGachaResultDetail::SetItems(const std::vector<std::string>& items, int 
   m_awarInfoPanel = awarInfoPanel;
   m_items = items;
   if (m_items.size() > static_cast<std::size_t>(kCells)) {
-    log::Info(kArea, Format("{0} rewards drawn; the page shows the first {1}", static_cast<int>(m_items.size()), kCells));
+    log::Info(kArea,
+              Format("{0} rewards drawn; the page shows the first {1}", static_cast<int>(m_items.size()), kCells));
     m_items.resize(kCells);
   }
   i_objNext->SetActive(true);

@@ -43,7 +43,8 @@ GachaOpResult* GachaOpResult::Create(GameObject& parent, int index) {
   cell->bg_ = &layerui::MakeSprite("bg", cell->i_objOption, {0, 0, 0}, 124, 172, "gacha_result_glow",
                                    Color{1, 0.85f, 0.4f, 0.6f}, 4)
                    ->gameObject();
-  cell->icon_ = layerui::MakeSprite("Icon", cell->i_objOption, {0, 16, 0}, 90, 90, "opcard_cover_red02", Color::White(), 6);
+  cell->icon_ = layerui::MakeSprite("Icon", cell->i_objOption, {0, 16, 0}, 90, 90, "opcard_cover_red02", Color::White(),
+                                    6);
   GameObject* stars = GameObject::Create("RarityIcon", cell->i_objOption);
   stars->transform().SetLocalPosition({-(kStars - 1) * kStarCell * 0.5f, -46, 0});
   cell->rarity_ = stars->AddComponent<Grid>();

@@ -162,8 +162,6 @@ void GachaOpResultDetail::OnClickNext() {
   reveal::Next(m_isEnd, m_skipLock, m_isSkip, kSkipScale, kArea, "skip refused");
 }
 
-void GachaOpResultDetail::OnClickExit() {
-  reveal::Exit(m_isEnd, kArea);
-}
+void GachaOpResultDetail::OnClickExit() { reveal::Exit(m_isEnd, kArea); }
 
 }  // namespace gacha

@@ -34,7 +34,6 @@ constexpr const char* kArea = "gacha result";
 // The skip's speed.
 constexpr float kSkipScale = 10.0f;
 
-
 // The alerts queued while the page ran, and the lobby header's counts.
 void ShowAlertsAndRefreshHeader() {
   AlertUI::Instance().Show(true);
@@ -308,9 +307,7 @@ void GachaResultDetail::OnClickNext() {
   reveal::Next(m_isEnd, m_skipLock, m_isSkip, kSkipScale, kArea, "skip refused: a new hero is on show");
 }
 
-void GachaResultDetail::OnClickExit() {
-  reveal::Exit(m_isEnd, kArea);
-}
+void GachaResultDetail::OnClickExit() { reveal::Exit(m_isEnd, kArea); }
 
 void GachaResultDetail::OnClickRetry() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);

@@ -42,8 +42,8 @@ JGachaResultDetail* JGachaResultDetail::Create(GameObject& parent) {
   layerui::MakeSprite("Glow", p->i_objEffect, {0, 0, 0}, 260, 260, "gacha_open_effect", Color{1, 1, 1, 0.5f}, 3);
   p->i_spritePieceGacha = layerui::MakeSprite("Frame", p->i_objResultPopup, {0, 30, 0}, 150, 150, "item_piece",
                                               Color::White(), 5);
-  p->i_spritePiece = layerui::MakeSprite("Hero", p->i_objResultPopup, {0, 30, 0}, 120, 120, "item_piece", Color::White(),
-                                         4);
+  p->i_spritePiece = layerui::MakeSprite("Hero", p->i_objResultPopup, {0, 30, 0}, 120, 120, "item_piece",
+                                         Color::White(), 4);
   p->i_labelPiece = layerui::MakeLabel("Piece", p->i_objResultPopup, {0, -80, 0}, 460, 44, 28, 6);
   // The close stands outside the popping panel: a tap in the middle during the pop is a tap on
   // the background, never on a shrunken close button.
@@ -101,8 +101,8 @@ void JGachaResultDetail::SetInfo(int nId, int nCount, int nType) {
     default: break;
   }
   CThumbnailManager::Instance().SetHeroThumb(i_spritePiece, CUtils::GetHeroRealSpriteName(nId), 1);
-  i_labelPiece->SetText(
-      Format("{0} x{1}", Format(Localization::Get("ITEM_TITLE_J"), CUtils::GetBasicHeroName(nId)), nCount));
+  i_labelPiece->SetText(Format("{0} x{1}", Format(Localization::Get("ITEM_TITLE_J"), CUtils::GetBasicHeroName(nId)),
+                               nCount));
   i_tweenResultPopup->ResetToBeginning();
   i_tweenResultPopup->PlayForward();
   i_objEffect->SetActive(false);

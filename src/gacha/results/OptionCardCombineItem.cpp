@@ -79,9 +79,10 @@ void OptionCardCombineItem::TweenOpenEnd() {
   if (OptionCardGachaResultDetail* page = m_objReciever.Get()) page->FinishedCardCombineOpen();
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->RefreshPlayerStatPanel();
   if (m_optionInfo && m_optionInfo->nLevel >= 20)
-    CMessageManager::SendMessageToServer(
-        Format("{0}@@{1}", CUserData::Instance().userInfoData.strName, m_optionInfo->nId),
-        m_isUpgrader ? ALARM_MESSAGE_TYPE::OPTIONCARD_ENHANCE : ALARM_MESSAGE_TYPE::OPTIONCARD_COMBINE);
+    CMessageManager::SendMessageToServer(Format("{0}@@{1}", CUserData::Instance().userInfoData.strName,
+                                                m_optionInfo->nId),
+                                         m_isUpgrader ? ALARM_MESSAGE_TYPE::OPTIONCARD_ENHANCE
+                                                      : ALARM_MESSAGE_TYPE::OPTIONCARD_COMBINE);
 }
 
 }  // namespace gacha

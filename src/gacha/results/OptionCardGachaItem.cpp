@@ -50,7 +50,8 @@ void OptionCardLook::Build(GameObject& root, std::function<void()> onOpenEnd) {
     i_spriteRarity.push_back(layerui::MakeSprite(Format("Star{0}", i + 1).c_str(), gridObject, {0, 0, 0}, 26, 26,
                                                  "team_thumb_star_gold", Color::White(), 6));
   i_objInfo = GameObject::Create("Info", body);
-  i_labelLevel = layerui::MakeLabel("Level", i_objInfo, {0, 125, 0}, w - 20, 34, 24, 6, Color::FromBytes(0xff, 0xe8, 0x90));
+  i_labelLevel = layerui::MakeLabel("Level", i_objInfo, {0, 125, 0}, w - 20, 34, 24, 6,
+                                    Color::FromBytes(0xff, 0xe8, 0x90));
   i_labelName = layerui::MakeLabel("Name", i_objInfo, {0, -78, 0}, w - 16, 32, 22, 6);
   i_labelDesc = layerui::MakeLabel("Desc", i_objInfo, {0, -122, 0}, w - 20, 54, 17, 6,
                                    Color::FromBytes(0xd8, 0xd8, 0xe8));
@@ -202,9 +203,9 @@ void OptionCardGachaItem::TweenOpenEnd() {
   m_bEnd = true;
   if (OptionCardGachaResultDetail* page = m_objReciever.Get()) page->FinishedCardOpen();
   if (m_optionInfo && m_optionInfo->nLevel >= 20)
-    CMessageManager::SendMessageToServer(
-        Format("{0}@@{1}", CUserData::Instance().userInfoData.strName, m_optionInfo->nId),
-        ALARM_MESSAGE_TYPE::OPTIONCARD_BOX);
+    CMessageManager::SendMessageToServer(Format("{0}@@{1}", CUserData::Instance().userInfoData.strName,
+                                                m_optionInfo->nId),
+                                         ALARM_MESSAGE_TYPE::OPTIONCARD_BOX);
 }
 
 }  // namespace gacha

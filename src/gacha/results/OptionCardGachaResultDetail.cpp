@@ -12,8 +12,8 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "gacha/results/GachaPopupUI.h"
-#include "gacha/results/RevealRules.h"
 #include "gacha/results/OptionCardShop.h"
+#include "gacha/results/RevealRules.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -41,7 +41,6 @@ std::shared_ptr<IOptionCardShop>& InstalledShop() {
   static std::shared_ptr<IOptionCardShop> shop;
   return shop;
 }
-
 
 // The price of a draw row: its price code without the currency letter.
 std::string DrawPrice(const char* row) {
@@ -107,8 +106,8 @@ OptionCardGachaResultDetail* OptionCardGachaResultDetail::Create(GameObject& par
   p->i_combineOptionCard->gameObject().SetActive(false);
 
   p->i_objSkipNotice = Group("SkipNotice", o, {0, -330, 0});
-  Sprite* skipButton = layerui::MakeSprite("SkipButton", p->i_objSkipNotice, {0, 0, 0}, 560, 56,
-                                           "gacha_result_catcher", Color{0, 0, 0, 0.02f}, 4);
+  Sprite* skipButton = layerui::MakeSprite("SkipButton", p->i_objSkipNotice, {0, 0, 0}, 560, 56, "gacha_result_catcher",
+                                           Color{0, 0, 0, 0.02f}, 4);
   skipButton->SetTouchable(true);
   skipButton->gameObject().AddComponent<Button>()->AddOnClick(call(&OptionCardGachaResultDetail::OnClickSkip));
   layerui::MakeLabel("Text", p->i_objSkipNotice, {0, 0, 0}, 560, 40, 26, 5, Color::FromBytes(0xc8, 0xc8, 0xd8))
@@ -248,7 +247,8 @@ void OptionCardGachaResultDetail::FinishedCardOpen() {
 void OptionCardGachaResultDetail::OnClickRetry() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_bRetryLock || m_bButtonLock) {
-    log::Trace(kArea, m_bRetryLock ? "retry refused: one is under way" : "retry refused: the button is still coming up");
+    log::Trace(kArea,
+               m_bRetryLock ? "retry refused: one is under way" : "retry refused: the button is still coming up");
     return;
   }
   m_bRetryLock = true;

@@ -10,8 +10,8 @@
 #include "engine/application/Log.h"
 #include "gacha/results/GachaPopupUI.h"
 #include "gacha/results/OptionCardGachaResultDetail.h"
-#include "inventory/optioncards/OptionCardResultPage.h"
 #include "heroes/pieces/GetInfoNavigator.h"
+#include "inventory/optioncards/OptionCardResultPage.h"
 #include "lobby/LobbyHooks.h"
 
 namespace gacha {
@@ -149,10 +149,10 @@ void InstallResults() {
   heroes::GetInfoScreens::Current().hideGachaPopup = [] {
     if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().Hide();
   };
-  inventory::SetOptionCardResultPageFactory(
-      [](engine::GameObject& parent, std::function<void()> onNext) -> std::unique_ptr<inventory::IOptionCardResultPage> {
-        return std::make_unique<CombineResultPage>(OptionCardGachaResultDetail::Create(parent, std::move(onNext)));
-      });
+  inventory::SetOptionCardResultPageFactory([](engine::GameObject& parent, std::function<void()> onNext)
+                                                -> std::unique_ptr<inventory::IOptionCardResultPage> {
+    return std::make_unique<CombineResultPage>(OptionCardGachaResultDetail::Create(parent, std::move(onNext)));
+  });
   LobbyRoutes::Register("gacha-result:10", [](engine::GameObject&) { OpenSampleResult(10, true); });
   LobbyRoutes::Register("gacha-result:cards:1", [](engine::GameObject&) { OpenSampleCards(1); });
   LobbyRoutes::Register("gacha-result:cards:5", [](engine::GameObject&) { OpenSampleCards(5); });

@@ -10,7 +10,7 @@ class GameObject;
 namespace ui {
 class Grid;
 class UITweener;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace gacha::reveal {

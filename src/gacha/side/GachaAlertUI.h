@@ -12,8 +12,8 @@
 
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
-#include "engine/routines/Routine.h"
 #include "engine/render/Canvas.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -86,7 +86,7 @@ class GachaAlertUI : public engine::Component {
   inline static engine::Ref<GachaAlertUI> m_instance;
   bool m_bShow = false;  // a message is sliding
   engine::RoutineHandle m_clock;
-  engine::GameObject* m_slide = nullptr;  // carries the message label and its slide tween
+  engine::GameObject* m_slide = nullptr;       // carries the message label and its slide tween
   engine::ui::Panel* m_messageClip = nullptr;  // clips the message to its window
   engine::ui::Sprite* m_clockBox = nullptr;    // the clock panel's backdrop in the bar
   // The minute the clock shows (of the local date, since 1970) and the text written for it.

@@ -115,8 +115,8 @@ void GachaPickupEventPopupUi::Awake() {
 
   Label* title = layerui::MakeLabel("Title", rootUi, {0, 480, 0}, 520, 52, 34, 5, Color::FromBytes(0xff, 0xe0, 0x90));
   title->SetText(Localization::Get("PICKUP_EVENT_TITLE"));
-  layerui::MakeButton("CloseButton", rootUi, {290, 480, 0}, 64, 64, "X", call(&GachaPickupEventPopupUi::OnClickCloseButton),
-                      nullptr, 20);
+  layerui::MakeButton("CloseButton", rootUi, {290, 480, 0}, 64, 64, "X",
+                      call(&GachaPickupEventPopupUi::OnClickCloseButton), nullptr, 20);
 
   infoCoinLabel = layerui::MakeLabel("CoinInfo", rootUi, {-150, 395, 0}, 320, 80, 24, 5);
   infoCoinLabel->SetAlignment(TextAlign::Left);
@@ -350,7 +350,8 @@ void GachaPickupEventPopupUi::SetReward(const std::string& strReward, GameObject
   }
 
   if (!strStep.empty())
-    if (Label* step = LabelAt(cell, {"Count"})) step->SetText(Format(Localization::Get("PICKUP_EVENT_TOTAL_COUNT"), strStep));
+    if (Label* step = LabelAt(cell, {"Count"}))
+      step->SetText(Format(Localization::Get("PICKUP_EVENT_TOTAL_COUNT"), strStep));
 }
 
 }  // namespace tavrik

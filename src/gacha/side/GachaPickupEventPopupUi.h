@@ -24,10 +24,10 @@ class GachaPickupEventPopupUi : public ModalLayer<GachaPickupEventPopupUi> {
  public:
   static constexpr const char* kLayout = "UI/CommonGachaPickupEventPopupUiPrefab";
   static constexpr float kDepth = 6.0f;
-  static constexpr int kFullPicks = 60;      // picks that fill the total bar
-  static constexpr int kPickupCoin = 33;     // the item the picks are paid in
-  static constexpr int kStepCells = 4;       // step rewards the page holds
-  static constexpr int kBoardCells = 9;      // board cells, three rows of three
+  static constexpr int kFullPicks = 60;   // picks that fill the total bar
+  static constexpr int kPickupCoin = 33;  // the item the picks are paid in
+  static constexpr int kStepCells = 4;    // step rewards the page holds
+  static constexpr int kBoardCells = 9;   // board cells, three rows of three
   static constexpr const char* kShowcase[] = {"EBOX4_1", "P46_1", "P45_1", "P44_1", "P13_10", "P48_1", "C50000"};
   static constexpr int kShowcaseCells = static_cast<int>(std::size(kShowcase));
   static void Bind(engine::ClassBinder<GachaPickupEventPopupUi>& b);

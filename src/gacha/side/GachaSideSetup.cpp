@@ -46,7 +46,8 @@ void InstallGachaSide() {
   InstallTicker();
   LobbyRoutes::Register("ticker", [](engine::GameObject&) { OpenTicker(); });
   // The pickup popup has no door in play yet; the route opens it with its board.
-  LobbyRoutes::Register("pickup", [](engine::GameObject&) { tavrik::GachaPickupEventPopupUi::Shared().GetPickupInfo(true); });
+  LobbyRoutes::Register("pickup",
+                        [](engine::GameObject&) { tavrik::GachaPickupEventPopupUi::Shared().GetPickupInfo(true); });
 }
 
 }  // namespace gacha

@@ -5,4 +5,4 @@ namespace gacha {
 void InstallGachaSide();
 // Makes the lobby's ticker the world-notice manager's notice bar (called by InstallGachaSide).
 void InstallTicker();
-}
+}  // namespace gacha

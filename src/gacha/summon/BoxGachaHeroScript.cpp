@@ -39,13 +39,16 @@ BoxGachaHeroScript* BoxGachaHeroScript::Create(GameObject& parent, const std::st
   c->i_spriteBG = bg->gameObject().GetComponent<Sprite>();
   c->i_objHero = GameObject::Create("Hero", o);
   c->i_objHero->transform().SetLocalPosition({0, 10, 0});
-  c->i_spriteIcon = layerui::MakeSprite("Icon", c->i_objHero, {-5, 0, 0}, 100, 100, "hero_thumb", Color::White(), depth + 1);
+  c->i_spriteIcon = layerui::MakeSprite("Icon", c->i_objHero, {-5, 0, 0}, 100, 100, "hero_thumb", Color::White(),
+                                        depth + 1);
   for (int i = 0; i < 6; ++i)
     c->i_spriteRarity[i] = layerui::MakeSprite(("Star" + std::to_string(i)).c_str(), c->i_objHero,
                                                {-50.0f + 16.0f * static_cast<float>(i), 48, 0}, 14, 14,
                                                "team_thumb_star_gold", Color::White(), depth + 3);
-  c->i_spriteGuide = layerui::MakeSprite("Guide", c->i_objHero, {-50, -38, 0}, 26, 26, "guide_F", Color::White(), depth + 3);
-  c->i_spriteUnitType = layerui::MakeSprite("UnitType", c->i_objHero, {48, -38, 0}, 26, 26, "unit_A", Color::White(), depth + 3);
+  c->i_spriteGuide = layerui::MakeSprite("Guide", c->i_objHero, {-50, -38, 0}, 26, 26, "guide_F", Color::White(),
+                                         depth + 3);
+  c->i_spriteUnitType = layerui::MakeSprite("UnitType", c->i_objHero, {48, -38, 0}, 26, 26, "unit_A", Color::White(),
+                                            depth + 3);
   c->i_objPiece = GameObject::Create("Piece", o);
   c->i_objPiece->transform().SetLocalPosition({0, 10, 0});
   c->i_spritePieceIcon = layerui::MakeSprite("PieceIcon", c->i_objPiece, {0, 0, 0}, 90, 90, "hero_thumb",
@@ -63,7 +66,8 @@ BoxGachaHeroScript* BoxGachaHeroScript::Create(GameObject& parent, const std::st
                                          Color::White(), depth + 2);
   c->i_sliderCount = back->gameObject().AddComponent<ProgressBar>();
   c->i_sliderCount->SetForeground(c->i_spriteGauge, kSize - 16);
-  c->i_labelCount = layerui::MakeLabel("Count", o, {0, -62, 0}, kSize - 20, 18, 16, depth + 5, Color::FromBytes(0x20, 0x20, 0x20));
+  c->i_labelCount = layerui::MakeLabel("Count", o, {0, -62, 0}, kSize - 20, 18, 16, depth + 5,
+                                       Color::FromBytes(0x20, 0x20, 0x20));
   c->i_objHero->SetActive(false);
   c->i_objPiece->SetActive(false);
   c->i_objOption->SetActive(false);

@@ -69,30 +69,39 @@ GachaBoxGacha* GachaBoxGacha::Make(GameObject& parent, std::function<void()> onD
   p->i_spriteTitle = layerui::MakeSprite("TitleIcon", o, {-290, 0, 0}, 44, 44, "box_title", Color::White(), 12);
   p->i_labelTitle = layerui::MakeLabel("Title", o, {0, 0, 0}, 480, 40, 28, 12);
   p->i_objSubHeroStar = &layerui::MakeSprite("SubHeroStar", o, {250, 0, 0}, 30, 30, "team_thumb_star_gold",
-                                             Color::White(), 12)->gameObject();
-  layerui::MakeButton("Help", o, {300, 0, 0}, 50, 44, "?", [self] {
-    if (GachaBoxGacha* s = self.Get()) s->OnClickHelp();
-  }, nullptr, 14);
+                                             Color::White(), 12)
+                             ->gameObject();
+  layerui::MakeButton(
+      "Help", o, {300, 0, 0}, 50, 44, "?",
+      [self] {
+        if (GachaBoxGacha* s = self.Get()) s->OnClickHelp();
+      },
+      nullptr, 14);
   p->i_boxGachaHeroes = MakeCells(*o, &p->i_tableBoxGachaHero, {0, -100, 0}, "Cell", 30);
   p->i_labelSuperRare = layerui::MakeLabel("SuperRare", o, {0, -30, 0}, 400, 30, 22, 12);
   p->i_labelSuperRare->gameObject().SetActive(false);
 
-  Sprite* back = layerui::MakeSprite("BoxGauge", o, {0, -200, 0}, 520, 24, "gauge_back", Color::FromBytes(0x18, 0x18, 0x20), 10);
-  p->i_spriteGauge = layerui::MakeSprite("Gauge", &back->gameObject(), {0, 0, 0}, 520, 24, "gauge_front", Color::White(), 11);
+  Sprite* back = layerui::MakeSprite("BoxGauge", o, {0, -200, 0}, 520, 24, "gauge_back",
+                                     Color::FromBytes(0x18, 0x18, 0x20), 10);
+  p->i_spriteGauge = layerui::MakeSprite("Gauge", &back->gameObject(), {0, 0, 0}, 520, 24, "gauge_front",
+                                         Color::White(), 11);
   p->i_sliderCount = back->gameObject().AddComponent<ProgressBar>();
   p->i_sliderCount->SetForeground(p->i_spriteGauge, 520);
-  p->i_labelCount = layerui::MakeLabel("BoxCount", o, {0, -200, 0}, 500, 22, 18, 13, Color::FromBytes(0x20, 0x20, 0x20));
+  p->i_labelCount = layerui::MakeLabel("BoxCount", o, {0, -200, 0}, 500, 22, 18, 13,
+                                       Color::FromBytes(0x20, 0x20, 0x20));
   p->i_labelDesc = layerui::MakeLabel("Desc", o, {0, -252, 0}, 640, 66, 20, 12);
   p->i_labelDesc->SetMaxLineCount(3);
 
   Button* draw = layerui::MakeButton("BoxDraw", o, {-165, -355, 0}, 300, 110, "", std::move(onDraw), nullptr, 20);
   p->i_objGacha = &draw->gameObject();
   p->i_labelGachaSet = layerui::MakeLabel("Set", p->i_objGacha, {0, 24, 0}, 270, 40, 28, 22);
-  p->i_spriteGachaGems = layerui::MakeSprite("PriceIcon", p->i_objGacha, {-60, -26, 0}, 40, 40, "icon_gem", Color::White(), 22);
+  p->i_spriteGachaGems = layerui::MakeSprite("PriceIcon", p->i_objGacha, {-60, -26, 0}, 40, 40, "icon_gem",
+                                             Color::White(), 22);
   p->i_labelGachaGems = layerui::MakeLabel("Price", p->i_objGacha, {45, -26, 0}, 150, 40, 28, 22);
   p->i_labelGachaGems->SetAlignment(TextAlign::Left);
   p->i_objEvent = &layerui::MakeSprite("Event", p->i_objGacha, {125, 40, 0}, 30, 30, "gacha_event_mark",
-                                       Color::FromBytes(0xff, 0xc8, 0x40), 23)->gameObject();
+                                       Color::FromBytes(0xff, 0xc8, 0x40), 23)
+                       ->gameObject();
   GameObject* buttons = GameObject::Create("ChangeHolder", o);
   buttons->transform().SetLocalPosition({165, -355, 0});
   buttons->AddComponent<Grid>()->cellWidth = 300;
@@ -109,11 +118,14 @@ GachaBoxGacha* GachaBoxGacha::Make(GameObject& parent, std::function<void()> onD
   p->i_spriteDetailPopupBG->SetTouchable(true);
   p->i_labelDetailDesc = layerui::MakeLabel("DetailDesc", p->i_objDetailPopup, {0, 130, 0}, 600, 80, 24, 42);
   p->i_labelDetailDesc->SetMaxLineCount(3);
-  p->i_boxDetailGachaHeroes = MakeCells(*p->i_objDetailPopup, &p->i_tableBoxDetailGachaHero, {0, -10, 0}, "DetailCell", 44);
-  layerui::MakeButton("DetailClose", p->i_objDetailPopup, {0, -150, 0}, 200, 56, Localization::Get("BASIC_CLOSE"),
-                      [self] {
-                        if (GachaBoxGacha* s = self.Get()) s->HideDetail();
-                      }, nullptr, 52);
+  p->i_boxDetailGachaHeroes = MakeCells(*p->i_objDetailPopup, &p->i_tableBoxDetailGachaHero, {0, -10, 0}, "DetailCell",
+                                        44);
+  layerui::MakeButton(
+      "DetailClose", p->i_objDetailPopup, {0, -150, 0}, 200, 56, Localization::Get("BASIC_CLOSE"),
+      [self] {
+        if (GachaBoxGacha* s = self.Get()) s->HideDetail();
+      },
+      nullptr, 52);
   p->i_objDetailPopup->SetActive(false);
   return p;
 }

@@ -30,8 +30,8 @@ OptionCardObject MakeOptionCardObject(GameObject& parent, const char* name, Vec3
   for (int k = 1; k <= 6; ++k)
     out.face.stars.push_back(layerui::MakeSprite(std::to_string(k).c_str(), stars, {0, 0, 0}, 14, 14,
                                                  "team_thumb_star_gold", Color::White(), depth + 2));
-  out.face.levelLabel = layerui::MakeLabel("OptionLVLabel", out.root, {0, -static_cast<float>(size) / 2 + 12, 0},
-                                           size, 22, 18, depth + 2);
+  out.face.levelLabel = layerui::MakeLabel("OptionLVLabel", out.root, {0, -static_cast<float>(size) / 2 + 12, 0}, size,
+                                           22, 18, depth + 2);
   return out;
 }
 
@@ -44,7 +44,8 @@ void ShowOptionCard(const OptionCardObject& card, int optionId, bool showStars) 
 
 void HideOptionCard(const OptionCardObject& card) {
   if (!card.root) return;
-  if (card.face.cover) CThumbnailManager::Instance().SetEtcThumb(card.face.cover, CUtils::GetOptionIconCoverBg(kBackId));
+  if (card.face.cover)
+    CThumbnailManager::Instance().SetEtcThumb(card.face.cover, CUtils::GetOptionIconCoverBg(kBackId));
   if (card.face.icon) CThumbnailManager::Instance().SetEtcThumb(card.face.icon, CUtils::GetOptionIconCover(kBackId));
   if (card.face.starGrid) card.face.starGrid->gameObject().SetActive(false);
   if (card.face.levelLabel) card.face.levelLabel->SetText("");

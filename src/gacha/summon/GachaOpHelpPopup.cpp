@@ -12,7 +12,9 @@ namespace gacha {
 
 // --- The help popup ---
 
-void GachaOpHelpPopup::Bind(ClassBinder<GachaOpHelpPopup>& b) { b.Method("OnClickClose", &GachaOpHelpPopup::OnClickClose); }
+void GachaOpHelpPopup::Bind(ClassBinder<GachaOpHelpPopup>& b) {
+  b.Method("OnClickClose", &GachaOpHelpPopup::OnClickClose);
+}
 
 GachaOpHelpPopup* GachaOpHelpPopup::Make(GameObject& parent) {
   GameObject* o = GameObject::Create("GachaOpHelp", &parent);
@@ -29,9 +31,12 @@ GachaOpHelpPopup* GachaOpHelpPopup::Make(GameObject& parent) {
     card.root->SetActive(false);
     p->i_objOptionCards.push_back(card);
   }
-  layerui::MakeButton("Close", o, {0, -330, 0}, 220, 60, Localization::Get("BASIC_CLOSE"), [self] {
-    if (GachaOpHelpPopup* s = self.Get()) s->OnClickClose();
-  }, nullptr, 66);
+  layerui::MakeButton(
+      "Close", o, {0, -330, 0}, 220, 60, Localization::Get("BASIC_CLOSE"),
+      [self] {
+        if (GachaOpHelpPopup* s = self.Get()) s->OnClickClose();
+      },
+      nullptr, 66);
   o->SetActive(false);
   return p;
 }

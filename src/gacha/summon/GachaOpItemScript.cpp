@@ -42,14 +42,20 @@ GachaOpItemScript* GachaOpItemScript::Create(GameObject& parent) {
   o->SetActive(false);
   auto* t = o->AddComponent<GachaOpItemScript>();
   Ref<GachaOpItemScript> self(t);
-  layerui::MakeButton("BG", o, {0, 0, 0}, GachaItemScript::kWidth, GachaItemScript::kHeight, "", [self] {
-    if (GachaOpItemScript* s = self.Get()) s->OnClickTile();
-  }, nullptr, 4);
+  layerui::MakeButton(
+      "BG", o, {0, 0, 0}, GachaItemScript::kWidth, GachaItemScript::kHeight, "",
+      [self] {
+        if (GachaOpItemScript* s = self.Get()) s->OnClickTile();
+      },
+      nullptr, 4);
   t->i_labelTitle = layerui::MakeLabel("Title", o, {-40, 105, 0}, 520, 40, 30, 8);
   t->i_labelDesc = layerui::MakeLabel("Desc", o, {0, -110, 0}, 640, 36, 22, 8);
-  layerui::MakeButton("Help", o, {290, 105, 0}, 56, 48, "?", [self] {
-    if (GachaOpItemScript* s = self.Get()) s->ShowHelp();
-  }, nullptr, 9);
+  layerui::MakeButton(
+      "Help", o, {290, 105, 0}, 56, 48, "?",
+      [self] {
+        if (GachaOpItemScript* s = self.Get()) s->ShowHelp();
+      },
+      nullptr, 9);
   for (int i = 0; i < kCards; ++i) {
     OptionCardObject card = MakeOptionCardObject(*o, ("Card" + std::to_string(i)).c_str(),
                                                  {-260.0f + 130.0f * static_cast<float>(i), 0, 0}, 110, 6);
@@ -106,7 +112,8 @@ void GachaOpItemScript::ShowInfo(const std::string& answer) {
     if (CUtils::ParseInt(e.strValue2) != m_nId) continue;
     const std::string left = Trim(Format(Localization::Get("GACHA_REMAIN_TIME"),
                                          CTimerManager::GetVeryShortTimeString(CUtils::GetEventActiveByEventInfo(e))));
-    i_labelDesc->SetText(Format("{0} ({1})", Format(Localization::Get("GACHA_IMAGE_DESC_100"), i_labelTitle->text()), left));
+    i_labelDesc->SetText(Format("{0} ({1})", Format(Localization::Get("GACHA_IMAGE_DESC_100"), i_labelTitle->text()),
+                                left));
     break;
   }
 }

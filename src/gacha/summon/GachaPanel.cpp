@@ -187,8 +187,8 @@ void GachaPanel::OnClose() {
 
 void GachaPanel::OnBackKey() {
   // The help popups over the detail page close first.
-  for (GameObject* help : {m_spTessarBoxHelp ? &m_spTessarBoxHelp->gameObject() : nullptr,
-                           m_opHelp ? &m_opHelp->gameObject() : nullptr})
+  for (GameObject* help :
+       {m_spTessarBoxHelp ? &m_spTessarBoxHelp->gameObject() : nullptr, m_opHelp ? &m_opHelp->gameObject() : nullptr})
     if (help && help->activeSelf()) {
       help->SetActive(false);
       return;

@@ -293,8 +293,8 @@ class GachaPanel : public LobbyPanel {
   bool isFreePremium = false;
   bool m_isWaiting = false;  // a draw is on its way; repeated taps wait for its answer
   // Box state.
-  int m_nBoxGachaGems = 0;   // one box purchase's price
-  bool m_isMainBox = true;   // the last box answer's "IS_MAIN" is 1
+  int m_nBoxGachaGems = 0;  // one box purchase's price
+  bool m_isMainBox = true;  // the last box answer's "IS_MAIN" is 1
   bool m_bBoxStageChanged = false;
   GachaBoxGacha* m_boxPage = nullptr;
   GachaBoxGacha* m_opBoxPage = nullptr;

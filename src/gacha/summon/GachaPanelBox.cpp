@@ -291,7 +291,6 @@ void GachaPanel::BuildBoxPages() {
                       Color::FromBytes(0x20, 0x26, 0x34), 40)
       ->SetTouchable(true);
   gauge(i_objRatePopup, {0, -150, 0}, 480, &i_labelRatePopupInfo, &i_sliderRatePopupInfo, 41);
-
 }
 
 }  // namespace gacha

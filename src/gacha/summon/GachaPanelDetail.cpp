@@ -21,11 +21,11 @@
 #include "gacha/summon/GachaItemScript.h"
 #include "gacha/summon/GachaOpHelpPopup.h"
 #include "gacha/summon/GachaOpItemScript.h"
+#include "gacha/summon/GachaPanel.h"
 #include "gacha/summon/GachaSelectPanel.h"
 #include "gacha/summon/GachaSpTessarBoxDetailScript.h"
 #include "gacha/summon/GachaSpTessarBoxHelpPopup.h"
 #include "gacha/summon/GachaSpTessarBoxScript.h"
-#include "gacha/summon/GachaPanel.h"
 
 #include "gacha/results/GachaPopupUI.h"
 #include "heroes/temple/TemplePanel.h"
@@ -371,8 +371,7 @@ void GachaPanel::SetInfoGacha() {
     else if (id == 1000) {
       i_objChoiceGachaDetail->SetActive(true);
       m_selectPanel->SetSelectGacha(m_listSelectGachaList, &gameObject());
-    }
-    else i_objBoxGachaDetail->SetActive(true);
+    } else i_objBoxGachaDetail->SetActive(true);
   } else {
     i_objRateGachaDetail->SetActive(true);
     CThumbnailManager::Instance().SetItemThumb(i_spriteRateIcon, id);
@@ -417,8 +416,8 @@ void GachaPanel::SetDetailTitle() {
     header->ShowInfo(lastRecvGetGachaEventRaw());
     return;
   }
-  const std::vector<int> heroes =
-      kind == GachaType::GACHA_USER_SELECT ? CUtils::GetGachaHeroList(id) : TileHeroes(id, kind);
+  const std::vector<int> heroes = kind == GachaType::GACHA_USER_SELECT ? CUtils::GetGachaHeroList(id)
+                                                                       : TileHeroes(id, kind);
   GachaItemScript* header = GachaItemScript::Create(*i_objDetailTitle, kind);
   header->gameObject().SetActive(true);
   const auto step = m_dicBoxCount.find(id);

@@ -47,9 +47,12 @@ GachaSelectPanel* GachaSelectPanel::Make(GameObject& parent) {
   p->i_gridMain->cellHeight = static_cast<float>(GachaItemScript::kHeight) + 10;
   layerui::MakeSprite("ItemIcon", o, {120, 293, 0}, 40, 40, "item_icon", Color::White(), 12);
   p->i_labelChoiceBoxItemCount = layerui::MakeLabel("ItemCount", o, {200, 293, 0}, 110, 36, 26, 12);
-  layerui::MakeButton("Shop", o, {290, 293, 0}, 80, 44, "+", [self] {
-    if (GachaSelectPanel* s = self.Get()) s->OnClickTessarChoiceItem();
-  }, nullptr, 14);
+  layerui::MakeButton(
+      "Shop", o, {290, 293, 0}, 80, 44, "+",
+      [self] {
+        if (GachaSelectPanel* s = self.Get()) s->OnClickTessarChoiceItem();
+      },
+      nullptr, 14);
   return p;
 }
 
@@ -67,9 +70,7 @@ void GachaSelectPanel::SetSelectGacha(const std::vector<int>& listGachaList, Gam
   RefreshCount();
 }
 
-void GachaSelectPanel::RefreshCount() {
-  i_labelChoiceBoxItemCount->SetText(Format("x{0}", CUtils::GetItemCount(34)));
-}
+void GachaSelectPanel::RefreshCount() { i_labelChoiceBoxItemCount->SetText(Format("x{0}", CUtils::GetItemCount(34))); }
 
 void GachaSelectPanel::OnClickMainButton(GameObject* tile) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK, true);

@@ -29,9 +29,10 @@ GachaSpTessarBoxDetailScript* GachaSpTessarBoxDetailScript::Create(GameObject& p
   o->SetActive(false);
   auto* t = o->AddComponent<GachaSpTessarBoxDetailScript>();
   Ref<GachaSpTessarBoxDetailScript> self(t);
-  t->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, gacha::GachaItemScript::kWidth, gacha::GachaItemScript::kHeight,
-                                      "gacha_bg", Color::White(), 4);
-  t->i_spriteTitle = layerui::MakeSprite("Title", o, {-150, 100, 0}, 300, 50, "gacha_title_sptessarbox", Color::White(), 8);
+  t->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, gacha::GachaItemScript::kWidth,
+                                      gacha::GachaItemScript::kHeight, "gacha_bg", Color::White(), 4);
+  t->i_spriteTitle = layerui::MakeSprite("Title", o, {-150, 100, 0}, 300, 50, "gacha_title_sptessarbox", Color::White(),
+                                         8);
   for (int i = 0; i < GachaSpTessarBoxScript::kFigures; ++i)
     t->heroSkeletonAniList.push_back(layerui::MakeSprite(("Figure" + std::to_string(i)).c_str(), o,
                                                          {-250.0f + 130.0f * static_cast<float>(i), -10, 0}, 120, 120,
@@ -41,9 +42,12 @@ GachaSpTessarBoxDetailScript* GachaSpTessarBoxDetailScript::Create(GameObject& p
                                                     {60.0f + 90.0f * static_cast<float>(i), -10, 0}, 80, 80,
                                                     "hero_thumb", Color::White(), 7));
   t->descLabel = layerui::MakeLabel("Desc", o, {0, -105, 0}, 640, 40, 22, 8);
-  layerui::MakeButton("Help", o, {290, 100, 0}, 56, 48, "?", [self] {
-    if (GachaSpTessarBoxDetailScript* s = self.Get()) s->OnShowHelpPopup();
-  }, nullptr, 9);
+  layerui::MakeButton(
+      "Help", o, {290, 100, 0}, 56, 48, "?",
+      [self] {
+        if (GachaSpTessarBoxDetailScript* s = self.Get()) s->OnShowHelpPopup();
+      },
+      nullptr, 9);
   return t;
 }
 
@@ -64,9 +68,9 @@ void GachaSpTessarBoxDetailScript::UpdateInfo() {
 
 void GachaSpTessarBoxDetailScript::Update() {
   if (heroNames.size() < 2) return;
-  descLabel->SetText(sptessar::Trim(Format(Localization::Get("OP_BOX_GACHA_DETAIL_HERO_DESC_3"), gacha::GachaBoxGacha::RemainCount(),
-                                 heroNames[0], heroNames[1],
-                                 CTimerManager::GetVeryShortTimeString(GachaSpTessarBoxScript::RemainTime))));
+  descLabel->SetText(sptessar::Trim(Format(Localization::Get("OP_BOX_GACHA_DETAIL_HERO_DESC_3"),
+                                           gacha::GachaBoxGacha::RemainCount(), heroNames[0], heroNames[1],
+                                           CTimerManager::GetVeryShortTimeString(GachaSpTessarBoxScript::RemainTime))));
 }
 
 void GachaSpTessarBoxDetailScript::Refresh() {

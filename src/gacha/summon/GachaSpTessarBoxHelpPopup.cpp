@@ -28,12 +28,15 @@ GachaSpTessarBoxHelpPopup* GachaSpTessarBoxHelpPopup::Make(GameObject& parent) {
     const float y = 260.0f - 210.0f * static_cast<float>(r);
     layerui::MakeLabel(titles[r], o, {0, y + 80, 0}, 600, 36, 26, 62)->SetText(Localization::Get(titles[r]));
     for (int i = 0; i < kCells; ++i)
-      rows[r]->push_back(GachaSpTessarBoxHeroScript::Create(
-          *o, "Cell" + std::to_string(r) + std::to_string(i), {-180.0f + 180.0f * static_cast<float>(i), y - 10, 0}));
+      rows[r]->push_back(GachaSpTessarBoxHeroScript::Create(*o, "Cell" + std::to_string(r) + std::to_string(i),
+                                                            {-180.0f + 180.0f * static_cast<float>(i), y - 10, 0}));
   }
-  layerui::MakeButton("Close", o, {0, -330, 0}, 220, 60, Localization::Get("BASIC_CLOSE"), [self] {
-    if (GachaSpTessarBoxHelpPopup* s = self.Get()) s->OnClickClose();
-  }, nullptr, 66);
+  layerui::MakeButton(
+      "Close", o, {0, -330, 0}, 220, 60, Localization::Get("BASIC_CLOSE"),
+      [self] {
+        if (GachaSpTessarBoxHelpPopup* s = self.Get()) s->OnClickClose();
+      },
+      nullptr, 66);
   o->SetActive(false);
   return p;
 }

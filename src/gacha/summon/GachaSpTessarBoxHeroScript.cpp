@@ -24,17 +24,22 @@ GachaSpTessarBoxHeroScript* GachaSpTessarBoxHeroScript::Create(GameObject& paren
   o->transform().SetLocalPosition(pos);
   auto* c = o->AddComponent<GachaSpTessarBoxHeroScript>();
   Ref<GachaSpTessarBoxHeroScript> self(c);
-  Button* b = layerui::MakeButton("Frame", o, {0, 0, 0}, 120, 120, "", [self] {
-    if (GachaSpTessarBoxHeroScript* s = self.Get()) s->OnClick();
-  }, nullptr, 63);
-  c->heroIconSprite = layerui::MakeSprite("Icon", &b->gameObject(), {0, 0, 0}, 100, 100, "hero_thumb", Color::White(), 64);
+  Button* b = layerui::MakeButton(
+      "Frame", o, {0, 0, 0}, 120, 120, "",
+      [self] {
+        if (GachaSpTessarBoxHeroScript* s = self.Get()) s->OnClick();
+      },
+      nullptr, 63);
+  c->heroIconSprite = layerui::MakeSprite("Icon", &b->gameObject(), {0, 0, 0}, 100, 100, "hero_thumb", Color::White(),
+                                          64);
   c->frameOverlaySprite = layerui::MakeSprite("Guide", o, {-44, -44, 0}, 26, 26, "guide_F", Color::White(), 65);
   c->unitTypeSprite = layerui::MakeSprite("UnitType", o, {44, -44, 0}, 26, 26, "unit_A", Color::White(), 65);
   c->rarityHolderObject = GameObject::Create("Rarity", o);
   c->rarityHolderObject->transform().SetLocalPosition({0, 50, 0});
   for (int k = 0; k < 6; ++k)
     layerui::MakeSprite(("Star" + std::to_string(k)).c_str(), c->rarityHolderObject,
-                        {-40.0f + 16.0f * static_cast<float>(k), 0, 0}, 14, 14, "team_thumb_star_gold", Color::White(), 65);
+                        {-40.0f + 16.0f * static_cast<float>(k), 0, 0}, 14, 14, "team_thumb_star_gold", Color::White(),
+                        65);
   return c;
 }
 

@@ -125,14 +125,17 @@ GachaSpTessarBoxScript* GachaSpTessarBoxScript::Create(GameObject& parent) {
   o->SetActive(false);
   auto* t = o->AddComponent<GachaSpTessarBoxScript>();
   Ref<GachaSpTessarBoxScript> self(t);
-  Button* bg = layerui::MakeButton("BG", o, {0, 0, 0}, gacha::GachaItemScript::kWidth, gacha::GachaItemScript::kHeight,
-                                   "", [self] {
-                                     GachaSpTessarBoxScript* s = self.Get();
-                                     if (GameObject* r = s ? s->m_receiver.Get() : nullptr)
-                                       r->SendMessage("OnClickMainButton", Value(&s->gameObject()));
-                                   }, nullptr, 4);
+  Button* bg = layerui::MakeButton(
+      "BG", o, {0, 0, 0}, gacha::GachaItemScript::kWidth, gacha::GachaItemScript::kHeight, "",
+      [self] {
+        GachaSpTessarBoxScript* s = self.Get();
+        if (GameObject* r = s ? s->m_receiver.Get() : nullptr)
+          r->SendMessage("OnClickMainButton", Value(&s->gameObject()));
+      },
+      nullptr, 4);
   t->i_spriteBG = bg->gameObject().GetComponent<Sprite>();
-  t->i_spriteTitle = layerui::MakeSprite("Title", o, {-150, 100, 0}, 300, 50, "gacha_title_sptessarbox", Color::White(), 8);
+  t->i_spriteTitle = layerui::MakeSprite("Title", o, {-150, 100, 0}, 300, 50, "gacha_title_sptessarbox", Color::White(),
+                                         8);
   for (int i = 0; i < kFigures; ++i)
     t->heroSkeletonAniList.push_back(layerui::MakeSprite(("Figure" + std::to_string(i)).c_str(), o,
                                                          {-250.0f + 130.0f * static_cast<float>(i), -10, 0}, 120, 120,
@@ -142,9 +145,12 @@ GachaSpTessarBoxScript* GachaSpTessarBoxScript::Create(GameObject& parent) {
                                                     {60.0f + 90.0f * static_cast<float>(i), -10, 0}, 80, 80,
                                                     "hero_thumb", Color::White(), 7));
   t->rewardLabel = layerui::MakeLabel("Reward", o, {0, -105, 0}, 640, 40, 22, 8);
-  layerui::MakeButton("Help", o, {290, 100, 0}, 56, 48, "?", [self] {
-    if (GachaSpTessarBoxScript* s = self.Get()) s->OnShowHelpPopup();
-  }, nullptr, 9);
+  layerui::MakeButton(
+      "Help", o, {290, 100, 0}, 56, 48, "?",
+      [self] {
+        if (GachaSpTessarBoxScript* s = self.Get()) s->OnShowHelpPopup();
+      },
+      nullptr, 9);
   return t;
 }
 
@@ -185,7 +191,8 @@ void GachaSpTessarBoxScript::ShowInfo(const std::string& answer) {
       return r ? r->nRarity : 0;
     };
     const std::string text = Format(Localization::Get("TOP3_BOX_DESC"), rarity(currentHeroes[0]),
-                                    sptessar::BaseName(currentHeroes[0]), rarity(currentHeroes[1]), sptessar::BaseName(currentHeroes[1])) +
+                                    sptessar::BaseName(currentHeroes[0]), rarity(currentHeroes[1]),
+                                    sptessar::BaseName(currentHeroes[1])) +
                              Format(" ({0})", Format(Localization::Get("GACHA_REMAIN_TIME"),
                                                      CTimerManager::GetVeryShortTimeString(RemainTime)));
     rewardLabel->SetText(sptessar::Trim(text));

@@ -28,16 +28,16 @@ GuildHonorMemberButton* GuildHonorMemberButton::Make(GameObject& parent, GuildSu
   auto* c = o->AddComponent<GuildHonorMemberButton>();
   c->m_guildPanel = panel;
   c->m_cells = std::move(cells);
-  engine::ui::Button* body =
-      layerui::MakeButton("Body", o, {0, 0, 0}, kWidth - 10, kHeight - 10, "", [c] { c->OnClickBody(); }, nullptr, 44);
+  engine::ui::Button* body = layerui::MakeButton(
+      "Body", o, {0, 0, 0}, kWidth - 10, kHeight - 10, "", [c] { c->OnClickBody(); }, nullptr, 44);
   body->SetDefaultColor(Color::FromBytes(0x34, 0x3c, 0x56));
   c->i_objBody = &body->gameObject();
   c->i_labelTitle = layerui::MakeLabel("Title", c->i_objBody, {-150, 62, 0}, 280, 34, 24, 47);
   c->i_labelTitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
   c->i_labelSubtitle = layerui::MakeLabel("Subtitle", c->i_objBody, {120, 62, 0}, 250, 28, 17, 47);
   c->i_labelSubtitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  c->i_objInfo = &layerui::MakeButton("InfoButton", c->i_objBody, {275, 62, 0}, 44, 44, "i", [c] { c->OnClickInfo(); },
-                                      nullptr, 46)
+  c->i_objInfo = &layerui::MakeButton(
+                      "InfoButton", c->i_objBody, {275, 62, 0}, 44, 44, "i", [c] { c->OnClickInfo(); }, nullptr, 46)
                       ->gameObject();
   // The holder: the member parts in the lower part of the cell, laid out as a member row.
   GameObject* holder = GameObject::Create("Holder", c->i_objBody);

@@ -6,10 +6,10 @@
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
-#include "data/tables/CGameData.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
@@ -36,8 +36,8 @@ void MemberRowParts::Build(GameObject& parent, int width, bool withSkinCount, in
   hero = GameObject::Create("Hero", root);
   hero->transform().SetLocalPosition({left + 56, 8, 0});
   hero->transform().SetLocalScale({0.8f, 0.8f, 1});
-  engine::ui::Button* heroButton =
-      layerui::MakeButton("HeroButton", hero, {0, 0, 0}, 110, 110, "", std::move(onHero), nullptr, depth + 1);
+  engine::ui::Button* heroButton = layerui::MakeButton("HeroButton", hero, {0, 0, 0}, 110, 110, "", std::move(onHero),
+                                                       nullptr, depth + 1);
   icon = layerui::MakeSprite("HeroIcon", &heroButton->gameObject(), {-5, 0, 0}, 100, 100, "00_hero_icon",
                              Color::White(), depth + 2);
   unitType = layerui::MakeSprite("UnitType", hero, {-38, 38, 0}, 28, 28, "", Color::White(), depth + 3);
@@ -72,10 +72,9 @@ void MemberRowParts::Fill(const GuildMemberInfo& m) {
   name->SetText(m.strName);
   rank->SetText(Localization::Get(Format("GUILD_MEMBER_RANK_{0}", std::min(m.nRank, 3))));
   level->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), m.nLevel));
-  time->SetText(m.nUserId == User().nUserId
-                    ? std::string()
-                    : Format(Localization::Get("GUILD_MEMBER_CONNECT_TIME"),
-                             CTimerManager::GetVeryShortTimeString(m.nPlayTime)));
+  time->SetText(m.nUserId == User().nUserId ? std::string()
+                                            : Format(Localization::Get("GUILD_MEMBER_CONNECT_TIME"),
+                                                     CTimerManager::GetVeryShortTimeString(m.nPlayTime)));
   // The representative hero; a hero the tables do not hold shows no hero.
   CGameManager& game = CGameManager::Instance();
   const auto* row = m.nHeroId ? game.GameData().dicHeroDesc.Find(m.nHeroId) : nullptr;
@@ -85,10 +84,10 @@ void MemberRowParts::Fill(const GuildMemberInfo& m) {
     return;
   }
   hero->SetActive(true);
-  const HeroInfo h = game.GenerateHeroInfoData(
-      m.nHeroId, CUtils::GetHeroLevelByExp(m.nHeroId, m.nHeroExp), m.nFusionCount, m.nSkinCount, m.nType,
-      m.nActiveSkillLevel, m.nLeaderSkillLevel, true, m.nOption1, m.nOption2, m.nOption3, m.nOption4, m.nSubStat1,
-      m.strSubStat2, m.nSubStat3);
+  const HeroInfo h = game.GenerateHeroInfoData(m.nHeroId, CUtils::GetHeroLevelByExp(m.nHeroId, m.nHeroExp),
+                                               m.nFusionCount, m.nSkinCount, m.nType, m.nActiveSkillLevel,
+                                               m.nLeaderSkillLevel, true, m.nOption1, m.nOption2, m.nOption3,
+                                               m.nOption4, m.nSubStat1, m.strSubStat2, m.nSubStat3);
   CThumbnailManager::Instance().SetHeroThumb(icon, h.nDesignId, h.nType);
   icon->gameObject().transform().SetLocalPosition({-5, 0, 0});
   icon->SetSize(100, 100);
@@ -122,8 +121,8 @@ void OpenMemberPopup(const GuildMemberInfo& m, GuildSubDetailPanel* panel, engin
 // --- The member row ---
 
 void GuildMemberButton::Bind(engine::ClassBinder<GuildMemberButton>& b) {
-  b.Method("SetGuildMemberData", static_cast<void (GuildMemberButton::*)(const engine::Value&)>(
-                                     &GuildMemberButton::SetGuildMemberData));
+  b.Method("SetGuildMemberData",
+           static_cast<void (GuildMemberButton::*)(const engine::Value&)>(&GuildMemberButton::SetGuildMemberData));
   b.Method("SetBlank", &GuildMemberButton::SetBlank);
 }
 
@@ -132,8 +131,8 @@ GuildMemberButton* GuildMemberButton::Make(GameObject& parent, GuildSubDetailPan
   auto* c = o->AddComponent<GuildMemberButton>();
   c->m_guildPanel = panel;
   c->m_rows = std::move(rows);
-  engine::ui::Button* body =
-      layerui::MakeButton("Body", o, {0, 0, 0}, kWidth, kHeight - 8, "", [c] { c->OnClickBody(); }, nullptr, 44);
+  engine::ui::Button* body = layerui::MakeButton(
+      "Body", o, {0, 0, 0}, kWidth, kHeight - 8, "", [c] { c->OnClickBody(); }, nullptr, 44);
   body->SetDefaultColor(Color::FromBytes(0x3a, 0x44, 0x5e));
   c->i_objBody = &body->gameObject();
   c->m_parts.Build(*c->i_objBody, kWidth, true, 44, [c] { c->OnClickHero(); });

@@ -50,8 +50,8 @@ GuildQuestJoinMemberInfo* GuildQuestJoinMemberInfo::Make(GameObject& parent, Row
   c->i_objHero = GameObject::Create("Hero", body);
   c->i_objHero->transform().SetLocalPosition({-150, 6, 0});
   c->i_objHero->transform().SetLocalScale({0.8f, 0.8f, 1});
-  c->i_spriteHero = layerui::MakeSprite("HeroIcon", c->i_objHero, {-5, 0, 0}, 100, 100, "00_hero_icon",
-                                        Color::White(), 22);
+  c->i_spriteHero = layerui::MakeSprite("HeroIcon", c->i_objHero, {-5, 0, 0}, 100, 100, "00_hero_icon", Color::White(),
+                                        22);
   c->i_spriteUnitType = layerui::MakeSprite("UnitType", c->i_objHero, {-38, 38, 0}, 28, 28, "", Color::White(), 23);
   c->i_spriteProperty = layerui::MakeSprite("Property", c->i_objHero, {30, 38, 0}, 28, 28, "", Color::White(), 23);
   c->i_spritePotential = layerui::MakeSprite("Potential", c->i_objHero, {30, 8, 0}, 26, 26, "", Color::White(), 23);
@@ -140,7 +140,7 @@ void GuildQuestJoinMemberPopup::RegisterPopupMenu() {
 
 bool GuildQuestJoinMemberPopup::Open(const std::vector<GuildMemberInfo>& members) {
   auto* page = PopupUI::Instance().RequestPanel<GuildQuestJoinMemberPopup>(PopupUI::PopupMenu::GUILD_QUEST_JOIN_MEMBER,
-                                                                          {});
+                                                                           {});
   if (!page) return false;
   page->SetList(members);
   return true;

@@ -45,17 +45,19 @@ GuildSubPopup* GuildSubPopup::Make(GameObject& object, GuildSubDetailPanel* pane
   p->m_guildDetailPanel = panel;
   p->i_objBody = GameObject::Create("Body", &object);
   // The frame takes the taps between the buttons so that no row below opens.
-  layerui::MakeButton("Frame", p->i_objBody, {0, -110, 0}, 250, 340, "", [] {}, nullptr, 60)
+  layerui::MakeButton(
+      "Frame", p->i_objBody, {0, -110, 0}, 250, 340, "", [] {}, nullptr, 60)
       ->SetDefaultColor(Color::FromBytes(0x22, 0x28, 0x3a));
   p->i_labelName = layerui::MakeLabel("Name", p->i_objBody, {-18, 30, 0}, 190, 36, 22, 63);
   p->i_labelName->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  layerui::MakeButton("CloseButton", p->i_objBody, {100, 30, 0}, 40, 40, "X", [p] { p->OnClickClose(); }, nullptr,
-                      62);
+  layerui::MakeButton(
+      "CloseButton", p->i_objBody, {100, 30, 0}, 40, 40, "X", [p] { p->OnClickClose(); }, nullptr, 62);
   p->i_tableButtons = GameObject::Create("Buttons", p->i_objBody);
   p->i_tableButtons->transform().SetLocalPosition({0, -30, 0});
   auto action = [&](const char* name, const char* key, void (GuildSubPopup::*fn)()) {
-    return &layerui::MakeButton(name, p->i_tableButtons, {0, 0, 0}, 220, 54, Localization::Get(key),
-                                [p, fn] { (p->*fn)(); }, nullptr, 62)
+    return &layerui::MakeButton(
+                name, p->i_tableButtons, {0, 0, 0}, 220, 54, Localization::Get(key), [p, fn] { (p->*fn)(); }, nullptr,
+                62)
                 ->gameObject();
   };
   p->i_objSetGuildMaster = action("SetGuildMaster", "GUILD_SUB_SET_MASTER", &GuildSubPopup::OnClickSetGuildMaster);
@@ -138,8 +140,8 @@ void GuildSubPopup::ProcessSetGuildMaster() {
 }
 
 void GuildSubPopup::ProcessGuildOut() {
-  CWWWConnect::Instance().Connect(net::guild::BlockText(m_guildMemberInfo.nUserId), &gameObject(),
-                                  "OnProcessGuildOut", "ReturnError");
+  CWWWConnect::Instance().Connect(net::guild::BlockText(m_guildMemberInfo.nUserId), &gameObject(), "OnProcessGuildOut",
+                                  "ReturnError");
 }
 
 // --- Answers ---

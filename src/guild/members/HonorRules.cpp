@@ -129,8 +129,8 @@ bool QuestSortsBefore(const GuildMemberInfo& a, const GuildMemberInfo& b) {
 void RankQuestMembers(std::vector<GuildMemberInfo>& members) {
   std::stable_sort(members.begin(), members.end(), QuestSortsBefore);
   for (std::size_t i = 0; i < members.size(); ++i)
-    members[i].nQuestRank =
-        i > 0 && members[i].nPoint == members[i - 1].nPoint ? members[i - 1].nQuestRank : static_cast<int>(i) + 1;
+    members[i].nQuestRank = i > 0 && members[i].nPoint == members[i - 1].nPoint ? members[i - 1].nQuestRank
+                                                                                : static_cast<int>(i) + 1;
 }
 
 }  // namespace guild::honor

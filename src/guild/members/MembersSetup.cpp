@@ -29,8 +29,7 @@ class OwnGuildRouteStep : public engine::Component {
     GuildPanel* panel = o ? o->GetComponent<GuildPanel>() : nullptr;
     GuildSubDetailPanel* detail = panel ? panel->detailPanel() : nullptr;
     const std::int64_t own = CUserData::Instance().userInfoData.nGuildId;
-    if (!detail || !detail->gameObject().activeInHierarchy() || own == 0 ||
-        detail->CurrentGuildInfo().nGuildId != own)
+    if (!detail || !detail->gameObject().activeInHierarchy() || own == 0 || detail->CurrentGuildInfo().nGuildId != own)
       return;
     auto run = std::move(step);
     step = nullptr;

@@ -14,8 +14,8 @@ std::string PercentText(int points, int goal) {
 }
 
 std::string ResetTimeText(int hourUtc, engine::DateTime serverNow, int localOffsetSeconds) {
-  const engine::DateTime open =
-      engine::DateTime::FromCivil(serverNow.Year(), serverNow.Month(), serverNow.Day(), hourUtc);
+  const engine::DateTime open = engine::DateTime::FromCivil(serverNow.Year(), serverNow.Month(), serverNow.Day(),
+                                                            hourUtc);
   const engine::DateTime local = open.AddWholeSeconds(localOffsetSeconds);
   return engine::ui::Format("{0:D2}:{1:D2}", local.Hour(), local.Minute());
 }

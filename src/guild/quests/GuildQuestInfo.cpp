@@ -15,8 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITween.h"
 #include "guild/GuildRecords.h"
-#include "guild/quests/GuildQuestBars.h"
 #include "guild/members/GuildQuestJoinMemberPopup.h"
+#include "guild/quests/GuildQuestBars.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
@@ -39,11 +39,11 @@ engine::ui::Label* MakeText(const char* name, GameObject* parent, engine::Vec3 p
 }
 
 engine::ui::ProgressBar* MakeBar(const char* name, GameObject* parent, engine::Vec3 pos, int w, int h, Color fill) {
-  engine::ui::Sprite* track =
-      layerui::MakeSprite(name, parent, pos, w, h, "bar_track", Color::FromBytes(0x20, 0x24, 0x30), kDepth);
+  engine::ui::Sprite* track = layerui::MakeSprite(name, parent, pos, w, h, "bar_track",
+                                                  Color::FromBytes(0x20, 0x24, 0x30), kDepth);
   auto* bar = track->gameObject().AddComponent<engine::ui::ProgressBar>();
-  engine::ui::Sprite* f = layerui::MakeSprite("Fill", &track->gameObject(), {-w * 0.5f, 0, 0}, w, h, "bar_fill",
-                                              fill, kDepth + 1);
+  engine::ui::Sprite* f = layerui::MakeSprite("Fill", &track->gameObject(), {-w * 0.5f, 0, 0}, w, h, "bar_fill", fill,
+                                              kDepth + 1);
   f->SetPivot(engine::ui::Pivot::Left);
   bar->SetForeground(f, w);
   bar->SetValue(0.0f);
@@ -52,12 +52,12 @@ engine::ui::ProgressBar* MakeBar(const char* name, GameObject* parent, engine::V
 
 // One row of the go-to table: the checks before leaving, and where to.
 struct MoveRule {
-  int level = 0;             // the player level the mode needs; 0 none
-  bool arenaEvent = false;   // an active arena opening event is needed
-  bool mazeOpen = false;     // the maze must be open ("MAZE_OPEN" not 0)
-  bool sound = true;         // the world-map sound
-  bool close = true;         // the common popup closes
-  bool worldChat = false;    // the world chat opens in place of a panel
+  int level = 0;            // the player level the mode needs; 0 none
+  bool arenaEvent = false;  // an active arena opening event is needed
+  bool mazeOpen = false;    // the maze must be open ("MAZE_OPEN" not 0)
+  bool sound = true;        // the world-map sound
+  bool close = true;        // the common popup closes
+  bool worldChat = false;   // the world chat opens in place of a panel
   LobbyMenu menu = LobbyMenu::MAIN;
 };
 
@@ -141,17 +141,18 @@ GuildQuestInfo* GuildQuestInfo::Make(GameObject& parent) {
     MakeText((std::string(rows[i].name) + "Title").c_str(), v->i_objProgress, {-205, rows[i].y, 0}, 150, 30, 18)
         ->SetText(Localization::Get(rows[i].key));
     *bars[i] = MakeBar(rows[i].name, v->i_objProgress, {70, rows[i].y, 0}, 370, 34, rows[i].fill);
-    *labels[i] = MakeText((std::string(rows[i].name) + "Label").c_str(), v->i_objProgress, {70, rows[i].y, 0}, 360,
-                          30, 18);
+    *labels[i] = MakeText((std::string(rows[i].name) + "Label").c_str(), v->i_objProgress, {70, rows[i].y, 0}, 360, 30,
+                          18);
   }
 
   // The buttons.
-  v->i_objMove = &layerui::MakeButton("QuestMoveButton", body, {-110, -190, 0}, 190, 56,
-                                      Localization::Get("GUILD_QUEST_BUTTON_MOVE"), [v] { v->MoveToQuest(); }, nullptr,
-                                      kDepth + 2)
+  v->i_objMove = &layerui::MakeButton(
+                      "QuestMoveButton", body, {-110, -190, 0}, 190, 56, Localization::Get("GUILD_QUEST_BUTTON_MOVE"),
+                      [v] { v->MoveToQuest(); }, nullptr, kDepth + 2)
                       ->gameObject();
-  layerui::MakeButton("QuestMembersButton", body, {110, -190, 0}, 190, 56, Localization::Get("GUILD_QUEST_BUTTON_MEMBERS"),
-                      [v] { v->ShowMembersInfo(); }, nullptr, kDepth + 2);
+  layerui::MakeButton(
+      "QuestMembersButton", body, {110, -190, 0}, 190, 56, Localization::Get("GUILD_QUEST_BUTTON_MEMBERS"),
+      [v] { v->ShowMembersInfo(); }, nullptr, kDepth + 2);
 
   // The completed state: its mark, description, the reset time and the two next-quest texts.
   v->i_objComplete = GameObject::Create("Complete", body);

@@ -20,7 +20,8 @@ void GuildQuestItem::Bind(engine::ClassBinder<GuildQuestItem>& b) {
 }
 
 GuildQuestItem* GuildQuestItem::Make(const char* name, GameObject& parent, engine::Vec3 pos, int depth) {
-  engine::ui::Button* button = layerui::MakeButton(name, &parent, pos, 560, 108, "", [] {}, nullptr, depth);
+  engine::ui::Button* button = layerui::MakeButton(
+      name, &parent, pos, 560, 108, "", [] {}, nullptr, depth);
   GameObject* o = &button->gameObject();
   button->onClick.clear();
   button->AddOnClick([o] {

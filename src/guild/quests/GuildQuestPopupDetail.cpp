@@ -43,7 +43,8 @@ void GuildQuestPopupDetail::Awake() {
   };
   layerui::MakeSprite("Frame", o, {0, 0, 0}, 600, 520, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), kDepth);
   i_labelTitle = text("Title", o, {0, 210, 0}, 500, 44, 26);
-  layerui::MakeButton("CloseButton", o, {265, 225, 0}, 56, 56, "X", [this] { OnClickClose(); }, nullptr, kDepth + 3);
+  layerui::MakeButton(
+      "CloseButton", o, {265, 225, 0}, 56, 56, "X", [this] { OnClickClose(); }, nullptr, kDepth + 3);
 
   text("NormalTitle", o, {-140, 140, 0}, 250, 30, 20)->SetText(Localization::Get("GUILD_QUEST_REWARD_NORMAL"));
   i_spriteNormal = layerui::MakeSprite("NormalIcon", o, {-170, 80, 0}, 56, 56, "00_coin_icon", Color::White(),
@@ -55,15 +56,18 @@ void GuildQuestPopupDetail::Awake() {
   i_labelDesc = text("Desc", o, {0, -10, 0}, 520, 70, 20);
 
   i_objStart = GameObject::Create("Start", o);
-  layerui::MakeButton("StartButton", i_objStart, {-110, -170, 0}, 190, 60, Localization::Get("GUILD_QUEST_BUTTON_START"),
-                      [this] { SelectQuest(); }, nullptr, kDepth + 3);
-  layerui::MakeButton("CancelButton", i_objStart, {110, -170, 0}, 190, 60, Localization::Get("BASIC_CANCEL"),
-                      [this] { OnPressCancel(); }, nullptr, kDepth + 3);
+  layerui::MakeButton(
+      "StartButton", i_objStart, {-110, -170, 0}, 190, 60, Localization::Get("GUILD_QUEST_BUTTON_START"),
+      [this] { SelectQuest(); }, nullptr, kDepth + 3);
+  layerui::MakeButton(
+      "CancelButton", i_objStart, {110, -170, 0}, 190, 60, Localization::Get("BASIC_CANCEL"),
+      [this] { OnPressCancel(); }, nullptr, kDepth + 3);
   i_objComplete = GameObject::Create("Complete", o);
   layerui::MakeSprite("CompleteIcon", i_objComplete, {-150, -90, 0}, 60, 60, "guild_quest_complete",
                       Color::FromBytes(0xe6, 0xb4, 0x32), kDepth + 1);
-  layerui::MakeButton("OkButton", i_objComplete, {0, -170, 0}, 190, 60, Localization::Get("BASIC_OK"),
-                      [this] { OnPressOk(); }, nullptr, kDepth + 3);
+  layerui::MakeButton(
+      "OkButton", i_objComplete, {0, -170, 0}, 190, 60, Localization::Get("BASIC_OK"), [this] { OnPressOk(); }, nullptr,
+      kDepth + 3);
   i_objComplete->SetActive(false);
 }
 

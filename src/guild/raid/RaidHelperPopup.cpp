@@ -111,7 +111,8 @@ void RaidHelperPopup::Awake() {
   };
   layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 640, 620, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
-  layerui::MakeLabel("Title", root, {0, 260, 0}, 560, 44, 28, 61, kText)->SetText(Localization::Get("RAID_HELPER_TITLE"));
+  layerui::MakeLabel("Title", root, {0, 260, 0}, 560, 44, 28, 61, kText)
+      ->SetText(Localization::Get("RAID_HELPER_TITLE"));
   i_labelCount = layerui::MakeLabel("Count", root, {0, 205, 0}, 560, 34, 20, 61, kText);
   Ref<RaidHelperPopup> popup(this);
   for (int i = 0; i < kSlots; ++i) {
@@ -124,13 +125,15 @@ void RaidHelperPopup::Awake() {
   i_objConfirm = &layerui::MakeButton("ConfirmButton", root, {-130, -220, 0}, 220, 60,
                                       Localization::Get("RAID_HELPER_CONFIRM"), send("OnClickHelperInit"), nullptr, 62)
                       ->gameObject();
-  i_objClose = &layerui::MakeButton("HelperCloseButton", root, {130, -220, 0}, 220, 60, Localization::Get("BASIC_CLOSE"),
-                                    send("OnClickClose"), nullptr, 62)
+  i_objClose = &layerui::MakeButton("HelperCloseButton", root, {130, -220, 0}, 220, 60,
+                                    Localization::Get("BASIC_CLOSE"), send("OnClickClose"), nullptr, 62)
                     ->gameObject();
 
   i_objInven = GameObject::Create("Inven", root);
-  layerui::MakeSprite("InvenShade", i_objInven, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.5f}, 68)->SetTouchable(true);
-  layerui::MakeSprite("InvenFrame", i_objInven, {0, -40, 0}, 660, 760, "popup_frame", Color::FromBytes(0x22, 0x28, 0x3c), 70);
+  layerui::MakeSprite("InvenShade", i_objInven, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.5f}, 68)
+      ->SetTouchable(true);
+  layerui::MakeSprite("InvenFrame", i_objInven, {0, -40, 0}, 660, 760, "popup_frame",
+                      Color::FromBytes(0x22, 0x28, 0x3c), 70);
   layerui::MakeLabel("InvenTitle", i_objInven, {0, 300, 0}, 560, 40, 24, 71, kText)
       ->SetText(Localization::Get("RAID_HELPER_SELECT"));
   // Every hero on offer in a scrolling grid of the shared hero cells, recycled as it scrolls.
@@ -152,11 +155,12 @@ void RaidHelperPopup::Awake() {
   layerui::MakeButton("SortButton", i_objInven, {190, -190, 0}, 180, 56, Localization::Get("BASIC_SORT"),
                       send("OnClickSortPopup"), nullptr, 72);
   Ref<RaidHelperPopup> self(this);
-  layerui::MakeButton("ReleaseButton", i_objInven, {-130, -340, 0}, 220, 60, Localization::Get("RAID_HELPER_RELEASE"),
-                      [self] {
-                        if (RaidHelperPopup* p = self.Get()) p->ReleaseTeam();
-                      },
-                      nullptr, 72);
+  layerui::MakeButton(
+      "ReleaseButton", i_objInven, {-130, -340, 0}, 220, 60, Localization::Get("RAID_HELPER_RELEASE"),
+      [self] {
+        if (RaidHelperPopup* p = self.Get()) p->ReleaseTeam();
+      },
+      nullptr, 72);
   layerui::MakeButton("InvenCloseButton", i_objInven, {130, -340, 0}, 220, 60, Localization::Get("BASIC_CLOSE"),
                       send("HideInven"), nullptr, 72);
   i_objInven->SetActive(false);
@@ -168,8 +172,8 @@ void RaidHelperPopup::Awake() {
 
 void RaidHelperPopup::OnEnable() {
   // Filters chosen on another list screen are dropped; the stored order stays.
-  SharedSortFilter::ResetFilter(
-      static_cast<tavrik::SortingOrderTypes>(StoredSettings::Current().GetInt(kSortOrderKey, 0)));
+  SharedSortFilter::ResetFilter(static_cast<tavrik::SortingOrderTypes>(StoredSettings::Current().GetInt(kSortOrderKey,
+                                                                                                        0)));
 }
 
 bool RaidHelperPopup::invenShown() const { return i_objInven && i_objInven->activeSelf(); }
@@ -185,11 +189,14 @@ void RaidHelperPopup::SetSelectHelperInfo(const std::string& helperList, const s
       const auto type = e.find("ANNH_TYPE");
       const auto helper = e.find("HELPER");
       if (type == e.end() || helper == e.end() || !helper->is_string()) continue;
-      const int t = type->is_number_integer() ? type->get<int>() : type->is_string() ? CUtils::ParseInt(type->get<std::string>()) : -1;
+      const int t = type->is_number_integer() ? type->get<int>()
+                    : type->is_string()       ? CUtils::ParseInt(type->get<std::string>())
+                                              : -1;
       if (t < 0 || t >= kSlots) continue;
       const int id = InventoryIdOf(helper->get<std::string>());
       // A lent hero the player no longer owns shows as an empty slot.
-      const MyHeroInfo* owned = CUtils::IsExistHero(id) != 0 ? CUserData::Instance().userInfoData.heroList.Find(id) : nullptr;
+      const MyHeroInfo* owned = CUtils::IsExistHero(id) != 0 ? CUserData::Instance().userInfoData.heroList.Find(id)
+                                                             : nullptr;
       if (owned) m_heroInfos[static_cast<std::size_t>(t)] = CGameManager::Instance().GenerateHeroInfoData(*owned);
     }
   const nlohmann::json counts = nlohmann::json::parse(helpCount, nullptr, false);
@@ -197,7 +204,8 @@ void RaidHelperPopup::SetSelectHelperInfo(const std::string& helperList, const s
     int n = 0;
     if (counts.is_object()) {
       const auto it = counts.find(Format("ANNH_TYPE{0}_CNT", t));
-      if (it != counts.end()) n = it->is_number_integer() ? it->get<int>() : it->is_string() ? CUtils::ParseInt(it->get<std::string>()) : 0;
+      if (it != counts.end())
+        n = it->is_number_integer() ? it->get<int>() : it->is_string() ? CUtils::ParseInt(it->get<std::string>()) : 0;
     }
     m_heroHelpCount[static_cast<std::size_t>(t)] = n;
   }
@@ -213,7 +221,7 @@ void RaidHelperPopup::RefreshHeroList() {
     const bool owned = h.nId != 0 && CUtils::IsExistHero(h.nId) != 0;
     m_nHelperCount += owned ? 1 : 0;
     i_myheroList[static_cast<std::size_t>(i)]->SetHeroThumb(owned ? h : HeroInfo{}, i,
-                                                           m_heroHelpCount[static_cast<std::size_t>(i)]);
+                                                            m_heroHelpCount[static_cast<std::size_t>(i)]);
   }
   i_labelCount->SetText(Format(Localization::Get("RAID_INIT_HELPER_DESC"), m_nHelperCount, kSlots));
 }
@@ -224,9 +232,7 @@ std::vector<int> RaidHelperPopup::CurrentTeam() const {
   return ids;
 }
 
-const std::vector<std::string>& RaidHelperPopup::SortKeys() {
-  return SortingExtension::HeroSortKeys();
-}
+const std::vector<std::string>& RaidHelperPopup::SortKeys() { return SortingExtension::HeroSortKeys(); }
 
 std::vector<HeroInfo> RaidHelperPopup::PickerRows() const {
   const SortingFilter& filter = SharedSortFilter::Filter();
@@ -284,8 +290,9 @@ void RaidHelperPopup::RefreshInven() {
     indices.emplace_back(static_cast<int>(i));
   }
   std::shared_ptr<const heroes::CellRowList> rows = m_rows;
-  i_objInvenGrid->SetDataList([rows](GameObject& parent) { return heroes::HeroButtonScript::MakeListCell(parent, rows); },
-                              indices, "SetButtonRaidMode", true);
+  i_objInvenGrid->SetDataList(
+      [rows](GameObject& parent) { return heroes::HeroButtonScript::MakeListCell(parent, rows); }, indices,
+      "SetButtonRaidMode", true);
   i_objInvenGrid->gameObject().BroadcastMessage("RefreshRaidHeroData");
 }
 
@@ -345,8 +352,8 @@ void RaidHelperPopup::ReleaseTeam() {
 std::string RaidHelperPopup::HelperRecord(const HeroInfo& h) {
   const bool plain = h.strSubStat2.find_first_of(",|#") == std::string::npos;
   return Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10},{11},{12},{13},{14}", h.nId, h.nHeroId, h.nExp,
-                h.nFusionCount, h.nSkinCount, h.nType, h.nActiveSkillLevel, h.nLeaderSkillLevel, h.nOption1,
-                h.nOption2, h.nOption3, h.nOption4, h.nSubStat1, plain ? h.strSubStat2 : std::string(), h.nSubStat3);
+                h.nFusionCount, h.nSkinCount, h.nType, h.nActiveSkillLevel, h.nLeaderSkillLevel, h.nOption1, h.nOption2,
+                h.nOption3, h.nOption4, h.nSubStat1, plain ? h.strSubStat2 : std::string(), h.nSubStat3);
 }
 
 std::string RaidHelperPopup::HelperSnapshot() const {

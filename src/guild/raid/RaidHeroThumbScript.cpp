@@ -22,8 +22,9 @@ RaidHeroThumbScript* RaidHeroThumbScript::Make(GameObject& parent, const std::st
   // The empty marker is its own button under the same name, so a blank slot takes a tap too.
   GameObject* empty = GameObject::Create("EmptyMarker", &cell->gameObject());
   engine::ui::Label* caption = nullptr;
-  layerui::MakeButton(name.c_str(), empty, {0, 0, 0}, kCellSize, kCellSize, Localization::Get("RAID_HELPER_EMPTY"),
-                      [cell] { cell->OnClickHero(); }, &caption, 66);
+  layerui::MakeButton(
+      name.c_str(), empty, {0, 0, 0}, kCellSize, kCellSize, Localization::Get("RAID_HELPER_EMPTY"),
+      [cell] { cell->OnClickHero(); }, &caption, 66);
   caption->SetFontSize(16);
   caption->SetMaxLineCount(2);
   cell->i_objEmpty = empty;

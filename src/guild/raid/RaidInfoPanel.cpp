@@ -106,7 +106,8 @@ void RaidInfoPanel::Awake() {
   GameObject* self = &gameObject();
   auto send = layerui::MessageSender(*self);
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 1000, "panel_card", Color::FromBytes(0x2a, 0x24, 0x38), 5);
-  layerui::MakeButton("BackButton", self, {-300, 420, 0}, 90, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+  layerui::MakeButton("BackButton", self, {-300, 420, 0}, 90, 52, Localization::Get("BUTTON_BACK"),
+                      send("OnClickBack"));
   layerui::MakeLabel("Title", self, {0, 420, 0}, 380, 44, 30, 12, kText)->SetText(Localization::Get("RAID_TITLE"));
   layerui::MakeButton("TutorialButton", self, {300, 420, 0}, 60, 52, "?", send("OnClickRaidTutorial"));
 
@@ -167,7 +168,8 @@ void RaidInfoPanel::Awake() {
                              ->gameObject();
 
   i_objResult = GameObject::Create("Result", i_objMain);
-  layerui::MakeSprite("ResultFrame", i_objResult, {0, 40, 0}, 640, 640, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 30);
+  layerui::MakeSprite("ResultFrame", i_objResult, {0, 40, 0}, 640, 640, "popup_frame",
+                      Color::FromBytes(0x1c, 0x20, 0x30), 30);
   layerui::MakeLabel("ResultHead", i_objResult, {0, 310, 0}, 560, 44, 28, 31, kText)
       ->SetText(Localization::Get("RAID_END_TITLE"));
   i_labelResultTitle = layerui::MakeLabel("ResultTitle", i_objResult, {0, 230, 0}, 580, 70, 22, 31, kText);
@@ -297,7 +299,8 @@ void RaidInfoPanel::StartEntrance() {
   // A returning low-level player may get the game tip with the first panel.
   if (m->m_isFirstPanel && CGameManager::Instance().m_isGameTipPopup) {
     CGameManager::Instance().m_isGameTipPopup = false;
-    if (CUserData::Instance().userInfoData.nLevel <= 50) PopupUI::Instance().ShowGameTipPopup(&gameObject(), "", "", Value());
+    if (CUserData::Instance().userInfoData.nLevel <= 50)
+      PopupUI::Instance().ShowGameTipPopup(&gameObject(), "", "", Value());
   }
   BeginEntrance();
 }
@@ -381,7 +384,8 @@ void RaidInfoPanel::ApplySteps(const net::raidmaze::RaidMainAnswer& a) {
     for (int k = 0; k < units; ++k) {
       const int id = d.defenseNo + k;
       if (!data.dicEnemyDesc.Find(id)) break;
-      HeroInfo unit = CGameManager::Instance().GenerateHeroInfoData(id, 100, 0, 0, 0, 20, 1, false, 0, 0, 0, 0, 0, "", 0);
+      HeroInfo unit = CGameManager::Instance().GenerateHeroInfoData(id, 100, 0, 0, 0, 20, 1, false, 0, 0, 0, 0, 0, "",
+                                                                    0);
       unit.strName = name;
       if (const int row = raid::LevelRow(step.nLevel, rows); row > 0)
         if (const auto* f = data.dicRaidLevelData.Find(row)) raid::ScaleUnit(unit, *f);
@@ -421,7 +425,8 @@ void RaidInfoPanel::ApplySteps(const net::raidmaze::RaidMainAnswer& a) {
                       main.nAttr1, main.nAttr2, m_nCombo == 5, this);
   for (int i = 0; i < kSubBossCells; ++i) {
     const std::size_t at = static_cast<std::size_t>(i + 1);
-    const bool has = at < m_raidStepList.size() && !m_raidStepList[at].enemyList.empty() && m_raidStepList[at].enemyList[0];
+    const bool has = at < m_raidStepList.size() && !m_raidStepList[at].enemyList.empty() &&
+                     m_raidStepList[at].enemyList[0];
     Show(&i_subBoss[i]->gameObject(), has);
     if (!has) continue;
     const RaidStep& s = m_raidStepList[at];
@@ -480,9 +485,9 @@ Routine RaidInfoPanel::ShowAttackerLabel() {
     const std::int64_t elapsed = ServerNow() - m_nAtkTime;
     // An attack that started under a second ago (or later by the device clock) shows nothing.
     if (elapsed < 1) co_return;
-    i_labelHero->SetText(Format(Localization::Get("RAID_ATTACKER_INFO"), m_nAtkLevel, m_strAtkName,
-                                Trimmed(CTimerManager::GetVeryShortTimeString(static_cast<int>(
-                                    std::min<std::int64_t>(elapsed, INT32_MAX))))));
+    i_labelHero->SetText(Format(
+        Localization::Get("RAID_ATTACKER_INFO"), m_nAtkLevel, m_strAtkName,
+        Trimmed(CTimerManager::GetVeryShortTimeString(static_cast<int>(std::min<std::int64_t>(elapsed, INT32_MAX))))));
     co_await WaitRealSeconds(1.0f);
   }
 }
@@ -497,12 +502,12 @@ void RaidInfoPanel::RefreshGuildChatAlert() {
   Show(i_objAlertGuildChat, false);
   if (CUserData::Instance().userInfoData.nGuildId == 0) return;
   Ref<RaidInfoPanel> self(this);
-  LobbyHooks::Current().neighbours.ChatUI().CheckUnread(
-      {lobby::ChatUnreadRoom::Kind::Guild, ""}, *this, [self](const lobby::ChatUnreadResult& r) {
-        RaidInfoPanel* panel = self.Get();
-        if (!panel || !r.answered) return;
-        panel->i_objAlertGuildChat->SetActive(r.newer());
-      });
+  LobbyHooks::Current().neighbours.ChatUI().CheckUnread({lobby::ChatUnreadRoom::Kind::Guild, ""}, *this,
+                                                        [self](const lobby::ChatUnreadResult& r) {
+                                                          RaidInfoPanel* panel = self.Get();
+                                                          if (!panel || !r.answered) return;
+                                                          panel->i_objAlertGuildChat->SetActive(r.newer());
+                                                        });
 }
 
 void RaidInfoPanel::RefreshStamina(int maxCount, int usedCount) {
@@ -526,17 +531,16 @@ void RaidInfoPanel::SetRewardInfo(const std::string& answer) {
   Show(i_objResult, true);
   m_nOldLevel = a->clearLevel + 1;
   if (a->clearLevel >= 1)
-    i_labelResultTitle->SetText(Format(
-        Localization::Get("RAID_END_LEVEL_DESC"),
-        Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), a->clearLevel,
-               Localization::Get("ENEMY_NAME_" + std::to_string(a->clearDefenseNo)))));
+    i_labelResultTitle->SetText(Format(Localization::Get("RAID_END_LEVEL_DESC"),
+                                       Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), a->clearLevel,
+                                              Localization::Get("ENEMY_NAME_" + std::to_string(a->clearDefenseNo)))));
   else i_labelResultTitle->SetText(Localization::Get("RAID_END_FAIL"));
   i_labelResultRestart->SetText("");
   const std::int64_t left = a->startTime - ServerNow();
   if (left > 0)
-    i_labelResultRestart->SetText(Format(Localization::Get("RAID_END_START_DESC"),
-                                         Trimmed(CTimerManager::GetVeryShortTimeString(
-                                             static_cast<int>(std::min<std::int64_t>(left, INT32_MAX))))));
+    i_labelResultRestart->SetText(Format(
+        Localization::Get("RAID_END_START_DESC"),
+        Trimmed(CTimerManager::GetVeryShortTimeString(static_cast<int>(std::min<std::int64_t>(left, INT32_MAX))))));
   i_labelResultPoint->SetText(a->score != 0 ? Format("{0:#,###}", a->score) : std::string("-"));
   i_labelResultRank->SetText(a->rank != 0 ? Format(Localization::Get("RANKING"), a->rank) : std::string("-"));
   i_labelResultGem->SetText(Format("x{0}", a->gem));

@@ -113,7 +113,9 @@ class RaidInfoPanel : public LobbyPanel, public IRaidLobby {
   engine::ui::Label* resultPoint() const { return i_labelResultPoint; }
   engine::ui::Label* resultRank() const { return i_labelResultRank; }
   engine::ui::Label* resultRestart() const { return i_labelResultRestart; }
-  engine::ui::Sprite* staminaSprite(int i) const { return i >= 0 && i < kStaminaSprites ? i_spriteStamina[i] : nullptr; }
+  engine::ui::Sprite* staminaSprite(int i) const {
+    return i >= 0 && i < kStaminaSprites ? i_spriteStamina[i] : nullptr;
+  }
   bool routineArmed() const { return m_bRefreshArmed; }
 
  protected:
@@ -139,15 +141,15 @@ class RaidInfoPanel : public LobbyPanel, public IRaidLobby {
   int m_nCombo = 0;                      // the main boss's combo modulo 6
   std::int64_t m_nLastComboUserId = 0;
   int m_nAtkLevel = 0;
-  std::string m_strAtkName;              // colour-tagged
-  std::int64_t m_nAtkTime = 0;           // server seconds when the attack started
-  std::string m_arrayHelper = "[]";      // the lent-hero list of the last answer
-  std::string m_nodeHelpCount = "{}";    // the per-type help counts of the last answer
+  std::string m_strAtkName;            // colour-tagged
+  std::int64_t m_nAtkTime = 0;         // server seconds when the attack started
+  std::string m_arrayHelper = "[]";    // the lent-hero list of the last answer
+  std::string m_nodeHelpCount = "{}";  // the per-type help counts of the last answer
   bool m_bIsBossHide = false;
-  bool m_bEnterGame = false;             // handed over to the stage panel: the raid music stays
-  bool m_bRefreshArmed = false;          // the 30 s refresh is waiting
-  HeroInfo m_heroInfo;                   // the attacker's leader
-  StageInfo m_stageInfo;                 // the record handed to the stage panel
+  bool m_bEnterGame = false;     // handed over to the stage panel: the raid music stays
+  bool m_bRefreshArmed = false;  // the 30 s refresh is waiting
+  HeroInfo m_heroInfo;           // the attacker's leader
+  StageInfo m_stageInfo;         // the record handed to the stage panel
 
   engine::GameObject* i_objMain = nullptr;
   engine::GameObject* i_objSelect = nullptr;

@@ -15,8 +15,8 @@ RaidLevelButton* RaidLevelButton::Make(GameObject& parent, int level, std::funct
   b->m_chosen = std::move(chosen);
   b->m_pick = std::move(pick);
   engine::ui::Label* caption = nullptr;
-  engine::ui::Button* button = layerui::MakeButton("LevelButton", root, {0, 0, 0}, 110, 60, "", [b] { b->OnClick(); },
-                                                   &caption, 37);
+  engine::ui::Button* button = layerui::MakeButton(
+      "LevelButton", root, {0, 0, 0}, 110, 60, "", [b] { b->OnClick(); }, &caption, 37);
   b->i_spriteBack = button->gameObject().GetComponent<engine::ui::Sprite>();
   b->i_labelLevel = caption;
   b->i_objLock = GameObject::Create("Lock", root);

@@ -29,8 +29,8 @@ class RaidLevelButton : public engine::Component {
  private:
   int m_nLevel = 0;
   bool m_bSelected = false;
-  std::function<int()> m_chosen;     // the popup's chosen level
-  std::function<void(int)> m_pick;   // the popup's level choice
+  std::function<int()> m_chosen;    // the popup's chosen level
+  std::function<void(int)> m_pick;  // the popup's level choice
   engine::ui::Sprite* i_spriteBack = nullptr;
   engine::ui::Label* i_labelLevel = nullptr;
   engine::GameObject* i_objLock = nullptr;

@@ -24,14 +24,16 @@ RaidLog* RaidLog::Make(GameObject& parent, const std::string& name, int depth) {
   cell->i_objBack = &layerui::MakeSprite("Back", root, {0, 0, 0}, kWidth, kHeight, "list_row",
                                          Color::FromBytes(0x2a, 0x30, 0x48), depth)
                          ->gameObject();
-  cell->i_spriteHero = layerui::MakeSprite("Hero", cell->i_objBack, {-250, 8, 0}, 64, 64, "hero", Color::White(), depth + 1);
+  cell->i_spriteHero = layerui::MakeSprite("Hero", cell->i_objBack, {-250, 8, 0}, 64, 64, "hero", Color::White(),
+                                           depth + 1);
   cell->i_labelHero = layerui::MakeLabel("HeroLevel", cell->i_objBack, {-250, -34, 0}, 90, 20, 13, depth + 2, text);
   cell->i_objEmpty = GameObject::Create("Empty", root);
-  layerui::MakeSprite("EmptyMark", cell->i_objEmpty, {-250, 0, 0}, 64, 64, "hero_empty", Color::FromBytes(0x40, 0x44, 0x58),
-                      depth + 1);
+  layerui::MakeSprite("EmptyMark", cell->i_objEmpty, {-250, 0, 0}, 64, 64, "hero_empty",
+                      Color::FromBytes(0x40, 0x44, 0x58), depth + 1);
   cell->i_labelDesc = layerui::MakeLabel("Desc", root, {-10, 0, 0}, 380, 80, 16, depth + 2, text);
   cell->i_labelDesc->SetMaxLineCount(3);
-  cell->i_labelTime = layerui::MakeLabel("Time", root, {240, 0, 0}, 110, 30, 15, depth + 2, Color::FromBytes(0xa8, 0xb0, 0xc4));
+  cell->i_labelTime = layerui::MakeLabel("Time", root, {240, 0, 0}, 110, 30, 15, depth + 2,
+                                         Color::FromBytes(0xa8, 0xb0, 0xc4));
   return cell;
 }
 
@@ -47,8 +49,8 @@ std::optional<HeroInfo> RaidLog::HeroOf(const std::string& heroText) {
   auto n = [&v](std::size_t i) { return i < v.size() ? CUtils::ParseInt(v[i]) : 0; };
   const bool subs = v.size() > 14;
   return CGameManager::Instance().GenerateHeroInfoData(n(1), CUtils::GetHeroLevelByExp(n(1), n(2)), n(3), n(4), n(5),
-                                                      n(6), n(7), true, n(8), n(9), n(10), n(11), subs ? n(12) : 0,
-                                                      subs ? v[13] : std::string(), subs ? n(14) : 0);
+                                                       n(6), n(7), true, n(8), n(9), n(10), n(11), subs ? n(12) : 0,
+                                                       subs ? v[13] : std::string(), subs ? n(14) : 0);
 }
 
 void RaidLog::SetInfo(const RaidLogRow& row) {
@@ -67,7 +69,9 @@ void RaidLog::SetInfo(const RaidLogRow& row) {
 
 bool RaidLog::emptyShown() const { return i_objEmpty->activeSelf(); }
 std::string RaidLog::descText() const { return i_labelDesc->text(); }
-std::string RaidLog::heroText() const { return i_labelHero->gameObject().activeSelf() ? i_labelHero->text() : std::string(); }
+std::string RaidLog::heroText() const {
+  return i_labelHero->gameObject().activeSelf() ? i_labelHero->text() : std::string();
+}
 std::string RaidLog::timeText() const { return i_labelTime->text(); }
 
 }  // namespace guild

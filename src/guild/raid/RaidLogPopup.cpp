@@ -65,7 +65,8 @@ void RaidLogPopup::Awake() {
   layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 34)->SetTouchable(true);
   layerui::MakeSprite("Frame", root, {0, -20, 0}, 660, 940, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 35);
   i_objGuild = GameObject::Create("Guild", root);
-  i_spriteRibbon = layerui::MakeSprite("Ribbon", i_objGuild, {-250, 390, 0}, 70, 70, "guild_ribbon_0", Color::White(), 36);
+  i_spriteRibbon = layerui::MakeSprite("Ribbon", i_objGuild, {-250, 390, 0}, 70, 70, "guild_ribbon_0", Color::White(),
+                                       36);
   i_labelGuild = layerui::MakeLabel("GuildName", i_objGuild, {-40, 405, 0}, 340, 34, 22, 36, kText);
   i_labelPoint = layerui::MakeLabel("GuildPoint", i_objGuild, {-40, 370, 0}, 340, 30, 18, 36, kText);
   i_labelRank = layerui::MakeLabel("GuildRank", i_objGuild, {220, 390, 0}, 160, 30, 18, 36, kText);
@@ -91,7 +92,8 @@ void RaidLogPopup::Awake() {
       m_rankCells[t].push_back(cell);
     }
   i_objEmpty = GameObject::Create("Empty", root);
-  layerui::MakeLabel("EmptyText", i_objEmpty, {0, 0, 0}, 500, 40, 22, 37, kText)->SetText(Localization::Get("RAID_LOG_EMPTY"));
+  layerui::MakeLabel("EmptyText", i_objEmpty, {0, 0, 0}, 500, 40, 22, 37, kText)
+      ->SetText(Localization::Get("RAID_LOG_EMPTY"));
   layerui::MakeButton("RaidLogCloseButton", root, {0, -430, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
                       send("OnClickClose"), nullptr, 37);
   OnEnable();
@@ -137,7 +139,8 @@ void RaidLogPopup::ChangeServerData(int level) {
   if (level != 0) m_nCurLevel = level;
   if (m_bIsPrevSeason)
     CWWWConnect::Instance().Connect(net::raidmaze::RaidEndText(level), &gameObject(), "SetInfo", "ErrorGetData");
-  else CWWWConnect::Instance().Connect(net::raidmaze::RaidContText(level), &gameObject(), "SetContInfo", "ErrorGetData");
+  else
+    CWWWConnect::Instance().Connect(net::raidmaze::RaidContText(level), &gameObject(), "SetContInfo", "ErrorGetData");
 }
 
 void RaidLogPopup::OnClickLevelSelect(int level) {
@@ -184,13 +187,15 @@ void RaidLogPopup::ReadGuildAndLog(const std::string& answer, bool withRanking, 
     m_listBattleLog.clear();
     for (const auto& e : a->logs) {
       const std::string boss = Localization::Get(Format("ENEMY_NAME_{0}", e.defenseNo));
-      const auto h = std::find_if(a->helpers.begin(), a->helpers.end(), [&e](const auto& x) { return x.first == e.helpNo; });
+      const auto h = std::find_if(a->helpers.begin(), a->helpers.end(),
+                                  [&e](const auto& x) { return x.first == e.helpNo; });
       if (h != a->helpers.end())
-        m_listBattleLog.push_back({h->second.heroText,
-                                   Format(Localization::Get("RAID_BATTLE_LOG"), e.userName, h->second.name, boss, e.point),
-                                   e.regDate});
+        m_listBattleLog.push_back(
+            {h->second.heroText,
+             Format(Localization::Get("RAID_BATTLE_LOG"), e.userName, h->second.name, boss, e.point), e.regDate});
       else
-        m_listBattleLog.push_back({"0", Format(Localization::Get("RAID_BATTLE_LOG_NO_HELPER"), e.userName, boss, e.point),
+        m_listBattleLog.push_back({"0",
+                                   Format(Localization::Get("RAID_BATTLE_LOG_NO_HELPER"), e.userName, boss, e.point),
                                    e.regDate});
     }
     std::stable_sort(m_listBattleLog.begin(), m_listBattleLog.end(), [](const RaidLogRow& x, const RaidLogRow& y) {

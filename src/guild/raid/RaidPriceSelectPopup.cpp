@@ -2,8 +2,8 @@
 
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
-#include "data/rules/CUtils.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -29,7 +29,8 @@ void RaidPriceSelectPopup::Bind(ClassBinder<RaidPriceSelectPopup>& b) {
 void RaidPriceSelectPopup::Awake() {
   GameObject& page = gameObject();
   layerui::MakeSprite("BG", &page, {0, 0, 0}, 600, 460, "popup_frame", Color::FromBytes(0x2b, 0x2f, 0x45), 5);
-  layerui::MakeLabel("Title", &page, {0, 180, 0}, 540, 44, 28, 12, kText)->SetText(Localization::Get("RAID_PRICE_TITLE"));
+  layerui::MakeLabel("Title", &page, {0, 180, 0}, 540, 44, 28, 12, kText)
+      ->SetText(Localization::Get("RAID_PRICE_TITLE"));
   auto send = layerui::MessageSender(page);
   i_btnStamina = &layerui::MakeButton("StaminaButton", &page, {0, 80, 0}, 360, 70, "", send("OnClickStamina"),
                                       &i_labelStamina, 14)
@@ -52,8 +53,7 @@ void RaidPriceSelectPopup::Show(int remainCount, int maxCount, GameObject* recei
   const bool free = remainCount >= 1;
   i_btnStamina->SetActive(free);
   i_btnGem->SetActive(!free);
-  if (free)
-    i_labelStamina->SetText(Format("{0}({1}/{2})", Localization::Get("BUTTON_ENTER"), remainCount, maxCount));
+  if (free) i_labelStamina->SetText(Format("{0}({1}/{2})", Localization::Get("BUTTON_ENTER"), remainCount, maxCount));
   else i_labelGem->SetText(Format("x{0}", CUtils::GetPriceBuyCode("RAID_ENTER")));
 }
 

@@ -39,7 +39,7 @@ GuildEnterRewardPopup* GuildEnterRewardPopup::Make(GameObject& parent) {
 }
 
 GuildEnterRewardPopup::Body GuildEnterRewardPopup::MakeBody(GameObject& parent, const char* name,
-                                                           const char* titleKey) {
+                                                            const char* titleKey) {
   Body b;
   b.root = GameObject::Create(name, &parent);
   b.tween = b.root->AddComponent<engine::ui::TweenScale>();
@@ -48,7 +48,8 @@ GuildEnterRewardPopup::Body GuildEnterRewardPopup::MakeBody(GameObject& parent, 
   b.tween->duration = 0.2f;
   layerui::MakeLabel("Title", b.root, {0, 200, 0}, 560, 44, 30, kDepth, Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get(titleKey));
-  b.rankSprite = layerui::MakeSprite("RankSprite", b.root, {0, 110, 0}, 96, 96, "rank_tessar_04", Color::White(), kDepth);
+  b.rankSprite = layerui::MakeSprite("RankSprite", b.root, {0, 110, 0}, 96, 96, "rank_tessar_04", Color::White(),
+                                     kDepth);
   b.rankLabel = layerui::MakeLabel("RankLabel", b.root, {0, 110, 0}, 90, 40, 30, kDepth + 1);
   for (int i = 0; i < 2; ++i) {
     GameObject* slot = GameObject::Create(i == 0 ? "Slot1" : "Slot2", b.root);

@@ -12,9 +12,10 @@ namespace {
 
 // The popup's reading of a code's kind: the first row whose beginning matches applies.
 constexpr RewardCodeRule kRules[] = {
-    {"C", RewardKind::COIN},          {"JGACHA", RewardKind::PIECE_GACHA}, {"GACHA", RewardKind::GACHA},
-    {"OP", RewardKind::OPTION_PACK},  {"G", RewardKind::GEM},              {"F", RewardKind::FRIENDSHIP},
-    {"J", RewardKind::HERO_PIECE},    {"P", RewardKind::ITEM},
+    {"C", RewardKind::COIN},       {"JGACHA", RewardKind::PIECE_GACHA},
+    {"GACHA", RewardKind::GACHA},  {"OP", RewardKind::OPTION_PACK},
+    {"G", RewardKind::GEM},        {"F", RewardKind::FRIENDSHIP},
+    {"J", RewardKind::HERO_PIECE}, {"P", RewardKind::ITEM},
 };
 
 std::string FieldOf(const std::vector<std::string>& fields, std::size_t i) {

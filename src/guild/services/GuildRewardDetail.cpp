@@ -52,19 +52,23 @@ GuildRewardDetail* GuildRewardDetail::Make(GameObject& parent) {
   layerui::MakeSprite("Window", o, {0, 0, 0}, 680, 1060, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 1);
   layerui::MakeLabel("Title", o, {0, 480, 0}, 560, 48, 32, 3, Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get("GUILD_RANK_REWARD_TITLE"));
-  layerui::MakeButton("WeekTab", o, {-210, 410, 0}, 190, 56, Localization::Get("GUILD_RANK_REWARD_WEEK"),
-                      [d] { d->OnClickWeek(); }, nullptr, 4);
-  layerui::MakeButton("SeasonTab", o, {0, 410, 0}, 190, 56, Localization::Get("GUILD_RANK_REWARD_SEASON"),
-                      [d] { d->OnClickSeason(); }, nullptr, 4);
-  layerui::MakeButton("ServerTab", o, {210, 410, 0}, 190, 56, Localization::Get("GUILD_RANK_REWARD_SERVER"),
-                      [d] { d->OnClickServer(); }, nullptr, 4);
+  layerui::MakeButton(
+      "WeekTab", o, {-210, 410, 0}, 190, 56, Localization::Get("GUILD_RANK_REWARD_WEEK"), [d] { d->OnClickWeek(); },
+      nullptr, 4);
+  layerui::MakeButton(
+      "SeasonTab", o, {0, 410, 0}, 190, 56, Localization::Get("GUILD_RANK_REWARD_SEASON"), [d] { d->OnClickSeason(); },
+      nullptr, 4);
+  layerui::MakeButton(
+      "ServerTab", o, {210, 410, 0}, 190, 56, Localization::Get("GUILD_RANK_REWARD_SERVER"),
+      [d] { d->OnClickServer(); }, nullptr, 4);
   // The settlement time: today's server date at the "RANKING_TIME_2" hour, in the device's time.
   const std::string time = DailySettlementTime("RANKING_TIME_2");
   d->i_objWeek = d->MakePage("WeekPage", d->m_weekCells, d->i_gridWeek, d->i_scrollWeek, d->i_labelWeekDesc,
                              Format(Localization::Get("GUILD_RANK_REWARD_DESC_1"), time));
-  d->i_objSeason = d->MakePage("SeasonPage", d->m_seasonCells, d->i_gridSeason, d->i_scrollSeason,
-                               d->i_labelSeasonDesc, Format(Localization::Get("GUILD_RANK_REWARD_DESC_2"), time));
-  layerui::MakeButton("Close", o, {0, -470, 0}, 220, 60, Localization::Get("BASIC_CLOSE"), [d] { d->Hide(); }, nullptr, 4);
+  d->i_objSeason = d->MakePage("SeasonPage", d->m_seasonCells, d->i_gridSeason, d->i_scrollSeason, d->i_labelSeasonDesc,
+                               Format(Localization::Get("GUILD_RANK_REWARD_DESC_2"), time));
+  layerui::MakeButton(
+      "Close", o, {0, -470, 0}, 220, 60, Localization::Get("BASIC_CLOSE"), [d] { d->Hide(); }, nullptr, 4);
   o->SetActive(false);
   return d;
 }

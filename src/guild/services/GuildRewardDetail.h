@@ -58,9 +58,8 @@ class GuildRewardDetail : public engine::Component {
   void OnEnable() override;
 
  private:
-  engine::GameObject* MakePage(const char* name, std::vector<modes::ArenaRewardItem*>& cells,
-                               engine::ui::Grid*& grid, engine::ui::ScrollView*& scroll, engine::ui::Label*& desc,
-                               const std::string& descText);
+  engine::GameObject* MakePage(const char* name, std::vector<modes::ArenaRewardItem*>& cells, engine::ui::Grid*& grid,
+                               engine::ui::ScrollView*& scroll, engine::ui::Label*& desc, const std::string& descText);
 
   engine::GameObject* i_objWeek = nullptr;
   engine::GameObject* i_objSeason = nullptr;
@@ -72,8 +71,8 @@ class GuildRewardDetail : public engine::Component {
   engine::ui::Label* i_labelSeasonDesc = nullptr;
   engine::ui::Grid* m_currentGrid = nullptr;  // the grid of the page shown
   std::vector<modes::ArenaRewardItem*> m_weekCells, m_seasonCells;
-  int m_nTab = 0;     // the tab shown, 0 before the first
-  int m_nBuilds = 0;  // lists built, for the tests of the season tab's second press
+  int m_nTab = 0;                 // the tab shown, 0 before the first
+  int m_nBuilds = 0;              // lists built, for the tests of the season tab's second press
   bool m_bCloseOnReturn = false;  // hidden with the lobby while open
 };
 

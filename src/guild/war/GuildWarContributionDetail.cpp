@@ -22,8 +22,8 @@ GuildWarContributionDetail* GuildWarContributionDetail::Make(GameObject& parent,
   GameObject* root = GameObject::Create(name, &parent);
   auto* row = root->AddComponent<GuildWarContributionDetail>();
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
-  layerui::MakeSprite("RowBG", root, {0, 0, 0}, kWidth, kHeight - 8, "result_detail_row", Color::FromBytes(0x30, 0x36, 0x52),
-                      60);
+  layerui::MakeSprite("RowBG", root, {0, 0, 0}, kWidth, kHeight - 8, "result_detail_row",
+                      Color::FromBytes(0x30, 0x36, 0x52), 60);
   heroes::HeroThumbScript::Parts parts;
   parts.rent = false;
   parts.ace = false;
@@ -32,13 +32,15 @@ GuildWarContributionDetail* GuildWarContributionDetail::Make(GameObject& parent,
   row->i_hero->gameObject().transform().SetLocalPosition({-235, 0, 0});
   row->i_labelName = layerui::MakeLabel("Name", root, {-20, 35, 0}, 300, 30, 20, 64, text);
   row->i_labelName->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  row->i_labelRank = layerui::MakeLabel("Role", root, {210, 35, 0}, 140, 30, 18, 64, Color::FromBytes(0xff, 0xd8, 0x6b));
+  row->i_labelRank = layerui::MakeLabel("Role", root, {210, 35, 0}, 140, 30, 18, 64,
+                                        Color::FromBytes(0xff, 0xd8, 0x6b));
   row->i_labelRank->SetOverflow(engine::ui::Overflow::ShrinkContent);
   row->i_labelRecord = layerui::MakeLabel("Record", root, {60, -5, 0}, 440, 30, 16, 64, text);
   row->i_labelRecord->SetOverflow(engine::ui::Overflow::ShrinkContent);
   for (int i = 0; i < kMarks; ++i)
     row->i_spriteMarks[static_cast<std::size_t>(i)] = layerui::MakeSprite(
-        "AttackMark", root, {-60.0f + 34.0f * static_cast<float>(i), -42, 0}, 26, 26, "guildwar_crown_a", Color::White(), 64);
+        "AttackMark", root, {-60.0f + 34.0f * static_cast<float>(i), -42, 0}, 26, 26, "guildwar_crown_a",
+        Color::White(), 64);
   return row;
 }
 

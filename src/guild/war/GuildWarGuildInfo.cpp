@@ -60,8 +60,8 @@ GuildWarGuildInfo* GuildWarGuildInfo::Make(GameObject& parent, const std::string
           if (GuildWarGuildInfo* c = self.Get()) c->OnClickChat();
         },
         nullptr, 13);
-    card->i_objChatAlert = &layerui::MakeSprite("ChatAlert", card->i_objEdit.Get(), {82, -60, 0}, 22, 22,
-                                                "icon_alert", Color::FromBytes(0xe8, 0x40, 0x40), 14)
+    card->i_objChatAlert = &layerui::MakeSprite("ChatAlert", card->i_objEdit.Get(), {82, -60, 0}, 22, 22, "icon_alert",
+                                                Color::FromBytes(0xe8, 0x40, 0x40), 14)
                                 ->gameObject();
     card->i_objChatAlert->SetActive(false);
     card->i_objEdit->SetActive(false);
@@ -102,13 +102,15 @@ void GuildWarGuildInfo::OnClickChat() {
 void GuildWarGuildInfo::RefreshGuildChatAlert() {
   ++m_nChecks;
   Ref<GuildWarGuildInfo> self(this);
-  LobbyHooks::Current().neighbours.ChatUI().CheckUnread(
-      lobby::ChatUnreadRoom{lobby::ChatUnreadRoom::Kind::Guild, ""}, *this, [self](const lobby::ChatUnreadResult& r) {
-        GuildWarGuildInfo* card = self.Get();
-        // A failed request or an empty room leaves the mark as it was.
-        if (!card || !r.answered) return;
-        if (GameObject* alert = card->i_objChatAlert.Get()) alert->SetActive(r.newer());
-      });
+  LobbyHooks::Current().neighbours.ChatUI().CheckUnread(lobby::ChatUnreadRoom{lobby::ChatUnreadRoom::Kind::Guild, ""},
+                                                        *this, [self](const lobby::ChatUnreadResult& r) {
+                                                          GuildWarGuildInfo* card = self.Get();
+                                                          // A failed request or an empty room leaves the mark as it
+                                                          // was.
+                                                          if (!card || !r.answered) return;
+                                                          if (GameObject* alert = card->i_objChatAlert.Get())
+                                                            alert->SetActive(r.newer());
+                                                        });
 }
 
 std::string GuildWarGuildInfo::rankText() const { return i_labelRank->text(); }

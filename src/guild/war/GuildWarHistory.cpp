@@ -24,7 +24,9 @@ namespace {
 constexpr float kListCentre = -90.0f, kListHeight = 600.0f;
 }
 
-void GuildWarHistory::Bind(ClassBinder<GuildWarHistory>& b) { b.Method("OnClickClose", &GuildWarHistory::OnClickClose); }
+void GuildWarHistory::Bind(ClassBinder<GuildWarHistory>& b) {
+  b.Method("OnClickClose", &GuildWarHistory::OnClickClose);
+}
 
 GuildWarHistory* GuildWarHistory::Make(GameObject& parent) {
   GameObject* o = GameObject::Create("GuildWarHistory", &parent);
@@ -60,8 +62,7 @@ GuildWarHistory* GuildWarHistory::Make(GameObject& parent) {
   clip->SetDepth(61);
   h->i_objList->AddComponent<ScrollView>()->movement = Movement::Vertical;
   GameObject* table = GameObject::Create("HistoryGrid", h->i_objList);
-  table->transform().SetLocalPosition(
-      {0, kListCentre + kListHeight / 2 - GuildWarHistoryLog::kHeight / 2.0f, 0});
+  table->transform().SetLocalPosition({0, kListCentre + kListHeight / 2 - GuildWarHistoryLog::kHeight / 2.0f, 0});
   h->i_grid = table->AddComponent<Grid>();
   h->i_grid->cellWidth = GuildWarHistoryLog::kWidth;
   h->i_grid->cellHeight = GuildWarHistoryLog::kHeight;

@@ -23,15 +23,16 @@ GuildWarHistoryLog* GuildWarHistoryLog::Make(GameObject& parent, const std::stri
   GameObject* root = GameObject::Create(name, &parent);
   auto* row = root->AddComponent<GuildWarHistoryLog>();
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
-  layerui::MakeSprite("RowBG", root, {0, 0, 0}, kWidth, kHeight - 8, "result_detail_row", Color::FromBytes(0x30, 0x36, 0x52),
-                      62);
+  layerui::MakeSprite("RowBG", root, {0, 0, 0}, kWidth, kHeight - 8, "result_detail_row",
+                      Color::FromBytes(0x30, 0x36, 0x52), 62);
   row->i_spriteRibbon = layerui::MakeSprite("Ribbon", root, {-250, 0, 0}, 50, 64, "guild_ribbon_1",
                                             Color::FromBytes(0x8a, 0x5c, 0xc8), 63);
   row->i_spriteServer = layerui::MakeSprite("Server", root, {-195, 18, 0}, 28, 28, "world_icon_1",
                                             Color::FromBytes(0x4a, 0x7c, 0xb0), 63);
   row->i_labelName = layerui::MakeLabel("Name", root, {-60, 18, 0}, 230, 32, 20, 64, text);
   row->i_labelName->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  row->i_labelTime = layerui::MakeLabel("Time", root, {-60, -20, 0}, 230, 28, 16, 64, Color::FromBytes(0xa8, 0xb0, 0xc4));
+  row->i_labelTime = layerui::MakeLabel("Time", root, {-60, -20, 0}, 230, 28, 16, 64,
+                                        Color::FromBytes(0xa8, 0xb0, 0xc4));
   const char* names[] = {"Win", "Lose", "Draw"};
   const char* keys[] = {"GUILD_WAR_RESULT_WIN", "GUILD_WAR_RESULT_LOSE", "GUILD_WAR_RESULT_DRAW"};
   const Color colours[] = {Color::FromBytes(0x3c, 0x8c, 0xe0), Color::FromBytes(0xd0, 0x48, 0x48),

@@ -94,11 +94,13 @@ void GuildWarInfoPanel::Awake() {
   auto send = layerui::MessageSender(*self);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 1000, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 5);
-  layerui::MakeButton("BackButton", self, {-300, 420, 0}, 90, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+  layerui::MakeButton("BackButton", self, {-300, 420, 0}, 90, 52, Localization::Get("BUTTON_BACK"),
+                      send("OnClickBack"));
   layerui::MakeLabel("Title", self, {0, 420, 0}, 380, 44, 30, 12, text)->SetText(Localization::Get("GUILD_WAR_TITLE"));
   layerui::MakeButton("RankButton", self, {-255, -470, 0}, 150, 60, Localization::Get("GUILD_WAR_RANK_BUTTON"),
                       send("OnClickRank"));
-  layerui::MakeButton("ChatButton", self, {-85, -470, 0}, 150, 60, Localization::Get("GUILD_BUTTON_CHAT"), send("OnClickChat"));
+  layerui::MakeButton("ChatButton", self, {-85, -470, 0}, 150, 60, Localization::Get("GUILD_BUTTON_CHAT"),
+                      send("OnClickChat"));
   layerui::MakeButton("RewardButton", self, {85, -470, 0}, 150, 60, Localization::Get("GUILD_WAR_REWARD"),
                       send("OnClickReward"));
   layerui::MakeButton("GuildButton", self, {255, -470, 0}, 150, 60, Localization::Get("GUILD_WAR_GUILD_BUTTON"),
@@ -147,10 +149,8 @@ bool GuildWarInfoPanel::popupLayerShown() const { return Shown(i_objPopupLayer.G
 void GuildWarInfoPanel::OnActive() {
   m_waitingRoom->InitData();
   CLobbyUIManager* m = uiManager();
-  if (m && m->m_isFirstPanel)
-    m->SetBlackPanel(false);
-  else
-    engine::ui::UITweener::ResetAll(&gameObject(), kEntranceGroup);
+  if (m && m->m_isFirstPanel) m->SetBlackPanel(false);
+  else engine::ui::UITweener::ResetAll(&gameObject(), kEntranceGroup);
   m_nStatus = GUILD_WAR_STATUS_DEFAULT;
   HideAll();
   // The entrance plays with the first answer, so the panel slides in laid out.

@@ -94,8 +94,8 @@ class GuildWarInfoPanel : public LobbyPanel {
 
   GuildWarStatus m_nStatus = GUILD_WAR_STATUS_DEFAULT;  // the status last applied
   int m_nRevision = 0;                                  // the own war object's last "REVISION"
-  bool m_bOpening = false;  // opened, and the entrance waits for the first answer
-  engine::RoutineHandle m_closeRoutine;  // the close one second after a closing refusal
+  bool m_bOpening = false;                              // opened, and the entrance waits for the first answer
+  engine::RoutineHandle m_closeRoutine;                 // the close one second after a closing refusal
   IGuildWarWaitingRoom* m_waitingRoom = nullptr;
   IGuildWarResult* m_result = nullptr;
   IGuildWarLogPopup* m_logPopup = nullptr;

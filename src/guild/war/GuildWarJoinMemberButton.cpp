@@ -84,8 +84,9 @@ void GuildWarJoinMemberButton::Awake() {
   i_labelPower = layerui::MakeLabel("Power", join, {-140, -20, 0}, 150, 30, 18, 23, Color::FromBytes(0xff, 0xd8, 0x60));
   i_labelPower->SetOverflow(engine::ui::Overflow::ShrinkContent);
   for (int i = 0; i < 3; ++i) {
-    i_spriteRemainCount[i] = layerui::MakeSprite(Format("RemainCount{0}", i).c_str(), join, {-250.0f + 22.0f * i, -40, 0},
-                                                 18, 18, "guildwar_attack_mark", Color::FromBytes(0xf0, 0xc0, 0x40), 23);
+    i_spriteRemainCount[i] = layerui::MakeSprite(Format("RemainCount{0}", i).c_str(), join,
+                                                 {-250.0f + 22.0f * i, -40, 0}, 18, 18, "guildwar_attack_mark",
+                                                 Color::FromBytes(0xf0, 0xc0, 0x40), 23);
     i_spriteCrown[i] = layerui::MakeSprite(Format("Crown{0}", i).c_str(), join, {-20.0f + 85.0f * i, 40, 0}, 26, 18,
                                            "guildwar_crown_a", Color::FromBytes(0xf0, 0xd0, 0x40), 26);
   }
@@ -172,8 +173,8 @@ void GuildWarJoinMemberButton::SetNotJoinInfo(const GuildMemberInfo& m, int nSta
   m_nUserId = m.nUserId;
   i_labelName->SetText(Format("[FFFF00]{0}.{1} {2}[-]", Localization::Get("BASIC_LV"), m.nLevel, m.strName));
   i_labelMemberType->SetText(Localization::Get(Format("GUILD_MEMBER_RANK_{0}", m.nRank)));
-  i_labelLastPlay->SetText(
-      Format(Localization::Get("GUILD_MEMBER_CONNECT_TIME"), CTimerManager::GetVeryShortTimeString(m.nPlayTime)));
+  i_labelLastPlay->SetText(Format(Localization::Get("GUILD_MEMBER_CONNECT_TIME"),
+                                  CTimerManager::GetVeryShortTimeString(m.nPlayTime)));
   for (GuildWarThumb* t : i_heroThumbs) t->SetBlank();
   if (m.nHeroId > 0) {
     const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(
@@ -208,12 +209,8 @@ void GuildWarJoinMemberButton::OnClickButton() {
   if (!room) return;
   switch (m_buttonStatus) {
     case ButtonStatus::STATUS_EDIT:
-    case ButtonStatus::STATUS_DETAIL:
-      room->GetTeamList(m_nUserId, m_bMyGuild);
-      break;
-    case ButtonStatus::STATUS_ATTACK:
-      room->ProcessMatch(m_nUserId);
-      break;
+    case ButtonStatus::STATUS_DETAIL: room->GetTeamList(m_nUserId, m_bMyGuild); break;
+    case ButtonStatus::STATUS_ATTACK: room->ProcessMatch(m_nUserId); break;
     case ButtonStatus::STATUS_DEFENSE:
       PopupUI::Instance().Show("", Localization::Get("GUILD_WAR_MEMBER_STATUS_DEFENSE"), 1);
       break;
@@ -221,8 +218,7 @@ void GuildWarJoinMemberButton::OnClickButton() {
       room->ProcessRequest(m_nUserId);
       SetButton(ButtonStatus::STATUS_DISABLE);
       break;
-    case ButtonStatus::STATUS_DISABLE:
-      break;
+    case ButtonStatus::STATUS_DISABLE: break;
   }
 }
 

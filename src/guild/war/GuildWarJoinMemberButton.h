@@ -39,15 +39,15 @@ struct GuildWarMemberRow {
   int nLevel = 0;
   int nRank = 0;
   int nCrown = 0;
-  int nClosedFloor = 0;   // the member's floors that have fallen
-  bool bBattle = false;   // a camp list of the battle phase
+  int nClosedFloor = 0;  // the member's floors that have fallen
+  bool bBattle = false;  // a camp list of the battle phase
   bool bMyGuild = false;
   int nMana = 0;
   std::int64_t nTeamPower = 0;
-  int nStatus = 0;        // 1 while the member's camp is attacked
-  int nEnterCount = 0;    // the attack marks' count
-  int nOrder = 0;         // from 1
-  std::string strInsDate; // the join date (sort key, compared as text)
+  int nStatus = 0;         // 1 while the member's camp is attacked
+  int nEnterCount = 0;     // the attack marks' count
+  int nOrder = 0;          // from 1
+  std::string strInsDate;  // the join date (sort key, compared as text)
   // --- A guild member who has not joined ---
   GuildMemberInfo member;
   int nPushFlag = 0;  // 0: no push request sent yet
@@ -58,7 +58,14 @@ struct GuildWarMemberRow {
 class GuildWarJoinMemberButton : public engine::Component {
   ENGINE_COMPONENT(GuildWarJoinMemberButton, engine::Component)
  public:
-  enum class ButtonStatus { STATUS_EDIT = 0, STATUS_ATTACK, STATUS_DETAIL, STATUS_DEFENSE, STATUS_REQUEST, STATUS_DISABLE };
+  enum class ButtonStatus {
+    STATUS_EDIT = 0,
+    STATUS_ATTACK,
+    STATUS_DETAIL,
+    STATUS_DEFENSE,
+    STATUS_REQUEST,
+    STATUS_DISABLE
+  };
   static constexpr int kWidth = 660;
   static constexpr int kHeight = 120;
   using RowSource = std::function<const GuildWarMemberRow*(int index)>;

@@ -12,7 +12,7 @@ namespace guild {
 // One merged entry of the war's battle log.
 struct GuildWarBattleLogInfo {
   std::int64_t nUserId = 0;
-  int nCrown = 0;  // crowns summed over the merged entries
+  int nCrown = 0;            // crowns summed over the merged entries
   std::string strName;       // the member
   std::string strEnemyName;  // the opponent
   int nStatus = 0;           // the outcome

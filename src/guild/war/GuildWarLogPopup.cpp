@@ -38,7 +38,8 @@ HeroInfo LeaderOf(const std::string& text) {
   auto part = [&p](std::size_t i) { return i < p.size() ? CUtils::ParseInt(p[i]) : 0; };
   const int heroId = part(0);
   HeroInfo h = CGameManager::Instance().GenerateHeroInfoData(heroId, CUtils::GetHeroLevelByExp(heroId, part(1)),
-                                                             part(2), part(3), part(4), 1, 1, true, 0, 0, 0, 0, 0, "", 0);
+                                                             part(2), part(3), part(4), 1, 1, true, 0, 0, 0, 0, 0, "",
+                                                             0);
   if (p.size() > 5) h.nSubStat1 = part(5);
   return h;
 }
@@ -111,8 +112,8 @@ void GuildWarLogPopup::Awake() {
   layerui::MakeLabel("EmptyText", i_objEmpty, {0, 0, 0}, 500, 40, 22, 63, kText)
       ->SetText(Localization::Get("GUILD_WAR_LOG_EMPTY"));
   i_objEmpty->SetActive(false);
-  layerui::MakeButton("LogCloseButton", root, {0, -400, 0}, 200, 60, Localization::Get("BASIC_CLOSE"), send("OnClickClose"),
-                      nullptr, 62);
+  layerui::MakeButton("LogCloseButton", root, {0, -400, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
+                      send("OnClickClose"), nullptr, 62);
   Draw();
 }
 
@@ -155,7 +156,8 @@ GuildWarLogTally GuildWarLogPopup::Tally(const net::guildwar::LogAnswer& a) {
     // Entries of one member against one opponent in one group and of one kind are one record.
     std::map<std::string, std::size_t> seen;
     for (const auto& b : a.battles) {
-      const std::string key = b.userId + "_" + b.battleUser + "_" + b.groupId + "_" + std::to_string(std::abs(b.status));
+      const std::string key = b.userId + "_" + b.battleUser + "_" + b.groupId + "_" +
+                              std::to_string(std::abs(b.status));
       if (const auto it = seen.find(key); it != seen.end()) {
         t.records[it->second].nCrown += b.crown;
         t.records[it->second].nStatus += b.status;
@@ -177,7 +179,8 @@ GuildWarLogTally GuildWarLogPopup::Tally(const net::guildwar::LogAnswer& a) {
       r.nStatus = r.nLogType == 1 ? sign : sign * 2;
     }
     for (const auto& r : t.records) {
-      if (r.nStatus != 0) t.rows.push_back({GetBattleLogDesc(r.strName, r.strEnemyName, r.nStatus), r.nETime, r.nCrown, r.nStatus});
+      if (r.nStatus != 0)
+        t.rows.push_back({GetBattleLogDesc(r.strName, r.strEnemyName, r.nStatus), r.nETime, r.nCrown, r.nStatus});
       for (auto& m : t.members) {
         if (m.nUserId != r.nUserId) continue;
         m.strName = r.strName;

@@ -50,18 +50,22 @@ void GuildWarResult::Awake() {
   auto send = layerui::MessageSender(*root);
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 660, 780, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 30);
   const char* outcomes[3] = {"Victory", "Draw", "Loss"};
-  const char* outcomeKeys[3] = {"GUILD_WAR_RESULT_WIN_TITLE", "GUILD_WAR_RESULT_DRAW_TITLE", "GUILD_WAR_RESULT_LOSE_TITLE"};
+  const char* outcomeKeys[3] = {"GUILD_WAR_RESULT_WIN_TITLE", "GUILD_WAR_RESULT_DRAW_TITLE",
+                                "GUILD_WAR_RESULT_LOSE_TITLE"};
   for (int i = 0; i < 3; ++i) {
     i_objOutcome[i] = GameObject::Create(outcomes[i], root);
     layerui::MakeLabel("OutcomeTitle", i_objOutcome[i], {0, 330, 0}, 500, 50, 34, 31,
-                       i == 0 ? Color::FromBytes(0x00, 0xbc, 0xff) : i == 1 ? kText : Color::FromBytes(0xfe, 0x30, 0x30))
+                       i == 0   ? Color::FromBytes(0x00, 0xbc, 0xff)
+                       : i == 1 ? kText
+                                : Color::FromBytes(0xfe, 0x30, 0x30))
         ->SetText(Localization::Get(outcomeKeys[i]));
   }
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? -160.0f : 160.0f;
     GameObject* g = GameObject::Create(side == 0 ? "MyGuild" : "EnemyGuild", root);
     g->transform().SetLocalPosition({x, 160, 0});
-    engine::ui::Sprite* ribbon = layerui::MakeSprite("Ribbon", g, {0, 50, 0}, 90, 90, "guild_ribbon_0", Color::White(), 31);
+    engine::ui::Sprite* ribbon = layerui::MakeSprite("Ribbon", g, {0, 50, 0}, 90, 90, "guild_ribbon_0", Color::White(),
+                                                     31);
     engine::ui::Label* name = layerui::MakeLabel("Name", g, {0, -20, 0}, 290, 34, 22, 31, kText);
     engine::ui::Label* desc = layerui::MakeLabel("Desc", g, {0, -70, 0}, 290, 60, 16, 31, kText);
     desc->SetMaxLineCount(2);
@@ -81,10 +85,11 @@ void GuildWarResult::Awake() {
     const float y = i < 2 ? -160.0f : -220.0f;
     layerui::MakeLabel(("RewardName" + std::to_string(i)).c_str(), root, {x - 50, y, 0}, 180, 34, 17, 31, kText)
         ->SetText(Localization::Get(rewardKeys[i]));
-    i_labelRewards[i] = layerui::MakeLabel(("Reward" + std::to_string(i)).c_str(), root, {x + 95, y, 0}, 100, 34, 20, 31, kText);
+    i_labelRewards[i] = layerui::MakeLabel(("Reward" + std::to_string(i)).c_str(), root, {x + 95, y, 0}, 100, 34, 20,
+                                           31, kText);
   }
-  layerui::MakeButton("LogButton", root, {-130, -320, 0}, 220, 60, Localization::Get("GUILD_WAR_LOG"), send("OnClickLog"),
-                      nullptr, 32);
+  layerui::MakeButton("LogButton", root, {-130, -320, 0}, 220, 60, Localization::Get("GUILD_WAR_LOG"),
+                      send("OnClickLog"), nullptr, 32);
   layerui::MakeButton("ResultCloseButton", root, {130, -320, 0}, 220, 60, Localization::Get("BASIC_CLOSE"),
                       send("OnClickClose"), nullptr, 32);
 }
@@ -112,9 +117,10 @@ void GuildWarResult::SetInfo(const std::string& result) {
   }
   m_nMyGuildId = r->own.guildId;
   m_nEnemyGuildId = r->enemy.guildId;
-  i_labelDesc->SetText(Format(Localization::Get("GUILD_WAR_MATCH_TEAM_INFO"), r->own.rank, r->own.attacks, r->own.members));
-  i_labelEnemyDesc->SetText(
-      Format(Localization::Get("GUILD_WAR_MATCH_TEAM_INFO"), r->enemy.rank, r->enemy.attacks, r->enemy.members));
+  i_labelDesc->SetText(Format(Localization::Get("GUILD_WAR_MATCH_TEAM_INFO"), r->own.rank, r->own.attacks,
+                              r->own.members));
+  i_labelEnemyDesc->SetText(Format(Localization::Get("GUILD_WAR_MATCH_TEAM_INFO"), r->enemy.rank, r->enemy.attacks,
+                                   r->enemy.members));
   i_spriteRibbon->SetSpriteName(Format("guild_ribbon_{0}", r->own.symbol));
   i_spriteEnemyRibbon->SetSpriteName(Format("guild_ribbon_{0}", r->enemy.symbol));
   i_labelName->SetText(ColoredName(r->own.name, r->own.color));

@@ -52,8 +52,8 @@ void GuildWarResultDetailPopup::Awake() {
   i_labelStarRecord = layerui::MakeLabel("StarRecord", root, {0, 310, 0}, 600, 34, 20, 61, kText);
   for (int i = 0; i < kStars; ++i)
     i_spriteStars[static_cast<std::size_t>(i)] = layerui::MakeSprite(("Star" + std::to_string(i)).c_str(), root,
-                                                                     {-150.0f + 60.0f * i, 265, 0}, 40, 40, "gd_crown_b",
-                                                                     Color::White(), 61);
+                                                                     {-150.0f + 60.0f * i, 265, 0}, 40, 40,
+                                                                     "gd_crown_b", Color::White(), 61);
   const char* totals[7] = {"COIN", "GEM", "P7", "P3", "P2", "P14", "BOX"};
   for (int i = 0; i < 7; ++i) {
     const float x = -240.0f + 160.0f * (i % 4), y = 210.0f - 44.0f * (i / 4);
@@ -67,8 +67,8 @@ void GuildWarResultDetailPopup::Awake() {
     const float x = -200.0f + 200.0f * i;
     layerui::MakeLabel(("MemberName" + std::to_string(i)).c_str(), root, {x - 30, 110, 0}, 110, 30, 15, 61, kText)
         ->SetText(Localization::Get(Format("GUILD_WAR_REWARD_NAME_{0}", members[i])));
-    i_members.emplace_back(members[i], layerui::MakeLabel(("Member" + std::to_string(i)).c_str(), root, {x + 60, 110, 0},
-                                                          80, 30, 15, 61, kText));
+    i_members.emplace_back(members[i], layerui::MakeLabel(("Member" + std::to_string(i)).c_str(), root,
+                                                          {x + 60, 110, 0}, 80, 30, 15, 61, kText));
   }
   for (int side = 0; side < 2; ++side) {
     for (int i = 0; i < kCamps; ++i) {
@@ -106,8 +106,8 @@ void GuildWarResultDetailPopup::Init() {
     const std::string title = Format("[{0}]", Localization::Get(Format("GUILD_WAR_CAMP_TYPE_{0}", i + 1)));
     i_attackTitle[at]->SetText(title);
     i_defenseTitle[at]->SetText(title);
-    i_attackRecord[at]->SetText(
-        Localization::Get(i_isGameResult ? "GUILD_WAR_RESULT_OFFENSE_FAIL" : "GUILD_WAR_RESULT_OFFENSE_INIT"));
+    i_attackRecord[at]->SetText(Localization::Get(i_isGameResult ? "GUILD_WAR_RESULT_OFFENSE_FAIL"
+                                                                 : "GUILD_WAR_RESULT_OFFENSE_INIT"));
     i_defenseRecord[at]->SetText(Localization::Get("GUILD_WAR_RESULT_DEFENSE_FAIL"));
   }
 }
@@ -119,12 +119,13 @@ void GuildWarResultDetailPopup::SetInfo(const std::string& answer, int) {
     return;
   }
   if (d->hasRecord) {
-    i_labelAttackRecord->SetText(
-        Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), d->enterCount, d->enterWin, d->enterLose));
-    i_labelDefenseRecord->SetText(
-        Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), d->defenseCount, d->defenseWin, d->defenseLose));
+    i_labelAttackRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), d->enterCount, d->enterWin,
+                                        d->enterLose));
+    i_labelDefenseRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), d->defenseCount,
+                                         d->defenseWin, d->defenseLose));
     const int stars = d->winStar + d->loseStar;
-    i_labelStarRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_STAR"), stars, d->winStar, d->loseStar));
+    i_labelStarRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_STAR"), stars, d->winStar,
+                                      d->loseStar));
     for (int i = 0; i < kStars; ++i)
       i_spriteStars[static_cast<std::size_t>(i)]->SetSpriteName(i < stars ? "gd_crown_a" : "gd_crown_b");
   }
@@ -143,7 +144,8 @@ void GuildWarResultDetailPopup::SetRewardData(const std::string& rewardData) {
   if (d->guildTotal) {
     for (const auto& r : *d->guildTotal) {
       if (r.key == "COIN" || r.key == "GEM") total(r.key)->SetText(Format("{0:N0}", r.value));
-      else if (r.key == "P7" || r.key == "P3" || r.key == "P2" || r.key == "P14") total(r.key)->SetText(std::to_string(r.value));
+      else if (r.key == "P7" || r.key == "P3" || r.key == "P2" || r.key == "P14")
+        total(r.key)->SetText(std::to_string(r.value));
       else if (IsBox(r.key)) total("BOX")->SetText(Format("{0}", r.value + CUtils::ParseLong(total("BOX")->text())));
     }
   }

@@ -40,12 +40,20 @@ class GuildWarResultDetailPopup : public engine::Component {
   engine::ui::Label* defenseRecord() const { return i_labelDefenseRecord; }
   engine::ui::Label* starRecord() const { return i_labelStarRecord; }
   engine::ui::Sprite* star(int i) const { return i_spriteStars[static_cast<std::size_t>(i)]; }
-  engine::ui::Label* total(const std::string& key) const;  // "COIN", "GEM", "P7", "P3", "P2", "P14", "BOX"
+  engine::ui::Label* total(const std::string& key) const;   // "COIN", "GEM", "P7", "P3", "P2", "P14", "BOX"
   engine::ui::Label* member(const std::string& key) const;  // "P7", "P14", "COIN"
-  engine::ui::Label* campTitle(int i, bool attack) const { return (attack ? i_attackTitle : i_defenseTitle)[static_cast<std::size_t>(i)]; }
-  engine::ui::Label* campRecord(int i, bool attack) const { return (attack ? i_attackRecord : i_defenseRecord)[static_cast<std::size_t>(i)]; }
-  engine::ui::Label* campValue(int i, bool attack) const { return (attack ? i_attackValue : i_defenseValue)[static_cast<std::size_t>(i)]; }
-  engine::ui::Sprite* campIcon(int i, bool attack) const { return (attack ? i_attackIcon : i_defenseIcon)[static_cast<std::size_t>(i)]; }
+  engine::ui::Label* campTitle(int i, bool attack) const {
+    return (attack ? i_attackTitle : i_defenseTitle)[static_cast<std::size_t>(i)];
+  }
+  engine::ui::Label* campRecord(int i, bool attack) const {
+    return (attack ? i_attackRecord : i_defenseRecord)[static_cast<std::size_t>(i)];
+  }
+  engine::ui::Label* campValue(int i, bool attack) const {
+    return (attack ? i_attackValue : i_defenseValue)[static_cast<std::size_t>(i)];
+  }
+  engine::ui::Sprite* campIcon(int i, bool attack) const {
+    return (attack ? i_attackIcon : i_defenseIcon)[static_cast<std::size_t>(i)];
+  }
 
  protected:
   void Awake() override;

@@ -113,7 +113,8 @@ void GuildWarWaitingRoomStandIn::SetJoinMemberList(const std::string& applyList,
 
 void GuildWarWaitingRoomStandIn::SetMatchReadyDesc(int nMatchStatus) {
   calls.push_back(Format("SetMatchReadyDesc {0}", nMatchStatus));
-  i_labelMatch->SetText(Localization::Get(nMatchStatus < 3 ? "GUILD_WAR_MATCHING_TYPE_1" : "GUILD_WAR_MATCHING_TYPE_2"));
+  i_labelMatch->SetText(Localization::Get(nMatchStatus < 3 ? "GUILD_WAR_MATCHING_TYPE_1"
+                                                           : "GUILD_WAR_MATCHING_TYPE_2"));
 }
 
 void GuildWarWaitingRoomStandIn::SetStatus(int nStatus) {

@@ -87,7 +87,8 @@ void GuildWarTeamInfo::SetInfo(int nFloor, const std::vector<const HeroInfo*>& h
   }
   m_nTeamCost = nTeamCost;
   if (!heroes.empty() && heroes[0] && heroes[0]->nHeroId > 0)
-    i_labelLeaderBuff->SetText(CUtils::GetHeroLBuffDesc(heroes[0]->leaderSkillInfo.get(), heroes[0]->nLeaderSkillLevel));
+    i_labelLeaderBuff->SetText(CUtils::GetHeroLBuffDesc(heroes[0]->leaderSkillInfo.get(),
+                                                        heroes[0]->nLeaderSkillLevel));
   i_labelTeamPower->SetText(Format("{0:N0}", power));
   i_labelCost->SetText(Format(m_nCost > m_nTeamCost ? "{0} : [ff0000]{1}[-]/{2}" : "{0} : {1}/{2}",
                               Localization::Get("COST"), m_nCost, m_nTeamCost));

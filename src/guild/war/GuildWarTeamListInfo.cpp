@@ -14,11 +14,11 @@
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/ColorMarks.h"
 #include "guild/GuildRecords.h"
 #include "guild/war/GuildWarGuildInfo.h"
 #include "guild/war/GuildWarInfoPanel.h"
@@ -89,8 +89,8 @@ GuildWarTeamListInfo* GuildWarTeamListInfo::Make(GameObject& parent, GuildWarWai
   v->i_labelEnemyCrown = layerui::MakeLabel("EnemyCrown", root, {60, 205, 0}, 100, 44, 32, 12, kText);
   v->i_labelRemainTime = layerui::MakeLabel("CampRemainTime", root, {0, 160, 0}, 400, 28, 18, 12,
                                             Color::FromBytes(0xff, 0xd8, 0x60));
-  for (engine::ui::Label* l : {v->i_labelMyGuildName, v->i_labelEnemyGuildName, v->i_labelMyDesc, v->i_labelEnemyDesc,
-                               v->i_labelRemainTime})
+  for (engine::ui::Label* l :
+       {v->i_labelMyGuildName, v->i_labelEnemyGuildName, v->i_labelMyDesc, v->i_labelEnemyDesc, v->i_labelRemainTime})
     l->SetOverflow(engine::ui::Overflow::ShrinkContent);
   // The tabs: 0 the selectable tab (a button), 1 the selected tab.
   for (int mine = 1; mine >= 0; --mine) {
@@ -176,9 +176,10 @@ bool GuildWarTeamListInfo::SetInfo(const std::string& answer) {
   i_labelEnemyGuildName->SetText(ShownWarGuildName(a->enemy.name, a->enemy.color));
   const std::string plainMine = engine::ui::ColorMarks::Escape(CleanGuildText(a->own.name));
   const std::string plainTheirs = engine::ui::ColorMarks::Escape(CleanGuildText(a->enemy.name));
-  const std::string myTab = Format("[{0}]{1}", Format(Localization::Get("GUILD_WAR_REFRESH_COUNT"), a->own.reset), plainMine);
-  const std::string enemyTab =
-      Format("[{0}]{1}", Format(Localization::Get("GUILD_WAR_REFRESH_COUNT"), a->enemy.reset), plainTheirs);
+  const std::string myTab = Format("[{0}]{1}", Format(Localization::Get("GUILD_WAR_REFRESH_COUNT"), a->own.reset),
+                                   plainMine);
+  const std::string enemyTab = Format("[{0}]{1}", Format(Localization::Get("GUILD_WAR_REFRESH_COUNT"), a->enemy.reset),
+                                      plainTheirs);
   i_labelTabMyGuildName->SetText(myTab);
   i_labelTabEnemyGuildName->SetText(enemyTab);
   if (auto* on = i_objMyTeamButton[1]->GetComponentInChildren<engine::ui::Label>()) on->SetText(myTab);
@@ -255,10 +256,11 @@ std::vector<GuildWarMemberRow> BuildCampRows(const std::vector<net::guildwar::Jo
   return rows;
 }
 
-std::vector<GuildWarMemberRow> GuildWarTeamListInfo::CreateTeamList(const std::vector<net::guildwar::JoinedMember>& members) {
+std::vector<GuildWarMemberRow> GuildWarTeamListInfo::CreateTeamList(
+    const std::vector<net::guildwar::JoinedMember>& members) {
   int enter = -1;
-  std::vector<GuildWarMemberRow> rows =
-      BuildCampRows(members, m_bMyGuild, CUserData::Instance().userInfoData.nUserId, &enter);
+  std::vector<GuildWarMemberRow> rows = BuildCampRows(members, m_bMyGuild, CUserData::Instance().userInfoData.nUserId,
+                                                      &enter);
   if (enter >= 0)
     if (GuildWarWaitingRoom* room = Room()) room->SetRemainCount(enter);
   return rows;
@@ -334,8 +336,8 @@ engine::Routine GuildWarTeamListInfo::CO_UpdateRemainTime() {
   GuildWarWaitingRoom* room = Room();
   const int start = room ? room->m_nRemainTime : m_nRemainTime;
   const float t0 = room ? room->m_fStartUpTime : Time::realtimeSinceStartup();
-  i_labelRemainTime->SetText(
-      Format(Localization::Get("LATER_SELECTABLE"), Trimmed(CTimerManager::GetShortTimeString(m_nRemainTime))));
+  i_labelRemainTime->SetText(Format(Localization::Get("LATER_SELECTABLE"),
+                                    Trimmed(CTimerManager::GetShortTimeString(m_nRemainTime))));
   for (;;) {
     co_await WaitRealSeconds(1.0f);
     if (m_nRemainTime < 1) {
@@ -348,10 +350,9 @@ engine::Routine GuildWarTeamListInfo::CO_UpdateRemainTime() {
       co_return;
     }
     m_nRemainTime = start - static_cast<int>(Time::realtimeSinceStartup() - t0);
-    i_labelRemainTime->SetText(
-        m_nRemainTime < 1
-            ? std::string()
-            : Format(Localization::Get("LATER_SELECTABLE"), Trimmed(CTimerManager::GetShortTimeString(m_nRemainTime))));
+    i_labelRemainTime->SetText(m_nRemainTime < 1 ? std::string()
+                                                 : Format(Localization::Get("LATER_SELECTABLE"),
+                                                          Trimmed(CTimerManager::GetShortTimeString(m_nRemainTime))));
   }
 }
 

@@ -10,11 +10,11 @@
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
+#include "data/rules/CUtils.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/rules/SortingExtension.h"
 #include "data/rules/SortingUtils.h"
-#include "data/rules/CTimerManager.h"
-#include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/objects/GameObject.h"
@@ -65,9 +65,7 @@ constexpr const char* kSortKey = "guildwar_sort";
 constexpr const char* kSortOrderKey = "guildwar_sort_order";
 constexpr const char* kDefaultSortKey = "RARITY";
 constexpr int kSortFilterGroups = 7;  // the hero filters of the mode pickers
-const std::vector<std::string>& SortKeys() {
-  return SortingExtension::HeroSortKeys();
-}
+const std::vector<std::string>& SortKeys() { return SortingExtension::HeroSortKeys(); }
 std::string StoredSortKey() { return StoredSettings::Current().GetString(kSortKey, kDefaultSortKey); }
 
 std::vector<Value> Indices(std::size_t count) {
@@ -198,7 +196,8 @@ void GuildWarWaitingRoom::Build() {
   i_objEnemyGuildInfo = GuildWarGuildInfo::Make(*self, "EnemyGuild", false);
   i_objEnemyGuildInfo->gameObject().transform().SetLocalPosition({175, 190, 0});
   layerui::MakeButton(
-      "MyRecordButton", &i_objMyGuildInfo->gameObject(), {0, -150, 0}, 200, 44, Localization::Get("GUILD_WAR_HISTORY_BUTTON"),
+      "MyRecordButton", &i_objMyGuildInfo->gameObject(), {0, -150, 0}, 200, 44,
+      Localization::Get("GUILD_WAR_HISTORY_BUTTON"),
       [me] {
         if (GuildWarWaitingRoom* r = me.Get())
           if (GuildWarInfoPanel* p = r->panel()) p->OnClickRecrod(r->ownCard()->gameObject().name());
@@ -243,13 +242,14 @@ void GuildWarWaitingRoom::Build() {
                                                  call(&GuildWarWaitingRoom::OnClickMatchBattleCancel), nullptr, 20);
 
   // The battle phase's way from the guild cards to the enemy camp.
-  i_objCampButton = Ref<GameObject>(&layerui::MakeButton("CampButton", self, {0, -80, 0}, 280, 60,
-                                                         Localization::Get("GUILD_WAR_CAMP_BUTTON"),
-                                                         [me] {
-                                                           if (GuildWarWaitingRoom* r = me.Get())
-                                                             r->GetCampDataWithId(r->enemyCard()->gameObject().name());
-                                                         },
-                                                         nullptr, 20)
+  i_objCampButton = Ref<GameObject>(&layerui::MakeButton(
+                                         "CampButton", self, {0, -80, 0}, 280, 60,
+                                         Localization::Get("GUILD_WAR_CAMP_BUTTON"),
+                                         [me] {
+                                           if (GuildWarWaitingRoom* r = me.Get())
+                                             r->GetCampDataWithId(r->enemyCard()->gameObject().name());
+                                         },
+                                         nullptr, 20)
                                          ->gameObject());
   i_objMatchLobby = GuildWarTeamListInfo::Make(*self, *this);
   BuildTeamView();
@@ -494,14 +494,9 @@ void GuildWarWaitingRoom::SetStatus(int nStatus) {
         GetTeamList(Account().nUserId, true);
       }
       break;
-    case GUILD_WAR_STATUS_FINISH_REQUEST:
-      ShowJoinMemberList();
-      break;
-    case GUILD_WAR_STATUS_WAIT_MATCH:
-      ShowMatchReady();
-      break;
-    default:
-      return;
+    case GUILD_WAR_STATUS_FINISH_REQUEST: ShowJoinMemberList(); break;
+    case GUILD_WAR_STATUS_WAIT_MATCH: ShowMatchReady(); break;
+    default: return;
   }
   if (nStatus <= GUILD_WAR_STATUS_IN_PROGRESS_GAME && m_nSeasonRemainTime >= 1) StartSeasonTimer();
   SetButton();
@@ -520,7 +515,8 @@ void GuildWarWaitingRoom::SetButton() {
   if (face) face->SetSpriteName("00_button_gold_red");
   i_labelJoin->SetText(Localization::Get("GUILD_WAR_MEMBER_REQUEST_CANCEL_BUTTON"));
   const int status = Status();
-  if (status == GUILD_WAR_STATUS_IN_PROGRESS_GAME || status == GUILD_WAR_STATUS_WAIT_MATCH) i_buttonJoin->SetEnabled(false);
+  if (status == GUILD_WAR_STATUS_IN_PROGRESS_GAME || status == GUILD_WAR_STATUS_WAIT_MATCH)
+    i_buttonJoin->SetEnabled(false);
 }
 
 void GuildWarWaitingRoom::ShowJoinMemberList() {
@@ -611,8 +607,8 @@ void GuildWarWaitingRoom::OnClickMatch() {
     return;
   }
   if (m_nRemainTime > 0) {
-    ToastUI::Instance().Show(
-        Format(Localization::Get("GUILD_WAR_MATCHING_WARNING_1"), CTimerManager::GetVeryShortTimeString(m_nRemainTime)));
+    ToastUI::Instance().Show(Format(Localization::Get("GUILD_WAR_MATCHING_WARNING_1"),
+                                    CTimerManager::GetVeryShortTimeString(m_nRemainTime)));
     return;
   }
   if (m_nJoinMember < MinJoinMembers()) {
@@ -639,7 +635,7 @@ void GuildWarWaitingRoom::SuccessGetJoinMemberCount(const std::string& answer) {
     SendPanel("RequestMatch");
     return;
   }
-  const char* key = count <= 10 ? "GUILD_WAR_MATCHING_WARNING_10"
+  const char* key = count <= 10   ? "GUILD_WAR_MATCHING_WARNING_10"
                     : count <= 20 ? "GUILD_WAR_MATCHING_WARNING_20"
                                   : "GUILD_WAR_MATCHING_WARNING_30";
   PopupUI::Instance().Show("", Localization::Get(key), 2, m_panel.Get(), "RequestMatch");
@@ -735,8 +731,8 @@ engine::Routine GuildWarWaitingRoom::CO_SeasonTimer() {
   for (;;) {
     m_nSeasonRemainTime = start - static_cast<std::int64_t>(Time::realtimeSinceStartup() - t0);
     const int left = static_cast<int>(std::clamp<std::int64_t>(m_nSeasonRemainTime, 0, INT32_MAX));
-    i_labelSeasonRemainTime->SetText(
-        Format(Localization::Get("GUILD_WAR_SEASON_INFO"), Trimmed(CTimerManager::GetVeryShortTimeString(left))));
+    i_labelSeasonRemainTime->SetText(Format(Localization::Get("GUILD_WAR_SEASON_INFO"),
+                                            Trimmed(CTimerManager::GetVeryShortTimeString(left))));
     if (m_nSeasonRemainTime < 1) {
       SendPanel("GetServerData");
       co_return;
@@ -783,8 +779,8 @@ const HeroInfo* GuildWarWaitingRoom::Owned(int id, HeroInfo& out) const {
 
 void GuildWarWaitingRoom::GetTeamList(std::int64_t nId, bool bMyGuild) {
   const int status = Status();
-  m_bEditable = nId == Account().nUserId && (status == GUILD_WAR_STATUS_IN_PROGRESS_REQUEST ||
-                                            status == GUILD_WAR_STATUS_FINISH_REQUEST);
+  m_bEditable = nId == Account().nUserId &&
+                (status == GUILD_WAR_STATUS_IN_PROGRESS_REQUEST || status == GUILD_WAR_STATUS_FINISH_REQUEST);
   m_bMyGuildTeamList = bMyGuild;
   Connect(net::guildwar::TeamText(nId), "SuccessGetTeamList");
 }
@@ -1217,16 +1213,18 @@ void GuildWarWaitingRoom::ShowInven(bool reset) {
                                                [](const HeroInfo& h) { return &h; });
   i_labelSortValue->SetText(Localization::Get(key));
   GuildWarWaitingRoom* self = this;
-  i_objInvenGrid->SetDataList([self](GameObject& parent) { return GuildWarPickCell::Make(parent, self, &self->m_invenRows); },
-                              Indices(m_invenRows.size()), "SetInfo", reset);
+  i_objInvenGrid->SetDataList(
+      [self](GameObject& parent) { return GuildWarPickCell::Make(parent, self, &self->m_invenRows); },
+      Indices(m_invenRows.size()), "SetInfo", reset);
 }
 
 void GuildWarWaitingRoom::OnClickSortPopup() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   Ref<GuildWarWaitingRoom> self(this);
   PopupUI::Instance().ShowSortPopupWithFilter(
-      &gameObject(), "", StoredSortKey(), static_cast<int>(SortingExtension::GetSortOrderDefaultDescending(kSortOrderKey)),
-      SortKeys(), kSortFilterGroups, [self] {
+      &gameObject(), "", StoredSortKey(),
+      static_cast<int>(SortingExtension::GetSortOrderDefaultDescending(kSortOrderKey)), SortKeys(), kSortFilterGroups,
+      [self] {
         const SortingFilter& f = SharedSortFilter::Filter();
         if (GuildWarWaitingRoom* r = self.Get())
           r->OnChangeSortValue(f.sortingKey.value_or(kDefaultSortKey), static_cast<int>(f.orderType));
@@ -1283,8 +1281,8 @@ void GuildWarWaitingRoom::OnClickMakeTeam() {
     SetTeamList();
     return;
   }
-  PopupUI::Instance().Show("", Format(Localization::Get("GUILD_WAR_DEFENSE_TEAM_SET_WARNING"), filled), 2, &gameObject(),
-                           "SetTeamList");
+  PopupUI::Instance().Show("", Format(Localization::Get("GUILD_WAR_DEFENSE_TEAM_SET_WARNING"), filled), 2,
+                           &gameObject(), "SetTeamList");
 }
 
 std::string GuildWarWaitingRoom::GetTeamData(int nRow) const {

@@ -251,7 +251,7 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   // Views.
   GuildWarGuildInfo* i_objMyGuildInfo = nullptr;
   GuildWarGuildInfo* i_objEnemyGuildInfo = nullptr;
-  Arrival m_arrival = Arrival::NONE;  // the arrival being served
+  Arrival m_arrival = Arrival::NONE;                // the arrival being served
   engine::Ref<engine::GameObject> i_objCampButton;  // under the two guild cards in the battle phase
   engine::Ref<engine::GameObject> i_objRequestBattle, i_objRecruitBattle, i_objTeamInfo, i_objInven, i_objStamina;
   GuildWarTeamListInfo* i_objMatchLobby = nullptr;

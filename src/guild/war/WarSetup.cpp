@@ -5,10 +5,10 @@
 #include "guild/war/GuildWarInfoPanel.h"
 #include "guild/war/GuildWarThumb.h"
 #include "guild/war/GuildWarWaitingRoom.h"
-#include "net/CWWWConnect.h"
-#include "net/commands/GuildWarCommands.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "net/CWWWConnect.h"
+#include "net/commands/GuildWarCommands.h"
 
 namespace guild {
 

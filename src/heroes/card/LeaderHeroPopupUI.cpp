@@ -179,9 +179,7 @@ void LeaderHeroPopupUI::ShowInven(bool) {
   i_labelSortValue->SetText(Localization::Get(key));
 }
 
-const std::vector<std::string>& LeaderHeroPopupUI::SortKeys() {
-  return SortingExtension::HeroSortKeys();
-}
+const std::vector<std::string>& LeaderHeroPopupUI::SortKeys() { return SortingExtension::HeroSortKeys(); }
 
 void LeaderHeroPopupUI::OnClickSort() {
   const std::string key = SortingExtension::GetSortValueDefaultRarity(kSortKey);

@@ -16,9 +16,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
+#include "gameui/widgets/PressHold.h"
 #include "heroes/cell/HeroCellRow.h"
 #include "lobby/neighbours/HeroCellOwner.h"
-#include "gameui/widgets/PressHold.h"
 
 class OptionInfo;
 

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <ctime>
 
-#include "core/assets/ZLSettings.h"
 #include "core/assets/CSoundManager.h"
+#include "core/assets/ZLSettings.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -98,7 +98,6 @@ void StageCode(GetInfoSide side, const std::string& c, const std::string& drop, 
   close();
   a.Open(LobbyMenu::NORMAL_STAGE, true, "SetStageInfoWithHeroId", engine::Value(std::to_string(s) + "," + drop));
 }
-
 
 // The item detail's side: its own table, every word tested in this order. `three` closes all
 // but the combine popup.

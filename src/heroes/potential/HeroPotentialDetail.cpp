@@ -53,8 +53,8 @@ void HeroPotentialDetail::Awake() {
     GameObject* slot = GameObject::Create("Cost" + std::to_string(i + 1), self);
     slot->transform().SetLocalPosition({x, -312, 0});
     i_objPieces[i] = GameObject::Create("Piece", slot);
-    i_spritePieces[i] = layerui::MakeSprite("PieceIcon", i_objPieces[i], {-40, 0, 0}, 40, 40, "", engine::Color::White(),
-                                            3);
+    i_spritePieces[i] = layerui::MakeSprite("PieceIcon", i_objPieces[i], {-40, 0, 0}, 40, 40, "",
+                                            engine::Color::White(), 3);
     i_spriteItems[i] = layerui::MakeSprite("ItemIcon", slot, {-40, 0, 0}, 40, 40, "", engine::Color::White(), 3);
     i_labelItems[i] = layerui::MakeLabel("Amount", slot, {30, 0, 0}, 100, 24, 18, 3);
   }

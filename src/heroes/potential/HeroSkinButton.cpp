@@ -62,7 +62,8 @@ void HeroSkinButton::Build() {
   i_objThumb = GameObject::Create("Thumb", self);
   i_objThumb->transform().SetLocalPosition({-200, 0, 0});
   i_spriteIcon = layerui::MakeSprite("Icon", i_objThumb, {-5, 0, 0}, kIcon, kIcon, "", engine::Color::White(), 4);
-  i_spriteGuide = layerui::MakeSprite("Guide", i_objThumb, {0, 0, 0}, kIcon + 4, kIcon + 4, "", engine::Color::White(), 5);
+  i_spriteGuide = layerui::MakeSprite("Guide", i_objThumb, {0, 0, 0}, kIcon + 4, kIcon + 4, "", engine::Color::White(),
+                                      5);
   i_spriteUnitType = layerui::MakeSprite("UnitType", i_objThumb, {-30, 30, 0}, 24, 24, "", engine::Color::White(), 6);
   i_objImage = GameObject::Create("Image", self);
   i_objImage->transform().SetLocalPosition({-120, 0, 0});

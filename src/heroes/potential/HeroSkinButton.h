@@ -13,7 +13,7 @@ class HeroSkinButton : public engine::Component {
   ENGINE_COMPONENT(HeroSkinButton, engine::Component)
  public:
   static constexpr int kHeight = 88;  // the cell's frame; cells stand 92 apart
-  static constexpr int kIcon = 76;     // the hero's thumbnail
+  static constexpr int kIcon = 76;    // the hero's thumbnail
   static void Bind(engine::ClassBinder<HeroSkinButton>& b);
   static HeroSkinButton* Make(engine::GameObject& parent, int index);
 

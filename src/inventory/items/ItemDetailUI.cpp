@@ -145,11 +145,12 @@ void ItemDetailUI::Awake() {
   for (std::size_t i = 0; i < kGetInfoRows; ++i) {
     const std::string name = std::to_string(i + 1);
     const float y = -44.0f - 44.0f * static_cast<float>(i);
-    Button* row = layerui::MakeButton(name.c_str(), i_objGetInfoBox, {0, y, 0}, 560, 40, "",
-                                      [self, name] {
-                                        if (ItemDetailUI* s = self.Get()) s->OnClickGetInfo(name);
-                                      },
-                                      &i_labelGetInfo[i], 3);
+    Button* row = layerui::MakeButton(
+        name.c_str(), i_objGetInfoBox, {0, y, 0}, 560, 40, "",
+        [self, name] {
+          if (ItemDetailUI* s = self.Get()) s->OnClickGetInfo(name);
+        },
+        &i_labelGetInfo[i], 3);
     if (auto* bg = row->GetComponent<Sprite>()) bg->SetSpriteName("getinfo_row");
     i_labelGetInfo[i]->SetFontSize(20);
     i_objGetInfo[i] = &row->gameObject();
@@ -371,8 +372,7 @@ bool ItemDetailUI::CheckSpecialDungeon(int nChapterId) {
 
 void ItemDetailUI::GetEventShopList(int nId) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  CWWWConnect::Instance().Connect(net::lobby::EventShopListText(nId), &gameObject(), "ShowEventShop",
-                                  "ErrorEventShop");
+  CWWWConnect::Instance().Connect(net::lobby::EventShopListText(nId), &gameObject(), "ShowEventShop", "ErrorEventShop");
 }
 
 void ItemDetailUI::ShowEventShop(const std::string& answer) {

@@ -34,10 +34,18 @@ constexpr const char* kArea = "item thumb";
 // How this thumbnail reads a reward code, tested in this order: the ticket words before their
 // shorter neighbours, packs before single cards, and every code no row names drawn as an item.
 constexpr RewardCodeRule kRules[] = {
-    {"JGACHA", RewardKind::PIECE_GACHA}, {"RGACHA", RewardKind::PIECE_GACHA}, {"EGACHA", RewardKind::PIECE_GACHA},
-    {"GACHA", RewardKind::GACHA},        {"OP", RewardKind::OPTION_PACK},     {"W", RewardKind::WEAPON},
-    {"C", RewardKind::COIN},             {"G", RewardKind::GEM},              {"H", RewardKind::HERO},
-    {"J", RewardKind::HERO_PIECE},       {"O", RewardKind::OPTION},           {"", RewardKind::ITEM},
+    {"JGACHA", RewardKind::PIECE_GACHA},
+    {"RGACHA", RewardKind::PIECE_GACHA},
+    {"EGACHA", RewardKind::PIECE_GACHA},
+    {"GACHA", RewardKind::GACHA},
+    {"OP", RewardKind::OPTION_PACK},
+    {"W", RewardKind::WEAPON},
+    {"C", RewardKind::COIN},
+    {"G", RewardKind::GEM},
+    {"H", RewardKind::HERO},
+    {"J", RewardKind::HERO_PIECE},
+    {"O", RewardKind::OPTION},
+    {"", RewardKind::ITEM},
 };
 
 // The fields of a code split at "_".
@@ -82,26 +90,26 @@ ItemThumbScript* ItemThumbScript::Make(GameObject& parent, engine::Vec3 pos) {
   t->i_spritePieceIcon = layerui::MakeSprite("PieceIcon", body, {0, 4, 0}, 100, 100, "001", Color::White(), 3);
 
   t->i_objWeapon = GameObject::Create("Weapon", body);
-  t->i_spriteWeaponFrame =
-      layerui::MakeSprite("WeaponFrame", t->i_objWeapon, {0, 0, 0}, kSize, kSize, "weapon_edge_01", Color::White(), 2);
-  t->i_spriteWeaponIcon =
-      layerui::MakeSprite("WeaponIcon", t->i_objWeapon, {0, 0, 0}, 96, 96, "weapon_icon", Color::White(), 3);
+  t->i_spriteWeaponFrame = layerui::MakeSprite("WeaponFrame", t->i_objWeapon, {0, 0, 0}, kSize, kSize, "weapon_edge_01",
+                                               Color::White(), 2);
+  t->i_spriteWeaponIcon = layerui::MakeSprite("WeaponIcon", t->i_objWeapon, {0, 0, 0}, 96, 96, "weapon_icon",
+                                              Color::White(), 3);
 
   t->i_objHero = GameObject::Create("Hero", body);
   t->i_spriteGuide = layerui::MakeSprite("Guide", t->i_objHero, {0, 0, 0}, kSize, kSize, "guide_F", Color::White(), 2);
   t->i_spriteHeroIcon = layerui::MakeSprite("HeroIcon", t->i_objHero, {0, 0, 0}, 104, 104, "001", Color::White(), 3);
-  t->i_spriteUnitType =
-      layerui::MakeSprite("UnitType", t->i_objHero, {-42, 42, 0}, 30, 30, "icon_class_A", Color::White(), 4);
+  t->i_spriteUnitType = layerui::MakeSprite("UnitType", t->i_objHero, {-42, 42, 0}, 30, 30, "icon_class_A",
+                                            Color::White(), 4);
   for (int i = 0; i < kStars; ++i)
     t->i_spriteRarity[i] = layerui::MakeSprite("Star", t->i_objHero, {-40.0f + 16.0f * static_cast<float>(i), -48, 0},
                                                16, 16, "team_thumb_star_gold", Color::White(), 4);
   t->i_labelHeroLv = layerui::MakeLabel("HeroLv", t->i_objHero, {22, 44, 0}, 72, 24, 18, 5);
 
-  t->i_spriteOptionCardBg =
-      layerui::MakeSprite("OptionCardBg", body, {0, 0, 0}, 96, kSize, "opcard_cover_red01", Color::White(), 4);
+  t->i_spriteOptionCardBg = layerui::MakeSprite("OptionCardBg", body, {0, 0, 0}, 96, kSize, "opcard_cover_red01",
+                                                Color::White(), 4);
   GameObject* card = &t->i_spriteOptionCardBg->gameObject();
-  t->i_spriteOptionCardCover =
-      layerui::MakeSprite("OptionCardCover", card, {0, 6, 0}, 76, 76, "opcard_123", Color::White(), 5);
+  t->i_spriteOptionCardCover = layerui::MakeSprite("OptionCardCover", card, {0, 6, 0}, 76, 76, "opcard_123",
+                                                   Color::White(), 5);
   GameObject* stars = GameObject::Create("OptionCardRarity", card);
   stars->transform().SetLocalPosition({-35, 48, 0});  // six 14-unit cells centred on the card
   t->i_gridOptionCardRarity = stars->AddComponent<engine::ui::Grid>();
@@ -331,8 +339,8 @@ void ItemThumbScript::DrawHero(const std::string& code) {
   stars.maxStars = row->nMaxEvolutionRarirty;
   StarRow::SetStars({i_spriteRarity.begin(), i_spriteRarity.end()}, stars, StarRule::NoLimit());
   i_spriteGuide->SetSpriteName(CUtils::GetPropertyGuideName(row->nProperty));
-  i_labelHeroLv->SetText(
-      Format("{0}.{1}", engine::ui::Localization::Get("BASIC_LV"), CUtils::GetHeroLevelTextByExp(heroId, exp)));
+  i_labelHeroLv->SetText(Format("{0}.{1}", engine::ui::Localization::Get("BASIC_LV"),
+                                CUtils::GetHeroLevelTextByExp(heroId, exp)));
 }
 
 void ItemThumbScript::SetItemThumb(int itemId, const std::string& desc, bool isPiece) {

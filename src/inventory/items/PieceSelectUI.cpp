@@ -114,8 +114,8 @@ void PieceSelectUI::Awake() {
   // The buy panel over the grid, with a shade that holds the taps under it.
   i_objPiecePopup = GameObject::Create("PiecePopup", page);
   i_objPiecePopup->AddComponent<Panel>()->SetDepth(20);
-  layerui::MakeSprite("PopupShade", i_objPiecePopup, {0, 0, 0}, 760, 1320, "popup_shade",
-                      Color{0.0f, 0.0f, 0.0f, 0.4f}, 0)
+  layerui::MakeSprite("PopupShade", i_objPiecePopup, {0, 0, 0}, 760, 1320, "popup_shade", Color{0.0f, 0.0f, 0.0f, 0.4f},
+                      0)
       ->SetTouchable(true);
   GameObject* panel = GameObject::Create("PopupBody", i_objPiecePopup);
   layerui::MakeSprite("PopupBG", panel, {0, 0, 0}, 520, 420, "popup_bg", Color::FromBytes(0x30, 0x34, 0x44), 1)
@@ -124,8 +124,7 @@ void PieceSelectUI::Awake() {
   // The piece frame under the hero's face.
   layerui::MakeSprite("PopupPieceFrame", panel, {0, 50, 0}, 134, 134, "piece_frame", Color::White(), 2);
   i_spritePopupPieceIcon = layerui::MakeSprite("PopupPieceIcon", panel, {0, 50, 0}, 116, 116, "", Color::White(), 3);
-  layerui::MakeLabel("PopupPieceCount", panel, {40, 0, 0}, 80, 30, 22, 5)
-      ->SetText(Format("x{0}", kPiecesPerTicket));
+  layerui::MakeLabel("PopupPieceCount", panel, {40, 0, 0}, 80, 30, 22, 5)->SetText(Format("x{0}", kPiecesPerTicket));
   layerui::MakeSprite("PopupTicketIcon", panel, {-60, -60, 0}, 36, 36, "item_thumbnail_49", Color::White(), 3);
   i_labelPopupItemCount = layerui::MakeLabel("PopupTicketCount", panel, {20, -60, 0}, 120, 32, 22, 3);
   layerui::MakeButton("Buy", panel, {-110, -150, 0}, 180, 64, Localization::Get("PIECE_SELECT_BUY"),

@@ -78,9 +78,9 @@ class PieceSelectUI : public ModalLayer<PieceSelectUI> {
   void FillGrid(const std::vector<Offer>& rows);
 
   engine::Ref<engine::GameObject> m_objReceiver;
-  std::vector<Offer> m_listItems;      // the offer in the answer's order
+  std::vector<Offer> m_listItems;       // the offer in the answer's order
   std::vector<Offer> cachedRemoteList;  // the offer as sorted for the grid
-  std::vector<Offer> m_gridRows;       // what the grid shows (the sorted offer, or a filtered part)
+  std::vector<Offer> m_gridRows;        // what the grid shows (the sorted offer, or a filtered part)
   int m_nSelectedHeroId = 0;
   float m_fBackDelay = -1.0f;  // seconds until the back key's close, below 0 none
   std::shared_ptr<heroes::CellRowList> m_rows = std::make_shared<heroes::CellRowList>();

@@ -23,7 +23,8 @@ engine::GameObject* TeamPanelOf(engine::GameObject& ui) {
 
 void InstallPieceChanger() {
   // `--open piece-select`: the changer over the TEAM menu, as its ticket cell opens it.
-  LobbyRoutes::Register("piece-select", [](engine::GameObject& ui) { PieceSelectUI::Instance().Show(TeamPanelOf(ui)); });
+  LobbyRoutes::Register("piece-select",
+                        [](engine::GameObject& ui) { PieceSelectUI::Instance().Show(TeamPanelOf(ui)); });
   // `--open item:P5`: an item whose drop list names stages, a shop and modes.
   LobbyRoutes::Register("item:P5", [](engine::GameObject& ui) {
     engine::GameObject* team = TeamPanelOf(ui);

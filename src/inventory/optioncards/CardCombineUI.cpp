@@ -108,8 +108,8 @@ int CardCombineUI::CostOf(int level) {
 
 std::pair<std::string, std::string> CardCombineUI::ResetTimes(engine::DateTime serverTime) {
   auto local = [&](int hour) {
-    const engine::DateTime utc =
-        engine::DateTime::FromCivil(serverTime.Year(), serverTime.Month(), serverTime.Day(), hour);
+    const engine::DateTime utc = engine::DateTime::FromCivil(serverTime.Year(), serverTime.Month(), serverTime.Day(),
+                                                             hour);
     return utc.AddWholeSeconds(engine::WallClock::LocalOffsetSeconds(utc.UnixSecondsExact()));
   };
   engine::DateTime first = local(8), second = local(20);
@@ -204,7 +204,8 @@ void CardCombineUI::Awake() {
   layerui::MakeLabel("LevelCaption", body, {-150, 90, 0}, 260, 30, 22, 4)
       ->SetText(Localization::Get("OPTION_COMB_RESULT_LEVEL"));
   i_labelLevel = layerui::MakeLabel("Level", body, {130, 90, 0}, 300, 30, 24, 4);
-  layerui::MakeLabel("CostCaption", body, {-150, 45, 0}, 260, 30, 22, 4)->SetText(Localization::Get("OPTION_COMB_COST"));
+  layerui::MakeLabel("CostCaption", body, {-150, 45, 0}, 260, 30, 22, 4)
+      ->SetText(Localization::Get("OPTION_COMB_COST"));
   i_labelCost = layerui::MakeLabel("Cost", body, {130, 45, 0}, 300, 30, 24, 4);
   const struct {
     const char* name;
@@ -226,8 +227,8 @@ void CardCombineUI::Awake() {
                                      call(&CardCombineUI::OnClickAuto), nullptr, 6);
   layerui::MakeButton("Reset", body, {0, -300, 0}, 180, 70, Localization::Get("OPTION_COMB_RESET"),
                       call(&CardCombineUI::OnClickInit), nullptr, 6);
-  i_buttonComb = layerui::MakeButton("Combine", body, {200, -300, 0}, 200, 70, "",
-                                     call(&CardCombineUI::OnClickCombine), &i_labelButtonComb, 6);
+  i_buttonComb = layerui::MakeButton("Combine", body, {200, -300, 0}, 200, 70, "", call(&CardCombineUI::OnClickCombine),
+                                     &i_labelButtonComb, 6);
   i_objEffect = GameObject::Create("Effect", body);
   layerui::MakeSprite("Flash", i_objEffect, {0, 220, 0}, 640, 200, "opcard_combine_effect", Color{1, 1, 0.7f, 0.5f}, 8);
   // The lock takes every tap while the effect and the result page run.
@@ -383,8 +384,8 @@ void CardCombineUI::ShowOptionCardList(int index) {
   for (const auto& [card, count] : cards) {
     if (!SortingExtension::TestMatchSortFilter(&filter, *card)) continue;
     const int id = card->nId;
-    const int available =
-        count - static_cast<int>(std::count(m_nSelectecOptionCardList.begin(), m_nSelectecOptionCardList.end(), id));
+    const int available = count - static_cast<int>(std::count(m_nSelectecOptionCardList.begin(),
+                                                              m_nSelectecOptionCardList.end(), id));
     if (available < 1) continue;
     Listed l{std::to_string(id), 0, card, available, perLevel[static_cast<std::size_t>(card->nLevel)] < 5};
     l.idLength = l.cell.size();
@@ -398,8 +399,8 @@ void CardCombineUI::ShowOptionCardList(int index) {
   SortingUtils::SortOptionCardRows<Listed>(
       listed, key, filter.orderType,
       [](const Listed& l) {
-        return SortingUtils::OptionCardKey{std::string_view(l.cell).substr(0, l.idLength), l.available,
-                                           l.card->nRarity, l.card->nLevel};
+        return SortingUtils::OptionCardKey{std::string_view(l.cell).substr(0, l.idLength), l.available, l.card->nRarity,
+                                           l.card->nLevel};
       },
       [level](const Listed& l, tavrik::SortingDivisionType&, tavrik::SortText& text) {
         text.emplace(1, SortPrefix(l.card->nLevel, level, l.few));
@@ -451,8 +452,8 @@ void CardCombineUI::OnClickOptionSortPopup() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   engine::StoredSettings& s = engine::StoredSettings::Current();
   engine::Ref<CardCombineUI> self(this);
-  PopupUI::Instance().ShowSortPopupWithFilter(&gameObject(), "", s.GetString(kSortKey, "LEVEL"), s.GetInt(kSortOrder, 0),
-                                              {"LEVEL", "RARITY", "SORT_COUNT"}, 12, [self] {
+  PopupUI::Instance().ShowSortPopupWithFilter(&gameObject(), "", s.GetString(kSortKey, "LEVEL"),
+                                              s.GetInt(kSortOrder, 0), {"LEVEL", "RARITY", "SORT_COUNT"}, 12, [self] {
                                                 CardCombineUI* p = self.Get();
                                                 if (!p) return;
                                                 const SortingFilter& f = SharedSortFilter::Filter();
@@ -496,8 +497,8 @@ void CardCombineUI::PrintPercent() {
 void CardCombineUI::OnClickAuto() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   // The held cards are read once; each pick takes one copy off its card.
-  std::vector<Eligible> eligible =
-      EligibleCards(CUserData::Instance().userInfoData.optionList, m_nSelectecOptionCardList, m_nOptionCardLevel);
+  std::vector<Eligible> eligible = EligibleCards(CUserData::Instance().userInfoData.optionList,
+                                                 m_nSelectecOptionCardList, m_nOptionCardLevel);
   for (int i = 0; i < 5; ++i) {
     auto& slot = m_nSelectecOptionCardList[static_cast<std::size_t>(i)];
     if (slot != 0) continue;

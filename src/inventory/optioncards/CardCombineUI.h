@@ -13,13 +13,13 @@
 
 #include "core/ui/ModalLayer.h"
 #include "core/ui/UIReuseableGrid.h"
+#include "data/tables/OrderedMap.h"
+#include "engine/routines/Routine.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "heroes/cell/HeroCellRow.h"
 #include "inventory/optioncards/OptionCardResultPage.h"
-#include "data/tables/OrderedMap.h"
-#include "engine/routines/Routine.h"
 
 namespace inventory {
 
@@ -131,14 +131,14 @@ class CardCombineUI : public ModalLayer<CardCombineUI> {
   std::unique_ptr<IOptionCardResultPage> m_resultPage;
   int m_nCombCount = 0;
   int m_nMaxCount = 0;
-  int m_nSelectPosition = -1;        // slot index whose list is open; -1 none
-  int m_nOptionSelectPosition = 0;   // slot number 1-5 being filled; 0 none
+  int m_nSelectPosition = -1;       // slot index whose list is open; -1 none
+  int m_nOptionSelectPosition = 0;  // slot number 1-5 being filled; 0 none
   std::array<int, 5> m_nSelectecOptionCardList{};
-  int m_nOptionCardLevel = 0;        // level of the placed cards; 0 none
-  bool m_nSetDim = false;            // a slot other than the open one holds a card
+  int m_nOptionCardLevel = 0;  // level of the placed cards; 0 none
+  bool m_nSetDim = false;      // a slot other than the open one holds a card
   int m_nCost = 0;
-  bool m_isWaiting = false;          // a combine is in flight
-  float m_fBackDelay = -1.0f;        // >= 0: seconds until the back key closes the popup
+  bool m_isWaiting = false;    // a combine is in flight
+  float m_fBackDelay = -1.0f;  // >= 0: seconds until the back key closes the popup
 };
 
 }  // namespace inventory

@@ -4,10 +4,10 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
-#include "engine/ui/Grid.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "heroes/card/HeroOptionSlots.h"
@@ -55,8 +55,8 @@ void DrawCardSlot(GameObject* slot, int optionId) { heroes::HeroOptionSlots::Set
 GameObject* MakePackButton(GameObject& parent, const char* name, engine::Vec3 pos, std::function<void()> onClick) {
   GameObject* button = GameObject::Create(name, &parent);
   button->transform().SetLocalPosition(pos);
-  auto* select = layerui::MakeSprite("SelectBG", button, {0, 0, 0}, 132, 172, "effect_select",
-                                     Color{1, 0.85f, 0.3f, 1}, 2);
+  auto* select = layerui::MakeSprite("SelectBG", button, {0, 0, 0}, 132, 172, "effect_select", Color{1, 0.85f, 0.3f, 1},
+                                     2);
   auto* cover = layerui::MakeSprite("Cover", button, {0, 0, 0}, 120, 160, "", Color::White(), 3);
   cover->SetTouchable(true);
   cover->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(std::move(onClick));

@@ -90,7 +90,7 @@ std::vector<std::pair<int, int>> CardUpgradeUI::MaterialCandidates(const Ordered
 
 int CardUpgradeUI::CostOf(int level) {
   const auto* row = CGameManager::Instance().GameData().dicItemPriceData.Find("OPTION_UPGRADE_COST_" +
-                                                                                std::to_string(level));
+                                                                              std::to_string(level));
   if (!row || !*row || (*row)->strPrice.size() < 2) return 0;
   return CUtils::ParseInt(std::string_view((*row)->strPrice).substr(1));
 }
@@ -123,7 +123,7 @@ void CardUpgradeUI::Awake() {
   i_objTargetOptionCard->transform().Find("Frame")->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(
       call(&CardUpgradeUI::OnClickMainCard));
   i_heroThumb = heroes::HeroThumbScript::MakeCell(*body, "HeroThumb",
-                                                 {.potential = false, .rent = false, .ace = false, .tap = false});
+                                                  {.potential = false, .rent = false, .ace = false, .tap = false});
   i_heroThumb->transform().SetLocalPosition({-200, 290, 0});
   i_heroThumb->SetBlank();
   static constexpr const char* kSlotNames[] = {"1", "2"};
@@ -362,7 +362,8 @@ void CardUpgradeUI::OnClickInit() {
 
 void CardUpgradeUI::OnClickUpgradeInfo() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  PopupUI::Instance().ShowHelpPopup(Localization::Get("OP_UPGRADE_INFO_BUTTON"), Localization::Get("OP_UPGRADE_INFO_DESC"));
+  PopupUI::Instance().ShowHelpPopup(Localization::Get("OP_UPGRADE_INFO_BUTTON"),
+                                    Localization::Get("OP_UPGRADE_INFO_DESC"));
 }
 
 void CardUpgradeUI::OnClickUpgrade() {
@@ -452,8 +453,8 @@ void CardUpgradeUI::OnClickOptionSortPopup() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   engine::StoredSettings& s = engine::StoredSettings::Current();
   engine::Ref<CardUpgradeUI> self(this);
-  PopupUI::Instance().ShowSortPopupWithFilter(&gameObject(), "", s.GetString(kSortKey, "LEVEL"), s.GetInt(kSortOrder, 0),
-                                              {"LEVEL", "RARITY", "SORT_COUNT"}, 12, [self] {
+  PopupUI::Instance().ShowSortPopupWithFilter(&gameObject(), "", s.GetString(kSortKey, "LEVEL"),
+                                              s.GetInt(kSortOrder, 0), {"LEVEL", "RARITY", "SORT_COUNT"}, 12, [self] {
                                                 CardUpgradeUI* p = self.Get();
                                                 if (!p) return;
                                                 const SortingFilter& f = SharedSortFilter::Filter();

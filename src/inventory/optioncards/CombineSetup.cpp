@@ -45,7 +45,9 @@ class CombineCellScreens : public lobby::IHeroCellScreens {
   void CardCombineShow(engine::GameObject* t) override { CardCombineUI::Instance().Show(t); }
   void CardUpgradeShow(engine::GameObject* t) override { CardUpgradeUI::Instance().Show(t); }
   void PieceSelectShow(engine::GameObject* t) override { Next().PieceSelectShow(t); }
-  void ShowPieceDetail(engine::GameObject* owner, int baseHeroId) override { Next().ShowPieceDetail(owner, baseHeroId); }
+  void ShowPieceDetail(engine::GameObject* owner, int baseHeroId) override {
+    Next().ShowPieceDetail(owner, baseHeroId);
+  }
   void ShowInventoryShop(engine::GameObject* t) override { Next().ShowInventoryShop(t); }
   void ShowCollectionHero(const HeroBaseInfo* row, engine::GameObject* r, int index) override {
     Next().ShowCollectionHero(row, r, index);

@@ -51,7 +51,8 @@ GameObject* MakeCardPopupBody(GameObject& page, int height, const char* titleKey
 }
 
 GameObject* MakeInputLock(GameObject& page) {
-  GameObject* lock = &layerui::MakeSprite("Lock", &page, {0, 0, 0}, 760, 1320, "", Color{0, 0, 0, 0.01f}, 30)->gameObject();
+  GameObject* lock = &layerui::MakeSprite("Lock", &page, {0, 0, 0}, 760, 1320, "", Color{0, 0, 0, 0.01f}, 30)
+                          ->gameObject();
   lock->GetComponent<engine::ui::Sprite>()->SetTouchable(true);
   lock->SetActive(false);
   return lock;

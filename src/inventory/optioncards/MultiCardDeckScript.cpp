@@ -50,7 +50,7 @@ MultiCardDeckScript* MultiCardDeckScript::Make(GameObject& parent, const std::ve
 
 OptionCardButton* MultiCardDeckScript::ButtonOf(std::size_t i) const {
   return i < i_objButtonCards.size() && i_objButtonCards[i] ? i_objButtonCards[i]->GetComponent<OptionCardButton>()
-                                                             : nullptr;
+                                                            : nullptr;
 }
 
 void MultiCardDeckScript::Show() {

@@ -12,7 +12,8 @@ OptionCardResultPageFactory& Factory() {
 
 void SetOptionCardResultPageFactory(OptionCardResultPageFactory factory) { Factory() = std::move(factory); }
 
-std::unique_ptr<IOptionCardResultPage> MakeOptionCardResultPage(engine::GameObject& parent, std::function<void()> onNext) {
+std::unique_ptr<IOptionCardResultPage> MakeOptionCardResultPage(engine::GameObject& parent,
+                                                                std::function<void()> onNext) {
   if (!Factory()) return nullptr;
   return Factory()(parent, std::move(onNext));
 }

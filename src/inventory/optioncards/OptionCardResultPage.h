@@ -30,6 +30,7 @@ using OptionCardResultPageFactory =
 
 void SetOptionCardResultPageFactory(OptionCardResultPageFactory factory);
 // Null when none is installed.
-std::unique_ptr<IOptionCardResultPage> MakeOptionCardResultPage(engine::GameObject& parent, std::function<void()> onNext);
+std::unique_ptr<IOptionCardResultPage> MakeOptionCardResultPage(engine::GameObject& parent,
+                                                                std::function<void()> onNext);
 
 }  // namespace inventory

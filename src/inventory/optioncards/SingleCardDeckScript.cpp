@@ -79,8 +79,7 @@ SingleCardDeckScript* SingleCardDeckScript::Make(GameObject& parent) {
       if (SingleCardDeckScript* d = self.Get()) d->OnClickOptionCard(d->i_objButtonCards[i]);
     });
     deck->i_objButtonCards[i] = button;
-    deck->i_labelButtonSingleCard[i] =
-        layerui::MakeLabel("Count", button, {0, -100, 0}, 150, 30, 22, 5);
+    deck->i_labelButtonSingleCard[i] = layerui::MakeLabel("Count", button, {0, -100, 0}, 150, 30, 22, 5);
   }
   deck->i_labelOptionCardInfoTitle = layerui::MakeLabel("InfoTitle", panel, {0, -110, 0}, 560, 30, 22, 4);
   deck->i_labelOptionCardInfoValue = layerui::MakeLabel("InfoValue", panel, {0, -150, 0}, 560, 30, 20, 4);

@@ -45,8 +45,8 @@ class SingleCardDeckScript : public engine::Component {
   std::string KeyOf(const engine::GameObject* button) const;
   OptionCardButton* ButtonOf(std::size_t i) const;
 
-  std::string m_strType;     // the colour code shown ("OG"); empty at creation
-  float m_fBackDelay = -1;   // >= 0: seconds until the back key hides the deck
+  std::string m_strType;    // the colour code shown ("OG"); empty at creation
+  float m_fBackDelay = -1;  // >= 0: seconds until the back key hides the deck
 };
 
 }  // namespace inventory

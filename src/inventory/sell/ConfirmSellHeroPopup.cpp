@@ -23,8 +23,7 @@ constexpr float kSlotStep = 120.0f;
 
 // A hero as new as it comes, or a Z hero: the warning does not show it.
 bool PassedOver(const HeroInfo& h) {
-  return h.nProperty == Properties::Z ||
-         (h.nRarity <= 4 && h.nLevel == 1 && h.nFusionCount == 1 && h.nSkinCount == 0);
+  return h.nProperty == Properties::Z || (h.nRarity <= 4 && h.nLevel == 1 && h.nFusionCount == 1 && h.nSkinCount == 0);
 }
 }  // namespace
 

@@ -3,15 +3,15 @@
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
-#include "gameui/widgets/OptionCardFace.h"
-#include "heroes/cell/HeroButtonScript.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
-#include "engine/time/Time.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Widget.h"
+#include "gameui/widgets/OptionCardFace.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "inventory/sell/SellLists.h"
 #include "inventory/sell/TeamSellMode.h"
 #include "lobby/LobbyHooks.h"
@@ -80,7 +80,8 @@ GameObject* HeroSellButtonScript::MakeCell(GameObject& parent, GameObject* mode)
   c->i_labelUse = MakeLabel("Use", body, {0, 12, 0}, 116, 26, 17, 42, Color{1, 0.85f, 0.3f, 1});
   // The mileage frame stays hidden in this grid; its number is kept for the total's rule.
   c->i_objMileage = GameObject::Create("Mileage", body);
-  c->i_labelMileage = MakeLabel("MileageNumber", c->i_objMileage, {-30, 46, 0}, 50, 20, 15, 42, Color{0.9f, 0.75f, 1, 1});
+  c->i_labelMileage = MakeLabel("MileageNumber", c->i_objMileage, {-30, 46, 0}, 50, 20, 15, 42,
+                                Color{0.9f, 0.75f, 1, 1});
   c->i_objMileage->SetActive(false);
   c->i_objLock->SetActive(false);
   c->i_objMaster->SetActive(false);
@@ -184,7 +185,8 @@ void HeroSellButtonScript::SetButtonHeroTeamMode(const SellRow& row) {
   i_objMaster->SetActive(CUtils::GetHeroMaster(h.nHeroId));
   const std::vector<int> team = CUtils::GetCurrentTeam();
   m_isCurrentTeam = h.nId != 0 && std::find(team.begin(), team.end(), h.nId) != team.end();
-  i_labelDesc->SetText(heroes::HeroButtonScript::SortValueText(h, sell::StoredSortKey(sell::TabOf(Mode()->sellType()))));
+  i_labelDesc->SetText(heroes::HeroButtonScript::SortValueText(h,
+                                                               sell::StoredSortKey(sell::TabOf(Mode()->sellType()))));
   SetBlessing(CUtils::IsBlessingTessar(h));
   RefreshTeamHeroData();
 }
@@ -313,7 +315,9 @@ void HeroSellButtonScript::LongTouch() {
     case ButtonMode::TEAM:
       if (m_heroInfo) screens.ShowMode(m_heroInfo, m_objTarget.Get(), true);
       break;
-    case ButtonMode::OPTION_TEAM: screens.ShowCardInfo(m_strOptionCardId, false, m_nItemCount, m_objTarget.Get()); break;
+    case ButtonMode::OPTION_TEAM:
+      screens.ShowCardInfo(m_strOptionCardId, false, m_nItemCount, m_objTarget.Get());
+      break;
     case ButtonMode::NONE: break;
   }
 }

@@ -98,15 +98,15 @@ class HeroSellButtonScript : public engine::Component, public engine::ui::TouchR
 
   ButtonMode m_CurrentMode = ButtonMode::NONE;
   const HeroInfo* m_heroInfo = nullptr;
-  std::string m_strItemId;        // "code&index" of an item or piece row
-  int m_nItemId = -1;             // item id, or hero id of a piece
+  std::string m_strItemId;  // "code&index" of an item or piece row
+  int m_nItemId = -1;       // item id, or hero id of a piece
   bool m_isPiece = false;
   std::string m_strOptionCardId;  // "id_count" of an option-card row
   int m_nItemCount = 0;
   engine::Ref<engine::GameObject> m_objTarget;  // the sell mode
   bool m_bDim = false;
   bool m_isCurrentTeam = false;  // the hero stands in the current normal team
-  std::string m_stateKey;  // the state text's key, "" for none
+  std::string m_stateKey;        // the state text's key, "" for none
   gameui::PressHold m_touch{kLongTouchSeconds};
 };
 

@@ -190,8 +190,8 @@ std::vector<int> BatchPick(const std::vector<int>& listed, const std::set<int>& 
 // --- Stored sort keys ---
 
 const std::vector<std::string>& HeroSortKeys() {
-  static const std::vector<std::string> keys = {"RARITY", "POWER", "ATTACK", "DEFENSE", "HP",     "COST", "LEVEL",
-                                                "PROPERTY", "UNITTYPE", "GET", "FUSION", "GENDER", "GPA"};
+  static const std::vector<std::string> keys = {"RARITY",   "POWER",    "ATTACK", "DEFENSE", "HP",     "COST", "LEVEL",
+                                                "PROPERTY", "UNITTYPE", "GET",    "FUSION",  "GENDER", "GPA"};
   return keys;
 }
 const std::vector<std::string>& OptionCardSortKeys() {

@@ -76,8 +76,8 @@ void InstallSell() {
     PopupUI::Instance().ShowHeroSellPopup(heroes.empty() ? 0 : heroes.begin()->first, &ui, "", "");
   });
   LobbyRoutes::Register("sell-result:13", [](GameObject& ui) {
-    const std::vector<std::string> codes = {"P21", "P25", "C1", "G1", "P44", "P50", "P21", "P25",
-                                            "C1",  "G1",  "P44", "P50", "P21"};
+    const std::vector<std::string> codes = {"P21", "P25", "C1", "G1",  "P44", "P50", "P21",
+                                            "P25", "C1",  "G1", "P44", "P50", "P21"};
     PopupUI::Instance().ShowHeroSellResultPopup(codes, std::vector<int>(codes.size(), 5), 1200, 1, &ui, "");
   });
 }

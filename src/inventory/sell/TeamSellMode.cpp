@@ -84,8 +84,8 @@ GameObject* TeamSellMode::Make(GameObject& panel) {
                            ->gameObject();
   m->i_labelDesc = MakeLabel("Desc", root, {0, -65, 0}, 680, 28, 16, 32, Color{1, 0.85f, 0.4f, 1});
   m->i_objInvenGrid = UIReuseableGrid::MakeInScrollView(
-      *root, "SellScroll", "SellGrid",
-      {{0, -262, 0}, 700, 330, 33, {-280, 165 - 65, 0}, kPerLine, 140, kCellHeight}, &m->i_scroll);
+      *root, "SellScroll", "SellGrid", {{0, -262, 0}, 700, 330, 33, {-280, 165 - 65, 0}, kPerLine, 140, kCellHeight},
+      &m->i_scroll);
   m->i_buttonSort = MakeButton("Sort", root, {-250, -465, 0}, 180, 50, "", call(&TeamSellMode::OnClickSortPopup),
                                &m->i_labelSortValue, 34);
   m->objBatchSelect = MakeButton("Batch30", root, {-60, -465, 0}, 170, 50, Localization::Get("SELL_BATCH_30"),
@@ -185,11 +185,10 @@ void TeamSellMode::ShowInven(bool isResetPosition, const std::string& tab) {
       i_labelDesc->SetText(Localization::Get("WEAPON_DESC_2"));
       i_labelButtonOK->SetText(Localization::Get("SELL_MULTI_ITEM"));
       break;
-    case sell::Tab::NONE:
-      engine::log::Info(kArea, "no sale list for the tab " + m_strSellType);
-      break;
+    case sell::Tab::NONE: engine::log::Info(kArea, "no sale list for the tab " + m_strSellType); break;
   }
-  if (m_tab != sell::Tab::ITEMS && i_labelSortValue) i_labelSortValue->SetText(Localization::Get(sell::StoredSortKey(m_tab)));
+  if (m_tab != sell::Tab::ITEMS && i_labelSortValue)
+    i_labelSortValue->SetText(Localization::Get(sell::StoredSortKey(m_tab)));
   SortRows();
   Refresh();
   FillGrid(isResetPosition);
@@ -230,9 +229,8 @@ void TeamSellMode::FillGrid(bool isResetPosition) {
   data.reserve(m_invenList.size());
   for (std::size_t k = 0; k < m_invenList.size(); ++k) data.emplace_back(static_cast<int>(k));
   engine::Ref<GameObject> self(&gameObject());
-  i_objInvenGrid->SetDataList(
-      [self](GameObject& parent) { return HeroSellButtonScript::MakeCell(parent, self.Get()); }, data,
-      "SetButtonTeamMode", isResetPosition);
+  i_objInvenGrid->SetDataList([self](GameObject& parent) { return HeroSellButtonScript::MakeCell(parent, self.Get()); },
+                              data, "SetButtonTeamMode", isResetPosition);
 }
 
 void TeamSellMode::FillWeaponGrid(bool isResetPosition) {
@@ -263,8 +261,9 @@ void TeamSellMode::FillWeaponGrid(bool isResetPosition) {
     invenWeaponList->push_back(std::move(row));
   }
   std::shared_ptr<const InvenWeaponRows> rows = invenWeaponList;
-  i_objInvenGrid->SetDataList([rows](GameObject& parent) { return tavrik::TeamWeaponButton::MakeSellCell(parent, rows); },
-                              data, "SetSellInfo", isResetPosition);
+  i_objInvenGrid->SetDataList(
+      [rows](GameObject& parent) { return tavrik::TeamWeaponButton::MakeSellCell(parent, rows); }, data, "SetSellInfo",
+      isResetPosition);
 }
 
 void TeamSellMode::RefreshWeaponMarks() {
@@ -321,8 +320,8 @@ void TeamSellMode::Refresh() {
       m_nSelectedCardCount = t.copies;
       m_nTotalPowder = t.mileage;
       i_labelTotalPowder->SetText(std::to_string(m_nTotalPowder));
-      i_labelSelectCount->SetText(
-          Format(Localization::Get("SELL_MULTI_OPTION_CARD_TITLE"), m_nSelectedCardCount, m_nMaxSellCount));
+      i_labelSelectCount->SetText(Format(Localization::Get("SELL_MULTI_OPTION_CARD_TITLE"), m_nSelectedCardCount,
+                                         m_nMaxSellCount));
       break;
     }
     case sell::Tab::WEAPON:
@@ -405,8 +404,7 @@ void TeamSellMode::OnClickBatch30Select() {
   for (const SellRow& r : m_invenList) listed.push_back(heroes ? r.hero->nId : r.weaponId);
   if (heroes)
     for (const auto& [id, h] : m_dicSellHero) chosen.insert(id);
-  else
-    chosen.insert(dicSelectedWeapons.begin(), dicSelectedWeapons.end());
+  else chosen.insert(dicSelectedWeapons.begin(), dicSelectedWeapons.end());
   const std::vector<int> picked = sell::BatchPick(listed, chosen, sell::kBatchCount);
   for (int id : picked) {
     if (!heroes) {
@@ -519,9 +517,9 @@ std::string TeamSellMode::SellCommand() const {
 
 void TeamSellMode::ProcessSell() {
   if (chosenCount() == 0) return;
-  const char* success = m_tab == sell::Tab::WEAPON  ? "SuccessSellWeapons"
+  const char* success = m_tab == sell::Tab::WEAPON                                      ? "SuccessSellWeapons"
                         : m_tab == sell::Tab::ITEMS || m_tab == sell::Tab::OPTION_CARDS ? "SuccessSellMulti"
-                                                                                       : "SuccessSellHeroMulti";
+                                                                                        : "SuccessSellHeroMulti";
   auto* team = gameObject().GetComponentInParent<TeamPanel>();
   if (team) {
     team->SetSellModeHeroCount(static_cast<int>(m_dicSellHero.size()));

@@ -29,7 +29,7 @@ struct SellRow {
   const HeroInfo* hero = nullptr;
   std::string code;  // "P7" / "J1003", "id_count" of a card
   int count = 0;
-  int index = 0;     // the item row index
+  int index = 0;  // the item row index
   int weaponId = 0;
   std::string Key() const { return code + "&" + std::to_string(index); }
 };
@@ -106,7 +106,7 @@ class TeamSellMode : public engine::Component {
   std::string m_strSellType;
   sell::Tab m_tab = sell::Tab::NONE;
   int m_nMaxSellCount = 0;
-  std::vector<HeroInfo> m_heroes;     // the records the hero rows point at
+  std::vector<HeroInfo> m_heroes;  // the records the hero rows point at
   std::vector<SellRow> m_invenList;
   std::map<int, HeroInfo> m_dicSellHero;
   std::vector<std::pair<std::string, int>> m_dicSellItem;  // selection key -> count, in choice order

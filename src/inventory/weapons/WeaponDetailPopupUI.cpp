@@ -83,9 +83,11 @@ void WeaponDetailPopupUI::Build() {
   relationHeroName = layerui::MakeLabel("RelationHero", header, {40, -92, 0}, 360, 36, 22, 4,
                                         Color{0.8f, 0.82f, 0.88f, 1});
   iconUi = WeaponEquipIconUI::Make(*header, {-220, -46, 0}, 120);
-  layerui::MakeButton("BtnClose", header, {270, 30, 0}, 64, 56, "X", [] {}, nullptr, 6)->AddOnClick(self, "OnClickClose");
-  forumButton = layerui::MakeButton("BtnForum", header, {-220, -130, 0}, 120, 40, Localization::Get("WEAPON_FORUM"),
-                                    [] {}, nullptr, 6);
+  layerui::MakeButton(
+      "BtnClose", header, {270, 30, 0}, 64, 56, "X", [] {}, nullptr, 6)
+      ->AddOnClick(self, "OnClickClose");
+  forumButton = layerui::MakeButton(
+      "BtnForum", header, {-220, -130, 0}, 120, 40, Localization::Get("WEAPON_FORUM"), [] {}, nullptr, 6);
   forumButton->AddOnClick(self, "OnClickForum");
   forumButton->gameObject().SetActive(false);  // no forum for weapons in this client
 
@@ -95,14 +97,14 @@ void WeaponDetailPopupUI::Build() {
   contentsTable->padding = {0, 4};
 
   buttonsNormalObject = engine::GameObject::Create("ButtonsNormal", ui);
-  layerui::MakeButton("BtnUnequip", buttonsNormalObject, {-150, 0, 0}, 190, 64, Localization::Get("WEAPON_UNEQUIP"),
-                      [] {}, nullptr, 6)
+  layerui::MakeButton(
+      "BtnUnequip", buttonsNormalObject, {-150, 0, 0}, 190, 64, Localization::Get("WEAPON_UNEQUIP"), [] {}, nullptr, 6)
       ->AddOnClick(self, "OnUnequip");
-  layerui::MakeButton("BtnSwap", buttonsNormalObject, {60, 0, 0}, 190, 64, Localization::Get("WEAPON_SWAP"), [] {},
-                      nullptr, 6)
+  layerui::MakeButton(
+      "BtnSwap", buttonsNormalObject, {60, 0, 0}, 190, 64, Localization::Get("WEAPON_SWAP"), [] {}, nullptr, 6)
       ->AddOnClick(self, "OnSwap");
-  layerui::MakeButton("BtnOk", buttonsNormalObject, {225, 0, 0}, 110, 64, Localization::Get("BUTTON_OK"), [] {},
-                      nullptr, 6)
+  layerui::MakeButton(
+      "BtnOk", buttonsNormalObject, {225, 0, 0}, 110, 64, Localization::Get("BUTTON_OK"), [] {}, nullptr, 6)
       ->AddOnClick(self, "OnClickOk");
 
   contentsExCoinObject = engine::GameObject::Create("ContentsExCoin", ui);
@@ -117,10 +119,11 @@ void WeaponDetailPopupUI::Build() {
   getLocations.push_back(WeaponGetLocation::Make(*contentsExGetObject, {0, 0, 0}));
 
   buttonsExObject = engine::GameObject::Create("ButtonsEx", ui);
-  layerui::MakeButton("BtnSell", buttonsExObject, {-110, 0, 0}, 190, 64, Localization::Get("WEAPON_SELL"), [] {},
-                      nullptr, 6)
+  layerui::MakeButton(
+      "BtnSell", buttonsExObject, {-110, 0, 0}, 190, 64, Localization::Get("WEAPON_SELL"), [] {}, nullptr, 6)
       ->AddOnClick(self, "OnClickSell");
-  layerui::MakeButton("BtnOk", buttonsExObject, {110, 0, 0}, 190, 64, Localization::Get("BUTTON_OK"), [] {}, nullptr, 6)
+  layerui::MakeButton(
+      "BtnOk", buttonsExObject, {110, 0, 0}, 190, 64, Localization::Get("BUTTON_OK"), [] {}, nullptr, 6)
       ->AddOnClick(self, "OnClickOk");
   SetMode(static_cast<int>(Modes::ADDITIONAL_INFO));
 }
@@ -183,7 +186,8 @@ WeaponDetailPopupUI& WeaponDetailPopupUI::OnHide(HideAction action) {
 }
 
 void WeaponDetailPopupUI::AddStatRow(const char* name, const std::string& text, int height, int fontSize, Color color) {
-  engine::ui::Label* label = layerui::MakeLabel(name, &contentsTable->gameObject(), {0, 0, 0}, 520, height, fontSize, 4, color);
+  engine::ui::Label* label = layerui::MakeLabel(name, &contentsTable->gameObject(), {0, 0, 0}, 520, height, fontSize, 4,
+                                                color);
   label->SetPivot(engine::ui::Pivot::TopLeft);
   label->SetText(text);
 }
@@ -231,8 +235,8 @@ void WeaponDetailPopupUI::Draw() {
       row->gameObject().SetActive(i == 0);
       if (i != 0) continue;
       row->Index = 0;
-      row->locationLabel->SetText(
-          engine::ui::Format(Localization::Get("GETINFO_CHAPTER"), Localization::Get("CHAPTER_NAME_9001")));
+      row->locationLabel->SetText(engine::ui::Format(Localization::Get("GETINFO_CHAPTER"),
+                                                     Localization::Get("CHAPTER_NAME_9001")));
       row->RemoveDidClick(m_locationToken);
       engine::Ref<WeaponDetailPopupUI> self(this);
       m_locationToken = row->AddDidClick([self](WeaponGetLocation& r) {
@@ -261,8 +265,8 @@ void WeaponDetailPopupUI::Hide() {
 void WeaponDetailPopupUI::OnUnequip() {
   if (m_isServerWait || !m_heroInfo) return;
   m_isServerWait = true;
-  CWWWConnect::Instance().Connect(net::inventory::UnsetWeaponText(m_heroInfo->nId), &gameObject(),
-                                  "OnSucceededUnequip", "OnFailedUnequip");
+  CWWWConnect::Instance().Connect(net::inventory::UnsetWeaponText(m_heroInfo->nId), &gameObject(), "OnSucceededUnequip",
+                                  "OnFailedUnequip");
 }
 
 void WeaponDetailPopupUI::OnSucceededUnequip(const std::string&) {

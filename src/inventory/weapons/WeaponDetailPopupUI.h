@@ -117,7 +117,7 @@ class WeaponDetailPopupUI : public engine::Component {
   bool m_serverWait = false;    // a sale is in flight
   bool m_built = false;
   bool m_hidden = false;
-  int m_locationToken = 0;   // the first where-to-get row's handler
+  int m_locationToken = 0;    // the first where-to-get row's handler
   float m_backDelay = -1.0f;  // >= 0: seconds until the back key closes the popup
 };
 

@@ -22,8 +22,8 @@ WeaponEquipIconUI* WeaponEquipIconUI::Make(engine::GameObject& parent, engine::V
   icon->button = back->gameObject().AddComponent<engine::ui::Button>();
   icon->button->AddOnClick(root, "OnClick");
   // The grade's frame is a filled card: it lies under the weapon's icon, which shows on it.
-  icon->gradeOverlaySprite =
-      layerui::MakeSprite("GradeFrame", root, {0, 0, 0}, size, size, "", engine::Color::White(), 5);
+  icon->gradeOverlaySprite = layerui::MakeSprite("GradeFrame", root, {0, 0, 0}, size, size, "", engine::Color::White(),
+                                                 5);
   icon->iconSprite = layerui::MakeSprite("Icon", root, {0, 0, 0}, size - 16, size - 16, "", engine::Color::White(), 6);
   icon->equipFrameSprite = layerui::MakeSprite("EquipFrame", root, {0, 0, 0}, size + 8, size + 8, "weapon_equip_frame",
                                                engine::Color{1.0f, 0.85f, 0.3f, 1}, 7);

@@ -21,10 +21,10 @@ namespace {
 
 constexpr const char* kArea = "weapon equip";
 constexpr float kFrameHeight = 1000.0f;
-constexpr float kListBottom = -440.0f;           // the list's bottom edge in the popup
-constexpr float kCurrentShownY = 317.0f;         // the current-weapon row while the hero carries one
-constexpr float kCurrentHiddenY = 512.0f;        // its place while hidden: the list takes the room
-constexpr float kGridY = 158.0f;                 // the first row in the list's own units
+constexpr float kListBottom = -440.0f;     // the list's bottom edge in the popup
+constexpr float kCurrentShownY = 317.0f;   // the current-weapon row while the hero carries one
+constexpr float kCurrentHiddenY = 512.0f;  // its place while hidden: the list takes the room
+constexpr float kGridY = 158.0f;           // the first row in the list's own units
 constexpr float kRowPitch = WeaponItemWideUI::kHeight + 10.0f;
 
 }  // namespace

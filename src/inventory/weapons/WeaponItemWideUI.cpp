@@ -28,8 +28,8 @@ WeaponItemWideUI* WeaponItemWideUI::Make(engine::GameObject& parent, engine::Vec
   row->subDescLabel = layerui::MakeLabel("SubDesc", root, {-155, -40, 0}, 270, 34, 22, 5,
                                          engine::Color{0.75f, 0.8f, 0.9f, 1});
   row->subDescLabel->SetPivot(engine::ui::Pivot::Left);
-  row->equipButton = layerui::MakeButton("BtnEquip", root, {210, -28, 0}, 140, 56,
-                                         engine::ui::Localization::Get("WEAPON_EQUIP"), [] {}, nullptr, 8);
+  row->equipButton = layerui::MakeButton(
+      "BtnEquip", root, {210, -28, 0}, 140, 56, engine::ui::Localization::Get("WEAPON_EQUIP"), [] {}, nullptr, 8);
   row->equipButton->onClick.clear();
   row->equipButton->AddOnClick(root, "OnEquipClick");
   return row;

@@ -125,8 +125,9 @@ void LobbyEventBanner::SetBanner(int id, const std::string& value, MainPanel* ma
   const std::string picture = lobby::BannerPicture(id);
   i_textureBanner->SetTextureName(picture);
   const auto asset = CAssetBundleManager::Instance().Load(picture, assets::AssetKind::Image, ASSETPATH::TEXTURE);
-  i_textureBanner->SetPicture(
-      asset ? render::Picture::Decode(std::vector<unsigned char>(asset->bytes.begin(), asset->bytes.end())) : nullptr);
+  i_textureBanner->SetPicture(asset ? render::Picture::Decode(std::vector<unsigned char>(asset->bytes.begin(),
+                                                                                         asset->bytes.end()))
+                                    : nullptr);
   if (!i_textureBanner->picture()) log::Info("main", "banner picture '" + picture + "' does not load");
   // A lone banner cannot be dragged.
   if (auto* touch = gameObject().GetComponent<BannerTouch>()) touch->drag = isDrag;

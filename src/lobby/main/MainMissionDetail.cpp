@@ -498,8 +498,8 @@ void MainMissionDetail::FollowRoute(const QuestRoute& go, CLobbyUIManager* m, co
         if (e.nEventType == GameEventType::ARENA_OPEN && CUtils::IsEventActiveByEventInfo(e)) open = true;
       if (!open) {
         const int* hour = Data().dicZLSetting.Find("ARENA_OPEN_TIME");
-        const std::string when =
-            ArenaOpenTime(hour ? *hour : 0, CUtils::GetServerTime(), WallClock::LocalOffsetSeconds());
+        const std::string when = ArenaOpenTime(hour ? *hour : 0, CUtils::GetServerTime(),
+                                               WallClock::LocalOffsetSeconds());
         ToastUI::Instance().Show(Format(Localization::Get("ALERT_ARENA_UNOPENED"), when));
         return;
       }
@@ -521,4 +521,6 @@ void MainMissionDetail::FollowRoute(const QuestRoute& go, CLobbyUIManager* m, co
   if (m) m->ShowPanel(go.menu, go.method);
 }
 
-void MainMissionDetail::TryMoveToArena(CLobbyUIManager* m) { FollowRoute({QuestRoute::Kind::ARENA}, m, HideQuestPopup); }
+void MainMissionDetail::TryMoveToArena(CLobbyUIManager* m) {
+  FollowRoute({QuestRoute::Kind::ARENA}, m, HideQuestPopup);
+}

@@ -13,8 +13,8 @@
 #include "engine/objects/Math.h"
 #include "engine/routines/Routine.h"
 #include "engine/time/DateTime.h"
-#include "lobby/main/LobbyEventBanner.h"
 #include "lobby/LobbyPanel.h"
+#include "lobby/main/LobbyEventBanner.h"
 #include "lobby/neighbours/ChatUnread.h"
 
 namespace engine {

@@ -76,24 +76,25 @@ void MainPanel::MakeSideButtons(GameObject& content) {
     const char* tap;
     bool hasMark;
   };
-  const Side sides[] = {{&MainPanel::i_objQuest, "Quest", "MAIN_SIDE_QUEST", "OnClickQuest", true},
-                        {&MainPanel::i_objNotice, "Notice", "MAIN_SIDE_NOTICE", "OnClickNoticeButton", true},
-                        {&MainPanel::i_objChat, "Chat", "MAIN_SIDE_CHAT", "OnClickChat", true},
-                        {&MainPanel::i_objMentor, "Mentor", "MAIN_SIDE_MENTOR", "OnClickMentor", true},
-                        {&MainPanel::i_objShop, "Shop", "MAIN_SIDE_SHOP", "OnClickEventShop", true},
-                        {&MainPanel::i_objLvEventReward, "LvEvent", "MAIN_SIDE_LV_EVENT", "OnClickLvEventReward", true},
-                        {&MainPanel::i_objGoldBoxEventReward, "GoldBox", "MAIN_SIDE_GOLD_BOX", "OnClickGoldBoxEventReward", true},
-                        {&MainPanel::i_objStampNEventReward, "Stamp", "MAIN_SIDE_STAMP", "OnClickStampNEventReward", true},
-                        {&MainPanel::i_objBeginner, "Beginner", "MAIN_SIDE_BEGINNER", "OnClickBeginnerEvent", true},
-                        {&MainPanel::i_objRent, "Rent", "MAIN_SIDE_RENT", "OnClickRentEventReward", true},
-                        {&MainPanel::i_objRecommendItem, "Recommend", "MAIN_SIDE_RECOMMEND", "OnClickRecommendItem", true},
-                        {&MainPanel::i_objEventArena, "EventArena", "MAIN_SIDE_EVENT_ARENA", "OnClickEventArena", false},
-                        {&MainPanel::i_objNewbieShop, "NewbieShop", "MAIN_SIDE_NEWBIE_SHOP", "OnClickNewbie", false},
-                        {&MainPanel::i_objGoblinShop, "GoblinShop", "MAIN_SIDE_GOBLIN_SHOP", "OnClickGoblinShop", true},
-                        {&MainPanel::i_objFirstGem, "FirstGem", "MAIN_SIDE_FIRST_GEM", "OnClickFirst", true},
-                        {&MainPanel::i_objLVRank, "LVRank", "MAIN_SIDE_LV_RANK", "OnClickLVRank", true},
-                        {&MainPanel::i_objGemCharger, "GemCharger", "MAIN_SIDE_GEM_CHARGER", "OnClickGemCharger", false},
-                        {&MainPanel::i_objAlbaReward, "AlbaReward", "MAIN_SIDE_AD_REWARD", "OnClickAd", false}};
+  const Side sides[] = {
+      {&MainPanel::i_objQuest, "Quest", "MAIN_SIDE_QUEST", "OnClickQuest", true},
+      {&MainPanel::i_objNotice, "Notice", "MAIN_SIDE_NOTICE", "OnClickNoticeButton", true},
+      {&MainPanel::i_objChat, "Chat", "MAIN_SIDE_CHAT", "OnClickChat", true},
+      {&MainPanel::i_objMentor, "Mentor", "MAIN_SIDE_MENTOR", "OnClickMentor", true},
+      {&MainPanel::i_objShop, "Shop", "MAIN_SIDE_SHOP", "OnClickEventShop", true},
+      {&MainPanel::i_objLvEventReward, "LvEvent", "MAIN_SIDE_LV_EVENT", "OnClickLvEventReward", true},
+      {&MainPanel::i_objGoldBoxEventReward, "GoldBox", "MAIN_SIDE_GOLD_BOX", "OnClickGoldBoxEventReward", true},
+      {&MainPanel::i_objStampNEventReward, "Stamp", "MAIN_SIDE_STAMP", "OnClickStampNEventReward", true},
+      {&MainPanel::i_objBeginner, "Beginner", "MAIN_SIDE_BEGINNER", "OnClickBeginnerEvent", true},
+      {&MainPanel::i_objRent, "Rent", "MAIN_SIDE_RENT", "OnClickRentEventReward", true},
+      {&MainPanel::i_objRecommendItem, "Recommend", "MAIN_SIDE_RECOMMEND", "OnClickRecommendItem", true},
+      {&MainPanel::i_objEventArena, "EventArena", "MAIN_SIDE_EVENT_ARENA", "OnClickEventArena", false},
+      {&MainPanel::i_objNewbieShop, "NewbieShop", "MAIN_SIDE_NEWBIE_SHOP", "OnClickNewbie", false},
+      {&MainPanel::i_objGoblinShop, "GoblinShop", "MAIN_SIDE_GOBLIN_SHOP", "OnClickGoblinShop", true},
+      {&MainPanel::i_objFirstGem, "FirstGem", "MAIN_SIDE_FIRST_GEM", "OnClickFirst", true},
+      {&MainPanel::i_objLVRank, "LVRank", "MAIN_SIDE_LV_RANK", "OnClickLVRank", true},
+      {&MainPanel::i_objGemCharger, "GemCharger", "MAIN_SIDE_GEM_CHARGER", "OnClickGemCharger", false},
+      {&MainPanel::i_objAlbaReward, "AlbaReward", "MAIN_SIDE_AD_REWARD", "OnClickAd", false}};
   GameObject* self = &gameObject();
   const auto makeButton = [&](const char* name, const char* caption, const char* tap) {
     GameObject* button = GameObject::Create(name, column);
@@ -118,7 +119,8 @@ void MainPanel::MakeSideButtons(GameObject& content) {
         ->SetText(Localization::Get(caption));
     return std::tuple{button, icon, face};
   };
-  const auto [benefit, benefitIcon, benefitFace] = makeButton("BonusBenefit", "MAIN_SIDE_BONUS_BENEFIT", "OnClickBonusBenefit");
+  const auto [benefit, benefitIcon, benefitFace] = makeButton("BonusBenefit", "MAIN_SIDE_BONUS_BENEFIT",
+                                                              "OnClickBonusBenefit");
   (void)benefitIcon;
   (void)benefitFace;
   bonusBenefit = benefit->AddComponent<tavrik::AppealWidget>();
@@ -557,10 +559,10 @@ Routine MainPanel::GuildChatRoutine() {
   // The chat's unread check by room: it waits for the request queue and asks for the newest line.
   ++m_nGuildChatSends;
   Ref<MainPanel> self(this);
-  LobbyHooks::Current().neighbours.ChatUI().CheckUnread(
-      {lobby::ChatUnreadRoom::Kind::Guild, ""}, *this, [self](const lobby::ChatUnreadResult& r) {
-        if (MainPanel* p = self.Get()) p->GuildChatAnswer(r);
-      });
+  LobbyHooks::Current().neighbours.ChatUI().CheckUnread({lobby::ChatUnreadRoom::Kind::Guild, ""}, *this,
+                                                        [self](const lobby::ChatUnreadResult& r) {
+                                                          if (MainPanel* p = self.Get()) p->GuildChatAnswer(r);
+                                                        });
   co_return;
 }
 
@@ -594,11 +596,11 @@ Routine MainPanel::MentorChatRoutine() {
   const UserInfo& u = CUserData::Instance().userInfoData;
   ++m_nMentorChatSends;
   Ref<MainPanel> self(this);
-  LobbyHooks::Current().neighbours.ChatUI().CheckUnread(
-      {lobby::ChatUnreadRoom::Kind::Mentor, MentorChannel(u.nUserId, u.nMentorId)}, *this,
-      [self](const lobby::ChatUnreadResult& r) {
-        if (MainPanel* p = self.Get()) p->MentorChatAnswer(r);
-      });
+  LobbyHooks::Current().neighbours.ChatUI().CheckUnread({lobby::ChatUnreadRoom::Kind::Mentor,
+                                                         MentorChannel(u.nUserId, u.nMentorId)},
+                                                        *this, [self](const lobby::ChatUnreadResult& r) {
+                                                          if (MainPanel* p = self.Get()) p->MentorChatAnswer(r);
+                                                        });
   co_return;
 }
 

@@ -24,7 +24,7 @@ struct ChatUnreadRoom {
 // What a check found: the answer's newest index and the kept one. `answered` is false for a
 // failed request or an answer with no lines (the mark then stays as it was).
 struct ChatUnreadResult {
-  bool reached = false;   // the chat server answered without an error status
+  bool reached = false;  // the chat server answered without an error status
   bool answered = false;
   int newest = 0;
   int kept = 0;

@@ -104,8 +104,8 @@ struct IHeroCellScreens {
   // The card of a team hero over a mode panel's team editor, the editor as receiver: the
   // form fixes the card's mode (its team, its cost and leader rules, its buttons).
   enum class ModeForm {
-    PVP,       // the pillage PvP panel
-    FMATCH,    // the friend match panel
+    PVP,        // the pillage PvP panel
+    FMATCH,     // the friend match panel
     INFINITY_,  // the infinity tower panel (INFINITY is a macro)
     AWAR,       // the defence war's roster
     MAZE,       // the maze's battle team

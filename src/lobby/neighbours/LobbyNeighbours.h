@@ -98,9 +98,8 @@ struct IChatUI {
   // nType 1 world chat, 2 guild chat, 3 the guild-war room (its id and the player's guild name);
   // whether the tab not shown gets its new-chat mark; the method called by name on the
   // receiver when the overlay closes. The seventh flag is accepted and unused.
-  virtual void Show(int nType, const std::string& strGuildWarNo, const std::string& strGuildName,
-                    bool bGuildChatAlert, engine::GameObject* objReceiver, const std::string& strFunc,
-                    bool flag = false) {}
+  virtual void Show(int nType, const std::string& strGuildWarNo, const std::string& strGuildName, bool bGuildChatAlert,
+                    engine::GameObject* objReceiver, const std::string& strFunc, bool flag = false) {}
   virtual void Hide() {}
   // Posts a guild notice into that guild's room, the overlay shown or not.
   virtual void SetGuildMessageDirect(std::int64_t nGuildId, const std::string& msg) {}

@@ -127,10 +127,12 @@ class MainScreenRegistry : public IMainScreenScreens {
   void Register(MainScreen screen, Opener opener) { openers_[screen] = std::move(opener); }
   void RegisterEventShop(EventShopOpener opener) { eventShop_ = std::move(opener); }
   // The gem shop's package page by package type.
-  using PackageShopOpener = std::function<void(int packageType, engine::GameObject* receiver, const std::string& method)>;
+  using PackageShopOpener =
+      std::function<void(int packageType, engine::GameObject* receiver, const std::string& method)>;
   void RegisterPackageShop(PackageShopOpener opener) { packageShop_ = std::move(opener); }
   // The chat overlay, by the library that builds it.
-  using ChatOpener = std::function<void(int channel, bool guildMark, engine::GameObject* receiver, const std::string& method)>;
+  using ChatOpener =
+      std::function<void(int channel, bool guildMark, engine::GameObject* receiver, const std::string& method)>;
   void RegisterChat(ChatOpener opener) { chat_ = std::move(opener); }
   // Something other than the stand-in opens the screen.
   bool Has(MainScreen screen) const { return openers_.count(screen) != 0 || rest != nullptr; }

@@ -65,7 +65,12 @@ bool IsBanHero(int code, const HeroInfo& h, int upperCode) {
     case 70: return h.nUnitSType == S::NONE;
     case 71: return h.nUnitSType == S::BEASTKIN;
     case 72: return h.nUnitSType == S::DEMONOID;
-    case 73: case 74: case 75: case 76: case 77: case 78: return h.nRarity != code - 72;
+    case 73:
+    case 74:
+    case 75:
+    case 76:
+    case 77:
+    case 78: return h.nRarity != code - 72;
     default: return false;
   }
 }
@@ -118,9 +123,9 @@ std::string GetBanName(int code, int arenaType, int championBan1, int championBa
   if (code < 0) return {};
   const std::string name = Localization::Get(Format("BAN_NAME_{0}", code));
   if (arenaType != 3) return name;
-  const std::string champion =
-      Format(Localization::Get("ARENA_BAN_TYPE_CHAMPION"), Localization::Get(Format("CHAMPION_ARENA_BAN_{0}", championBan1)),
-             Localization::Get(Format("CHAMPION_ARENA_BAN_{0}", championBan2)));
+  const std::string champion = Format(Localization::Get("ARENA_BAN_TYPE_CHAMPION"),
+                                      Localization::Get(Format("CHAMPION_ARENA_BAN_{0}", championBan1)),
+                                      Localization::Get(Format("CHAMPION_ARENA_BAN_{0}", championBan2)));
   return Format("{0}, {1}", name, champion);
 }
 

@@ -22,8 +22,8 @@ ArenaInfoHeroButton* ArenaInfoHeroButton::Make(engine::GameObject& parent, int i
   o->transform().SetLocalPosition(pos);
   auto* b = o->AddComponent<ArenaInfoHeroButton>();
   b->m_nIndex = index;
-  engine::ui::Sprite* frame =
-      layerui::MakeSprite("Frame", o, {0, 0, 0}, 100, 100, "hero_slot_frame", Color::FromBytes(0x3a, 0x44, 0x5c), 12);
+  engine::ui::Sprite* frame = layerui::MakeSprite("Frame", o, {0, 0, 0}, 100, 100, "hero_slot_frame",
+                                                  Color::FromBytes(0x3a, 0x44, 0x5c), 12);
 
   b->i_spriteHero = layerui::MakeSprite("Hero", o, {0, 6, 0}, 84, 84, "", Color::White(), 13);
   b->i_labelLevel = layerui::MakeLabel("Level", o, {0, -66, 0}, 106, 26, 15, 15);
@@ -33,7 +33,8 @@ ArenaInfoHeroButton* ArenaInfoHeroButton::Make(engine::GameObject& parent, int i
     frame->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(onTap);
     b->i_labelLevel->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(std::move(onTap));
   }
-  b->i_objBan = &layerui::MakeSprite("Ban", o, {30, 30, 0}, 36, 36, "arena_ban_mark", Color::FromBytes(0xd0, 0x30, 0x30), 16)
+  b->i_objBan = &layerui::MakeSprite("Ban", o, {30, 30, 0}, 36, 36, "arena_ban_mark",
+                                     Color::FromBytes(0xd0, 0x30, 0x30), 16)
                      ->gameObject();
   b->SetHero(nullptr, false);
   return b;
@@ -49,7 +50,8 @@ void ArenaInfoHeroButton::SetHero(const HeroInfo* hero, bool banned) {
     return;
   }
   CThumbnailManager::Instance().SetHeroThumb(i_spriteHero, hero->nDesignId, hero->nSkinCount);
-  i_labelLevel->SetText(engine::ui::Format(engine::ui::Localization::Get("ARENA_SLOT_LEVEL"), hero->nLevel, hero->nCost));
+  i_labelLevel->SetText(engine::ui::Format(engine::ui::Localization::Get("ARENA_SLOT_LEVEL"), hero->nLevel,
+                                           hero->nCost));
 }
 
 }  // namespace modes

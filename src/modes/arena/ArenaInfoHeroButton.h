@@ -31,7 +31,7 @@ class ArenaInfoHeroButton : public engine::Component {
 
  private:
   int m_nIndex = 0;
-  bool m_isLock = false;   // the hero is banned: the start is barred
+  bool m_isLock = false;  // the hero is banned: the start is barred
   bool m_isEmpty = true;
   engine::ui::Sprite* i_spriteHero = nullptr;
   engine::ui::Label* i_labelLevel = nullptr;

@@ -7,7 +7,6 @@
 #include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "battle/modes/arena/CGameControllerArena.h"
 #include "core/assets/CSoundManager.h"
-#include "engine/settings/StoredSettings.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
@@ -16,15 +15,16 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SharedSortFilter.h"
+#include "data/rules/SortingExtension.h"
 #include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "gameui/popups/HelpButton.h"
-#include "data/rules/SharedSortFilter.h"
-#include "data/rules/SortingExtension.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -133,34 +133,39 @@ void ArenaInfoPanel::Awake() {
   engine::ui::Label* title = layerui::MakeLabel("Title", self, {0, 395, 0}, 360, 44, 30, 12);
   title->SetText(Localization::Get("ARENA_TITLE"));
   i_objTitle = &title->gameObject();
-  i_objBack = &layerui::MakeButton("BackButton", self, {-300, 395, 0}, 90, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"))
+  i_objBack = &layerui::MakeButton("BackButton", self, {-300, 395, 0}, 90, 52, Localization::Get("BUTTON_BACK"),
+                                   send("OnClickBack"))
                    ->gameObject();
 
   // The league view.
   i_objArenaBasic = GameObject::Create("ArenaBasic", self);
   GameObject* basic = i_objArenaBasic;
-  i_spriteArenaType = layerui::MakeSprite("ArenaTypeIcon", basic, {-250, 300, 0}, 100, 100, "item_mode_silver", Color::White(), 12);
+  i_spriteArenaType = layerui::MakeSprite("ArenaTypeIcon", basic, {-250, 300, 0}, 100, 100, "item_mode_silver",
+                                          Color::White(), 12);
   // The league's name on its bar under the icon; while the arena's fever time runs the bar
   // shows the fever mark in its place.
-  layerui::MakeSprite("ArenaTypeBar", basic, {-250, 230, 0}, 190, 38, "arena_type_bar", Color::FromBytes(0x1c, 0x22, 0x36), 12);
+  layerui::MakeSprite("ArenaTypeBar", basic, {-250, 230, 0}, 190, 38, "arena_type_bar",
+                      Color::FromBytes(0x1c, 0x22, 0x36), 12);
   i_labelArenaType = layerui::MakeLabel("ArenaType", basic, {-250, 230, 0}, 180, 34, 22, 13);
   i_labelArenaType->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  i_objFeverTime = &layerui::MakeSprite("FeverTime", basic, {-250, 230, 0}, 180, 34, "arena_fever", Color::FromBytes(240, 90, 40), 14)
+  i_objFeverTime = &layerui::MakeSprite("FeverTime", basic, {-250, 230, 0}, 180, 34, "arena_fever",
+                                        Color::FromBytes(240, 90, 40), 14)
                         ->gameObject();
   engine::ui::Label* fever = layerui::MakeLabel("FeverText", i_objFeverTime, {0, 0, 0}, 170, 30, 20, 15);
   fever->SetOverflow(engine::ui::Overflow::ShrinkContent);
   fever->SetText(Localization::Get("ARENA_FEVER_TIME"));
   i_objGradeBlock = GameObject::Create("GradeBlock", basic);
   i_objGradeBlock->transform().SetLocalPosition({0, 190, 0});
-  i_spriteGrade = layerui::MakeSprite("Grade", i_objGradeBlock, {0, 20, 0}, 140, 140, "arena_rank_910", Color::White(), 12);
+  i_spriteGrade = layerui::MakeSprite("Grade", i_objGradeBlock, {0, 20, 0}, 140, 140, "arena_rank_910", Color::White(),
+                                      12);
   i_labelGrade = layerui::MakeLabel("GradeNumber", i_objGradeBlock, {0, 98, 0}, 140, 36, 28, 14);
   for (int row = 0; row < 4; ++row) {
     GameObject* set = GameObject::Create("StarSet" + std::to_string(row), i_objGradeBlock);
     set->transform().SetLocalPosition({0, -70, 0});
     const int count = 5 - row;
     for (int i = 0; i < count; ++i)
-      layerui::MakeSprite(std::to_string(i).c_str(), set, {static_cast<float>((i - (count - 1) / 2.0f) * 30), 0, 0}, 26, 26,
-                          "arena_rank_star_a", Color::White(), 13);
+      layerui::MakeSprite(std::to_string(i).c_str(), set, {static_cast<float>((i - (count - 1) / 2.0f) * 30), 0, 0}, 26,
+                          26, "arena_rank_star_a", Color::White(), 13);
     i_objStarSet[row] = set;
   }
   i_objMasterInfo = GameObject::Create("MasterInfo", i_objGradeBlock);
@@ -176,25 +181,31 @@ void ArenaInfoPanel::Awake() {
   i_labelBan = layerui::MakeLabel("Ban", i_objInfo, {-20, -50, 0}, 580, 40, 20, 13);
   i_labelBan->SetOverflow(engine::ui::Overflow::ShrinkContent);
   // The help of the season's rule ("?" beside it); its page follows the league.
-  engine::ui::Button* help = layerui::MakeButton("HelpButton", i_objInfo, {320, -50, 0}, 44, 44, "?", [] {}, nullptr, 14);
+  engine::ui::Button* help = layerui::MakeButton(
+      "HelpButton", i_objInfo, {320, -50, 0}, 44, 44, "?", [] {}, nullptr, 14);
   i_helpButton = help->gameObject().AddComponent<HelpButton>();
   i_helpButton->strHelpType = m_strHelpType;
   help->AddOnClick([this] { i_helpButton->OnClick(); });
   i_labelCost = layerui::MakeLabel("TeamCost", i_objInfo, {-90, -100, 0}, 420, 34, 22, 13);
-  layerui::MakeButton("TeamButton", basic, {230, -100, 0}, 190, 50, Localization::Get("ARENA_TEAM_EDIT"), send("OnClickTeam"));
+  layerui::MakeButton("TeamButton", basic, {230, -100, 0}, 190, 50, Localization::Get("ARENA_TEAM_EDIT"),
+                      send("OnClickTeam"));
 
   for (int i = 0; i < kSlots; ++i)
-    i_heroButtons[i] = ArenaInfoHeroButton::Make(*basic, i, {static_cast<float>(-275 + i * 110), -190, 0}, send("OnClickTeam"));
+    i_heroButtons[i] = ArenaInfoHeroButton::Make(*basic, i, {static_cast<float>(-275 + i * 110), -190, 0},
+                                                 send("OnClickTeam"));
 
   i_objButtonSetNormal = GameObject::Create("ButtonSetNormal", basic);
-  layerui::MakeButton("StartButton", i_objButtonSetNormal, {0, -330, 0}, 360, 90, "", send("OnClickStart"), &m_normalButtonLabel);
+  layerui::MakeButton("StartButton", i_objButtonSetNormal, {0, -330, 0}, 360, 90, "", send("OnClickStart"),
+                      &m_normalButtonLabel);
   i_objButtonSetAd = GameObject::Create("ButtonSetAd", basic);
-  i_btnAdButton = &layerui::MakeButton("AdButton", i_objButtonSetAd, {0, -330, 0}, 360, 90, Localization::Get("ARENA_AD_START"),
-                                       send("OnClickAd"))
+  i_btnAdButton = &layerui::MakeButton("AdButton", i_objButtonSetAd, {0, -330, 0}, 360, 90,
+                                       Localization::Get("ARENA_AD_START"), send("OnClickAd"))
                        ->gameObject();
   i_labelAdRefreshTime = layerui::MakeLabel("AdRefreshTime", i_objButtonSetAd, {0, -400, 0}, 500, 34, 22, 13);
-  layerui::MakeButton("ShopButton", basic, {-220, -460, 0}, 190, 64, Localization::Get("ARENA_SHOP"), [this] { OnClickShop(); });
-  layerui::MakeButton("RankButton", basic, {0, -460, 0}, 190, 64, Localization::Get("ARENA_RANKING"), [this] { OnClickRank(); });
+  layerui::MakeButton("ShopButton", basic, {-220, -460, 0}, 190, 64, Localization::Get("ARENA_SHOP"),
+                      [this] { OnClickShop(); });
+  layerui::MakeButton("RankButton", basic, {0, -460, 0}, 190, 64, Localization::Get("ARENA_RANKING"),
+                      [this] { OnClickRank(); });
   layerui::MakeButton("RewardButton", basic, {220, -460, 0}, 190, 64, Localization::Get("ARENA_REWARD_INFO"),
                       [this] { OnClickHelpReward(); });
 
@@ -206,7 +217,8 @@ void ArenaInfoPanel::Awake() {
   for (int i = 0; i < 3; ++i)
     i_arenaType[i] = ArenaTypeInfo::Make(*i_objArenaEnter, i, {0, static_cast<float>(120 - i * 250), 0});
   i_objEnterInfoPopup = GameObject::Create("EnterInfoPopup", self);
-  layerui::MakeSprite("Shade", i_objEnterInfoPopup, {0, 0, 0}, 620, 360, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 30);
+  layerui::MakeSprite("Shade", i_objEnterInfoPopup, {0, 0, 0}, 620, 360, "popup_frame",
+                      Color::FromBytes(0x1c, 0x20, 0x30), 30);
   engine::ui::Label* info = layerui::MakeLabel("Text", i_objEnterInfoPopup, {0, 40, 0}, 560, 200, 22, 31);
   info->SetOverflow(engine::ui::Overflow::ShrinkContent);
   info->SetText(Localization::Get("ARENA_ENTER_INFO"));
@@ -288,7 +300,8 @@ void ArenaInfoPanel::GetServerData(const std::string& answer) {
     if (const auto a = net::arena::ReadMain(answer); a && a->nLevelBonus > 0) m_nRankBonus = a->nLevelBonus;
   }
   const UserInfo& u = CUserData::Instance().userInfoData;
-  m_prevRankData = {u.nLevel, u.nExp, u.nCost, u.nMaxStamina, u.nFriendCount, u.nCoins, u.nGems, u.nMana, u.nFriendshipPoint};
+  m_prevRankData = {u.nLevel, u.nExp,  u.nCost, u.nMaxStamina,     u.nFriendCount,
+                    u.nCoins, u.nGems, u.nMana, u.nFriendshipPoint};
   CWWWConnect::Instance().Connect(net::shop::ArenaMainText(), &gameObject(), "SetInfo", "ErrorArena");
 }
 
@@ -346,7 +359,8 @@ void ArenaInfoPanel::ApplyMain(const net::arena::MainAnswer& a) {
 
   SetBanList(a.banList);
   m_nRemainTime = a.nEndTime;
-  i_labelDailyPoint->SetText(Format(Localization::Get("ARENA_DAILY_POINT"), Format("{0}/{1}", a.nDailyPoint, a.nMaxPoint)));
+  i_labelDailyPoint->SetText(Format(Localization::Get("ARENA_DAILY_POINT"),
+                                    Format("{0}/{1}", a.nDailyPoint, a.nMaxPoint)));
   shop::ShopUI::Instance().SetArenaShopList(a.strShopList, kArenaCoinItem);
   DrawTeam();
 
@@ -377,7 +391,8 @@ void ArenaInfoPanel::SetGradeInfo(int grade, int star, int rank, int count) {
     const int p = count > 0 ? static_cast<int>(static_cast<float>(rank) / static_cast<float>(count) * 100.0f) : 0;
     i_labelMasterRight->SetText(Format("{0} {1}%", Localization::Get("RANK_POSITION"), p));
     i_labelMasterLeft->SetText(rank == 1 ? Localization::Get("ARENA_MASTER_1ST_REWARD_DESC")
-                                         : Format(Localization::Get("ARENA_MASTER_REWARD_DESC"), MasterTargetRank(rank, count)));
+                                         : Format(Localization::Get("ARENA_MASTER_REWARD_DESC"),
+                                                  MasterTargetRank(rank, count)));
   }
   i_spriteGrade->SetSpriteName(CUtils::GetAreanaGradeIcon(grade));
   for (GameObject* set : i_objStarSet) set->SetActive(false);
@@ -388,7 +403,8 @@ void ArenaInfoPanel::SetGradeInfo(int grade, int star, int rank, int count) {
   set->SetActive(true);
   for (int i = 0; i < stars; ++i)
     if (engine::Transform* child = set->transform().Find(std::to_string(i)))
-      if (auto* s = child->gameObject().GetComponent<engine::ui::Sprite>()) s->SetSpriteName(i < star ? "arena_rank_star_b" : "arena_rank_star_a");
+      if (auto* s = child->gameObject().GetComponent<engine::ui::Sprite>())
+        s->SetSpriteName(i < star ? "arena_rank_star_b" : "arena_rank_star_a");
 }
 
 void ArenaInfoPanel::ShowNormalStartButton() {
@@ -404,7 +420,8 @@ void ArenaInfoPanel::ShowNormalStartButton() {
 void ArenaInfoPanel::ShowSeasonText(int t, bool shortText) {
   const std::string text = t < 1 ? Localization::Get("ARENA_SEASON_CLOSE")
                                  : Format(Localization::Get("ARENA_INFO_DESC"),
-                                          shortText ? CTimerManager::GetShortTimeString(t) : CTimerManager::GetVeryShortTimeString(t));
+                                          shortText ? CTimerManager::GetShortTimeString(t)
+                                                    : CTimerManager::GetVeryShortTimeString(t));
   i_labelRemainTime->SetText(text);
   i_labelRemainTime2->SetText(text);
   i_labelRemainTimeForEnterPanel->SetText(text);
@@ -423,7 +440,8 @@ void ArenaInfoPanel::UpdateArenaEndRemainTime() {
 }
 
 void ArenaInfoPanel::UpdateTime(bool switchSets) {
-  i_labelAdRefreshTime->SetText(Format(Localization::Get("LATER_SELECTABLE"), CTimerManager::GetShortTimeString(m_nCoolTime)));
+  i_labelAdRefreshTime->SetText(Format(Localization::Get("LATER_SELECTABLE"),
+                                       CTimerManager::GetShortTimeString(m_nCoolTime)));
   m_coolCountdown.Start(*this, m_nCoolTime, [this, switchSets](int t) {
     if (m_nCoolTime < 1) return;  // ended before; the next start of the slot stops this one
     m_nCoolTime = std::max(t, 0);
@@ -431,8 +449,10 @@ void ArenaInfoPanel::UpdateTime(bool switchSets) {
       if (switchSets) ShowNormalStartButton();
       return;
     }
-    i_labelAdRefreshTime->SetText(Format(Localization::Get("LATER_SELECTABLE"), CTimerManager::GetShortTimeString(m_nCoolTime)));
-    if (auto* b = i_btnAdButton->GetComponent<engine::ui::Button>()) b->SetEnabled(CVideoAdsManager::Instance().IsAdsReady());
+    i_labelAdRefreshTime->SetText(Format(Localization::Get("LATER_SELECTABLE"),
+                                         CTimerManager::GetShortTimeString(m_nCoolTime)));
+    if (auto* b = i_btnAdButton->GetComponent<engine::ui::Button>())
+      b->SetEnabled(CVideoAdsManager::Instance().IsAdsReady());
   });
 }
 
@@ -486,7 +506,8 @@ std::vector<int>& ArenaInfoPanel::TeamList(int team) const {
   return u.nHeroArenaTeamList;
 }
 
-std::array<const HeroInfo*, ArenaInfoPanel::kSlots> ArenaInfoPanel::CurrentHeroes(std::array<HeroInfo, kSlots>& store) const {
+std::array<const HeroInfo*, ArenaInfoPanel::kSlots> ArenaInfoPanel::CurrentHeroes(
+    std::array<HeroInfo, kSlots>& store) const {
   std::array<const HeroInfo*, kSlots> out{};
   const std::vector<int>& list = TeamList(m_nCurrentTeam);
   const UserInfo& u = CUserData::Instance().userInfoData;
@@ -623,8 +644,8 @@ void ArenaInfoPanel::ProcessStart() {
     changed.push_back({kTeamIds[t], ids});
   }
   m_bGameStart = true;
-  CWWWConnect::Instance().Connect(net::arena::StartText(kTeamIds[m_nCurrentTeam - 1], changed), &gameObject(), "SetDefender",
-                                  "ErrorArena");
+  CWWWConnect::Instance().Connect(net::arena::StartText(kTeamIds[m_nCurrentTeam - 1], changed), &gameObject(),
+                                  "SetDefender", "ErrorArena");
 }
 
 void ArenaInfoPanel::SetDefender(const std::string& answer) {
@@ -651,7 +672,8 @@ void ArenaInfoPanel::GameStart() {
   }
   CUserData::Instance().userInfoData.nCurrentArenaTeam = kTeamIds[m_nCurrentTeam - 1];
   engine::log::Trace(kArea, "starts a league battle against " + m_defenderInfoData->strName);
-  CGameManager::Instance().ArenaGameStart(*m_defenderInfoData, m_nBanList, m_nArenaType, m_nBanChampion1, m_nBanChampion2);
+  CGameManager::Instance().ArenaGameStart(*m_defenderInfoData, m_nBanList, m_nArenaType, m_nBanChampion1,
+                                          m_nBanChampion2);
 }
 
 void ArenaInfoPanel::SuccessGameStart(const std::string&) { GameStart(); }
@@ -675,7 +697,8 @@ void ArenaInfoPanel::ErrorArena(const std::string& answer) {
   }
   if (!reason.empty()) {
     Toast(reason);
-    if (reason == "SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER" || reason == "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER") return;
+    if (reason == "SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER" || reason == "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER")
+      return;
   } else {
     Toast("SERVERERROR_UNKNOWN");
   }
@@ -729,13 +752,13 @@ void ArenaInfoPanel::OnClickReward(int type) {
 void ArenaInfoPanel::OnClickEnter(int type) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (type == 3) {
-    PopupUI::Instance().ShowChampionArenaInfoPopup(&gameObject(), "EnterChampionArena", m_nBanChampion1, m_nBanChampion2,
-                                                   m_nChampionPiece);
+    PopupUI::Instance().ShowChampionArenaInfoPopup(&gameObject(), "EnterChampionArena", m_nBanChampion1,
+                                                   m_nBanChampion2, m_nChampionPiece);
     return;
   }
   if (type != 1 && type != 2 && type != 4) return;
-  PopupUI::Instance().Show("", Format(Localization::Get("CONFIRM_ARENA_LEVEL_SET"), Localization::Get(LeagueKey(type))), 2,
-                           &gameObject(), "EnterArena", "", engine::Value(type));
+  PopupUI::Instance().Show("", Format(Localization::Get("CONFIRM_ARENA_LEVEL_SET"), Localization::Get(LeagueKey(type))),
+                           2, &gameObject(), "EnterArena", "", engine::Value(type));
 }
 
 void ArenaInfoPanel::ShowEnterInfoPopup() { i_objEnterInfoPopup->SetActive(true); }
@@ -773,7 +796,8 @@ void ArenaInfoPanel::OnCompleteAd() {
   m_coolCountdown.Stop(*this);
   m_nCoolTime = 0;
   ShowNormalStartButton();
-  CWWWConnect::Instance().Connect(net::arena::VideoSlotText(net::arena::kArenaVideoSlot), &gameObject(), "GetServerData", "");
+  CWWWConnect::Instance().Connect(net::arena::VideoSlotText(net::arena::kArenaVideoSlot), &gameObject(),
+                                  "GetServerData", "");
 }
 
 void ArenaInfoPanel::OnClickShop() {
@@ -806,7 +830,9 @@ void ArenaInfoPanel::CheckArenaTutorial() {
   m->SaveTutorial();
 }
 
-void ArenaInfoPanel::OnClickHelpReward() { OnClickReward(m_nArenaType == 1 || m_nArenaType == 3 || m_nArenaType == 4 ? m_nArenaType : 2); }
+void ArenaInfoPanel::OnClickHelpReward() {
+  OnClickReward(m_nArenaType == 1 || m_nArenaType == 3 || m_nArenaType == 4 ? m_nArenaType : 2);
+}
 
 void ArenaInfoPanel::OnClickBack() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);

@@ -52,8 +52,8 @@ ArenaTypeInfo* ArenaTypeInfo::Make(engine::GameObject& parent, int index, engine
   t->i_labelLose = layerui::MakeLabel("Lose", o, {-40, -40, 0}, 220, 34, 24, 13);
   layerui::MakeButton("RewardButton", o, {200, 55, 0}, 180, 60, Localization::Get("ARENA_REWARD_INFO"),
                       [t] { t->OnClickReward(); });
-  engine::ui::Button* enter = layerui::MakeButton("EnterButton", o, {200, -45, 0}, 180, 70, "",
-                                                  [t] { t->OnClickEnter(); }, &t->i_labelButton);
+  engine::ui::Button* enter = layerui::MakeButton(
+      "EnterButton", o, {200, -45, 0}, 180, 70, "", [t] { t->OnClickEnter(); }, &t->i_labelButton);
   t->i_spriteButton = enter->gameObject().GetComponent<engine::ui::Sprite>();
   return t;
 }

@@ -30,14 +30,16 @@ void ChampionArenaInfo::Awake() {
   i_labelConfirm = layerui::MakeLabel("Confirm", root, {0, -80, 0}, 540, 60, 24, 12);
   i_labelConfirm->SetOverflow(engine::ui::Overflow::ShrinkContent);
   layerui::MakeButton("OK", root, {-135, -190, 0}, 240, 80, Localization::Get("BASIC_OK"), [this] { OnClickOk(); });
-  layerui::MakeButton("Close", root, {135, -190, 0}, 240, 80, Localization::Get("BASIC_CLOSE"), [this] { OnClickClose(); });
+  layerui::MakeButton("Close", root, {135, -190, 0}, 240, 80, Localization::Get("BASIC_CLOSE"),
+                      [this] { OnClickClose(); });
 }
 
 void ChampionArenaInfo::ShowChampionInfoPopup(int ban1, int ban2, int piece) {
   i_labelBan->SetText(Format("{0}, {1}", Localization::Get(Format("CHAMPION_ARENA_BAN_{0}", ban1)),
                              Localization::Get(Format("CHAMPION_ARENA_BAN_{0}", ban2))));
   CThumbnailManager::Instance().SetHeroThumb(i_spritePiece, CUtils::GetHeroRealSpriteName(piece), 1);
-  i_labelConfirm->SetText(Format(Localization::Get("CONFIRM_ARENA_LEVEL_SET"), Localization::Get("ARENA_LEVEL_CHAMPION")));
+  i_labelConfirm->SetText(Format(Localization::Get("CONFIRM_ARENA_LEVEL_SET"),
+                                 Localization::Get("ARENA_LEVEL_CHAMPION")));
 }
 
 void ChampionArenaInfo::OnClickOk() { PopupUI::Instance().OnPressOk(); }

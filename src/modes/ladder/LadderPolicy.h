@@ -59,27 +59,27 @@ struct LadderPolicy {
   std::function<const HeroInfo*(int index)> opponentHero;
 
   // --- The hero list ---
-  std::string sortSetting;                      // stored sort key ("arena_sort")
-  std::string sortOrderSetting;                 // stored sort order ("arena_sort_order")
-  std::string defaultSortKey = "RARITY";        // the key before any choice
-  std::vector<std::string> sortKeys;            // the sort popup's keys, in order
-  int filterGroups = 7;                         // the sort popup's hero filter groups
-  std::string cellMethod;                       // the hero cell's set method ("SetButtonArenaMode")
-  std::string cellRefresh;                      // the message that refreshes the cells' marks
+  std::string sortSetting;                // stored sort key ("arena_sort")
+  std::string sortOrderSetting;           // stored sort order ("arena_sort_order")
+  std::string defaultSortKey = "RARITY";  // the key before any choice
+  std::vector<std::string> sortKeys;      // the sort popup's keys, in order
+  int filterGroups = 7;                   // the sort popup's hero filter groups
+  std::string cellMethod;                 // the hero cell's set method ("SetButtonArenaMode")
+  std::string cellRefresh;                // the message that refreshes the cells' marks
 
   // --- Saving ---
   TeamStorage storage = TeamStorage::SERVER;
   std::function<void()> storeOnDevice;  // DEVICE: keeps the teams when the editor is left
-  std::string teamType;  // the save's "team_type" ("ARENA")
+  std::string teamType;                 // the save's "team_type" ("ARENA")
   // Builds one team's part of the saved list from its id and slots; unset writes
   // "{id},a,b,c,d,e,f".
   std::function<std::string(int id, const std::vector<int>& slots)> saveMember;
 
   // --- Room for the later mode panels (unused by the arena) ---
-  int rosterSize = 0;       // a roster of this many heroes beside the teams (a 15-slot roster)
-  int squadFirst = 0;       // a squad chosen first of this many, then cut to squadSecond
+  int rosterSize = 0;  // a roster of this many heroes beside the teams (a 15-slot roster)
+  int squadFirst = 0;  // a squad chosen first of this many, then cut to squadSecond
   int squadSecond = 0;
-  int helperSlots = 0;      // single helper slots after the team's own
+  int helperSlots = 0;  // single helper slots after the team's own
 
   // --- A panel's own save (the infinity tower) ---
   // The save's command text from the changed teams' text; unset: the ladder save of the
@@ -135,9 +135,9 @@ struct LadderPolicy {
   std::optional<lobby::IHeroCellScreens::ModeForm> cardForm;
 
   // --- The defence war's roster of fifteen on one page; the defaults keep every other ladder ---
-  int slotColumns = 3;           // slots a row
-  float slotColumnStep = 200;    // distance between a row's slots
-  float slotScale = 1;           // the slot cells' scale
+  int slotColumns = 3;         // slots a row
+  float slotColumnStep = 200;  // distance between a row's slots
+  float slotScale = 1;         // the slot cells' scale
   // A slot tap the owner screen takes for itself (a locked slot): true when it did.
   std::function<bool(int slot)> slotTap;
   // Called after each slot is drawn, with its cell and record (the owner's own marks).

@@ -1,8 +1,8 @@
 #include "modes/ladder/LadderSlotButton.h"
 
+#include <string>
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
-#include <string>
 
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"

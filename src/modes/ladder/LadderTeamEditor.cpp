@@ -94,12 +94,14 @@ LadderTeamEditor* LadderTeamEditor::Make(GameObject& parent, LadderPolicy policy
 
   // The current team's texts over the pager.
   const Color caption = Color::FromBytes(0xa8, 0xb4, 0xc8);
-  layerui::MakeLabel("PowerCaption", root, {-300, 430, 0}, 90, 36, 18, 12, caption)->SetText(Localization::Get("POWER"));
+  layerui::MakeLabel("PowerCaption", root, {-300, 430, 0}, 90, 36, 18, 12, caption)
+      ->SetText(Localization::Get("POWER"));
   e->i_labelCurrentTeamPower = layerui::MakeLabel("Power", root, {-160, 430, 0}, 180, 36, 22, 12);
   layerui::MakeLabel("CostCaption", root, {120, 430, 0}, 90, 36, 18, 12, caption)->SetText(Localization::Get("COST"));
   e->i_labelCurrentCost = layerui::MakeLabel("Cost", root, {250, 430, 0}, 160, 36, 22, 12);
   e->i_labelLeaderSkillTitle = layerui::MakeLabel("LeaderSkill", root, {0, 470, 0}, 660, 40, 18, 12);
-  auto* flash = layerui::MakeSprite("PowerFlash", root, {-200, 430, 0}, 260, 40, "team_flash", Color{1, 1, 0.6f, 1}, 13);
+  auto* flash = layerui::MakeSprite("PowerFlash", root, {-200, 430, 0}, 260, 40, "team_flash", Color{1, 1, 0.6f, 1},
+                                    13);
   e->i_tweenPowerActive = TweenAlpha::Begin(&flash->gameObject(), 0.5f, 0.0f);
   e->i_tweenPowerActive->from = 0.8f;
   e->i_tweenPowerActive->to = 0.0f;
@@ -114,10 +116,13 @@ LadderTeamEditor* LadderTeamEditor::Make(GameObject& parent, LadderPolicy policy
       const float colStep = e->m_policy.slotColumnStep;
       const float x = -colStep * static_cast<float>(cols - 1) * 0.5f + colStep * static_cast<float>(s % cols);
       const float step = e->m_policy.slotRowStep;
-      const float y = step > 0 ? 95.0f + step * 0.5f - step * static_cast<float>(s / cols) : (s < cols ? 95.0f : -95.0f);
-      e->i_heroButtons.push_back(LadderSlotButton::Make(*e->m_strip->page(t), "Slot", {x, y, 0}, e->m_policy.slotLives));
+      const float y = step > 0 ? 95.0f + step * 0.5f - step * static_cast<float>(s / cols)
+                               : (s < cols ? 95.0f : -95.0f);
+      e->i_heroButtons.push_back(LadderSlotButton::Make(*e->m_strip->page(t), "Slot", {x, y, 0},
+                                                        e->m_policy.slotLives));
       if (e->m_policy.slotScale != 1)
-        e->i_heroButtons.back()->gameObject().transform().SetLocalScale({e->m_policy.slotScale, e->m_policy.slotScale, 1});
+        e->i_heroButtons.back()->gameObject().transform().SetLocalScale({e->m_policy.slotScale, e->m_policy.slotScale,
+                                                                         1});
     }
   e->m_strip->onPageCentred = [self](int n) {
     LadderTeamEditor* p = self.Get();
@@ -286,8 +291,9 @@ void LadderTeamEditor::ClearSelectFrames() {
 void LadderTeamEditor::ShowPageView() {
   m_strip->ShowPage(m_nCurrentTeam);
   const HeroInfo& leader = m_heroInfo[m_nCurrentTeam - 1][0];
-  i_labelLeaderSkillTitle->SetText(
-      leader.nId != 0 ? CUtils::GetHeroLBuffDesc(leader.leaderSkillInfo.get(), leader.nLeaderSkillLevel) : "");
+  i_labelLeaderSkillTitle->SetText(leader.nId != 0 ? CUtils::GetHeroLBuffDesc(leader.leaderSkillInfo.get(),
+                                                                              leader.nLeaderSkillLevel)
+                                                   : "");
   const int power = m_nCurrentTeamPower[m_nCurrentTeam - 1];
   i_labelCurrentTeamPower->SetText(Format("{0:N0}", power));
   const std::string cost = Format("{0} / {1}", m_nCurrentCost[m_nCurrentTeam - 1], Cap());
@@ -464,7 +470,8 @@ void LadderTeamEditor::JoinSelectPosition(const HeroInfo& hero) {
   MarkCurrentChanged();
   m_isSelectMode = false;
   m_selectMode = SelectMode::NONE;
-  if (m_nTargetPosition >= 0 && m_nTargetPosition < m_policy.slots) Team(m_nCurrentTeam - 1)[m_nTargetPosition] = hero.nId;
+  if (m_nTargetPosition >= 0 && m_nTargetPosition < m_policy.slots)
+    Team(m_nCurrentTeam - 1)[m_nTargetPosition] = hero.nId;
   SetTeamInfo();
 }
 
@@ -660,9 +667,13 @@ int LadderTeamEditor::CurrentCost() const { return m_nCurrentCost[m_nCurrentTeam
 
 int LadderTeamEditor::CurrentLeaderId() const { return Team(m_nCurrentTeam - 1)[0]; }
 
-int LadderTeamEditor::ArenaRemindCost() const { return m_policy.remindCost ? m_policy.remindCost() : Cap() - CurrentCost(); }
+int LadderTeamEditor::ArenaRemindCost() const {
+  return m_policy.remindCost ? m_policy.remindCost() : Cap() - CurrentCost();
+}
 
-const HeroInfo* LadderTeamEditor::SupportHero(int id) const { return m_policy.rentedHero ? m_policy.rentedHero(id) : nullptr; }
+const HeroInfo* LadderTeamEditor::SupportHero(int id) const {
+  return m_policy.rentedHero ? m_policy.rentedHero(id) : nullptr;
+}
 
 bool LadderTeamEditor::isChanged(int t) const { return t >= 1 && t <= teamCount() && m_isChange[t - 1]; }
 bool LadderTeamEditor::isPossible(int t) const { return t >= 1 && t <= teamCount() && m_isPossible[t - 1]; }

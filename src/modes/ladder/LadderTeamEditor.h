@@ -100,8 +100,8 @@ class LadderTeamEditor : public engine::Component, public lobby::HeroCellOwner {
   int currentTeam() const { return m_nCurrentTeam; }
   SelectMode selectMode() const { return m_selectMode; }
   int targetPosition() const { return m_nTargetPosition; }
-  bool isChanged(int team) const;          // team 1-based
-  bool isPossible(int team) const;         // no rental of the team has run out
+  bool isChanged(int team) const;   // team 1-based
+  bool isPossible(int team) const;  // no rental of the team has run out
   int teamCost(int team) const;
   int teamPower(int team) const;
   const HeroInfo& record(int team, int slot) const;

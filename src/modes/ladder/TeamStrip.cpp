@@ -54,25 +54,27 @@ TeamStrip* TeamStrip::Make(GameObject& parent, int pages, float y, float height)
   s->m_center->onDragStarted = {Callback::Of([self] {
     if (TeamStrip* strip = self.Get(); strip && strip->onDragStarted) strip->onDragStarted();
   })};
-  s->m_left = &layerui::MakeButton("LeftArrow", root, {-330, y, 0}, 50, 90, "<",
-                                   [self] {
-                                     if (TeamStrip* strip = self.Get()) strip->OnClickLeftArrow();
-                                   },
-                                   nullptr, 25)
+  s->m_left = &layerui::MakeButton(
+                   "LeftArrow", root, {-330, y, 0}, 50, 90, "<",
+                   [self] {
+                     if (TeamStrip* strip = self.Get()) strip->OnClickLeftArrow();
+                   },
+                   nullptr, 25)
                    ->gameObject();
-  s->m_right = &layerui::MakeButton("RightArrow", root, {330, y, 0}, 50, 90, ">",
-                                    [self] {
-                                      if (TeamStrip* strip = self.Get()) strip->OnClickRightArrow();
-                                    },
-                                    nullptr, 25)
+  s->m_right = &layerui::MakeButton(
+                    "RightArrow", root, {330, y, 0}, 50, 90, ">",
+                    [self] {
+                      if (TeamStrip* strip = self.Get()) strip->OnClickRightArrow();
+                    },
+                    nullptr, 25)
                     ->gameObject();
   GameObject* dots = GameObject::Create("TeamIcons", root);
   dots->transform().SetLocalPosition({0, y - height / 2 - 14, 0});
   s->m_dots = dots;
   for (int t = 0; t < pages; ++t)
-    s->m_dotSprites.push_back(layerui::MakeSprite(
-        "Dot", dots, {24.0f * (static_cast<float>(t) - static_cast<float>(pages - 1) / 2.0f), 0, 0}, 16, 16,
-        "00_indi_point_a", Color::White(), 12));
+    s->m_dotSprites.push_back(
+        layerui::MakeSprite("Dot", dots, {24.0f * (static_cast<float>(t) - static_cast<float>(pages - 1) / 2.0f), 0, 0},
+                            16, 16, "00_indi_point_a", Color::White(), 12));
   return s;
 }
 

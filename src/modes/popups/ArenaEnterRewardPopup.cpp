@@ -75,8 +75,8 @@ void ArenaEnterRewardPopup::Awake() {
   auto piece = box("Piece", "");
   i_spritePieceIcon = piece.first;
   i_labelPieceCount = piece.second;
-  layerui::MakeButton("Close", root, {0, -380, 0}, 200, 60, Localization::Get("BASIC_OK"), [this] { OnClickClose(); },
-                      nullptr, 29);
+  layerui::MakeButton(
+      "Close", root, {0, -380, 0}, 200, 60, Localization::Get("BASIC_OK"), [this] { OnClickClose(); }, nullptr, 29);
   i_objGradeBlock->SetActive(false);
 }
 
@@ -85,9 +85,8 @@ GameObject* ArenaEnterRewardPopup::pieceBox() const {
   return p ? &p->gameObject() : nullptr;
 }
 
-void ArenaEnterRewardPopup::SetGradeInfo(int grade, int stars, int rank, int rewardCount, int gainedExp,
-                                         int pieceCount, int pieceHero, int league, GameObject* receiver,
-                                         const std::string& callback) {
+void ArenaEnterRewardPopup::SetGradeInfo(int grade, int stars, int rank, int rewardCount, int gainedExp, int pieceCount,
+                                         int pieceHero, int league, GameObject* receiver, const std::string& callback) {
   m_objReceiver = receiver;
   m_strCallbackFunc = callback;
   const std::string name = league == 1 || league == 2 || league == 4 ? ArenaLeagueName(league) : std::string();

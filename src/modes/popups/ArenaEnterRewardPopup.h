@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "battle/hud/results/ArenaGradeBlock.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Slider.h"
-#include "battle/hud/results/ArenaGradeBlock.h"
 
 namespace modes {
 

@@ -50,8 +50,9 @@ GameObject* ArenaMasterRankContent::Make(GameObject& parent) {
   GameObject* row = GameObject::Create("ArenaMasterRankContent", &parent);
   row->AddComponent<Widget>()->SetSize(static_cast<int>(kRowWidth), static_cast<int>(kRowHeight));
   auto* c = row->AddComponent<ArenaMasterRankContent>();
-  layerui::MakeButton("BG", row, {0, 0, 0}, static_cast<int>(kRowWidth), static_cast<int>(kRowHeight) - 8, "",
-                      [c] { c->OnClickContent(); }, nullptr, 20);
+  layerui::MakeButton(
+      "BG", row, {0, 0, 0}, static_cast<int>(kRowWidth), static_cast<int>(kRowHeight) - 8, "",
+      [c] { c->OnClickContent(); }, nullptr, 20);
   c->i_labelRank = layerui::MakeLabel("Rank", row, {-270, 20, 0}, 80, 50, 34, 24);
   c->i_labelName = layerui::MakeLabel("Name", row, {60, 48, 0}, 500, 36, 24, 24);
   GameObject* heroes = GameObject::Create("Heroes", row);
@@ -75,8 +76,8 @@ void ArenaMasterRankContent::ShowMasterRankList(const Value& index) {
   m_arenaRankInfo = list[static_cast<std::size_t>(i)];
   m_strHeroInfoList.assign(kThumbs, HeroInfo{});
   i_labelRank->SetText(std::to_string(m_arenaRankInfo.nRank));
-  i_labelName->SetText(
-      Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), m_arenaRankInfo.nUserLv, m_arenaRankInfo.strUserName));
+  i_labelName->SetText(Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), m_arenaRankInfo.nUserLv,
+                              m_arenaRankInfo.strUserName));
   const std::vector<std::string> entries = TeamEntries(m_arenaRankInfo.strTeam);
   for (std::size_t k = 0; k < i_scriptTeamHeroThumb.size(); ++k) {
     heroes::HeroThumbScript* thumb = i_scriptTeamHeroThumb[k];
@@ -89,7 +90,9 @@ void ArenaMasterRankContent::ShowMasterRankList(const Value& index) {
     }
     // A recycled cell may have dropped its listener; keep exactly one.
     if (m_thumbListeners[k]) thumb->RemoveDidClick(m_thumbListeners[k]);
-    m_thumbListeners[k] = thumb->AddDidClick([this](heroes::HeroThumbScript& t) { OnClickHero(t.gameObject().name()); });
+    m_thumbListeners[k] = thumb->AddDidClick([this](heroes::HeroThumbScript& t) {
+      OnClickHero(t.gameObject().name());
+    });
   }
 }
 
@@ -139,8 +142,9 @@ void ArenaMasterRankPopup::Awake() {
                       Color::FromBytes(0x2a, 0x2e, 0x44), 17);
   i_labelTitle = layerui::MakeLabel("Title", i_objArenaMasterRankPopup, {0, 455, 0}, 600, 50, 32, 22);
   i_labelTitle->SetOverflow(Overflow::ShrinkContent);
-  layerui::MakeButton("Close", i_objArenaMasterRankPopup, {0, -450, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
-                      [this] { Hide(); }, nullptr, 22);
+  layerui::MakeButton(
+      "Close", i_objArenaMasterRankPopup, {0, -450, 0}, 200, 60, Localization::Get("BASIC_CLOSE"), [this] { Hide(); },
+      nullptr, 22);
   i_objMasterRankGrid = UIReuseableGrid::MakeInScrollView(
       *i_objArenaMasterRankPopup, "RankScroll", "RankGrid",
       {{0, 20, 0}, kRowWidth, kListHeight, 18, {0, kListHeight / 2 - kRowHeight / 2, 0}, 1, kRowWidth, kRowHeight});
@@ -171,8 +175,8 @@ void ArenaMasterRankPopup::OnDestroy() { engine::ui::InputGuard::Restore(m_camer
 
 void ArenaMasterRankPopup::GetUserRankList(int league) {
   m_nType = league;
-  i_labelTitle->SetText(
-      Format("{0} {1}", Localization::Get(LeagueTitleKey(league)), Localization::Get("MASTER_RANK_TITLE")));
+  i_labelTitle->SetText(Format("{0} {1}", Localization::Get(LeagueTitleKey(league)),
+                               Localization::Get("MASTER_RANK_TITLE")));
   CWWWConnect::Instance().Connect(net::arenarank::RankText(league), &gameObject(), "ShowMasterRankList",
                                   "ShowErrorCode");
 }
@@ -185,8 +189,8 @@ void ArenaMasterRankPopup::ShowMasterRankList(const std::string& answer) {
     return;
   }
   if (rows->empty()) {
-    ToastUI::Instance().Show(
-        Localization::Get(m_nType == net::arenarank::kEventLeague ? "EVENT_ARENA_NODATA" : "MASTER_RANK_NODATA"));
+    ToastUI::Instance().Show(Localization::Get(m_nType == net::arenarank::kEventLeague ? "EVENT_ARENA_NODATA"
+                                                                                       : "MASTER_RANK_NODATA"));
     return;
   }
   m_arenaMasterRankInfoList = std::move(*rows);

@@ -32,8 +32,9 @@ void ArenaPopupUI::Awake() {
   i_objResultPopup = GameObject::Create("ArenaResultPopup", zoom);
   m_resultPopup = i_objResultPopup->AddComponent<ArenaResultPopup>();
   // The result page's closing step goes through the host: its answer closes the overlay.
-  layerui::MakeButton("ResultClose", i_objResultPopup, {0, -400, 0}, 220, 70, Localization::Get("BASIC_OK"), [this] { OnPressCancel(); },
-                      nullptr, 10);
+  layerui::MakeButton(
+      "ResultClose", i_objResultPopup, {0, -400, 0}, 220, 70, Localization::Get("BASIC_OK"),
+      [this] { OnPressCancel(); }, nullptr, 10);
   SetFrameParts(i_tweenCamera, {i_objRewardInfoPopup, i_objResultPopup});
 }
 

@@ -40,8 +40,8 @@ void ArenaRankBonusPopup::Awake() {
   i_objGradeBlock->transform().SetLocalPosition({0, 20, 0});
   m_grade = ArenaGradeBlock::Make(i_objGradeBlock, 150, 48, 25);
   i_labelDesc = layerui::MakeLabel("Desc", root, {0, -120, 0}, 520, 80, 24, 27);
-  layerui::MakeButton("Close", root, {0, -240, 0}, 200, 60, Localization::Get("BASIC_OK"), [this] { OnClickClose(); },
-                      nullptr, 29);
+  layerui::MakeButton(
+      "Close", root, {0, -240, 0}, 200, 60, Localization::Get("BASIC_OK"), [this] { OnClickClose(); }, nullptr, 29);
   i_objGradeBlock->SetActive(false);
 }
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "battle/hud/results/ArenaGradeBlock.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
-#include "battle/hud/results/ArenaGradeBlock.h"
 
 namespace modes {
 

@@ -58,12 +58,15 @@ ArenaRewardDetail* ArenaRewardDetail::Make(GameObject& parent) {
 void ArenaRewardDetail::Awake() {
   GameObject* root = &gameObject();
   layerui::MakeSprite("Board", root, {0, 0, 0}, 680, 1000, "popup_bg", Color::FromBytes(0x2a, 0x2e, 0x44), 2);
-  layerui::MakeButton("First", root, {-220, 440, 0}, 200, 60, Localization::Get("ARENA_REWARD_TAB_FIRST"),
-                      [this] { OnClickFirst(); }, nullptr, 10);
-  layerui::MakeButton("Daily", root, {0, 440, 0}, 200, 60, Localization::Get("ARENA_REWARD_TAB_DAILY"),
-                      [this] { OnClickDaily(); }, nullptr, 10);
-  layerui::MakeButton("Season", root, {220, 440, 0}, 200, 60, Localization::Get("ARENA_REWARD_TAB_SEASON"),
-                      [this] { OnClickSeason(); }, nullptr, 10);
+  layerui::MakeButton(
+      "First", root, {-220, 440, 0}, 200, 60, Localization::Get("ARENA_REWARD_TAB_FIRST"), [this] { OnClickFirst(); },
+      nullptr, 10);
+  layerui::MakeButton(
+      "Daily", root, {0, 440, 0}, 200, 60, Localization::Get("ARENA_REWARD_TAB_DAILY"), [this] { OnClickDaily(); },
+      nullptr, 10);
+  layerui::MakeButton(
+      "Season", root, {220, 440, 0}, 200, 60, Localization::Get("ARENA_REWARD_TAB_SEASON"), [this] { OnClickSeason(); },
+      nullptr, 10);
   i_labelDailyRewardDesc = layerui::MakeLabel("DailyDesc", root, {0, 380, 0}, 600, 36, 22, 10);
   auto makeTab = [&](const char* name, int cells, GameObject*& gridOut) {
     GameObject* tabObj = GameObject::Create(name, root);
@@ -83,25 +86,25 @@ void ArenaRewardDetail::Awake() {
   i_objFirstButton = makeTab("FirstTab", 10, i_objFirstGrid);
   i_objDailyButton = makeTab("DailyTab", 10, i_objDailyGrid);
   i_objSeasonButton = makeTab("SeasonTab", 16, i_objSeasonGrid);
-  layerui::MakeButton("Close", root, {0, -440, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
-                      [this] {
-                        // Inside the arena popup host the close is the host's cancel.
-                        if (auto* host = gameObject().GetComponentInParent<ArenaPopupUI>()) host->OnPressCancel();
-                        else PopupUI::Instance().OnPressClose();
-                      },
-                      nullptr, 10);
+  layerui::MakeButton(
+      "Close", root, {0, -440, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
+      [this] {
+        // Inside the arena popup host the close is the host's cancel.
+        if (auto* host = gameObject().GetComponentInParent<ArenaPopupUI>()) host->OnPressCancel();
+        else PopupUI::Instance().OnPressClose();
+      },
+      nullptr, 10);
 
   // The daily payout: today's server date at the ranking hour, read as UTC, shown in local time.
-  const std::int64_t now =
-      static_cast<std::int64_t>(WallClock::UtcNow()) + CUserData::Instance().userInfoData.nTimeGap;
+  const std::int64_t now = static_cast<std::int64_t>(WallClock::UtcNow()) + CUserData::Instance().userInfoData.nTimeGap;
   const std::int64_t day = now - ((now % 86400) + 86400) % 86400;
-  const std::int64_t payout =
-      day + static_cast<std::int64_t>(CGameManager::Instance().Setting("RANKING_TIME", 0)) * 3600;
+  const std::int64_t payout = day +
+                              static_cast<std::int64_t>(CGameManager::Instance().Setting("RANKING_TIME", 0)) * 3600;
   const std::int64_t local = payout + WallClock::LocalOffsetSeconds(static_cast<double>(payout));
   const std::int64_t ofDay = ((local % 86400) + 86400) % 86400;
-  i_labelDailyRewardDesc->SetText(
-      Format(Localization::Get("ARENA_INFO_SUB_DESC_2"),
-             Format("{0:D2}:{1:D2}", static_cast<int>(ofDay / 3600), static_cast<int>(ofDay % 3600 / 60))));
+  i_labelDailyRewardDesc->SetText(Format(Localization::Get("ARENA_INFO_SUB_DESC_2"),
+                                         Format("{0:D2}:{1:D2}", static_cast<int>(ofDay / 3600),
+                                                static_cast<int>(ofDay % 3600 / 60))));
 }
 
 void ArenaRewardDetail::OnEnable() {

@@ -53,7 +53,9 @@ const std::array<RewardRule, 8>& Rules() {
       {"F", [](Sprite* s, const Pieces&) { Etc(s, "heart"); }, "", 1},
       {"JGACHA", [](Sprite* s, const Pieces&) { Etc(s, "item_piece"); }, "", 1},
       {"J",
-       [](Sprite* s, const Pieces& p) { CThumbnailManager::Instance().SetHeroThumb(s, CUtils::ParseInt(Piece(p, 0)), 1); },
+       [](Sprite* s, const Pieces& p) {
+         CThumbnailManager::Instance().SetHeroThumb(s, CUtils::ParseInt(Piece(p, 0)), 1);
+       },
        "", 1},
       {"P",
        [](Sprite* s, const Pieces& p) { CThumbnailManager::Instance().SetItemThumb(s, CUtils::ParseInt(Piece(p, 0))); },
@@ -76,7 +78,8 @@ ArenaRewardItem* ArenaRewardItem::Make(GameObject& parent, const std::string& na
   GameObject* cell = GameObject::Create(name, &parent);
   cell->transform().SetLocalPosition(pos);
   auto* item = cell->AddComponent<ArenaRewardItem>();
-  GameObject* bg = &layerui::MakeSprite("BG", cell, {0, 0, 0}, 90, 90, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33), 12)
+  GameObject* bg = &layerui::MakeSprite("BG", cell, {0, 0, 0}, 90, 90, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33),
+                                        12)
                         ->gameObject();
   item->i_spriteThumbnail = layerui::MakeSprite("Icon", bg, {0, 6, 0}, kIconMax, kIconMax, "", Color::White(), 13);
   item->i_labelCount = CellLabel("Count", bg, {0, -30, 0}, 90, 20);
@@ -84,7 +87,8 @@ ArenaRewardItem* ArenaRewardItem::Make(GameObject& parent, const std::string& na
   // The sub box: box / frame / icon, so the box is two levels above the icon.
   GameObject* sub = GameObject::Create("Sub", cell);
   sub->transform().SetLocalPosition({100, 0, 0});
-  GameObject* frame = &layerui::MakeSprite("BG", sub, {0, 0, 0}, 90, 90, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33), 12)
+  GameObject* frame = &layerui::MakeSprite("BG", sub, {0, 0, 0}, 90, 90, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33),
+                                           12)
                            ->gameObject();
   item->i_spriteSubThumnail = layerui::MakeSprite("Icon", frame, {0, 6, 0}, kIconMax, kIconMax, "", Color::White(), 13);
   item->i_labelSubCount = CellLabel("Count", frame, {0, -30, 0}, 90, 20);
@@ -92,7 +96,9 @@ ArenaRewardItem* ArenaRewardItem::Make(GameObject& parent, const std::string& na
   return item;
 }
 
-void ArenaRewardItem::SetReward(const std::string& code) { SetReward(code, i_spriteThumbnail, i_labelCount, i_labelName); }
+void ArenaRewardItem::SetReward(const std::string& code) {
+  SetReward(code, i_spriteThumbnail, i_labelCount, i_labelName);
+}
 
 void ArenaRewardItem::SetReward(const std::string& code, Sprite* icon, Label* count, Label* name) {
   if (name) name->SetText("");

@@ -42,13 +42,15 @@ DropInfoPopup* DropInfoPopup::Make(GameObject& parent) {
   auto* p = o->AddComponent<DropInfoPopup>();
   // Drawn over the stage lists' own scrolling panels.
   o->AddComponent<Panel>()->SetDepth(30);
-  p->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, kWidth, HeightOf(1), "balloon_bg", Color::FromBytes(0x30, 0x34, 0x4c), 0);
+  p->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, kWidth, HeightOf(1), "balloon_bg",
+                                      Color::FromBytes(0x30, 0x34, 0x4c), 0);
   p->i_spriteBG->SetPivot(Pivot::Top);
   p->i_objGrid = GameObject::Create("Grid", o);
   p->i_objGrid->transform().SetLocalPosition({-(kPerRow - 1) * kCellSpacing / 2.0f, -90, 0});
   for (int i = 0; i < kCells; ++i) {
     GameObject* slot = GameObject::Create("Drop" + std::to_string(i), p->i_objGrid);
-    slot->transform().SetLocalPosition({kCellSpacing * static_cast<float>(i % kPerRow), -kCellSpacing * static_cast<float>(i / kPerRow), 0});
+    slot->transform().SetLocalPosition({kCellSpacing * static_cast<float>(i % kPerRow),
+                                        -kCellSpacing * static_cast<float>(i / kPerRow), 0});
     slot->transform().SetLocalScale({kCellScale, kCellScale, 1.0f});
     p->i_cells.push_back(heroes::RewardHeroButton::MakeCell(*slot));
   }
@@ -85,8 +87,8 @@ void DropInfoPopup::SetInfo(const StageInfo& stage) {
   i_spriteBG->SetHeight(HeightOf(static_cast<int>(drops.size())));
   gameObject().SetActive(true);
   if (drops.size() > i_cells.size())
-    log::Info("drops", "stage " + std::to_string(stage.nId) + " lists " + std::to_string(drops.size()) + " drops; the balloon shows " +
-                           std::to_string(i_cells.size()));
+    log::Info("drops", "stage " + std::to_string(stage.nId) + " lists " + std::to_string(drops.size()) +
+                           " drops; the balloon shows " + std::to_string(i_cells.size()));
   // Cell i shows the list's entry i when that entry is a code; empty entries leave theirs
   // hidden, and the shown cells are laid out again six to a row.
   int placed = 0;
@@ -95,8 +97,8 @@ void DropInfoPopup::SetInfo(const StageInfo& stage) {
     GameObject& slot = i_cells[i]->gameObject().transform().parent()->gameObject();
     slot.SetActive(shown);
     if (!shown) continue;
-    slot.transform().SetLocalPosition(
-        {kCellSpacing * static_cast<float>(placed % kPerRow), -kCellSpacing * static_cast<float>(placed / kPerRow), 0});
+    slot.transform().SetLocalPosition({kCellSpacing * static_cast<float>(placed % kPerRow),
+                                       -kCellSpacing * static_cast<float>(placed / kPerRow), 0});
     ++placed;
     i_cells[i]->SetDropInfo(stage.dropInfoList[i], true);
   }

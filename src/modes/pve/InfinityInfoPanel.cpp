@@ -134,7 +134,8 @@ void InfinityInfoPanel::Awake() {
 
   layerui::MakeSprite("Card", self, {0, -30, 0}, 700, 960, "panel_card", Color::FromBytes(0x24, 0x2a, 0x44), 2);
   layerui::MakeLabel("Title", self, {0, 420, 0}, 240, 44, 28, 12)->SetText(Localization::Get("INFINITY_TITLE"));
-  layerui::MakeButton("BackButton", self, {-290, 420, 0}, 110, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+  layerui::MakeButton("BackButton", self, {-290, 420, 0}, 110, 52, Localization::Get("BUTTON_BACK"),
+                      send("OnClickBack"));
   layerui::MakeLabel("PointCaption", self, {200, 420, 0}, 150, 30, 18, 12, Color::FromBytes(0xa8, 0xb4, 0xc8))
       ->SetText(Localization::Get("INFINITY_DAILY_POINT"));
   i_labelPoint = layerui::MakeLabel("Point", self, {310, 420, 0}, 70, 30, 20, 12);
@@ -163,21 +164,28 @@ void InfinityInfoPanel::Awake() {
   i_objStartSet = GameObject::Create("StartSet", self);
   i_objStartSet->transform().SetLocalPosition({0, -360, 0});
   i_objEffectWide = &layerui::MakeSprite("EffectWide", i_objStartSet, {0, 0, 0}, kWideStart + 20, 96, "start_effect",
-                                         Color{1, 0.85f, 0.3f, 0.35f}, 10)->gameObject();
-  i_objEffectNarrow = &layerui::MakeSprite("EffectNarrow", i_objStartSet, {-45, 0, 0}, kNarrowStart + 20, 96, "start_effect",
-                                           Color{1, 0.85f, 0.3f, 0.35f}, 10)->gameObject();
+                                         Color{1, 0.85f, 0.3f, 0.35f}, 10)
+                         ->gameObject();
+  i_objEffectNarrow = &layerui::MakeSprite("EffectNarrow", i_objStartSet, {-45, 0, 0}, kNarrowStart + 20, 96,
+                                           "start_effect", Color{1, 0.85f, 0.3f, 0.35f}, 10)
+                           ->gameObject();
   i_btnStart = &layerui::MakeButton("StartButton", i_objStartSet, {0, 0, 0}, kWideStart, 80, "", send("OnClickStart"),
-                                    &i_labelStart)->gameObject();
-  i_btnCoolStart = &layerui::MakeButton("CoolStartButton", i_objStartSet, {-90, 0, 0}, 340, 80, "", [] {}, &i_labelCoolStart)
+                                    &i_labelStart)
+                    ->gameObject();
+  i_btnCoolStart = &layerui::MakeButton(
+                        "CoolStartButton", i_objStartSet, {-90, 0, 0}, 340, 80, "", [] {}, &i_labelCoolStart)
                         ->gameObject();
   i_labelCoolStart->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  i_btnAd = &layerui::MakeButton("AdButton", i_objStartSet, {190, 0, 0}, 150, 80, Localization::Get("INFINITY_AD_BUTTON"),
-                                 send("OnClickAd"))->gameObject();
+  i_btnAd = &layerui::MakeButton("AdButton", i_objStartSet, {190, 0, 0}, 150, 80,
+                                 Localization::Get("INFINITY_AD_BUTTON"), send("OnClickAd"))
+                 ->gameObject();
   i_objQPass = &layerui::MakeButton("QuickPassButton", i_objStartSet, {205, 0, 0}, 150, 80,
-                                    Localization::Get("INFINITY_QUICK_PASS"), send("OnClickQPass"))->gameObject();
+                                    Localization::Get("INFINITY_QUICK_PASS"), send("OnClickQPass"))
+                    ->gameObject();
   i_labelQPass = layerui::MakeLabel("QuickPassCount", i_objQPass, {0, -54, 0}, 140, 26, 18, 22);
 #if TESSAR_DEVELOPMENT_BUILD
-  i_btnAdTest = &layerui::MakeButton("AdTestButton", self, {280, -455, 0}, 120, 44, Localization::Get("INFINITY_AD_TEST"), [this] { OnClickAdTest(); })
+  i_btnAdTest = &layerui::MakeButton("AdTestButton", self, {280, -455, 0}, 120, 44,
+                                     Localization::Get("INFINITY_AD_TEST"), [this] { OnClickAdTest(); })
                      ->gameObject();
 #endif
   layerui::MakeLabel("PointCaption2", self, {-90, -455, 0}, 220, 30, 18, 12, Color::FromBytes(0xa8, 0xb4, 0xc8))
@@ -287,8 +295,9 @@ void InfinityInfoPanel::BuildTeamAndFloors() {
   if (static_cast<int>(floors.size()) < m_nMaxFloor) floors.push_back(0);
   m_nFloorEntries = static_cast<int>(floors.size());
   while (m_floorCells.size() < floors.size())
-    m_floorCells.push_back(InfinityLevelButton::Make(
-        *i_objFloorGrid, {kCellSpacing * static_cast<float>(m_floorCells.size()) - 246.0f, 0, 0}));
+    m_floorCells.push_back(InfinityLevelButton::Make(*i_objFloorGrid,
+                                                     {kCellSpacing * static_cast<float>(m_floorCells.size()) - 246.0f,
+                                                      0, 0}));
   for (std::size_t i = 0; i < m_floorCells.size(); ++i) {
     if (i < floors.size()) m_floorCells[i]->SetLevel(floors[i], this);
     else m_floorCells[i]->gameObject().SetActive(false);
@@ -410,8 +419,8 @@ void InfinityInfoPanel::ProcessStart() {
   }
   m_bStarting = true;
   const int stamina = m_stageInfo ? m_stageInfo->nStamina : 0;
-  CWWWConnect::Instance().Connect(net::infinity::StartText(stamina, m_nCurFloor, team), &gameObject(), "SuccessGameStart",
-                                  "ErrorGameStart");
+  CWWWConnect::Instance().Connect(net::infinity::StartText(stamina, m_nCurFloor, team), &gameObject(),
+                                  "SuccessGameStart", "ErrorGameStart");
 }
 
 void InfinityInfoPanel::SuccessGameStart(const std::string&) {

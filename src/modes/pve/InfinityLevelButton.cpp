@@ -83,16 +83,19 @@ InfinityLevelButton* InfinityLevelButton::Make(GameObject& parent, Vec3 pos) {
   GameObject* cell = GameObject::Create("0", &parent);
   cell->transform().SetLocalPosition(pos);
   auto* b = cell->AddComponent<InfinityLevelButton>();
-  b->i_spriteBG = layerui::MakeSprite("BG", cell, {0, 0, 0}, 112, 150, "infinity_floor_bg", Color::FromBytes(0x34, 0x3c, 0x5c), 6);
+  b->i_spriteBG = layerui::MakeSprite("BG", cell, {0, 0, 0}, 112, 150, "infinity_floor_bg",
+                                      Color::FromBytes(0x34, 0x3c, 0x5c), 6);
   b->i_spriteBG->gameObject().AddComponent<Button>()->AddOnClick(cell, "OnClick");
   b->i_objBody = GameObject::Create("Body", cell);
   b->i_labelTitle = layerui::MakeLabel("Title", b->i_objBody, {0, 52, 0}, 104, 26, 16, 8);
   b->i_labelTitle->SetText(Localization::Get("INFINITY_FLOOR"));
   b->i_labelLevel = layerui::MakeLabel("Level", b->i_objBody, {0, 20, 0}, 104, 40, 32, 8);
   b->i_objReward = GameObject::Create("Reward", b->i_objBody);
-  b->i_spriteReward = layerui::MakeSprite("RewardIcon", b->i_objReward, {-16, -38, 0}, kIconWidth, kIconWidth, "", Color::White(), 8);
+  b->i_spriteReward = layerui::MakeSprite("RewardIcon", b->i_objReward, {-16, -38, 0}, kIconWidth, kIconWidth, "",
+                                          Color::White(), 8);
   b->i_labelRewardCount = layerui::MakeLabel("RewardCount", b->i_objReward, {30, -52, 0}, 56, 24, 16, 9);
-  b->i_objLock = &layerui::MakeSprite("Lock", cell, {0, 0, 0}, 56, 64, "icon_lock", Color::FromBytes(0xb0, 0xb0, 0xb8), 8)
+  b->i_objLock = &layerui::MakeSprite("Lock", cell, {0, 0, 0}, 56, 64, "icon_lock", Color::FromBytes(0xb0, 0xb0, 0xb8),
+                                      8)
                       ->gameObject();
   b->i_objLock->SetActive(false);
   return b;
@@ -160,7 +163,8 @@ void InfinityLevelButton::ShowReward() {
     return;
   }
   if (look.icon.rfind("#hero:", 0) == 0) {
-    CThumbnailManager::Instance().SetHeroThumb(i_spriteReward, CUtils::GetHeroRealSpriteName(CUtils::ParseInt(look.icon.substr(6))), 1);
+    CThumbnailManager::Instance().SetHeroThumb(i_spriteReward,
+                                               CUtils::GetHeroRealSpriteName(CUtils::ParseInt(look.icon.substr(6))), 1);
   } else if (look.icon.rfind("#item:", 0) == 0) {
     CThumbnailManager::Instance().SetItemThumb(i_spriteReward, CUtils::ParseInt(look.icon.substr(6)));
   } else {

@@ -106,7 +106,8 @@ void QuizPopupUI::Awake() {
     slot->transform().SetLocalPosition({-225.0f + 150.0f * static_cast<float>(i % 4), i < 4 ? 0.0f : -170.0f, 0});
     i_cards[i] = heroes::HeroButtonScript::MakeCell(*slot);
   }
-  layerui::MakeButton("CloseButton", zoom, {0, -330, 0}, 220, 64, Localization::Get("BUTTON_CLOSE"), [this] { OnClickClose(); });
+  layerui::MakeButton("CloseButton", zoom, {0, -330, 0}, 220, 64, Localization::Get("BUTTON_CLOSE"),
+                      [this] { OnClickClose(); });
   SetFrameParts(i_tweenCamera, {});
 }
 
@@ -157,7 +158,8 @@ void QuizPopupUI::SetQuiz() {
   m_npc->SetPath(0, Random::Range(0.0f, 1.0f), 0.0f, 0.3f);
   const int wrong = Settings().GetInt("quiz_wrong_count", 0);
   const std::string desc = Localization::Get("QUIZ_POPUP_DESC2");
-  i_labelDesc->SetText(wrong >= 1 ? Format("{0}\n{1}", desc, Format(Localization::Get("QUIZ_POPUP_DESC3"), wrong)) : desc);
+  i_labelDesc->SetText(wrong >= 1 ? Format("{0}\n{1}", desc, Format(Localization::Get("QUIZ_POPUP_DESC3"), wrong))
+                                  : desc);
   for (int i = 0; i < kCards; ++i) {
     auto* cell = i_cards[i]->GetComponent<heroes::HeroButtonScript>();
     if (i < static_cast<int>(m_deck.cards.size())) {
@@ -171,14 +173,16 @@ void QuizPopupUI::SetQuiz() {
       cell->SetButtonHeroQuiz(nullptr, &gameObject());
     }
   }
-  log::Trace(kArea, "a quiz of hero " + std::to_string(m_deck.answerId) + " on " + std::to_string(m_deck.answerCount) + " cards");
+  log::Trace(kArea, "a quiz of hero " + std::to_string(m_deck.answerId) + " on " + std::to_string(m_deck.answerCount) +
+                        " cards");
 }
 
 void QuizPopupUI::SelectAnswer(const Value& heroId) {
   m_selectedList.push_back(static_cast<int>(heroId.AsInt()));
   if (static_cast<int>(m_selectedList.size()) < m_deck.answerCount) return;
   const bool correct = static_cast<int>(m_selectedList.size()) == m_deck.answerCount &&
-                       std::all_of(m_selectedList.begin(), m_selectedList.end(), [this](int id) { return id == m_deck.answerId; });
+                       std::all_of(m_selectedList.begin(), m_selectedList.end(),
+                                   [this](int id) { return id == m_deck.answerId; });
   if (correct) {
     Settings().SetInt("quiz_wrong_count", 0);
     if (m_nType == 2) {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/assets/CSoundManager.h"
-#include "core/ui/PopupUI.h"
 #include "core/ui/LayerWidgets.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"
@@ -192,8 +192,9 @@ void PVPInfoPanel::Awake() {
   // start cannot go before the player has seen what the opponent brings. The back button stays.
   auto* dim = layerui::MakeSprite("SearchDim", self, {0, -80, 0}, 710, 880, "popup_shade", Color{0, 0, 0, 0.3f}, 40);
   dim->SetTouchable(true);
-  dim->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(
-      [] { log::Info(kArea, "a tap waits for the opponent's loot to show"); });
+  dim->gameObject().AddComponent<engine::ui::Button>()->AddOnClick([] {
+    log::Info(kArea, "a tap waits for the opponent's loot to show");
+  });
   i_objSearchDim = &dim->gameObject();
   i_objSearchDim->SetActive(false);
 
@@ -286,7 +287,8 @@ void PVPInfoPanel::OnApplicationPause(bool paused) {
   if (paused || !gameObject().activeInHierarchy()) return;
   // A search still out keeps its lock: its opponent comes after it.
   if (step2Shown() || searching() || m_isStatusSetDefender || m_bGameStart) {
-    log::Info(kArea, "back from the background: no reload while an opponent is shown or coming, or a start is under way");
+    log::Info(kArea,
+              "back from the background: no reload while an opponent is shown or coming, or a start is under way");
     return;
   }
   log::Info(kArea, "back from the background: the tickets are asked again");

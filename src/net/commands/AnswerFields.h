@@ -94,7 +94,8 @@ inline engine::Result<std::int64_t> NeedInt(const nlohmann::json& o, const char*
 inline engine::Result<std::string> NeedText(const nlohmann::json& o, const char* key) {
   const nlohmann::json* v = Field(o, key);
   if (!v) return engine::Error{std::string("missing key \"") + key + "\""};
-  if (!v->is_string() && !v->is_number_integer()) return engine::Error{std::string("key \"") + key + "\" is not a text"};
+  if (!v->is_string() && !v->is_number_integer())
+    return engine::Error{std::string("key \"") + key + "\" is not a text"};
   return TextOr(o, key);
 }
 

@@ -33,7 +33,8 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
   out.banList = Ints(a, "ban_list");
   out.strReason = TextOr(a, "reason");
   out.typeList = Ints(a, "type_list");
-  if (const nlohmann::json* shop = Field(a, "arena_shop_list"); shop && shop->is_array()) out.strShopList = shop->dump();
+  if (const nlohmann::json* shop = Field(a, "arena_shop_list"); shop && shop->is_array())
+    out.strShopList = shop->dump();
   if (const nlohmann::json* d = Field(a, "arena_data"); d && d->is_object()) {
     out.nArenaType = IntOr(*d, "ARENA_TYPE", 0);
     out.nArenaLevel = IntOr(*d, "ARENA_LEVEL", 10);
@@ -77,7 +78,9 @@ std::string StartText(int currentTeamId, const std::vector<TeamSlots>& changed) 
   return CommandText("arena.start.php").Add("current_team", currentTeamId).AddRaw("hero_ids", list);
 }
 
-engine::Result<net::mode::TestTeamAnswer> ReadStart(const std::string& answer) { return net::mode::ReadTestTeam(answer); }
+engine::Result<net::mode::TestTeamAnswer> ReadStart(const std::string& answer) {
+  return net::mode::ReadTestTeam(answer);
+}
 
 std::string VideoSlotText(int slot) { return CommandText("promotion.set.reward.php").Add("slot", slot); }
 

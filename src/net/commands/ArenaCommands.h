@@ -32,11 +32,11 @@ struct MainAnswer {
   int nArenaCount = 0;   // "ARENA_CNT": players in the master grade (with a rank only)
   int nPlayTime = 0;     // "PLAY_TIME": seconds of cool time left
   int nDailyPoint = 0, nMaxPoint = 0;
-  int nEndTime = 0;      // "end_time": seconds to the season's end
-  int nLevelBonus = 0;   // "level_bonus": a rank bonus to announce
+  int nEndTime = 0;          // "end_time": seconds to the season's end
+  int nLevelBonus = 0;       // "level_bonus": a rank bonus to announce
   std::vector<int> banList;  // "ban_list": code, then champion hero and two champion rules
   std::vector<std::pair<std::string, std::string>> rewards;  // "arena_data"."arena_reward"
-  std::string strShopList = "[]";  // "arena_shop_list" as JSON text for the shop page
+  std::string strShopList = "[]";                            // "arena_shop_list" as JSON text for the shop page
   // A refused answer's league choice: "reason", the four statuses of "type_list" (NEWBIE,
   // SILVER, GOLD, CHAMPION) and the ended season's result.
   std::string strReason;

@@ -18,10 +18,10 @@ inline constexpr int kEventLeague = 10;
 struct ArenaRankInfo {
   int nRank = 0;
   std::int64_t nUserId = 0;
-  int nScore = 0;               // kept, not shown
-  std::string strUserName;      // with its colour mark
+  int nScore = 0;           // kept, not shown
+  std::string strUserName;  // with its colour mark
   int nUserLv = 0;
-  std::string strTeam;          // the player's team as an opponent team text
+  std::string strTeam;  // the player's team as an opponent team text
 };
 
 // "arena.rank.php?arena_type=N" ("event.arena.rank.php" for league 10).

@@ -56,11 +56,11 @@ engine::Result<BoxAnswer> ReadBox(const std::string& text) {
     int* to;
     bool required;
   };
-  for (const Need& n : {Need{"LAST_STAGE", &d.lastStage, true}, Need{"GSTAGE", &d.stage, true},
-                        Need{"GLEVEL", &d.level, true}, Need{"PREMIUM_CNT", &d.premiumCnt, false},
-                        Need{"NORMAL_CNT", &d.normalCnt, false}, Need{"PRICE", &d.price, true},
-                        Need{"TCNT", &d.tcnt, false}, Need{"IS_MAIN", &d.isMain, false},
-                        Need{"NEXT_CNT", &d.nextCnt, false}, Need{"GCNT", &d.gcnt, false}}) {
+  for (const Need& n :
+       {Need{"LAST_STAGE", &d.lastStage, true}, Need{"GSTAGE", &d.stage, true}, Need{"GLEVEL", &d.level, true},
+        Need{"PREMIUM_CNT", &d.premiumCnt, false}, Need{"NORMAL_CNT", &d.normalCnt, false},
+        Need{"PRICE", &d.price, true}, Need{"TCNT", &d.tcnt, false}, Need{"IS_MAIN", &d.isMain, false},
+        Need{"NEXT_CNT", &d.nextCnt, false}, Need{"GCNT", &d.gcnt, false}}) {
     const auto v = n.required ? NeedInt32(*u, n.key) : MayInt32(*u, n.key);
     if (!v) return engine::Error{"box_udata: " + v.error()};
     *n.to = *v;
@@ -73,7 +73,8 @@ engine::Result<BoxAnswer> ReadBox(const std::string& text) {
     const auto item = NeedInt32(e, "ITEM");
     const auto max = NeedInt32(e, "MAX_CNT");
     const auto cnt = MayInt32(e, "CNT");
-    if (!item || !max || !cnt) return engine::Error{"box_stagelist: " + (!item ? item.error() : !max ? max.error() : cnt.error())};
+    if (!item || !max || !cnt)
+      return engine::Error{"box_stagelist: " + (!item ? item.error() : !max ? max.error() : cnt.error())};
     if (*max < 0) return engine::Error{"box_stagelist: a stock is below 0"};
     s.item = *item;
     s.maxCnt = *max;
@@ -92,7 +93,8 @@ engine::Result<BoxAnswer> ReadBox(const std::string& text) {
       const BoxStage* prize = nullptr;
       for (const BoxStage& s : out.stages)
         if (s.item != 0 && s.item == b.item && s.type == b.type) prize = &s;
-      if (!prize) return engine::Error{"box_itemlist names prize " + std::to_string(b.item) + " that the box does not hold"};
+      if (!prize)
+        return engine::Error{"box_itemlist names prize " + std::to_string(b.item) + " that the box does not hold"};
       if (b.cnt < 0 || b.cnt > prize->maxCnt)
         return engine::Error{"box_itemlist draws prize " + std::to_string(b.item) + " beyond its stock"};
       out.drawn.push_back(std::move(b));
@@ -139,7 +141,8 @@ engine::Result<TicketEventAnswer> ReadTicketEvent(const std::string& text) {
   auto doc = answer::ParseObject(text);
   if (!doc) return engine::Error{doc.error()};
   TicketEventAnswer out;
-  for (auto [key, to] : {std::pair{"sum", &out.sum}, std::pair{"reward", &out.reward}, std::pair{"point", &out.point}}) {
+  for (auto [key, to] :
+       {std::pair{"sum", &out.sum}, std::pair{"reward", &out.reward}, std::pair{"point", &out.point}}) {
     const auto v = NeedInt32(*doc, key);
     if (!v) return engine::Error{v.error()};
     *to = *v;

@@ -66,10 +66,10 @@ engine::Result<BoxAnswer> ReadBox(const std::string& answer);
 
 // The box draw's answer.
 struct BoxDrawAnswer {
-  std::vector<int> gachaList;            // "gacha_list": inventory ids of the heroes drawn
-  std::vector<std::string> itemList;     // "item_list": pieces drawn
-  std::vector<std::string> optionList;   // "option_list": option cards drawn
-  int isGet = 0;                         // "is_get": special hero, 0 for none
+  std::vector<int> gachaList;           // "gacha_list": inventory ids of the heroes drawn
+  std::vector<std::string> itemList;    // "item_list": pieces drawn
+  std::vector<std::string> optionList;  // "option_list": option cards drawn
+  int isGet = 0;                        // "is_get": special hero, 0 for none
 };
 // An error when it is no JSON object or "gacha_list" is missing or holds a non-number.
 engine::Result<BoxDrawAnswer> ReadBoxDraw(const std::string& answer);

@@ -28,8 +28,8 @@ engine::http::FormFields ChannelChattingForm(int world, const std::string& chann
 struct ChatRoom {
   std::string world;  // the world id as text ("0" for the guild-war rooms)
   bool guild = false;
-  std::string channel;         // "ch" rooms: the channel number or room id
-  std::int64_t guildNo = 0;    // guild rooms: the guild id
+  std::string channel;       // "ch" rooms: the channel number or room id
+  std::int64_t guildNo = 0;  // guild rooms: the guild id
 };
 // The read form after the index; with a message (the composed line, not yet Base64) the post
 // form. Fields in the server's order: world, chat_type, ch_no ("ch" only), guild_no, message,

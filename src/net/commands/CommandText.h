@@ -21,8 +21,7 @@ class CommandText {
   CommandText& Add(std::string_view key, const std::string& value) { return Add(key, std::string_view(value)); }
   CommandText& Add(std::string_view key, const char* value) { return Add(key, std::string_view(value)); }
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  CommandText& Add(std::string_view key, T value) {
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) CommandText& Add(std::string_view key, T value) {
     return Add(key, std::string_view(std::to_string(value)));
   }
   // A float in its shortest text that reads back to the same value ("1", "1.2").

@@ -77,7 +77,9 @@ engine::Result<HeroGiftAnswer> ReadHeroGift(const std::string& text) {
     const json* list = answer::Field(*a, key);
     if (!list || !list->is_array()) return;
     for (const json& v : *list)
-      into.push_back(v.is_number_integer() ? v.get<int>() : v.is_string() ? std::atoi(v.get_ref<const std::string&>().c_str()) : 0);
+      into.push_back(v.is_number_integer() ? v.get<int>()
+                     : v.is_string()       ? std::atoi(v.get_ref<const std::string&>().c_str())
+                                           : 0);
   };
   ints("event_value_list", out.values);
   ints("vip_count", out.vips);

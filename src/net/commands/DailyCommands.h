@@ -27,10 +27,10 @@ struct CalendarDay {
   int day = 0;         // "EDAY"
 };
 struct CalendarAnswer {
-  int code = 0;          // picks the layout
-  int calendarDays = 0;  // "calender_cnt": the month number of a monthly calendar
-  int rewardCount = 0;   // "reward_cnt": days claimed so far
-  bool isOn = false;     // today's reward was just given
+  int code = 0;                   // picks the layout
+  int calendarDays = 0;           // "calender_cnt": the month number of a monthly calendar
+  int rewardCount = 0;            // "reward_cnt": days claimed so far
+  bool isOn = false;              // today's reward was just given
   std::vector<CalendarDay> days;  // "connect_reward"; entries that are no object are skipped
 };
 // An error when the answer is no JSON object; a missing "connect_reward" reads as no days.
@@ -40,11 +40,11 @@ engine::Result<CalendarAnswer> ReadCalendar(const std::string& answer);
 std::string HeroGiftStatusText();
 std::string HeroGiftClaimText();
 struct HeroGiftAnswer {
-  int dailyType = 0;     // gift kind, 1 or 2
-  int currentCount = 0;  // gifts claimed today (of 4)
-  int maxCount = 0;      // gifts claimed in the chain; the index of the next
-  int rewardDate = 0;    // waiting time of each gift, seconds
-  int remainTime = 0;    // seconds until the next gift can be claimed
+  int dailyType = 0;              // gift kind, 1 or 2
+  int currentCount = 0;           // gifts claimed today (of 4)
+  int maxCount = 0;               // gifts claimed in the chain; the index of the next
+  int rewardDate = 0;             // waiting time of each gift, seconds
+  int remainTime = 0;             // seconds until the next gift can be claimed
   std::vector<std::string> keys;  // "event_key_list": reward codes in chain order
   std::vector<int> values;        // "event_value_list": counts
   std::vector<int> vips;          // "vip_count": bonus multipliers (kind 2)

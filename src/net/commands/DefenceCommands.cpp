@@ -52,7 +52,8 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
   out.power = Num(a, "t_power");
   out.defense = Num(a, "t_defense");
   out.skill = Num(a, "t_skill");
-  for (int i = 0; i < 5; ++i) out.attributes[static_cast<std::size_t>(i)] = Num(a, (std::string("t_") + kAttributes[i]).c_str());
+  for (int i = 0; i < 5; ++i)
+    out.attributes[static_cast<std::size_t>(i)] = Num(a, (std::string("t_") + kAttributes[i]).c_str());
   out.slot = Num(a, "t_slot");
   out.ticket = Num(a, "play_cnt");
   out.maxTicket = Num(a, "mplay_cnt");

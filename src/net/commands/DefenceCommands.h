@@ -37,14 +37,14 @@ struct MainAnswer {
   // Tower levels: "t_power", "t_defense", "t_skill", then fire, water, tree, dark, light.
   int power = 0, defense = 0, skill = 0;
   std::array<int, 5> attributes{};
-  int slot = 0;                  // "t_slot": extra hero slots bought
-  int ticket = 0, maxTicket = 0; // "play_cnt", "mplay_cnt"
+  int slot = 0;                                 // "t_slot": extra hero slots bought
+  int ticket = 0, maxTicket = 0;                // "play_cnt", "mplay_cnt"
   int reset = 0, maxReset = 0, resetPrice = 0;  // "re_cnt", "mre_cnt", "re_price"
-  int endTime = 0;               // "end_time": seconds left in the season
-  std::int64_t playTime = 0;     // "play_time": server time of the next ticket
-  int coolTime = 0;              // "mplay_cool"
-  std::int64_t now = 0;          // "now"
-  int gachaPrice = 0;            // "gacha_price"
+  int endTime = 0;                              // "end_time": seconds left in the season
+  std::int64_t playTime = 0;                    // "play_time": server time of the next ticket
+  int coolTime = 0;                             // "mplay_cool"
+  std::int64_t now = 0;                         // "now"
+  int gachaPrice = 0;                           // "gacha_price"
   std::optional<RewardData> reward;
   // Shop answers: "s_detail", the purchase made.
   std::optional<int> shopDetail;
@@ -70,12 +70,12 @@ std::string GachaText();
 // "defense.start.php?&herolist_id=" with the roster text when the roster changed.
 std::string StartText(const std::string& rosterText);
 struct StartAnswer {
-  int power = 0, defense = 0, skill = 0;  // "mt_power", "mt_defense", "mt_skill"
-  std::array<int, 5> attributes{};        // "mt_fattribute" ... "mt_lattribute"
-  std::int64_t userId = 0;                // "muid"
-  std::string name;                       // "mname", unescaped
+  int power = 0, defense = 0, skill = 0;           // "mt_power", "mt_defense", "mt_skill"
+  std::array<int, 5> attributes{};                 // "mt_fattribute" ... "mt_lattribute"
+  std::int64_t userId = 0;                         // "muid"
+  std::string name;                                // "mname", unescaped
   int color = 0, level = 0, point = 0, grade = 0;  // "mcolor", "mlevel", "md_point", "md_level"
-  std::string team;                       // "md_team"
+  std::string team;                                // "md_team"
 };
 // "md_team" must be there.
 engine::Result<StartAnswer> ReadStart(const std::string& answer);

@@ -26,14 +26,14 @@ std::string DefenceStatusText(const std::variant<DefencePost, StandInOutcome>& p
 // absent or ill-typed, so the screen shows what came; "d_status" and "d_level" are empty
 // when absent, for the callers that must have them.
 struct DefenceStatusAnswer {
-  std::optional<int> status;  // "d_status": 1 win, 2 draw, else a loss
-  std::optional<int> level;   // "d_level": the grade after the battle, 12 (lowest) to 1
-  int nGradeStatus = -1;      // "cstatus": -1 no grade battle, 0 failed, 1 promoted
-  int nUp = 0, nIsUp = 0;     // "up", "isup"
-  int nPoint = 0;             // "point": the points this battle won or lost
-  int nTotalPoint = 0;        // "tpoint"
-  int nPointsToNext = 0;      // "apoint"
-  std::string strHistory;     // "history"
+  std::optional<int> status;                // "d_status": 1 win, 2 draw, else a loss
+  std::optional<int> level;                 // "d_level": the grade after the battle, 12 (lowest) to 1
+  int nGradeStatus = -1;                    // "cstatus": -1 no grade battle, 0 failed, 1 promoted
+  int nUp = 0, nIsUp = 0;                   // "up", "isup"
+  int nPoint = 0;                           // "point": the points this battle won or lost
+  int nTotalPoint = 0;                      // "tpoint"
+  int nPointsToNext = 0;                    // "apoint"
+  std::string strHistory;                   // "history"
   std::vector<std::string> gradeUpRewards;  // "freward"
   std::string strReward, strCoin;           // "reward", "coin"
 };

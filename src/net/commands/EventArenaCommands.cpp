@@ -28,7 +28,8 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
     out.nDailyPoint = IntOr(*d, "DAILY_POINT", 0);
     out.nMaxPoint = IntOr(*d, "MAX_POINT", 0);
   }
-  if (const nlohmann::json* r = Field(a, "arena_reward"); r && r->is_object()) out.rewardRank = IntOr(*r, "ARENA_RANK", 0);
+  if (const nlohmann::json* r = Field(a, "arena_reward"); r && r->is_object())
+    out.rewardRank = IntOr(*r, "ARENA_RANK", 0);
   if (const nlohmann::json* s = Field(a, "slot"); s && s->is_array())
     for (const auto& e : *s) out.slots.push_back(e.is_string() ? e.get<std::string>() : e.is_number() ? e.dump() : "");
   out.strRent = TextOr(a, "rent");
@@ -38,7 +39,9 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
 std::string MainText() { return CommandText("event.arena.main.php"); }
 std::string StartText() { return CommandText("event.arena.start.php"); }
 
-engine::Result<net::mode::TestTeamAnswer> ReadStart(const std::string& answer) { return net::mode::ReadTestTeam(answer); }
+engine::Result<net::mode::TestTeamAnswer> ReadStart(const std::string& answer) {
+  return net::mode::ReadTestTeam(answer);
+}
 
 std::string VideoSlotText() { return net::arena::VideoSlotText(kEventVideoSlot); }
 

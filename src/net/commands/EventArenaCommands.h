@@ -24,8 +24,8 @@ struct MainAnswer {
   int nArenaTarget = 0;  // "ARENA_TARGET": the rank the master line names; 0 the first place
   int nPlayTime = 0;     // "PLAY_TIME": seconds of cool time left
   int nDailyPoint = 0, nMaxPoint = 0;
-  int nEndTime = 0;          // "end_time": seconds to the season's end
-  std::vector<int> banList;  // "ban_list": code, champion hero, two champion rules
+  int nEndTime = 0;                // "end_time": seconds to the season's end
+  std::vector<int> banList;        // "ban_list": code, champion hero, two champion rules
   std::optional<int> rewardRank;   // "arena_reward"."ARENA_RANK": the ended season's result
   std::vector<std::string> slots;  // "slot": a rule text per slot from slot 0
   std::string strRent;             // "rent": the rented heroes' text ("" keeps the held ones)

@@ -19,16 +19,16 @@ std::string BoxRankText();    // "ebox.rank.php"
 std::string BoxRewardText();  // "ebox.reward.php": opens one box
 
 struct PointReward {
-  int point = 0;          // the event total that earns it
-  std::string strPoint;   // the same total as the answer wrote it
-  std::string reward;     // its reward code
+  int point = 0;         // the event total that earns it
+  std::string strPoint;  // the same total as the answer wrote it
+  std::string reward;    // its reward code
 };
 struct BoxMain {
-  int sum = 0;        // points earned over the whole event
-  int point = 0;      // points held now
-  int boxPoint = 0;   // points one box costs; 0 means the default price
-  std::vector<std::string> boxRewards;     // what a box may hold, one code per cell
-  std::vector<PointReward> pointRewards;   // the accumulation rewards
+  int sum = 0;                            // points earned over the whole event
+  int point = 0;                          // points held now
+  int boxPoint = 0;                       // points one box costs; 0 means the default price
+  std::vector<std::string> boxRewards;    // what a box may hold, one code per cell
+  std::vector<PointReward> pointRewards;  // the accumulation rewards
 };
 // An error names the first missing or ill-typed key.
 engine::Result<BoxMain> ReadBoxMain(const std::string& answer);
@@ -66,9 +66,9 @@ std::string RentText();        // "rental.rent.hero.php"
 std::string KeepText();        // "rental.set.hero.php"
 
 struct RentalInfo {
-  int heroId = 0;   // the featured hero (first of "rhero")
-  int rent = 0;     // non-zero once rented
-  int reward = 0;   // non-zero once kept
+  int heroId = 0;                 // the featured hero (first of "rhero")
+  int rent = 0;                   // non-zero once rented
+  int reward = 0;                 // non-zero once kept
   std::array<int, 3> goal{};      // "mslot_1".."mslot_3"
   std::array<int, 3> progress{};  // "cslot_1".."cslot_3"
 };
@@ -83,8 +83,8 @@ std::string BeginnerDrawText();  // "beginner.set.status.php"
 std::string BeginnerRewardText(int status);
 
 struct BeginnerSet {
-  int idx = 0;                 // the set's number, for its name
-  std::vector<int> heroes;     // its featured hero ids
+  int idx = 0;              // the set's number, for its name
+  std::vector<int> heroes;  // its featured hero ids
 };
 struct BeginnerInfo {
   std::int64_t totalTime = 0;  // the length of the beginner period in seconds

@@ -18,14 +18,14 @@ std::string SetStatusText(std::int64_t challengeNo);
 
 // One element of "challenge_list".
 struct ChallengeRow {
-  int group = 0;          // "GROUP": the grade, 1 to 5 (5 the grade-wide challenge)
-  int no = 0;             // "NO": the challenge number, the key of the claim
-  std::string id;         // "CHALLENGE_ID"
-  int type = 0;           // "CHALLENGE_TYPE"
-  int goal = 0;           // "CHALLENGE_GOAL"
-  int count = 0;          // "CHALLENGE_COUNT": progress so far
-  int status = 0;         // "STATUS": 0 in progress, 1 waiting for its reward, 2 claimed
-  std::string reward;     // "REWARD": the reward text
+  int group = 0;            // "GROUP": the grade, 1 to 5 (5 the grade-wide challenge)
+  int no = 0;               // "NO": the challenge number, the key of the claim
+  std::string id;           // "CHALLENGE_ID"
+  int type = 0;             // "CHALLENGE_TYPE"
+  int goal = 0;             // "CHALLENGE_GOAL"
+  int count = 0;            // "CHALLENGE_COUNT": progress so far
+  int status = 0;           // "STATUS": 0 in progress, 1 waiting for its reward, 2 claimed
+  std::string reward;       // "REWARD": the reward text
   bool isPurchase = false;  // "IS_PURCHASE" 1: a row of the grade's package
 };
 

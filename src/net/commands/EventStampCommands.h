@@ -13,8 +13,8 @@ std::string GEventText();
 std::string NEventText();
 
 struct StampAnswer {
-  int day = 0;       // the player's current day of the event
-  bool isGet = false;  // "is_get" 1: today was stamped by this answer
+  int day = 0;                    // the player's current day of the event
+  bool isGet = false;             // "is_get" 1: today was stamped by this answer
   std::vector<std::string> days;  // each day's object ("day", "reward") as JSON text, in order
 };
 // Reads the board of either variant ("gconnect_reward" or "nconnect_reward"); an error when the

@@ -43,10 +43,7 @@ std::string WriteText(int forumId, const std::string& message) {
 }
 
 std::string WriteBareText(int forumId, const std::string& listType) {
-  return CommandText("board.set.message.php")
-      .Add("forum_id", forumId)
-      .Add("board_index", 0)
-      .Add("list_type", listType);
+  return CommandText("board.set.message.php").Add("forum_id", forumId).Add("board_index", 0).Add("list_type", listType);
 }
 
 std::string GradeText(int heroBaseId, int point) {

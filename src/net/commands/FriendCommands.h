@@ -22,20 +22,20 @@ std::string MessageSendText(std::int64_t targetId, const std::string& text);
 
 // One player of a friend list or search answer ("friend_list" entries).
 struct FriendRow {
-  int relationId = 0;              // "RELATION_ID"
-  std::int64_t friendUserId = 0;   // "FRIEND_USER_ID"
-  std::string name;                // "FRIEND_NAME", as sent
-  int color = 0;                   // "FRIEND_COLOR"
-  int level = 0;                   // "FRIEND_LEVEL"
-  int heroId = 0;                  // "FRIEND_HERO_ID"
-  int heroExp = 0;                 // "FRIEND_HERO_EXP"
-  int playTime = 0;                // "FRIEND_PLAY_TIME": seconds since the last connection
-  int status = 0;                  // "FRIEND_STATUS"
-  int fusionCount = 0;             // "FRIEND_FUSION_COUNT"
-  int skinCount = 0;               // "FRIEND_HERO_SKIN"
-  int type = 0;                    // "FRIEND_HERO_IMAGE"
-  int activeSkill = 0;             // "FRIEND_ACTIVE_SKILL"
-  int leaderSkill = 0;             // "FRIEND_LEADER_SKILL"
+  int relationId = 0;                                      // "RELATION_ID"
+  std::int64_t friendUserId = 0;                           // "FRIEND_USER_ID"
+  std::string name;                                        // "FRIEND_NAME", as sent
+  int color = 0;                                           // "FRIEND_COLOR"
+  int level = 0;                                           // "FRIEND_LEVEL"
+  int heroId = 0;                                          // "FRIEND_HERO_ID"
+  int heroExp = 0;                                         // "FRIEND_HERO_EXP"
+  int playTime = 0;                                        // "FRIEND_PLAY_TIME": seconds since the last connection
+  int status = 0;                                          // "FRIEND_STATUS"
+  int fusionCount = 0;                                     // "FRIEND_FUSION_COUNT"
+  int skinCount = 0;                                       // "FRIEND_HERO_SKIN"
+  int type = 0;                                            // "FRIEND_HERO_IMAGE"
+  int activeSkill = 0;                                     // "FRIEND_ACTIVE_SKILL"
+  int leaderSkill = 0;                                     // "FRIEND_LEADER_SKILL"
   int option1 = 0, option2 = 0, option3 = 0, option4 = 0;  // "FRIEND_HERO_OP_1".."_4"
   // Read only when "HERO_ETC_1" is there; else 0, empty and 0.
   int subStat1 = 0;

@@ -40,7 +40,6 @@ std::string UnescapeNotice(const std::string& raw) {
   return out;
 }
 
-
 std::optional<int> MaybeInt(const json& o, const char* key) {
   const auto v = Int(o, key);
   if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;

@@ -40,7 +40,9 @@ QuestObject ReadObject(const json& q) {
 }  // namespace
 
 std::string QuestListText() { return CommandText("guild.get.quest.php"); }
-std::string QuestUnlockText(int questType) { return CommandText("guild.unlock.quest.php").Add("quest_type", questType); }
+std::string QuestUnlockText(int questType) {
+  return CommandText("guild.unlock.quest.php").Add("quest_type", questType);
+}
 std::string QuestOpenText() { return CommandText("guild.open.quest.php"); }
 
 engine::Result<std::vector<QuestOffer>> ReadQuestList(const std::string& answer) {

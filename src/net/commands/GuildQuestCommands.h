@@ -22,11 +22,11 @@ std::string QuestOpenText();
 
 // One element of "guild_temp_quest", as sent.
 struct QuestOffer {
-  int nType = 0;                       // "QUEST_TYPE"
-  int nGoal = 0;                       // "QUEST_GOAL"
-  std::string strRewardNormal;         // "QUEST_REWARD_NORMAL"
-  std::string strRewardPlay;           // "QUEST_REWARD_PLAY"
-  int nRewardTop = 0;                  // "QUEST_REWARD_TOP": gems for the top contributors
+  int nType = 0;                // "QUEST_TYPE"
+  int nGoal = 0;                // "QUEST_GOAL"
+  std::string strRewardNormal;  // "QUEST_REWARD_NORMAL"
+  std::string strRewardPlay;    // "QUEST_REWARD_PLAY"
+  int nRewardTop = 0;           // "QUEST_REWARD_TOP": gems for the top contributors
 };
 // An error when the text is no JSON object or has no "guild_temp_quest" array; an element that
 // is no object or lacks one of its five keys is skipped.

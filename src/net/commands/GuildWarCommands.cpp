@@ -14,7 +14,8 @@ std::string StairText(int stair, std::int64_t battleId) {
 std::string StatusText(const StatusPost& p) {
   CommandText text("gbattle.set.status.php");
   text.Add("battle_id", p.battleId).Add("crown", p.crowns);
-  if (p.fought) text.Add("hero_log", p.fought->heroLog).Add("def_gauge", p.fought->defenderGauge).Add("log", p.fought->log);
+  if (p.fought)
+    text.Add("hero_log", p.fought->heroLog).Add("def_gauge", p.fought->defenderGauge).Add("log", p.fought->log);
   text.Add("battle_status", p.isVictory ? 1 : 0);
   if (p.fought) text.Add("team_data", p.fought->teamData).Add("team_power", p.fought->teamPower);
   return text;
@@ -39,17 +40,21 @@ engine::Result<StatusAnswer> ReadStatus(const std::string& text) {
 
 std::string MainText() { return CommandText("gbattle.main.php"); }
 std::string ApplyText() { return CommandText("gbattle.set.apply.php"); }
-std::string MatchText(std::int64_t teamPower) { return CommandText("gbattle.set.match.php").Add("team_power", teamPower); }
+std::string MatchText(std::int64_t teamPower) {
+  return CommandText("gbattle.set.match.php").Add("team_power", teamPower);
+}
 std::string RecordText(const std::string& guildId) { return CommandText("gbattle.glog.php").Add("guild_id", guildId); }
-std::string LogText(const std::string& battleIndex) { return CommandText("gbattle.ulog.php").Add("bindex", battleIndex); }
+std::string LogText(const std::string& battleIndex) {
+  return CommandText("gbattle.ulog.php").Add("bindex", battleIndex);
+}
 
 namespace {
 
-using nlohmann::json;
 using net::answer::Field;
 using net::answer::Int;
 using net::answer::IntOr;
 using net::answer::TextOr;
+using nlohmann::json;
 
 WarGuild ReadWarGuild(const json& o) {
   WarGuild g;
@@ -105,7 +110,8 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
   out.applyList = std::move(*apply);
   out.memberList = std::move(*members);
   out.token = TextOr(*answer, "token");
-  if (const json* reward = Field(*answer, "greward_data"); reward && reward->is_object()) out.rewardData = reward->dump();
+  if (const json* reward = Field(*answer, "greward_data"); reward && reward->is_object())
+    out.rewardData = reward->dump();
   out.matchStatus = IntOr(*answer, "match_status", 0);
   out.endTime = Int(*answer, "end_time").value_or(0);
   out.status = IntOr(*answer, "gbattle_status", 6);

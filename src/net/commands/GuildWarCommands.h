@@ -133,13 +133,13 @@ struct JoinedMember {
   int color = 0;
   int level = 0;
   int rank = 0;
-  std::string team[3];     // "TEAM_1" to "TEAM_3": guild-war team texts
+  std::string team[3];  // "TEAM_1" to "TEAM_3": guild-war team texts
   std::int64_t teamPower = 0;
-  int enterCount = 0;      // "ENTER_CNT": attacks made
-  std::string insDate;     // "INSDATE" as text (the sort key)
-  int crownCount = 0;      // "CROWN_CNT" (camps)
-  int floor = 0;           // "FLOOR": floors fallen (camps)
-  int status = 0;          // "STATUS": 1 while attacked (camps)
+  int enterCount = 0;   // "ENTER_CNT": attacks made
+  std::string insDate;  // "INSDATE" as text (the sort key)
+  int crownCount = 0;   // "CROWN_CNT" (camps)
+  int floor = 0;        // "FLOOR": floors fallen (camps)
+  int status = 0;       // "STATUS": 1 while attacked (camps)
 };
 // The members of a JSON array text; elements that are no object are skipped.
 std::vector<JoinedMember> ReadJoinedMembers(const std::string& arrayText);
@@ -219,13 +219,13 @@ engine::Result<LogAnswer> ReadLog(const std::string& answer);
 namespace net::guildwar {
 
 struct ResultSide {
-  std::int64_t guildId = 0;  // "GUILD_ID" / "MGUILD_ID"
-  int crown = 0;             // "GCROWN" / "MCROWN"
+  std::int64_t guildId = 0;            // "GUILD_ID" / "MGUILD_ID"
+  int crown = 0;                       // "GCROWN" / "MCROWN"
   std::string rank, attacks, members;  // "GRANK", "ACNT", "UCNT" (or the "M" ones) as shown
-  int symbol = 0;            // "SYMBOL" / "MSYMBOL"
-  std::string name;          // "NAME" / "MNAME"
-  std::string color;         // "COLOR" / "MCOLOR"
-  int world = 0;             // "WORLD" / "MWORLD"
+  int symbol = 0;                      // "SYMBOL" / "MSYMBOL"
+  std::string name;                    // "NAME" / "MNAME"
+  std::string color;                   // "COLOR" / "MCOLOR"
+  int world = 0;                       // "WORLD" / "MWORLD"
 };
 struct ResultAnswer {
   ResultSide own, enemy;

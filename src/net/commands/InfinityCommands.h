@@ -20,13 +20,13 @@ constexpr int kVideoSlot = 5;
 
 // The main answer, read leniently: a missing or ill-typed key reads 0.
 struct MainAnswer {
-  int nInfinityFloors = 0;  // "infinitymode_data"."INFINITY_FLOORS": highest floor opened
-  int nLastFloor = 0;       // "LAST_FLOOR": floor played last
-  int nInfinityTime = 0;    // "INFINITY_TIME": cool-down seconds left
-  int nInfinityCount = 0;   // "INFINITY_COUNT": plays used today
-  int nInfinityLimit = 0;   // "INFINITY_LIMIT": plays a day
-  int nDailyPoint = 0;      // "DAILY_POINT"
-  int nQPass = 0;           // "qpass": quick passes left
+  int nInfinityFloors = 0;    // "infinitymode_data"."INFINITY_FLOORS": highest floor opened
+  int nLastFloor = 0;         // "LAST_FLOOR": floor played last
+  int nInfinityTime = 0;      // "INFINITY_TIME": cool-down seconds left
+  int nInfinityCount = 0;     // "INFINITY_COUNT": plays used today
+  int nInfinityLimit = 0;     // "INFINITY_LIMIT": plays a day
+  int nDailyPoint = 0;        // "DAILY_POINT"
+  int nQPass = 0;             // "qpass": quick passes left
   std::array<int, 5> team{};  // "team_info"."index1" .. "index5"
 };
 // An error only when the text is no JSON object.

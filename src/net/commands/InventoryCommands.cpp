@@ -176,7 +176,6 @@ engine::Result<NewOptionCardAnswer> ReadEnchantOption(const std::string& answer)
   return ReadNewCard(answer, "enchant_option");
 }
 
-
 // --- Piece changer ---
 
 namespace {
@@ -223,6 +222,5 @@ engine::Result<std::vector<int>> ReadPieceBuy(const std::string& text) {
   if (!doc) return engine::Error{doc.error()};
   return HeroIds(*doc, "user_piece", false);
 }
-
 
 }  // namespace net::inventory

@@ -90,7 +90,6 @@ struct NewOptionCardAnswer {
 engine::Result<NewOptionCardAnswer> ReadCombineOption(const std::string& answer);
 engine::Result<NewOptionCardAnswer> ReadEnchantOption(const std::string& answer);
 
-
 // --- Piece changer ---
 // (the hero-piece changer's list and purchase)
 

@@ -39,11 +39,11 @@ struct HeroRow {
 
 // The partner of "mentor_data".
 struct Partner {
-  std::int64_t userId = 0;  // "USER_ID"
-  std::string name;         // "NAME", as sent
-  int color = 0;            // "COLOR"
-  int level = 0;            // "LEVEL"
-  int playTime = 0;         // "PLAY_TIME", seconds
+  std::int64_t userId = 0;    // "USER_ID"
+  std::string name;           // "NAME", as sent
+  int color = 0;              // "COLOR"
+  int level = 0;              // "LEVEL"
+  int playTime = 0;           // "PLAY_TIME", seconds
   std::vector<HeroRow> team;  // "minvenList", in answer order
 };
 
@@ -53,10 +53,10 @@ struct HistoryRow {
   int status = 0;  // "STATUS": 1 claimed
 };
 struct RewardLevel {
-  int level = 0;               // "REWARD_LEVEL"
-  std::string firstMentor;     // "MENTOR_FREWARD"
-  std::string mentor;          // "MENTOR_REWARD"
-  std::string mentee;          // "MENTEE_REWARD"
+  int level = 0;            // "REWARD_LEVEL"
+  std::string firstMentor;  // "MENTOR_FREWARD"
+  std::string mentor;       // "MENTOR_REWARD"
+  std::string mentee;       // "MENTEE_REWARD"
 };
 struct Gift {
   int no = 0;          // "GIFT_NO"
@@ -64,9 +64,9 @@ struct Gift {
 };
 
 struct MainAnswer {
-  int type = 0;       // "mentor_type"
-  int giftDate = 0;   // "gift_date"
-  int giftCount = 0;  // "gift_cnt"
+  int type = 0;                    // "mentor_type"
+  int giftDate = 0;                // "gift_date"
+  int giftCount = 0;               // "gift_cnt"
   std::optional<Partner> partner;  // "mentor_data"; none without a partner
   std::vector<HistoryRow> history;
   std::vector<RewardLevel> rewards;

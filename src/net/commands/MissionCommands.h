@@ -20,17 +20,17 @@ std::string SubStatusText(int missionId, int missionType);
 
 // One element of "mission_list".
 struct MissionRow {
-  int id = 0;               // "MISSION_ID"
-  int type = 0;             // "TYPE": 2 daily, 1 sub
-  int missionType = 0;      // "MISSION_TYPE": the mission's kind
-  std::string name;         // "MISSION_NAME": the title's text key
-  int count = 0;            // "MISSION_COUNT"
-  int goal = 0;             // "MISSION_GOAL"
-  std::string rewardType;   // "MISSION_REWARD_NAME"
-  int reward = 0;           // "MISSION_REWARD"
-  int exp = 0;              // "MISSION_EXP"
-  int point = 0;            // "MISSION_POINT"
-  int status = 0;           // "MISSION_STATUS": 1 in progress, 2 claimable, 3 claimed
+  int id = 0;              // "MISSION_ID"
+  int type = 0;            // "TYPE": 2 daily, 1 sub
+  int missionType = 0;     // "MISSION_TYPE": the mission's kind
+  std::string name;        // "MISSION_NAME": the title's text key
+  int count = 0;           // "MISSION_COUNT"
+  int goal = 0;            // "MISSION_GOAL"
+  std::string rewardType;  // "MISSION_REWARD_NAME"
+  int reward = 0;          // "MISSION_REWARD"
+  int exp = 0;             // "MISSION_EXP"
+  int point = 0;           // "MISSION_POINT"
+  int status = 0;          // "MISSION_STATUS": 1 in progress, 2 claimable, 3 claimed
 };
 
 // The rows of a list or claim answer. A row that is no object, whose "MISSION_ID",

@@ -25,9 +25,9 @@ struct ArenaPost {
   std::string defenseTeam;     // the player's team records and "#" mana
   int defensePower = 0;
   std::string heroLog;
-  std::int64_t log = 0;        // the damage the player's units took
-  std::int64_t damage = 0;     // the largest hit
-  float multi = 0.0f;          // the largest multiplier
+  std::int64_t log = 0;     // the damage the player's units took
+  std::int64_t damage = 0;  // the largest hit
+  float multi = 0.0f;       // the largest multiplier
   int hits = 0;
   int criticals = 0;
 };
@@ -44,8 +44,8 @@ struct ArenaStatusAnswer {
   // "arena_data": the grade, its stars and the grade before must be there
   int nLevel = 0, nStar = 0, nOldLevel = 0;
   int nContinueWin = 0;  // "ARENA_CONTINUE_WIN": the wins in a row; 0 when absent
-  int nRank = -1;  // "ARENA_RANK", only at the top grade
-  int nType = 0;   // "ARENA_TYPE"
+  int nRank = -1;        // "ARENA_RANK", only at the top grade
+  int nType = 0;         // "ARENA_TYPE"
 };
 engine::Result<ArenaStatusAnswer> ReadArenaStatus(const std::string& answer);
 
@@ -55,8 +55,8 @@ struct TestTeamAnswer {  // "match_data"
   std::int64_t nUserId = 0;
   std::string strName;
   int nColor = 0, nLevel = 0, nArenaLevel = 0, nArenaStar = 0;
-  int nArenaRank = -1;      // "ARENA_RANK"; -1 when absent
-  std::string strTeam;      // "DEFENSE_TEAM": hero records, "#" and the mana
+  int nArenaRank = -1;  // "ARENA_RANK"; -1 when absent
+  std::string strTeam;  // "DEFENSE_TEAM": hero records, "#" and the mana
 };
 engine::Result<TestTeamAnswer> ReadTestTeam(const std::string& answer);
 
@@ -64,7 +64,7 @@ engine::Result<TestTeamAnswer> ReadTestTeam(const std::string& answer);
 struct SancPost {
   std::int64_t battleNo = 0;  // the opponent
   bool isVictory = false;
-  std::string team;           // the player's team records and "#" mana
+  std::string team;  // the player's team records and "#" mana
   int teamPower = 0;
   std::int64_t log = 0;
 };
@@ -89,14 +89,14 @@ std::string SkyArenaStatusText(const SkyArenaPost& post);
 // standing's other keys read 0 when absent ("acoin" -1), so the result screen shows what came.
 struct SkyArenaStatusAnswer {
   int nStatus = 0;
-  int nBonus = 0, nBonusCount = 0;  // "bonus", "bcnt"
-  std::string strBonusItem;         // "bitem"
-  int nIsChange = 0;                // "is_change"
-  int nCoin = -1;                   // "acoin"
-  int nLevel = 0, nOldLevel = 0;    // "alevel", "old_alevel"
-  int nRank = 0;                    // "arank"
-  int nWin = 0, nLose = 0, nOldWin = 0, nOldLose = 0;                // "awin", "alose", "old_awin", "old_alose"
-  int nMaxWin = 0, nMaxLose = 0, nOldMaxWin = 0, nOldMaxLose = 0;    // "amax_win", ... "old_amax_lose"
+  int nBonus = 0, nBonusCount = 0;                                 // "bonus", "bcnt"
+  std::string strBonusItem;                                        // "bitem"
+  int nIsChange = 0;                                               // "is_change"
+  int nCoin = -1;                                                  // "acoin"
+  int nLevel = 0, nOldLevel = 0;                                   // "alevel", "old_alevel"
+  int nRank = 0;                                                   // "arank"
+  int nWin = 0, nLose = 0, nOldWin = 0, nOldLose = 0;              // "awin", "alose", "old_awin", "old_alose"
+  int nMaxWin = 0, nMaxLose = 0, nOldMaxWin = 0, nOldMaxLose = 0;  // "amax_win", ... "old_amax_lose"
 };
 engine::Result<SkyArenaStatusAnswer> ReadSkyArenaStatus(const std::string& answer);
 

@@ -29,9 +29,9 @@ struct PackageEntry {
 };
 
 struct EPurchaseAnswer {
-  std::vector<PackageEntry> unsectioned;           // "-1"
+  std::vector<PackageEntry> unsectioned;              // "-1"
   std::array<std::vector<PackageEntry>, 4> sections;  // "1" to "4"
-  std::vector<std::string> noDouble;               // "edouble_List": keys that get no double badge
+  std::vector<std::string> noDouble;                  // "edouble_List": keys that get no double badge
   // One line per entry left out (not an object, or without a "pkey" text).
   std::vector<std::string> skipped;
 };

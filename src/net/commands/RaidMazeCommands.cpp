@@ -284,7 +284,8 @@ engine::Result<RaidLogAnswer> ReadRaidLog(const std::string& text) {
     for (const json& e : *list) {
       if (!e.is_object()) continue;
       const std::int64_t no = Whole(e, "ANNH_HELP_NO");
-      const bool seen = std::any_of(out.helpers.begin(), out.helpers.end(), [no](const auto& h) { return h.first == no; });
+      const bool seen = std::any_of(out.helpers.begin(), out.helpers.end(),
+                                    [no](const auto& h) { return h.first == no; });
       if (seen) continue;  // a repeated number keeps its first helper
       out.helpers.emplace_back(no, RaidLogHelper{answer::TextOr(e, "HELPER"), Whole(e, "USER_ID"), Small(e, "level"),
                                                  answer::TextOr(e, "H_USER_NAME")});

@@ -53,7 +53,7 @@ struct RaidStatusPost {
   std::string defenseData;  // the current boss's health "_" the bosses down
   bool isClear = false;
   std::int64_t log = 0;
-  std::string memberNo;     // the helper's user id; empty without a helper
+  std::string memberNo;  // the helper's user id; empty without a helper
   std::string teamData;
   int teamPower = 0;
   std::int64_t damage = 0;  // the largest hit
@@ -96,18 +96,18 @@ namespace net::raidmaze {
 
 // One boss step of "defense_list".
 struct RaidDefense {
-  int step = 0;        // "STEP": the slot, 0 the main boss
-  int stepNo = 0;      // "ANNH_STEP_NO"
-  int defenseNo = 0;   // "DEFENSE_NO": the first unit's enemy id
-  int isLock = 0;      // "IS_LOCK"
-  int clear = 0;       // "CLEAR"
-  int combo = 0;       // "COMBO", unreduced
-  int status = 0;      // "STATUS": 1 while a member fights it
+  int step = 0;       // "STEP": the slot, 0 the main boss
+  int stepNo = 0;     // "ANNH_STEP_NO"
+  int defenseNo = 0;  // "DEFENSE_NO": the first unit's enemy id
+  int isLock = 0;     // "IS_LOCK"
+  int clear = 0;      // "CLEAR"
+  int combo = 0;      // "COMBO", unreduced
+  int status = 0;     // "STATUS": 1 while a member fights it
   int attr1 = 0, attr2 = 0;
-  std::string defenseData;        // "DEFENSE_DATA": "{HP}_{unit index}" or empty
-  std::int64_t insDate = 0;       // "INSDATE": when the boss appeared
-  std::int64_t regDate = 0;       // "REG_DATE": when the running attack started
-  std::int64_t lastUserId = 0;    // "LAST_USER_ID": the last combo hit's member
+  std::string defenseData;      // "DEFENSE_DATA": "{HP}_{unit index}" or empty
+  std::int64_t insDate = 0;     // "INSDATE": when the boss appeared
+  std::int64_t regDate = 0;     // "REG_DATE": when the running attack started
+  std::int64_t lastUserId = 0;  // "LAST_USER_ID": the last combo hit's member
 };
 
 // The member attacking the main boss ("ing_user_info").
@@ -121,14 +121,14 @@ struct RaidAttacker {
 
 // "annh.main.php": the raid state.
 struct RaidMainAnswer {
-  bool setTeam = false;    // "set_team" 1: the helpers are not lent yet
-  bool seasonOver = false; // "set_reward" or "set_endtime" 1
-  int level = 0;           // "annh_info"."ANNH_LEVEL"
-  std::string guildName;   // "annh_info"."NAME"
-  std::int64_t endTime = 0;       // "end_time"
-  int usedCount = 0;              // "guild_info"."ANNH_CNT"
-  int maxCount = 0;               // "annh_max_cnt"
-  std::int64_t memberInsDate = 0; // "guild_info"."INSDATE"
+  bool setTeam = false;               // "set_team" 1: the helpers are not lent yet
+  bool seasonOver = false;            // "set_reward" or "set_endtime" 1
+  int level = 0;                      // "annh_info"."ANNH_LEVEL"
+  std::string guildName;              // "annh_info"."NAME"
+  std::int64_t endTime = 0;           // "end_time"
+  int usedCount = 0;                  // "guild_info"."ANNH_CNT"
+  int maxCount = 0;                   // "annh_max_cnt"
+  std::int64_t memberInsDate = 0;     // "guild_info"."INSDATE"
   int gemReward = 0, coinReward = 0;  // "help_reward_list"
   std::vector<RaidDefense> steps;     // in list order
   std::optional<RaidAttacker> attacker;
@@ -167,14 +167,14 @@ struct RaidLogHelper {
   std::string heroText;  // "HELPER": the 15-value lent-hero record
   std::int64_t userId = 0;
   int level = 0;
-  std::string name;      // "H_USER_NAME"
+  std::string name;  // "H_USER_NAME"
 };
 struct RaidLogEntry {
   std::int64_t helpNo = 0;  // "ANNH_HELP_NO"; 0 or unknown: no helper
   std::string userName;     // "USER_NAME"
   int defenseNo = 0;
-  std::int64_t point = 0;   // "ANNH_POINT"
-  std::int64_t regDate = 0; // "REG_DATE"
+  std::int64_t point = 0;    // "ANNH_POINT"
+  std::int64_t regDate = 0;  // "REG_DATE"
 };
 struct RaidRankRow {
   int rank = 0;

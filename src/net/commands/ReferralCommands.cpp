@@ -16,7 +16,9 @@ std::string CleanCode(const std::string& typed) {
 }
 
 std::string NameText(const std::string& code) { return CommandText("recommend.name.php").Add("code", CleanCode(code)); }
-std::string WriteText(const std::string& code) { return CommandText("recommend.write.php").Add("code", CleanCode(code)); }
+std::string WriteText(const std::string& code) {
+  return CommandText("recommend.write.php").Add("code", CleanCode(code));
+}
 
 engine::Result<State> ReadState(const std::string& text) {
   using namespace net::answer;

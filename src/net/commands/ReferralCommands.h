@@ -19,17 +19,17 @@ std::string WriteText(const std::string& code);
 std::string CleanCode(const std::string& typed);
 
 struct Step {
-  int key = 0;          // the referrals the step needs
-  std::string rKey;     // the first reward's kind
-  std::string rVal;     // its value
-  int rCnt = 0;         // its count
+  int key = 0;       // the referrals the step needs
+  std::string rKey;  // the first reward's kind
+  std::string rVal;  // its value
+  int rCnt = 0;      // its count
 };
 struct State {
-  long long code = 0;    // "code": the player's own code
-  int mcnt = 0;          // codes already entered
-  int tcnt = 0;          // referrals counted for the ladder
-  int acnt = 0;          // every referral
-  int rewardno = 0;      // the required count of the last step claimed
+  long long code = 0;  // "code": the player's own code
+  int mcnt = 0;        // codes already entered
+  int tcnt = 0;        // referrals counted for the ladder
+  int acnt = 0;        // every referral
+  int rewardno = 0;    // the required count of the last step claimed
   std::vector<Step> rewards;
 };
 // An error when the answer is no JSON object or has no "recommend" object; missing numbers read

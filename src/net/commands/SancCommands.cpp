@@ -29,14 +29,16 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
     out.nPoint = IntOr(*u, "NEW_POINT", 0);
   }
   if (const nlohmann::json* s = Field(a, "season_info"); s && s->is_object()) out.strBan = TextOr(*s, "BAN");
-  if (const nlohmann::json* c = Field(a, "user_cnt"); c && c->is_object()) out.nStamina = IntOr(*c, "EVENT_SANC_CNT", 0);
+  if (const nlohmann::json* c = Field(a, "user_cnt"); c && c->is_object())
+    out.nStamina = IntOr(*c, "EVENT_SANC_CNT", 0);
   out.nStaminaMax = IntOr(a, "max_cnt", 0);
   out.seasonOpen = IntOr(a, "check_season", 0) == 1;
   out.setMatch = IntOr(a, "set_match", 0) == 1;
   if (const nlohmann::json* r = Field(a, "reward_list"); r && r->is_array())
     for (const auto& e : *r)
       if (e.is_object()) out.rewards.emplace_back(TextOr(e, "rewardKey"), TextOr(e, "rewardValue"));
-  if (const nlohmann::json* o = Field(a, "old_user_info"); o && o->is_object()) out.nOldGrade = IntOr(*o, "SANC_LEVEL", 0);
+  if (const nlohmann::json* o = Field(a, "old_user_info"); o && o->is_object())
+    out.nOldGrade = IntOr(*o, "SANC_LEVEL", 0);
   if (Field(a, "user_rank")) out.nRank = IntOr(a, "user_rank", -1);
   out.nEndTime = IntOr(a, "end_time", 0);
   if (const nlohmann::json* shop = Field(a, "sanc_shop_list"); shop && shop->is_array()) out.strShopList = shop->dump();
@@ -84,7 +86,9 @@ engine::Result<BattleListAnswer> ReadBattleList(const std::string& text) {
 
 std::string MainText() { return CommandText("sanc.main.php"); }
 std::string GetBattleText() { return CommandText("sanc.get.battle.php"); }
-std::string SetBattleText(bool refresh) { return CommandText("sanc.set.battle.php").Add("is_refresh", refresh ? 1 : 0); }
+std::string SetBattleText(bool refresh) {
+  return CommandText("sanc.set.battle.php").Add("is_refresh", refresh ? 1 : 0);
+}
 
 std::string StartText(int battleNo, int currentTeamId, const std::string& changedTeams) {
   // The team list is made of digits, "," and "|" only; it goes in as it is.

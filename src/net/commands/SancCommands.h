@@ -16,19 +16,19 @@ namespace net::sanc {
 
 // A main answer, read leniently: a missing key takes its default.
 struct MainAnswer {
-  bool hasUserInfo = false;     // "user_info" present
-  int nGrade = 0;               // "user_info"."SANC_LEVEL"
-  int nPoint = 0;               // "user_info"."NEW_POINT"
-  std::string strBan;           // "season_info"."BAN": "attr_amount_hero_amount"
-  int nStamina = 0;             // "user_cnt"."EVENT_SANC_CNT": entries used
-  int nStaminaMax = 0;          // "max_cnt"
-  bool seasonOpen = false;      // "check_season" 1
-  bool setMatch = false;        // "set_match" 1
+  bool hasUserInfo = false;  // "user_info" present
+  int nGrade = 0;            // "user_info"."SANC_LEVEL"
+  int nPoint = 0;            // "user_info"."NEW_POINT"
+  std::string strBan;        // "season_info"."BAN": "attr_amount_hero_amount"
+  int nStamina = 0;          // "user_cnt"."EVENT_SANC_CNT": entries used
+  int nStaminaMax = 0;       // "max_cnt"
+  bool seasonOpen = false;   // "check_season" 1
+  bool setMatch = false;     // "set_match" 1
   // "reward_list": ("rewardKey", "rewardValue") in list order.
   std::vector<std::pair<std::string, std::string>> rewards;
-  int nOldGrade = 0;            // "old_user_info"."SANC_LEVEL", 0 without it
-  int nRank = -1;               // "user_rank"; -1 when absent
-  int nEndTime = 0;             // "end_time"
+  int nOldGrade = 0;               // "old_user_info"."SANC_LEVEL", 0 without it
+  int nRank = -1;                  // "user_rank"; -1 when absent
+  int nEndTime = 0;                // "end_time"
   std::string strShopList = "[]";  // "sanc_shop_list" as JSON text for the shop page
 };
 // An error only when the text is no JSON object.
@@ -38,22 +38,22 @@ std::string RewardText(const std::vector<std::pair<std::string, std::string>>& r
 
 // One entry of "battle_list", as sent; the heroes are read by the Sanc slot reader.
 struct BattleEntry {
-  int nStatus = 0;         // "STATUS": the 1-based card that shows it
-  std::string strTeam;     // "SANC_DATA": the opponent team text
-  int nId = 0;             // "SANC_BATTLE_NO"
-  std::string strName;     // "NAME", colour marks stripped and escapes resolved (bounded)
-  int nLevel = 0;          // "LEVEL"
-  int nColor = 0;          // "COLOR"
-  int nPoint = 0;          // "SANC_POINT"
-  int nTeamPower = 0;      // "TEAM_POWER"
-  int nGainPoint = 0;      // "CLEAR_POINT"
-  int nServerId = 0;       // "WORLD"
-  bool bClear = false;     // "CLEAR" 1
+  int nStatus = 0;      // "STATUS": the 1-based card that shows it
+  std::string strTeam;  // "SANC_DATA": the opponent team text
+  int nId = 0;          // "SANC_BATTLE_NO"
+  std::string strName;  // "NAME", colour marks stripped and escapes resolved (bounded)
+  int nLevel = 0;       // "LEVEL"
+  int nColor = 0;       // "COLOR"
+  int nPoint = 0;       // "SANC_POINT"
+  int nTeamPower = 0;   // "TEAM_POWER"
+  int nGainPoint = 0;   // "CLEAR_POINT"
+  int nServerId = 0;    // "WORLD"
+  bool bClear = false;  // "CLEAR" 1
 };
 struct BattleListAnswer {
-  std::optional<bool> setBattle;  // "set_battle" when present
-  int nRefreshCount = 0;          // "sanc_cnt"
-  int nRefreshPrice = 0;          // "refresh_expense": gems of the next refresh, 0 free
+  std::optional<bool> setBattle;     // "set_battle" when present
+  int nRefreshCount = 0;             // "sanc_cnt"
+  int nRefreshPrice = 0;             // "refresh_expense": gems of the next refresh, 0 free
   std::vector<BattleEntry> entries;  // elements that are no object are skipped
 };
 // An error when the text is no JSON object or "battle_list" is no list.
@@ -76,11 +76,11 @@ struct RankInfo {
   int nRank = 0;
   std::int64_t nUserId = 0;
   int nScore = 0;
-  int nGrade = 0;             // "slevel"
-  bool hasDetail = false;     // a matching detail entry was there
-  std::string strUserName;    // quotes removed, escapes resolved, coloured; empty without detail
-  int nUserLv = 0;            // 0 without detail
-  std::string strTeam;        // an opponent team text
+  int nGrade = 0;           // "slevel"
+  bool hasDetail = false;   // a matching detail entry was there
+  std::string strUserName;  // quotes removed, escapes resolved, coloured; empty without detail
+  int nUserLv = 0;          // 0 without detail
+  std::string strTeam;      // an opponent team text
 };
 // The rows in "total_ranking" order; an error when the text is no JSON object.
 engine::Result<std::vector<RankInfo>> ReadRank(const std::string& answer);

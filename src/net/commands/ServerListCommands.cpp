@@ -11,7 +11,8 @@ engine::Result<VersionAnswer> ReadVersion(const std::string& body) {
   if (!list) return engine::Error{list.error()};
   VersionAnswer out;
   if (const nlohmann::json* v = answer::Field(*list, "version"); v && v->is_object())
-    if (const nlohmann::json* r = answer::Field(*v, "r"); r && r->is_string()) out.requiredVersion = r->get<std::string>();
+    if (const nlohmann::json* r = answer::Field(*v, "r"); r && r->is_string())
+      out.requiredVersion = r->get<std::string>();
   const nlohmann::json* close = answer::Field(*list, "server_close");
   out.serverClose = close && close->is_number_integer() && close->get<std::int64_t>() == 1;
   return out;

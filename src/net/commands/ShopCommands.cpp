@@ -204,7 +204,6 @@ std::string ItemShopBuyText(const std::string& serverCode) {
   return CommandText("itemshop.buy.item.php").Add("buy_item", serverCode);
 }
 
-
 // --- Server-listed pages: stamina, event, mileage ---
 
 std::string StaminaListText() { return CommandText("shop.get.item.php"); }
@@ -252,6 +251,5 @@ engine::Result<MileageListAnswer> ReadMileageList(const std::string& text) {
     }
   return a;
 }
-
 
 }  // namespace net::shop

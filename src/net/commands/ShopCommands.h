@@ -108,7 +108,6 @@ engine::Result<RandomList> ReadRandomList(const std::string& answer);
 // only "user_data", which the request layer applies.
 std::string ItemShopBuyText(const std::string& serverCode);
 
-
 // --- Server-listed pages: stamina, event, mileage ---
 
 // "shop.get.item.php" and "mileage.shop.php": the stamina and mileage lists (no parameters).
@@ -137,6 +136,5 @@ struct MileageListAnswer {
   std::vector<MileagePreview> next;
 };
 engine::Result<MileageListAnswer> ReadMileageList(const std::string& answer);
-
 
 }  // namespace net::shop

@@ -36,6 +36,8 @@ engine::Result<OptionInfo> ReadOptionInfo(const std::string& text) {
   return out;
 }
 
-std::string BonusClaimText(const std::string& pack) { return CommandText("bonus.validate.php").Add("bonus_pack", pack); }
+std::string BonusClaimText(const std::string& pack) {
+  return CommandText("bonus.validate.php").Add("bonus_pack", pack);
+}
 
 }  // namespace net::shopmenu

@@ -268,7 +268,6 @@ std::string PromotionRewardText(int promotionType) {
   return CommandText("promotion.set.reward.php").Add("promotion_type", promotionType);
 }
 
-
 std::string InfinityClearText(const InfinityClearRequest& r) {
   return CommandText("infinitymode.clear.php")
       .Add("infinity_floors", r.floors)

@@ -20,9 +20,9 @@ struct StartRequest {
   std::string stageType;  // the stage type's name ("NORMAL")
   int stageMode = 0;      // the stage level
   int stamina = 0;
-  int currentTeam = 0;    // the team chosen on the panel; 0 when unchanged
+  int currentTeam = 0;  // the team chosen on the panel; 0 when unchanged
   float leaderCoin = 1.0f;
-  std::string teams;      // the changed teams' text; empty when none changed
+  std::string teams;  // the changed teams' text; empty when none changed
 };
 std::string StartText(const StartRequest& r);
 
@@ -126,9 +126,9 @@ std::string ClearText(const ClearRequest& r);
 // The clear answer's own keys: the bonuses, the bosses met, the tokens won and the ranking
 // points (absent when the stage has no ranking).
 struct ClearAnswer {
-  int nSBonus = 0, nBBonus = 0;       // "sbonus", "bbonus"
-  std::vector<int> bosses;            // "bossList"
-  std::vector<std::string> drops;     // "reward_factor"
+  int nSBonus = 0, nBBonus = 0;    // "sbonus", "bbonus"
+  std::vector<int> bosses;         // "bossList"
+  std::vector<std::string> drops;  // "reward_factor"
   std::optional<std::int64_t> rankingPoint;
 };
 engine::Result<ClearAnswer> ReadClear(const std::string& answer);
@@ -150,7 +150,6 @@ std::string RetryText(int stageId, const std::string& buyItem);
 // The reward of a watched video; the retry's video is promotion type 8.
 inline constexpr int kRetryVideoPromotion = 8;
 std::string PromotionRewardText(int promotionType);
-
 
 // The tower clear: the floors climbed, the points and the team.
 struct InfinityClearRequest {
@@ -175,8 +174,8 @@ engine::Result<InfinityClearAnswer> ReadInfinityClear(const std::string& answer)
 // or ill-typed one reads 0 or empty; only the texts of "reward_factor" are kept), so the popup
 // shows what came; an error only when the answer is no JSON object.
 struct QuickPassAnswer {
-  int nStageExp = 0;   // "stage_info"."stage_exp"
-  int nStageCoin = 0;  // "stage_info"."stage_coin"
+  int nStageExp = 0;               // "stage_info"."stage_exp"
+  int nStageCoin = 0;              // "stage_info"."stage_coin"
   std::vector<std::string> drops;  // "reward_factor"
   int nSBonus = 0, nBBonus = 0;    // "sbonus", "bbonus"
   int nRankingPoint = 0;

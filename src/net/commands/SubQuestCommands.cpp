@@ -20,7 +20,8 @@ std::vector<int> Ints(const nlohmann::json& list) {
   std::vector<int> out;
   for (const nlohmann::json& e : list) {
     const nlohmann::json wrapped = {{"v", e}};
-    if (const auto v = answer::Int(wrapped, "v"); v && *v >= INT32_MIN && *v <= INT32_MAX) out.push_back(static_cast<int>(*v));
+    if (const auto v = answer::Int(wrapped, "v"); v && *v >= INT32_MIN && *v <= INT32_MAX)
+      out.push_back(static_cast<int>(*v));
   }
   return out;
 }

@@ -19,10 +19,10 @@ engine::Result<bool> ReadList(const std::string& answer);
 // What a claim's answer presents, by the first list that applies.
 struct ClaimResult {
   enum class Kind {
-    NONE,      // no draw list: nothing to present
-    HEROES,    // "gacha_list" (possibly empty) or a non-empty "b_gacha_list": owned heroes
-    OPTIONS,   // "op_gacha_list": option cards
-    PIECES,    // "j_gacha_list" (type 0), a non-empty "r_gacha_list" (1) or "e_gacha_list" (2)
+    NONE,     // no draw list: nothing to present
+    HEROES,   // "gacha_list" (possibly empty) or a non-empty "b_gacha_list": owned heroes
+    OPTIONS,  // "op_gacha_list": option cards
+    PIECES,   // "j_gacha_list" (type 0), a non-empty "r_gacha_list" (1) or "e_gacha_list" (2)
   } kind = Kind::NONE;
   std::vector<int> heroInventoryIds;  // HEROES
   bool special = false;               // HEROES from "b_gacha_list": the first hero is special

@@ -33,12 +33,15 @@ void FirstGemPopup::Awake() {
   desc->SetOverflow(ui::Overflow::ShrinkContent);
   desc->SetText(Localization::Get("FIRST_GEM_DESC"));
   // The three rewards side by side; the second (a hero) says who it is.
-  layerui::MakeButton("Reward1", root, {-190, 20, 0}, 170, 170, Localization::Get("FIRST_GEM_REWARD_1"),
-                      [this] { OnClickReward1(); }, nullptr, 14);
-  layerui::MakeButton("Reward2", root, {0, 20, 0}, 170, 170, Localization::Get("FIRST_GEM_REWARD_2"),
-                      [this] { OnClickReward2(); }, nullptr, 14);
-  layerui::MakeButton("Reward3", root, {190, 20, 0}, 170, 170, Localization::Get("FIRST_GEM_REWARD_3"),
-                      [this] { OnClickReward3(); }, nullptr, 14);
+  layerui::MakeButton(
+      "Reward1", root, {-190, 20, 0}, 170, 170, Localization::Get("FIRST_GEM_REWARD_1"), [this] { OnClickReward1(); },
+      nullptr, 14);
+  layerui::MakeButton(
+      "Reward2", root, {0, 20, 0}, 170, 170, Localization::Get("FIRST_GEM_REWARD_2"), [this] { OnClickReward2(); },
+      nullptr, 14);
+  layerui::MakeButton(
+      "Reward3", root, {190, 20, 0}, 170, 170, Localization::Get("FIRST_GEM_REWARD_3"), [this] { OnClickReward3(); },
+      nullptr, 14);
   layerui::MakeButton("OK", root, {-135, -230, 0}, 240, 80, Localization::Get("FIRST_GEM_GO"), [this] { OnClickOK(); });
   layerui::MakeButton("Close", root, {135, -230, 0}, 240, 80, Localization::Get("BASIC_CLOSE"),
                       [this] { OnClickClose(); });

@@ -82,9 +82,9 @@ GameObject* GemShopUI::MakePage(const char* name, int w, int h, Sprite** backgro
 }
 
 GameObject* GemShopUI::MakeTile(GameObject* page, const std::string& name, Vec3 pos, bool withEvent) {
-  GameObject* tile =
-      &layerui::MakeSprite(name.c_str(), page, pos, 290, 230, "gemshop_tile", Color::FromBytes(0x3c, 0x46, 0x6e), 2)
-           ->gameObject();
+  GameObject* tile = &layerui::MakeSprite(name.c_str(), page, pos, 290, 230, "gemshop_tile",
+                                          Color::FromBytes(0x3c, 0x46, 0x6e), 2)
+                          ->gameObject();
   layerui::MakeSprite("Icon", tile, {-80, 40, 0}, 100, 100, "gemshop_gem", Color::FromBytes(0x60, 0xc0, 0xff), 3);
   Label* count = layerui::MakeLabel("CountLabel", tile, {50, 60, 0}, 170, 40, 26, 4);
   count->SetOverflow(Overflow::ShrinkContent);
@@ -93,16 +93,17 @@ GameObject* GemShopUI::MakeTile(GameObject* page, const std::string& name, Vec3 
   Label* price = nullptr;
   // The buy button's caption is the price; the tile buys its product by its key.
   layerui::MakeButton(
-      "BuyButton", tile, {0, -70, 0}, 240, 66, "", [this, tile] {
+      "BuyButton", tile, {0, -70, 0}, 240, 66, "",
+      [this, tile] {
         const auto row = PriceRow(tile->name());
         BuyItem(row ? row->strId : tile->name());
       },
       &price, 5);
   price->gameObject().SetName("PriceLabel");
   if (withEvent) {
-    GameObject* badge =
-        &layerui::MakeSprite("Event", tile, {85, 95, 0}, 130, 40, "gemshop_event", Color::FromBytes(0xe0, 0x40, 0x40), 8)
-             ->gameObject();
+    GameObject* badge = &layerui::MakeSprite("Event", tile, {85, 95, 0}, 130, 40, "gemshop_event",
+                                             Color::FromBytes(0xe0, 0x40, 0x40), 8)
+                             ->gameObject();
     layerui::MakeLabel("Label", badge, {0, 0, 0}, 124, 34, 20, 9)->SetOverflow(Overflow::ShrinkContent);
     badge->SetActive(false);
   }
@@ -117,7 +118,8 @@ void GemShopUI::Awake() {
 
   // --- The gem page ---
   i_objGemShop = MakePage("GemShop", 660, 1000, &i_spriteGemShopBG);
-  layerui::MakeLabel("Title", i_objGemShop, {0, 455, 0}, 600, 50, 34, 3, gold)->SetText(Localization::Get("SHOP_GEM_TITLE"));
+  layerui::MakeLabel("Title", i_objGemShop, {0, 455, 0}, 600, 50, 34, 3, gold)
+      ->SetText(Localization::Get("SHOP_GEM_TITLE"));
   i_objVIP = GameObject::Create("VIP", i_objGemShop);
   i_objVIP->transform().SetLocalPosition({0, 385, 0});
   i_labelVIP = layerui::MakeLabel("VIPLevel", i_objVIP, {-250, 0, 0}, 120, 40, 28, 3, gold);
@@ -126,7 +128,8 @@ void GemShopUI::Awake() {
   i_sliderVIP = bar->gameObject().AddComponent<ProgressBar>();
   i_sliderVIP->SetForeground(bar, 330);
   i_labelVIPSlider = layerui::MakeLabel("VIPPoints", i_objVIP, {-10, 0, 0}, 330, 26, 20, 4);
-  layerui::MakeButton("VIPInfo", i_objVIP, {240, 0, 0}, 130, 50, Localization::Get("BASIC_VIP"), [this] { ShowVIPInfo(); });
+  layerui::MakeButton("VIPInfo", i_objVIP, {240, 0, 0}, 130, 50, Localization::Get("BASIC_VIP"),
+                      [this] { ShowVIPInfo(); });
   i_objNoVIP = &layerui::MakeLabel("NoVIP", i_objGemShop, {0, 385, 0}, 600, 40, 24, 3)->gameObject();
   i_objNoVIP->GetComponent<Label>()->SetText(Localization::Get("SHOP_GEM_NO_VIP"));
   for (int n = 1; n <= kGemTiles; ++n) {
@@ -134,15 +137,16 @@ void GemShopUI::Awake() {
     const float y = 220.0f - static_cast<float>((n - 1) / 2) * 240.0f;
     m_gemTiles[static_cast<std::size_t>(n - 1)] = MakeTile(i_objGemShop, Format("GEM_0{0}", n), {x, y, 0}, true);
   }
-  i_objJapanRule = &layerui::MakeButton("JapanRule", i_objGemShop, {-230, -455, 0}, 150, 50, "",
-                                        [this] { OnClickJapanRule(); })
-                        ->gameObject();
+  i_objJapanRule = &layerui::MakeButton("JapanRule", i_objGemShop, {-230, -455, 0}, 150, 50, "", [this] {
+                      OnClickJapanRule();
+                    })->gameObject();
   // The cancellation notice shows itself on Korean devices only, in the room the taller page
   // leaves.
   Label* cancelCaption = nullptr;
   // A tap's "OnClick" message reaches the notice's own script: the button itself does nothing.
-  Button* cancel = layerui::MakeButton("CancellationInfo", i_objGemShop, {0, -425, 0}, 420, 40,
-                                       Localization::Get("SHOP_CANCEL_INFO"), [] {}, &cancelCaption, 6);
+  Button* cancel = layerui::MakeButton(
+      "CancellationInfo", i_objGemShop, {0, -425, 0}, 420, 40, Localization::Get("SHOP_CANCEL_INFO"), [] {},
+      &cancelCaption, 6);
   cancelCaption->SetFontSize(20);
   m_objCancellation = &cancel->gameObject();
   m_objCancellation->AddComponent<CancellationInfoScript>();
@@ -151,7 +155,8 @@ void GemShopUI::Awake() {
 
   // --- The raid page ---
   i_objRaidShop = MakePage("RaidShop", 660, 845, &i_spriteRaidShopBG);
-  layerui::MakeLabel("Title", i_objRaidShop, {0, 375, 0}, 600, 50, 34, 3, gold)->SetText(Localization::Get("SHOP_RAID_TITLE"));
+  layerui::MakeLabel("Title", i_objRaidShop, {0, 375, 0}, 600, 50, 34, 3, gold)
+      ->SetText(Localization::Get("SHOP_RAID_TITLE"));
   for (int n = 1; n <= kRaidTiles; ++n) {
     const float x = n % 2 == 1 ? -150.0f : 150.0f;
     const float y = 200.0f - static_cast<float>((n - 1) / 2) * 250.0f;
@@ -168,9 +173,9 @@ void GemShopUI::Awake() {
     }
     m_raidTiles[static_cast<std::size_t>(n - 1)] = tile;
   }
-  i_objRaidJapanRule = &layerui::MakeButton("JapanRule", i_objRaidShop, {-230, -375, 0}, 150, 50, "",
-                                            [this] { OnClickJapanRule(); })
-                            ->gameObject();
+  i_objRaidJapanRule = &layerui::MakeButton("JapanRule", i_objRaidShop, {-230, -375, 0}, 150, 50, "", [this] {
+                          OnClickJapanRule();
+                        })->gameObject();
   layerui::MakeButton("Close", i_objRaidShop, {0, -375, 0}, 220, 56, Localization::Get("BASIC_CLOSE"),
                       [this] { OnPressCancel(); });
 
@@ -179,7 +184,8 @@ void GemShopUI::Awake() {
   layerui::MakeLabel("Title", i_objMBoosterShop, {0, 250, 0}, 600, 50, 34, 3, gold)
       ->SetText(Localization::Get("SHOP_MBOOSTER_TITLE"));
   for (int n = 1; n <= kBoosterTiles; ++n) {
-    GameObject* tile = MakeTile(i_objMBoosterShop, Format("MBOOSTER_{0}", n), {-205.0f + 205.0f * (n - 1), 20, 0}, false);
+    GameObject* tile = MakeTile(i_objMBoosterShop, Format("MBOOSTER_{0}", n), {-205.0f + 205.0f * (n - 1), 20, 0},
+                                false);
     tile->GetComponent<Sprite>()->SetSize(200, 300);
     if (Label* count = ChildLabel(tile, "CountLabel")) {
       count->transform().SetLocalPosition({0, 60, 0});
@@ -194,9 +200,9 @@ void GemShopUI::Awake() {
     }
     m_boosterTiles[static_cast<std::size_t>(n - 1)] = tile;
   }
-  i_objMBoosterJapanRule = &layerui::MakeButton("JapanRule", i_objMBoosterShop, {-230, -250, 0}, 150, 50, "",
-                                                [this] { OnClickJapanRule(); })
-                                ->gameObject();
+  i_objMBoosterJapanRule = &layerui::MakeButton("JapanRule", i_objMBoosterShop, {-230, -250, 0}, 150, 50, "", [this] {
+                              OnClickJapanRule();
+                            })->gameObject();
   layerui::MakeButton("Close", i_objMBoosterShop, {0, -250, 0}, 220, 56, Localization::Get("BASIC_CLOSE"),
                       [this] { OnPressCancel(); });
 
@@ -220,8 +226,9 @@ void GemShopUI::Awake() {
   packageBackground->transform().SetSiblingIndex(0);
   layerui::MakeLabel("Title", i_objPackageShop, {0, 490, 0}, 600, 50, 34, 3, gold)
       ->SetText(Localization::Get("GETINFO_PACKAGE"));
-  layerui::MakeButton("PackageClose", i_objPackageShop, {0, -560, 0}, 220, 56, Localization::Get("BASIC_CLOSE"),
-                      [this] { OnPressCancel(); }, nullptr, 40);
+  layerui::MakeButton(
+      "PackageClose", i_objPackageShop, {0, -560, 0}, 220, 56, Localization::Get("BASIC_CLOSE"),
+      [this] { OnPressCancel(); }, nullptr, 40);
 
   // --- The newbie page ---
   i_objNewbieShop = &NewbieShopDetail::Make(*m_zoom)->gameObject();
@@ -253,7 +260,8 @@ void GemShopUI::Awake() {
 
   i_objEventVIP = MakePage("EventVIP", 620, 600, nullptr);
   i_objEventVIP->AddComponent<Panel>()->SetDepth(kStackedPanelDepth);
-  layerui::MakeLabel("Title", i_objEventVIP, {0, 250, 0}, 560, 50, 34, 3, gold)->SetText(Localization::Get("EVENT_VIP_TITLE"));
+  layerui::MakeLabel("Title", i_objEventVIP, {0, 250, 0}, 560, 50, 34, 3, gold)
+      ->SetText(Localization::Get("EVENT_VIP_TITLE"));
   Label* vipEvent = layerui::MakeLabel("Desc", i_objEventVIP, {0, 50, 0}, 560, 240, 24, 3);
   vipEvent->SetOverflow(Overflow::ShrinkContent);
   vipEvent->SetText(Localization::Get("EVENT_VIP_DESC"));
@@ -443,7 +451,7 @@ void GemShopUI::SetRaidInfo() {
       continue;
     }
     const std::string amount = row->nBonusCount != 0 ? Format("{0}[00ff00]+{1}[-]", row->nCount, row->nBonusCount)
-                                                      : Format("{0}", row->nCount);
+                                                     : Format("{0}", row->nCount);
     ChildLabel(tile, "CountLabel")->SetText(Format(Localization::Get("SHOP_GEM_COUNT"), amount));
     ChildLabel(tile, "BonusLabel")->SetText("");
     ChildLabel(Child(tile, "BuyButton"), "PriceLabel")->SetText(CBillingManager::PriceText(row->strId));
@@ -453,7 +461,8 @@ void GemShopUI::SetRaidInfo() {
 void GemShopUI::SetMBoosterInfo() {
   for (int i = 0; i < kBoosterTiles; ++i) {
     GameObject* tile = m_boosterTiles[static_cast<std::size_t>(i)];
-    ChildLabel(Child(tile, "BuyButton"), "PriceLabel")->SetText(CBillingManager::PriceText(Format("MBOOSTER_{0}", i + 1)));
+    ChildLabel(Child(tile, "BuyButton"), "PriceLabel")
+        ->SetText(CBillingManager::PriceText(Format("MBOOSTER_{0}", i + 1)));
   }
 }
 

@@ -149,8 +149,8 @@ class GemShopUI : public OverlayPopupFrame<GemShopUI> {
   GuildVIPInfoPopupDetail* m_guildVipDetail = nullptr;
   PackageShopDetail* m_packageDetail = nullptr;
   engine::GameObject* m_objCancellation = nullptr;  // the Korean cancellation notice
-  engine::GameObject* m_zoom = nullptr;           // the pages' parent, scaled by the opening zoom
-  engine::Ref<engine::GameObject> m_objReceiver;  // told m_strOkFunction on OK
+  engine::GameObject* m_zoom = nullptr;             // the pages' parent, scaled by the opening zoom
+  engine::Ref<engine::GameObject> m_objReceiver;    // told m_strOkFunction on OK
   std::string m_strOkFunction;
 };
 

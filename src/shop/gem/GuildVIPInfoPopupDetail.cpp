@@ -65,24 +65,26 @@ void GuildVIPInfoPopupDetail::Build() {
       ->SetTouchable(true);
   i_labelTitle = layerui::MakeLabel("GuildVIPTitle", page, {0, 500, 0}, 600, 48, 34, 3, gold);
   i_labelGrade = layerui::MakeLabel("Grade", page, {-200, 430, 0}, 220, 36, 24, 3);
-  Sprite* barBack = layerui::MakeSprite("BarBack", page, {110, 430, 0}, 360, 28, "bar_back", Color{0.1f, 0.1f, 0.1f, 1}, 2);
+  Sprite* barBack = layerui::MakeSprite("BarBack", page, {110, 430, 0}, 360, 28, "bar_back", Color{0.1f, 0.1f, 0.1f, 1},
+                                        2);
   (void)barBack;
   Sprite* bar = layerui::MakeSprite("Bar", page, {110, 430, 0}, 360, 28, "bar_vip", Color{0.3f, 0.8f, 1, 1}, 3);
   i_bar = bar->gameObject().AddComponent<ProgressBar>();
   i_bar->SetForeground(bar, 360);
   i_labelPoint = layerui::MakeLabel("Points", page, {110, 430, 0}, 340, 28, 20, 4);
   i_labelNext = layerui::MakeLabel("Next", page, {110, 390, 0}, 380, 30, 20, 3);
-  i_labelTime = layerui::MakeLabel("TimeTitle", page, {-200, 390, 0}, 220, 30, 20, 3, Color::FromBytes(0x60, 0xff, 0x60));
+  i_labelTime = layerui::MakeLabel("TimeTitle", page, {-200, 390, 0}, 220, 30, 20, 3,
+                                   Color::FromBytes(0x60, 0xff, 0x60));
   layerui::MakeButton("Prev", page, {-300, 300, 0}, 56, 70, "<", [this] { OnClickPrev(); });
   layerui::MakeButton("Next", page, {300, 300, 0}, 56, 70, ">", [this] { OnClickNext(); });
   for (int k = 0; k < 3; ++k) {
     const float x = -180.0f + 180.0f * static_cast<float>(k);
     const bool centre = k == 1;
-    i_labelTab[static_cast<std::size_t>(k)] =
-        layerui::MakeLabel(Format("Tab{0}", k + 1).c_str(), page, {x, 315, 0}, 170, 34, centre ? 26 : 20, 3,
-                           centre ? gold : Color{0.7f, 0.7f, 0.7f, 1});
-    i_labelTabPoint[static_cast<std::size_t>(k)] =
-        layerui::MakeLabel(Format("TabPoint{0}", k + 1).c_str(), page, {x, 280, 0}, 170, 26, 16, 3);
+    i_labelTab[static_cast<std::size_t>(k)] = layerui::MakeLabel(Format("Tab{0}", k + 1).c_str(), page, {x, 315, 0},
+                                                                 170, 34, centre ? 26 : 20, 3,
+                                                                 centre ? gold : Color{0.7f, 0.7f, 0.7f, 1});
+    i_labelTabPoint[static_cast<std::size_t>(k)] = layerui::MakeLabel(Format("TabPoint{0}", k + 1).c_str(), page,
+                                                                      {x, 280, 0}, 170, 26, 16, 3);
   }
   // The benefit rows in a scroll view, top down; hidden rows take no place.
   GameObject* view = GameObject::Create("Benefits", page);
@@ -102,14 +104,15 @@ void GuildVIPInfoPopupDetail::Build() {
   for (int r = 0; r < kRows; ++r) {
     GameObject* row = GameObject::Create(Format("Row{0:D2}", r).c_str(), gridObj);
     i_objRows[static_cast<std::size_t>(r)] = row;
-    i_spriteRowBg[static_cast<std::size_t>(r)] =
-        layerui::MakeSprite("Stripe", row, {0, 0, 0}, 620, static_cast<int>(kRowHeight), "vip_row",
-                            Color::FromBytes(0x3a, 0x46, 0x60), 2);
+    i_spriteRowBg[static_cast<std::size_t>(r)] = layerui::MakeSprite("Stripe", row, {0, 0, 0}, 620,
+                                                                     static_cast<int>(kRowHeight), "vip_row",
+                                                                     Color::FromBytes(0x3a, 0x46, 0x60), 2);
     Label* l = layerui::MakeLabel("Value", row, {0, 0, 0}, 600, 36, 20, 3);
     l->SetOverflow(Overflow::ShrinkContent);
     i_labelRows[static_cast<std::size_t>(r)] = l;
   }
-  layerui::MakeButton("Close", page, {0, -480, 0}, 260, 70, Localization::Get("BASIC_CLOSE"), [this] { OnClickClose(); });
+  layerui::MakeButton("Close", page, {0, -480, 0}, 260, 70, Localization::Get("BASIC_CLOSE"),
+                      [this] { OnClickClose(); });
 }
 
 int GuildVIPInfoPopupDetail::PointOf(int tier) const {

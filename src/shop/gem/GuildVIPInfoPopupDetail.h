@@ -62,10 +62,10 @@ class GuildVIPInfoPopupDetail : public engine::Component {
  private:
   void Build();
 
-  int m_nLevel = 1;                              // the tier whose benefits are shown
+  int m_nLevel = 1;                             // the tier whose benefits are shown
   engine::Ref<engine::GameObject> m_objParent;  // told "HideVIPInfo" on close
   int m_nMaxLevel = kMaxLevel;
-  std::vector<int> m_nPoint;                         // points of tier t at t - 1
+  std::vector<int> m_nPoint;                       // points of tier t at t - 1
   std::array<std::vector<int>, kRows> m_dicValue;  // row -> value of tiers 1 to 10
   bool m_built = false;
 

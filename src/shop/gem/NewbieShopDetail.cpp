@@ -98,7 +98,8 @@ void NewbieShopDetail::SetBoost() {
     Texture* texture = m_textures[i];
     texture->SetTextureName(picture);
     auto asset = CAssetBundleManager::Instance().Load(picture, assets::AssetKind::Image, ASSETPATH::TEXTURE);
-    texture->SetPicture(asset ? render::Picture::Decode(std::vector<unsigned char>(asset->bytes.begin(), asset->bytes.end()))
+    texture->SetPicture(asset ? render::Picture::Decode(std::vector<unsigned char>(asset->bytes.begin(),
+                                                                                   asset->bytes.end()))
                               : nullptr);
     i_objs[i]->SetActive(true);
   }

@@ -25,7 +25,9 @@ class NewbieShopDetail : public engine::Component {
   void SetBoost();
 
   engine::GameObject* slot(int n) const { return n >= 1 && n <= 5 ? i_objs[static_cast<std::size_t>(n - 1)] : nullptr; }
-  engine::ui::Texture* slotTexture(int n) const { return n >= 1 && n <= 5 ? m_textures[static_cast<std::size_t>(n - 1)] : nullptr; }
+  engine::ui::Texture* slotTexture(int n) const {
+    return n >= 1 && n <= 5 ? m_textures[static_cast<std::size_t>(n - 1)] : nullptr;
+  }
   engine::GameObject* body() const { return i_objBody; }
 
  protected:

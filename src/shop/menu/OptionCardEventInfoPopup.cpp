@@ -96,7 +96,8 @@ OptionCardEventInfoPopup* OptionCardEventInfoPopup::Make(GameObject& parent) {
       ->SetText(Localization::Get("SHOP_SOLD_OUT"));
 
   Label* gemCaption = nullptr;
-  Button* gem = layerui::MakeButton("GemPurchase", o, {150, -240, 0}, 250, 100, Localization::Get("OPTION_GACHA_GEM_DRAW"),
+  Button* gem = layerui::MakeButton("GemPurchase", o, {150, -240, 0}, 250, 100,
+                                    Localization::Get("OPTION_GACHA_GEM_DRAW"),
                                     call(&OptionCardEventInfoPopup::OnClickGemPurchase), &gemCaption, 14);
   gemCaption->gameObject().transform().SetLocalPosition({0, 18, 0});
   gemCaption->SetHeight(40);
@@ -121,7 +122,8 @@ void OptionCardEventInfoPopup::Show() {
 }
 
 void OptionCardEventInfoPopup::QueryInfo() {
-  CWWWConnect::Instance().Connect(net::shopmenu::OptionInfoText(Random::Range(0, 999)), &gameObject(), "OnRecvInfo", "");
+  CWWWConnect::Instance().Connect(net::shopmenu::OptionInfoText(Random::Range(0, 999)), &gameObject(), "OnRecvInfo",
+                                  "");
 }
 
 void OptionCardEventInfoPopup::OnRecvInfo(const std::string& answer) {
@@ -135,7 +137,8 @@ void OptionCardEventInfoPopup::OnRecvInfo(const std::string& answer) {
     return;
   }
   SetRemainCount(info->ocnt);
-  gachaCountLabel->SetText(Format(Localization::Get("OPTION_GACHA_DESC_04"), Format("{0}/{1}", s_remainCount, info->mcnt),
+  gachaCountLabel->SetText(Format(Localization::Get("OPTION_GACHA_DESC_04"),
+                                  Format("{0}/{1}", s_remainCount, info->mcnt),
                                   CTimerManager::GetVeryShortTimeString(info->rtime)));
   const bool left = s_remainCount != 0;
   m_coinSprite->SetSpriteName(left ? kCoinSprite : kCoinSoldOutSprite);

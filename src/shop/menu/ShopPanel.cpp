@@ -55,7 +55,9 @@ void UnlockRetry() {
   if (gacha::GachaPopupUI::HasInstance()) gacha::GachaPopupUI::Instance().UnlockRetry();
 }
 
-std::string RandomShopCheckKey() { return Format(ShopPanel::kRandomShopCheck, CUserData::Instance().userInfoData.nUserId); }
+std::string RandomShopCheckKey() {
+  return Format(ShopPanel::kRandomShopCheck, CUserData::Instance().userInfoData.nUserId);
+}
 
 int SettingHour(const char* key, int fallback) {
   const int* v = CGameManager::Instance().GameData().dicZLSetting.Find(key);
@@ -288,9 +290,9 @@ std::string ShopPanel::RefreshTimeText(double utcNow, std::int64_t timeGap, cons
 void ShopPanel::SetRefreshTime() {
   const std::array<int, 4> hours = {SettingHour("BLACK_MARKET1_TIME", 0), SettingHour("BLACK_MARKET2_TIME", 6),
                                     SettingHour("BLACK_MARKET3_TIME", 12), SettingHour("BLACK_MARKET4_TIME", 18)};
-  i_labelRandomRefreshTime->SetText(
-      Format(Localization::Get("SHOP_MENU_REFRESH_TIME"),
-             RefreshTimeText(WallClock::UtcNow(), CUserData::Instance().userInfoData.nTimeGap, hours)));
+  i_labelRandomRefreshTime->SetText(Format(Localization::Get("SHOP_MENU_REFRESH_TIME"),
+                                           RefreshTimeText(WallClock::UtcNow(),
+                                                           CUserData::Instance().userInfoData.nTimeGap, hours)));
 }
 
 void ShopPanel::OnBackKey() { OnClickBack(); }

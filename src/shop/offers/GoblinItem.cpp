@@ -19,8 +19,7 @@ struct Rule {
 };
 
 const Rule kRules[] = {
-    {"H", GoblinItemKind::Hero,
-     [](const std::string& c, GoblinItem& o) { o.id = CUtils::ParseInt(c.substr(1)); }},
+    {"H", GoblinItemKind::Hero, [](const std::string& c, GoblinItem& o) { o.id = CUtils::ParseInt(c.substr(1)); }},
     {"OP", GoblinItemKind::OptionPack,
      [](const std::string& c, GoblinItem& o) { o.id = CUtils::ParseInt(AfterUnderscore(c)); }},
     {"O", GoblinItemKind::OptionCard,

@@ -133,7 +133,8 @@ void GoblinShopUI::Awake() {
   i_labelSoldOut = layerui::MakeLabel("SoldOut", f, {0, -260, 0}, 300, 50, 36, 8, Color::FromBytes(0xff, 0x60, 0x50));
   i_labelSoldOut->SetText(Localization::Get("GOBLIN_SHOP_SOLD_OUT"));
   Label* caption = nullptr;
-  i_buttonBuy = layerui::MakeButton("BuyButton", f, {0, -260, 0}, 260, 80, "", [this] { OnClickBuy(); }, &caption, 5);
+  i_buttonBuy = layerui::MakeButton(
+      "BuyButton", f, {0, -260, 0}, 260, 80, "", [this] { OnClickBuy(); }, &caption, 5);
   i_labelPrice = caption;
   i_spritePrice = layerui::MakeSprite("PriceIcon", &i_buttonBuy->gameObject(), {-80, 0, 0}, 40, 40, "gem",
                                       Color::FromBytes(0x60, 0xc0, 0xff), 22);
@@ -193,8 +194,8 @@ void GoblinShopUI::ShowGoblinShop(const std::string& answer) {
   if (sold) {
     i_labelDesc->SetText(Localization::Get("GOBLIN_SHOP_DESC_2"));
   } else {
-    i_labelDesc->SetText(
-        Format(Localization::Get("GOBLIN_SHOP_DESC_1"), Trimmed(CTimerManager::GetVeryShortTimeString(remain))));
+    i_labelDesc->SetText(Format(Localization::Get("GOBLIN_SHOP_DESC_1"),
+                                Trimmed(CTimerManager::GetVeryShortTimeString(remain))));
     i_labelPrice->SetText(Format("x {0}", m_strPrice.empty() ? m_strPrice : m_strPrice.substr(1)));
     const char letter = m_strPrice.empty() ? 'G' : m_strPrice[0];
     i_spritePrice->SetSpriteName(letter == 'C' ? "coin" : "gem");
@@ -294,8 +295,8 @@ Routine GoblinShopUI::UpdateTimer() {
       i_labelTime->SetText("-");
       co_return;
     }
-    i_labelTime->SetText(
-        Format(Localization::Get("GACHA_REMAIN_TIME"), Trimmed(CTimerManager::GetLongTimeString(remain))));
+    i_labelTime->SetText(Format(Localization::Get("GACHA_REMAIN_TIME"),
+                                Trimmed(CTimerManager::GetLongTimeString(remain))));
     co_await WaitRealSeconds(1.0f);
   }
 }
@@ -305,8 +306,7 @@ void GoblinShopUI::OnClickItem() {
   const GoblinItem item = ReadGoblinItem(m_strItem);
   switch (item.kind) {
     case GoblinItemKind::Hero:
-      if (const HeroBaseInfo* row = HeroRow(item.id))
-        heroes::HeroDetailUI::Instance().ShowShopHero(*row, 1, 0);
+      if (const HeroBaseInfo* row = HeroRow(item.id)) heroes::HeroDetailUI::Instance().ShowShopHero(*row, 1, 0);
       break;
     case GoblinItemKind::OptionPack:
       if (item.id >= 101 && item.id <= 103) Toast(Format("SMISSION_OP_{0}_INFO", item.id));
@@ -319,8 +319,8 @@ void GoblinShopUI::OnClickItem() {
       break;
     case GoblinItemKind::Weapon:
       i_weaponIcon->gameObject().SetActive(true);
-      ToastUI::Instance().Show(
-          Format(Localization::Get("WP_DESC"), Localization::Get(Format("HERO_NAME_{0}", item.id))));
+      ToastUI::Instance().Show(Format(Localization::Get("WP_DESC"),
+                                      Localization::Get(Format("HERO_NAME_{0}", item.id))));
       break;
     case GoblinItemKind::None: log::Info(kArea, "a tap on an offer no rule reads"); break;
   }

@@ -39,9 +39,9 @@ PurchaseRewardDetail* PurchaseRewardDetail::Make(GameObject& parent, const std::
   GameObject* root = GameObject::Create(name, &parent);
   root->transform().SetLocalPosition({0, y, 0});
   auto* d = root->AddComponent<PurchaseRewardDetail>();
-  d->i_objBG =
-      &layerui::MakeSprite("BG", root, {0, 0, 0}, 600, 150, "purchase_reward_row", Color::FromBytes(0x3a, 0x34, 0x52), 11)
-           ->gameObject();
+  d->i_objBG = &layerui::MakeSprite("BG", root, {0, 0, 0}, 600, 150, "purchase_reward_row",
+                                    Color::FromBytes(0x3a, 0x34, 0x52), 11)
+                    ->gameObject();
   d->i_labelPoint = layerui::MakeLabel("Point", root, {-230, 0, 0}, 110, 40, 28, 14);
   const auto side = [&](const char* n, float x, GameObject*& obj, RewardThumbScript*& cell, Label*& desc) {
     obj = GameObject::Create(n, root);
@@ -110,8 +110,8 @@ void PurchaseRewardPopup::Awake() {
   i_objBody = GameObject::Create("Body", root);
   i_labelStatus = layerui::MakeLabel("StatusLabel", i_objBody, {0, 300, 0}, 560, 36, 26, 12);
   for (int i = 0; i < kRows; ++i)
-    i_rewardList.push_back(
-        PurchaseRewardDetail::Make(*i_objBody, Format("Step{0}", i), 185.0f - 160.0f * static_cast<float>(i)));
+    i_rewardList.push_back(PurchaseRewardDetail::Make(*i_objBody, Format("Step{0}", i),
+                                                      185.0f - 160.0f * static_cast<float>(i)));
   closeButtonObject = &layerui::MakeButton("Close", root, {0, -408, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
                                            [this] { OnClickClose(); })
                            ->gameObject();

@@ -47,8 +47,8 @@ SuperChoicePopupDetail* SuperChoicePopupDetail::Make(GameObject& parent) {
   root->SetActive(false);
   auto* d = root->AddComponent<SuperChoicePopupDetail>();
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 640, 620, "popup_frame", Color::FromBytes(0x2b, 0x2f, 0x45), 1);
-  d->i_textureTitle =
-      layerui::MakeSprite("Title", root, {0, 250, 0}, 420, 80, "title_super6", Color::FromBytes(0x80, 0x50, 0xc0), 2);
+  d->i_textureTitle = layerui::MakeSprite("Title", root, {0, 250, 0}, 420, 80, "title_super6",
+                                          Color::FromBytes(0x80, 0x50, 0xc0), 2);
   layerui::MakeLabel("TitleLabel", root, {0, 250, 0}, 420, 50, 32, 3, Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get("SUPER_CHOICE_TITLE"));
   d->i_objBody = GameObject::Create("Body", root);
@@ -77,19 +77,23 @@ SuperChoicePopupDetail* SuperChoicePopupDetail::Make(GameObject& parent) {
   figure->transform().SetLocalPosition({0, 90, 0});
   d->i_hero = figure->AddComponent<figure::Figure>();
   d->i_hero->radius = 100.0f;
-  Sprite* heroTap = layerui::MakeSprite("HeroTap", d->i_objDetailPopup, {0, 90, 0}, 220, 220, "", Color(0, 0, 0, 0), 33);
+  Sprite* heroTap = layerui::MakeSprite("HeroTap", d->i_objDetailPopup, {0, 90, 0}, 220, 220, "", Color(0, 0, 0, 0),
+                                        33);
   heroTap->SetTouchable(true);
   heroTap->gameObject().AddComponent<Button>()->AddOnClick([d] { d->OnClickHero(); });
   for (int i = 0; i < kStars; ++i)
     d->heroStars.push_back(layerui::MakeSprite("Star", d->i_objDetailPopup,
                                                {-75.0f + 30.0f * static_cast<float>(i), 240, 0}, 26, 26,
                                                "tessar_icon_star", Color::White(), 32));
-  layerui::MakeButton("HeroCard", d->i_objDetailPopup, {-140, -170, 0}, 240, 70,
-                      Localization::Get("SUPER_CHOICE_HERO_CARD"), [d] { d->OnClickHeroDetail(); }, nullptr, 34);
-  layerui::MakeButton("Pick", d->i_objDetailPopup, {140, -170, 0}, 240, 70, Localization::Get("SUPER_CHOICE_PICK"),
-                      [d] { d->OnClickBuy(); }, nullptr, 34);
-  layerui::MakeButton("DetailClose", d->i_objDetailPopup, {0, -280, 0}, 240, 66, Localization::Get("BASIC_CLOSE"),
-                      [d] { d->OnClickClose(); }, nullptr, 34);
+  layerui::MakeButton(
+      "HeroCard", d->i_objDetailPopup, {-140, -170, 0}, 240, 70, Localization::Get("SUPER_CHOICE_HERO_CARD"),
+      [d] { d->OnClickHeroDetail(); }, nullptr, 34);
+  layerui::MakeButton(
+      "Pick", d->i_objDetailPopup, {140, -170, 0}, 240, 70, Localization::Get("SUPER_CHOICE_PICK"),
+      [d] { d->OnClickBuy(); }, nullptr, 34);
+  layerui::MakeButton(
+      "DetailClose", d->i_objDetailPopup, {0, -280, 0}, 240, 66, Localization::Get("BASIC_CLOSE"),
+      [d] { d->OnClickClose(); }, nullptr, 34);
   d->i_objDetailPopup->SetActive(false);
   return d;
 }
@@ -107,7 +111,7 @@ void SuperChoicePopupDetail::SetHeroStar(const HeroInfo& hero, const std::vector
     Sprite* star = stars[k];
     star->gameObject().SetActive(i < m);
     if (i >= m) continue;
-    const char* name = i >= f   ? (i < r ? "tessar_icon_star" : "tessar_icon_star2")
+    const char* name = i >= f               ? (i < r ? "tessar_icon_star" : "tessar_icon_star2")
                        : r < f && i < f - r ? "tessar_icon_star4"
                                             : "tessar_icon_star3";
     star->SetSpriteName(name);
@@ -141,7 +145,9 @@ void SuperChoicePopupDetail::SetInfo(const std::string& answer) {
     // A slot's tap opens its sub-popup; the cell drops its listeners when switched off.
     if (m_slotListeners.size() < i_objHeros.size()) m_slotListeners.assign(i_objHeros.size(), 0);
     slot->RemoveDidClick(m_slotListeners[i]);
-    m_slotListeners[i] = slot->AddDidClick([this, i](heroes::HeroThumbScript&) { OnClickDetailPopup(std::to_string(i)); });
+    m_slotListeners[i] = slot->AddDidClick([this, i](heroes::HeroThumbScript&) {
+      OnClickDetailPopup(std::to_string(i));
+    });
     m_nChoiceIdx[i] = (*read)[i].idx;
     m_nChoiceHeroes[i] = (*read)[i].hero;
   }

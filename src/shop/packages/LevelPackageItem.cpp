@@ -107,7 +107,8 @@ std::string LevelPackageItem::GetSecondReward() const {
 
 void LevelPackageItem::SetReward(const std::string& code, engine::ui::Sprite* icon, engine::ui::Label* count) {
   if (!icon || !count) return;
-  GameObject* slot = icon->gameObject().transform().parent() ? &icon->gameObject().transform().parent()->gameObject() : nullptr;
+  GameObject* slot = icon->gameObject().transform().parent() ? &icon->gameObject().transform().parent()->gameObject()
+                                                             : nullptr;
   if (code.empty()) {
     if (slot) slot->SetActive(false);
     count->SetText("");
@@ -169,8 +170,8 @@ std::vector<LevelPackageItem*> MakeLevelPackageRows(GameObject& parent) {
     const float x = (i / perColumn == 0 ? -160.0f : 160.0f);
     const float y = -static_cast<float>(i % perColumn) * (LevelPackageItem::kHeight + 4);
     o->transform().SetLocalPosition({x, y, 0});
-    row->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, LevelPackageItem::kWidth, LevelPackageItem::kHeight, "package_row_bg",
-                                          Color::FromBytes(0x40, 0x48, 0x5c), 3);
+    row->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, LevelPackageItem::kWidth, LevelPackageItem::kHeight,
+                                          "package_row_bg", Color::FromBytes(0x40, 0x48, 0x5c), 3);
     row->i_labelDesc = layerui::MakeLabel("Desc", o, {-70, 0, 0}, 150, LevelPackageItem::kHeight - 4, 18, 6);
     row->i_labelDesc->SetAlignment(engine::ui::TextAlign::Left);
     row->i_labelDesc->SetOverflow(engine::ui::Overflow::ShrinkContent);

@@ -21,10 +21,10 @@ struct LevelPackageReward {
 };
 
 struct LevelPackageRule {
-  std::string boughtKey;  // the bought-package record that marks it bought ("BEGINNER")
-  std::string level0Key;  // the description of the step paid at once
-  std::string levelKey;   // the description of a level step ("{0}": the level)
-  bool twoSlots = false;  // a second reward and the gems as item slots, else one gem label
+  std::string boughtKey;                    // the bought-package record that marks it bought ("BEGINNER")
+  std::string level0Key;                    // the description of the step paid at once
+  std::string levelKey;                     // the description of a level step ("{0}": the level)
+  bool twoSlots = false;                    // a second reward and the gems as item slots, else one gem label
   std::vector<LevelPackageReward> rewards;  // in row order
 };
 
@@ -49,7 +49,7 @@ class LevelPackageItem : public engine::Component {
 
   engine::ui::Sprite* i_spriteBG = nullptr;
   int m_nLevel = 0;
-  engine::ui::Label* i_labelGem = nullptr;  // the one-gem-label rows
+  engine::ui::Label* i_labelGem = nullptr;      // the one-gem-label rows
   engine::ui::Sprite* i_spriteItem1 = nullptr;  // the two-slot rows: second reward
   engine::ui::Label* i_labelItem1 = nullptr;
   engine::ui::Sprite* i_spriteItem2 = nullptr;  // the two-slot rows: gems

@@ -14,7 +14,9 @@ constexpr float kCameraDepth = 5.0f;  // over the lobby, under the toast
 engine::Ref<PackagePreviewHost> g_host;
 }  // namespace
 
-void PackagePreviewHost::Bind(engine::ClassBinder<PackagePreviewHost>& b) { b.Method("Hide", &PackagePreviewHost::Hide); }
+void PackagePreviewHost::Bind(engine::ClassBinder<PackagePreviewHost>& b) {
+  b.Method("Hide", &PackagePreviewHost::Hide);
+}
 
 PackagePreviewHost& PackagePreviewHost::Open(int position) {
   PackagePreviewHost* host = g_host.Get();
@@ -24,7 +26,8 @@ PackagePreviewHost& PackagePreviewHost::Open(int position) {
     g_host = host;
     engine::ui::UICamera* cam = layerui::MakeCamera(root, kCameraDepth);
     GameObject* frame = GameObject::Create("Frame", &cam->gameObject());
-    auto* shade = layerui::MakeSprite("Shade", frame, {0, 0, 0}, 720, 1280, "popup_shade", Color::FromBytes(0x10, 0x12, 0x18, 0xf0), 0);
+    auto* shade = layerui::MakeSprite("Shade", frame, {0, 0, 0}, 720, 1280, "popup_shade",
+                                      Color::FromBytes(0x10, 0x12, 0x18, 0xf0), 0);
     shade->SetTouchable(true);
     layerui::MakeLabel("Title", frame, {0, 590, 0}, 500, 50, 34, 6, Color::FromBytes(0xff, 0xd8, 0x60))
         ->SetText(engine::ui::Localization::Get("GETINFO_PACKAGE"));

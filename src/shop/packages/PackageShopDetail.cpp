@@ -53,8 +53,9 @@ PackageShopDetail* PackageShopDetail::Make(GameObject& parent) {
   d->i_scroll = view->AddComponent<engine::ui::ScrollView>();
   d->i_scroll->movement = engine::ui::Movement::Vertical;
   d->i_tableItem = GameObject::Create("Table", view);
-  d->i_tableItem->transform().SetLocalPosition(
-      {0, kViewCentreY + kViewHeight / 2.0f - ShopPackageItem::kHeight / 2.0f - 5, 0});
+  d->i_tableItem->transform().SetLocalPosition({0,
+                                                kViewCentreY + kViewHeight / 2.0f - ShopPackageItem::kHeight / 2.0f - 5,
+                                                0});
   d->i_objBody->SetActive(false);
   d->m_objPool = GameObject::Create("Pool", root);
   d->m_objPool->SetActive(false);
@@ -84,7 +85,7 @@ void PackageShopDetail::GetServerData(const std::string& key) {
 }
 
 void PackageShopDetail::SetDoublePackage() {
-  static const char* const kKeys[] = {"TRAINING",     "BATTLE",        "POPTION", "MIRACLE", "MIRACLE_PLUS",
+  static const char* const kKeys[] = {"TRAINING",     "BATTLE",        "POPTION", "MIRACLE",       "MIRACLE_PLUS",
                                       "PIECE_COUPON", "MOON_BLESSING", "FIGHTER", "ULTRA_PREMIUM2"};
   for (const char* k : kKeys) m_listDouble.emplace_back(k);
   m_listDouble.push_back(CUtils::GetGuerillaEventName(static_cast<int>(GuerillaEvent::RHEA)));
@@ -113,7 +114,8 @@ void PackageShopDetail::AddTitle(int section, int y) {
   title->transform().SetLocalPosition({0, top, 0});
   layerui::MakeSprite("BG", title, {0, 0, 0}, ShopPackageItem::kWidth, kTitleHeight - 20, "package_section_title",
                       Color::FromBytes(0x25, 0x2b, 0x38), 2);
-  layerui::MakeLabel("Text", title, {0, 0, 0}, ShopPackageItem::kWidth - 40, 60, 30, 6, Color::FromBytes(0xff, 0xd8, 0x60))
+  layerui::MakeLabel("Text", title, {0, 0, 0}, ShopPackageItem::kWidth - 40, 60, 30, 6,
+                     Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get(Format("PACKAGE_SHOP_SECTION_{0}", section)));
 }
 

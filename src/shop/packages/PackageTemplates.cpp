@@ -56,11 +56,13 @@ ShopPackageItem* MakePackageTemplate(const std::string& pkey, GameObject& parent
   }
   if (id == G::SUPER_CHOICE) {
     engine::Ref<GameObject> self(&root);
-    layerui::MakeButton("Choice", &root, {-200, -140, 0}, 200, 64,
-                        engine::ui::Localization::Get("BUTTON_SUPER_CHOICE_SELECT"), [self] {
-                          if (GameObject* o = self.Get())
-                            if (auto* t = o->GetComponent<ShopPackageItem>()) t->OnClickSuperChoice();
-                        }, nullptr, 7);
+    layerui::MakeButton(
+        "Choice", &root, {-200, -140, 0}, 200, 64, engine::ui::Localization::Get("BUTTON_SUPER_CHOICE_SELECT"),
+        [self] {
+          if (GameObject* o = self.Get())
+            if (auto* t = o->GetComponent<ShopPackageItem>()) t->OnClickSuperChoice();
+        },
+        nullptr, 7);
   }
   return tile;
 }

@@ -35,10 +35,12 @@ class PackageBuyButton : public engine::ui::Button {
   static void Bind(engine::ClassBinder<PackageBuyButton>&) {}
   void OnTouchClick() override {
     if (!isEnabled()) {
-      const auto* tile = gameObject().transform().parent() ? gameObject().transform().parent()->gameObject().GetComponent<ShopPackageItem>() : nullptr;
+      const auto* tile = gameObject().transform().parent()
+                             ? gameObject().transform().parent()->gameObject().GetComponent<ShopPackageItem>()
+                             : nullptr;
       const auto* price = tile ? tile->i_labelPrice : nullptr;
-      engine::log::Info(kArea, "package " + (tile ? tile->key() : std::string("?")) + " cannot be bought now: " +
-                                   (price ? price->text() : std::string()));
+      engine::log::Info(kArea, "package " + (tile ? tile->key() : std::string("?")) +
+                                   " cannot be bought now: " + (price ? price->text() : std::string()));
       return;
     }
     Button::OnTouchClick();
@@ -137,8 +139,8 @@ ShopPackageItem* ShopPackageItem::Make(GameObject& parent, const std::string& ke
   t->i_labelMileage = layerui::MakeLabel("Mileage", root, {250, 168, 0}, 140, 30, 18, 6,
                                          Color::FromBytes(0xff, 0xd8, 0x60));
   for (int i = 0; i < parts.cardLines; ++i) {
-    Label* l = layerui::MakeLabel(("Line" + std::to_string(i)).c_str(), root, {-40, 60.0f - 40.0f * i, 0}, 560, 36,
-                                  20, 6);
+    Label* l = layerui::MakeLabel(("Line" + std::to_string(i)).c_str(), root, {-40, 60.0f - 40.0f * i, 0}, 560, 36, 20,
+                                  6);
     l->SetOverflow(engine::ui::Overflow::ShrinkContent);
     t->i_labelTemp.push_back(l);
   }
@@ -241,7 +243,10 @@ void ShopPackageItem::SetPriceInfo() {
     if (d >= 1) SetButton(d < 2);
     FillCardLines("28", 3);
   } else if (k == "GEM_08" || k == "GEM_22" || k == "GEM_33" || k == "GEM_96") {
-    const char* record = k == "GEM_08" ? "BEGINNER" : k == "GEM_22" ? "MASTER" : k == "GEM_33" ? "MASTER_2" : "MASTER_3";
+    const char* record = k == "GEM_08"   ? "BEGINNER"
+                         : k == "GEM_22" ? "MASTER"
+                         : k == "GEM_33" ? "MASTER_2"
+                                         : "MASTER_3";
     const bool bought = HasPurchase(record);
     if (i_labelPrice) i_labelPrice->SetText(bought ? Localization::Get("SPECIAL_CHAPTER_PURCHASED") : Price());
     SetButton(!bought);
@@ -287,11 +292,12 @@ void ShopPackageItem::FillDescription() {
       i_labelDesc->SetText("");
       return;
     }
-    const auto digit = std::find_if(p.begin(), p.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    const auto digit = std::find_if(p.begin(), p.end(),
+                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     const std::string prefix(p.begin(), digit);
     const float value = CUtils::ParseFloat(std::string(digit, p.end())) * 150.0f;
-    i_labelDesc->SetText(
-        Format(Localization::Get("SHOP_PACKAGE_16_DESC_1"), Format("{0}{1:#,##0.##}", prefix, value), Price()));
+    i_labelDesc->SetText(Format(Localization::Get("SHOP_PACKAGE_16_DESC_1"), Format("{0}{1:#,##0.##}", prefix, value),
+                                Price()));
   } else if (k == "GEM_22" || k == "GEM_33" || k == "GEM_96") {
     i_labelDesc->SetText(Format(Localization::Get(Format("SHOP_PACKAGE_{0}_DESC_2", n)), Price()));
   } else if (known && (number == 68 || (number >= 46 && number <= 57))) {
@@ -303,7 +309,9 @@ void ShopPackageItem::FillDescription() {
     std::optional<engine::DateTime> end;
     if (!m_strEtime.empty() && m_strEtime.rfind("21", 0) != 0) {
       end = ReadEndTime(m_strEtime);
-      if (!end) engine::log::Warning(kArea, "package " + k + ": the end time \"" + m_strEtime + "\" is no yyyyMMddHHmm, shown without an end");
+      if (!end)
+        engine::log::Warning(kArea, "package " + k + ": the end time \"" + m_strEtime +
+                                        "\" is no yyyyMMddHHmm, shown without an end");
     }
     if (end) {
       const double left = end->SecondsSince(CUtils::GetEventTime());
@@ -391,8 +399,10 @@ void ShopPackageItem::SetDoubleEvent() {
   m_objDouble = GameObject::Create("DoubleEvent", &i_texutreBG->gameObject());
   // Over the tile's top left corner, above the description.
   m_objDouble->transform().SetLocalPosition({-270, 170, 0});
-  layerui::MakeSprite("Badge", m_objDouble, {0, 0, 0}, 110, 36, "package_double_badge", Color::FromBytes(0xe0, 0x40, 0x40), 9);
-  layerui::MakeLabel("Text", m_objDouble, {0, 0, 0}, 100, 30, 20, 10)->SetText(Localization::Get("PACKAGE_DOUBLE_BADGE"));
+  layerui::MakeSprite("Badge", m_objDouble, {0, 0, 0}, 110, 36, "package_double_badge",
+                      Color::FromBytes(0xe0, 0x40, 0x40), 9);
+  layerui::MakeLabel("Text", m_objDouble, {0, 0, 0}, 100, 30, 20, 10)
+      ->SetText(Localization::Get("PACKAGE_DOUBLE_BADGE"));
 }
 
 void ShopPackageItem::OnClickBuy() {

@@ -32,9 +32,9 @@ void ChoiceTessarBoxDetail::Awake() {
   engine::ui::Sprite* key = layerui::MakeSprite("Key", root, {-50, -10, 0}, 56, 56, "", Color::White(), 12);
   CThumbnailManager::Instance().SetItemThumb(key, kKeyItem);
   i_labelTessarOpenItemCount = layerui::MakeLabel("Count", root, {40, -10, 0}, 120, 40, 28, 12);
-  i_objButtonOK = &layerui::MakeButton("OK", root, {-135, -150, 0}, 240, 80, Localization::Get("BASIC_OK"),
-                                       [this] { OnPressOk(); })
-                       ->gameObject();
+  i_objButtonOK = &layerui::MakeButton("OK", root, {-135, -150, 0}, 240, 80, Localization::Get("BASIC_OK"), [this] {
+                     OnPressOk();
+                   })->gameObject();
   i_objButtonMove = &layerui::MakeButton("Move", root, {-135, -150, 0}, 240, 80,
                                          Localization::Get("CHOICE_TESSAR_BOX_MOVE_SHOP"), [this] { OnClickMove(); })
                          ->gameObject();

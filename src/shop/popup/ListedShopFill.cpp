@@ -87,8 +87,8 @@ bool SecondsToServerHour(const std::string& text, long long& seconds) {
   if (month < 1 || month > 12 || day < 1 || day > 31) return false;
   const long long target = DaysFromCivil(year, month, day) * 86400 + hour * 3600LL;
   constexpr long long kServerZone = 9 * 3600;
-  const double now = engine::WallClock::UtcNow() +
-                     static_cast<double>(CUserData::Instance().userInfoData.nTimeGap) + kServerZone;
+  const double now = engine::WallClock::UtcNow() + static_cast<double>(CUserData::Instance().userInfoData.nTimeGap) +
+                     kServerZone;
   seconds = static_cast<long long>(static_cast<double>(target) - now);
   return true;
 }

@@ -5,11 +5,11 @@
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/rules/CTimerManager.h"
-#include "engine/time/Time.h"
-#include "shop/popup/ShopUI.h"
 #include "engine/application/Log.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "shop/popup/ShopUI.h"
 
 namespace shop {
 
@@ -22,7 +22,8 @@ MazeShopDetail* MazeShopDetail::Make(GameObject& parent) {
   d->i_labelTitle = layerui::MakeLabel("Title", root, {0, 520, 0}, 560, 50, 34, 6,
                                        engine::Color::FromBytes(0xff, 0xd8, 0x60));
   d->i_labelTitle->SetText(engine::ui::Localization::Get("MAZE_SHOP"));
-  d->i_labelTime = layerui::MakeLabel("Time", root, {0, 475, 0}, 560, 32, 20, 6, engine::Color::FromBytes(0xe0, 0xe4, 0xf0));
+  d->i_labelTime = layerui::MakeLabel("Time", root, {0, 475, 0}, 560, 32, 20, 6,
+                                      engine::Color::FromBytes(0xe0, 0xe4, 0xf0));
   d->BuildPool(460, 880);
   return d;
 }
@@ -63,7 +64,8 @@ engine::Routine MazeShopDetail::UpdateTime() {
     const int remaining = start - static_cast<int>(engine::Time::realtimeSinceStartup() - startClock);
     m_nRemainTime = remaining;
     if (remaining < 1) {
-      ErrorPopupUI::Instance().Show("", engine::ui::Localization::Get("MAZE_SHOP_CLOSED_DESC"), 1, &gameObject(), "Close");
+      ErrorPopupUI::Instance().Show("", engine::ui::Localization::Get("MAZE_SHOP_CLOSED_DESC"), 1, &gameObject(),
+                                    "Close");
       co_return;
     }
     i_labelTime->SetText(engine::ui::Format(desc, CTimerManager::GetVeryShortTimeString(remaining)));

@@ -50,8 +50,8 @@ void MileageShopHeroContent::SetInfo(const net::shop::MileagePreview& entry) {
     heroes::HeroThumbScript* thumb = i_scriptTeamHeroThumb[a];
     if (a < entry.heroes.size() && entry.heroes[a].size() > 1) {
       const int heroId = CUtils::ParseInt(entry.heroes[a].substr(1));
-      thumb->SetHeroThumb(
-          CGameManager::Instance().GenerateHeroInfoData(heroId, 1, 0, 0, 1, 1, 1, true, 0, 0, 0, 0, 0, "", 0));
+      thumb->SetHeroThumb(CGameManager::Instance().GenerateHeroInfoData(heroId, 1, 0, 0, 1, 1, 1, true, 0, 0, 0, 0, 0,
+                                                                        "", 0));
     } else {
       thumb->SetBlank();
     }
@@ -62,7 +62,8 @@ void MileageShopHeroContent::SetInfo(const net::shop::MileagePreview& entry) {
 
 void MileageShopDetail::Bind(engine::ClassBinder<MileageShopDetail>& b) {
   b.Method("GetServerData", &MileageShopDetail::GetServerData);
-  b.Method("SetItemList", static_cast<void (MileageShopDetail::*)(const std::string&)>(&MileageShopDetail::SetItemList));
+  b.Method("SetItemList",
+           static_cast<void (MileageShopDetail::*)(const std::string&)>(&MileageShopDetail::SetItemList));
   b.Method("ServerError", &MileageShopDetail::ServerError);
   b.Method("OnClickDetail", &MileageShopDetail::OnClickDetail);
   b.Method("OnClickCloseDetail", &MileageShopDetail::OnClickCloseDetail);
@@ -94,10 +95,11 @@ MileageShopDetail* MileageShopDetail::Make(GameObject& parent) {
                      engine::Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get("MILEAGE_SHOP_NEXT"));
   for (int a = 0; a < kPreviews; ++a)
-    d->i_mileageShopHeroes.push_back(
-        MileageShopHeroContent::Make(*d->i_objNextInfo, Format("Next{0}", a), 250.0f - 230.0f * static_cast<float>(a)));
-  layerui::MakeButton("CloseNext", d->i_objNextInfo, {0, -400, 0}, 200, 56, Localization::Get("BUTTON_CLOSE"),
-                      [d] { d->OnClickCloseDetail(); }, nullptr, 14);
+    d->i_mileageShopHeroes.push_back(MileageShopHeroContent::Make(*d->i_objNextInfo, Format("Next{0}", a),
+                                                                  250.0f - 230.0f * static_cast<float>(a)));
+  layerui::MakeButton(
+      "CloseNext", d->i_objNextInfo, {0, -400, 0}, 200, 56, Localization::Get("BUTTON_CLOSE"),
+      [d] { d->OnClickCloseDetail(); }, nullptr, 14);
   d->i_objNextInfo->SetActive(false);
   return d;
 }

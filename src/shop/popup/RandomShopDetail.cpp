@@ -50,12 +50,11 @@ RandomShopDetail* RandomShopDetail::Make(GameObject& parent) {
   d->i_labelTitle->SetText(Localization::Get("RANDOM_SHOP"));
   d->i_labelRefreshTime = layerui::MakeLabel("RefreshTime", root, {-140, 455, 0}, 360, 40, 24, 6);
   engine::Ref<GameObject> self(root);
-  d->i_objRefresh = &layerui::MakeButton("Refresh", root, {190, 455, 0}, 200, 64, Localization::Get("RANDOM_SHOP_REFRESH"),
-                                         [self] {
-                                           if (GameObject* o = self.Get())
-                                             if (auto* page = o->GetComponent<RandomShopDetail>()) page->RefreshItems();
-                                         })
-                         ->gameObject();
+  d->i_objRefresh =
+      &layerui::MakeButton("Refresh", root, {190, 455, 0}, 200, 64, Localization::Get("RANDOM_SHOP_REFRESH"), [self] {
+         if (GameObject* o = self.Get())
+           if (auto* page = o->GetComponent<RandomShopDetail>()) page->RefreshItems();
+       })->gameObject();
   // The VIP badge over the button's corner: shown while the VIP refreshes for free.
   engine::ui::Label* vip = layerui::MakeLabel("VIPRefresh", d->i_objRefresh, {0, 44, 0}, 160, 28, 18, 9,
                                               Color::FromBytes(0xff, 0xd0, 0x60));
@@ -158,14 +157,15 @@ int RandomShopDetail::GetNextRefreshTime(int hour) {
 }
 
 void RandomShopDetail::SetRefreshTime() {
-  const std::int64_t now =
-      static_cast<std::int64_t>(engine::WallClock::UtcNow()) + CUserData::Instance().userInfoData.nTimeGap;
+  const std::int64_t now = static_cast<std::int64_t>(engine::WallClock::UtcNow()) +
+                           CUserData::Instance().userInfoData.nTimeGap;
   const std::int64_t day = now - ((now % 86400) + 86400) % 86400;
   const int hour = static_cast<int>((now - day) / 3600);
   const std::int64_t next = day + static_cast<std::int64_t>(GetNextRefreshTime(hour)) * 3600;
   const std::int64_t local = next + engine::WallClock::LocalOffsetSeconds(static_cast<double>(next));
   const std::int64_t ofDay = ((local % 86400) + 86400) % 86400;
-  const std::string clock = Format("{0:D2}:{1:D2}", static_cast<int>(ofDay / 3600), static_cast<int>(ofDay % 3600 / 60));
+  const std::string clock = Format("{0:D2}:{1:D2}", static_cast<int>(ofDay / 3600),
+                                   static_cast<int>(ofDay % 3600 / 60));
   i_labelRefreshTime->SetText(Format(Localization::Get("RANDOM_SHOP_REFRESH_TIME"), clock));
 }
 

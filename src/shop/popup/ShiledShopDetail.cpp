@@ -73,7 +73,8 @@ ShiledShopDetail* ShiledShopDetail::Make(GameObject& parent) {
   d->i_objConfirmPopup = confirm;
   layerui::MakeSprite("Shade", confirm, {0, 0, 0}, 700, 1180, "shop_blocker", Color{0, 0, 0, 0.6f}, 30)
       ->SetTouchable(true);
-  layerui::MakeSprite("BG", confirm, {0, 0, 0}, 520, 520, "04_image_03_default", Color::FromBytes(0x2c, 0x33, 0x44), 31);
+  layerui::MakeSprite("BG", confirm, {0, 0, 0}, 520, 520, "04_image_03_default", Color::FromBytes(0x2c, 0x33, 0x44),
+                      31);
   layerui::MakeLabel("Title", confirm, {0, 210, 0}, 480, 44, 30, 32, Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get("SHIELD_SHOP_CONFIRM_TITLE"));
   d->i_spriteShield = layerui::MakeSprite("Shield", confirm, {-150, 100, 0}, 100, 100, "000_shield_on_normal",

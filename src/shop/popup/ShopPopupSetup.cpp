@@ -10,8 +10,8 @@
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "lobby/LobbyHooks.h"
 #include "net/commands/LobbyCommands.h"
-#include "shop/popup/ListedShopRoutes.h"
 #include "shop/popup/ChoiceTessarBoxDetail.h"
+#include "shop/popup/ListedShopRoutes.h"
 #include "shop/popup/PriceCheckPopup.h"
 #include "shop/popup/ShopUI.h"
 #include "teams/training/TrainingNeighbours.h"
@@ -94,13 +94,14 @@ void InstallShopPopup() {
                         [](engine::GameObject& lobby) { ShopUI::Instance().ShowStaminaShop(&lobby, "SetPlayerStat"); });
 
   // The main screen's event shop button: the item shop's event page with the answer's lists.
-  LobbyHooks::Current().neighbours.MainScreens().RegisterEventShop(
-      [](const std::string& limits, const std::string& list, int shopId, engine::GameObject* receiver,
-         const std::string& method) {
-        ShopUI& ui = ShopUI::Instance();
-        ui.SetEventShopList(limits, list, shopId);
-        ui.ShowEventShop(receiver, method);
-      });
+  LobbyHooks::Current().neighbours.MainScreens().RegisterEventShop([](const std::string& limits,
+                                                                      const std::string& list, int shopId,
+                                                                      engine::GameObject* receiver,
+                                                                      const std::string& method) {
+    ShopUI& ui = ShopUI::Instance();
+    ui.SetEventShopList(limits, list, shopId);
+    ui.ShowEventShop(receiver, method);
+  });
   // The event and mileage pages' routes.
   RegisterListedShopRoutes();
   // The random page, the Sanc page with a sample ladder list, the choice box question.

@@ -23,7 +23,8 @@ constexpr const char* kArea = "stamina shop";
 
 void StaminaShopDetail::Bind(engine::ClassBinder<StaminaShopDetail>& b) {
   b.Method("GetServerData", &StaminaShopDetail::GetServerData);
-  b.Method("SetItemList", static_cast<void (StaminaShopDetail::*)(const std::string&)>(&StaminaShopDetail::SetItemList));
+  b.Method("SetItemList",
+           static_cast<void (StaminaShopDetail::*)(const std::string&)>(&StaminaShopDetail::SetItemList));
   b.Method("ServerError", &StaminaShopDetail::ServerError);
   b.Method("HideWarning", &StaminaShopDetail::HideWarning);
 }
@@ -101,8 +102,8 @@ void StaminaShopDetail::SetWarning(int kind, int amount) {
     i_labelWarning->SetText(Format(Localization::Get("ERROR_ITEM_DESC"), Localization::Get("ITEM_TITLE_P24"),
                                    amount - owned, owned, amount));
   } else if (kind == 1) {
-    i_labelWarning->SetText(
-        Format(Localization::Get("ERROR_STAMINA"), CUserData::Instance().userInfoData.nCurrentStamina, amount));
+    i_labelWarning->SetText(Format(Localization::Get("ERROR_STAMINA"),
+                                   CUserData::Instance().userInfoData.nCurrentStamina, amount));
   }
 }
 

@@ -46,7 +46,8 @@ void CoinShopUI::Awake() {
   i_objCoinShop = &layerui::MakeSprite("CoinShop", zoom, {0, 0, 0}, 660, 900, "coinshop_frame",
                                        Color::FromBytes(0x3a, 0x30, 0x1c), 1)
                        ->gameObject();
-  layerui::MakeLabel("Title", i_objCoinShop, {0, 400, 0}, 600, 50, 34, 3)->SetText(Localization::Get("SHOP_COIN_TITLE"));
+  layerui::MakeLabel("Title", i_objCoinShop, {0, 400, 0}, 600, 50, 34, 3)
+      ->SetText(Localization::Get("SHOP_COIN_TITLE"));
   // Two packs a line: the tile is named by its price row, its buy button buys it.
   for (int n = 1; n <= kPackCount; ++n) {
     const float x = n % 2 == 1 ? -155.0f : 155.0f;
@@ -58,11 +59,13 @@ void CoinShopUI::Awake() {
                     ->gameObject();
     layerui::MakeSprite("Icon", t.object, {0, 70, 0}, 120, 120, "coinshop_pack", Color::FromBytes(0xe8, 0xc0, 0x40), 3);
     t.count = layerui::MakeLabel("CountLabel", t.object, {0, -20, 0}, 270, 40, 32, 4);
-    t.bonus = layerui::MakeLabel("BonusLabel", t.object, {0, -60, 0}, 270, 30, 22, 4, Color::FromBytes(0x60, 0xff, 0x60));
+    t.bonus = layerui::MakeLabel("BonusLabel", t.object, {0, -60, 0}, 270, 30, 22, 4,
+                                 Color::FromBytes(0x60, 0xff, 0x60));
     GameObject* tileObj = t.object;
     Label* priceCaption = nullptr;
-    layerui::MakeButton("BuyButton", t.object, {0, -120, 0}, 230, 70, "",
-                        [this, tileObj] { OnClickBuyItem(tileObj); }, &priceCaption, 5);
+    layerui::MakeButton(
+        "BuyButton", t.object, {0, -120, 0}, 230, 70, "", [this, tileObj] { OnClickBuyItem(tileObj); }, &priceCaption,
+        5);
     layerui::MakeSprite("Gem", t.object, {-60, -120, 0}, 40, 40, "gem", Color::FromBytes(0x60, 0xc0, 0xff), 22);
     t.price = priceCaption;
   }
@@ -106,11 +109,10 @@ void CoinShopUI::OnClickBuyItem(GameObject* tile) {
   }
   m_itemPriceInfo = row;
   if (!CUtils::CheckBeforeBuy(row->strPrice, true)) return;  // the shortage shows itself
-  const std::string text =
-      row->nBonusCount < 1
-          ? Format(Localization::Get("SHOP_COIN_CONFIRM_POPUP"), Amount(row->strPrice), row->nCount)
-          : Format(Localization::Get("SHOP_COIN_CONFIRM_POPUP_WITH_BONUS"), Amount(row->strPrice), row->nCount,
-                   row->nBonusCount);
+  const std::string text = row->nBonusCount < 1 ? Format(Localization::Get("SHOP_COIN_CONFIRM_POPUP"),
+                                                         Amount(row->strPrice), row->nCount)
+                                                : Format(Localization::Get("SHOP_COIN_CONFIRM_POPUP_WITH_BONUS"),
+                                                         Amount(row->strPrice), row->nCount, row->nBonusCount);
   PopupUI::Instance().Show("", text, 2, &gameObject(), "BuyItem", "", Value(row->strServerCode));
 }
 

@@ -71,8 +71,10 @@ void MiniShopDetail::Awake() {
   i_spriteIcon = layerui::MakeSprite("Icon", frame, {0, 160, 0}, 180, 180, "", Color::White(), 12);
   i_labelSummery = layerui::MakeLabel("Summary", frame, {0, 30, 0}, 560, 50, 36, 12);
   i_labelDesc = layerui::MakeLabel("Desc", frame, {0, -60, 0}, 560, 110, 26, 12);
-  layerui::MakeButton("Button1", frame, {-145, -200, 0}, 260, 90, "", [this] { OnClickButton1(); }, &i_labelButton1, 14);
-  layerui::MakeButton("Button2", frame, {145, -200, 0}, 260, 90, "", [this] { OnClickButton2(); }, &i_labelButton2, 14);
+  layerui::MakeButton(
+      "Button1", frame, {-145, -200, 0}, 260, 90, "", [this] { OnClickButton1(); }, &i_labelButton1, 14);
+  layerui::MakeButton(
+      "Button2", frame, {145, -200, 0}, 260, 90, "", [this] { OnClickButton2(); }, &i_labelButton2, 14);
   i_objButton1_sub = GameObject::Create("Button1Sub", frame);
   i_objButton1_sub->transform().SetLocalPosition({-145, -280, 0});
   layerui::MakeSprite("Gem", i_objButton1_sub, {-40, 0, 0}, 36, 36, "gem", Color::FromBytes(0x60, 0xc0, 0xff), 13);

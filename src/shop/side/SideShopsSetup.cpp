@@ -33,7 +33,8 @@ void InstallSideShops() {
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.neighbours.coinShop = std::make_shared<CoinShopNeighbour>();
   CoreHooks::Current().miniShop = std::make_shared<MiniShopContent>();
-  LobbyRoutes::Register("coinshop", [](GameObject&) { CoinShopUI::Instance().ShowCoinShop(Header(), "SetPlayerStat"); });
+  LobbyRoutes::Register("coinshop",
+                        [](GameObject&) { CoinShopUI::Instance().ShowCoinShop(Header(), "SetPlayerStat"); });
   // The mini shops with sample shortages.
   LobbyRoutes::Register("minishop:gems",
                         [](GameObject&) { ErrorPopupUI::Instance().ShowMiniShopPopup(MiniShopMode::GEMS, 3000); });

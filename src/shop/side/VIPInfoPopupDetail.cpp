@@ -61,7 +61,8 @@ void VIPInfoPopupDetail::Awake() {
   layerui::MakeSprite("Window", page, {0, 0, 0}, 680, 1160, "vip_frame", Color::FromBytes(0x2c, 0x22, 0x3c), 1);
   layerui::MakeLabel("Heading", page, {0, 540, 0}, 600, 44, 32, 3)->SetText(Localization::Get("VIP_INFO_TITLE"));
   i_labelVIP = layerui::MakeLabel("VIPLevel", page, {-230, 470, 0}, 180, 44, 32, 3, Color::FromBytes(0xff, 0xd0, 0x40));
-  Sprite* barBack = layerui::MakeSprite("VIPBarBack", page, {70, 480, 0}, 380, 26, "bar_back", Color{0.1f, 0.1f, 0.1f, 1}, 2);
+  Sprite* barBack = layerui::MakeSprite("VIPBarBack", page, {70, 480, 0}, 380, 26, "bar_back",
+                                        Color{0.1f, 0.1f, 0.1f, 1}, 2);
   (void)barBack;
   Sprite* bar = layerui::MakeSprite("VIPBar", page, {70, 480, 0}, 380, 26, "bar_vip", Color{0.3f, 0.8f, 1, 1}, 3);
   i_sliderVIP = bar->gameObject().AddComponent<ProgressBar>();
@@ -76,7 +77,8 @@ void VIPInfoPopupDetail::Awake() {
   i_labelVIPTabMileage1 = layerui::MakeLabel("TabMileage1", page, {-180, 340, 0}, 170, 26, 18, 3);
   i_labelVIPTabMileage2 = layerui::MakeLabel("TabMileage2", page, {0, 340, 0}, 170, 26, 18, 3);
   i_labelVIPTabMileage3 = layerui::MakeLabel("TabMileage3", page, {180, 340, 0}, 170, 26, 18, 3);
-  i_labelVIPInfoTitle = layerui::MakeLabel("InfoTitle", page, {0, 290, 0}, 600, 32, 22, 3, Color::FromBytes(0x60, 0xff, 0x60));
+  i_labelVIPInfoTitle = layerui::MakeLabel("InfoTitle", page, {0, 290, 0}, 600, 32, 22, 3,
+                                           Color::FromBytes(0x60, 0xff, 0x60));
   // The rows: one per bonus row of the table, laid out top down; hidden rows take no place.
   GameObject* gridObj = GameObject::Create("VIPInfoGrid", page);
   gridObj->transform().SetLocalPosition({0, 250, 0});
@@ -89,8 +91,8 @@ void VIPInfoPopupDetail::Awake() {
     // The row object holds its stripe and its value side by side, so the stripe's look does
     // not reach the text.
     GameObject* row = GameObject::Create(name, gridObj);
-    m_rowBackgrounds.push_back(
-        layerui::MakeSprite("Stripe", row, {0, 0, 0}, 620, static_cast<int>(kRowHeight), "vip_row", Color::White(), 2));
+    m_rowBackgrounds.push_back(layerui::MakeSprite("Stripe", row, {0, 0, 0}, 620, static_cast<int>(kRowHeight),
+                                                   "vip_row", Color::White(), 2));
     i_labelVIPValue.push_back(layerui::MakeLabel("Value", row, {0, 0, 0}, 600, 30, 20, 3));
   }
   layerui::MakeButton("Purchase", page, {-150, -530, 0}, 260, 70, Localization::Get("VIP_INFO_PURCHASE"),

@@ -34,7 +34,9 @@ class VIPInfoPopupDetail : public engine::Component {
   engine::ui::Label* sliderLabel() const { return i_labelVIPSlider; }
   engine::ui::Label* nextLabel() const { return i_labelVIPNext; }
   engine::ui::Label* titleLabel() const { return i_labelVIPInfoTitle; }
-  engine::ui::Label* tabLabel(int k) const { return k == 1 ? i_labelVIPTab1 : k == 2 ? i_labelVIPTab2 : i_labelVIPTab3; }
+  engine::ui::Label* tabLabel(int k) const {
+    return k == 1 ? i_labelVIPTab1 : k == 2 ? i_labelVIPTab2 : i_labelVIPTab3;
+  }
   engine::ui::Label* tabMileageLabel(int k) const {
     return k == 1 ? i_labelVIPTabMileage1 : k == 2 ? i_labelVIPTabMileage2 : i_labelVIPTabMileage3;
   }

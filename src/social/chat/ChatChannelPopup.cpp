@@ -31,8 +31,9 @@ ChatChannelPopup* ChatChannelPopup::Make(GameObject& parent, ChatUI& chat) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const float x = i % 2 == 0 ? -150.0f : 150.0f;
     const float y = 320.0f - 78.0f * static_cast<float>(i / 2);
-    Button* cell = layerui::MakeButton(std::to_string(rows[i].channel).c_str(), frame, {x, y, 0}, 280, 64,
-                                       Localization::Get(rows[i].captionKey), [] {}, nullptr, 42);
+    Button* cell = layerui::MakeButton(
+        std::to_string(rows[i].channel).c_str(), frame, {x, y, 0}, 280, 64, Localization::Get(rows[i].captionKey),
+        [] {}, nullptr, 42);
     auto* button = cell->gameObject().AddComponent<ChatChannelButton>();
     button->i_objPopup = popup;
     button->sprite = cell->GetComponent<Sprite>();
@@ -50,10 +51,12 @@ ChatChannelPopup* ChatChannelPopup::Make(GameObject& parent, ChatUI& chat) {
   popup->i_labelChannel = layerui::MakeLabel("ChannelNumber", frame, {0, -210, 0}, 200, 30, 20, 42);
   popup->i_labelChannel->SetText("1");
   popup->i_labelChannel->gameObject().SetActive(false);
-  layerui::MakeButton("ChannelOk", frame, {185, -270, 0}, 170, 70, Localization::Get("BASIC_OK"),
-                      [popup] { popup->ChangeManualChannel(); }, nullptr, 43);
-  layerui::MakeButton("ChannelClose", frame, {0, -390, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
-                      [popup] { popup->OnClickClose(); }, nullptr, 43);
+  layerui::MakeButton(
+      "ChannelOk", frame, {185, -270, 0}, 170, 70, Localization::Get("BASIC_OK"),
+      [popup] { popup->ChangeManualChannel(); }, nullptr, 43);
+  layerui::MakeButton(
+      "ChannelClose", frame, {0, -390, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
+      [popup] { popup->OnClickClose(); }, nullptr, 43);
   return popup;
 }
 

@@ -264,7 +264,7 @@ void ChatContent::FillLine() {
   i_labelTime->SetText(TimeText(m_nDate));
   const int level = CUtils::GetHeroLevelByExp(line.heroId, line.heroExp);
   HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(line.heroId, level, line.fusionCount, line.skinCount,
-                                                                 line.type, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
+                                                                line.type, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
   CThumbnailManager::Instance().SetHeroThumb(i_spriteIcon, hero.nDesignId, hero.nType);
   i_spriteIcon->gameObject().transform().SetLocalPosition({-250, 0, 0});
   i_spriteIcon->SetSize(100, 100);
@@ -301,8 +301,7 @@ void ChatContent::ShowTeamInfo() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_nWorldId == CUserData::Instance().userInfoData.nWorldId)
     TeamUI::Instance().GetTeamInfo(m_nMemberNo, nullptr, "");
-  else
-    TeamUI::Instance().GetGlobalTeamInfo(m_nWorldId, m_nMemberNo, nullptr, "");
+  else TeamUI::Instance().GetGlobalTeamInfo(m_nWorldId, m_nMemberNo, nullptr, "");
 }
 
 void ChatContent::CopyContent() {

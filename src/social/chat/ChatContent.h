@@ -53,15 +53,42 @@ class ChatContent : public engine::Component {
   void MemberId(std::int64_t id) { m_nMemberNo = id; }
   int worldId() const { return m_nWorldId; }
   // The parts and widgets, made and filled first when the line has not shown yet.
-  engine::GameObject* normal() { Realize(); return i_objNormal; }
-  engine::GameObject* notice() { Realize(); return i_objNotice; }
-  engine::ui::Label* nameLabel() { Realize(); return i_labelName; }
-  engine::ui::Label* contentLabel() { Realize(); return i_labelContent; }
-  engine::ui::Label* timeLabel() { Realize(); return i_labelTime; }
-  engine::ui::Label* roleLabel() { Realize(); return i_labelRole; }
-  engine::ui::Label* levelLabel() { Realize(); return i_labelDesc; }
-  engine::ui::Label* noticeLabel() { Realize(); return i_labelNotiContent; }
-  engine::ui::Sprite* ribbon() { Realize(); return i_spriteGuildIcon; }
+  engine::GameObject* normal() {
+    Realize();
+    return i_objNormal;
+  }
+  engine::GameObject* notice() {
+    Realize();
+    return i_objNotice;
+  }
+  engine::ui::Label* nameLabel() {
+    Realize();
+    return i_labelName;
+  }
+  engine::ui::Label* contentLabel() {
+    Realize();
+    return i_labelContent;
+  }
+  engine::ui::Label* timeLabel() {
+    Realize();
+    return i_labelTime;
+  }
+  engine::ui::Label* roleLabel() {
+    Realize();
+    return i_labelRole;
+  }
+  engine::ui::Label* levelLabel() {
+    Realize();
+    return i_labelDesc;
+  }
+  engine::ui::Label* noticeLabel() {
+    Realize();
+    return i_labelNotiContent;
+  }
+  engine::ui::Sprite* ribbon() {
+    Realize();
+    return i_spriteGuildIcon;
+  }
   // The hero look drawn: skin count, type and potential.
   int skinCount() const { return m_skin; }
   int heroType() const { return m_type; }

@@ -24,7 +24,7 @@ void ChatCoupon::Bind(ClassBinder<ChatCoupon>& b) {
 int ChatCoupon::Check(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   std::string code = first == std::string::npos ? std::string()
-                                                 : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+                                                : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
   std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
   for (const EventInfo& e : CUserData::Instance().userInfoData.eventList) {
     if (e.nEventType != GameEventType::COUPON || !CUtils::IsEventActiveByEventInfo(e)) continue;

@@ -66,8 +66,8 @@ void DecodeChatField(std::string_view field, std::string& out) {
 }
 
 bool IsChatNoticeKey(std::string_view key) {
-  static constexpr std::string_view keys[] = {"GUILD_CHAT_1", "GUILD_CHAT_2",  "GUILD_CHAT_3",  "GUILD_CHAT_4",
-                                              "GUILD_CHAT_5", "GUILD_CHAT_6",  "GUILD_CHAT_9",  "GUILD_CHAT_11",
+  static constexpr std::string_view keys[] = {"GUILD_CHAT_1",  "GUILD_CHAT_2", "GUILD_CHAT_3", "GUILD_CHAT_4",
+                                              "GUILD_CHAT_5",  "GUILD_CHAT_6", "GUILD_CHAT_9", "GUILD_CHAT_11",
                                               "GUILD_CHAT_18", "GUILD_CHAT_22"};
   for (std::string_view k : keys)
     if (k == key) return true;

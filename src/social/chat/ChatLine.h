@@ -14,8 +14,8 @@ class MyHeroInfo;
 namespace social {
 
 struct ChatLine {
-  std::string text;     // field 0 decoded (the field itself when it is no Base64)
-  std::string name;     // field 1 as sent (shown with its marks disabled)
+  std::string text;  // field 0 decoded (the field itself when it is no Base64)
+  std::string name;  // field 1 as sent (shown with its marks disabled)
   std::int64_t userId = 0;
   int heroExp = 0;
   int fusionCount = 0;
@@ -23,7 +23,7 @@ struct ChatLine {
   int type = 1;       // 1 when the look has no third part
   int potential = 0;  // 0 when the look has no fourth part
   int heroId = 0;
-  std::string role;  // "-1" (no role) or a localisation key
+  std::string role;            // "-1" (no role) or a localisation key
   std::optional<int> worldId;  // guild-war lines only
   std::string guildName;       // guild-war lines only
   int fieldCount = 0;

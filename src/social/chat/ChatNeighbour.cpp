@@ -13,8 +13,7 @@ namespace social {
 void ChatNeighbour::Init() { ChatUI::Instance(); }
 
 void ChatNeighbour::Show(int nType, const std::string& strGuildWarNo, const std::string& strGuildName,
-                         bool bGuildChatAlert, engine::GameObject* objReceiver, const std::string& strFunc,
-                         bool flag) {
+                         bool bGuildChatAlert, engine::GameObject* objReceiver, const std::string& strFunc, bool flag) {
   ChatUI::Instance().Show(nType, strGuildWarNo, strGuildName, bGuildChatAlert, objReceiver, strFunc, flag);
 }
 
@@ -29,10 +28,10 @@ void ChatNeighbour::SetGuildMessageDirect(std::int64_t nGuildId, const std::stri
 void ChatNeighbour::Install() {
   LobbyHooks& lobby = LobbyHooks::Current();
   lobby.neighbours.chat = std::make_shared<ChatNeighbour>();
-  lobby.neighbours.MainScreens().RegisterChat(
-      [](int channel, bool guildMark, engine::GameObject* receiver, const std::string& method) {
-        LobbyHooks::Current().neighbours.ChatUI().Show(channel, "", "", guildMark, receiver, method);
-      });
+  lobby.neighbours.MainScreens().RegisterChat([](int channel, bool guildMark, engine::GameObject* receiver,
+                                                 const std::string& method) {
+    LobbyHooks::Current().neighbours.ChatUI().Show(channel, "", "", guildMark, receiver, method);
+  });
   // The billing manager's announcement notice goes into the player's guild room.
   NetHooks::Current().guildMessageDirect = [](const std::string& text) {
     LobbyHooks::Current().neighbours.ChatUI().SetGuildMessageDirect(CUserData::Instance().userInfoData.nGuildId, text);

@@ -13,10 +13,10 @@ namespace social {
 class ChatSendRules {
  public:
   enum class Verdict {
-    Send,       // post the text
-    Pause,      // "CHAT_WARNING_1": within 3 s of the last send
-    Repeated,   // "CHAT_WARNING_2": the minute after a text sent four times
-    Empty,      // nothing to send (the input keeps its text)
+    Send,      // post the text
+    Pause,     // "CHAT_WARNING_1": within 3 s of the last send
+    Repeated,  // "CHAT_WARNING_2": the minute after a text sent four times
+    Empty,     // nothing to send (the input keeps its text)
   };
   // The toast key of a refusal; empty for Send and Empty.
   static const char* WarningKey(Verdict v);
@@ -29,9 +29,9 @@ class ChatSendRules {
   int duplicateCount() const { return m_nDuplicateCount; }
 
  private:
-  std::string m_strChatWord;  // the last text sent
-  int m_nDuplicateCount = 0;  // sends of that text after its first
-  engine::DateTime m_blockDate = engine::DateTime::FromMicros(INT64_MIN / 2);           // end of the 3 s pause
+  std::string m_strChatWord;                                                   // the last text sent
+  int m_nDuplicateCount = 0;                                                   // sends of that text after its first
+  engine::DateTime m_blockDate = engine::DateTime::FromMicros(INT64_MIN / 2);  // end of the 3 s pause
   engine::DateTime m_blockDuplicateDate = engine::DateTime::FromMicros(INT64_MIN / 2);  // end of the minute
 };
 

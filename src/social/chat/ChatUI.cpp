@@ -72,18 +72,19 @@ void ChatUI::Awake() {
                            ->gameObject();
   // The two tabs along the top.
   Label* worldCaption = nullptr;
-  Button* worldTab = layerui::MakeButton("WorldTab", frame, {-165, 510, 0}, 320, 76, "",
-                                         [this] { OnClickWorldChat(); }, &worldCaption, 5);
+  Button* worldTab = layerui::MakeButton(
+      "WorldTab", frame, {-165, 510, 0}, 320, 76, "", [this] { OnClickWorldChat(); }, &worldCaption, 5);
   i_spriteWorldChatButton = worldTab->GetComponent<Sprite>();
   i_labelWorldChatText = worldCaption;
   i_objAlertGuildWarChat = &layerui::MakeSprite("AlertGuildWar", &worldTab->gameObject(), {140, 26, 0}, 26, 26,
                                                 "alert_mark", Color::FromBytes(0xff, 0x40, 0x40), 8)
                                 ->gameObject();
-  Button* guildTab = layerui::MakeButton("GuildTab", frame, {165, 510, 0}, 320, 76, Localization::Get("CHAT_GUILD"),
-                                         [this] { OnClickGuildChat(); }, nullptr, 5);
+  Button* guildTab = layerui::MakeButton(
+      "GuildTab", frame, {165, 510, 0}, 320, 76, Localization::Get("CHAT_GUILD"), [this] { OnClickGuildChat(); },
+      nullptr, 5);
   i_spriteGuildChatButton = guildTab->GetComponent<Sprite>();
-  i_objAlertGuildChat = &layerui::MakeSprite("AlertGuild", &guildTab->gameObject(), {140, 26, 0}, 26, 26,
-                                             "alert_mark", Color::FromBytes(0xff, 0x40, 0x40), 8)
+  i_objAlertGuildChat = &layerui::MakeSprite("AlertGuild", &guildTab->gameObject(), {140, 26, 0}, 26, 26, "alert_mark",
+                                             Color::FromBytes(0xff, 0x40, 0x40), 8)
                              ->gameObject();
   layerui::MakeButton("Close", frame, {0, -520, 0}, 240, 70, Localization::Get("BASIC_CLOSE"),
                       [this] { OnClickClose(); });
@@ -120,14 +121,16 @@ void ChatUI::Awake() {
     field->SetTouchable(true);
     const Room room = static_cast<Room>(r);
     v.input->onSubmit.push_back(Callback::Of([this, room] { Submit(room); }));
-    layerui::MakeButton("Send", v.root, {250, -435, 0}, 140, 70, Localization::Get("CHAT_SEND"),
-                        [this, room] { Submit(room); }, nullptr, 5);
+    layerui::MakeButton(
+        "Send", v.root, {250, -435, 0}, 140, 70, Localization::Get("CHAT_SEND"), [this, room] { Submit(room); },
+        nullptr, 5);
     v.root->SetActive(false);
   }
   // The channel button and caption of the world view.
   Label* channelCaption = nullptr;
-  i_objChannelButton = &layerui::MakeButton("ChannelButton", m_rooms[0].root, {0, 430, 0}, 420, 60, "",
-                                            [this] { OnClickChannelChange(); }, &channelCaption, 5)
+  i_objChannelButton = &layerui::MakeButton(
+                            "ChannelButton", m_rooms[0].root, {0, 430, 0}, 420, 60, "",
+                            [this] { OnClickChannelChange(); }, &channelCaption, 5)
                             ->gameObject();
   i_labelChannel = channelCaption;
   // The guild notice bar with its edit button.
@@ -136,9 +139,9 @@ void ChatUI::Awake() {
                              ->gameObject();
   i_labelGuildNotice = layerui::MakeLabel("GuildNotice", i_objGuildNoticeBar, {-50, 0, 0}, 500, 100, 22, 4);
   i_labelGuildNotice->SetMaxLineCount(3);
-  i_btnSetNotice = &layerui::MakeButton("EditNotice", i_objGuildNoticeBar, {265, 0, 0}, 100, 60,
-                                        Localization::Get("CHAT_NOTICE_EDIT"), [this] { ShowSettingGuildNotice(); },
-                                        nullptr, 6)
+  i_btnSetNotice = &layerui::MakeButton(
+                        "EditNotice", i_objGuildNoticeBar, {265, 0, 0}, 100, 60, Localization::Get("CHAT_NOTICE_EDIT"),
+                        [this] { ShowSettingGuildNotice(); }, nullptr, 6)
                         ->gameObject();
   // The notice editor, over the views.
   i_objPopupGuildNotice = &layerui::MakeSprite("NoticeEditor", frame, {0, 60, 0}, 600, 520, "popup_frame",
@@ -152,19 +155,20 @@ void ChatUI::Awake() {
       ->SetText(Localization::Get("CHAT_NOTICE_TITLE"));
   i_labelPopupGuildNotice = layerui::MakeLabel("Preview", i_objPopupGuildNotice, {0, 90, 0}, 540, 150, 22, 31);
   i_labelPopupGuildNotice->SetSupportEncoding(false);
-  Sprite* noticeField = layerui::MakeSprite("NoticeField", i_objPopupGuildNotice, {0, -60, 0}, 540, 90,
-                                            "input_field", Color::FromBytes(0x10, 0x12, 0x1c), 31);
+  Sprite* noticeField = layerui::MakeSprite("NoticeField", i_objPopupGuildNotice, {0, -60, 0}, 540, 90, "input_field",
+                                            Color::FromBytes(0x10, 0x12, 0x1c), 31);
   Label* noticeTyped = layerui::MakeLabel("Typed", &noticeField->gameObject(), {0, 0, 0}, 520, 80, 22, 32);
   i_uiGuildNoticeInput = noticeField->gameObject().AddComponent<TextInput>();
   i_uiGuildNoticeInput->characterLimit = 120;
   i_uiGuildNoticeInput->SetLabel(noticeTyped);
   noticeField->SetTouchable(true);
-  i_uiGuildNoticeInput->onChange.push_back(
-      Callback::Of([this] { UpdatePopupNotice(i_uiGuildNoticeInput->value()); }));
-  layerui::MakeButton("NoticeOk", i_objPopupGuildNotice, {-120, -195, 0}, 200, 70, Localization::Get("BASIC_OK"),
-                      [this] { SetNotice(); }, nullptr, 33);
-  layerui::MakeButton("NoticeCancel", i_objPopupGuildNotice, {120, -195, 0}, 200, 70,
-                      Localization::Get("BASIC_CANCEL"), [this] { HideSettingGuildNotice(); }, nullptr, 33);
+  i_uiGuildNoticeInput->onChange.push_back(Callback::Of([this] { UpdatePopupNotice(i_uiGuildNoticeInput->value()); }));
+  layerui::MakeButton(
+      "NoticeOk", i_objPopupGuildNotice, {-120, -195, 0}, 200, 70, Localization::Get("BASIC_OK"),
+      [this] { SetNotice(); }, nullptr, 33);
+  layerui::MakeButton(
+      "NoticeCancel", i_objPopupGuildNotice, {120, -195, 0}, 200, 70, Localization::Get("BASIC_CANCEL"),
+      [this] { HideSettingGuildNotice(); }, nullptr, 33);
   i_objPopupGuildNotice->SetActive(false);
   // The channel popup, over everything in the frame.
   i_objChannelChange = &ChatChannelPopup::Make(*frame, *this)->gameObject();
@@ -179,8 +183,8 @@ void ChatUI::Awake() {
 
 // --- Showing and hiding ---
 
-void ChatUI::Show(int nType, const std::string& strGuildWarNo, const std::string& strGuildName,
-                  bool bGuildChatAlert, GameObject* objReceiver, const std::string& strFunc, bool) {
+void ChatUI::Show(int nType, const std::string& strGuildWarNo, const std::string& strGuildName, bool bGuildChatAlert,
+                  GameObject* objReceiver, const std::string& strFunc, bool) {
   if (IsVisible()) {
     log::Info(kArea, "the chat is open already; hide it before opening another room");
     return;
@@ -450,8 +454,8 @@ void ChatUI::Post(Room room, const std::string& line) {
 
 void ChatUI::Exchange(Room room, http::FormFields form, bool post) {
   ++m_nRequests;
-  const std::string url =
-      post ? net::chat::PostChattingAddress(m_strInitURL) : net::chat::ChattingAddress(m_strInitURL);
+  const std::string url = post ? net::chat::PostChattingAddress(m_strInitURL)
+                               : net::chat::ChattingAddress(m_strInitURL);
   Ref<ChatUI> self(this);
   const int chain = m_nChain;
   CWWWConnect::Instance().http().PostForm(
@@ -546,9 +550,9 @@ void ChatUI::PlaceLines(Room room) {
   for (std::size_t i = 1; i < laid.size() && falling; ++i)
     falling = laid[i].object->name() < laid[i - 1].object->name();
   if (falling) std::reverse(laid.begin(), laid.end());
-  else std::stable_sort(laid.begin(), laid.end(), [](const Laid& a, const Laid& b) {
-    return a.object->name() < b.object->name();
-  });
+  else
+    std::stable_sort(laid.begin(), laid.end(),
+                     [](const Laid& a, const Laid& b) { return a.object->name() < b.object->name(); });
 
   const render::Rect clip = v.scroll->panel()->WorldClipRect();
   const Vec3 origin = v.table->transform().position();
@@ -601,9 +605,9 @@ void ChatUI::SetGuildMessageDirect(std::int64_t nGuildId, const std::string& msg
   // The notice is posted and its answer not read; no line is added and no polling starts.
   ++m_nRequests;
   net::chat::ChatRoom room{m_strCurrentWorld, true, "", nGuildId};
-  CWWWConnect::Instance().http().PostForm(net::chat::PostChattingAddress(m_strInitURL),
-                                          net::chat::RoomPostForm(room, msg, ViewOf(Room::Guild).lastIndex),
-                                          [](const http::Response&) {}, kRequestTimeout);
+  CWWWConnect::Instance().http().PostForm(
+      net::chat::PostChattingAddress(m_strInitURL), net::chat::RoomPostForm(room, msg, ViewOf(Room::Guild).lastIndex),
+      [](const http::Response&) {}, kRequestTimeout);
 }
 
 }  // namespace social

@@ -110,11 +110,11 @@ class ChatUI : public OverlayPopupFrame<ChatUI> {
     engine::GameObject* table = nullptr;  // the lines' parent
     engine::ui::ScrollView* scroll = nullptr;
     engine::ui::TextInput* input = nullptr;
-    std::deque<engine::Ref<ChatContent>> lines;          // in creation order
-    std::vector<engine::Ref<ChatContent>> pool;          // inactive, ready for reuse
+    std::deque<engine::Ref<ChatContent>> lines;  // in creation order
+    std::vector<engine::Ref<ChatContent>> pool;  // inactive, ready for reuse
     std::int64_t lastIndex = 0;
-    float extentBottom = 0;    // the laid-out lines' lower edge, below the table's origin
-    engine::Vec3 placedFor;    // the scroll position the active lines were chosen for
+    float extentBottom = 0;  // the laid-out lines' lower edge, below the table's origin
+    engine::Vec3 placedFor;  // the scroll position the active lines were chosen for
   };
   RoomView& ViewOf(Room room) { return m_rooms[static_cast<int>(room)]; }
   const RoomView& ViewOf(Room room) const { return m_rooms[static_cast<int>(room)]; }

@@ -93,15 +93,16 @@ void ForumHero::Build(float listY, float listHeight) {
   const char* sortKeys[kSortCount] = {"FORUM_SORT_NEW", "FORUM_SORT_BEST"};
   for (int i = 0; i < kSortCount; ++i) {
     const float x = 70.0f + 140.0f * static_cast<float>(i);
-    engine::ui::Button* b = layerui::MakeButton(("Sort" + std::to_string(i)).c_str(), self, {x + 20, headerY, 0}, 130, 50,
-                                                "", [me, i] {
+    engine::ui::Button* b = layerui::MakeButton(("Sort" + std::to_string(i)).c_str(), self, {x + 20, headerY, 0}, 130,
+                                                50, "",
+                                                [me, i] {
                                                   if (ForumHero* f = me.Get()) f->OnChangeSortValue(std::to_string(i));
                                                 },
                                                 nullptr, 24);
     GameObject* bo = &b->gameObject();
     layerui::MakeLabel("Caption", bo, {12, 0, 0}, 96, 40, 20, 26)->SetText(Localization::Get(sortKeys[i]));
-    i_spriteRadioButtons.push_back(
-        layerui::MakeSprite("Radio", bo, {-50, 0, 0}, 22, 22, "00_select_point_off", Color::White(), 26));
+    i_spriteRadioButtons.push_back(layerui::MakeSprite("Radio", bo, {-50, 0, 0}, 22, 22, "00_select_point_off",
+                                                       Color::White(), 26));
   }
   // The list with its scroll window, and the empty mark over it.
   const float rowHeight = static_cast<float>(ForumItem::kHeight) + 8.0f;
@@ -145,8 +146,8 @@ void ForumHero::SetForum(int forumId, GameObject* host) {
   m_nHeroId = forumId;
   if (host) m_objReceiver = engine::Ref<GameObject>(host);
   if (i_scrollView) i_scrollView->ResetPosition();
-  CWWWConnect::Instance().Connect(net::forum::ListText(forumId, 0, StoredSort()), &gameObject(),
-                                  "ResetAndSetForumInfo", "");
+  CWWWConnect::Instance().Connect(net::forum::ListText(forumId, 0, StoredSort()), &gameObject(), "ResetAndSetForumInfo",
+                                  "");
 }
 
 void ForumHero::AskForum() {
@@ -218,11 +219,11 @@ void ForumHero::ChangeRadioButton(int index) {
 
 const ForumCommentInfo* ForumHero::Row(int index) const {
   return index >= 0 && index < static_cast<int>(m_commentList.size()) ? &m_commentList[static_cast<std::size_t>(index)]
-                                                                       : nullptr;
+                                                                      : nullptr;
 }
 ForumCommentInfo* ForumHero::Row(int index) {
   return index >= 0 && index < static_cast<int>(m_commentList.size()) ? &m_commentList[static_cast<std::size_t>(index)]
-                                                                       : nullptr;
+                                                                      : nullptr;
 }
 
 ForumCommentInfo ForumHero::MakeRow(const net::forum::CommentRow& row, bool best) const {
@@ -308,7 +309,8 @@ void ForumHero::AddSetForumInfo(const std::string& text) {
   m_nCurComment += answer->boardCount;
   for (const auto& row : answer->board)
     if (!Has(m_bestList, row.boardNo)) m_commentList.push_back(MakeRow(row, false));
-  if (i_objForumGrid) i_objForumGrid->SetDataList(m_objPrefabForumItem, Indices(m_commentList.size()), "SetInfo", false);
+  if (i_objForumGrid)
+    i_objForumGrid->SetDataList(m_objPrefabForumItem, Indices(m_commentList.size()), "SetInfo", false);
   StartRoutine(ListenLater());
 }
 

@@ -47,8 +47,8 @@ void ForumItem::Awake() {
   i_objBody = GameObject::Create("Body", self);
   layerui::MakeSprite("BG", i_objBody, {0, 0, 0}, kWidth, kHeight, "forum_item_bg", Color::FromBytes(0x2e, 0x36, 0x4c),
                       30);
-  i_objBest = &layerui::MakeSprite("Best", i_objBody, {-272, 30, 0}, 64, 30, "forum_best", Color::FromBytes(0xd8, 0x9a, 0x2a),
-                                   32)
+  i_objBest = &layerui::MakeSprite("Best", i_objBody, {-272, 30, 0}, 64, 30, "forum_best",
+                                   Color::FromBytes(0xd8, 0x9a, 0x2a), 32)
                    ->gameObject();
   layerui::MakeLabel("BestLabel", i_objBest, {0, 0, 0}, 60, 26, 18, 33)->SetText(Localization::Get("FORUM_BEST"));
   i_labelUserInfo = layerui::MakeLabel("UserInfo", i_objBody, {-70, 30, 0}, 330, 30, 20, 32);
@@ -57,8 +57,8 @@ void ForumItem::Awake() {
   i_labelComment->SetAlignment(engine::ui::TextAlign::Left);
   i_labelComment->SetMaxLineCount(2);
   i_labelComment->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  engine::ui::Button* like = layerui::MakeButton("Like", i_objBody, {240, 22, 0}, 110, 44, "", call(&ForumItem::OnClickLike),
-                                                 nullptr, 32);
+  engine::ui::Button* like = layerui::MakeButton("Like", i_objBody, {240, 22, 0}, 110, 44, "",
+                                                 call(&ForumItem::OnClickLike), nullptr, 32);
   i_buttonLike = like->gameObject().GetComponent<engine::ui::Sprite>();
   i_labelLikeCnt = layerui::MakeLabel("LikeCount", &like->gameObject(), {0, 0, 0}, 100, 36, 20, 34);
   i_objReport = &layerui::MakeButton("Report", i_objBody, {240, -30, 0}, 110, 40, Localization::Get("FORUM_REPORT"),
@@ -92,7 +92,8 @@ void ForumItem::SetBlank() { i_objBody->SetActive(false); }
 
 void ForumItem::Draw() {
   const ForumCommentInfo& c = m_forumCommentInfo;
-  i_labelUserInfo->SetText(engine::ui::Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), c.nUserLevel, c.strUserName));
+  i_labelUserInfo->SetText(engine::ui::Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), c.nUserLevel,
+                                              c.strUserName));
   // A player's text shows exactly as typed: its colour marks are not read.
   i_labelComment->SetPlayerText(c.strMessage);
   i_labelLikeCnt->SetText(std::to_string(c.nRecommCount));

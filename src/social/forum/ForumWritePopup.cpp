@@ -33,8 +33,8 @@ void ForumWritePopup::RegisterPopupMenu() {
 }
 
 std::string ForumWritePopup::CleanComment(const std::string& shown, const std::string& defaultText) {
-  const std::string text =
-      FriendMessagePopup::CleanMessage(CUtils::BadWordFilter(FriendMessagePopup::CleanMessage(shown)));
+  const std::string text = FriendMessagePopup::CleanMessage(
+      CUtils::BadWordFilter(FriendMessagePopup::CleanMessage(shown)));
   const std::size_t units = FriendMessagePopup::Utf16Units(text);
   if (units == 0 || units > kMaxUnits || text == defaultText) return {};
   return text;
@@ -71,7 +71,8 @@ void ForumWritePopup::OnEnable() {
 
 void ForumWritePopup::Show(int forumId) {
   m_nTargetHeroId = forumId;
-  i_labelInfo->SetText(Localization::Get(forumId >= kFirstOptionForum ? "FORUM_WRITE_DESC_OPTIONCARD" : "FORUM_WRITE_DESC"));
+  i_labelInfo->SetText(Localization::Get(forumId >= kFirstOptionForum ? "FORUM_WRITE_DESC_OPTIONCARD"
+                                                                      : "FORUM_WRITE_DESC"));
 }
 
 void ForumWritePopup::OnClickSendProcess() {

@@ -37,8 +37,8 @@ GameObject* FriendButton::Make(GameObject& parent, GameObject* owner, RowSource 
 }
 
 void FriendButton::Awake() {
-  engine::ui::Button* row = layerui::MakeButton("Body", &gameObject(), {0, 0, 0}, kWidth, kHeight, "",
-                                                [this] { OnClickBody(); }, nullptr, 20);
+  engine::ui::Button* row = layerui::MakeButton(
+      "Body", &gameObject(), {0, 0, 0}, kWidth, kHeight, "", [this] { OnClickBody(); }, nullptr, 20);
   i_objBody = &row->gameObject();
   i_labelName = layerui::MakeLabel("Name", i_objBody, {60, 30, 0}, 420, 34, 24, 23);
   i_labelUserLV = layerui::MakeLabel("UserLevel", i_objBody, {-30, -22, 0}, 240, 30, 20, 23,
@@ -56,10 +56,12 @@ void FriendButton::Awake() {
 }
 
 HeroInfo FriendButton::HeroOf(const FriendInfo& f) {
-  HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(
-      f.nHeroId, CUtils::GetHeroLevelByExp(f.nHeroId, f.nHeroExp), f.nFusionCount, f.nSkinCount, f.nType,
-      f.nActiveSkillLevel, f.nLeaderSkillLevel, true, f.nOption1, f.nOption2, f.nOption3, f.nOption4, f.nSubStat1,
-      f.strSubStat2, f.nSubStat3);
+  HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(f.nHeroId,
+                                                                CUtils::GetHeroLevelByExp(f.nHeroId, f.nHeroExp),
+                                                                f.nFusionCount, f.nSkinCount, f.nType,
+                                                                f.nActiveSkillLevel, f.nLeaderSkillLevel, true,
+                                                                f.nOption1, f.nOption2, f.nOption3, f.nOption4,
+                                                                f.nSubStat1, f.strSubStat2, f.nSubStat3);
   hero.nId = -1;
   return hero;
 }
@@ -88,8 +90,8 @@ void FriendButton::Fill(const FriendInfo& info, GameObject* parent, bool mentor)
   m_isMentor = mentor;
   i_labelName->SetText(info.strFriendName);
   i_labelUserLV->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), info.nFriendLevel));
-  i_labelTime->SetText(
-      Format(Localization::Get("FRIEND_CONNECT_TIME"), CTimerManager::GetVeryShortTimeString(info.nPlayTime)));
+  i_labelTime->SetText(Format(Localization::Get("FRIEND_CONNECT_TIME"),
+                              CTimerManager::GetVeryShortTimeString(info.nPlayTime)));
   i_heroThumb->SetHeroThumb(HeroOf(info));
   // The portrait drops its listeners whenever it is switched off (a pooled cell), so the tap is
   // listened to again on each fill.
@@ -113,8 +115,8 @@ void FriendButton::OnClickBody() {
     TeamUI::Instance().GetTeamInfo(m_friendInfo.nFriendUserId, m_objParent.Get(), "GetFriendList");
     return;
   }
-  PopupUI::Instance().Show("", Localization::Get("MENTOR_ACCEPT_QUESTION"), 2, m_objParent.Get(), "SendApplyMentee",
-                           "", engine::Value(m_friendInfo.nFriendUserId));
+  PopupUI::Instance().Show("", Localization::Get("MENTOR_ACCEPT_QUESTION"), 2, m_objParent.Get(), "SendApplyMentee", "",
+                           engine::Value(m_friendInfo.nFriendUserId));
 }
 
 }  // namespace social

@@ -71,7 +71,7 @@ class FriendButton : public engine::Component {
   engine::ui::Label* i_labelUserLV = nullptr;
   engine::ui::Label* i_labelTime = nullptr;
   heroes::HeroThumbScript* i_heroThumb = nullptr;  // portrait, stars, class, guide, potential, level
-  int m_nHeroListener = 0;  // the portrait's tap listener of the current fill
+  int m_nHeroListener = 0;                         // the portrait's tap listener of the current fill
 };
 
 }  // namespace social

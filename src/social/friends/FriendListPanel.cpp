@@ -106,8 +106,8 @@ void FriendListPanel::Awake() {
   // The list page: the count, the list and the empty notice with its figure and tip.
   i_objFriendList = GameObject::Create("FriendListPage", self);
   i_labelFriendCount = layerui::MakeLabel("FriendCount", i_objFriendList, {220, 240, 0}, 200, 36, 24, 13);
-  i_objFriendListGrid =
-      UIReuseableGrid::MakeInScrollView(*i_objFriendList, "FriendListScroll", "FriendListGrid", layout, &i_scrollList);
+  i_objFriendListGrid = UIReuseableGrid::MakeInScrollView(*i_objFriendList, "FriendListScroll", "FriendListGrid",
+                                                          layout, &i_scrollList);
   i_objEmpty = GameObject::Create("Empty", i_objFriendList);
   i_labelEmpty = layerui::MakeLabel("EmptyLabel", i_objEmpty, {0, 120, 0}, 600, 40, 24, 13);
   i_labelEmpty->SetText(Localization::Get("FRIEND_EMPTY"));
@@ -115,8 +115,8 @@ void FriendListPanel::Awake() {
   npc->transform().SetLocalPosition({-180, -120, 0});
   layerui::MakeSprite("Guide", npc, {0, 0, 0}, 200, 280, "npc_10", Color::FromBytes(0x6a, 0x8c, 0xc8), 12);
   i_skeletonNPC = npc->AddComponent<engine::figure::Figure>();
-  layerui::MakeSprite("TipBox", i_objEmpty, {110, -80, 0}, 380, 150, "tutorial_textbox", Color::FromBytes(0x3a, 0x44, 0x5e),
-                      12);
+  layerui::MakeSprite("TipBox", i_objEmpty, {110, -80, 0}, 380, 150, "tutorial_textbox",
+                      Color::FromBytes(0x3a, 0x44, 0x5e), 12);
   i_labelNPC = layerui::MakeLabel("Tip", i_objEmpty, {110, -80, 0}, 350, 130, 20, 13);
   i_labelNPC->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_objEmpty->SetActive(false);
@@ -130,8 +130,8 @@ void FriendListPanel::Awake() {
   i_inputSearch->characterLimit = 20;
   i_inputSearch->defaultText = Localization::Get("FRIEND_SEARCH_LABEL");
   i_inputSearch->SetLabel(typed);
-  layerui::MakeButton("SearchButton", i_objFriendSearch, {220, 240, 0}, 160, 60, Localization::Get("FRIEND_SEARCH_BUTTON"),
-                      [this] { OnClickSearch(); });
+  layerui::MakeButton("SearchButton", i_objFriendSearch, {220, 240, 0}, 160, 60,
+                      Localization::Get("FRIEND_SEARCH_BUTTON"), [this] { OnClickSearch(); });
   i_objFriendSearchListGrid = UIReuseableGrid::MakeInScrollView(*i_objFriendSearch, "FriendSearchScroll",
                                                                 "FriendSearchGrid", layout, &i_scrollSearch);
 
@@ -218,8 +218,8 @@ std::string FriendListPanel::SetSortValue(const FriendInfo& info) {
 bool FriendListPanel::SortByUser(const FriendInfo& a, const FriendInfo& b) { return SetSortValue(a) < SetSortValue(b); }
 
 void FriendListPanel::ShowFriendList() {
-  i_labelFriendCount->SetText(
-      Format("{0}/{1}", m_friendInfoList.size(), CUserData::Instance().userInfoData.nFriendCount));
+  i_labelFriendCount->SetText(Format("{0}/{1}", m_friendInfoList.size(),
+                                     CUserData::Instance().userInfoData.nFriendCount));
   std::stable_sort(m_friendInfoList.begin(), m_friendInfoList.end(), SortByUser);
   const bool shown = i_objFriendList->activeSelf();
   i_objFriendList->SetActive(true);  // the grid lays its cells out while it shows

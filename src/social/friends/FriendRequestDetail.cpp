@@ -89,8 +89,8 @@ HeroInfo FriendRequestDetail::LentHero() {
 
 void FriendRequestDetail::ShowFriendRequest() {
   const HelperHeroInfo& helper = CUserData::Instance().userInfoData.helperInfo;
-  i_labelConnectTimeData->SetText(
-      Format(Localization::Get("BEFORE_CONNECT_TIME"), CTimerManager::GetVeryShortTimeString(helper.nPlayTime)));
+  i_labelConnectTimeData->SetText(Format(Localization::Get("BEFORE_CONNECT_TIME"),
+                                         CTimerManager::GetVeryShortTimeString(helper.nPlayTime)));
   i_labelUserNameData->SetText(Format("{0}. {1} [FFFF00]{2}[-]", Localization::Get("BASIC_LV"), helper.nHelperLevel,
                                       engine::ui::ColorMarks::Escape(helper.nHelperUserName)));
   const HeroInfo hero = LentHero();

@@ -42,11 +42,13 @@ void FriendSubPopup::Awake() {
                    ->gameObject();
   i_labelName = layerui::MakeLabel("Name", i_objBody, {0, 40, 0}, 280, 36, 22, 82);
   i_labelName->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  i_objDelete = &layerui::MakeButton("Delete", i_objBody, {-60, -30, 0}, 150, 56, Localization::Get("FRIEND_DELETE"),
-                                     [this] { OnClickDelete(); }, nullptr, 83)
+  i_objDelete = &layerui::MakeButton(
+                     "Delete", i_objBody, {-60, -30, 0}, 150, 56, Localization::Get("FRIEND_DELETE"),
+                     [this] { OnClickDelete(); }, nullptr, 83)
                      ->gameObject();
-  layerui::MakeButton("Close", i_objBody, {90, -30, 0}, 90, 56, Localization::Get("BASIC_CLOSE"),
-                      [this] { OnClickClose(); }, nullptr, 83);
+  layerui::MakeButton(
+      "Close", i_objBody, {90, -30, 0}, 90, 56, Localization::Get("BASIC_CLOSE"), [this] { OnClickClose(); }, nullptr,
+      83);
 }
 
 void FriendSubPopup::ShowSubPopup(const FriendInfo& info, engine::Vec3 worldPosition) {

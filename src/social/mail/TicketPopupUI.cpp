@@ -134,7 +134,8 @@ void TicketReward::SetStatus() { i_buttonReward->SetEnabled(true); }
 void TicketReward::SetReward(const std::string& code, int cell) {
   engine::ui::Sprite* icon = m_icons[cell];
   engine::ui::Label* label = m_counts[cell];
-  const std::vector<std::string> f = tavrik::CommonExtension::Split(code.size() > 1 ? code.substr(1) : std::string(), '_');
+  const std::vector<std::string> f = tavrik::CommonExtension::Split(code.size() > 1 ? code.substr(1) : std::string(),
+                                                                    '_');
   auto field = [&f](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
   auto starts = [&code](const char* head) { return code.rfind(head, 0) == 0; };
   CThumbnailManager& thumbs = CThumbnailManager::Instance();

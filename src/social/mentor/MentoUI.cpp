@@ -102,10 +102,12 @@ void MentoUI::Awake() {
                            ->gameObject();
   // The two tabs along the top; the information tab's caption follows the player's side.
   Label* infoCaption = nullptr;
-  layerui::MakeButton("InfoTab", frame, {-165, 510, 0}, 320, 76, "", [this] { OnClickInfo(); }, &infoCaption, 5);
+  layerui::MakeButton(
+      "InfoTab", frame, {-165, 510, 0}, 320, 76, "", [this] { OnClickInfo(); }, &infoCaption, 5);
   i_labelButtonInfo.push_back(infoCaption);
-  Button* chatTab = layerui::MakeButton("ChatTab", frame, {165, 510, 0}, 320, 76, Localization::Get("MENTOR_CHAT"),
-                                        [this] { OnClickChat(); }, nullptr, 5);
+  Button* chatTab = layerui::MakeButton(
+      "ChatTab", frame, {165, 510, 0}, 320, 76, Localization::Get("MENTOR_CHAT"), [this] { OnClickChat(); }, nullptr,
+      5);
   i_objChatAlert = &layerui::MakeSprite("ChatAlert", &chatTab->gameObject(), {140, 26, 0}, 26, 26, "alert_mark",
                                         Color::FromBytes(0xff, 0x40, 0x40), 8)
                         ->gameObject();
@@ -129,18 +131,20 @@ void MentoUI::BuildInfoPage(GameObject& body) {
   // A player without a mentor: the request (below level 50) or the level notice.
   i_objMentee_1 = Box("Mentee1", i_objInfo, {0, 220, 0}, 620, 300, 3);
   Caption("Desc", i_objMentee_1, {0, 60, 0}, 580, 120, 22, 5, "MENTEE_REQUEST_DESC")->SetMaxLineCount(4);
-  layerui::MakeButton("RequestButton", i_objMentee_1, {0, -80, 0}, 280, 70, Localization::Get("MENTEE_REQUEST"),
-                      [this] { OnClickRequest(); }, nullptr, 6);
+  layerui::MakeButton(
+      "RequestButton", i_objMentee_1, {0, -80, 0}, 280, 70, Localization::Get("MENTEE_REQUEST"),
+      [this] { OnClickRequest(); }, nullptr, 6);
   i_objMentee_2 = Box("Mentee2", i_objInfo, {0, 220, 0}, 620, 300, 3);
   Caption("Desc", i_objMentee_2, {0, 0, 0}, 580, 160, 22, 5, "MENTEE_LEVEL_OVER")->SetMaxLineCount(4);
 
   // A mentor without a mentee: the players who asked, with the name search.
   i_objMentor_1 = GameObject::Create("Mentor1", i_objInfo);
-  layerui::MakeButton("SearchButton", i_objMentor_1, {220, 250, 0}, 180, 60, Localization::Get("MENTOR_SEARCH"),
-                      [this] { OnClickSearch(); }, nullptr, 6);
+  layerui::MakeButton(
+      "SearchButton", i_objMentor_1, {220, 250, 0}, 180, 60, Localization::Get("MENTOR_SEARCH"),
+      [this] { OnClickSearch(); }, nullptr, 6);
   Caption("ListTitle", i_objMentor_1, {-90, 250, 0}, 400, 40, 22, 5, "MENTOR_MENTEE_LIST");
-  UIReuseableGrid::ScrollLayout list{{0, -110, 0}, 660, 640, 4, {0, 258, 0}, 1, FriendButton::kWidth + 10,
-                                     FriendButton::kHeight + 8};
+  UIReuseableGrid::ScrollLayout list{
+      {0, -110, 0}, 660, 640, 4, {0, 258, 0}, 1, FriendButton::kWidth + 10, FriendButton::kHeight + 8};
   i_objMenteeListGrid = UIReuseableGrid::MakeInScrollView(*i_objMentor_1, "MenteeScroll", "MenteeGrid", list);
 
   // The partner's profile and team.
@@ -149,8 +153,9 @@ void MentoUI::BuildInfoPage(GameObject& body) {
   i_objTeamInfo = Box("TeamInfo", i_objTeam, {0, 170, 0}, 620, 60, 3);
   i_labelTeamInfo = Caption("TeamInfoLabel", i_objTeamInfo, {0, 0, 0}, 600, 50, 22, 5, nullptr);
   for (int i = 0; i < 5; ++i)
-    i_heroButtons[static_cast<std::size_t>(i)] =
-        TeamHeroButton::Make(*i_objTeam, ("Hero" + std::to_string(i + 1)).c_str(), {-260.0f + 130.0f * i, 20, 0});
+    i_heroButtons[static_cast<std::size_t>(i)] = TeamHeroButton::Make(*i_objTeam,
+                                                                      ("Hero" + std::to_string(i + 1)).c_str(),
+                                                                      {-260.0f + 130.0f * i, 20, 0});
   i_objTeamDim = &layerui::MakeSprite("TeamDim", i_objTeam, {0, 20, 0}, 660, 190, "popup_shade", Color{0, 0, 0, 0.55f},
                                       30)
                       ->gameObject();
@@ -164,8 +169,8 @@ void MentoUI::BuildInfoPage(GameObject& body) {
   i_objMentoButtons = GameObject::Create("MentoButtons", i_objInfo);
   Button* reward = layerui::MakeButton("MentorRewardButton", i_objMentoButtons, {-210, -240, 0}, 200, 70,
                                        Localization::Get("MENTOR_REWARD"), [this] { OnClickMentorFirstReward(); });
-  i_objMentorRewardAlert = &layerui::MakeSprite("RewardAlert", &reward->gameObject(), {88, 26, 0}, 26, 26,
-                                                "alert_mark", Color::FromBytes(0xff, 0x40, 0x40), 24)
+  i_objMentorRewardAlert = &layerui::MakeSprite("RewardAlert", &reward->gameObject(), {88, 26, 0}, 26, 26, "alert_mark",
+                                                Color::FromBytes(0xff, 0x40, 0x40), 24)
                                 ->gameObject();
   layerui::MakeButton("GiftButton", i_objMentoButtons, {0, -240, 0}, 200, 70, Localization::Get("MENTOR_GIFT"),
                       [this] { OnClickSendGift(); });
@@ -204,8 +209,9 @@ void MentoUI::BuildChatPage(GameObject& body) {
   i_uiInput->SetLabel(typed);
   field->SetTouchable(true);
   i_uiInput->onSubmit.push_back(Callback::Of([this] { OnWorldSubmit(); }));
-  layerui::MakeButton("Send", i_objChat, {250, -435, 0}, 140, 70, Localization::Get("CHAT_SEND"),
-                      [this] { OnWorldSubmit(); }, nullptr, 5);
+  layerui::MakeButton(
+      "Send", i_objChat, {250, -435, 0}, 140, 70, Localization::Get("CHAT_SEND"), [this] { OnWorldSubmit(); }, nullptr,
+      5);
   i_objChat->SetActive(false);
 }
 
@@ -219,15 +225,16 @@ void MentoUI::BuildPopups(GameObject& frame) {
   m_popupTween->from = {0.8f, 0.8f, 1.0f};
   m_popupTween->to = {1.0f, 1.0f, 1.0f};
   m_popupTween->duration = 0.15f;
-  layerui::MakeButton("PopupClose", i_objPopup, {0, -400, 0}, 220, 64, Localization::Get("BASIC_CLOSE"),
-                      [this] { OnClickPopupClose(); }, nullptr, 46);
+  layerui::MakeButton(
+      "PopupClose", i_objPopup, {0, -400, 0}, 220, 64, Localization::Get("BASIC_CLOSE"),
+      [this] { OnClickPopupClose(); }, nullptr, 46);
   const Ref<GameObject> self(&gameObject());
   // The gift page.
   i_objPopupGift = GameObject::Create("PopupGift", i_objPopup);
   Caption("Title", i_objPopupGift, {0, 400, 0}, 560, 44, 28, 42, "MENTOR_GIFT");
   i_labelGiftDesc = Caption("GiftDesc", i_objPopupGift, {0, 340, 0}, 560, 40, 20, 42, nullptr);
-  UIReuseableGrid::ScrollLayout gifts{{0, 60, 0}, 600, 480, 41, {-225, 240, 0}, 4, MentorGiftButton::kWidth,
-                                      MentorGiftButton::kHeight};
+  UIReuseableGrid::ScrollLayout gifts{
+      {0, 60, 0}, 600, 480, 41, {-225, 240, 0}, 4, MentorGiftButton::kWidth, MentorGiftButton::kHeight};
   i_gridGift = UIReuseableGrid::MakeInScrollView(*i_objPopupGift, "GiftScroll", "GiftGrid", gifts);
   // The search page.
   i_objPopupSearch = GameObject::Create("PopupSearch", i_objPopup);
@@ -239,31 +246,35 @@ void MentoUI::BuildPopups(GameObject& frame) {
   m_searchInput->characterLimit = 12;
   m_searchInput->SetLabel(i_labelSearchName);
   field->SetTouchable(true);
-  layerui::MakeButton("SearchOk", i_objPopupSearch, {0, -60, 0}, 220, 64, Localization::Get("BASIC_OK"),
-                      [this] { OnClickSearchOK(); }, nullptr, 46);
+  layerui::MakeButton(
+      "SearchOk", i_objPopupSearch, {0, -60, 0}, 220, 64, Localization::Get("BASIC_OK"), [this] { OnClickSearchOK(); },
+      nullptr, 46);
   // The mentor's reward page, with its two tabs.
   i_objPopupMentorReward = GameObject::Create("PopupMentorReward", i_objPopup);
   Caption("Title", i_objPopupMentorReward, {0, 400, 0}, 560, 44, 28, 42, "MENTOR_REWARD");
-  layerui::MakeButton("FirstRewardTab", i_objPopupMentorReward, {-140, 330, 0}, 260, 60,
-                      Localization::Get("MENTOR_FIRST_REWARD"), [this] { OnClickMentorFirstReward(); }, nullptr, 43);
-  layerui::MakeButton("RewardTab", i_objPopupMentorReward, {140, 330, 0}, 260, 60,
-                      Localization::Get("MENTOR_LEVEL_REWARD"), [this] { OnClickMentorReward(); }, nullptr, 43);
+  layerui::MakeButton(
+      "FirstRewardTab", i_objPopupMentorReward, {-140, 330, 0}, 260, 60, Localization::Get("MENTOR_FIRST_REWARD"),
+      [this] { OnClickMentorFirstReward(); }, nullptr, 43);
+  layerui::MakeButton(
+      "RewardTab", i_objPopupMentorReward, {140, 330, 0}, 260, 60, Localization::Get("MENTOR_LEVEL_REWARD"),
+      [this] { OnClickMentorReward(); }, nullptr, 43);
   i_objMentorFirstRewardButton = &layerui::MakeSprite("FirstRewardOn", i_objPopupMentorReward, {-140, 296, 0}, 240, 6,
                                                       "tab_on", Color::FromBytes(250, 210, 80), 45)
                                       ->gameObject();
   i_objMentorRewardButton = &layerui::MakeSprite("RewardOn", i_objPopupMentorReward, {140, 296, 0}, 240, 6, "tab_on",
                                                  Color::FromBytes(250, 210, 80), 45)
                                  ->gameObject();
-  UIReuseableGrid::ScrollLayout rows{{0, -20, 0}, 600, 600, 41, {0, 252, 0}, 1, MentorRewardItem::kWidth,
-                                     MentorRewardItem::kHeight + 8};
-  i_objMentorFirstRewardGrid =
-      UIReuseableGrid::MakeInScrollView(*i_objPopupMentorReward, "FirstRewardScroll", "FirstRewardGrid", rows);
-  i_objMentorRewardGrid = UIReuseableGrid::MakeInScrollView(*i_objPopupMentorReward, "RewardScroll", "RewardGrid", rows);
+  UIReuseableGrid::ScrollLayout rows{
+      {0, -20, 0}, 600, 600, 41, {0, 252, 0}, 1, MentorRewardItem::kWidth, MentorRewardItem::kHeight + 8};
+  i_objMentorFirstRewardGrid = UIReuseableGrid::MakeInScrollView(*i_objPopupMentorReward, "FirstRewardScroll",
+                                                                 "FirstRewardGrid", rows);
+  i_objMentorRewardGrid = UIReuseableGrid::MakeInScrollView(*i_objPopupMentorReward, "RewardScroll", "RewardGrid",
+                                                            rows);
   // The mentee's reward page.
   i_objPopupMenteeRewrad = GameObject::Create("PopupMenteeReward", i_objPopup);
   Caption("Title", i_objPopupMenteeRewrad, {0, 400, 0}, 560, 44, 28, 42, "MENTEE_REWARD");
-  i_objMenteeRewardGrid =
-      UIReuseableGrid::MakeInScrollView(*i_objPopupMenteeRewrad, "MenteeRewardScroll", "MenteeRewardGrid", rows);
+  i_objMenteeRewardGrid = UIReuseableGrid::MakeInScrollView(*i_objPopupMenteeRewrad, "MenteeRewardScroll",
+                                                            "MenteeRewardGrid", rows);
   (void)self;
   HidePopup();
 }
@@ -297,7 +308,9 @@ void MentoUI::OnApplicationPause(bool paused) {
 
 // --- The relation ---
 
-void MentoUI::GetServerData() { CWWWConnect::Instance().Connect(net::mentor::MainText(), &gameObject(), "SetInfo", "Error"); }
+void MentoUI::GetServerData() {
+  CWWWConnect::Instance().Connect(net::mentor::MainText(), &gameObject(), "SetInfo", "Error");
+}
 
 void MentoUI::GetMenteeList(const std::string& name) {
   CWWWConnect::Instance().Connect(net::mentor::ApplyListText(name), &gameObject(), "SetMenteeList", "Error");
@@ -368,9 +381,18 @@ void MentoUI::SetInfo(const std::string& answer) {
       if (Me().nLevel >= kMentorLevel) SetMentoInfo(false);
       else SetMenteeInfo(false, false);
       break;
-    case 1: SetMentoInfo(partner); SetTeamInfo(); break;
-    case 2: SetMenteeInfo(partner, false); SetTeamInfo(); break;
-    case 3: SetMenteeInfo(partner, true); SetTeamInfo(); break;
+    case 1:
+      SetMentoInfo(partner);
+      SetTeamInfo();
+      break;
+    case 2:
+      SetMenteeInfo(partner, false);
+      SetTeamInfo();
+      break;
+    case 3:
+      SetMenteeInfo(partner, true);
+      SetTeamInfo();
+      break;
     default: log::Info(kArea, Format("mentor type {0} is not drawn", m_nType)); break;
   }
   // A reload under an open popup area (after a claim) keeps the figures hidden until it closes.
@@ -390,8 +412,8 @@ void MentoUI::SetMentoInfo(bool partner) {
   i_labelInfoDesc->SetText(Localization::Get("MENTOR_INFO_DESC"));
   for (Label* l : i_labelButtonInfo) l->SetText(Localization::Get("MENTOR_INFO"));
   i_labelTeamTitle->SetText(Localization::Get("MENTEE_DESC"));
-  for (GameObject* o : {i_objTeam, i_objWait, i_objMentor_1, i_objMentee_1, i_objMentee_2, i_objMentoButtons,
-                        i_objMenteeButtons})
+  for (GameObject* o :
+       {i_objTeam, i_objWait, i_objMentor_1, i_objMentee_1, i_objMentee_2, i_objMentoButtons, i_objMenteeButtons})
     o->SetActive(false);
   i_objTextBox->SetActive(true);
   if (!partner) {
@@ -597,7 +619,8 @@ void MentoUI::ShowRewardPage(const std::vector<std::string>& list, bool first, b
       const auto h = m_dicRewardHistory.find(CUtils::ParseInt(level));
       if (h != m_dicRewardHistory.end()) history = h->second;
     }
-    rows.push_back(Value::FromJson(json::array({code, "", Format(Localization::Get(titleKey), level), touchable, history})));
+    rows.push_back(Value::FromJson(json::array({code, "", Format(Localization::Get(titleKey), level), touchable,
+                                                history})));
   }
   GameObject* owner = &gameObject();
   grid->SetDataList([owner](GameObject& parent) { return MentorRewardItem::Make(parent, owner); }, rows, "SetReward",
@@ -651,8 +674,8 @@ Routine MentoUI::GiftListAction() {
     rows.push_back(Value::FromJson(json::array({no, code, "SendGift"})));
   }
   GameObject* owner = &gameObject();
-  i_gridGift->SetDataList([owner](GameObject& parent) { return MentorGiftButton::Make(parent, owner); }, rows, "SetInfo",
-                          true);
+  i_gridGift->SetDataList([owner](GameObject& parent) { return MentorGiftButton::Make(parent, owner); }, rows,
+                          "SetInfo", true);
   co_await NextFrame();
   if (auto* scroll = i_gridGift->transform().parent()->gameObject().GetComponent<ScrollView>()) scroll->ResetPosition();
 }

@@ -36,9 +36,9 @@ class MentoUI : public OverlayPopupFrame<MentoUI> {
   static constexpr const char* kMember = "MentoUI";
   static constexpr const char* kLayout = "UI/CommonMentoUIPrefab";
   static constexpr float kDepth = 8.5f;
-  static constexpr int kMentorLevel = 80;    // no relation: the mentor view from this level
-  static constexpr int kMenteeLevel = 50;    // a request for a mentor is offered below this level
-  static constexpr float kChatPoll = 3.0f;   // seconds between two reads of the room
+  static constexpr int kMentorLevel = 80;       // no relation: the mentor view from this level
+  static constexpr int kMenteeLevel = 50;       // a request for a mentor is offered below this level
+  static constexpr float kChatPoll = 3.0f;      // seconds between two reads of the room
   static constexpr double kChatTimeout = 10.0;  // seconds a chat request may take
   static void Bind(engine::ClassBinder<MentoUI>& b);
 
@@ -171,8 +171,8 @@ class MentoUI : public OverlayPopupFrame<MentoUI> {
   int m_nGiftDate = 0;  // kept as received
   int m_nGiftRemainCount = 0;
   std::vector<std::string> m_listFirstRewardMentor, m_listRewardMentor, m_listRewardMentee;  // "level|code"
-  std::map<int, std::string> m_dicRewardHistory;  // level -> "number_status"
-  std::vector<std::string> m_listGiftInfo;        // "number|code"
+  std::map<int, std::string> m_dicRewardHistory;                                             // level -> "number_status"
+  std::vector<std::string> m_listGiftInfo;                                                   // "number|code"
   std::vector<FriendInfo> m_menteeSearchList;
   std::vector<net::mentor::HeroRow> m_team;  // the partner's team of the last answer
 
@@ -180,8 +180,8 @@ class MentoUI : public OverlayPopupFrame<MentoUI> {
   std::string m_strChatNo;  // the mentor room id
   int m_nChatIdx = 0;       // the index of the last answer element taken
   static constexpr int m_nMaxChatLine = 50;
-  ChatSendRules m_rules;    // the pause and the repeat block of the input
-  int m_nChatChain = 0;     // counts the stops: an answer of an earlier chain is dropped
+  ChatSendRules m_rules;  // the pause and the repeat block of the input
+  int m_nChatChain = 0;   // counts the stops: an answer of an earlier chain is dropped
   int m_nChatRequests = 0;
 
   // Pages and the information page.

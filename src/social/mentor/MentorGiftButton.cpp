@@ -42,8 +42,8 @@ void MentorGiftButton::Awake() { Build(); }
 // The widgets, made once: at Make, so that a cell under a hidden page can be filled at once.
 void MentorGiftButton::Build() {
   if (i_objBody) return;
-  engine::ui::Button* b = layerui::MakeButton("Button", &gameObject(), {0, 0, 0}, kWidth - 10, kHeight - 10, "",
-                                              [this] { OnClickButton(); }, nullptr, 42);
+  engine::ui::Button* b = layerui::MakeButton(
+      "Button", &gameObject(), {0, 0, 0}, kWidth - 10, kHeight - 10, "", [this] { OnClickButton(); }, nullptr, 42);
   i_objBody = &b->gameObject();
   i_spriteItem = layerui::MakeSprite("Item", i_objBody, {0, 14, 0}, 56, 56, "coin", Color::FromBytes(220, 190, 90), 44);
   i_labelCount = layerui::MakeLabel("Count", i_objBody, {0, -46, 0}, 120, 28, 20, 45);

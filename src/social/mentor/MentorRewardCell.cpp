@@ -15,14 +15,14 @@ namespace {
 
 // The kinds in the order they are tried: the longer prefixes first where two overlap.
 constexpr std::array<RewardCodeRule, 9> kRules{{{"C", RewardKind::COIN},
-                                                 {"GACHA", RewardKind::GACHA},
-                                                 {"OP", RewardKind::OPTION_PACK},
-                                                 {"O", RewardKind::OPTION},
-                                                 {"G", RewardKind::GEM},
-                                                 {"F", RewardKind::FRIENDSHIP},
-                                                 {"EXP", RewardKind::EXP},
-                                                 {"J", RewardKind::HERO_PIECE},
-                                                 {"P", RewardKind::ITEM}}};
+                                                {"GACHA", RewardKind::GACHA},
+                                                {"OP", RewardKind::OPTION_PACK},
+                                                {"O", RewardKind::OPTION},
+                                                {"G", RewardKind::GEM},
+                                                {"F", RewardKind::FRIENDSHIP},
+                                                {"EXP", RewardKind::EXP},
+                                                {"J", RewardKind::HERO_PIECE},
+                                                {"P", RewardKind::ITEM}}};
 
 }  // namespace
 
@@ -52,7 +52,10 @@ MentorRewardCell DescribeMentorReward(const std::string& code) {
     case RewardKind::OPTION_PACK: {
       const std::string k = at(1);
       cell.icon = MentorRewardCell::Icon::Etc;
-      cell.sprite = k == "1" ? "item_cardpack_p" : k == "2" ? "item_cardpack46" : k == "15" ? "item_cardpack15" : "item_cardpack";
+      cell.sprite = k == "1"    ? "item_cardpack_p"
+                    : k == "2"  ? "item_cardpack46"
+                    : k == "15" ? "item_cardpack15"
+                                : "item_cardpack";
       cell.nameKey = Format("REWARD_OPTION_NAME_{0}", k);
       cell.count = x(at(2));
       break;

@@ -45,8 +45,8 @@ void MentorRewardItem::Awake() { Build(); }
 // The widgets, made once: at Make, so that a cell under a hidden page can be filled at once.
 void MentorRewardItem::Build() {
   if (i_objBody) return;
-  engine::ui::Button* body = layerui::MakeButton("Body", &gameObject(), {0, 0, 0}, kWidth, kHeight, "",
-                                                 [this] { OnClick(); }, nullptr, 42);
+  engine::ui::Button* body = layerui::MakeButton(
+      "Body", &gameObject(), {0, 0, 0}, kWidth, kHeight, "", [this] { OnClick(); }, nullptr, 42);
   i_objBody = &body->gameObject();
   i_labelRankName = layerui::MakeLabel("RankName", i_objBody, {-150, 0, 0}, 240, 40, 24, 44);
   i_labelRankName->SetOverflow(engine::ui::Overflow::ShrinkContent);
@@ -103,8 +103,8 @@ void MentorRewardItem::SetRewardRow(const engine::Value& row) {
 
 void MentorRewardItem::SetBlank() { i_objBody->SetActive(false); }
 
-void MentorRewardItem::SetReward(const std::string& code, const std::string&, const std::string& title,
-                                 bool touchable, const std::string& history) {
+void MentorRewardItem::SetReward(const std::string& code, const std::string&, const std::string& title, bool touchable,
+                                 const std::string& history) {
   i_objBody->SetActive(true);
   if (i_labelRankName) i_labelRankName->SetText(title);
   i_objComplete->SetActive(false);
@@ -164,7 +164,7 @@ void MentorRewardItem::DrawCode(const std::string& code) {
         const int n = static_cast<int>(i);
         i_spriteOptionRarity[i]->gameObject().SetActive(OptionStarShown(n, card.nRarity));
         i_spriteOptionRarity[i]->SetSpriteName(OptionStarRed(n, card.nLevel) ? "team_thumb_star_red"
-                                                                              : "team_thumb_star_gold");
+                                                                             : "team_thumb_star_gold");
       }
       i_gridOptionRarity->Reposition();
       return;

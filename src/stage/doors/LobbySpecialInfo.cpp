@@ -30,19 +30,23 @@ LobbySpecialInfo* LobbySpecialInfo::Make(GameObject& parent, const char* name, V
   auto* s = o->AddComponent<LobbySpecialInfo>();
   // Drawn at half size on the tile: the icon keeps its 100 units inside.
   o->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
-  s->i_objBG = &layerui::MakeSprite("BG", o, {0, 0, 0}, 112, 112, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33), 34)->gameObject();
+  s->i_objBG = &layerui::MakeSprite("BG", o, {0, 0, 0}, 112, 112, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33), 34)
+                    ->gameObject();
   s->i_objHero = GameObject::Create("Hero", o);
-  s->i_spriteHero = layerui::MakeSprite("HeroIcon", s->i_objHero, {-5, 0, 0}, kIconSize, kIconSize, "", Color::White(), 35);
+  s->i_spriteHero = layerui::MakeSprite("HeroIcon", s->i_objHero, {-5, 0, 0}, kIconSize, kIconSize, "", Color::White(),
+                                        35);
   s->i_spriteElement = layerui::MakeSprite("Element", s->i_objHero, {-38, 38, 0}, 28, 28, "", Color::White(), 36);
   s->i_spriteUnit = layerui::MakeSprite("Unit", s->i_objHero, {38, 38, 0}, 28, 28, "", Color::White(), 36);
   for (int i = 0; i < kStars; ++i)
-    s->i_spriteStars[i] = layerui::MakeSprite("Star", s->i_objHero, {-40.0f + 16.0f * static_cast<float>(i), -42, 0}, 16, 16,
-                                              "team_thumb_star_clear", Color::White(), 36);
+    s->i_spriteStars[i] = layerui::MakeSprite("Star", s->i_objHero, {-40.0f + 16.0f * static_cast<float>(i), -42, 0},
+                                              16, 16, "team_thumb_star_clear", Color::White(), 36);
   s->i_objPiece = GameObject::Create("Piece", o);
-  s->i_spritePiece = layerui::MakeSprite("PieceIcon", s->i_objPiece, {0, 0, 0}, kIconSize, kIconSize, "", Color::White(), 35);
+  s->i_spritePiece = layerui::MakeSprite("PieceIcon", s->i_objPiece, {0, 0, 0}, kIconSize, kIconSize, "",
+                                         Color::White(), 35);
   layerui::MakeSprite("PieceMark", s->i_objPiece, {36, -36, 0}, 30, 30, "item_piece", Color::White(), 36);
   s->i_objItem = GameObject::Create("Item", o);
-  s->i_spriteItem = layerui::MakeSprite("ItemIcon", s->i_objItem, {0, 0, 0}, kIconSize, kIconSize, "", Color::White(), 35);
+  s->i_spriteItem = layerui::MakeSprite("ItemIcon", s->i_objItem, {0, 0, 0}, kIconSize, kIconSize, "", Color::White(),
+                                        35);
   s->HideAll();
   return s;
 }
@@ -59,7 +63,8 @@ void LobbySpecialInfo::SetDropInfo(const std::string& code) {
   i_objBG->SetActive(true);
   if (StartsWith(code, "J")) {
     i_objPiece->SetActive(true);
-    CThumbnailManager::Instance().SetHeroThumb(i_spritePiece, CUtils::GetHeroRealSpriteName(CUtils::ParseInt(code.substr(1))), 1);
+    CThumbnailManager::Instance().SetHeroThumb(i_spritePiece,
+                                               CUtils::GetHeroRealSpriteName(CUtils::ParseInt(code.substr(1))), 1);
     return;
   }
   if (StartsWith(code, "P") || StartsWith(code, "C") || StartsWith(code, "W") || StartsWith(code, "EXP")) {

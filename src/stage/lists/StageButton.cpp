@@ -149,8 +149,7 @@ StageButton* StageButton::Make(GameObject& parent, const std::string& name) {
                                                     "stage_icon_stamina", Color::FromBytes(0x60, 0xff, 0x80), 36);
   s->i_labelQuickStamina = layerui::MakeLabel("Stamina", s->i_objQuickButton, {-30, 18, 0}, 50, 22, 16, 36);
   // The quick-pass tickets one pass costs: the ticket before the button's number.
-  layerui::MakeSprite("TicketIcon", s->i_objQuickButton, {-30, -8, 0}, 28, 28, "icon_quick_ticket", Color::White(),
-                      36);
+  layerui::MakeSprite("TicketIcon", s->i_objQuickButton, {-30, -8, 0}, 28, 28, "icon_quick_ticket", Color::White(), 36);
   s->i_objSpecialButton = &layerui::MakeButton(
                                "SpecialButton", row, {230, 0, 0}, 150, 64, Localization::Get("STAGE_GO"),
                                [self] {

@@ -2,10 +2,10 @@
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Widget.h"
 #include "gameui/weapons/WeaponExtension.h"
 

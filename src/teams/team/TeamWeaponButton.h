@@ -66,8 +66,8 @@ class TeamWeaponButton : public engine::Component, public engine::ui::TouchRecei
   void Update() override;
 
  private:
-  static TeamWeaponButton* Build(engine::GameObject& parent, std::shared_ptr<const InvenWeaponRows> rows,
-                                 float width, float height);
+  static TeamWeaponButton* Build(engine::GameObject& parent, std::shared_ptr<const InvenWeaponRows> rows, float width,
+                                 float height);
   void RowByNumber(const engine::Value& index);
   void SellRowByNumber(const engine::Value& index);
   engine::ui::Sprite* weaponIcon = nullptr;

@@ -19,8 +19,10 @@ class RowOverlay : public OverlayPopupFrame<RowOverlay<N>> {
 
  public:
   static const engine::ClassInfo& StaticClass() {
-    static const engine::ClassInfo info =
-        engine::ClassInfo::Make<RowOverlay>(N == 0 ? "RowChat" : N == 1 ? "RowStamp" : "RowMento", &Frame::StaticClass());
+    static const engine::ClassInfo info = engine::ClassInfo::Make<RowOverlay>(N == 0   ? "RowChat"
+                                                                              : N == 1 ? "RowStamp"
+                                                                                       : "RowMento",
+                                                                              &Frame::StaticClass());
     return info;
   }
   const engine::ClassInfo& GetClass() const override { return StaticClass(); }

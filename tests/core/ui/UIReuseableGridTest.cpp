@@ -367,8 +367,9 @@ TEST(GridViewBoundsTest, TheMarkersGiveTheBoundsOfEveryWidgetUnderTheView) {
   engine::Engine engine;
   GameObject* parent = GameObject::Create("Page");
   engine::ui::ScrollView* scroll = nullptr;
-  UIReuseableGrid* grid =
-      UIReuseableGrid::MakeInScrollView(*parent, "View", "Grid", {{0, 0, 0}, 500, 300, 1, {-200, 100, 0}, 5, 100, 100}, &scroll);
+  UIReuseableGrid* grid = UIReuseableGrid::MakeInScrollView(*parent, "View", "Grid",
+                                                            {{0, 0, 0}, 500, 300, 1, {-200, 100, 0}, 5, 100, 100},
+                                                            &scroll);
   ASSERT_TRUE(scroll && scroll->contentBounds);
   GameObject* header = GameObject::Create("Header", &scroll->gameObject());
   header->transform().SetLocalPosition({400, 300, 0});

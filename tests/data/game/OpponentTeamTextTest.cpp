@@ -33,7 +33,8 @@ class OpponentTeamTextTest : public ::testing::Test {
         HeroPotentialInfo p;
         p.nHeroId = id;
         p.nStep = step;
-        d.dicHeroPotentialData.Add(std::to_string(id) + "_" + std::to_string(step), std::make_shared<HeroPotentialInfo>(p));
+        d.dicHeroPotentialData.Add(std::to_string(id) + "_" + std::to_string(step),
+                                   std::make_shared<HeroPotentialInfo>(p));
       }
     }
     d.dicHeroLeaderSkillDesc.Add(0, std::make_shared<LeaderSkillInfo>());
@@ -192,8 +193,8 @@ TEST_F(OpponentTeamTextTest, TheRankingRowKeepsPositionsBlanksAndLevels) {
     std::vector<int> ids;
   } cases[] = {
       {a + "|" + low + "|" + a + "#300", 6, {101, 102, 101, 0, 0, 0}},  // a 3-hero team blanks the rest
-      {a + "|7,1,1|" + a + "|", 5, {101, 0, 101, 0, 0}},                 // short entry and the trailing piece
-      {a + "|" + a + "|" + a + "|" + a, 2, {101, 101}},                   // more entries than thumbnails
+      {a + "|7,1,1|" + a + "|", 5, {101, 0, 101, 0, 0}},                // short entry and the trailing piece
+      {a + "|" + a + "|" + a + "|" + a, 2, {101, 101}},                 // more entries than thumbnails
       {"", 3, {0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -277,7 +278,7 @@ TEST(OpponentTeamTextNames, ColourMarksAndEscapes) {
       {"Nia", "Nia"},
       {"[ff0000]Ri[-]ck", "Rick"},
       {"[FFD86B][b]Bo[-]", "[b]Bo"},  // only colour marks go
-      {"[12345]x", "[12345]x"},        // five digits: not a mark
+      {"[12345]x", "[12345]x"},       // five digits: not a mark
       {"[gg0000]x", "[gg0000]x"},
       {"a[", "a["},
   };
@@ -286,14 +287,16 @@ TEST(OpponentTeamTextNames, ColourMarksAndEscapes) {
   struct Esc {
     std::string raw, text;
   } escapes[] = {
-      {"Ren\\u00e9e", "Ren\xC3\xA9" "e"},
+      {"Ren\\u00e9e",
+       "Ren\xC3\xA9"
+       "e"},
       {"\\u0041\\u20AC", "A\xE2\x82\xAC"},
       {"\\ud83d\\ude00", "\xF0\x9F\x98\x80"},  // a surrogate pair
       {"\\ud83dx", "\\ud83dx"},                // a lone high half stays text
       {"\\ude00", "\\ude00"},
-      {"a\\u00", "a\\u00"},                    // cut short
+      {"a\\u00", "a\\u00"},  // cut short
       {"\\u00zz", "\\u00zz"},
-      {"\\u0007\\u001f", "\\u0007\\u001f"},    // control characters stay escaped
+      {"\\u0007\\u001f", "\\u0007\\u001f"},  // control characters stay escaped
       {"\\n\\t", "\\n\\t"},
       {"\\\"Q\\\" \\\\ \\/", "\"Q\" \\ /"},
       {"end\\", "end\\"},

@@ -67,7 +67,8 @@ TEST_F(PvpReplayTextTest, ReadsBothSidesTheListsAndTheVersion) {
 // empty; short entries and unknown heroes are skipped; names with broken escapes stay text.
 TEST_F(PvpReplayTextTest, ReadsTheClientHeaderAndSkipsWhatCannotBeRead) {
   const auto r = PvpReplayText::Parse(
-      "7,30,,50#101,40,2,1,3,1,0,0,0,0|102,1,0|999,1,0,1,1,1,0,0,0,0|102,5,0,1,1,1,0,0,0,0,1,2,x,4|#9,1,%zz\\u00,0##||");
+      "7,30,,50#101,40,2,1,3,1,0,0,0,0|102,1,0|999,1,0,1,1,1,0,0,0,0|102,5,0,1,1,1,0,0,0,0,1,2,x,4|#9,1,%zz\\u00,0##|"
+      "|");
   ASSERT_TRUE(r) << r.error();
   EXPECT_EQ(r->attacker.strName, "");
   EXPECT_EQ(Ids(r->attacker), (std::vector<int>{101, 102}));
@@ -81,16 +82,15 @@ TEST_F(PvpReplayTextTest, ReadsTheClientHeaderAndSkipsWhatCannotBeRead) {
 TEST_F(PvpReplayTextTest, DamagedTextsAreErrors) {
   const std::string longList(2 * 10001 - 1, ',');
   for (const std::string& text : {std::string(""), std::string("null"), std::string("7,30,,50#101|#9,1,B,0#"),
-                                 std::string("7,30,50#|#9,1,B,0#||"), std::string("7,30,,50#|#9,1,B#|#||"),
-                                 std::string("7,30,,50#|#9,1,B,0#1|2"), "7,30,,50#|#9,1,B,0#" + longList + "||"})
+                                  std::string("7,30,50#|#9,1,B,0#||"), std::string("7,30,,50#|#9,1,B#|#||"),
+                                  std::string("7,30,,50#|#9,1,B,0#1|2"), "7,30,,50#|#9,1,B,0#" + longList + "||"})
     EXPECT_FALSE(PvpReplayText::Parse(text)) << text;
 }
 
 // The revenge team: the mana is the header's fourth field; entries of fewer than eleven fields
 // are skipped.
 TEST_F(PvpReplayTextTest, RevengeTeamTakesItsManaFromTheHeader) {
-  const DefenderInfo d =
-      OpponentTeamText::ReadRevengeTeam("5,6,7,88#101,40,2,1,3,1,0,0,0,0,2|102,40,2,1,3,1,0,0,0,0|");
+  const DefenderInfo d = OpponentTeamText::ReadRevengeTeam("5,6,7,88#101,40,2,1,3,1,0,0,0,0,2|102,40,2,1,3,1,0,0,0,0|");
   EXPECT_EQ(d.nMana, 88);
   EXPECT_EQ(Ids(d), (std::vector<int>{101}));
   EXPECT_TRUE(OpponentTeamText::ReadRevengeTeam("").heroList->empty());

@@ -187,13 +187,20 @@ TEST_F(SortingTest, TiesKeepTheirOrderInEveryDivision) {
     SortText text;
   };
   const std::vector<Cell> kinds = {
-      {SortingDivisionType::BODY, std::string("b")},         {SortingDivisionType::BODY, std::string("a")},
-      {SortingDivisionType::BODY, std::nullopt},             {SortingDivisionType::TAIL, std::string("a")},
-      {SortingDivisionType::BODY, std::string("abcdefgh2")}, {SortingDivisionType::HEAD, std::string("z")},
-      {SortingDivisionType::BODY, std::string("abcdefgh")},  {SortingDivisionType::BODY, std::string()},
-      {SortingDivisionType::BODY, std::string("abcdefgh1")}, {SortingDivisionType::NONE, std::string("a")},
-      {SortingDivisionType::TAIL, std::nullopt},             {SortingDivisionType::HEAD, std::string("z")},
-      {SortingDivisionType::BODY, std::string("abcdefg")},   {SortingDivisionType::BODY, std::string("a\xff")},
+      {SortingDivisionType::BODY, std::string("b")},
+      {SortingDivisionType::BODY, std::string("a")},
+      {SortingDivisionType::BODY, std::nullopt},
+      {SortingDivisionType::TAIL, std::string("a")},
+      {SortingDivisionType::BODY, std::string("abcdefgh2")},
+      {SortingDivisionType::HEAD, std::string("z")},
+      {SortingDivisionType::BODY, std::string("abcdefgh")},
+      {SortingDivisionType::BODY, std::string()},
+      {SortingDivisionType::BODY, std::string("abcdefgh1")},
+      {SortingDivisionType::NONE, std::string("a")},
+      {SortingDivisionType::TAIL, std::nullopt},
+      {SortingDivisionType::HEAD, std::string("z")},
+      {SortingDivisionType::BODY, std::string("abcdefg")},
+      {SortingDivisionType::BODY, std::string("a\xff")},
   };
   // Enough rows that the sort leaves its small-list path: 14 kinds, 6 rows of each.
   std::vector<int> rows;
@@ -373,7 +380,8 @@ TEST_F(SortingTest, DesignHeroTextsAreTheTextsOfTheirRecords) {
 
   for (const char* key : {"DEFAULT", "ID", "", "ATTACK", "HP", "DEFENSE", "COST", "LEVEL", "RARITY", "FUSION", "GET",
                           "POWER", "GPA", "PROPERTY", "UNITTYPE", "GENDER", "LOCK", "USE"}) {
-    for (auto order : {SortingOrderTypes::DESCENDING, SortingOrderTypes::ASCENDING, static_cast<SortingOrderTypes>(5)}) {
+    for (auto order :
+         {SortingOrderTypes::DESCENDING, SortingOrderTypes::ASCENDING, static_cast<SortingOrderTypes>(5)}) {
       for (const auto& row : rows) {
         SCOPED_TRACE(std::string(key) + " order " + std::to_string(static_cast<int>(order)) + " hero " +
                      std::to_string(row ? row->nHeroId : 0));

@@ -392,7 +392,8 @@ TEST_F(RoutineTest, RoutinesEndingInFramesKeepTheOthersOrderAndTheirHandlesRight
     for (int i = frame; i < 40; ++i) expected.push_back(std::to_string(i));
     EXPECT_EQ(tags, expected) << "frame " << frame;
     host->StopRoutine(handles[static_cast<std::size_t>(frame)]);
-    for (int i = 0; i < 40; ++i) EXPECT_EQ(engine.IsRoutineRunning(handles[static_cast<std::size_t>(i)]), i > frame) << i;
+    for (int i = 0; i < 40; ++i)
+      EXPECT_EQ(engine.IsRoutineRunning(handles[static_cast<std::size_t>(i)]), i > frame) << i;
   }
   engine.Frame();
   EXPECT_EQ(engine.RunningRoutineCount(), 10u);

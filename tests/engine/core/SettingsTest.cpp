@@ -213,7 +213,8 @@ TEST_F(SettingsTest, AKillLosesAtMostTheFrameItCutShort) {
   }
   log::SetSink(old);
   EXPECT_TRUE(lines.empty()) << lines.front();
-  for (auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename().string().find(".damaged"), std::string::npos);
+  for (auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".damaged"), std::string::npos);
 }
 
 // Saving costs the disk no sync: commits go to the log, and a new store is made without

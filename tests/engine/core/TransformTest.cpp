@@ -175,9 +175,18 @@ TEST(TransformTest, WorldPlacesAndScalesReadBetweenChangesAreThoseOfTheParentsNo
   };
   const std::vector<Case> cases = {
       {"nothing", [] {}},
-      {"the root grows", [&] { chain[0]->transform().SetLocalScale({2.0f, 2.0f, 1.0f}); }},
-      {"a middle link moves", [&] { chain[3]->transform().SetLocalPosition({5.0f, 1.0f, 0.0f}); }},
-      {"a middle link turns", [&] { chain[4]->transform().SetLocalEulerAngles({0.0f, 0.0f, 30.0f}); }},
+      {"the root grows",
+       [&] {
+         chain[0]->transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+       }},
+      {"a middle link moves",
+       [&] {
+         chain[3]->transform().SetLocalPosition({5.0f, 1.0f, 0.0f});
+       }},
+      {"a middle link turns",
+       [&] {
+         chain[4]->transform().SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+       }},
       {"a leaf moves and shrinks",
        [&] {
          leaves[7]->transform().SetLocalPosition({-1.0f, -1.0f, 0.0f});
@@ -192,8 +201,14 @@ TEST(TransformTest, WorldPlacesAndScalesReadBetweenChangesAreThoseOfTheParentsNo
          leaves.erase(leaves.begin(), leaves.begin() + 20);
          addLeaves(chain[5], 20, 3.0f);
        }},
-      {"a link near the root moves", [&] { chain[1]->transform().SetLocalPosition({0.0f, 9.0f, 0.0f}); }},
-      {"the root moves", [&] { chain[0]->transform().SetLocalPosition({-4.0f, 0.0f, 2.0f}); }},
+      {"a link near the root moves",
+       [&] {
+         chain[1]->transform().SetLocalPosition({0.0f, 9.0f, 0.0f});
+       }},
+      {"the root moves",
+       [&] {
+         chain[0]->transform().SetLocalPosition({-4.0f, 0.0f, 2.0f});
+       }},
   };
   for (const Case& c : cases) {
     c.change();

@@ -207,7 +207,8 @@ TEST_F(ArtTest, AFrameWithAClearFillShowsWhatIsUnderItsMiddle) {
   const int inset = static_cast<int>((br.x - tl.x) * 0.2f);
   const int x0 = static_cast<int>(tl.x) + inset, y0 = static_cast<int>(tl.y) + inset;
   const int x1 = static_cast<int>(br.x) - inset, y1 = static_cast<int>(br.y) - inset;
-  EXPECT_EQ(img.CountNear(x0, y0, x1, y1, under->DrawColor(), 0.02f), (x1 - x0) * (y1 - y0)) << "the middle shows what is under it";
+  EXPECT_EQ(img.CountNear(x0, y0, x1, y1, under->DrawColor(), 0.02f), (x1 - x0) * (y1 - y0))
+      << "the middle shows what is under it";
   EXPECT_LT(PlainPixels(img, under, screen), Area(under)) << "the edge is drawn over it";
 }
 

@@ -162,7 +162,9 @@ TEST_F(FigureTest, HandlerMaySetAnimationsWhileEventsArrive) {
 // starts during a report plays from the next step.
 TEST_F(FigureTest, HandlersAddedOrRemovedDuringAReportCountFromTheNextReport) {
   std::vector<std::string> calls;
-  int second = figure->AddEventHandler([&](TrackEntry&, int, const EventData& ev) { calls.push_back("second:" + ev.name); });
+  int second = figure->AddEventHandler([&](TrackEntry&, int, const EventData& ev) {
+    calls.push_back("second:" + ev.name);
+  });
   figure->AddEventHandler([&](TrackEntry&, int, const EventData& ev) {
     calls.push_back("changer:" + ev.name);
     if (!second) return;

@@ -3,11 +3,11 @@
 // reaches the button under it through the input system.
 #include "engine/ui/Finder.h"
 
+#include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "UiFixture.h"
 
 namespace engine::ui {
 namespace {
@@ -75,7 +75,10 @@ TEST_F(FinderTest, UnseenWidgetsAreNotFound) {
   const Case cases[] = {
       {"switched off", [](GameObject& o) { o.SetActive(false); }},
       {"faded out", [](GameObject& o) { o.GetComponent<Sprite>()->SetAlpha(0.0f); }},
-      {"off the screen", [](GameObject& o) { o.transform().SetLocalPosition({5000, 0, 0}); }},
+      {"off the screen",
+       [](GameObject& o) {
+         o.transform().SetLocalPosition({5000, 0, 0});
+       }},
       {"clipped away",
        [this](GameObject& o) {
          auto* clip = Add<Widget>("Clip", &screen->gameObject(), {0, 400, 0}, 100, 100);

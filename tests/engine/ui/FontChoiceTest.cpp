@@ -35,10 +35,17 @@ TEST(FontChoice, KoreanFontForHangulAndCjkMarksOnly) {
 // the rest by their digit pattern).
 TEST(FontChoice, FontsOpenedFromMemoryMeasureAsFromTheirFile) {
   using engine::render::Fonts;
-  const std::vector<std::string> texts = {
-      "HP  1094 / 1094", "HP  987 / 1094", "HP  1000 / 1094", "HP  5 / 1094", "1", "AVATAR Type To. W. LT P, fi fl ff", "Wave 3/3  00:27", "~ The Old Road ~",
-      "\xEB\xA0\x88\xEB\xB2\xA8 \xEC\x97\x85 12",  // Korean with a number
-      "[FFFF00]\xE3\x80\x90" "6\xE3\x80\x91[-]"};
+  const std::vector<std::string> texts = {"HP  1094 / 1094",
+                                          "HP  987 / 1094",
+                                          "HP  1000 / 1094",
+                                          "HP  5 / 1094",
+                                          "1",
+                                          "AVATAR Type To. W. LT P, fi fl ff",
+                                          "Wave 3/3  00:27",
+                                          "~ The Old Road ~",
+                                          "\xEB\xA0\x88\xEB\xB2\xA8 \xEC\x97\x85 12",  // Korean with a number
+                                          "[FFFF00]\xE3\x80\x90"
+                                          "6\xE3\x80\x91[-]"};
   auto measureAll = [&](bool caches) {
     Fonts::CloseAll();
     engine::SetFrameCaches(caches);
@@ -68,12 +75,27 @@ TEST(FontChoice, FontsOpenedFromMemoryMeasureAsFromTheirFile) {
 // without the caches.
 TEST(FontChoice, NumbersOneAfterAnotherMeasureAsEachAlone) {
   using engine::render::Fonts;
-  const std::vector<std::pair<std::string, int>> steps = {
-      {"HP  1094 / 1094", 16}, {"HP  1093 / 1094", 16}, {"HP  1001 / 1094", 16}, {"HP  998 / 1094", 16},
-      {"HP  997 / 1094", 16},  {"HP  997 / 1094", 22},  {"HP  996 / 1094", 16},  {"HP  5 / 1094", 16},
-      {"13 / 300", 22},        {"14 / 300", 22},        {"15 / 300", 22},        {"HP  995 / 1094", 22},
-      {"HP  994 / 1094", 16},  {"HP  993 / 1094", 22},  {"HP  4 / 1094", 16},    {"00:12", 16},           {"HP  1094 / 1094", 16},
-      {"-1250", 16},           {"+80", 16},             {"-7", 16},              {"Lv.12", 16}};
+  const std::vector<std::pair<std::string, int>> steps = {{"HP  1094 / 1094", 16},
+                                                          {"HP  1093 / 1094", 16},
+                                                          {"HP  1001 / 1094", 16},
+                                                          {"HP  998 / 1094", 16},
+                                                          {"HP  997 / 1094", 16},
+                                                          {"HP  997 / 1094", 22},
+                                                          {"HP  996 / 1094", 16},
+                                                          {"HP  5 / 1094", 16},
+                                                          {"13 / 300", 22},
+                                                          {"14 / 300", 22},
+                                                          {"15 / 300", 22},
+                                                          {"HP  995 / 1094", 22},
+                                                          {"HP  994 / 1094", 16},
+                                                          {"HP  993 / 1094", 22},
+                                                          {"HP  4 / 1094", 16},
+                                                          {"00:12", 16},
+                                                          {"HP  1094 / 1094", 16},
+                                                          {"-1250", 16},
+                                                          {"+80", 16},
+                                                          {"-7", 16},
+                                                          {"Lv.12", 16}};
   auto measureAll = [&](bool caches) {
     Fonts::CloseAll();
     engine::SetFrameCaches(caches);

@@ -61,7 +61,10 @@ class KeptDrawListTest : public UiTest {
 
 TEST_F(KeptDrawListTest, EveryChangeOfTheObjectsShowsInTheKeptLists) {
   const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-      {"a widget added", [&] { Add("F", panelObject, {0, 50, 0}, 20, 20)->SetTouchable(true); }},
+      {"a widget added",
+       [&] {
+         Add("F", panelObject, {0, 50, 0}, 20, 20)->SetTouchable(true);
+       }},
       {"an object switched off", [&] { b->gameObject().SetActive(false); }},
       {"the object switched on again", [&] { b->gameObject().SetActive(true); }},
       {"a widget disabled", [&] { a->SetEnabled(false); }},
@@ -90,7 +93,10 @@ TEST_F(KeptDrawListTest, EveryChangeOfTheObjectsShowsInTheKeptLists) {
       {"a camera's object switched off", [&] { second->gameObject().SetActive(false); }},
       {"touches taken away", [&] { d->SetTouchable(false); }},
       {"a camera destroyed", [&] { GameObject::Destroy(&second->gameObject()); }},
-      {"a camera added", [&] { Add("G", &Root("Late", 2)->gameObject(), {0, 0, 0}, 20, 20); }},
+      {"a camera added",
+       [&] {
+         Add("G", &Root("Late", 2)->gameObject(), {0, 0, 0}, 20, 20);
+       }},
   };
   Frames(1);
   for (const auto& [what, change] : changes) {
@@ -125,7 +131,10 @@ TEST_F(KeptDrawListTest, AWalkAfterAChangeReadsWhatAFreshWalkFinds) {
   GameObject* deep = &leaves[1][2]->gameObject();
   Panel* above = nullptr;
   const std::vector<std::pair<std::string, std::function<void()>>> changes = {
-      {"a widget added deep in one branch", [&] { Add("New", deep, {0, 0, 0}, 10, 10)->SetDepth(-1); }},
+      {"a widget added deep in one branch",
+       [&] {
+         Add("New", deep, {0, 0, 0}, 10, 10)->SetDepth(-1);
+       }},
       {"a panel put above branches that did not change",
        [&] {
          above = hud->gameObject().AddComponent<Panel>();
@@ -214,10 +223,12 @@ TEST_F(KeptDrawListTest, WidgetsThatComeAndGoAreOrderedAsAFreshWalkOrdersThem) {
       {"moved among its siblings", [&] { pick()->transform().SetAsFirstSibling(); }},
       {"moved to another holder", [&] { pick()->transform().SetParent(&holders[next(4)]->transform(), false); }},
       {"switched off and a widget made", [&] { pick()->gameObject().SetActive(false), add(); }},
-      {"switched on", [&] {
+      {"switched on",
+       [&] {
          for (Widget* w : live) w->gameObject().SetActive(true);
        }},
-      {"a widget disabled and one made under it", [&] {
+      {"a widget disabled and one made under it",
+       [&] {
          Widget* w = pick();
          w->SetEnabled(false);
          add();
@@ -298,7 +309,6 @@ TEST_F(KeptDrawListTest, UndrawnFramesLayOutTheLabelsOfKeptLists) {
   EXPECT_GT(added->width(), 100);
 }
 
-
 // When a draw list changes (widgets made before, among and after the others, some destroyed),
 // every label in it is still laid out in the undrawn frame, and only labels are: each label's
 // new text takes its size in the next frame.
@@ -327,7 +337,8 @@ TEST_F(KeptDrawListTest, AChangedListLaysOutEveryLabelInIt) {
          labels.erase(labels.begin() + 1);
          label(-5);
        }},
-      {"many widgets made in front", [&] {
+      {"many widgets made in front",
+       [&] {
          for (int i = 0; i < 12; ++i) widget(-9);
        }},
   };
@@ -348,9 +359,18 @@ TEST_F(KeptDrawListTest, AChangedListLaysOutEveryLabelInIt) {
 // Texts that differ in their digits only share one measure; every one of them measures what a
 // measure without the cache gives, and a number that gains a digit takes its new width at once.
 TEST_F(KeptDrawListTest, NumbersShareAMeasurePerPatternOfDigitsAndNeverAStaleOne) {
-  const std::vector<std::string> texts = {"HP  1000 / 5000", "HP  1 / 5000",    "HP  999 / 5000", "HP  888 / 5000",
-                                          "HP  111 / 5000",  "[ff0000]17[-]",   "[ff0000]11[-]",  "Lv.7",
-                                          "Lv.1",            "1/1",             "8/8",            "10%"};
+  const std::vector<std::string> texts = {"HP  1000 / 5000",
+                                          "HP  1 / 5000",
+                                          "HP  999 / 5000",
+                                          "HP  888 / 5000",
+                                          "HP  111 / 5000",
+                                          "[ff0000]17[-]",
+                                          "[ff0000]11[-]",
+                                          "Lv.7",
+                                          "Lv.1",
+                                          "1/1",
+                                          "8/8",
+                                          "10%"};
   for (int size : {16, 18, 24}) {
     std::vector<int> cached;
     for (const std::string& t : texts) {

@@ -36,16 +36,16 @@ TEST_F(LabelFitTest, ShrinkingStopsAtTheLegibleSizeThenWrapsOrOverflows) {
   struct Case {
     const char* text;
     int w, h, size;
-    int lines;        // lines laid out
-    bool shrinks;     // printed smaller than designed
-    bool overflows;   // text still wider or taller than the box
+    int lines;       // lines laid out
+    bool shrinks;    // printed smaller than designed
+    bool overflows;  // text still wider or taller than the box
   } cases[] = {
-      {"Level up", 200, 40, 24, 1, false, false},            // fits as designed
-      {"Level up", 100, 30, 24, 1, true, false},             // a little smaller fits
-      {"Level up", 60, 30, 24, 2, true, true},               // would need about 12 units: stays legible
-      {"Level up now", 90, 44, 24, 2, true, false},          // wraps into the box's two lines
-      {"Disassemble", 50, 40, 24, 1, true, true},            // one word cannot wrap
-      {"tiny", 20, 20, 14, 1, false, true},                  // designed below the minimum: no shrinking
+      {"Level up", 200, 40, 24, 1, false, false},    // fits as designed
+      {"Level up", 100, 30, 24, 1, true, false},     // a little smaller fits
+      {"Level up", 60, 30, 24, 2, true, true},       // would need about 12 units: stays legible
+      {"Level up now", 90, 44, 24, 2, true, false},  // wraps into the box's two lines
+      {"Disassemble", 50, 40, 24, 1, true, true},    // one word cannot wrap
+      {"tiny", 20, 20, 14, 1, false, true},          // designed below the minimum: no shrinking
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.w) + "x" + std::to_string(c.h));

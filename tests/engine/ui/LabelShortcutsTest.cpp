@@ -135,8 +135,8 @@ TEST_F(LabelShortcutsTest, ATextThatFitsWholeIsLaidOutAsTheWordWalkLaysItOut) {
   GameObject* root = &Root("Root", 0)->gameObject();
   for (const TextCase& k : cases) {
     // Every box width from a little too narrow to a little too wide for the whole text.
-    const float whole = render::Canvas::MeasureText(k.text, static_cast<float>(k.size),
-                                                    render::VirtualScreen::For(720, 1280)).x;
+    const float whole =
+        render::Canvas::MeasureText(k.text, static_cast<float>(k.size), render::VirtualScreen::For(720, 1280)).x;
     for (int w : {k.w, static_cast<int>(whole) - 1, static_cast<int>(whole), static_cast<int>(whole) + 1}) {
       TextCase at = k;
       at.w = std::max(1, w);
@@ -160,7 +160,7 @@ TEST_F(LabelShortcutsTest, ALabelLaidOutAgainIsLaidOutAsANewOne) {
       {"[5AAAFE]21[-] / 300", 400, 30, 20, Overflow::ShrinkContent, true},  // fewer runs than before
       {"HP  998 / 1094", 120, 30, 20, Overflow::ShrinkContent, true},
       {"[5AAAFE]1300000000[-] / 300000000", 120, 30, 20, Overflow::ShrinkContent, true},  // too wide: wraps
-      {"[ff0000][-]", 120, 30, 20, Overflow::ShrinkContent, true},  // marks only
+      {"[ff0000][-]", 120, 30, 20, Overflow::ShrinkContent, true},                        // marks only
       {"[ff0000]Line[-] one\nline two", 120, 60, 20, Overflow::ShrinkContent, true},
       {"[ff0000]typed[-]", 120, 30, 20, Overflow::ShrinkContent, false},
       {"[5AAAFE]77[-] / 300", 10, 30, 20, Overflow::ResizeFreely, true},
@@ -212,13 +212,14 @@ TEST_F(LabelShortcutsTest, ALabelGivenAnyOneNewSettingIsLaidOutAgain) {
          l.SetAnchor(nullptr, 0, 0, static_cast<float>(k.w - 720), static_cast<float>(k.h - 1280));
          l.UpdateAnchors();
        }},
-      {"line spacing", [](Settings& k) { k.spacing = 60; }, [](Label& l, const Settings& k) { l.SetSpacingY(k.spacing); },
-       true},
+      {"line spacing", [](Settings& k) { k.spacing = 60; },
+       [](Label& l, const Settings& k) { l.SetSpacingY(k.spacing); }, true},
       {"overflow", [](Settings& k) { k.overflow = Overflow::ClampContent; },
        [](Label& l, const Settings& k) { l.SetOverflow(k.overflow); }},
       {"marks not read", [](Settings& k) { k.encoding = false; },
        [](Label& l, const Settings& k) { l.SetSupportEncoding(k.encoding); }},
-      {"line count", [](Settings& k) { k.maxLines = 1; }, [](Label& l, const Settings& k) { l.SetMaxLineCount(k.maxLines); }},
+      {"line count", [](Settings& k) { k.maxLines = 1; },
+       [](Label& l, const Settings& k) { l.SetMaxLineCount(k.maxLines); }},
       {"grow limit",
        [](Settings& k) {
          k.growW = 400;
@@ -267,7 +268,6 @@ TEST_F(LabelShortcutsTest, NoPrefixOfAPlainTextMeasuresWiderThanTheWhole) {
     }
   }
 }
-
 
 // A HUD's counting numbers beside each other, changed frame after frame: the reports are those
 // of the long way, a number that grows into its neighbour or out of its box included.
@@ -401,7 +401,9 @@ TEST_F(LabelShortcutsTest, ALoneLabelThatSlidHiddenIsComparedWhenItShows) {
     fade->SetAlpha(0.0f);
     Add<Label>("Line", ticker, {0, 0, 0}, 200, 24)->SetText("Arena opens soon");
     const std::vector<std::function<void(int)>> steps = {
-        [&](int i) { ticker->transform().SetLocalPosition({300.0f - 60.0f * static_cast<float>(i), 0, 0}); },
+        [&](int i) {
+          ticker->transform().SetLocalPosition({300.0f - 60.0f * static_cast<float>(i), 0, 0});
+        },
         [&](int i) {
           if (i == 1) Add<Label>("Badge", slide, {0, 0, 0}, 200, 24)->SetText("NEW");
           if (i == 3) fade->SetAlpha(1.0f);

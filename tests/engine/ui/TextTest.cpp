@@ -4,8 +4,8 @@
 #include "engine/application/Log.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
-#include "engine/ui/PaddedInt.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/PaddedInt.h"
 
 namespace engine::ui {
 namespace {
@@ -57,8 +57,8 @@ TEST(Format, PaddedIntAppendsWhatTheDSpecifierWrites) {
   const struct {
     std::int64_t v;
     int width;
-  } cases[] = {{0, 6}, {7, 6}, {-7, 6}, {999999, 6}, {1234567, 6}, {-1234567, 2}, {5, 0}, {5, -1},
-               {INT64_MIN, 6}, {INT64_MAX, 2}};
+  } cases[] = {{0, 6},        {7, 6}, {-7, 6}, {999999, 6},    {1234567, 6},
+               {-1234567, 2}, {5, 0}, {5, -1}, {INT64_MIN, 6}, {INT64_MAX, 2}};
   for (const auto& c : cases) {
     std::string text = "x_";
     engine::ui::AppendPaddedInt(text, c.v, c.width);
@@ -234,9 +234,9 @@ TEST_F(LocalizationTest, MissingKeyIsLoggedOncePerKeyAndLocale) {
   Localization::LoadCsv("KO_KR", "KEY,KO_KR\nOK,확인\n");
   Localization::Get("HERO_STAT_101");
   log::SetSink(previous);
-  EXPECT_EQ(lines, (std::vector<std::string>{"text: no EN_US row for HERO_STAT_101", "text: no EN_US row for GENDER_MALE",
-                                             "text: no KO_KR row for HERO_STAT_101",
-                                             "text: no KO_KR row for HERO_STAT_101"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"text: no EN_US row for HERO_STAT_101", "text: no EN_US row for GENDER_MALE",
+                                      "text: no KO_KR row for HERO_STAT_101", "text: no KO_KR row for HERO_STAT_101"}));
 }
 
 }  // namespace

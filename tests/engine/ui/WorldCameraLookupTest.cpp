@@ -49,33 +49,62 @@ TEST_F(WorldCameraLookupTest, KeptCamerasAnswerAsAWalkOfTheObjectsAfterEachChang
     std::function<Cams()> expected;  // layers 0..3, read after the change
   };
   const std::vector<Step> steps = {
-      {"two cameras", [] {}, [&] { return Cams{main, main, fx, nullptr}; }},
-      {"a camera added later on an object made earlier comes first",
-       [&] { lateOnEarly = Camera(early, 0b1001); },
-       [&] { return Cams{lateOnEarly, main, fx, lateOnEarly}; }},
-      {"switched off", [&] { lateOnEarly->SetEnabled(false); }, [&] { return Cams{main, main, fx, nullptr}; }},
+      {"two cameras", [] {},
+       [&] {
+         return Cams{main, main, fx, nullptr};
+       }},
+      {"a camera added later on an object made earlier comes first", [&] { lateOnEarly = Camera(early, 0b1001); },
+       [&] {
+         return Cams{lateOnEarly, main, fx, lateOnEarly};
+       }},
+      {"switched off", [&] { lateOnEarly->SetEnabled(false); },
+       [&] {
+         return Cams{main, main, fx, nullptr};
+       }},
       {"its object switched off instead",
        [&] {
          lateOnEarly->SetEnabled(true);
          early->SetActive(false);
        },
-       [&] { return Cams{main, main, fx, nullptr}; }},
-      {"back on", [&] { early->SetActive(true); }, [&] { return Cams{lateOnEarly, main, fx, lateOnEarly}; }},
-      {"a mask changed", [&] { main->cullingMask = 0b0111; }, [&] { return Cams{lateOnEarly, main, main, lateOnEarly}; }},
+       [&] {
+         return Cams{main, main, fx, nullptr};
+       }},
+      {"back on", [&] { early->SetActive(true); },
+       [&] {
+         return Cams{lateOnEarly, main, fx, lateOnEarly};
+       }},
+      {"a mask changed", [&] { main->cullingMask = 0b0111; },
+       [&] {
+         return Cams{lateOnEarly, main, main, lateOnEarly};
+       }},
       {"the stage's camera destroyed", [&] { GameObject::Destroy(main); },
-       [&] { return Cams{lateOnEarly, fx, fx, lateOnEarly}; }},
-      {"the early object destroyed", [&] { GameObject::Destroy(early); }, [&] { return Cams{nullptr, fx, fx, nullptr}; }},
+       [&] {
+         return Cams{lateOnEarly, fx, fx, lateOnEarly};
+       }},
+      {"the early object destroyed", [&] { GameObject::Destroy(early); },
+       [&] {
+         return Cams{nullptr, fx, fx, nullptr};
+       }},
       {"a second camera on the effects object, behind the first", [&] { late = Camera(effects, 0b1111); },
-       [&] { return Cams{late, fx, fx, late}; }},
-      {"the parent switched off", [&] { stage->SetActive(false); }, [&] { return Cams{nullptr, nullptr, nullptr, nullptr}; }},
+       [&] {
+         return Cams{late, fx, fx, late};
+       }},
+      {"the parent switched off", [&] { stage->SetActive(false); },
+       [&] {
+         return Cams{nullptr, nullptr, nullptr, nullptr};
+       }},
       {"on again and the first destroyed",
        [&] {
          stage->SetActive(true);
          GameObject::Destroy(fx);
        },
-       [&] { return Cams{late, late, late, late}; }},
+       [&] {
+         return Cams{late, late, late, late};
+       }},
       {"the whole stage destroyed", [&] { GameObject::Destroy(stage); },
-       [&] { return Cams{nullptr, nullptr, nullptr, nullptr}; }},
+       [&] {
+         return Cams{nullptr, nullptr, nullptr, nullptr};
+       }},
   };
   for (const Step& s : steps) {
     s.change();

@@ -25,7 +25,8 @@ TEST(CalendarAnswers, BrokenAnswersAreErrorsAndPartialOnesReadWhatTheyHold) {
   EXPECT_TRUE(cal->isOn);
 
   EXPECT_FALSE(net::stamp::ReadStamp(R"({"day":1})", "gconnect_reward"));
-  const auto stamp = net::stamp::ReadStamp(R"({"day":2,"is_get":1,"nconnect_reward":[{"day":1},3]})", "nconnect_reward");
+  const auto stamp = net::stamp::ReadStamp(R"({"day":2,"is_get":1,"nconnect_reward":[{"day":1},3]})",
+                                           "nconnect_reward");
   ASSERT_TRUE(stamp);
   EXPECT_EQ(stamp->days.size(), 1u);
   EXPECT_TRUE(stamp->isGet);

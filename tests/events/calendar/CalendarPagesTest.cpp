@@ -2,6 +2,7 @@
 // zone, the claimed and just-claimed days, the monthly highlight and a day's tap.
 #include <nlohmann/json.hpp>
 
+#include "CalendarFixture.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Format.h"
@@ -10,7 +11,6 @@
 #include "events/calendar/EventReward3Detail.h"
 #include "events/calendar/EventRewardDetail.h"
 #include "events/calendar/GiftPopupUI.h"
-#include "CalendarFixture.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;
@@ -27,7 +27,8 @@ class CalendarPagesTest : public calendartest::CalendarTest {
     json list = json::array();
     const char* codes[] = {"C5000", "G20", "P96_1", "GACHA_28", "W1@1_1"};
     for (int i = 0; i < days; ++i) list.push_back({{"REWARD", codes[i % 5]}, {"EDAY", i + 1}});
-    return json{{"code", code}, {"calender_cnt", month}, {"reward_cnt", claimed}, {"is_on", on}, {"connect_reward", list}}
+    return json{
+        {"code", code}, {"calender_cnt", month}, {"reward_cnt", claimed}, {"is_on", on}, {"connect_reward", list}}
         .dump();
   }
   // Opens the calendar of an answer as the gift page does and lets the opening end.
@@ -60,9 +61,7 @@ TEST_F(CalendarPagesTest, TheAnswersCodeAndMonthPickTheLayout) {
     if (PageOf<events::EventReward3Detail>()) n = n * 10 + 3;
     return n;
   };
-  const struct {
-    int code, month, layout;
-  } cases[] = {{101, 0, 1}, {101, 3, 3}, {106, 0, 3}, {102, 0, 2}, {7, 0, 2}};
+  const struct { int code, month, layout; } cases[] = {{101, 0, 1}, {101, 3, 3}, {106, 0, 3}, {102, 0, 2}, {7, 0, 2}};
   for (const auto& c : cases) {
     Show(Answer(c.code, c.month, 1, true, 7));
     EXPECT_TRUE(PopupUI::IsVisible()) << c.code;

@@ -2,12 +2,13 @@
 // silently, a claim by tap with the two reminders read back by the notification service, the
 // list kept in place after a claim, and the rules of the titles, scroll and timer.
 #include <cmath>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "CalendarFixture.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Finder.h"
@@ -17,7 +18,6 @@
 #include "events/calendar/EventReward3Detail.h"
 #include "events/calendar/EventRewardDetail.h"
 #include "events/calendar/GiftPopupUI.h"
-#include "data/rules/CUtils.h"
 #include "lobby/LobbyHooks.h"
 #include "net/services/CNotification.h"
 
@@ -79,9 +79,8 @@ TEST_F(GiftPopupTest, AnEarlyClaimReloadsSilentlyAndADueClaimSetsBothRemindersOn
   EXPECT_TRUE(page->cells()[0].isNextReward);
   EXPECT_EQ(page->cells()[0].remainSeconds, 600);
   EXPECT_EQ(page->cells()[0].title, Format(Localization::Get("HERO_GIFT_TITLE"), Localization::Get("HERO_NAME_130")));
-  EXPECT_EQ(page->titleLabel()->text(),
-            Format("{0}\n[ffd5b0]{1}({2}/4)", Localization::Get("HERO_GIFT_DESC"),
-                   Format(Localization::Get("HERO_GIFT_DESC2"), "10m"), 0));
+  EXPECT_EQ(page->titleLabel()->text(), Format("{0}\n[ffd5b0]{1}({2}/4)", Localization::Get("HERO_GIFT_DESC"),
+                                               Format(Localization::Get("HERO_GIFT_DESC2"), "10m"), 0));
   EXPECT_TRUE(page->scrollBar()->activeSelf());
   const std::string uid = "2101";
   auto& settings = engine::StoredSettings::Current();
@@ -173,7 +172,8 @@ TEST(GiftPopupRules, TitlesScrollAndLimitsFollowTheKind) {
     int kind, max;
     float value;
   } cases[] = {{1, 0, 0.0f}, {1, 1, 0.0f}, {1, 2, 0.0627f}, {1, 17, 16 * 0.0627f}, {1, 25, 16 * 0.0627f}, {2, 3, 0.0f}};
-  for (const auto& c : cases) EXPECT_FLOAT_EQ(GiftPopupUI::ScrollValue(c.kind, c.max), c.value) << c.kind << " " << c.max;
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(GiftPopupUI::ScrollValue(c.kind, c.max), c.value) << c.kind << " " << c.max;
   EXPECT_EQ(GiftPopupUI::Limit(1), 20);
   EXPECT_EQ(GiftPopupUI::Limit(2), 4);
   // Stored as UTC with its offset, and read back to the same instant.
@@ -187,15 +187,21 @@ TEST_F(GiftPopupTest, ADoneChainTurnsTheTimerOffAndFourClaimsMarkNoGiftNext) {
   ASSERT_NE(page, nullptr);
   auto& settings = engine::StoredSettings::Current();
   ASSERT_TRUE(settings.HasKey("NOTI_ACCESS_REWARD_2101"));
-  nlohmann::json done = {{"daily_type", 2},       {"current_count", 1},    {"max_count", 4},
-                         {"reward_date", 600},    {"remain_time", 300},    {"event_key_list", {"G", "C", "H", "G"}},
-                         {"event_value_list", {50, 3000, 2, 100}},        {"vip_count", {1, 2, 1, 3}}};
+  nlohmann::json done = {{"daily_type", 2},
+                         {"current_count", 1},
+                         {"max_count", 4},
+                         {"reward_date", 600},
+                         {"remain_time", 300},
+                         {"event_key_list", {"G", "C", "H", "G"}},
+                         {"event_value_list", {50, 3000, 2, 100}},
+                         {"vip_count", {1, 2, 1, 3}}};
   page->SetHeroGift(done.dump());
   EXPECT_FALSE(settings.HasKey("NOTI_ACCESS_REWARD_2101"));
   EXPECT_FALSE(CUserData::Instance().userInfoData.bSetAccessEvent);
   EXPECT_FALSE(page->scrollBar()->activeSelf());
   EXPECT_EQ(page->cells()[1].vipMultiplier, 2);
-  EXPECT_EQ(page->cells()[1].title, Format(Localization::Get("HERO_GIFT_TITLE"), Localization::Get("HERO_NAME_999999")));
+  EXPECT_EQ(page->cells()[1].title,
+            Format(Localization::Get("HERO_GIFT_TITLE"), Localization::Get("HERO_NAME_999999")));
 
   nlohmann::json four = done;
   four["daily_type"] = 1;
@@ -276,7 +282,8 @@ TEST_F(GiftPopupTest, TheCalendarButtonsOpenTheLayoutTheServersAnswerNames) {
   Seconds(1.0);
   ASSERT_TRUE(client_.Tap("GiftCalendar"));
   ASSERT_TRUE(RunUntil([] { return PageOf<events::EventReward3Detail>() != nullptr; }));
-  EXPECT_EQ(PageOf<events::EventReward3Detail>()->titleLabel()->text(), Localization::Get("DAILY_REWARD_EVENT_TITLE_4"));
+  EXPECT_EQ(PageOf<events::EventReward3Detail>()->titleLabel()->text(),
+            Localization::Get("DAILY_REWARD_EVENT_TITLE_4"));
 }
 
 }  // namespace

@@ -61,8 +61,7 @@ inline Row Strip(int no = 501, int count = 12, int goal = 20, int status = 0) {
 
 class ChallengeTest : public lobbytest::LobbyTest {
  protected:
-  explicit ChallengeTest(bool withServer = false)
-      : LobbyTest(withServer, [] { events::InstallChallenge(); }) {
+  explicit ChallengeTest(bool withServer = false) : LobbyTest(withServer, [] { events::InstallChallenge(); }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     SpecialChallengeUI::dataModels.clear();
     SpecialChallengeUI::ChallengeQuestModel.reset();

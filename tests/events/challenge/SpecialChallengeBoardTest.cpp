@@ -3,14 +3,14 @@
 // its view counts, and every close opening the benefits board again.
 #include <gtest/gtest.h>
 
+#include "ChallengeFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "ChallengeFixture.h"
-#include "events/challenge/SpecialChallengeSuperTessarUI.h"
 #include "events/challenge/SpecialChallengePackageItemUI.h"
+#include "events/challenge/SpecialChallengeSuperTessarUI.h"
 #include "net/commands/EventChallengeCommands.h"
 #include "shop/gem/GemShopUI.h"
 #include "shop/offers/ShopUI2.h"
@@ -29,9 +29,9 @@ TEST(ChallengeRewardText, EachRuleReadsItsTexts) {
     std::int64_t num;
   };
   const Case cases[] = {
-      {"RGACHA_50", "RGACHA_50", 1},       // a listed draw text, as it stands
-      {" GACHA_3 ", " GACHA_3 ", 1},       // listed once trimmed; kept untrimmed
-      {"STAMINA_20", "STAMINA", 20},       // stamina and inventory with their count
+      {"RGACHA_50", "RGACHA_50", 1},  // a listed draw text, as it stands
+      {" GACHA_3 ", " GACHA_3 ", 1},  // listed once trimmed; kept untrimmed
+      {"STAMINA_20", "STAMINA", 20},  // stamina and inventory with their count
       {"INVEN_5", "INVEN", 5},
       {"STAMINA_x", "STAMINA", 0},         // a count that does not read is 0
       {"C500", "C", 500},                  // coins and gems by their letter
@@ -71,13 +71,13 @@ TEST(ChallengeListAnswer, UnreadableRowsAreSkippedAndNoJsonIsAnError) {
 TEST_F(ChallengeBoard, RowsSortWaitingThenInProgressThenUnownedPackageThenClaimed) {
   CUserData::Instance().userInfoData.nLevel = 80;
   Receive(Answer({
-      {1, 1, "A", 2, 5, 5, 2, "G1", 0},   // claimed
-      {1, 2, "B", 2, 5, 1, 0, "G1", 0},   // in progress
-      {1, 3, "C", 2, 5, 5, 1, "G1", 0},   // waiting
-      {1, 4, "A", 2, 5, 5, 1, "G1", 1},   // waiting, package not owned
-      {1, 5, "A", 2, 5, 0, 0, "G1", 1},   // in progress, package not owned
-      {1, 6, "B", 2, 5, 1, 0, "G1", 0},   // in progress, a higher number
-      {2, 7, "M", 2, 5, 5, 1, "G1", 1},   // the only waiting row of MID: package not owned
+      {1, 1, "A", 2, 5, 5, 2, "G1", 0},  // claimed
+      {1, 2, "B", 2, 5, 1, 0, "G1", 0},  // in progress
+      {1, 3, "C", 2, 5, 5, 1, "G1", 0},  // waiting
+      {1, 4, "A", 2, 5, 5, 1, "G1", 1},  // waiting, package not owned
+      {1, 5, "A", 2, 5, 0, 0, "G1", 1},  // in progress, package not owned
+      {1, 6, "B", 2, 5, 1, 0, "G1", 0},  // in progress, a higher number
+      {2, 7, "M", 2, 5, 5, 1, "G1", 1},  // the only waiting row of MID: package not owned
       Strip(),
   }));
   EXPECT_EQ(Ids(SpecialChallengeGrades::BEGINNER), (std::vector<std::string>{"C", "B", "B", "A", "A", "A"}));

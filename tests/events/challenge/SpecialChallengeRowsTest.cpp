@@ -4,20 +4,20 @@
 // its reason and pays nothing).
 #include <gtest/gtest.h>
 
+#include "ChallengeFixture.h"
+#include "Server.h"
+#include "WorldCommands.h"
 #include "data/game/CGameManager.h"
 #include "data/tables/StageInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "ChallengeFixture.h"
-#include "Server.h"
-#include "WorldCommands.h"
-#include "events/challenge/SpecialChallengeSuperTessarUI.h"
 #include "events/challenge/SpecialChallengeGradeObject.h"
 #include "events/challenge/SpecialChallengePackageItemUI.h"
+#include "events/challenge/SpecialChallengeSuperTessarUI.h"
 
 using namespace challengetest;
 using tavrik::SpecialChallengePackageItemUI;
@@ -65,18 +65,19 @@ TEST_F(ChallengeRows, AGradeWithoutRowsShowsItsPackageRowOwnedOrNot) {
   EXPECT_EQ(master->descLabel->text(), engine::ui::Localization::Get("SP_CHALLENGE_PACK_DESC"));
   EXPECT_EQ(master->mileageLabel->text(), "[300 Points]");
   EXPECT_EQ(master->iconSprite->spriteName(), "packagequest_icon_master");
-  for (auto* art : master->gradeObjects) EXPECT_EQ(art->gameObject().activeSelf(), art->grade == SpecialChallengeGrades::MASTER);
+  for (auto* art : master->gradeObjects)
+    EXPECT_EQ(art->gameObject().activeSelf(), art->grade == SpecialChallengeGrades::MASTER);
 }
 
 TEST_F(ChallengeRows, EachKindOfRowHasItsLook) {
   Own("CHALLENGE_1");
   CUserData::Instance().userInfoData.nLevel = 30;
   Receive(Answer({
-      {1, 1, "B02", 2, 5, 2, 1, "C1", 0},    // ordinary, waiting, coins x1
-      {1, 2, "TUT", 1, 1, 0, 0, "G5", 0},    // the tutorial: no shortcut
+      {1, 1, "B02", 2, 5, 2, 1, "C1", 0},      // ordinary, waiting, coins x1
+      {1, 2, "TUT", 1, 1, 0, 0, "G5", 0},      // the tutorial: no shortcut
       {1, 3, "OWN", 8, 10, 10, 1, "G100", 1},  // a row of the owned package
-      {1, 4, "DONE", 2, 5, 5, 2, "G5", 0},   // claimed
-      {2, 5, "NOT", 2, 5, 5, 1, "G200", 1},  // a row of the middle package, not owned
+      {1, 4, "DONE", 2, 5, 5, 2, "G5", 0},     // claimed
+      {2, 5, "NOT", 2, 5, 5, 1, "G200", 1},    // a row of the middle package, not owned
       Strip(),
   }));
   auto* ord = RowOf("B02");
@@ -140,8 +141,8 @@ TEST_F(ChallengeRows, ShortcutsCloseTheBoardBehindTheirGates) {
     const char* toast;
   };
   const Case cases[] = {
-      {10, 5, 3001, 0, -1, "QUEST_IMPOSSIBLE"},   // pillage below level 6: the level toast, then this
-      {18, 30, 1013, 0, -1, "NO_HARD_MODE"},      // hard while still in region 1
+      {10, 5, 3001, 0, -1, "QUEST_IMPOSSIBLE"},       // pillage below level 6: the level toast, then this
+      {18, 30, 1013, 0, -1, "NO_HARD_MODE"},          // hard while still in region 1
       {19, 30, 9001, 105001, -1, "ERROR_NOT_READY"},  // hell without its constant
       {19, 30, 9001, 105001, 0, "ERROR_NOT_READY"},   // hell switched off
       {19, 30, 9001, 105001, 40, "NO_HELL_MODE"},     // hell before hard region 6

@@ -111,7 +111,9 @@ TEST_F(DailyMissionTest, AClaimThatLevelsUpOpensTheLevelUpPopupAndSavesTheQuests
   ASSERT_NE(stage, nullptr);
   const std::size_t lists = Queries("mission.list.php").size();
   ASSERT_TRUE(client_.Tap(stage->statusButton()->gameObject()));
-  ASSERT_TRUE(RunUntil([&] { return Queries("mission.list.php").size() > lists && !Queries("profile.update.quest.php").empty(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    return Queries("mission.list.php").size() > lists && !Queries("profile.update.quest.php").empty();
+  }));
   client_.Frames(3);
   EXPECT_EQ(Queries("mission.set.daily.status.php"), std::vector<std::string>{"mission_id=2&mission_type=102"});
   EXPECT_EQ(d.prevRankData().nLevel, 13);

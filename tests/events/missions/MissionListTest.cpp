@@ -69,8 +69,9 @@ TEST_F(MissionListTest, ClaimableFirstThenTheSpecialSeriesThenTheNearest) {
   ASSERT_NE(stage, nullptr);
   EXPECT_EQ(stage->category()->text(), "V");
   EXPECT_FALSE(stage->claimButton()->isEnabled());
-  EXPECT_EQ(stage->desc()->text(), engine::ui::Localization::Get("MISSION_DESC_201").replace(
-                                       engine::ui::Localization::Get("MISSION_DESC_201").find("{0}"), 3, "200"));
+  EXPECT_EQ(stage->desc()->text(),
+            engine::ui::Localization::Get("MISSION_DESC_201")
+                .replace(engine::ui::Localization::Get("MISSION_DESC_201").find("{0}"), 3, "200"));
 }
 
 TEST_F(MissionListTest, AClaimUnlocksItsAchievementAndTheSandboxPaysIt) {
@@ -83,7 +84,8 @@ TEST_F(MissionListTest, AClaimUnlocksItsAchievementAndTheSandboxPaysIt) {
   ASSERT_TRUE(client_.Tap(cell->claimButton()->gameObject()));
   // The achievement's steps are unlocked before the claim is sent.
   EXPECT_EQ(services::ServiceLog::Current().Of("games"),
-            (std::vector<std::string>{"UnlockAchievement(1201)", "UnlockAchievement(1202)", "UnlockAchievement(1203)"}));
+            (std::vector<std::string>{"UnlockAchievement(1201)", "UnlockAchievement(1202)",
+                                      "UnlockAchievement(1203)"}));
   ASSERT_TRUE(RunUntil([&] { return !Holds(p, 1203); }));
   EXPECT_EQ(Queries("mission.set.sub.status.php"), std::vector<std::string>{"mission_id=1203&mission_type=1203"});
   EXPECT_EQ(CUserData::Instance().userInfoData.nGems, gems + 50);
@@ -104,7 +106,7 @@ TEST_F(MissionListTest, AClaimUnlocksItsAchievementAndTheSandboxPaysIt) {
 
 TEST_F(MissionListTest, ClaimingATierListsTheNextTierOfItsSeries) {
   MissionListPanel& p = Open();
-  const std::int64_t coins = 24000;  // the sample account's coins, as the sandbox keeps them
+  const std::int64_t coins = 24000;    // the sample account's coins, as the sandbox keeps them
   p.SetMissionClose(p.Missions()[0]);  // 301
   ASSERT_TRUE(RunUntil([&] { return Holds(p, 302); }));
   EXPECT_FALSE(Holds(p, 301));

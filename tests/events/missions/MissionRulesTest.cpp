@@ -84,7 +84,7 @@ TEST(MissionRules, TheBarOfAGoalOfZeroOrLessIsFullOnceProgressWasMade) {
     int count, goal;
     float bar, remaining;
   } cases[] = {
-      {0, 0, 0.0f, 1.0f}, {3, 0, 1.0f, 0.0f}, {2, -4, 1.0f, 0.0f}, {-1, 0, 0.0f, 1.0f},
+      {0, 0, 0.0f, 1.0f},  {3, 0, 1.0f, 0.0f},    {2, -4, 1.0f, 0.0f},  {-1, 0, 0.0f, 1.0f},
       {5, 10, 0.5f, 0.5f}, {15, 10, 1.0f, -0.5f}, {-3, 10, 0.0f, 1.3f},
   };
   for (const Case& c : cases) {
@@ -104,12 +104,18 @@ TEST(MissionRules, RewardIconTables) {
     int id;
     const char* label;
   } bonus[] = {
-      {"GACHA_5", K::Item, "", 95, ""},          {"GACHA_35", K::Misc, "u2", 0, ""},
-      {"GACHA_130", K::Misc, "00_col_gg", 0, ""}, {"GACHA_77", K::Misc, "00_hero_icon", 0, ""},
-      {"OP_103", K::Misc, "item_cardpack_p56", 0, ""}, {"OP_1", K::Misc, "item_cardpack", 0, ""},
-      {"JGACHA_50", K::Misc, "item_piece_50", 0, ""}, {"EGACHA_3", K::Misc, "item_piece_event", 0, ""},
-      {"G_50", K::Misc, "gem", 0, "x50"},         {"C_900", K::Misc, "coin", 0, "x900"},
-      {"P13_2", K::Item, "", 13, "x2"},           {"O1204_1", K::Option, "", 1204, ""},
+      {"GACHA_5", K::Item, "", 95, ""},
+      {"GACHA_35", K::Misc, "u2", 0, ""},
+      {"GACHA_130", K::Misc, "00_col_gg", 0, ""},
+      {"GACHA_77", K::Misc, "00_hero_icon", 0, ""},
+      {"OP_103", K::Misc, "item_cardpack_p56", 0, ""},
+      {"OP_1", K::Misc, "item_cardpack", 0, ""},
+      {"JGACHA_50", K::Misc, "item_piece_50", 0, ""},
+      {"EGACHA_3", K::Misc, "item_piece_event", 0, ""},
+      {"G_50", K::Misc, "gem", 0, "x50"},
+      {"C_900", K::Misc, "coin", 0, "x900"},
+      {"P13_2", K::Item, "", 13, "x2"},
+      {"O1204_1", K::Option, "", 1204, ""},
       {"H429_1", K::None, "", 0, ""},
   };
   for (const Case& c : bonus) {

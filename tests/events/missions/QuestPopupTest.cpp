@@ -12,10 +12,10 @@
 #include "core/ui/ModalLayer.h"
 #include "core/ui/ToastUI.h"
 #include "data/player/CUserData.h"
+#include "data/tables/QuestInfo.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
-#include "data/tables/QuestInfo.h"
 #include "engine/ui/Localization.h"
 #include "events/EventsSetup.h"
 #include "events/quests/QuestPopupUI.h"
@@ -117,7 +117,8 @@ TEST_F(QuestPopupTest, TheGuildMarkShowsForAQuestNotSeenYet) {
   Enter();
   Popup().ShowMainMission(false, nullptr, "", nullptr, "");
   engine::StoredSettings::Current().SetInt("GUILD_QUEST", 77);
-  Popup().CompleteRefreshAlert(R"({"result":1,"new_message":2,"sub_mission":4,"daily_mission":[1,2],"quest_is_on":77})");
+  Popup().CompleteRefreshAlert(
+      R"({"result":1,"new_message":2,"sub_mission":4,"daily_mission":[1,2],"quest_is_on":77})");
   const UserInfo& u = CUserData::Instance().userInfoData;
   EXPECT_FALSE(Popup().guildAlert()->activeSelf());
   EXPECT_EQ(u.nGuildQuest, 77);

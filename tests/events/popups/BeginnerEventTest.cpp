@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "EventPopupFixture.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Label.h"
@@ -15,7 +16,6 @@
 #include "gacha/results/GachaResultDetail.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/commands/EventBoxCommands.h"
-#include "EventPopupFixture.h"
 
 using events::BeginnerEventPopupUI;
 using nlohmann::json;
@@ -34,8 +34,8 @@ class BeginnerEventTest : public eventpopuptest::EventPopupTest {
  public:
   static void EndsIn(double seconds) {
     engine::WallClock::SetDeviceTime(1'800'000'000.0);
-    CUserData::Instance().userInfoData.dateEventBeginner =
-        engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow() + seconds);
+    CUserData::Instance().userInfoData.dateEventBeginner = engine::DateTime::FromUnixSeconds(
+        engine::WallClock::UtcNow() + seconds);
   }
 };
 

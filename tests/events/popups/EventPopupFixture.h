@@ -23,8 +23,7 @@ namespace eventpopuptest {
 class EventPopupTest : public lobbytest::LobbyTest {
  protected:
   static constexpr int kAccount = 2101;
-  explicit EventPopupTest(bool withServer = true)
-      : LobbyTest(withServer, [] { events::InstallEventPopups(); }) {
+  explicit EventPopupTest(bool withServer = true) : LobbyTest(withServer, [] { events::InstallEventPopups(); }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(50, '1');
@@ -34,8 +33,8 @@ class EventPopupTest : public lobbytest::LobbyTest {
     u.strLoginToken = "sandbox-token-" + std::to_string(kAccount);
     u.eventList.clear();
     // The design rows of the sample's heroes.
-    for (const auto& [id, name] : {std::pair{671, "Doran"}, std::pair{429, "Aria"}, std::pair{664, "Mira"},
-                                   std::pair{531, "Sable"}}) {
+    for (const auto& [id, name] :
+         {std::pair{671, "Doran"}, std::pair{429, "Aria"}, std::pair{664, "Mira"}, std::pair{531, "Sable"}}) {
       auto row = std::make_shared<HeroBaseInfo>();
       row->nHeroId = id;
       row->nBaseHeroId = id;
@@ -74,7 +73,9 @@ class EventPopupTest : public lobbytest::LobbyTest {
     else Seconds(s);
   }
   // Runs until a toast shows (false when none does within the limit).
-  bool AwaitToast() { return RunUntil([] { return !Toast().empty(); }, 3.0); }
+  bool AwaitToast() {
+    return RunUntil([] { return !Toast().empty(); }, 3.0);
+  }
   static std::string Toast() {
     return ToastUI::HasInstance() && ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : std::string();
   }

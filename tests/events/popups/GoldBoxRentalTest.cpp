@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "EventPopupFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -14,7 +15,6 @@
 #include "events/popups/GoldBoxPopupUI.h"
 #include "events/popups/RentEventPopupUI.h"
 #include "modes/ranking/HuntRankContent.h"
-#include "EventPopupFixture.h"
 
 using events::GoldBoxPopupUI;
 using events::RentEventPopupUI;
@@ -26,12 +26,13 @@ class GoldBoxTest : public eventpopuptest::EventPopupTest {
  protected:
   GoldBoxPopupUI& Popup() { return GoldBoxPopupUI::Instance(); }
   static std::string Box(int sum, int point, int boxPoint) {
-    return json{{"result", 1},
-                {"sum", sum},
-                {"point", point},
-                {"box_point", boxPoint},
-                {"box_reward", json::array({{{"reward", "C_5000"}}, {{"reward", "JGACHA"}}})},
-                {"acmlt_reward", json::array({{{"point", 1000}, {"reward", "G_50"}}, {{"point", 3000}, {"reward", "P13_5"}}})}}
+    return json{
+        {"result", 1},
+        {"sum", sum},
+        {"point", point},
+        {"box_point", boxPoint},
+        {"box_reward", json::array({{{"reward", "C_5000"}}, {{"reward", "JGACHA"}}})},
+        {"acmlt_reward", json::array({{{"point", 1000}, {"reward", "G_50"}}, {{"point", 3000}, {"reward", "P13_5"}}})}}
         .dump();
   }
   std::string CellLabel(engine::GameObject& cell) {
@@ -41,7 +42,8 @@ class GoldBoxTest : public eventpopuptest::EventPopupTest {
 
 TEST_F(GoldBoxTest, ThePriceTheButtonAndTheThresholdLabels) {
   Enter();
-  const engine::Color red = engine::Color::FromBytes(0xff, 0x50, 0x50), yellow = engine::Color::FromBytes(0xff, 0xe0, 0x40);
+  const engine::Color red = engine::Color::FromBytes(0xff, 0x50, 0x50),
+                      yellow = engine::Color::FromBytes(0xff, 0xe0, 0x40);
   const struct {
     int point, boxPoint;
     bool enabled;
@@ -71,10 +73,20 @@ TEST_F(GoldBoxTest, RankingNamesAreCleanedAndAnEmptyRankingKeepsThePage) {
   EXPECT_EQ(Toast(), engine::ui::Localization::Get("SANC_RANK_NODATA"));
   EXPECT_TRUE(Popup().boxPage()->activeSelf());
   EXPECT_FALSE(Popup().rankPage()->activeSelf());
-  const json rows = json::array({{{"rank", 1}, {"id", 7}, {"score", 900}, {"level", 30},
-                                  {"name", "\"Sun\\u0020Fox\""}, {"color", 0}, {"hero", "429_0_1_1_1_0__0"}},
-                                 {{"rank", 2}, {"id", 8}, {"score", 800}, {"level", 20},
-                                  {"name", "[ff0000]Red"}, {"color", 0}, {"hero", "664_0_1_1_1_0__0"}}});
+  const json rows = json::array({{{"rank", 1},
+                                  {"id", 7},
+                                  {"score", 900},
+                                  {"level", 30},
+                                  {"name", "\"Sun\\u0020Fox\""},
+                                  {"color", 0},
+                                  {"hero", "429_0_1_1_1_0__0"}},
+                                 {{"rank", 2},
+                                  {"id", 8},
+                                  {"score", 800},
+                                  {"level", 20},
+                                  {"name", "[ff0000]Red"},
+                                  {"color", 0},
+                                  {"hero", "664_0_1_1_1_0__0"}}});
   Popup().ShowGoldBoxRankList(json{{"result", 1}, {"rank", 5}, {"score", 120}, {"eranking", rows}}.dump());
   ASSERT_EQ(Popup().rows().size(), 2u);
   EXPECT_EQ(Popup().rows()[0].strUserName.find('"'), std::string::npos);
@@ -129,10 +141,10 @@ TEST_F(RentalTest, TheKeepButtonNeedsAllThreeMissionsAndNoKeepYet) {
     std::array<int, 3> progress;
     bool rentOn, getOn;
   } cases[] = {
-      {0, 0, {3, 5, 1}, true, true},   // at every goal
-      {1, 0, {9, 9, 9}, false, true},  // above every goal
-      {1, 0, {3, 5, 0}, false, false}, // two of three
-      {1, 1, {3, 5, 1}, false, false}, // kept already
+      {0, 0, {3, 5, 1}, true, true},    // at every goal
+      {1, 0, {9, 9, 9}, false, true},   // above every goal
+      {1, 0, {3, 5, 0}, false, false},  // two of three
+      {1, 1, {3, 5, 1}, false, false},  // kept already
   };
   for (const auto& c : cases) {
     Popup().ShowRentInfo(Info(c.rent, c.reward, {3, 5, 1}, c.progress));

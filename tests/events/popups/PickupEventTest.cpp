@@ -7,15 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "EventPopupFixture.h"
+#include "core/ui/BonusBenefitOpenState.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
-#include "core/ui/BonusBenefitOpenState.h"
 #include "events/popups/PickupEventPopupUI.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
-#include "EventPopupFixture.h"
 
 using events::PickupEventPopupUI;
 using nlohmann::json;
@@ -37,7 +37,14 @@ class PickupBase : public eventpopuptest::EventPopupTest {
     this->client_.Frames(3);
   }
   engine::Color StepIcon(int i) {
-    return Popup().stepCell(i).transform().Find("BG")->Find("Icon")->gameObject().template GetComponent<engine::ui::Sprite>()->color();
+    return Popup()
+        .stepCell(i)
+        .transform()
+        .Find("BG")
+        ->Find("Icon")
+        ->gameObject()
+        .template GetComponent<engine::ui::Sprite>()
+        ->color();
   }
   // Opens the popup from the sandbox's board and waits for it.
   void OpenFromSandbox() {
@@ -60,8 +67,8 @@ TEST_F(PickupBoardTest, TheBarFillsTowardsSixtyAndAStepAtTheCountIsReached) {
     int rcnt;
     float bar;
     bool firstGrey, secondGrey;
-  } cases[] = {{0, 0.0f, false, false}, {10, 10.0f / 60.0f, true, false}, {39, 39.0f / 60.0f, true, false},
-               {40, 40.0f / 60.0f, true, true}, {60, 1.0f, true, true}, {75, 1.0f, true, true}};
+  } cases[] = {{0, 0.0f, false, false},         {10, 10.0f / 60.0f, true, false}, {39, 39.0f / 60.0f, true, false},
+               {40, 40.0f / 60.0f, true, true}, {60, 1.0f, true, true},           {75, 1.0f, true, true}};
   for (const auto& c : cases) {
     Answer(Board(c.rcnt));
     EXPECT_FLOAT_EQ(Popup().totalBar()->value(), c.bar) << c.rcnt;
@@ -70,8 +77,9 @@ TEST_F(PickupBoardTest, TheBarFillsTowardsSixtyAndAStepAtTheCountIsReached) {
   }
   // Two steps: the other step cells are hidden; the EXP step reads its number.
   EXPECT_FALSE(Popup().stepCell(2).activeSelf());
-  EXPECT_EQ(Popup().stepCell(1).transform().Find("BG")->Find("Label")->gameObject().GetComponent<engine::ui::Label>()->text(),
-            "+500");
+  EXPECT_EQ(
+      Popup().stepCell(1).transform().Find("BG")->Find("Label")->gameObject().GetComponent<engine::ui::Label>()->text(),
+      "+500");
   EXPECT_TRUE(PickupEventPopupUI::IsVisible());
 }
 
@@ -148,7 +156,8 @@ TEST_F(PickupEventTest, AShortageSendsNothing) {
 TEST_F(PickupBoardTest, APickRevealsTheCellHoldingItsNumberAndPendingTapsAreNoPick) {
   Enter();
   // Board numbers that are not positions: number 12 is the third cell.
-  Answer(Board(0, json::array({{{"rkey", 10}, {"rval", ""}}, {{"rkey", 11}, {"rval", ""}}, {{"rkey", 12}, {"rval", ""}}})));
+  Answer(Board(
+      0, json::array({{{"rkey", 10}, {"rval", ""}}, {{"rkey", 11}, {"rval", ""}}, {{"rkey", 12}, {"rval", ""}}})));
   CUserData::Instance().userInfoData.itemList.Set("P33", 60);
   Popup().OnClickPickup(12);
   Popup().SuccessPickup(json{{"result", 1}, {"reward", "G_100"}}.dump());

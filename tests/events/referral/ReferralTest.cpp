@@ -36,7 +36,8 @@ constexpr long long kAccount = 2002;
 
 class ReferralTest : public lobbytest::LobbyTest {
  protected:
-  ReferralTest() : LobbyTest(true, [] {
+  ReferralTest()
+      : LobbyTest(true, [] {
           stage::InstallMainScreen();
           social::InstallSocial();
           events::InstallReferral();
@@ -93,11 +94,8 @@ TEST(ReferralLadder, OneStepIsDueTheLowestReachedAndUnclaimed) {
     std::vector<int> states;
     int due;
   } cases[] = {
-      {4, 1, {C, E, D}, 3},
-      {6, 1, {C, E, D}, 3},  // 5 waits until 3 is claimed
-      {6, 3, {C, C, E}, 5},
-      {0, 0, {D, D, D}, 0},
-      {9, 5, {C, C, C}, 0},
+      {4, 1, {C, E, D}, 3}, {6, 1, {C, E, D}, 3},  // 5 waits until 3 is claimed
+      {6, 3, {C, C, E}, 5}, {0, 0, {D, D, D}, 0}, {9, 5, {C, C, C}, 0},
   };
   for (const auto& c : cases) {
     int due = -1;
@@ -194,7 +192,8 @@ TEST_F(ReferralTest, TheOwnCodeIsCopiedAndRefusedAsAnEntry) {
   ASSERT_TRUE(client_.Tap("SubmitButton"));
   ASSERT_TRUE(page.submitPanel()->activeSelf());
   const std::size_t names = Count("recommend.name.php");
-  for (const auto& [typed, key] : {std::pair{"", "RECOMMEND_SUBMIT_EMPTY"}, std::pair{"20&02", "RECOMMEND_SUBMIT_MYSELF"}}) {
+  for (const auto& [typed, key] :
+       {std::pair{"", "RECOMMEND_SUBMIT_EMPTY"}, std::pair{"20&02", "RECOMMEND_SUBMIT_MYSELF"}}) {
     page.codeInput()->SetValue(typed);
     ASSERT_TRUE(client_.Tap("Submit"));
     EXPECT_TRUE(Toasted(key)) << typed;
@@ -233,7 +232,8 @@ TEST_F(ReferralTest, ACodeIsConfirmedByItsOwnersNameThenWritten) {
 TEST_F(ReferralTest, RefusalsCloseThePageOrTheEntryByTheirReason) {
   RecommendPopupDetail& page = Open();
   // With three codes entered the opener is off and its caption carries 0.
-  page.SaveRecommendInfoRefresh(R"({"result":1,"recommend":{"code":2002,"mcnt":3,"tcnt":4,"acnt":6,"rewardno":1,"rewards":[]}})");
+  page.SaveRecommendInfoRefresh(
+      R"({"result":1,"recommend":{"code":2002,"mcnt":3,"tcnt":4,"acnt":6,"rewardno":1,"rewards":[]}})");
   EXPECT_FALSE(page.submitButton()->isEnabled());
   EXPECT_EQ(page.submitPanelCaption()->text(), engine::ui::Format(Localization::Get("RECOMMEND_SUBMIT_BUTTON"), 0));
   EXPECT_FALSE(page.row(0)->gameObject().activeSelf());  // no steps: the rows hide

@@ -52,7 +52,9 @@ class SubQuestClaimTest : public subquesttest::SubQuestTest {
     }
   }
   // Runs until no request is in flight (the busy layer takes the taps meanwhile).
-  bool Idle() { return RunUntil([] { return !CWWWConnect::Instance().m_isStatus; }); }
+  bool Idle() {
+    return RunUntil([] { return !CWWWConnect::Instance().m_isStatus; });
+  }
   // Runs until the claim in flight has its answer and the page has drawn again.
   bool ClaimAnswered(std::size_t savesBefore) {
     return RunUntil([&] { return Saves().size() > savesBefore && !CWWWConnect::Instance().m_isStatus; });
@@ -111,7 +113,8 @@ TEST_F(SubQuestClaimTest, TheLastBeginnerLessonAddsS21AndTheBeginnerPopupClosesI
     return std::find(calls.begin(), calls.end(), call) != calls.end();
   };
   EXPECT_TRUE(has(services::ServiceLog::Current().Of("offerwall"), "TrackEvent(Custom, 초급소환사학교_완료, , , 0)"));
-  EXPECT_TRUE(has(services::ServiceLog::Current().Of("analytics"), "Attribution(bonus_claimed, content=초급소환사학교)"));
+  EXPECT_TRUE(has(services::ServiceLog::Current().Of("analytics"),
+                  "Attribution(bonus_claimed, content=초급소환사학교)"));
 }
 
 TEST_F(SubQuestClaimTest, ARefusedClaimPutsTheListBackAndPaysNothing) {
@@ -145,9 +148,9 @@ class SubQuestCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     sandbox::ServerOptions options;
-    options.dataDir = sandbox_test::SampleDataWith(
-        std::string("tessar-subquest-commands-") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-        1963, json::object());
+    options.dataDir = sandbox_test::SampleDataWith(std::string("tessar-subquest-commands-") +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                                                   1963, json::object());
     server_ = std::make_unique<sandbox::Server>(options);
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<sandbox_test::LoopbackClient>(server_->BaseAddress());

@@ -105,8 +105,8 @@ TEST_F(SubQuestPopupTest, AnOpeningAtHour24CountsDownToTheNextMidnight) {
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(page->okButton()->isEnabled());
   // 10:00 to midnight: 14 hours.
-  EXPECT_EQ(page->classDescLabel()->text(), Format(Localization::Get("SMISSION2_CLOSE"),
-                                                   Trimmed(CTimerManager::GetVeryShortTimeString(14 * 3600))));
+  EXPECT_EQ(page->classDescLabel()->text(),
+            Format(Localization::Get("SMISSION2_CLOSE"), Trimmed(CTimerManager::GetVeryShortTimeString(14 * 3600))));
   Quest("S14")->questInfo->nStartTime = 0;
 }
 
@@ -249,7 +249,9 @@ TEST_F(SubQuestRouteTest, AClosedArenaShowsItsOpeningHourInTheDeviceZoneWithoutA
 TEST_F(SubQuestRouteTest, ADailyStepClosesThePopupForTheQuestPopupsDailyTab) {
   int opened = 0;
   LobbyHooks::Current().neighbours.MainScreens().Register(lobby::MainScreen::DailyMission,
-                                                          [&opened](engine::GameObject*, const std::string&) { ++opened; });
+                                                          [&opened](engine::GameObject*, const std::string&) {
+                                                            ++opened;
+                                                          });
   events::SMissionDetail* page = StepOfKind(QuestType::DAILY_QUEST, 10);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(TapAction(*page));

@@ -33,8 +33,8 @@ TEST(SubQuestRules, LectureStepsOpenDayByDayFromTheEventStart) {
     const char* id;
     int offset;
   };
-  for (const Case& c : {Case{"S11", 0}, Case{"S12", 1}, Case{"S13", 2}, Case{"S19", 8}, Case{"S20", 0},
-                        Case{"S5", 0}, Case{"M13", 0}, Case{"S", 0}}) {
+  for (const Case& c : {Case{"S11", 0}, Case{"S12", 1}, Case{"S13", 2}, Case{"S19", 8}, Case{"S20", 0}, Case{"S5", 0},
+                        Case{"M13", 0}, Case{"S", 0}}) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(SMissionDetail::DayOffset(c.id), c.offset);
   }
@@ -122,7 +122,8 @@ TEST(SubQuestRules, RewardCellsReadTheirCodesByTheCellTable) {
     EXPECT_EQ(look.width, c.width);
   }
   // Codes of no row leave the cell as it was.
-  for (const char* code : {"", "J230_5", "RGACHA_10", "H429"}) EXPECT_FALSE(SMissionRewardItem::LookOf(code).known) << code;
+  for (const char* code : {"", "J230_5", "RGACHA_10", "H429"})
+    EXPECT_FALSE(SMissionRewardItem::LookOf(code).known) << code;
 }
 
 TEST(SubQuestRules, TheGoToRowsFollowTheMainLineWhereTheyAgree) {

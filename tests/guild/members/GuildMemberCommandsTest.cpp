@@ -91,16 +91,16 @@ TEST_F(GuildMemberCommands, RefusalsAnswerResultTwoWithAReasonAndLeaveTheGuild) 
     const char* query;
     const char* reason;
   } cases[] = {
-      {1904, "guild.set.rank.php", "type=2&rankno=1902", "SERVERERROR_GUILD_RANK"},   // a senior's rank change
-      {1904, "guild.set.block.php", "block_id=1901", "SERVERERROR_GUILD_RANK"},       // expelling the master
-      {1904, "guild.set.block.php", "block_id=1907", "SERVERERROR_GUILD_RANK"},       // a senior on a senior
-      {1902, "guild.set.block.php", "block_id=190002", "SERVERERROR_GUILD_RANK"},     // a plain member
-      {1901, "guild.set.block.php", "block_id=1901", "SERVERERROR_GUILD_RANK"},       // the master on themself
-      {1901, "guild.set.rank.php", "type=2&rankno=1904", "SERVERERROR_GUILD_RANK"},   // a senior already
-      {1901, "guild.set.rank.php", "type=9&rankno=1902", "SERVERERROR_GUILD_RANK"},   // no senior to dismiss
-      {1901, "guild.set.rank.php", "type=5&rankno=1902", "SERVERERROR_PARAMS"},       // no such change
-      {1901, "guild.set.block.php", "block_id=1905", "SERVERERROR_GUILD_MEMBER"},     // another guild's master
-      {1903, "guild.set.block.php", "block_id=1902", "SERVERERROR_GUILDNO"},          // no guild
+      {1904, "guild.set.rank.php", "type=2&rankno=1902", "SERVERERROR_GUILD_RANK"},  // a senior's rank change
+      {1904, "guild.set.block.php", "block_id=1901", "SERVERERROR_GUILD_RANK"},      // expelling the master
+      {1904, "guild.set.block.php", "block_id=1907", "SERVERERROR_GUILD_RANK"},      // a senior on a senior
+      {1902, "guild.set.block.php", "block_id=190002", "SERVERERROR_GUILD_RANK"},    // a plain member
+      {1901, "guild.set.block.php", "block_id=1901", "SERVERERROR_GUILD_RANK"},      // the master on themself
+      {1901, "guild.set.rank.php", "type=2&rankno=1904", "SERVERERROR_GUILD_RANK"},  // a senior already
+      {1901, "guild.set.rank.php", "type=9&rankno=1902", "SERVERERROR_GUILD_RANK"},  // no senior to dismiss
+      {1901, "guild.set.rank.php", "type=5&rankno=1902", "SERVERERROR_PARAMS"},      // no such change
+      {1901, "guild.set.block.php", "block_id=1905", "SERVERERROR_GUILD_MEMBER"},    // another guild's master
+      {1903, "guild.set.block.php", "block_id=1902", "SERVERERROR_GUILDNO"},         // no guild
   };
   for (const auto& c : cases) {
     const json a = Send(c.member, c.command, c.query);

@@ -14,13 +14,14 @@
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
-#include "data/rules/CUtils.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "guild/GuildLobbyFixture.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
@@ -28,7 +29,6 @@
 #include "guild/members/GuildMemberButton.h"
 #include "guild/members/GuildQuestJoinMemberPopup.h"
 #include "guild/members/GuildSubPopup.h"
-#include "guild/GuildLobbyFixture.h"
 #include "lobby/LobbyFixture.h"
 #include "net/NetHooks.h"
 #include "support/LogCapture.h"
@@ -173,8 +173,7 @@ TEST_F(GuildMembersTest, TheMemberTabListsByRankAndTheHonourBoardShowsEachHolder
   EXPECT_TRUE(cell->hasMember());
   EXPECT_EQ(cell->titleLabel()->text(), Localization::Get("GUILD_HONOR_TITLE_1"));
   // The cell of an honour nobody holds shows only its title and subtitle.
-  guild::GuildHonorMemberButton* spare =
-      d.honorGrid()->ActiveCell(1)->GetComponent<guild::GuildHonorMemberButton>();
+  guild::GuildHonorMemberButton* spare = d.honorGrid()->ActiveCell(1)->GetComponent<guild::GuildHonorMemberButton>();
   spare->SetGuildHonorMemberData(d.honorCells()[5]);
   EXPECT_FALSE(spare->hasMember());
   EXPECT_EQ(spare->titleLabel()->text(), Localization::Get("GUILD_HONOR_TITLE_6"));
@@ -210,12 +209,12 @@ TEST_F(GuildMembersTest, TheActionPopupOffersWhatThePlayersRankAllows) {
     bool opens;
     std::vector<bool> buttons;  // hand over, appoint senior, dismiss senior, expel
   } cases[] = {
-      {1901, 1904, true, {true, false, true, true}},   // master on a senior
-      {1901, 1902, true, {true, true, false, true}},   // master on a plain member
-      {1904, 1902, true, {false, false, false, true}}, // senior on a plain member
-      {1904, 1907, false, {}},                         // senior on a senior: no popup
-      {1902, 1901, false, {}},                         // plain member on anyone
-      {1901, 1901, false, {}},                         // the player's own row
+      {1901, 1904, true, {true, false, true, true}},    // master on a senior
+      {1901, 1902, true, {true, true, false, true}},    // master on a plain member
+      {1904, 1902, true, {false, false, false, true}},  // senior on a plain member
+      {1904, 1907, false, {}},                          // senior on a senior: no popup
+      {1902, 1901, false, {}},                          // plain member on anyone
+      {1901, 1901, false, {}},                          // the player's own row
   };
   GuildSubDetailPanel& d = Open();
   for (const auto& c : cases) {

@@ -48,8 +48,8 @@ TEST(HonorRules, TiedStatisticsShareTheirCompetitionPlaceAndZeroesAreNotRanked) 
 
 TEST(HonorRules, TheKeyOrdersAsItsTextWithinRangeAndStillByTheStatisticAboveIt) {
   // Within the text's range the numeric order is the text key's order.
-  std::vector<GuildMemberInfo> ms = {Member(11, 3, 50), Member(kPlayer, 3, 900), Member(12, 3, 10),
-                                     Member(13, 9999999, 0), Member(14, 0, 5), Member(15, 120, 7)};
+  std::vector<GuildMemberInfo> ms = {Member(11, 3, 50),      Member(kPlayer, 3, 900), Member(12, 3, 10),
+                                     Member(13, 9999999, 0), Member(14, 0, 5),        Member(15, 120, 7)};
   for (int h : {1, 2, 0}) {
     for (const auto& a : ms)
       for (const auto& b : ms)
@@ -98,8 +98,8 @@ TEST(HonorRules, QuestContributionsRankByPointsThenRankThenLevelWithSharedNumber
     std::int64_t id;
     int points, rank, level;
   };
-  const std::vector<Row> rows = {{1, 3, 3, 40}, {2, 5, 2, 30}, {3, 5, 1, 10}, {4, 0, 3, 50},
-                                 {5, 0, 3, 60}, {6, 12, 3, 5}};
+  const std::vector<Row> rows = {{1, 3, 3, 40}, {2, 5, 2, 30}, {3, 5, 1, 10},
+                                 {4, 0, 3, 50}, {5, 0, 3, 60}, {6, 12, 3, 5}};
   std::vector<GuildMemberInfo> ms;
   for (const Row& r : rows) {
     GuildMemberInfo m;

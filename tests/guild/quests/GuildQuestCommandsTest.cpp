@@ -94,8 +94,8 @@ TEST_F(GuildQuestCommands, AStartNeedsARightAnOfferedKindAndNoQuestRunning) {
 // A started quest is the guild's after a restart of a stored world, the sample's running quest
 // of another guild too, and the next start takes a new number.
 TEST(GuildQuestStore, RunningQuestsOutliveARestart) {
-  const std::filesystem::path store =
-      std::filesystem::temp_directory_path() / ("guild-quest-store-" + std::to_string(::getpid()));
+  const std::filesystem::path store = std::filesystem::temp_directory_path() /
+                                      ("guild-quest-store-" + std::to_string(::getpid()));
   std::filesystem::remove_all(store);
   const auto send = [](LoopbackClient& client, int member, const std::string& command, const std::string& query) {
     const std::string account = LoopbackClient::Account(member, "sandbox-token-" + std::to_string(member));

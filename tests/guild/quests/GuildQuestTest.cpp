@@ -22,6 +22,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITween.h"
+#include "guild/GuildLobbyFixture.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
@@ -31,7 +32,6 @@
 #include "guild/quests/GuildQuestItem.h"
 #include "guild/quests/GuildQuestPopupDetail.h"
 #include "guild/quests/GuildQuestType.h"
-#include "guild/GuildLobbyFixture.h"
 #include "lobby/LobbyFixture.h"
 #include "net/NetHooks.h"
 #include "net/commands/GuildQuestCommands.h"
@@ -65,8 +65,8 @@ TEST(GuildQuestRules, BarsAreSinglePrecisionSharesAndAGoalOfZeroReadsFullOnceAPo
     float ratio;
     const char* percent;
   } cases[] = {
-      {55, 100, 0.55f, "55.0"}, {100, 100, 1.0f, "100.0"}, {120, 100, 1.2f, "120.0"}, {1, 3, 1.0f / 3.0f, "33.3"},
-      {2, 3, 2.0f / 3.0f, "66.7"}, {0, 40, 0.0f, "0.0"},  {0, 0, 0.0f, "0.0"},       {5, 0, 1.0f, "100.0"},
+      {55, 100, 0.55f, "55.0"},    {100, 100, 1.0f, "100.0"}, {120, 100, 1.2f, "120.0"}, {1, 3, 1.0f / 3.0f, "33.3"},
+      {2, 3, 2.0f / 3.0f, "66.7"}, {0, 40, 0.0f, "0.0"},      {0, 0, 0.0f, "0.0"},       {5, 0, 1.0f, "100.0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(guild::ContributionRatio(c.points, c.goal), c.ratio) << c.points << "/" << c.goal;
@@ -98,7 +98,8 @@ TEST(GuildQuestRules, TheReadersSkipRowsWithMissingFieldsAndRefuseWhatIsNoAnswer
   for (const char* bad : {"not json", R"({"result":1})", R"({"result":1,"guild_temp_quest":{}})"})
     EXPECT_FALSE(net::guild::ReadQuestList(bad)) << bad;
   EXPECT_FALSE(net::guild::ReadQuestUnlock(R"({"result":1})"));
-  const auto open = net::guild::ReadQuestOpen(R"({"result":1,"guild_data":{"guildMemberList":[{"USER_ID":5,"POINT":3}]}})");
+  const auto open = net::guild::ReadQuestOpen(
+      R"({"result":1,"guild_data":{"guildMemberList":[{"USER_ID":5,"POINT":3}]}})");
   ASSERT_TRUE(open);
   EXPECT_FALSE(open->quest);
   ASSERT_EQ(open->members.size(), 1u);

@@ -80,7 +80,8 @@ TEST_F(GuildWarLogTest, AWinAndALossOfOneAttackMergeIntoOneUndecidedRecord) {
 }
 
 TEST_F(GuildWarLogTest, DefenceLossesAgainstTwoOpponentsAreTwoRowsAndCrownsNeverFallBelowZero) {
-  const GuildWarLogTally two = GuildWarLogPopup::Tally(Answer(1, {B("2", "7", "1", -2, 1, 500), B("2", "8", "1", -2, 1, 900)}));
+  const GuildWarLogTally two = GuildWarLogPopup::Tally(Answer(1, {B("2", "7", "1", -2, 1, 500),
+                                                                  B("2", "8", "1", -2, 1, 900)}));
   ASSERT_EQ(two.rows.size(), 2u);
   EXPECT_EQ(two.rows[0].endTime, 900);  // newest first
   std::string crown;
@@ -89,15 +90,15 @@ TEST_F(GuildWarLogTest, DefenceLossesAgainstTwoOpponentsAreTwoRowsAndCrownsNever
   ASSERT_EQ(two.members.size(), 1u);
   EXPECT_EQ(two.members[0].nDefenseCrown, 1);
   EXPECT_EQ(two.members[0].nDefenseLose, 2);
-  const GuildWarLogTally four = GuildWarLogPopup::Tally(Answer(
-      1, {B("2", "5", "1", -2, 1), B("2", "6", "1", -2, 1), B("2", "7", "1", -2, 1), B("2", "8", "1", -2, 1)}));
+  const GuildWarLogTally four = GuildWarLogPopup::Tally(Answer(1, {B("2", "5", "1", -2, 1), B("2", "6", "1", -2, 1),
+                                                                   B("2", "7", "1", -2, 1), B("2", "8", "1", -2, 1)}));
   EXPECT_EQ(four.members[0].nDefenseCrown, 0);
 }
 
 TEST_F(GuildWarLogTest, StatusesNormaliseByKindAndTallyWinsCrownsAndDefences) {
   // Two attack wins on one opponent sum to +2 and stay one won attack; a defence +2 is a win.
-  const GuildWarLogTally t = GuildWarLogPopup::Tally(
-      Answer(1, {B("3", "4", "1", 1, 1), B("3", "4", "1", 1, 2), B("3", "5", "2", 2, 0), B("1", "6", "1", -1, 0)}));
+  const GuildWarLogTally t = GuildWarLogPopup::Tally(Answer(1, {B("3", "4", "1", 1, 1), B("3", "4", "1", 1, 2),
+                                                                B("3", "5", "2", 2, 0), B("1", "6", "1", -1, 0)}));
   ASSERT_EQ(t.records.size(), 3u);
   EXPECT_EQ(t.records[0].nStatus, 1);
   EXPECT_EQ(t.records[0].nCrown, 3);
@@ -167,8 +168,10 @@ TEST_F(GuildWarLogTest, TodaysBattleShowsItsTimeAndYesterdaysItsDate) {
 }
 
 TEST_F(GuildWarLogTest, TheResultColoursTheWinnerBlueAndADrawPlain) {
-  EXPECT_EQ(GuildWarResult::CrownTexts(3, 5), (std::pair<std::string, std::string>{"[fe0002]003[-]", "[00bcff]005[-]"}));
-  EXPECT_EQ(GuildWarResult::CrownTexts(10, 3), (std::pair<std::string, std::string>{"[00bcff]010[-]", "[fe0002]003[-]"}));
+  EXPECT_EQ(GuildWarResult::CrownTexts(3, 5),
+            (std::pair<std::string, std::string>{"[fe0002]003[-]", "[00bcff]005[-]"}));
+  EXPECT_EQ(GuildWarResult::CrownTexts(10, 3),
+            (std::pair<std::string, std::string>{"[00bcff]010[-]", "[fe0002]003[-]"}));
   EXPECT_EQ(GuildWarResult::CrownTexts(5, 5), (std::pair<std::string, std::string>{"005", "005"}));
   GuildWarResult* view = GuildWarResult::Make(*root_, nullptr);
   view->SetInfo(R"({"GUILD_ID":"230","MGUILD_ID":"1500","GCROWN":"5","MCROWN":"5","GRANK":"3","ACNT":"9","UCNT":"5",
@@ -207,10 +210,11 @@ TEST_F(GuildWarLogTest, TheDetailPopupAddsBoxesEmptiesUnknownKeysAndShowsUnplaye
   EXPECT_EQ(running->campTitle(0, true)->text(), "[" + Localization::Get("GUILD_WAR_CAMP_TYPE_1") + "]");
 
   GuildWarResultDetailPopup* finished = GuildWarResultDetailPopup::Make(*root_, true);
-  finished->SetInfo(R"({"old_guild_battle_data":{"ENTER_COUNT":3,"ENTER_WIN":2,"ENTER_LOSE":1,"WIN_STAR":2,"LOSE_STAR":1},
+  finished->SetInfo(
+      R"({"old_guild_battle_data":{"ENTER_COUNT":3,"ENTER_WIN":2,"ENTER_LOSE":1,"WIN_STAR":2,"LOSE_STAR":1},
     "user_reward_data":{"battle_destroy_camp_reward":[{"campType":2,"rewardKey":"GEM","rewardVal":5,"campStatus":0}],
                         "battle_defense_camp_reward":[{"campType":2,"rewardKey":"GEM","rewardVal":5,"campStatus":0}]}})",
-                    0);
+      0);
   EXPECT_EQ(finished->campRecord(1, true)->text(), Localization::Get("GUILD_WAR_RESULT_OFFENSE_FAIL"));
   EXPECT_EQ(finished->campRecord(1, false)->text(), Localization::Get("GUILD_WAR_RESULT_DEFENSE_FAIL"));
   EXPECT_EQ(finished->campRecord(0, true)->text(), Localization::Get("GUILD_WAR_RESULT_OFFENSE_FAIL"));

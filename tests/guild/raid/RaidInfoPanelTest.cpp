@@ -8,31 +8,31 @@
 
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/rules/SortingUtils.h"
-#include "data/rules/CTimerManager.h"
-#include "engine/time/WallClock.h"
 #include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/CommonRewardItem.h"
-#include "engine/ui/Localization.h"
 #include "guild/GuildLobbyFixture.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "guild/raid/RaidHelperPopup.h"
 #include "guild/raid/RaidInfoPanel.h"
 #include "guild/raid/RaidLog.h"
 #include "guild/raid/RaidLogPopup.h"
 #include "guild/raid/RaidPriceSelectPopup.h"
 #include "guild/raid/RaidRewardDetail.h"
-#include "core/ui/UIReuseableGrid.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/ScrollView.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "support/SampleTexts.h"
@@ -100,8 +100,10 @@ class RaidInfoPanelTest : public guildtest::GuildLobbyTest {
     d.dicHeroDesc.Set(429, leader);
     d.dicRaidLevelData.Set(1, {1.0f, 1.0f, 1.0f});
     d.dicRaidLevelData.Set(2, {1.25f, 1.1f, 1.05f});
-    for (const auto& [id, price] : {std::pair<const char*, const char*>{"RAID_ENTER", "G50"}, {"RAID_REWARD_1", "G_800"},
-                                    {"RAID_REWARD_2", "G_500"}, {"RAID_REWARD_3", "G_300"}}) {
+    for (const auto& [id, price] : {std::pair<const char*, const char*>{"RAID_ENTER", "G50"},
+                                    {"RAID_REWARD_1", "G_800"},
+                                    {"RAID_REWARD_2", "G_500"},
+                                    {"RAID_REWARD_3", "G_300"}}) {
       auto row = std::make_shared<ItemPriceInfo>();
       row->strId = id;
       row->strPrice = price;
@@ -283,8 +285,9 @@ TEST_F(RaidInfoPanelTest, TheFirstTimeHelpersRefuseFewerThanThreeAndSendNothing)
   // Two lent heroes of the player's own.
   CUserData::Instance().userInfoData.heroList.Add(501, MyHeroInfo(501, 0, 1, 1, 429, 1, 1, 1, 0, 0, 0, 0, false));
   CUserData::Instance().userInfoData.heroList.Add(502, MyHeroInfo(502, 0, 1, 1, 664, 1, 1, 1, 0, 0, 0, 0, false));
-  h.SetSelectHelperInfo(R"([{"ANNH_TYPE":0,"HELPER":"501,429"},{"ANNH_TYPE":2,"HELPER":"502,664"},{"ANNH_TYPE":1,"HELPER":"9999,1"}])",
-                        R"({"ANNH_TYPE2_CNT":4})", &p.gameObject());
+  h.SetSelectHelperInfo(
+      R"([{"ANNH_TYPE":0,"HELPER":"501,429"},{"ANNH_TYPE":2,"HELPER":"502,664"},{"ANNH_TYPE":1,"HELPER":"9999,1"}])",
+      R"({"ANNH_TYPE2_CNT":4})", &p.gameObject());
   EXPECT_EQ(h.helperCount(), 2);
   EXPECT_EQ(h.slotHero(1).nId, 0);  // a hero the player no longer owns is an empty slot
   EXPECT_EQ(h.helpCount(2), 4);
@@ -402,7 +405,8 @@ TEST_F(RaidInfoPanelTest, TheRankingTiersAreRewardCellsUpToTheFirstMissingTier) 
   auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
   for (const char* k : {"RAID_REWARD_1", "RAID_REWARD_2", "RAID_REWARD_3", "RAID_REWARD_4"}) prices.Remove(k);
   for (const auto& [k, price] : {std::pair<const char*, const char*>{"RAID_REWARD_1", "G_800|C_80000"},
-                                 {"RAID_REWARD_2", "G_500"}, {"RAID_REWARD_4", "G_100"}}) {
+                                 {"RAID_REWARD_2", "G_500"},
+                                 {"RAID_REWARD_4", "G_100"}}) {
     auto row = std::make_shared<ItemPriceInfo>();
     row->strId = k;
     row->strPrice = price;
@@ -431,7 +435,8 @@ TEST_F(RaidInfoPanelTest, TheRankingTiersAreRewardCellsUpToTheFirstMissingTier) 
       shown += icon && icon->gameObject().activeInHierarchy() ? 1 : 0;
     EXPECT_EQ(shown, c.rewards);
     ASSERT_FALSE(cell->i_labelSubCount.empty());
-    EXPECT_NE(cell->i_labelSubCount[0]->text().find(c.firstCount), std::string::npos) << cell->i_labelSubCount[0]->text();
+    EXPECT_NE(cell->i_labelSubCount[0]->text().find(c.firstCount), std::string::npos)
+        << cell->i_labelSubCount[0]->text();
   }
   ASSERT_TRUE(client_.Tap("CloseButton"));
   EXPECT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }));

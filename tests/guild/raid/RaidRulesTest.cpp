@@ -61,10 +61,10 @@ TEST(RaidRules, AnEmptyHPTextIsTheFirstUnitsFullHPAtIndexZero) {
 
 TEST(RaidRules, TheNewLevelPopupShowsOncePerBossNeverForLevelOneOrANewerMember) {
   EXPECT_TRUE(ShowsNewLevel(0, 7, 100, 200, 2));
-  EXPECT_FALSE(ShowsNewLevel(7, 7, 100, 200, 2));   // already seen
-  EXPECT_FALSE(ShowsNewLevel(0, 7, 100, 200, 1));   // level 1
-  EXPECT_FALSE(ShowsNewLevel(0, 7, 300, 200, 5));   // joined after the boss came
-  EXPECT_TRUE(ShowsNewLevel(0, 7, 200, 200, 5));    // the same second still counts
+  EXPECT_FALSE(ShowsNewLevel(7, 7, 100, 200, 2));  // already seen
+  EXPECT_FALSE(ShowsNewLevel(0, 7, 100, 200, 1));  // level 1
+  EXPECT_FALSE(ShowsNewLevel(0, 7, 300, 200, 5));  // joined after the boss came
+  EXPECT_TRUE(ShowsNewLevel(0, 7, 200, 200, 5));   // the same second still counts
 }
 
 TEST(RaidHelperRecords, FifteenValuesWithASeparatorInTheSubStatWrittenEmpty) {
@@ -123,7 +123,8 @@ TEST(RaidLogStrip, TheChosenLevelScrollsIntoViewAndShortStripsStayPut) {
   struct Case {
     int levels, chosen, offset;
   };
-  for (const Case& c : {Case{8, 8, 506}, Case{8, 2, 132}, Case{3, 3, 9}, Case{1, 1, 9}, Case{8, 6, 506}, Case{8, 5, 501}})
+  for (const Case& c :
+       {Case{8, 8, 506}, Case{8, 2, 132}, Case{3, 3, 9}, Case{1, 1, 9}, Case{8, 6, 506}, Case{8, 5, 501}})
     EXPECT_EQ(guild::RaidLogPopup::StripOffset(c.levels, c.chosen), c.offset) << c.levels << "/" << c.chosen;
 }
 
@@ -141,7 +142,8 @@ class RaidLogCell : public ::testing::Test {
     row->nMaxLevel = 60;
     CGameManager::Instance().GameData().dicHeroDesc.Set(101, row);
   }
-  testsupport::HeadlessClient client_{testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}};
+  testsupport::HeadlessClient client_{
+      testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}};
 };
 
 TEST_F(RaidLogCell, ALentHeroNeedsANonZeroIdAndFifteenValuesForItsSubStats) {

@@ -14,19 +14,19 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "data/tables/ItemPriceInfo.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/ItemPriceInfo.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/SettlementTime.h"
+#include "guild/GuildLobbyFixture.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
 #include "guild/services/GuildEnterRewardPopup.h"
 #include "guild/services/GuildRewardDetail.h"
-#include "guild/GuildLobbyFixture.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
 #include "modes/popups/ArenaRewardItem.h"
@@ -144,9 +144,9 @@ TEST_F(GuildServicesTest, TheBenefitRowsOfATierAndTheirAlternatingStripes) {
     int tier;
     std::vector<int> shown;
   } cases[] = {
-      {1, {0, 1, 4}},                         // no "GUILD_MIL_ONCE_3_1" text: row 9 hidden
-      {3, {0, 1, 2, 3, 4, 5, 6, 7, 8}},       //
-      {5, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},    // its once-only text exists
+      {1, {0, 1, 4}},                       // no "GUILD_MIL_ONCE_3_1" text: row 9 hidden
+      {3, {0, 1, 2, 3, 4, 5, 6, 7, 8}},     //
+      {5, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},  // its once-only text exists
   };
   for (const auto& c : cases) {
     vip.SetTabInfo(c.tier);
@@ -185,8 +185,9 @@ TEST_F(GuildServicesTest, TheShopButtonShowsTheSevenProductsWithOneSoldOutAndScr
   // Six products fit without scrolling; a list longer than the tiles shows the first tiles.
   std::string six, many;
   for (int i = 0; i < 20; ++i) {
-    const std::string row = R"({"PRODUCT_ID":)" + std::to_string(100 + i) +
-                            R"(,"PRODUCT_KEY":1,"PRODUCT_VALUE":"P21_5","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P14_5","IS_MULTI":0})";
+    const std::string row =
+        R"({"PRODUCT_ID":)" + std::to_string(100 + i) +
+        R"(,"PRODUCT_KEY":1,"PRODUCT_VALUE":"P21_5","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P14_5","IS_MULTI":0})";
     if (i < 6) six += (six.empty() ? "" : ",") + row;
     many += (many.empty() ? "" : ",") + row;
   }
@@ -255,7 +256,10 @@ TEST_F(GuildServicesTest, TheEntryRewardPopupDrawsTheRankAndItsRow) {
   const struct {
     int rank;
     const char* sprite;
-  } ranks[] = {{1, "rank_tessar_01"}, {2, "rank_tessar_02"}, {3, "rank_tessar_03"}, {4, "rank_tessar_04"},
+  } ranks[] = {{1, "rank_tessar_01"},
+               {2, "rank_tessar_02"},
+               {3, "rank_tessar_03"},
+               {4, "rank_tessar_04"},
                {7, "rank_tessar_04"}};
   for (const auto& r : ranks) {
     popup.SetWeeklyGradeInfo(r.rank, 1, 0);
@@ -328,8 +332,9 @@ TEST_F(GuildServicesTest, TheDailyGiftRevealsItsSlotsOneAfterAnother) {
   EXPECT_TRUE(d.giftSlot(1)->activeSelf());
   Seconds(1.0);
   for (int i = 2; i < 6; ++i) EXPECT_FALSE(d.giftSlot(i)->activeSelf()) << i;
-  EXPECT_EQ(d.Part("GiftRewardPopup")->transform().Find("Title")->gameObject().GetComponent<engine::ui::Label>()->text(),
-            Format(Localization::Get("GUILD_MIL_REWARD_TITLE"), 3));
+  EXPECT_EQ(
+      d.Part("GiftRewardPopup")->transform().Find("Title")->gameObject().GetComponent<engine::ui::Label>()->text(),
+      Format(Localization::Get("GUILD_MIL_REWARD_TITLE"), 3));
   // Seven codes show the first six; a code of no known form keeps its slot as it was.
   d.SuccessGetReward(R"({"result":1,"gdaily_reward":["C1","C2","C3","C4","C5","G6","C7"]})");
   Seconds(2.5);

@@ -15,12 +15,12 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Finder.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
-#include "guild/war/GuildWarInfoHeroButton.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "guild/GuildLobbyFixture.h"
+#include "guild/war/GuildWarInfoHeroButton.h"
 #include "guild/war/GuildWarInfoPanel.h"
 #include "guild/war/GuildWarJoinMemberButton.h"
 #include "guild/war/GuildWarMatchReady.h"
@@ -28,9 +28,9 @@
 #include "guild/war/GuildWarTeamListInfo.h"
 #include "guild/war/GuildWarTeamScroll.h"
 #include "guild/war/GuildWarWaitingRoom.h"
+#include "inventory/items/ItemsSetup.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/neighbours/RecordingNeighbours.h"
-#include "inventory/items/ItemsSetup.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildWarCommands.h"
 #include "support/SampleTexts.h"
@@ -64,7 +64,9 @@ class GuildWarRoomTest : public guildtest::GuildLobbyTest {
     u.nGuildRank = member == 1901 ? 1 : 3;
   }
   GuildWarInfoPanel& Open() { return OpenGuildWar(); }
-  static GuildWarWaitingRoom& Room(GuildWarInfoPanel& p) { return *dynamic_cast<GuildWarWaitingRoom*>(p.waitingRoom()); }
+  static GuildWarWaitingRoom& Room(GuildWarInfoPanel& p) {
+    return *dynamic_cast<GuildWarWaitingRoom*>(p.waitingRoom());
+  }
   static std::string Toast() { return ToastUI::Instance().descLabel()->text(); }
 };
 
@@ -181,9 +183,7 @@ TEST_F(GuildWarRoomTest, TheBattlePhaseShowsTheEnemyCampAndAnAttackStartsWithThe
   const std::string q = LastQuery("gbattle.start.php");
   EXPECT_NE(q.find("battle_id=41201"), std::string::npos) << q;
   EXPECT_NE(q.find("current_team=7"), std::string::npos) << q;
-  EXPECT_NE(q.find("hero_ids=7,11001,11002,11003,11004,11006|15,11008,11007,0,0,0&"),
-            std::string::npos)
-      << q;
+  EXPECT_NE(q.find("hero_ids=7,11001,11002,11003,11004,11006|15,11008,11007,0,0,0&"), std::string::npos) << q;
   EXPECT_EQ(CUserData::Instance().userInfoData.nHeroGuildWarTeamList_3, (std::vector<int>{11008, 11007, 0, 0, 0}));
   // With team 3 current (two heroes) the start asks first, and names team 15.
   room.SetTeam(3);
@@ -257,7 +257,7 @@ TEST_F(GuildWarRoomTest, TheRowButtonFollowsTheWarAndTheMember) {
     bool visitor;
     BS expected;
   } cases[] = {
-      {false, 3, 0, false, BS::STATUS_DETAIL}, {false, 2, 0, false, BS::STATUS_ATTACK},
+      {false, 3, 0, false, BS::STATUS_DETAIL},  {false, 2, 0, false, BS::STATUS_ATTACK},
       {false, 1, 1, false, BS::STATUS_DEFENSE}, {true, 0, 0, false, BS::STATUS_DETAIL},
       {false, 0, 0, true, BS::STATUS_DETAIL},
   };
@@ -330,10 +330,12 @@ TEST_F(GuildWarRoomRulesTest, AnUnrankedGuildIsAskedBySizeBeforeTheMatch) {
   GuildWarInfoPanel& p = Open();
   GuildWarWaitingRoom& room = Room(p);
   room.m_bTopGuildInfo = false;
-  for (const auto& [joined, key] : std::vector<std::pair<int, const char*>>{
-           {10, "GUILD_WAR_MATCHING_WARNING_10"}, {11, "GUILD_WAR_MATCHING_WARNING_20"}, {21, "GUILD_WAR_MATCHING_WARNING_30"}}) {
+  for (const auto& [joined, key] : std::vector<std::pair<int, const char*>>{{10, "GUILD_WAR_MATCHING_WARNING_10"},
+                                                                            {11, "GUILD_WAR_MATCHING_WARNING_20"},
+                                                                            {21, "GUILD_WAR_MATCHING_WARNING_30"}}) {
     std::string list = "[";
-    for (int i = 0; i < joined; ++i) list += std::string(i ? "," : "") + R"({"USER_ID":)" + std::to_string(9000 + i) + "}";
+    for (int i = 0; i < joined; ++i)
+      list += std::string(i ? "," : "") + R"({"USER_ID":)" + std::to_string(9000 + i) + "}";
     room.SuccessGetJoinMemberCount(R"({"result":1,"gbattle_apply_list":)" + list + "]}");
     EXPECT_EQ(PopupText(), Localization::Get(key)) << joined;
     EXPECT_EQ(PopupUI::Instance().okFunction(), "RequestMatch");
@@ -481,7 +483,8 @@ TEST_F(GuildWarRoomTest, TheRecruitersFloorsTakeAPickedHeroAndLeavingDropsTheJoi
   Idle();
   // An empty slot of floor 1 opens the picker; its first free hero fills the slot.
   UserInfo& u = CUserData::Instance().userInfoData;
-  for (int i = 0; i < 3; ++i) u.heroList.Set(31001 + i, MyHeroInfo(31001 + i, 0, 1, 0, 429, 1, 1, 1, 0, 0, 0, 0, false));
+  for (int i = 0; i < 3; ++i)
+    u.heroList.Set(31001 + i, MyHeroInfo(31001 + i, 0, 1, 0, 429, 1, 1, 1, 0, 0, 0, 0, false));
   const int slot = 19;  // floor 1, slot 5
   room.SetSlot(slot, HeroInfo{});
   room.RefreshAttackHeroInfo();
@@ -627,7 +630,8 @@ TEST_F(GuildWarRoomTest, ThePickerSortsByTheStoredKeyChosenInTheSortPopup) {
   ASSERT_TRUE(RunUntil([&] { return room.viewShown("team") && room.m_bEditable; }));
   Idle();
   UserInfo& u = CUserData::Instance().userInfoData;
-  for (int i = 0; i < 3; ++i) u.heroList.Set(31001 + i, MyHeroInfo(31001 + i, 0, 1, 0, 429, 1, 1, 1, 0, 0, 0, 0, false));
+  for (int i = 0; i < 3; ++i)
+    u.heroList.Set(31001 + i, MyHeroInfo(31001 + i, 0, 1, 0, 429, 1, 1, 1, 0, 0, 0, 0, false));
   const int slot = 19;
   room.SetSlot(slot, HeroInfo{});
   room.RefreshAttackHeroInfo();

@@ -11,8 +11,8 @@
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
-#include "guild/war/GuildWarWaitingRoom.h"
 #include "engine/application/Engine.h"
+#include "guild/war/GuildWarWaitingRoom.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ class GuildWarTeamTextTest : public ::testing::Test {
         HeroPotentialInfo p;
         p.nHeroId = id;
         p.nStep = step;
-        d.dicHeroPotentialData.Add(std::to_string(id) + "_" + std::to_string(step), std::make_shared<HeroPotentialInfo>(p));
+        d.dicHeroPotentialData.Add(std::to_string(id) + "_" + std::to_string(step),
+                                   std::make_shared<HeroPotentialInfo>(p));
       }
     }
     d.dicHeroLeaderSkillDesc.Add(0, std::make_shared<LeaderSkillInfo>());
@@ -90,7 +91,8 @@ TEST_F(GuildWarTeamTextTest, ASubStatHoldingASeparatorIsWrittenEmpty) {
     ASSERT_TRUE(read[0].hero) << sub;
     EXPECT_EQ(read[0].hero->strSubStat2, "") << sub;
   }
-  const auto kept = OpponentTeamText::ReadGuildWarTeam(OpponentTeamText::WriteGuildWarTeam({Hero(429, 1, "3@1@5@2@0")}, 100, 0));
+  const auto kept = OpponentTeamText::ReadGuildWarTeam(OpponentTeamText::WriteGuildWarTeam({Hero(429, 1, "3@1@5@2@0")},
+                                                                                           100, 0));
   EXPECT_EQ(kept[0].hero->strSubStat2, "3@1@5@2@0");
 }
 
@@ -131,7 +133,8 @@ TEST_F(GuildWarTeamTextTest, TheGaugeGoesToTheFloorFoughtNextOnlyWhileTheRevisio
   EXPECT_FLOAT_EQ(g.LifeOf(3, 1, 0), 1.0f);
   // "FLOOR" 0: floor 1 is fought next, so nobody carries damage.
   for (int floor = 1; floor <= 3; ++floor) EXPECT_FLOAT_EQ(g.LifeOf(floor, 0, 0), 1.0f) << floor;
-  for (const auto& [text, revision] : std::vector<std::pair<const char*, int>>{{"2#0.5|0.25", 0}, {"0.5|0.25", 1}, {"", 1}}) {
+  for (const auto& [text, revision] :
+       std::vector<std::pair<const char*, int>>{{"2#0.5|0.25", 0}, {"0.5|0.25", 1}, {"", 1}}) {
     const GuildWarGauge none = OpponentTeamText::ReadGuildWarGauge(text, revision);
     EXPECT_EQ(none.nFloor, 0) << text;
     EXPECT_FLOAT_EQ(none.LifeOf(2, 1, 0), 1.0f) << text;

@@ -14,6 +14,7 @@
 #include "core/assets/CSoundManager.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
@@ -21,15 +22,14 @@
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/TowerUpgradeInfo.h"
 #include "data/tables/TowerUpgradePriceInfo.h"
-#include "core/ui/UIReuseableGrid.h"
 #include "engine/audio/Audio.h"
 #include "engine/figure/Figure.h"
 #include "engine/objects/Transform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "heroes/cell/HeroButtonScript.h"
 #include "heroes/HeroesSetup.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyFixture.h"
@@ -132,8 +132,9 @@ TEST_F(AWarTeamText, ReadsFightersStandbysAndMana) {
 // The tower's own hero in a team text: kept as any hero by the plain reading, no hero when the
 // reader drops it (what a development build asks), where it stands among fighters or standbys.
 TEST_F(AWarTeamText, TheTowersHeroGivesNoHeroOnlyWhenDropped) {
-  const std::string text = "494,30,1,1,1,0,0,0,0|101,30,1,1,1,0,0,0,0|0,1,1,1,1,0,0,0,0|102,5,1,1,1,0,0,0,0|"
-                           "103,5,1,1,1,0,0,0,0|494,9,1,1,1,0,0,0,0|101,9,1,1,1,0,0,0,0#80";
+  const std::string text =
+      "494,30,1,1,1,0,0,0,0|101,30,1,1,1,0,0,0,0|0,1,1,1,1,0,0,0,0|102,5,1,1,1,0,0,0,0|"
+      "103,5,1,1,1,0,0,0,0|494,9,1,1,1,0,0,0,0|101,9,1,1,1,0,0,0,0#80";
   struct Case {
     bool drop;
     std::vector<int> fighters, standby;
@@ -362,11 +363,10 @@ TEST_F(AWarInfoPanelTest, TheStartChecksTheFirstTeamAndCarriesTheCleanedRoster) 
 // record heads the fighters either way.
 TEST_F(AWarInfoPanelTest, TheOpponentsTowerHeroEntriesFollowTheBuild) {
   AWarInfoPanel& p = Open();
-  p.SetDefender(
-      R"({"result":1,"mt_power":2,"mt_defense":3,"mt_skill":1,"mt_fattribute":1,"mt_wattribute":1,)"
-      R"("mt_tattribute":1,"mt_kattribute":1,"mt_lattribute":1,"muid":556,"mname":"Rival","mcolor":0,)"
-      R"("mlevel":40,"md_point":300,"md_level":9,"md_team":"429,30,2,1,1,0,0,0,0|494,30,2,1,1,0,0,0,0|)"
-      R"(664,30,2,1,1,0,0,0,0|0|0|494,30,2,1,1,0,0,0,0|531,30,2,1,1,0,0,0,0#90"})");
+  p.SetDefender(R"({"result":1,"mt_power":2,"mt_defense":3,"mt_skill":1,"mt_fattribute":1,"mt_wattribute":1,)"
+                R"("mt_tattribute":1,"mt_kattribute":1,"mt_lattribute":1,"muid":556,"mname":"Rival","mcolor":0,)"
+                R"("mlevel":40,"md_point":300,"md_level":9,"md_team":"429,30,2,1,1,0,0,0,0|494,30,2,1,1,0,0,0,0|)"
+                R"(664,30,2,1,1,0,0,0,0|0|0|494,30,2,1,1,0,0,0,0|531,30,2,1,1,0,0,0,0#90"})");
   const AWarDefenderInfo& d = CGameManager::Instance().m_AWarDefenderInfoData;
   ASSERT_EQ(d.nUserId, 556);
   std::vector<int> fighters, standby;
@@ -390,7 +390,9 @@ TEST_F(AWarInfoPanelTest, LockedSlotsTakeTheirTapWithoutTheSlotsClick) {
   auto clicks = [&] {
     int n = 0;
     for (const auto& c : client_.audio().calls())
-      if (c.kind == engine::audio::AudioCall::Kind::PlayClip && c.name == kUISoundClips[static_cast<std::size_t>(UISound::CLICK)]) ++n;
+      if (c.kind == engine::audio::AudioCall::Kind::PlayClip &&
+          c.name == kUISoundClips[static_cast<std::size_t>(UISound::CLICK)])
+        ++n;
     return n;
   };
   modes::LadderTeamEditor& e = *p.editor();
@@ -456,10 +458,11 @@ TEST_F(AWarInfoPanelTest, ARefusedPurchaseToastsItsReason) {
 // slot and a tapped hero of the list takes it, both through the input path.
 class AWarRosterTapTest : public lobbytest::LobbyTest {
  protected:
-  AWarRosterTapTest() : LobbyTest(true, [] {
-    heroes::InstallStageHeroCells();
-    modes::InstallModes();
-  }) {
+  AWarRosterTapTest()
+      : LobbyTest(true, [] {
+          heroes::InstallStageHeroCells();
+          modes::InstallModes();
+        }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.nUserId = 1702;

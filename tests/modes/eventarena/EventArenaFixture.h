@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "WorldCommands.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -21,16 +22,16 @@
 #include "modes/ModesSetup.h"
 #include "modes/arena/event/DeviceTeam.h"
 #include "support/SampleTexts.h"
-#include "WorldCommands.h"
 
 namespace eventarenatest {
 
 class EventArenaTest : public lobbytest::LobbyTest {
  protected:
-  EventArenaTest() : LobbyTest(true, [] {
-    modes::InstallModes();
-    heroes::InstallStageHeroCells();
-  }) {
+  EventArenaTest()
+      : LobbyTest(true, [] {
+          modes::InstallModes();
+          heroes::InstallStageHeroCells();
+        }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(50, '1');
@@ -93,7 +94,8 @@ class EventArenaTest : public lobbytest::LobbyTest {
     CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
   }
   static HeroInfo Record(int inventoryId) {
-    return CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(inventoryId));
+    return CGameManager::Instance().GenerateHeroInfoData(
+        *CUserData::Instance().userInfoData.heroList.Find(inventoryId));
   }
   static void Store(const std::string& prefix, const std::string& text) {
     engine::StoredSettings::Current().SetString(modes::DeviceTeam::Key(prefix), text);
@@ -117,7 +119,9 @@ class EventArenaTest : public lobbytest::LobbyTest {
     RunUntil([] { return false; }, 0.3);
     return *p;
   }
-  void Wait(double seconds) { RunUntil([] { return false; }, seconds); }
+  void Wait(double seconds) {
+    RunUntil([] { return false; }, seconds);
+  }
 };
 
 }  // namespace eventarenatest

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "EventArenaFixture.h"
-#include "data/rules/SharedSortFilter.h"
 #include "core/ui/UIReuseableGrid.h"
+#include "data/rules/SharedSortFilter.h"
 #include "engine/ui/Format.h"
-#include "heroes/cell/HeroButtonScript.h"
 #include "engine/ui/Localization.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "modes/arena/ArenaBans.h"
 #include "modes/arena/event/EventArenaInfoPanel.h"
 #include "modes/ladder/LadderSlotButton.h"
@@ -62,8 +62,8 @@ TEST_F(EventArenaPanelTest, TheMasterLineNamesTheTargetOrTheFirstPlace) {
     const char* data;
     std::string right, left, grade;
   } cases[] = {
-      {R"({"ARENA_LEVEL":0,"ARENA_RANK":3,"ARENA_CNT":40,"ARENA_TARGET":10})", Localization::Get("RANK_POSITION") + " 7%",
-       Format(Localization::Get("ARENA_MASTER_REWARD_DESC"), 10), "3"},
+      {R"({"ARENA_LEVEL":0,"ARENA_RANK":3,"ARENA_CNT":40,"ARENA_TARGET":10})",
+       Localization::Get("RANK_POSITION") + " 7%", Format(Localization::Get("ARENA_MASTER_REWARD_DESC"), 10), "3"},
       // No rank sent: rank -1 of 0 players shows 0 % rather than a division by zero.
       {R"({"ARENA_LEVEL":0,"ARENA_TARGET":0})", Localization::Get("RANK_POSITION") + " 0%",
        Localization::Get("ARENA_MASTER_1ST_REWARD_DESC"), "-1"},
@@ -174,11 +174,15 @@ TEST_F(EventArenaPanelTest, SlotRulesAndBansTakeViolatorsOutAtTheNextRedraw) {
     std::vector<std::string> rules;
     int base, slot;
     bool admitted;
-  } rules[] = {{{"", "101,102"}, 102, 1, true}, {{"", "101,102"}, 103, 1, false}, {{"", "101"}, 103, 0, true},
-               {{"", "101"}, 103, 4, true},     {{"x,y"}, 101, 0, false}};
+  } rules[] = {{{"", "101,102"}, 102, 1, true},
+               {{"", "101,102"}, 103, 1, false},
+               {{"", "101"}, 103, 0, true},
+               {{"", "101"}, 103, 4, true},
+               {{"x,y"}, 101, 0, false}};
   for (const Rule& r : rules) EXPECT_EQ(EventArenaInfoPanel::CheckBanSlot(r.rules, r.base, r.slot), r.admitted);
   // The league's further hero rules ban nothing here.
-  for (int code = 70; code <= 78; ++code) EXPECT_FALSE(modes::IsBanHero(code, Record(1), EventArenaInfoPanel::kBanUpperCode)) << code;
+  for (int code = 70; code <= 78; ++code)
+    EXPECT_FALSE(modes::IsBanHero(code, Record(1), EventArenaInfoPanel::kBanUpperCode)) << code;
 }
 
 TEST_F(EventArenaPanelTest, TheSpecialPickerListsRentalsFirstThenRuledHeroesByTheirIds) {
@@ -209,8 +213,8 @@ TEST_F(EventArenaPanelTest, TheSpecialPickerListsRentalsFirstThenRuledHeroesByTh
     std::vector<int> owned;
     for (const HeroInfo& h : p.PickerRows(1))
       if (h.nId > 0) owned.push_back(h.nId);
-    const std::vector<int> expected =
-        c.order == tavrik::SortingOrderTypes::DESCENDING ? std::vector<int>{1, 4, 5} : std::vector<int>{5, 4, 1};
+    const std::vector<int> expected = c.order == tavrik::SortingOrderTypes::DESCENDING ? std::vector<int>{1, 4, 5}
+                                                                                       : std::vector<int>{5, 4, 1};
     EXPECT_EQ(owned, expected);
   }
   // A slot without a rule: the owned heroes only, never the rentals.
@@ -258,9 +262,9 @@ TEST_F(EventArenaPanelTest, TheStartChecksTheTeamBeforeAskingForAnOpponent) {
       {"0|0|0|0|0|0", "{}", Localization::Get("ERROR_ARENA_TEAM_EMPTY")},
       {"1|2|0|0|0|0", R"({"ban_list":[21]})", Localization::Get("BAN_NAME_21")},
       {"1|3|0|0|0|0", R"({"ban_list":[5]})", Localization::Get("BAN_NAME_5")},
-      {"1|0|0|0|0|0", R"({"ban_list":[5]})", ""},  // the leader alone
+      {"1|0|0|0|0|0", R"({"ban_list":[5]})", ""},                                 // the leader alone
       {"1|3|0|0|0|0", R"({"ban_list":[33]})", Localization::Get("BAN_NAME_33")},  // two fire heroes
-      {"7|8|0|0|0|0", R"({"ban_list":[33]})", ""},  // two Z heroes: Z is not counted
+      {"7|8|0|0|0|0", R"({"ban_list":[33]})", ""},                                // two Z heroes: Z is not counted
   };
   Hero(7, 3107, 107, Properties::Z, 10);
   Hero(8, 3108, 108, Properties::Z, 10);
@@ -313,9 +317,8 @@ TEST_F(EventArenaPanelTest, ABrokenStoredTeamReadsEmptyAndSaysSo) {
   struct Case {
     const char* stored;
     std::vector<int> team;
-  } cases[] = {{"1|2|3|4|5", {0, 0, 0, 0, 0, 0}},
-               {"1|999|x|0|0|0", {1, 0, 0, 0, 0, 0}},
-               {"garbage", {0, 0, 0, 0, 0, 0}}};
+  } cases[] = {
+      {"1|2|3|4|5", {0, 0, 0, 0, 0, 0}}, {"1|999|x|0|0|0", {1, 0, 0, 0, 0, 0}}, {"garbage", {0, 0, 0, 0, 0, 0}}};
   for (const Case& c : cases) {
     testsupport::LogCapture log;
     Store(EventArenaInfoPanel::kTeamPrefix, c.stored);

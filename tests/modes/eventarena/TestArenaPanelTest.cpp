@@ -117,8 +117,8 @@ TEST_F(TestArenaPanelTest, TheStartChecksThenSendsTheTeamTextAndTheCommentAsOneV
   const std::string own = p.GetArenaData();
   const std::string empty = "0,0,0,0,0,0,0,0,0,0,0,0,,0|";
   EXPECT_EQ(own.rfind(std::to_string(r.nHeroId) + "," + std::to_string(r.nLevel) + ",", 0), 0u) << own;
-  EXPECT_EQ(own.substr(own.find('|') + 1), empty + empty + empty + empty + empty + "#" +
-                                              std::to_string(CUserData::Instance().userInfoData.nMana));
+  EXPECT_EQ(own.substr(own.find('|') + 1),
+            empty + empty + empty + empty + empty + "#" + std::to_string(CUserData::Instance().userInfoData.nMana));
   const std::string comment = "a b & c=d%";
   p.commentInput()->SetValue(comment);
   Script(kSchedule, R"({"result":1,"idx":41})", 2.0);

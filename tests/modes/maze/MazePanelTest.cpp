@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/results/HeroThumbScript.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -19,16 +20,18 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
+#include "data/tables/QuestInfo.h"
+#include "data/tables/QuestType.h"
 #include "data/tables/TableEnums.h"
 #include "engine/audio/Audio.h"
 #include "engine/objects/Transform.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
-#include "battle/hud/results/HeroThumbScript.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
@@ -39,11 +42,8 @@
 #include "modes/pve/maze/MazeCellButton.h"
 #include "modes/pve/maze/MazeInfoPanel.h"
 #include "modes/pve/maze/MazeItemThumbScript.h"
-#include "data/tables/QuestInfo.h"
-#include "data/tables/QuestType.h"
 #include "shop/popup/MazeShopDetail.h"
 #include "shop/popup/ShopUI.h"
-#include "engine/settings/StoredSettings.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Localization;
@@ -56,10 +56,20 @@ constexpr int kPattern = 900;
 
 std::string Main(const std::string& pattern, const std::string& heroes = "12|", const std::string& lives = "1.000|",
                  int floor = 1, int stairStatus = 0) {
-  return nlohmann::json{{"result", 1},         {"set_team", 0},         {"battle_point", 0},      {"reset_maze", 0},
-                        {"user_heroes", heroes}, {"user_gauge", lives},  {"stair_status", stairStatus},
-                        {"current_stair", floor}, {"max_stair", floor},  {"stair_pattern", kPattern},
-                        {"user_pattern", pattern}, {"maze_point", 0},    {"max_point", 100},       {"store_etime", 0}}
+  return nlohmann::json{{"result", 1},
+                        {"set_team", 0},
+                        {"battle_point", 0},
+                        {"reset_maze", 0},
+                        {"user_heroes", heroes},
+                        {"user_gauge", lives},
+                        {"stair_status", stairStatus},
+                        {"current_stair", floor},
+                        {"max_stair", floor},
+                        {"stair_pattern", kPattern},
+                        {"user_pattern", pattern},
+                        {"maze_point", 0},
+                        {"max_point", 100},
+                        {"store_etime", 0}}
       .dump();
 }
 
@@ -75,7 +85,9 @@ class MazePanelTest : public lobbytest::LobbyTest {
     u.strTutorialDone = std::string(50, '1');
     u.strTutorialDone2 = std::string(60, '1');
   }
-  void Script(const std::string& path, const std::string& body) { world_->server().ScriptReply(path, {.body = body, .times = 0}); }
+  void Script(const std::string& path, const std::string& body) {
+    world_->server().ScriptReply(path, {.body = body, .times = 0});
+  }
   void Prepare() {
     Enter();
     auto row = std::make_shared<MazePatternInfo>();
@@ -89,9 +101,8 @@ class MazePanelTest : public lobbytest::LobbyTest {
   MazeInfoPanel& OpenBattleTeamAtLevelFour() {
     Prepare();
     Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|", "1.000|1.000|1.000|", 1, 1));
-    Script("maze.get.status.php",
-           R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
-           R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+    Script("maze.get.status.php", R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+                                  R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
     CUserData::Instance().userInfoData.nLevel = 4;
     MazeInfoPanel& p = Open();
     EXPECT_TRUE(RunUntil([&] { return p.battleShown(); }));
@@ -139,7 +150,9 @@ class MazePanelTest : public lobbytest::LobbyTest {
   int Clicks() {
     int n = 0;
     for (const auto& c : client_.audio().calls())
-      if (c.kind == engine::audio::AudioCall::Kind::PlayClip && c.name == kUISoundClips[static_cast<std::size_t>(UISound::CLICK)]) ++n;
+      if (c.kind == engine::audio::AudioCall::Kind::PlayClip &&
+          c.name == kUISoundClips[static_cast<std::size_t>(UISound::CLICK)])
+        ++n;
     return n;
   }
   static bool Sent(const std::vector<std::string>& arrivals, const std::string& query) {
@@ -241,7 +254,8 @@ TEST_F(MazePanelTest, TheSquadCarriesItsLivesAndAPartialSquadAsksFirst) {
   p.CreateMazeTeamList("12|34|", "1|1|1|");
   p.RefreshSelectHeroList();
   ASSERT_TRUE(client_.Tap(Localization::Get("MAZE_MAKE_TEAM")));
-  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(), engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_WARNING"), 2));
+  EXPECT_EQ(ErrorPopupUI::Instance().descLabel()->text(),
+            engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_WARNING"), 2));
   EXPECT_TRUE(Arrivals("maze.set.team.php").empty());
   ErrorPopupUI::Instance().OnPressOk();
   EXPECT_TRUE(RunUntil([&] { return !Arrivals("maze.set.team.php").empty(); }));
@@ -259,9 +273,12 @@ TEST_F(MazePanelTest, RefusalsToastTheirCodeAndThePointBoxReasonKeepsThePanel) {
   const struct {
     const char* reason;
     std::string toast;
-  } kReasons[] = {{"SERVERERROR_USER_STATUS", unknown + "(0)"}, {"SERVERERROR_OVER_STAIR", unknown + "(3)"},
-                  {"SERVERERROR_USER_REWARD", unknown + "(5)"}, {"SERVERERROR_PARAMS", unknown},
-                  {"", unknown}, {"SERVERERROR_REWARD_POINT", Localization::Get("SERVERERROR_REWARD_POINT")}};
+  } kReasons[] = {{"SERVERERROR_USER_STATUS", unknown + "(0)"},
+                  {"SERVERERROR_OVER_STAIR", unknown + "(3)"},
+                  {"SERVERERROR_USER_REWARD", unknown + "(5)"},
+                  {"SERVERERROR_PARAMS", unknown},
+                  {"", unknown},
+                  {"SERVERERROR_REWARD_POINT", Localization::Get("SERVERERROR_REWARD_POINT")}};
   for (const auto& c : kReasons) EXPECT_EQ(MazeInfoPanel::ErrorText(c.reason), c.toast) << c.reason;
 
   Prepare();
@@ -329,11 +346,16 @@ TEST(MazeItemThumbScript, CodesReadByTheirRuleTable) {
     const char* icon;
     int count;
   } kCodes[] = {
-      {"C1500", true, "00_coin_icon", 1500},    {"G20", true, "00_gem_icon", 20},
-      {"P21_5", true, "item_21", 5},            {"JGACHA_3", true, "item_piece", 3},
-      {"RGACHA_2", true, "item_piece_rare", 2}, {"EGACHA_1", true, "item_piece_event", 1},
-      {"Cx", false, "", 0},                     {"P21", false, "", 0},
-      {"OP_19", false, "", 0},                  {"", false, "", 0},
+      {"C1500", true, "00_coin_icon", 1500},
+      {"G20", true, "00_gem_icon", 20},
+      {"P21_5", true, "item_21", 5},
+      {"JGACHA_3", true, "item_piece", 3},
+      {"RGACHA_2", true, "item_piece_rare", 2},
+      {"EGACHA_1", true, "item_piece_event", 1},
+      {"Cx", false, "", 0},
+      {"P21", false, "", 0},
+      {"OP_19", false, "", 0},
+      {"", false, "", 0},
   };
   for (const auto& c : kCodes) {
     const auto look = modes::MazeItemThumbScript::Read(c.code);
@@ -359,7 +381,8 @@ TEST_F(MazePanelTest, TheFloorIndicatorsMarksAndLabelsDoNotOverlap) {
   auto meets = [](const engine::render::Rect& a, const engine::render::Rect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
   };
-  const engine::render::Rect firstRow = p.cell(0)->gameObject().GetComponentInChildren<engine::ui::Widget>()->WorldRect();
+  const engine::render::Rect firstRow =
+      p.cell(0)->gameObject().GetComponentInChildren<engine::ui::Widget>()->WorldRect();
   for (int i = 0; i < MazeInfoPanel::kFloors; ++i) {
     engine::ui::Label* label = p.floorLabel(i);
     EXPECT_EQ(label->text(), engine::ui::Format(Localization::Get("BASIC_BASEMENT"), i + 1));
@@ -386,11 +409,9 @@ TEST_F(MazePanelTest, TheFloorIndicatorsMarksAndLabelsDoNotOverlap) {
 TEST_F(MazePanelTest, TheBattleTeamIsEditedOnTheLaddersEditorAndSavedAsTeam100) {
   Prepare();
   Hero(78, 478);
-  Script("maze.main.php",
-         Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|78|", "0.500|0.000|1.000|1.000|", 1, 1));
-  Script("maze.get.status.php",
-         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
-         R"("index1":12,"index2":34,"index3":56,"index4":0,"index5":0})");
+  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|78|", "0.500|0.000|1.000|1.000|", 1, 1));
+  Script("maze.get.status.php", R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+                                R"("index1":12,"index2":34,"index3":56,"index4":0,"index5":0})");
   Script("inven.change.team.php", R"({"result":1})");
   MazeInfoPanel& p = Open();
   ASSERT_TRUE(RunUntil([&] { return p.battleShown(); }));
@@ -505,9 +526,8 @@ TEST_F(MazePanelTest, BattleSlotThreeStaysLockedBelowLevelFive) {
 TEST_F(MazePanelTest, TheEnemysMarkerFliesInOnceBeforeThePreparation) {
   Prepare();
   Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|", "1.000|", 1, 1));
-  Script("maze.get.status.php",
-         R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
-         R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
+  Script("maze.get.status.php", R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
+                                R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
   CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAZE_INFO);
   MazeInfoPanel* panel = nullptr;
   ASSERT_TRUE(RunUntil([&] {
@@ -569,7 +589,8 @@ TEST_F(MazePanelTest, TheSquadIsPickedOnTheSharedEditorsTenSlots) {
   ASSERT_TRUE(p.squadShown());
   modes::LadderTeamEditor& e = *p.squadEditor();
   ASSERT_EQ(e.policy().slots, MazeInfoPanel::kSquad);
-  EXPECT_EQ(p.selectedCountLabel()->text(), engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), 0, 10));
+  EXPECT_EQ(p.selectedCountLabel()->text(),
+            engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), 0, 10));
 
   auto cellOf = [&](int id) -> engine::GameObject* {
     for (const auto& [index, ref] : e.invenGrid()->activeCells()) {
@@ -597,7 +618,8 @@ TEST_F(MazePanelTest, TheSquadIsPickedOnTheSharedEditorsTenSlots) {
   EXPECT_FLOAT_EQ(p.squad()[0].fLifeRemind, 1.0f);
   pick(3, 12);
   EXPECT_EQ(p.squad()[3].nId, 12);
-  EXPECT_EQ(p.selectedCountLabel()->text(), engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), 2, 10));
+  EXPECT_EQ(p.selectedCountLabel()->text(),
+            engine::ui::Format(Localization::Get("MAZE_HERO_SELECT_COUNT_INFO"), 2, 10));
 
   // A hero already in the squad cannot be placed a second time.
   pick(5, 34);
@@ -633,9 +655,12 @@ TEST_F(MazePanelTest, TheGoblinStandsOnTheLastFloorsStairAndLeavesWhenItsTimeRun
     auto j = nlohmann::json::parse(Main(pattern, "12|", "1.000|", floor));
     j["max_stair"] = 8;
     j["store_etime"] = seconds;
-    j["goblin_store_list"] = nlohmann::json::array(
-        {{{"PRODUCT_ID", 1}, {"PRODUCT_KEY", 7}, {"PRODUCT_VALUE", "C_500"}, {"PRODUCT_STATUS", 0},
-          {"PRODUCT_PRICE", "G10"}, {"IS_MULTI", 0}}});
+    j["goblin_store_list"] = nlohmann::json::array({{{"PRODUCT_ID", 1},
+                                                     {"PRODUCT_KEY", 7},
+                                                     {"PRODUCT_VALUE", "C_500"},
+                                                     {"PRODUCT_STATUS", 0},
+                                                     {"PRODUCT_PRICE", "G10"},
+                                                     {"IS_MULTI", 0}}});
     return j.dump();
   };
   auto& settings = engine::StoredSettings::Current();
@@ -706,8 +731,8 @@ TEST_F(MazePanelTest, TheGoblinStandsOnTheLastFloorsStairAndLeavesWhenItsTimeRun
 TEST_F(MazePanelTest, TheGoblinStorePageClosesWhenTheStoreTimeEnds) {
   Prepare();
   MazeInfoPanel& p = Open();
-  auto j = nlohmann::json::parse(Main("3|" + std::to_string(K(MAZE_TYPE::STAIR)) + "|0|0|0|0|0|0|0|0|0|0|0|0|0|0", "12|",
-                                      "1.000|", 8));
+  auto j = nlohmann::json::parse(Main("3|" + std::to_string(K(MAZE_TYPE::STAIR)) + "|0|0|0|0|0|0|0|0|0|0|0|0|0|0",
+                                      "12|", "1.000|", 8));
   j["max_stair"] = 8;
   j["store_etime"] = 2;
   j["goblin_store_list"] = nlohmann::json::array();
@@ -775,8 +800,8 @@ TEST_F(MazePanelTest, AFloorBoxFliesInAndOpensOnceAfterItHasLanded) {
 }
 
 // The point box's button toasts until the box is full; the full box flies from its button and
-// opens by itself: a second press asks nothing more, a tap on the flying or landed box opens nothing, the box panel shows after
-// 1.6 s and the rewards a second later.
+// opens by itself: a second press asks nothing more, a tap on the flying or landed box opens nothing, the box panel
+// shows after 1.6 s and the rewards a second later.
 TEST_F(MazePanelTest, ThePointBoxFliesFromItsButtonAndOpensByItselfOnce) {
   Prepare();
   nlohmann::json main = nlohmann::json::parse(Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
@@ -841,7 +866,8 @@ TEST_F(MazePanelTest, TheRewardViewsDimDrawsOverTheSquadThumbnails) {
   ASSERT_TRUE(dim && lives);
   const auto pictures = lives->gameObject().GetComponentsInChildren<engine::ui::Widget>(false);
   ASSERT_FALSE(pictures.empty());
-  for (const engine::ui::Widget* w : pictures) EXPECT_LT(at(w->gameObject()), at(dim->gameObject())) << w->gameObject().name();
+  for (const engine::ui::Widget* w : pictures)
+    EXPECT_LT(at(w->gameObject()), at(dim->gameObject())) << w->gameObject().name();
 }
 
 // An opened box counts once for a running box-finding quest; other quests stay as they were.

@@ -34,8 +34,8 @@ TEST(DropInfoPlace, TheChapterRangeAndStageNumberPlaceTheBalloon) {
     float x, y;
   };
   const Case cases[] = {
-      {101, 3, 0, -204}, {7001, 2, 0, -135}, {5001, 1, -44, -228}, {6999, 1, -44, -228},
-      {8001, 2, -44, -336}, {10101, 1, 0, 12},
+      {101, 3, 0, -204},    {7001, 2, 0, -135},   {5001, 1, -44, -228},
+      {6999, 1, -44, -228}, {8001, 2, -44, -336}, {10101, 1, 0, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chapter);

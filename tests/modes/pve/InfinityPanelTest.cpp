@@ -17,8 +17,8 @@
 #include "data/tables/StageInfo.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
@@ -180,7 +180,7 @@ TEST_F(InfinityPanelTest, TheLastFloorAndTheTowerHeightPickTheFloorAndTheScroll)
     bool quickPass;
   };
   const Case cases[] = {
-      {12, 3, 13, 3, 255, 270, true},    // a lower floor played last
+      {12, 3, 13, 3, 255, 270, true},  // a lower floor played last
       // The chosen floor outlives the panel: the tower above its height shows 50 cells, no lock.
       {60, 0, 50, 3, 255, 270, true},
       {3, 7, 4, 3, 9, 340, false},  // the chosen floor at the top of a lower tower
@@ -285,14 +285,16 @@ TEST_F(InfinityPanelTest, TheStartChecksTheTeamAndSendsTheEditedTeam) {
   ASSERT_TRUE(client_.Tap(e.slot(1, 2)->gameObject()));
   EXPECT_EQ(p.teamList(), (std::vector<int>{12, 0, 0, 0, 0}));
   e.SelectHeroMode(2, nullptr);
-  e.JoinSelectPosition(CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(33)));
+  e.JoinSelectPosition(
+      CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(33)));
   EXPECT_EQ(p.teamList(), (std::vector<int>{12, 0, 33, 0, 0}));
   // The account's own array is untouched until the start.
   EXPECT_EQ(CUserData::Instance().userInfoData.nHeroInfinityTeamList, (std::vector<int>{0, 0, 12, 0, 0}));
   ASSERT_TRUE(client_.Tap("StartButton"));
   ASSERT_TRUE(RunUntil([this] { return !Arrivals("infinitymode.start.php").empty(); }));
-  EXPECT_EQ(Arrivals("infinitymode.start.php").back().rfind(
-                "stage_stamina=5&infinity_floors=3&current_team=0&herolist_id=8,12,0,33,0,0&", 0),
+  EXPECT_EQ(Arrivals("infinitymode.start.php")
+                .back()
+                .rfind("stage_stamina=5&infinity_floors=3&current_team=0&herolist_id=8,12,0,33,0,0&", 0),
             0u);
   EXPECT_EQ(CUserData::Instance().userInfoData.nHeroInfinityTeamList, (std::vector<int>{12, 0, 33, 0, 0}));
   RunUntil([] { return false; }, 0.3);
@@ -300,7 +302,8 @@ TEST_F(InfinityPanelTest, TheStartChecksTheTeamAndSendsTheEditedTeam) {
   ASSERT_TRUE(RunUntil([] { return !ToastUI::IsVisible(); }, 10.0));
   // A team over the cost cap cannot start.
   e.SelectHeroMode(1, nullptr);
-  e.JoinSelectPosition(CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(34)));
+  e.JoinSelectPosition(
+      CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(34)));
   const std::size_t starts = Arrivals("infinitymode.start.php").size();
   ASSERT_TRUE(client_.Tap("StartButton"));
   EXPECT_EQ(LastToast(), Localization::Get("ERROR_TEAM_COST"));
@@ -324,7 +327,9 @@ TEST_F(InfinityPanelTest, LeavingSavesOnlyAnEditedTeam) {
   EXPECT_EQ(p.teamList(), (std::vector<int>{12, 0, 0, 0, 0}));
   Close();
   ASSERT_TRUE(RunUntil([this] { return !Arrivals("inven.change.team.php").empty(); }));
-  EXPECT_EQ(Arrivals("inven.change.team.php").back().rfind("team_power=&inven_guide=&current_team=2&herolist_id=8,12,0,0,0,0&", 0),
+  EXPECT_EQ(Arrivals("inven.change.team.php")
+                .back()
+                .rfind("team_power=&inven_guide=&current_team=2&herolist_id=8,12,0,0,0,0&", 0),
             0u);
 }
 
@@ -339,7 +344,8 @@ TEST_F(InfinityPanelTest, AResumeReloadsTheTowerButNotDuringAStart) {
   EXPECT_EQ(p.startLabel()->text(), Localization::Get("GAME_START") + " (5/5)");
   modes::LadderTeamEditor& e = *p.editor();
   e.SelectHeroMode(1, nullptr);
-  e.JoinSelectPosition(CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(33)));
+  e.JoinSelectPosition(
+      CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(33)));
   // The reloads that reach the server after a pause and a resume. An expected one is waited
   // for with its answer (it may wait behind a request under way); half a second shows that
   // none is sent.
@@ -348,9 +354,10 @@ TEST_F(InfinityPanelTest, AResumeReloadsTheTowerButNotDuringAStart) {
     client_.engine().SetApplicationPause(true);
     client_.engine().SetApplicationPause(false);
     if (expected)
-      RunUntil([&] { return Arrivals("infinitymode.main.php").size() > before && testsupport::SandboxWorld::AllAnswered(); });
-    else
-      RunUntil([] { return false; }, 0.5);
+      RunUntil([&] {
+        return Arrivals("infinitymode.main.php").size() > before && testsupport::SandboxWorld::AllAnswered();
+      });
+    else RunUntil([] { return false; }, 0.5);
     return Arrivals("infinitymode.main.php").size() - before;
   };
   world_->server().ClearScript();
@@ -363,8 +370,9 @@ TEST_F(InfinityPanelTest, AResumeReloadsTheTowerButNotDuringAStart) {
   card.calls.clear();
   ASSERT_TRUE(client_.Tap(e.slot(1, 1)->gameObject()));
   EXPECT_EQ(card.calls, (std::vector<std::string>{"HeroDetailUI.ShowInfinityMode 33"}));
-  world_->server().ScriptReply("infinitymode.start.php",
-                               {.body = R"({"result":2,"reason":"INFINITY_BAD_FLOORS"})", .delaySeconds = 2.0, .times = 1});
+  world_->server().ScriptReply("infinitymode.start.php", {.body = R"({"result":2,"reason":"INFINITY_BAD_FLOORS"})",
+                                                          .delaySeconds = 2.0,
+                                                          .times = 1});
   ASSERT_TRUE(client_.Tap("StartButton"));
   EXPECT_EQ(resume(false), 0u);
   ASSERT_TRUE(RunUntil([] { return ToastUI::IsVisible(); }, 5.0));

@@ -10,12 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "Server.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/TableLoaders.h"
 #include "engine/ui/Localization.h"
 #include "lobby/tutorial/TutorialUI.h"
-#include "Server.h"
 #include "support/HeadlessClient.h"
 #include "support/SampleTexts.h"
 

@@ -58,10 +58,9 @@ std::vector<const HeroBaseInfo*> View(const std::vector<std::shared_ptr<HeroBase
 // other card is a candidate of another base hero.
 TEST(QuizDeck, TheAnswerAndTheDecoysComeFromTheirPools) {
   const std::vector<std::shared_ptr<HeroBaseInfo>> rows = {
-      Row(1, 1, Properties::F), Row(2, 1, Properties::F),         // one base hero in two forms
-      Row(3, 3, Properties::F), Row(4, 4, Properties::W),
-      Row(5, 5, Properties::Z),                                   // element Z is never asked
-      Row(6, 6, Properties::F, false),                            // not in the collection
+      Row(1, 1, Properties::F),        Row(2, 1, Properties::F),  // one base hero in two forms
+      Row(3, 3, Properties::F),        Row(4, 4, Properties::W), Row(5, 5, Properties::Z),  // element Z is never asked
+      Row(6, 6, Properties::F, false),                                                      // not in the collection
   };
   for (int seed = 1; seed <= 40; ++seed) {
     engine::Random::Seed(static_cast<std::uint64_t>(seed));
@@ -140,7 +139,9 @@ class QuizPopupTest : public lobbytest::LobbyTest {
     }
   }
   static std::string LastToast() { return ToastUI::Instance().descLabel()->text(); }
-  void WaitToastGone() { RunUntil([] { return !ToastUI::IsVisible(); }, 10.0); }
+  void WaitToastGone() {
+    RunUntil([] { return !ToastUI::IsVisible(); }, 10.0);
+  }
 
   QuizReceiver* receiver_ = nullptr;
 };

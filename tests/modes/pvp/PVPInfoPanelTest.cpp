@@ -27,8 +27,8 @@
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/CLobbyUIManager.h"
-#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyHooks.h"
 #include "modes/ModesSetup.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
@@ -339,8 +339,7 @@ TEST_F(PVPInfoPanelTest, AResumeReloadsTheTicketsOnlyOnTheSearchStep) {
     client_.engine().SetApplicationPause(false);
     if (expected)
       RunUntil([&] { return Arrivals("battle.main.php").size() > before && testsupport::SandboxWorld::AllAnswered(); });
-    else
-      RunUntil([] { return false; }, 0.5);
+    else RunUntil([] { return false; }, 0.5);
     return Arrivals("battle.main.php").size() - before;
   };
   EXPECT_EQ(resume(true), 1u);

@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <utility>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
@@ -26,11 +27,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "heroes/opponents/SancEnemyPlayerDetail.h"
-#include "core/ui/PopupUI.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tutorial/PicTutorialDetail.h"
-#include "shop/popup/PriceCheckPopup.h"
-#include "shop/popup/ShopUI.h"
 #include "modes/ModesSetup.h"
 #include "modes/arena/sanc/SancInfoPanel.h"
 #include "modes/arena/sanc/SancPopup.h"
@@ -39,6 +37,8 @@
 #include "modes/arena/sanc/SancTeamUI.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "shop/popup/PriceCheckPopup.h"
+#include "shop/popup/ShopUI.h"
 #include "support/SampleTexts.h"
 #include "teams/team/TeamHeroButton.h"
 
@@ -58,9 +58,10 @@ std::string Main(const std::string& top = "") {
 }
 
 std::string Entry(int status, int battle, const std::string& team) {
-  return nlohmann::json{{"STATUS", status},   {"SANC_BATTLE_NO", battle}, {"SANC_DATA", team}, {"NAME", "Rival"},
-                        {"LEVEL", 30},        {"COLOR", 0},              {"SANC_POINT", 700}, {"TEAM_POWER", 1},
-                        {"CLEAR_POINT", 25},  {"WORLD", 2},              {"CLEAR", 0}}
+  return nlohmann::json{
+      {"STATUS", status}, {"SANC_BATTLE_NO", battle}, {"SANC_DATA", team}, {"NAME", "Rival"},   {"LEVEL", 30},
+      {"COLOR", 0},       {"SANC_POINT", 700},        {"TEAM_POWER", 1},   {"CLEAR_POINT", 25}, {"WORLD", 2},
+      {"CLEAR", 0}}
       .dump();
 }
 
@@ -80,7 +81,8 @@ class SancPanelTest : public lobbytest::LobbyTest {
   void Script(const std::string& path, const std::string& body, double delay = 0) {
     scripts_[path] = {body, delay};
     world_->server().ClearScript();
-    for (const auto& [k, v] : scripts_) world_->server().ScriptReply(k, {.body = v.first, .delaySeconds = v.second, .times = 0});
+    for (const auto& [k, v] : scripts_)
+      world_->server().ScriptReply(k, {.body = v.first, .delaySeconds = v.second, .times = 0});
   }
   void Unscript(const std::string& path) {
     scripts_.erase(path);
@@ -172,9 +174,10 @@ class SancPanelTest : public lobbytest::LobbyTest {
 
 TEST_F(SancPanelTest, TheMainAnswerDrawsGradeBuffsEntriesTeamAndSeasonReward) {
   CUserData::Instance().userInfoData.nCurrentSancTeam = 0;
-  SancInfoPanel& p = Open(Main(R"("user_info":{"SANC_LEVEL":3,"NEW_POINT":650},"user_rank":12,)"
-                               R"("reward_list":[{"rewardKey":"G","rewardValue":"100"},{"rewardKey":"P53","rewardValue":"10"}],)"
-                               R"("old_user_info":{"SANC_LEVEL":2},)"));
+  SancInfoPanel& p = Open(
+      Main(R"("user_info":{"SANC_LEVEL":3,"NEW_POINT":650},"user_rank":12,)"
+           R"("reward_list":[{"rewardKey":"G","rewardValue":"100"},{"rewardKey":"P53","rewardValue":"10"}],)"
+           R"("old_user_info":{"SANC_LEVEL":2},)"));
   EXPECT_TRUE(p.infoShown());
   EXPECT_EQ(p.gradeSprite()->spriteName(), "sanc_rankicon_3");
   EXPECT_EQ(p.gradeLabel()->text(), Localization::Get("SANC_GRADE_TITLE_3"));
@@ -285,8 +288,8 @@ TEST_F(SancPanelTest, TheListFillsCardsByPositionAndTheBattleTakesEveryFilledSlo
   const std::string both = std::string(kHero101) + "|" + kHero102 + "|#200";
   const std::string noTrailing = std::string(kHero101) + "|" + kHero102;
   const std::string gap = std::string(kHero101) + "|" + kNine + "|" + kHero102 + "|";
-  ShowList(p, std::string(R"({"result":1,"sanc_cnt":0,"refresh_expense":50,"battle_list":[)") + Entry(1, 5, both) + "," +
-                  Entry(2, 6, noTrailing) + "," + Entry(3, 7, gap) + "," + Entry(9, 8, both) + "," + "[1]]}");
+  ShowList(p, std::string(R"({"result":1,"sanc_cnt":0,"refresh_expense":50,"battle_list":[)") + Entry(1, 5, both) +
+                  "," + Entry(2, 6, noTrailing) + "," + Entry(3, 7, gap) + "," + Entry(9, 8, both) + "," + "[1]]}");
   EXPECT_FALSE(p.infoShown());
   EXPECT_FALSE(p.resetFree()->activeSelf());
   EXPECT_TRUE(p.card(0)->gameObject().activeSelf());
@@ -437,9 +440,13 @@ TEST_F(SancPanelTest, LeavingSendsTheSaveWithTheEditedTeamsSwapsIncluded) {
   const std::size_t before = Arrivals("inven.change.team.php").size();
   ASSERT_TRUE(client_.Tap(Localization::Get("BUTTON_BACK")));
   ASSERT_TRUE(RunUntil([&] { return Arrivals("inven.change.team.php").size() > before; })) << Shown();
-  EXPECT_EQ(Arrivals("inven.change.team.php").back().rfind(
-                "current_team=18&team_type=SANC&team_power=&inven_guide=&herolist_id=16,11,12,0,0,0|18,31,32,33,34,35&", 0),
-            0u)
+  EXPECT_EQ(
+      Arrivals("inven.change.team.php")
+          .back()
+          .rfind(
+              "current_team=18&team_type=SANC&team_power=&inven_guide=&herolist_id=16,11,12,0,0,0|18,31,32,33,34,35&",
+              0),
+      0u)
       << Arrivals("inven.change.team.php").back();
   // Leaving again without edits still saves, with an empty list.
   RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 2.0);
@@ -457,17 +464,24 @@ TEST_F(SancPanelTest, TheRewardTableShowsRangesAndTheRankingItsRows) {
   };
   for (const Range& r : std::vector<Range>{{1000, -1, "1000 + "}, {1000, 1999, "1000 ~ 1999"}})
     EXPECT_EQ(modes::SancRewardItem::RangeText(r.count, r.bonus), r.text);
-  for (const auto& [rank, badge] : std::vector<std::pair<int, const char*>>{
-           {1, "rank_tessar_01"}, {2, "rank_tessar_02"}, {3, "rank_tessar_03"}, {4, "rank_tessar_04"}, {57, "rank_tessar_04"}})
+  for (const auto& [rank, badge] : std::vector<std::pair<int, const char*>>{{1, "rank_tessar_01"},
+                                                                            {2, "rank_tessar_02"},
+                                                                            {3, "rank_tessar_03"},
+                                                                            {4, "rank_tessar_04"},
+                                                                            {57, "rank_tessar_04"}})
     EXPECT_STREQ(modes::SancRankContent::BadgeOf(rank), badge);
 
   // The price table's Sanc rows as the sample tables hold them.
   auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
   const std::vector<std::tuple<std::string, std::string, int, int>> rows = {
-      {"SANC_GRADE_REWARD_1", "P53_5", 0, 99},          {"SANC_GRADE_REWARD_2", "G_50|P53_10", 100, 299},
-      {"SANC_GRADE_REWARD_3", "G_100|P53_20", 300, 599}, {"SANC_GRADE_REWARD_4", "G_200|P53_40", 600, 999},
-      {"SANC_GRADE_REWARD_5", "G_300|P53_60", 1000, -1}, {"SANC_RANK_REWARD_1", "G_1000", 1, 1},
-      {"SANC_RANK_REWARD_2", "G_500", 2, 10},            {"SANC_RANK_REWARD_3", "G_200", 11, 100}};
+      {"SANC_GRADE_REWARD_1", "P53_5", 0, 99},
+      {"SANC_GRADE_REWARD_2", "G_50|P53_10", 100, 299},
+      {"SANC_GRADE_REWARD_3", "G_100|P53_20", 300, 599},
+      {"SANC_GRADE_REWARD_4", "G_200|P53_40", 600, 999},
+      {"SANC_GRADE_REWARD_5", "G_300|P53_60", 1000, -1},
+      {"SANC_RANK_REWARD_1", "G_1000", 1, 1},
+      {"SANC_RANK_REWARD_2", "G_500", 2, 10},
+      {"SANC_RANK_REWARD_3", "G_200", 11, 100}};
   for (const auto& [key, price, count, bonus] : rows) {
     auto row = std::make_shared<ItemPriceInfo>();
     row->strId = key;
@@ -508,7 +522,8 @@ TEST_F(SancPanelTest, TheRewardTableShowsRangesAndTheRankingItsRows) {
   ASSERT_TRUE(RunUntil([&] { return p.popup()->rankList()->activeSelf() && p.popup()->rankContent(0); }));
   modes::SancRankContent* first = p.popup()->rankContent(0);
   EXPECT_STREQ(first->badge()->spriteName().c_str(), "rank_tessar_01");
-  EXPECT_EQ(OpponentTeamText::StripColorMarks(first->nameLabel()->text()), Localization::Get("BASIC_LV") + ".60 Solace");
+  EXPECT_EQ(OpponentTeamText::StripColorMarks(first->nameLabel()->text()),
+            Localization::Get("BASIC_LV") + ".60 Solace");
   Tap(first->gameObject().transform().Find("BG")->gameObject());
   RunUntil([] { return false; }, 0.5);
   ASSERT_TRUE(modes::SancTeamUI::IsVisible());
@@ -531,7 +546,8 @@ TEST_F(SancPanelTest, ALongRankingScrollsToItsLastRowWhichOpensTheTeamView) {
   for (int r = 1; r <= 20; ++r) {
     const std::string team = r == 20 ? std::string(kHero101) + "|" + kHero101 + "#100" : std::string(kHero101) + "#100";
     total.push_back({{"ranking", r}, {"id", 5000 + r}, {"score", 3000 - r}, {"slevel", 3}, {"team", team}});
-    detail.push_back({{"id", 5000 + r}, {"detail", {{"name", "Player" + std::to_string(r)}, {"level", 40}, {"color", 0}}}});
+    detail.push_back({{"id", 5000 + r},
+                      {"detail", {{"name", "Player" + std::to_string(r)}, {"level", 40}, {"color", 0}}}});
   }
   Script("sanc.rank.php", nlohmann::json{{"result", 1}, {"total_ranking", total}, {"detail_ranking", detail}}.dump());
   SancInfoPanel& p = Open();
@@ -541,7 +557,8 @@ TEST_F(SancPanelTest, ALongRankingScrollsToItsLastRowWhichOpensTheTeamView) {
   ASSERT_EQ(p.popup()->rankInfos().size(), 20u);
   EXPECT_EQ(p.popup()->rankContent(19), nullptr) << "the last row starts out of the window";
   // Drag the list by the height of three rows at a time, from the fourth row to the first.
-  for (int drags = 0; drags < 20 && !engine::ui::FindOnScreen(Localization::Get("BASIC_LV") + ".40 Player20"); ++drags) {
+  for (int drags = 0; drags < 20 && !engine::ui::FindOnScreen(Localization::Get("BASIC_LV") + ".40 Player20");
+       ++drags) {
     const int top = p.popup()->rankGrid()->topIndex();
     modes::SancRankContent* from = p.popup()->rankContent(top + 4);
     modes::SancRankContent* to = p.popup()->rankContent(top + 1);
@@ -615,8 +632,8 @@ TEST_F(SancPanelTest, TheRefreshBackHelpAndShopButtons) {
   Enter();
   CUserData::Instance().userInfoData.nGems = 1000;
   SancInfoPanel& p = Open();
-  ShowList(p, std::string(R"({"result":1,"refresh_expense":50,"battle_list":[)") + Entry(1, 7, std::string(kHero101) + "|#100") +
-                  "]}");
+  ShowList(p, std::string(R"({"result":1,"refresh_expense":50,"battle_list":[)") +
+                  Entry(1, 7, std::string(kHero101) + "|#100") + "]}");
   Script("sanc.set.battle.php", R"({"result":1,"refresh_expense":100,"battle_list":[]})");
   ASSERT_TRUE(client_.Tap(Localization::Get("SANC_REFRESH") + " (50)")) << Shown();
   client_.Steps(3, 1.0 / 60.0);

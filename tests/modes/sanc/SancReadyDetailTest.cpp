@@ -47,7 +47,8 @@ class SancReadyDetailTest : public ::testing::Test {
     engine::ui::Localization::SetLocale("EN");
     CGameManager& gm = CGameManager::Instance();
     int points = 100;
-    for (int g = 1; g <= 4; ++g, points *= 2) gm.GameData().dicZLSetting.Set("SANC_GRADE_POINT_" + std::to_string(g), points);
+    for (int g = 1; g <= 4; ++g, points *= 2)
+      gm.GameData().dicZLSetting.Set("SANC_GRADE_POINT_" + std::to_string(g), points);
     gm.m_attackerInfoData = DefenderInfo{};
     gm.m_attackerInfoData.nLevel = 12;
     gm.m_attackerInfoData.strName = "Me";

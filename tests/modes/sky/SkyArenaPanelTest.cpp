@@ -15,18 +15,18 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/HeroBaseInfo.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroThumbScript.h"
 #include "heroes/opponents/SkyEnemyPlayerDetail.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyHooks.h"
 #include "modes/ModesSetup.h"
 #include "modes/arena/sky/SkyArenaEnterRewardPopup.h"
 #include "modes/arena/sky/SkyArenaInfoHeroButton.h"
 #include "modes/arena/sky/SkyArenaInfoPanel.h"
 #include "modes/arena/sky/SkyArenaMasterRankPopup.h"
-#include "engine/ui/Finder.h"
-#include "heroes/card/HeroThumbScript.h"
-#include "lobby/LobbyHooks.h"
 #include "modes/arena/sky/SkyArenaRankBonusPopup.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "support/SampleTexts.h"
@@ -360,15 +360,12 @@ TEST_F(SkyArenaPanelTest, TheRankingRowsShowTheLineUpAndATappedHeroOpensItsCard)
   const std::string hero = "429,0,1,1,1,0,0,0,0,0";
   const std::string team = hero + "|" + hero + "|429,0,1,1,1,0,0,0,0|" + hero + "|#120";
   Script("sky.arena.main.php", Main());
-  Script("sky.arena.rank.php", nlohmann::json{{"result", 1},
-                                              {"aranking",
-                                               {{{"ranking", 1},
-                                                 {"id", 8101},
-                                                 {"name", "Kai"},
-                                                 {"color", 0},
-                                                 {"level", 44},
-                                                 {"team", team}}}}}
-                                   .dump());
+  Script("sky.arena.rank.php",
+         nlohmann::json{
+             {"result", 1},
+             {"aranking",
+              {{{"ranking", 1}, {"id", 8101}, {"name", "Kai"}, {"color", 0}, {"level", 44}, {"team", team}}}}}
+             .dump());
   SkyArenaInfoPanel& p = Open();
   ASSERT_TRUE(client_.Tap("RankButton"));
   ASSERT_TRUE(RunUntil([&p] { return p.rankingPopup()->IsShown(); }));

@@ -25,7 +25,9 @@ TEST(ArenaRankCommandsTest, ReadsRowsInOrderWithCleanColouredNames) {
   EXPECT_EQ((*rows)[0].nRank, 1);
   EXPECT_EQ((*rows)[0].nUserId, 90000000001);
   EXPECT_EQ((*rows)[0].nScore, 2100);
-  EXPECT_EQ((*rows)[0].strUserName, "[ffcc00]Ren\xC3\xA9" "e[-]");
+  EXPECT_EQ((*rows)[0].strUserName,
+            "[ffcc00]Ren\xC3\xA9"
+            "e[-]");
   EXPECT_EQ((*rows)[0].nUserLv, 55);
   EXPECT_EQ((*rows)[0].strTeam, "101,50,5,1,3,3,0,0,0,0|#120");
   // A mark inside the name does not colour it twice or end its colour early.
@@ -50,13 +52,15 @@ TEST(ArenaRankCommandsTest, UnescapeIsBounded) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"Ren\\u00e9e", "Ren\xC3\xA9" "e"},
+      {"Ren\\u00e9e",
+       "Ren\xC3\xA9"
+       "e"},
       {"\\u4e2d", "\xE4\xB8\xAD"},
       {"\\ud83d\\ude00!", "\xF0\x9F\x98\x80!"},
-      {"a\\u000ab", "a\\u000ab"},      // below 0x20 stays text
+      {"a\\u000ab", "a\\u000ab"},  // below 0x20 stays text
       {"a\\u0000b", "a\\u0000b"},
-      {"bad\\u12", "bad\\u12"},        // too short
-      {"bad\\u12g4", "bad\\u12g4"},    // not hex
+      {"bad\\u12", "bad\\u12"},          // too short
+      {"bad\\u12g4", "bad\\u12g4"},      // not hex
       {"lone\\ud83dx", "lone\\ud83dx"},  // a lone surrogate
       {"low\\ude00", "low\\ude00"},
       {"end\\", "end\\"},

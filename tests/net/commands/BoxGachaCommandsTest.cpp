@@ -64,7 +64,8 @@ TEST(BoxGachaCommands, ABrokenBoxAnswerIsAnError) {
       {"a negative stock", with(R"("MAX_CNT":3)", R"("MAX_CNT":-3)")},
       {"a drawn count that is no number", with(R"("TYPE":"J","CNT":2)", R"("TYPE":"J","CNT":null)")},
       // The stage list is shorter than the prizes the drawn list names.
-      {"a drawn prize the box lacks", with(R"({"ITEM":1003,"TYPE":"J","CNT":2})", R"({"ITEM":777,"TYPE":"H","CNT":1})")},
+      {"a drawn prize the box lacks",
+       with(R"({"ITEM":1003,"TYPE":"J","CNT":2})", R"({"ITEM":777,"TYPE":"H","CNT":1})")},
       {"more drawn than the stock", with(R"("TYPE":"J","CNT":2)", R"("TYPE":"J","CNT":4)")},
       {"no stage list", with(R"("box_stagelist")", R"("box_stages")")},
   };
@@ -72,7 +73,8 @@ TEST(BoxGachaCommands, ABrokenBoxAnswerIsAnError) {
 }
 
 TEST(BoxGachaCommands, DrawRollAndTicketReaders) {
-  const auto draw = ReadBoxDraw(R"({"result":1,"gacha_list":[7,8],"item_list":["J1003_10"],"option_list":["O10101"],"is_get":0})");
+  const auto draw = ReadBoxDraw(
+      R"({"result":1,"gacha_list":[7,8],"item_list":["J1003_10"],"option_list":["O10101"],"is_get":0})");
   ASSERT_TRUE(draw) << draw.error();
   EXPECT_EQ(draw->gachaList, (std::vector<int>{7, 8}));
   EXPECT_EQ(draw->optionList, std::vector<std::string>{"O10101"});

@@ -44,7 +44,7 @@ std::function<std::string(const std::string&)> Reads(Reader reader) {
 }  // namespace command_meet
 
 // Defines an area's rows: COMMAND_MEET_ROWS(Stage) { return { {...}, {...} }; }
-#define COMMAND_MEET_ROWS(area)                                                  \
-  static command_meet::Table area##MeetRows();                                   \
+#define COMMAND_MEET_ROWS(area)                                                   \
+  static command_meet::Table area##MeetRows();                                    \
   static const command_meet::Register area##MeetRegister(#area, &area##MeetRows); \
   static command_meet::Table area##MeetRows()

@@ -30,7 +30,8 @@ std::pair<std::string, std::string> PathAndQuery(const std::string& text) {
 
 nlohmann::json Send(sandbox_test::LoopbackClient& client, const std::string& text, std::int64_t account) {
   const auto [path, query] = PathAndQuery(text);
-  return client.World(path, query + sandbox_test::LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
+  return client.World(path, query + sandbox_test::LoopbackClient::Account(account,
+                                                                          "sandbox-token-" + std::to_string(account)));
 }
 
 TEST(CommandMeet, EveryBuiltCommandIsAnsweredByTheSandboxAndItsAnswerRead) {

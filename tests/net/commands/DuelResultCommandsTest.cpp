@@ -52,9 +52,12 @@ TEST(DuelResultCommands, TheReaderKeepsWhatCameAndMarksTheMissingStatusAndGrade)
 COMMAND_MEET_ROWS(DuelResult) {
   using command_meet::Reads;
   return {
-      {.name = "defence status", .text = DefenceStatusText(DefencePost{.team = Team(), .status = 1}),
+      {.name = "defence status",
+       .text = DefenceStatusText(DefencePost{.team = Team(), .status = 1}),
        .read = Reads(ReadDefenceStatus)},
-      {.name = "defence stand-in status", .text = DefenceStatusText(StandInOutcome{1}), .read = Reads(ReadDefenceStatus)},
+      {.name = "defence stand-in status",
+       .text = DefenceStatusText(StandInOutcome{1}),
+       .read = Reads(ReadDefenceStatus)},
   };
 }
 

@@ -50,7 +50,8 @@ TEST(EventArenaCommandsTest, TheMainAnswerReadsLeniently) {
 }
 
 TEST(EventArenaCommandsTest, TheSetupListAndTheRunIndex) {
-  const auto list = ReadTestMain(R"({"result":1,"rts_list":[{"no":3,"comm":"Wall"},{"comm":"no number"},5,{"no":"7"}]})");
+  const auto list = ReadTestMain(
+      R"({"result":1,"rts_list":[{"no":3,"comm":"Wall"},{"comm":"no number"},5,{"no":"7"}]})");
   ASSERT_TRUE(list) << list.error();
   ASSERT_EQ(list->size(), 2u);
   EXPECT_EQ((*list)[0].nNo, 3);

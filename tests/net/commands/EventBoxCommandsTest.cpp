@@ -34,7 +34,8 @@ TEST(EventBoxCommands, GoodAnswersRead) {
   ASSERT_TRUE(rank) << rank.error();
   EXPECT_EQ(rank->rows[0].name.find('"'), std::string::npos);
   EXPECT_NE(rank->rows[0].name.find("A B"), std::string::npos);
-  const auto opened = ReadBoxReward(R"({"result":1,"box_item":{"REWARD_KEY":"GACHA_5","REWARD_VALUE":1},"gacha_list":[11]})");
+  const auto opened = ReadBoxReward(
+      R"({"result":1,"box_item":{"REWARD_KEY":"GACHA_5","REWARD_VALUE":1},"gacha_list":[11]})");
   ASSERT_TRUE(opened) << opened.error();
   EXPECT_EQ(*opened->rewardKey, "GACHA_5");
   EXPECT_EQ(opened->lists.at("gacha_list"), "[11]");
@@ -55,9 +56,9 @@ TEST(EventBoxCommands, GoodAnswersRead) {
 TEST(EventBoxCommands, BrokenAnswersAreErrors) {
   const std::string broken[] = {
       "not json",
-      R"({"sum":1,"point":1,"box_reward":[{"reward":"C_1"}]})",                              // no acmlt_reward
-      R"({"sum":"x","point":1,"box_reward":[],"acmlt_reward":[]})",                          // sum no number
-      R"({"sum":1,"point":1,"box_reward":[{}],"acmlt_reward":[]})",                          // cell without reward
+      R"({"sum":1,"point":1,"box_reward":[{"reward":"C_1"}]})",      // no acmlt_reward
+      R"({"sum":"x","point":1,"box_reward":[],"acmlt_reward":[]})",  // sum no number
+      R"({"sum":1,"point":1,"box_reward":[{}],"acmlt_reward":[]})",  // cell without reward
   };
   for (const auto& text : broken) EXPECT_FALSE(ReadBoxMain(text)) << text;
   EXPECT_FALSE(ReadBoxRank(R"({"rank":1,"eranking":[{"rank":1,"score":3}]})"));  // row without id

@@ -11,11 +11,8 @@ namespace {
 
 using namespace net::guildwar;
 
-const FoughtAttack kFought{.heroLog = "1,429,664",
-                           .defenderGauge = "3#0|",
-                           .log = 1600,
-                           .teamData = "429,1|#300",
-                           .teamPower = 1231};
+const FoughtAttack kFought{
+    .heroLog = "1,429,664", .defenderGauge = "3#0|", .log = 1600, .teamData = "429,1|#300", .teamPower = 1231};
 
 TEST(GuildWarCommands, TextsAreTheOnesTheServerReads) {
   EXPECT_EQ(StairText(2, 9), "gbattle.set.stair.php?stair=2&battle_id=9");
@@ -49,7 +46,8 @@ TEST(GuildWarCommands, TheStatusReaderNeedsTheOutcome) {
       {"", "the answer is no JSON object"},
       {R"({"reward_data":{"REWARD_CROWN":2}})", "missing key \"battle_status\""},
       {R"({"battle_status":1,"reward_data":"none"})", "key \"reward_data\" is not an object"},
-      {R"({"battle_status":1,"reward_data":{"REWARD_CROWN":[]}})", "reward_data: key \"REWARD_CROWN\" is not a whole number"},
+      {R"({"battle_status":1,"reward_data":{"REWARD_CROWN":[]}})",
+       "reward_data: key \"REWARD_CROWN\" is not a whole number"},
   };
   for (const auto& c : kBroken) {
     const auto r = ReadStatus(c.answer);
@@ -140,7 +138,8 @@ COMMAND_MEET_ROWS(GuildWar) {
        .text = StatusText({.battleId = 9, .crowns = 3, .isVictory = true, .fought = kFought}),
        .read = Reads(ReadStatus),
        .before = {StairText(1, 9), StairText(2, 9)}},
-      {.name = "guild-war stand-in status", .text = StatusText({.battleId = 0, .crowns = 3, .isVictory = true}),
+      {.name = "guild-war stand-in status",
+       .text = StatusText({.battleId = 0, .crowns = 3, .isVictory = true}),
        .read = Reads(ReadStatus)},
       {.name = "guild-war main", .text = MainText(), .read = Reads(ReadMain), .account = 1901},
       {.name = "guild-war main without a guild: refused", .text = MainText(), .account = 1912, .result = 2},

@@ -25,9 +25,11 @@ TEST(MazeCommands, TextsAreTheOnesTheServerReads) {
       {SetRewardText("3|7"), "maze.set.reward.php?user_pattern=3|7"},
       {PointRewardText(), "maze.point.reward.php?"},
       {GiveUpText("3|4", 10),
-       "maze.set.status.php?battle_status=2&user_pattern=3|4&user_gauge=0.000|0.000|0.000|0.000|0.000|0.000|0.000|0.000|"
+       "maze.set.status.php?battle_status=2&user_pattern=3|4&user_gauge=0.000|0.000|0.000|0.000|0.000|0.000|0.000|0."
+       "000|"
        "0.000|0.000|&def_gauge=1|1|1|1|1|"},
-      {SkipText(true, "3|11", "1.000|"), "maze.set.status.php?battle_status=1&user_pattern=3|11&user_gauge=1.000|&def_gauge=0|0|0|0|0|"},
+      {SkipText(true, "3|11", "1.000|"),
+       "maze.set.status.php?battle_status=1&user_pattern=3|11&user_gauge=1.000|&def_gauge=0|0|0|0|0|"},
       {TeamSaveText({11001, 0, 11003}),
        "inven.change.team.php?current_team=0&team_power=&inven_guide=&herolist_id=100,11001,0,11003,0,0"},
   };

@@ -37,11 +37,16 @@ TEST(ModeCommands, TextsAreTheOnesTheServerReads) {
       {ArenaStatusText(multi).substr(ArenaStatusText(multi).find("&a_multi")), "&a_multi=1.5&a_hit=30&a_critical=2"},
       {ArenaStatusText(StandInOutcome{0}), "arena.set.status.php?result=0"},
       {TestTeamText(1), "Rts/rts.get.team.php?idx=1"},
-      {SancStatusText(SancPost{.battleNo = 9001, .isVictory = false, .team = "429,1|#300", .teamPower = 1231, .log = 7832}),
+      {SancStatusText(SancPost{
+           .battleNo = 9001, .isVictory = false, .team = "429,1|#300", .teamPower = 1231, .log = 7832}),
        "sanc.set.status.php?sanc_battle_no=9001&status=0&sanc_data=429,1|#300&team_power=1231&log=7832"},
       {SancStatusText(StandInOutcome{2}), "sanc.set.status.php?result=2"},
-      {SkyArenaStatusText({.bonus = 0, .isVictory = true, .teams = "429,1|#300", .defensePower = 1922,
-                           .heroLog = "0,429", .log = 6250}),
+      {SkyArenaStatusText({.bonus = 0,
+                           .isVictory = true,
+                           .teams = "429,1|#300",
+                           .defensePower = 1922,
+                           .heroLog = "0,429",
+                           .log = 6250}),
        "sky.arena.set.status.php?bonus=0&status=1&teams=429,1|#300&defense_power=1922&hero_log=0,429&log=6250"},
   };
   for (const auto& c : kTexts) EXPECT_EQ(c.text, c.expected);
@@ -68,20 +73,22 @@ TEST(ModeCommands, TheArenaReaderNeedsTheGradeAndKeepsTheStandInsAnswer) {
   EXPECT_EQ(league->nRank, -1) << "no rank below the top grade";
   EXPECT_EQ(league->nType, 3);
   // The stand-in's answer has no status of its own.
-  const auto standIn = ReadArenaStatus(R"({"arena_data":{"ARENA_LEVEL":0,"ARENA_STAR":0,"OLD_ARENA_LEVEL":1,"ARENA_RANK":50}})");
+  const auto standIn = ReadArenaStatus(
+      R"({"arena_data":{"ARENA_LEVEL":0,"ARENA_STAR":0,"OLD_ARENA_LEVEL":1,"ARENA_RANK":50}})");
   ASSERT_TRUE(standIn) << standIn.error();
   EXPECT_FALSE(standIn->status);
   EXPECT_EQ(standIn->nGetCoin, -1);
   EXPECT_EQ(standIn->nRank, 50);
-  ExpectErrors(ReadArenaStatus, {
-                                    {"nope", "the answer is no JSON object"},
-                                    {R"({"arena_status":1})", "missing key \"arena_data\""},
-                                    {R"({"arena_data":{"ARENA_LEVEL":4,"OLD_ARENA_LEVEL":5}})",
-                                     "arena_data: missing key \"ARENA_STAR\""},
-                                    {R"({"arena_status":"won","arena_data":{}})", "key \"arena_status\" is not a whole number"},
-                                    {R"({"arena_data":{"ARENA_LEVEL":4,"ARENA_STAR":1,"OLD_ARENA_LEVEL":5,"ARENA_RANK":[]}})",
-                                     "arena_data: key \"ARENA_RANK\" is not a whole number"},
-                                });
+  ExpectErrors(ReadArenaStatus,
+               {
+                   {"nope", "the answer is no JSON object"},
+                   {R"({"arena_status":1})", "missing key \"arena_data\""},
+                   {R"({"arena_data":{"ARENA_LEVEL":4,"OLD_ARENA_LEVEL":5}})",
+                    "arena_data: missing key \"ARENA_STAR\""},
+                   {R"({"arena_status":"won","arena_data":{}})", "key \"arena_status\" is not a whole number"},
+                   {R"({"arena_data":{"ARENA_LEVEL":4,"ARENA_STAR":1,"OLD_ARENA_LEVEL":5,"ARENA_RANK":[]}})",
+                    "arena_data: key \"ARENA_RANK\" is not a whole number"},
+               });
 }
 
 TEST(ModeCommands, TheTestTeamSanctAndSkyReaders) {
@@ -104,7 +111,8 @@ TEST(ModeCommands, TheTestTeamSanctAndSkyReaders) {
   EXPECT_EQ(sanc->nPoint, 25);
   ExpectErrors(ReadSancStatus, {{R"({"status":1})", "missing key \"sanc_point\""},
                                 {R"({"status":null,"sanc_point":1})", "key \"status\" is not a whole number"}});
-  const auto sky = ReadSkyArenaStatus(R"({"status":1,"bonus":2,"bcnt":3,"bitem":"I12","is_change":1,"alevel":0,"acoin":0})");
+  const auto sky = ReadSkyArenaStatus(
+      R"({"status":1,"bonus":2,"bcnt":3,"bitem":"I12","is_change":1,"alevel":0,"acoin":0})");
   ASSERT_TRUE(sky) << sky.error();
   EXPECT_EQ(sky->nBonusCount, 3);
   EXPECT_EQ(sky->strBonusItem, "I12");
@@ -126,7 +134,9 @@ COMMAND_MEET_ROWS(Mode) {
   eventPost.arenaUser = 9101;  // the sandbox's event opponent
   return {
       {.name = "league arena status", .text = ArenaStatusText(post), .read = Reads(ReadArenaStatus)},
-      {.name = "league arena stand-in status", .text = ArenaStatusText(StandInOutcome{0}), .read = Reads(ReadArenaStatus)},
+      {.name = "league arena stand-in status",
+       .text = ArenaStatusText(StandInOutcome{0}),
+       .read = Reads(ReadArenaStatus)},
       // The event arena's post counts for the match its start began, against that opponent.
       {.name = "event arena status",
        .text = EventArenaStatusText(eventPost),
@@ -135,12 +145,13 @@ COMMAND_MEET_ROWS(Mode) {
       {.name = "test arena status", .text = TestArenaStatusText(1, post)},
       {.name = "test arena team", .text = TestTeamText(1), .read = Reads(ReadTestTeam)},
       {.name = "sanc status",
-       .text = SancStatusText(SancPost{.battleNo = 9001, .isVictory = true, .team = "429,1|#300", .teamPower = 1, .log = 1}),
+       .text = SancStatusText(SancPost{
+           .battleNo = 9001, .isVictory = true, .team = "429,1|#300", .teamPower = 1, .log = 1}),
        .read = Reads(ReadSancStatus)},
       {.name = "sanc stand-in status", .text = SancStatusText(StandInOutcome{1}), .read = Reads(ReadSancStatus)},
       {.name = "sky arena status",
-       .text = SkyArenaStatusText({.bonus = 1, .isVictory = true, .teams = "429,1|#300", .defensePower = 1,
-                                   .heroLog = "0,429", .log = 1}),
+       .text = SkyArenaStatusText(
+           {.bonus = 1, .isVictory = true, .teams = "429,1|#300", .defensePower = 1, .heroLog = "0,429", .log = 1}),
        .read = Reads(ReadSkyArenaStatus)},
   };
 }

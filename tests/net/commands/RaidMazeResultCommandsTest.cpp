@@ -80,9 +80,9 @@ COMMAND_MEET_ROWS(RaidMazeResults) {
   return {
       {.name = "raid status", .text = RaidStatusText(raid)},
       {.name = "raid time", .text = RaidTimeText(1), .read = Reads(ReadRaidTime)},
-      {.name = "maze status (a loss)",
-       .text = MazeStatusText(maze),
-       .read = Reads([](const std::string& a) { return ReadMazeStatus(a, false); })},
+      {.name = "maze status (a loss)", .text = MazeStatusText(maze), .read = Reads([](const std::string& a) {
+                                                                       return ReadMazeStatus(a, false);
+                                                                     })},
   };
 }
 

@@ -16,7 +16,8 @@ TEST(SancCommandsTest, TextsNameTheirCommandsAndTeams) {
   EXPECT_EQ(SetBattleText(false), "sanc.set.battle.php?is_refresh=0");
   EXPECT_EQ(SetBattleText(true), "sanc.set.battle.php?is_refresh=1");
   EXPECT_EQ(RankText(), "sanc.rank.php?");
-  EXPECT_EQ(StartText(7, 16, "16,11,12,13,14,15"), "sanc.start.php?sanc_battle_no=7&current_team=16&hero_ids=16,11,12,13,14,15");
+  EXPECT_EQ(StartText(7, 16, "16,11,12,13,14,15"),
+            "sanc.start.php?sanc_battle_no=7&current_team=16&hero_ids=16,11,12,13,14,15");
   EXPECT_EQ(StartText(7, 17, ""), "sanc.start.php?sanc_battle_no=7&current_team=17&hero_ids=");
 }
 

@@ -22,7 +22,8 @@ TEST(ShopMenuCommands, TextsAreTheOnesTheServerReads) {
       {OptionInfoText(998), "itemshop.get.option.php?r=998"},
       {BonusClaimText("FIRST_BONUS"), "bonus.validate.php?bonus_pack=FIRST_BONUS"},
       // A code from the table cannot add a parameter.
-      {OptionDrawText("a&option_count=9", 1), "itemshop.buy.option.php?option_type=a%26option_count%3D9&option_count=1"},
+      {OptionDrawText("a&option_count=9", 1),
+       "itemshop.buy.option.php?option_type=a%26option_count%3D9&option_count=1"},
   };
   for (const auto& c : kTexts) EXPECT_EQ(c.text, c.expected);
 }

@@ -10,17 +10,23 @@ namespace {
 using namespace net::stage;
 
 TEST(StageCommands, TextsAreTheOnesTheServerReads) {
-  EXPECT_EQ(StartText({.stageId = 1011, .stageType = "NORMAL", .stageMode = 0, .stamina = 5, .currentTeam = 2,
-                       .leaderCoin = 1.15f, .teams = "1:429,664|2:531"}),
+  EXPECT_EQ(StartText({.stageId = 1011,
+                       .stageType = "NORMAL",
+                       .stageMode = 0,
+                       .stamina = 5,
+                       .currentTeam = 2,
+                       .leaderCoin = 1.15f,
+                       .teams = "1:429,664|2:531"}),
             "stage.start.php?stage_id=1011&stage_type=NORMAL&stage_mode=0&stage_stamina=5&current_team=2"
             "&leader_coin=1.15&leader_exp=1&herolist_id=1:429,664|2:531");
   // The battle's next run: no team change, an empty team list.
   EXPECT_EQ(StartText({.stageId = 1011, .stageType = "NORMAL", .stamina = 5}),
             "stage.start.php?stage_id=1011&stage_type=NORMAL&stage_mode=0&stage_stamina=5&current_team=0"
             "&leader_coin=1&leader_exp=1&herolist_id=");
-  EXPECT_EQ(DirectStartText({.stageId = 1012, .stamina = 3, .stageType = "NORMAL", .bonusReward = "NONE", .stageMode = 0}),
-            "stage.start.php?stage_id=1012&stage_stamina=3&item_count=0&use_coins=0&use_gems=0&stage_type=NORMAL"
-            "&bonus_reward=NONE&stage_mode=0&current_team=0&leader_coin=1&leader_exp=1");
+  EXPECT_EQ(
+      DirectStartText({.stageId = 1012, .stamina = 3, .stageType = "NORMAL", .bonusReward = "NONE", .stageMode = 0}),
+      "stage.start.php?stage_id=1012&stage_stamina=3&item_count=0&use_coins=0&use_gems=0&stage_type=NORMAL"
+      "&bonus_reward=NONE&stage_mode=0&current_team=0&leader_coin=1&leader_exp=1");
   EXPECT_EQ(HelperText(1011), "stage.helper.php?stage_id=1011");
 }
 
@@ -59,7 +65,9 @@ TEST(StageCommands, TheStartReaderNamesWhatIsMissing) {
 COMMAND_MEET_ROWS(Stage) {
   using command_meet::Reads;
   return {
-      {.name = "stage start", .text = StartText({.stageId = 1011, .stageType = "NORMAL", .stamina = 5}), .read = Reads(ReadStart)},
+      {.name = "stage start",
+       .text = StartText({.stageId = 1011, .stageType = "NORMAL", .stamina = 5}),
+       .read = Reads(ReadStart)},
       {.name = "tutorial start",
        .text = DirectStartText({.stageId = 1011, .stamina = 5, .stageType = "NORMAL", .bonusReward = "NONE"}),
        .read = Reads(ReadStart)},

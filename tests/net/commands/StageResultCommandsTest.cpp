@@ -36,7 +36,11 @@ TEST(StageResultCommands, TextsAreTheOnesTheServerReads) {
       {ClearText({.stageId = 1011, .star = 2, .heroLog = "1,429,0"}),
        "stage.clear.php?stage_id=1011&star=2&kill_soldier_count=0&kill_hero_count=0&leader_skill=0&helper_user_id="
        "&helper_type=&hero_log=1,429,0&blitz_count=0&inven_id=&defense_team="},
-      {FailText({.stageId = 1011, .skillCount = 4, .helperUserId = "9001", .helperType = "1", .heroLog = "1,429",
+      {FailText({.stageId = 1011,
+                 .skillCount = 4,
+                 .helperUserId = "9001",
+                 .helperType = "1",
+                 .heroLog = "1,429",
                  .blitzCount = 2}),
        "stage.fail.php?stage_id=1011&kill_soldier_count=0&kill_hero_count=0&skill_count=4&helper_user_id=9001"
        "&helper_type=1&hero_log=1,429&blitz_count=2"},

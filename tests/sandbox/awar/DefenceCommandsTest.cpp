@@ -28,7 +28,9 @@ class DefenceCommands : public ::testing::Test {
   json Run(const std::string& command, const std::string& query = "") {
     return client_->World(command, query + LoopbackClient::Account(1702, "sandbox-token-1702"));
   }
-  std::string Roster(const std::string& first) { return "herolist_id=201," + first + ",|202,0,0,0,0,0,|203,0,0,0,0,0&"; }
+  std::string Roster(const std::string& first) {
+    return "herolist_id=201," + first + ",|202,0,0,0,0,0,|203,0,0,0,0,0&";
+  }
 
   std::unique_ptr<sandbox::Server> server_;
   std::unique_ptr<LoopbackClient> client_;
@@ -61,7 +63,8 @@ TEST_F(DefenceCommands, RefusalsLeaveTheAccountAsItWas) {
       {"defense.start.php", Roster("11001,11002,11003,11004,99999"), "SERVERERROR_HERO_NOT_FOUND"},
       {"defense.start.php", Roster("11001,11002,11003,11005,11006"), "SERVERERROR_TEAM_SAME_BASE_HERO"},
       {"defense.start.php", Roster("11001,11002,11003,11004,0"), "ERROR_AWAR_TEAM_COUNT"},
-      {"defense.set.status.php", "d_status=1&d_team=a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|#100&", "SERVERERROR_DEFENSE_NOT_STARTED"},
+      {"defense.set.status.php", "d_status=1&d_team=a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|#100&",
+       "SERVERERROR_DEFENSE_NOT_STARTED"},
   };
   for (const Case& c : cases) {
     const json a = Run(c.command, c.query);

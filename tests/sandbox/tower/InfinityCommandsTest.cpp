@@ -53,12 +53,15 @@ TEST_F(InfinityCommands, AStartCountsAPlayAndStartsTheCoolDown) {
   EXPECT_EQ(main["infinitymode_data"]["LAST_FLOOR"], 1);
   EXPECT_GT(main["infinitymode_data"]["INFINITY_TIME"].get<int>(), 500);
   // The clear of the floor started is paid.
-  EXPECT_EQ(Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=15&skill_count=0")["result"], 1);
+  EXPECT_EQ(Run("infinitymode.clear.php",
+                "infinity_floors=1&infinity_time=0&infinity_point=15&skill_count=0")["result"],
+            1);
 }
 
 // Each refused start answers result 2 with its reason and leaves the account as it was.
 TEST_F(InfinityCommands, RefusedStartsChangeNothing) {
-  ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"], 1);
+  ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"],
+            1);
   const std::int64_t stamina = Stamina();
   const std::pair<const char*, const char*> refused[] = {
       {"stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=", "INFINITY_COOL_TIME"},
@@ -76,8 +79,8 @@ TEST_F(InfinityCommands, RefusedStartsChangeNothing) {
   // The video ends the cool-down, then a start with a hero the account does not own is refused.
   ASSERT_EQ(Run("promotion.set.reward.php", "slot=5")["result"], 1);
   EXPECT_EQ(Main()["infinitymode_data"]["INFINITY_TIME"], 0);
-  EXPECT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=8,424242,0,0,0,0")
-                ["reason"],
+  EXPECT_EQ(Run("infinitymode.start.php",
+                "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=8,424242,0,0,0,0")["reason"],
             "SERVERERROR_HERO_NOT_FOUND");
   EXPECT_EQ(Main()["infinitymode_data"]["INFINITY_COUNT"], 1);
 }
@@ -85,10 +88,12 @@ TEST_F(InfinityCommands, RefusedStartsChangeNothing) {
 TEST_F(InfinityCommands, TheVideoRewardNeedsACoolDownAndHasADailyCap) {
   EXPECT_EQ(Run("promotion.set.reward.php", "slot=5")["reason"], "SERVERERROR_PROMOTION_NOT_READY");
   for (int play = 0; play < 3; ++play) {
-    ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"], 1);
+    ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"],
+              1);
     ASSERT_EQ(Run("promotion.set.reward.php", "slot=5")["result"], 1) << play;
   }
-  ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"], 1);
+  ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"],
+            1);
   EXPECT_EQ(Run("promotion.set.reward.php", "slot=5")["reason"], "SERVERERROR_PROMOTION_LIMIT");
   EXPECT_GT(Main()["infinitymode_data"]["INFINITY_TIME"].get<int>(), 0);
 }

@@ -18,9 +18,9 @@
 #include "lobby/LobbyFixture.h"
 #include "shop/gem/GemShopUI.h"
 #include "social/SocialSetup.h"
-#include "stage/StageSetup.h"
 #include "social/chat/ChatContent.h"
 #include "social/chat/ChatUI.h"
+#include "stage/StageSetup.h"
 #include "support/SampleTexts.h"
 
 namespace chattest {
@@ -30,7 +30,8 @@ using Room = social::ChatUI::Room;
 
 class ChatTest : public lobbytest::LobbyTest {
  protected:
-  explicit ChatTest(bool withServer = false) : LobbyTest(withServer, [] {
+  explicit ChatTest(bool withServer = false)
+      : LobbyTest(withServer, [] {
           stage::InstallMainScreen();
           social::InstallSocial();
         }) {
@@ -60,16 +61,16 @@ class ChatTest : public lobbytest::LobbyTest {
     }
   }
   void Frames(int n) {
-    if (world_) world_->RunUntil(client_.engine(), [] { return false; }, n / 60.0);
+    if (world_)
+      world_->RunUntil(
+          client_.engine(), [] { return false; }, n / 60.0);
     else client_.Steps(n, 1.0 / 60.0);
   }
   bool Until(const std::function<bool()>& done, double limit = 10.0) {
     if (world_) return world_->RunUntil(client_.engine(), done, limit);
     return client_.FramesUntil(done, static_cast<int>(limit * 60));
   }
-  static std::string Toast() {
-    return ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : std::string();
-  }
+  static std::string Toast() { return ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : std::string(); }
   static std::string B64(const std::string& s) { return engine::crypto::Base64Encode(s); }
   // One answer element; `line` as composed.
   static std::string Element(int index, const std::string& line, long long ts = 1767000000) {

@@ -85,8 +85,9 @@ TEST_F(ChatLinePoolTest, LinesSitWhereTheToolkitTableLaysThemOut) {
   // Notices and lines of both kinds, a line's index out of order among them.
   std::vector<std::string> e;
   for (int i = 1; i <= 12; ++i)
-    e.push_back(Element(i == 7 ? 30 : i, i % 3 == 0 ? "GUILD_CHAT_1@....@" + B64("Rook") + "@"
-                                                   : Line("g" + std::to_string(i), "Rook", 77, "GUILD_MEMBER_RANK_3")));
+    e.push_back(Element(i == 7 ? 30 : i, i % 3 == 0
+                                             ? "GUILD_CHAT_1@....@" + B64("Rook") + "@"
+                                             : Line("g" + std::to_string(i), "Rook", 77, "GUILD_MEMBER_RANK_3")));
   c.SetGuildMessage(Answer(e));
   Frames(2);
   const auto lines = c.Lines(Room::Guild);
@@ -203,7 +204,8 @@ TEST_F(ChatLinePoolTest, AnswersMergedOneByOnePastTheLimitShowWhatOneAnswerOfThe
     std::vector<Shown> out;
     const auto lines = c.Lines(Room::Guild);
     for (engine::GameObject* o : lines)
-      out.push_back({o->name(), o->transform().localPosition().x, o->transform().localPosition().y, o->activeSelf(), ""});
+      out.push_back({o->name(), o->transform().localPosition().x, o->transform().localPosition().y, o->activeSelf(),
+                     ""});
     for (std::size_t i = 0; i < lines.size(); ++i) {
       social::ChatContent* l = Content(lines[i]);
       const int index = static_cast<int>(9999999999LL - std::stoll(lines[i]->name()));

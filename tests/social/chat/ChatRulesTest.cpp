@@ -47,10 +47,10 @@ TEST(ChatLineTest, ReadsSevenAndNineFieldLinesAndSkipsWhatNoClientComposes) {
   // A text that is no Base64 shows as it came.
   EXPECT_EQ(social::ReadChatLine("not*base64#A#5#0#0#1#-1")->text, "not*base64");
 
-  for (const char* skipped : {"aGk=#A#5#0#0#1",           // six fields
-                              "aGk=#A#five#0#0#1#-1",     // no sender id
-                              "aGk=#A#5#0#0#hero#-1",     // no hero id
-                              "GUILD_CHAT_1@....@QQ==@"}) // a notice, read as a line
+  for (const char* skipped : {"aGk=#A#5#0#0#1",            // six fields
+                              "aGk=#A#five#0#0#1#-1",      // no sender id
+                              "aGk=#A#5#0#0#hero#-1",      // no hero id
+                              "GUILD_CHAT_1@....@QQ==@"})  // a notice, read as a line
     EXPECT_FALSE(social::ReadChatLine(skipped)) << skipped;
 }
 
@@ -88,10 +88,32 @@ TEST(ChatLineTest, ComposesWhatItReadsAndNamesLineObjectsNewestFirst) {
 TEST(ChatLineTest, ReadsTheSenderAndHeroIdsAsWholeNumbersInRange) {
   // The sender id (64-bit) and hero id (32-bit) decide whether a line is read at all: each text
   // is taken exactly when std::from_chars takes all of it, with the same value.
-  for (const std::string n : {"0", "-0", "7", "-7", "000123", "2147483647", "2147483648", "-2147483648",
-                              "-2147483649", "4294967296", "9223372036854775807", "9223372036854775808",
-                              "-9223372036854775808", "-9223372036854775809", "99999999999999999999", "", "-",
-                              "--1", "+5", " 5", "5 ", "1e3", "12a", "0x1f", "1.5", "\xd9\xa3"}) {
+  for (const std::string n : {"0",
+                              "-0",
+                              "7",
+                              "-7",
+                              "000123",
+                              "2147483647",
+                              "2147483648",
+                              "-2147483648",
+                              "-2147483649",
+                              "4294967296",
+                              "9223372036854775807",
+                              "9223372036854775808",
+                              "-9223372036854775808",
+                              "-9223372036854775809",
+                              "99999999999999999999",
+                              "",
+                              "-",
+                              "--1",
+                              "+5",
+                              " 5",
+                              "5 ",
+                              "1e3",
+                              "12a",
+                              "0x1f",
+                              "1.5",
+                              "\xd9\xa3"}) {
     SCOPED_TRACE(n);
     std::int64_t id = 0;
     const auto idEnd = std::from_chars(n.data(), n.data() + n.size(), id);
@@ -125,7 +147,9 @@ TEST(ChatLineTest, AKeptLineReadAgainHoldsNothingOfTheLineBefore) {
     return cut.has_value();
   };
   social::ChatLine kept;
-  ASSERT_TRUE(readInto(B64("a longer text than the next one") + "#Rook#77#5#3_2_2_1#12#GUILD_MEMBER_RANK_2#2#Ashen Vale", kept));
+  ASSERT_TRUE(readInto(B64("a longer text than the next one") +
+                           "#Rook#77#5#3_2_2_1#12#GUILD_MEMBER_RANK_2#2#Ashen Vale",
+                       kept));
   EXPECT_FALSE(readInto("aGk=#A#5#0#0#hero#-1", kept));
   EXPECT_EQ(kept.guildName, "Ashen Vale");  // untouched by the skipped text
   ASSERT_TRUE(readInto(B64("hi") + "#Warden#1101#0#4#429#-1", kept));
@@ -182,14 +206,12 @@ TEST(ChatSendRulesTest, PausesThreeSecondsAndBlocksAMinuteAfterFourEqualSends) {
     V verdict;
   };
   const Send sends[] = {
-      {0.0, "hello", V::Send},     {3.0, "other", V::Pause},  // still paused exactly 3 s later
-      {4.0, "hello", V::Send},     {8.0, "hello", V::Send},   {12.0, "hello", V::Send},
-      {13.0, "bye", V::Repeated},  {71.0, "bye", V::Repeated}, {72.5, "bye", V::Send},
-      {74.0, "", V::Pause},        {76.0, "", V::Empty},
+      {0.0, "hello", V::Send},    {3.0, "other", V::Pause},  // still paused exactly 3 s later
+      {4.0, "hello", V::Send},    {8.0, "hello", V::Send},  {12.0, "hello", V::Send}, {13.0, "bye", V::Repeated},
+      {71.0, "bye", V::Repeated}, {72.5, "bye", V::Send},   {74.0, "", V::Pause},     {76.0, "", V::Empty},
   };
   ChatSendRules rules;
-  for (const Send& s : sends)
-    EXPECT_EQ(rules.Check(s.text, t0.AddSeconds(s.at)), s.verdict) << s.at << " " << s.text;
+  for (const Send& s : sends) EXPECT_EQ(rules.Check(s.text, t0.AddSeconds(s.at)), s.verdict) << s.at << " " << s.text;
   EXPECT_STREQ(ChatSendRules::WarningKey(V::Pause), "CHAT_WARNING_1");
   EXPECT_STREQ(ChatSendRules::WarningKey(V::Repeated), "CHAT_WARNING_2");
 }

@@ -86,10 +86,10 @@ TEST_F(ChatServerTest, TheChatServerRefusesForgedLines) {
     int result;
   } cases[] = {
       {world, good, 1},
-      {world, B64("hi") + "#Ghost#999999#0#0#429#-1", 2},            // no such account
-      {world, B64("hi") + "#Six#1001#0#0#429", 2},                   // six fields
-      {guild, good, 2},                                              // 1001 is no member of 77
-      {guild, "GUILD_CHAT_99@....@" + B64("x") + "@", 2},            // no such notice
+      {world, B64("hi") + "#Ghost#999999#0#0#429#-1", 2},  // no such account
+      {world, B64("hi") + "#Six#1001#0#0#429", 2},         // six fields
+      {guild, good, 2},                                    // 1001 is no member of 77
+      {guild, "GUILD_CHAT_99@....@" + B64("x") + "@", 2},  // no such notice
       {guild, "GUILD_CHAT_2@....@" + B64("Warden") + "@", 1},
   };
   for (const Case& k : cases) {

@@ -11,9 +11,9 @@
 #include "core/ui/ErrorPopupUI.h"
 #include "engine/http/FakeTransport.h"
 #include "engine/http/HttpClient.h"
-#include "net/CWWWConnect.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Localization.h"
+#include "net/CWWWConnect.h"
 #include "social/chat/ChatChannelPopup.h"
 
 namespace {
@@ -144,7 +144,9 @@ TEST_F(ChatUITest, TheChannelPopupTakesListedAndTypedChannels) {
   ASSERT_TRUE(client_.Tap("1005"));
   EXPECT_FALSE(c.channelPopup()->activeSelf());
   EXPECT_EQ(c.Channel(), 1005);
-  EXPECT_EQ(engine::StoredSettings::Current().GetInt("WNCHANNEL_" + std::to_string(CUserData::Instance().userInfoData.nUserId), 0),
+  EXPECT_EQ(engine::StoredSettings::Current().GetInt("WNCHANNEL_" +
+                                                         std::to_string(CUserData::Instance().userInfoData.nUserId),
+                                                     0),
             1005);
   auto* popup = c.channelPopup()->GetComponent<social::ChatChannelPopup>();
   struct Typed {

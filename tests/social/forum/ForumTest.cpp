@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "core/base/CoreHooks.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "core/base/CoreHooks.h"
 #include "data/rules/CUtils.h"
-#include "gameui/popups/PopupRules.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
+#include "gameui/popups/PopupRules.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "inventory/items/ItemDetailUI.h"
 #include "lobby/LobbyFixture.h"
@@ -46,7 +46,8 @@ constexpr int kHero = 429;
 
 class ForumTest : public lobbytest::LobbyTest {
  protected:
-  ForumTest() : LobbyTest(true, [] {
+  ForumTest()
+      : LobbyTest(true, [] {
           stage::InstallMainScreen();
           social::InstallSocial();
         }) {
@@ -119,8 +120,9 @@ std::string Answer(const std::vector<int>& best, const std::vector<int>& board, 
   };
   std::string l = "[";
   for (std::size_t i = 0; i < likes.size(); ++i) l += (i ? "," : "") + std::to_string(likes[i]);
-  return "{\"result\":1,\"recommTop_list\":" + rows(best) + ",\"board_list\":" + rows(board) + ",\"userRecomm_list\":" +
-         l + "],\"grade\":" + grade + ",\"user_grade\":[{\"G_POINT\":3}],\"board_total\":" + std::to_string(total) + "}";
+  return "{\"result\":1,\"recommTop_list\":" + rows(best) + ",\"board_list\":" + rows(board) +
+         ",\"userRecomm_list\":" + l + "],\"grade\":" + grade +
+         ",\"user_grade\":[{\"G_POINT\":3}],\"board_total\":" + std::to_string(total) + "}";
 }
 
 std::vector<int> Boards(const ForumHero& f) {
@@ -165,10 +167,10 @@ TEST_F(ForumTest, LikesToggleAgainstTheServersLikes) {
     std::vector<int> taps;
     std::vector<int> likes, dislikes;
   } cases[] = {
-      {{4}, {4}, {}},       // a new like
-      {{4, 4}, {}, {}},     // liked and withdrawn: nothing to send
-      {{3}, {}, {3}},       // the server's like withdrawn
-      {{3, 3}, {}, {}},     // withdrawn and liked again: nothing
+      {{4}, {4}, {}},    // a new like
+      {{4, 4}, {}, {}},  // liked and withdrawn: nothing to send
+      {{3}, {}, {3}},    // the server's like withdrawn
+      {{3, 3}, {}, {}},  // withdrawn and liked again: nothing
       {{3, 4}, {4}, {3}},
   };
   for (const auto& c : cases) {
@@ -193,7 +195,8 @@ TEST_F(ForumTest, ATappedLikeIsFlushedOnHidingAndAgainOnShowing) {
   const std::size_t flushes = Count("board.set.recommend.php");
   f.gameObject().SetActive(false);
   ASSERT_TRUE(Await("board.set.recommend.php", flushes));
-  EXPECT_EQ(LastQuery("board.set.recommend.php").find("recomm_list=" + std::to_string(board)) != std::string::npos, true)
+  EXPECT_EQ(LastQuery("board.set.recommend.php").find("recomm_list=" + std::to_string(board)) != std::string::npos,
+            true)
       << LastQuery("board.set.recommend.php");
   // Shown again before a new first page: the same like goes again (the sandbox counts it once).
   f.gameObject().SetActive(true);
@@ -284,8 +287,8 @@ TEST_F(ForumTest, AWrittenCommentHoldsOneToAHundredUnitsAfterCleaning) {
       {std::string(101, 'a'), ""},
       {"", ""},
       {"   \t ", ""},
-      {def, ""},                       // the label shows the default text
-      {"  a&b&  ", "ab"},              // "&" removed, trimmed
+      {def, ""},           // the label shows the default text
+      {"  a&b&  ", "ab"},  // "&" removed, trimmed
       {"&&&", ""},
       {std::string(99, 'a') + "&&", std::string(99, 'a')},
   };
@@ -294,7 +297,8 @@ TEST_F(ForumTest, AWrittenCommentHoldsOneToAHundredUnitsAfterCleaning) {
 
 TEST_F(ForumTest, TheWritePageNamesItsForumAndSendsTheCleanText) {
   Enter();
-  for (const auto& [id, key] : {std::pair{999999, "FORUM_WRITE_DESC"}, std::pair{1000000, "FORUM_WRITE_DESC_OPTIONCARD"}}) {
+  for (const auto& [id, key] :
+       {std::pair{999999, "FORUM_WRITE_DESC"}, std::pair{1000000, "FORUM_WRITE_DESC_OPTIONCARD"}}) {
     PopupUI::Instance().ShowForumWritePopup(id, nullptr, "ShowForum");
     auto* page = engine::GameObject::FindObjectOfType<ForumWritePopup>();
     ASSERT_TRUE(page);
@@ -379,7 +383,7 @@ TEST_F(ForumTest, ClosingTheForumShowsTheCardsPageAgain) {
   ASSERT_TRUE(close);
   ASSERT_TRUE(client_.Tap(close->gameObject()));
   EXPECT_FALSE(card.page(3)->activeSelf());
-  EXPECT_TRUE(card.page(1)->activeSelf());  // the page it was opened from
+  EXPECT_TRUE(card.page(1)->activeSelf());                 // the page it was opened from
   EXPECT_TRUE(Await("board.set.recommend.php", flushes));  // hiding flushes the like
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "State.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -34,7 +35,6 @@
 #include "social/friends/FriendRequestDetail.h"
 #include "social/friends/FriendSubPopup.h"
 #include "stage/StageSetup.h"
-#include "State.h"
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
 #include "teams/team/TeamUI.h"
@@ -52,7 +52,8 @@ constexpr long long kAccount = 1950;
 
 class FriendsTest : public lobbytest::LobbyTest {
  protected:
-  FriendsTest() : LobbyTest(true, [] {
+  FriendsTest()
+      : LobbyTest(true, [] {
           stage::InstallMainScreen();
           social::InstallSocial();
         }) {
@@ -149,8 +150,7 @@ TEST_F(FriendsTest, TheListShowsTheFriendsRecentFirstWithTheCount) {
   EXPECT_FALSE(p.emptyLabel()->activeSelf());
   // A name's own marks are made inert before its colour goes round it.
   const FriendInfo& marrow = p.friendInfoList()[2];
-  EXPECT_EQ(marrow.strFriendName,
-            CUtils::GetColoredName(engine::ui::ColorMarks::Escape("[ff0000]Marrow[-]"), 3));
+  EXPECT_EQ(marrow.strFriendName, CUtils::GetColoredName(engine::ui::ColorMarks::Escape("[ff0000]Marrow[-]"), 3));
   // The cells show the rows in that order, with the level and the connection time.
   auto* first = p.listGrid()->ActiveCell(0);
   ASSERT_NE(first, nullptr);
@@ -165,7 +165,8 @@ TEST_F(FriendsTest, TheListShowsTheFriendsRecentFirstWithTheCount) {
 TEST_F(FriendsTest, AnEmptyListShowsTheFigureATipAndNoneOverTheLimit) {
   FriendListPanel& p = Open();
   std::vector<std::string> tips;
-  for (int i = 1; i <= FriendListPanel::kTips; ++i) tips.push_back(Localization::Get("NPC_TIP_NOFRIEND_" + std::to_string(i)));
+  for (int i = 1; i <= FriendListPanel::kTips; ++i)
+    tips.push_back(Localization::Get("NPC_TIP_NOFRIEND_" + std::to_string(i)));
   for (int round = 0; round < 4; ++round) {
     p.SaveFriendList(R"({"result":1,"friend_list":[]})");
     EXPECT_TRUE(p.friendInfoList().empty());
@@ -358,9 +359,7 @@ TEST(FriendMessageText, TakesOutAmpersandsTrimsAndCountsUtf16Units) {
     std::string typed, sent;
     std::size_t units;
   } cases[] = {
-      {"  hello & bye  ", "hello  bye", 10},
-      {"&&&", "", 0},
-      {" \t ", "", 0},
+      {"  hello & bye  ", "hello  bye", 10},       {"&&&", "", 0}, {" \t ", "", 0},
       {"\xea\xb0\x80", "\xea\xb0\x80", 1},          // one Korean syllable: one unit
       {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80", 2},  // one emoji: a surrogate pair
   };
@@ -450,15 +449,17 @@ TEST(FriendRequestStars, BlueStarsCountFromTheMaximumStars) {
     std::vector<std::string> stars;
   } cases[] = {
       // Fusion 7 on a maximum of 6: one blue star, five red.
-      {LentHero(7, 6, 6, 0), {"team_thumb_star_blue", "team_thumb_star_red", "team_thumb_star_red",
-                              "team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red", ""}},
+      {LentHero(7, 6, 6, 0),
+       {"team_thumb_star_blue", "team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red",
+        "team_thumb_star_red", "team_thumb_star_red", ""}},
       // Fusion 7 over rarity 5 but not over the maximum 7: no blue star.
-      {LentHero(7, 7, 5, 0), {"team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red",
-                              "team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red",
-                              "team_thumb_star_red"}},
+      {LentHero(7, 7, 5, 0),
+       {"team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red",
+        "team_thumb_star_red", "team_thumb_star_red", "team_thumb_star_red"}},
       // Two fused stars, gold to the rarity, clear beyond; the first skin counts take the limit look.
-      {LentHero(2, 6, 4, 3), {"limit_star_red", "limit_star_red", "limit_star_gold", "team_thumb_star_gold",
-                              "team_thumb_star_clear", "team_thumb_star_clear", ""}},
+      {LentHero(2, 6, 4, 3),
+       {"limit_star_red", "limit_star_red", "limit_star_gold", "team_thumb_star_gold", "team_thumb_star_clear",
+        "team_thumb_star_clear", ""}},
   };
   for (const auto& c : cases)
     for (int i = 0; i < 7; ++i)
@@ -554,8 +555,8 @@ TEST_F(FriendsTest, TheSandboxChecksTheLimitAndTheOwnerOfFriendActions) {
     std::string command;
     std::string refusal;  // empty: accepted
   } cases[] = {
-      {net::team::FriendRequestText(1301), "SERVERERROR_FRIEND_LIMIT"},  // a full list
-      {net::team::FriendDeleteText(1203), "SERVERERROR_NOT_FRIEND"},     // only asked, no friend
+      {net::team::FriendRequestText(1301), "SERVERERROR_FRIEND_LIMIT"},     // a full list
+      {net::team::FriendDeleteText(1203), "SERVERERROR_NOT_FRIEND"},        // only asked, no friend
       {net::team::MessageCheckText(kAccount), "SERVERERROR_SEND_MESSAGE"},  // no message to oneself
       {net::team::MessageCheckText(1202), ""},
       {net::team::FriendDeleteText(1202), ""},

@@ -43,24 +43,31 @@ namespace {
 constexpr long long kAccount = 2002;
 
 json Hero(int id) {
-  return {{"ITEM_ID", id}, {"EXP", 0}, {"ACTIVE_SKILL", 1}, {"LEADER_SKILL", 1}, {"IMAGE", 1},
-          {"FUSION_COUNT", 1}, {"SKIN", 1}, {"OP_1", 0}, {"OP_2", 0}, {"OP_3", 0}, {"OP_4", 0}};
+  return {{"ITEM_ID", id}, {"EXP", 0},  {"ACTIVE_SKILL", 1}, {"LEADER_SKILL", 1}, {"IMAGE", 1}, {"FUSION_COUNT", 1},
+          {"SKIN", 1},     {"OP_1", 0}, {"OP_2", 0},         {"OP_3", 0},         {"OP_4", 0}};
 }
 json Partner(std::vector<json> team) {
   return {{"USER_ID", 2004}, {"NAME", "Pip"}, {"COLOR", 0}, {"LEVEL", 45}, {"PLAY_TIME", 60}, {"minvenList", team}};
 }
 std::string MainAnswer(int type, const json* partner, json history = json::array()) {
-  json a = {{"result", 1}, {"mentor_type", type}, {"gift_date", 0}, {"gift_cnt", 3}, {"mentor_rhistory", history},
-            {"mentor_rlist", json::array({{{"REWARD_LEVEL", 10}, {"MENTOR_FREWARD", "G50"}, {"MENTOR_REWARD", "C5"},
-                                           {"MENTEE_REWARD", "EXP_500"}}})},
-            {"mentor_glist", json::array({{{"GIFT_NO", 7}, {"GIFT_REWARD", "P12_3"}}})}};
+  json a = {
+      {"result", 1},
+      {"mentor_type", type},
+      {"gift_date", 0},
+      {"gift_cnt", 3},
+      {"mentor_rhistory", history},
+      {"mentor_rlist",
+       json::array(
+           {{{"REWARD_LEVEL", 10}, {"MENTOR_FREWARD", "G50"}, {"MENTOR_REWARD", "C5"}, {"MENTEE_REWARD", "EXP_500"}}})},
+      {"mentor_glist", json::array({{{"GIFT_NO", 7}, {"GIFT_REWARD", "P12_3"}}})}};
   if (partner) a["mentor_data"] = *partner;
   return a.dump();
 }
 
 class MentoUITest : public lobbytest::LobbyTest {
  protected:
-  MentoUITest() : LobbyTest(true, [] {
+  MentoUITest()
+      : LobbyTest(true, [] {
           stage::InstallMainScreen();
           social::InstallSocial();
         }) {
@@ -91,7 +98,9 @@ class MentoUITest : public lobbytest::LobbyTest {
     if (shop::GemShopUI::HasInstance() && shop::GemShopUI::IsVisible()) shop::GemShopUI::Instance().OnPressCancel();
     const std::size_t before = Count("mentor.main.php");
     LobbyHooks::Current().neighbours.MainScreens().Open(lobby::MainScreen::Mento, nullptr, "");
-    EXPECT_TRUE(RunUntil([&] { return Count("mentor.main.php") > before && MentoUI::Instance().body()->activeSelf(); }));
+    EXPECT_TRUE(RunUntil([&] {
+      return Count("mentor.main.php") > before && MentoUI::Instance().body()->activeSelf();
+    }));
     Idle();
     return MentoUI::Instance();
   }
@@ -176,9 +185,10 @@ TEST_F(MentoUITest, TheRewardMarkAndTheHistory) {
   const json p = Partner({Hero(429)});
   m.SetInfo(MainAnswer(1, &p, json::array({{{"RLEVEL", 10}, {"NO", 3}, {"STATUS", 1}}})));
   EXPECT_FALSE(m.rewardAlert()->activeSelf());
-  m.SetInfo(MainAnswer(1, &p, json::array({{{"RLEVEL", 10}, {"NO", 3}, {"STATUS", 1}},
-                                            {{"RLEVEL", 20}, {"NO", 4}, {"STATUS", 0}},
-                                            {{"RLEVEL", 10}, {"NO", 5}, {"STATUS", 2}}})));
+  m.SetInfo(MainAnswer(1, &p,
+                       json::array({{{"RLEVEL", 10}, {"NO", 3}, {"STATUS", 1}},
+                                    {{"RLEVEL", 20}, {"NO", 4}, {"STATUS", 0}},
+                                    {{"RLEVEL", 10}, {"NO", 5}, {"STATUS", 2}}})));
   EXPECT_TRUE(m.rewardAlert()->activeSelf());
   EXPECT_EQ(m.rewardHistory().at(10), "5_2");  // the later entry of a level wins
   EXPECT_EQ(m.rewardHistory().at(20), "4_0");

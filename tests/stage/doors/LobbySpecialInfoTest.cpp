@@ -37,10 +37,11 @@ TEST_F(LobbySpecialInfoTest, EachCodeShowsItsGroup) {
     bool background, hero, piece, item;
   };
   const Case cases[] = {
-      {"H7001", true, true, false, false},  {"7001", true, true, false, false},  {"J7001", true, false, true, false},
-      {"P24", true, false, false, true},    {"C", true, false, false, true},     {"EXP", true, false, false, true},
-      {"W12", true, false, false, true},    {"H999999", true, false, false, false},
-      {"0", false, false, false, false},    {"424242", false, false, false, false},
+      {"H7001", true, true, false, false}, {"7001", true, true, false, false},
+      {"J7001", true, false, true, false}, {"P24", true, false, false, true},
+      {"C", true, false, false, true},     {"EXP", true, false, false, true},
+      {"W12", true, false, false, true},   {"H999999", true, false, false, false},
+      {"0", false, false, false, false},   {"424242", false, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

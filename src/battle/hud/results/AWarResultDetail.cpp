@@ -156,7 +156,8 @@ void AWarResultDetail::Show(const std::string& strData) {
     m_gameController = o ? o->GetComponent<CGameController>() : nullptr;
   }
   const auto answer = net::duelresult::ReadDefenceStatus(strData);
-  if (!answer) engine::log::Warning("awar result", "the result answer is unreadable, shown as empty: " + answer.error());
+  if (!answer)
+    engine::log::Warning("awar result", "the result answer is unreadable, shown as empty: " + answer.error());
   ShowAnswer(answer ? *answer : net::duelresult::DefenceStatusAnswer{});
 }
 

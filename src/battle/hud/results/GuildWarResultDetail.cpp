@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "net/commands/GuildWarCommands.h"
 #include "battle/controller/CGameController.h"
 #include "battle/hud/results/GuildWarHeroThumbScript.h"
 #include "battle/hud/results/ResultRowLayout.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "net/commands/GuildWarCommands.h"
 
 using engine::Color;
 using engine::GameObject;

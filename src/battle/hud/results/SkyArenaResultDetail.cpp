@@ -228,8 +228,7 @@ engine::Routine SkyArenaResultDetail::ChangeGrade(net::mode::SkyArenaStatusAnswe
   i_labelGrade->SetColor(kPlainGrade);
   i_labelGrade->SetText(std::to_string(oldGrade));
   i_objEtcRank->SetActive(true);
-  SetMarks(answer.nOldWin, answer.nOldMaxWin, answer.nOldLose,
-           answer.nOldMaxLose);
+  SetMarks(answer.nOldWin, answer.nOldMaxWin, answer.nOldLose, answer.nOldMaxLose);
   co_await engine::WaitSeconds(1.0f);
 
   // The new mark goes into the first empty slot of its row; an index outside the row sets none.
@@ -263,8 +262,7 @@ engine::Routine SkyArenaResultDetail::ChangeGrade(net::mode::SkyArenaStatusAnswe
     } else {
       i_labelGrade->SetColor(kPlainGrade);
       i_labelGrade->SetText(std::to_string(newGrade));
-      SetMarks(answer.nWin, answer.nMaxWin, answer.nLose,
-               answer.nMaxLose);
+      SetMarks(answer.nWin, answer.nMaxWin, answer.nLose, answer.nMaxLose);
       CSoundManager::Instance().PlayUISound(won ? UISound::FUSION_SUCCESS : UISound::FUSION_FAIL);
       (won ? i_objGradeUpEffect : i_objGradeDownEffect)->SetActive(true);
     }

@@ -1,6 +1,5 @@
 #include "battle/modes/arena/CGameControllerArena.h"
 
-
 #include "battle/controller/ControllerCommon.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/modes/duel/DuelTexts.h"

@@ -141,13 +141,13 @@ std::string CGameControllerPVP::PVPCommand(bool isVictory) {
     for (int option : {h.nOption1, h.nOption2, h.nOption3, h.nOption4}) SetOptionBuff(h, option, 0, coin, unused);
   }
   const net::pvp::BattlePost battle{.battleUser = enemy.nUserId,
-                                     .isVictory = isVictory,
-                                     .battleData = GetPVPData(),
-                                     .heroLog = GetHeroLog(),
-                                     .teamPower = GetPVPPower(),
-                                     .battlePower = GetEnemyPower(),
-                                     .leaderCoin = coin,
-                                     .log = GetBattleLog()};
+                                    .isVictory = isVictory,
+                                    .battleData = GetPVPData(),
+                                    .heroLog = GetHeroLog(),
+                                    .teamPower = GetPVPPower(),
+                                    .battlePower = GetEnemyPower(),
+                                    .leaderCoin = coin,
+                                    .log = GetBattleLog()};
   if (enemy.nRevengeMessageId != 0) return net::pvp::RevengeText(enemy.nRevengeMessageId, battle);
   return net::pvp::StatusText(net::pvp::StatusPost{.isNPC = enemy.isNPC, .battle = battle});
 }

@@ -288,19 +288,20 @@ int CGameControllerRaid::GetPower() const { return duel_texts::TeamPower(m_objMy
 
 std::string CGameControllerRaid::RaidCommand(Post kind) {
   const HelperHeroInfo& helper = CUserData::Instance().userInfoData.helperInfo;
-  return net::raidmaze::RaidStatusText(
-      {.point = PostPoint(kind),
-       .stepId = Raid().nStepId,
-       .defenseData = EnemyGage(),
-       .isClear = kind == Post::VICTORY,
-       .log = duel_texts::BattleLog(m_objMyHeros),
-       .memberNo = helper.nHeroId != 0 && helper.nHelperUserId != 0 ? std::to_string(helper.nHelperUserId) : std::string(),
-       .teamData = GetTeamData(),
-       .teamPower = GetPower(),
-       .damage = m_nMaxLogDamage,
-       .multi = m_fMaxMulti,
-       .hits = m_nDamageCount,
-       .criticals = m_nCriticalCount});
+  return net::raidmaze::RaidStatusText({.point = PostPoint(kind),
+                                        .stepId = Raid().nStepId,
+                                        .defenseData = EnemyGage(),
+                                        .isClear = kind == Post::VICTORY,
+                                        .log = duel_texts::BattleLog(m_objMyHeros),
+                                        .memberNo = helper.nHeroId != 0 && helper.nHelperUserId != 0
+                                                        ? std::to_string(helper.nHelperUserId)
+                                                        : std::string(),
+                                        .teamData = GetTeamData(),
+                                        .teamPower = GetPower(),
+                                        .damage = m_nMaxLogDamage,
+                                        .multi = m_fMaxMulti,
+                                        .hits = m_nDamageCount,
+                                        .criticals = m_nCriticalCount});
 }
 
 void CGameControllerRaid::PostResult(Post kind) {

@@ -1,11 +1,11 @@
 #include "modes/arena/event/DeviceTeam.h"
 
+#include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
-#include "data/game/OpponentTeamText.h"
 
 namespace modes {
 
@@ -26,7 +26,9 @@ std::vector<int> DeviceTeam::Load(const std::string& prefix, bool keepNegative) 
     const int id = CUtils::ParseInt(parts[i]);
     if (id > 0) {
       ids[i] = CUtils::IsExistHero(id);
-      if (ids[i] == 0) engine::log::Info("arena", key + " slot " + std::to_string(i) + ": hero " + std::string(parts[i]) + " is no longer owned");
+      if (ids[i] == 0)
+        engine::log::Info("arena", key + " slot " + std::to_string(i) + ": hero " + std::string(parts[i]) +
+                                       " is no longer owned");
     } else if (id < 0 && keepNegative) {
       ids[i] = id;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "battle/modes/arena/CGameControllerArena.h"
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/AlertUI.h"
@@ -18,7 +19,6 @@
 #include "data/rules/SharedSortFilter.h"
 #include "data/rules/SortingExtension.h"
 #include "data/rules/SortingUtils.h"
-#include "battle/modes/arena/CGameControllerArena.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -140,7 +140,8 @@ LadderPolicy EventArenaInfoPanel::Policy() {
   p.cellMethod = "SetButtonEventArenaMode";
   p.storage = TeamStorage::DEVICE;
   p.storeOnDevice = [self] {
-    if (EventArenaInfoPanel* panel = self.Get(); panel && panel->m_editor && panel->m_editor->isChanged(1)) panel->SaveTeam();
+    if (EventArenaInfoPanel* panel = self.Get(); panel && panel->m_editor && panel->m_editor->isChanged(1))
+      panel->SaveTeam();
   };
   p.rentedHero = [self](int id) -> const HeroInfo* {
     EventArenaInfoPanel* panel = self.Get();
@@ -160,20 +161,23 @@ void EventArenaInfoPanel::Awake() {
   auto send = layerui::MessageSender(*self);
   // The lobby's header and menu bar leave the band from 440 down to -515 of the screen.
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 960, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 10);
-  layerui::MakeButton("BackButton", self, {-300, 400, 0}, 90, 48, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+  layerui::MakeButton("BackButton", self, {-300, 400, 0}, 90, 48, Localization::Get("BUTTON_BACK"),
+                      send("OnClickBack"));
   layerui::MakeButton("HelpButton", self, {235, 400, 0}, 56, 48, "?", send("OnClickHelpButton"));
   layerui::MakeButton("RewardHelpButton", self, {305, 400, 0}, 56, 48, "!", send("OnClickRewardHelpButton"));
 
   i_objArenaBasic = GameObject::Create("ArenaBasic", self);
   GameObject* basic = i_objArenaBasic;
   i_labelArenaType = layerui::MakeLabel("ArenaType", basic, {0, 400, 0}, 300, 44, 28, 12);
-  i_spriteIcon = layerui::MakeSprite("EventIcon", basic, {-285, 340, 0}, 64, 64, "item_thumbnail_33", Color::White(), 12);
-  i_objFeverTime =
-      &layerui::MakeSprite("FeverTime", basic, {-285, 295, 0}, 96, 30, "arena_fever", Color::FromBytes(240, 90, 40), 14)
-           ->gameObject();
+  i_spriteIcon = layerui::MakeSprite("EventIcon", basic, {-285, 340, 0}, 64, 64, "item_thumbnail_33", Color::White(),
+                                     12);
+  i_objFeverTime = &layerui::MakeSprite("FeverTime", basic, {-285, 295, 0}, 96, 30, "arena_fever",
+                                        Color::FromBytes(240, 90, 40), 14)
+                        ->gameObject();
   i_objGradeBlock = GameObject::Create("GradeBlock", basic);
   i_objGradeBlock->transform().SetLocalPosition({-165, 340, 0});
-  i_spriteGrade = layerui::MakeSprite("Grade", i_objGradeBlock, {0, 0, 0}, 72, 72, "arena_rank_910", Color::White(), 12);
+  i_spriteGrade = layerui::MakeSprite("Grade", i_objGradeBlock, {0, 0, 0}, 72, 72, "arena_rank_910", Color::White(),
+                                      12);
   i_labelGrade = layerui::MakeLabel("GradeNumber", i_objGradeBlock, {0, -46, 0}, 100, 30, 24, 14);
   i_objMasterInfo = GameObject::Create("MasterInfo", basic);
   i_objMasterInfo->transform().SetLocalPosition({0, 262, 0});
@@ -207,7 +211,8 @@ void EventArenaInfoPanel::Awake() {
   m_editor = LadderTeamEditor::Make(*basic, Policy());
   m_editor->gameObject().transform().SetLocalPosition({0, kEditorY, 0});
   for (const char* part : {"Inven", "BottomDim"})
-    if (engine::Transform* t = m_editor->gameObject().transform().Find(part)) t->SetLocalPosition({0, kListY - kEditorY, 0});
+    if (engine::Transform* t = m_editor->gameObject().transform().Find(part))
+      t->SetLocalPosition({0, kListY - kEditorY, 0});
 
   i_objButtonSetNormal = GameObject::Create("ButtonSetNormal", basic);
   layerui::MakeButton("StartButton", i_objButtonSetNormal, {0, -430, 0}, 300, 64, Localization::Get("ARENA_START"),
@@ -220,7 +225,8 @@ void EventArenaInfoPanel::Awake() {
   i_labelRemainTime2 = layerui::MakeLabel("RemainTime2", i_objButtonSetAd, {190, -447, 0}, 300, 30, 18, 13);
   i_labelAdRefreshTime->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_labelRemainTime2->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  layerui::MakeButton("ShopButton", basic, {-230, -490, 0}, 200, 46, Localization::Get("ARENA_SHOP"), send("ShowArenaShop"));
+  layerui::MakeButton("ShopButton", basic, {-230, -490, 0}, 200, 46, Localization::Get("ARENA_SHOP"),
+                      send("ShowArenaShop"));
   layerui::MakeButton("RankButton", basic, {0, -490, 0}, 200, 46, Localization::Get("ARENA_RANKING"),
                       send("ShowMasterRanking"));
   layerui::MakeButton("RewardButton", basic, {230, -490, 0}, 200, 46, Localization::Get("ARENA_REWARD_INFO"),
@@ -326,7 +332,8 @@ void EventArenaInfoPanel::ApplyMain(const net::eventarena::MainAnswer& a) {
   }
   SetBanList(a.banList);
   m_nRemainTime = a.nEndTime;
-  i_labelDailyPoint->SetText(Format(Localization::Get("ARENA_DAILY_POINT"), Format("{0}/{1}", a.nDailyPoint, a.nMaxPoint)));
+  i_labelDailyPoint->SetText(Format(Localization::Get("ARENA_DAILY_POINT"),
+                                    Format("{0}/{1}", a.nDailyPoint, a.nMaxPoint)));
   if (a.rewardRank) {
     if (!m_rankBonusPopup) m_rankBonusPopup = ArenaRankBonusPopup::Make(gameObject());
     m_rankBonusPopup->gameObject().SetActive(true);
@@ -400,7 +407,8 @@ void EventArenaInfoPanel::UpdateArenaEndRemainTime() {
 }
 
 void EventArenaInfoPanel::UpdateTime() {
-  i_labelAdRefreshTime->SetText(Format(Localization::Get("LATER_SELECTABLE"), CTimerManager::GetShortTimeString(m_nCoolTime)));
+  i_labelAdRefreshTime->SetText(Format(Localization::Get("LATER_SELECTABLE"),
+                                       CTimerManager::GetShortTimeString(m_nCoolTime)));
   m_coolCountdown.Start(*this, m_nCoolTime, [this](int t) {
     if (m_nCoolTime < 1) return;
     m_nCoolTime = std::max(t, 0);
@@ -408,8 +416,10 @@ void EventArenaInfoPanel::UpdateTime() {
       ShowButtonSet(true);
       return;
     }
-    i_labelAdRefreshTime->SetText(Format(Localization::Get("LATER_SELECTABLE"), CTimerManager::GetShortTimeString(m_nCoolTime)));
-    if (auto* b = i_btnAdButton->GetComponent<engine::ui::Button>()) b->SetEnabled(CVideoAdsManager::Instance().IsAdsReady());
+    i_labelAdRefreshTime->SetText(Format(Localization::Get("LATER_SELECTABLE"),
+                                         CTimerManager::GetShortTimeString(m_nCoolTime)));
+    if (auto* b = i_btnAdButton->GetComponent<engine::ui::Button>())
+      b->SetEnabled(CVideoAdsManager::Instance().IsAdsReady());
   });
 }
 
@@ -443,7 +453,9 @@ std::string EventArenaInfoPanel::GetBanName(int code) const {
   return code < 0 ? "" : Localization::Get(Format("BAN_NAME_{0}", code));
 }
 
-bool EventArenaInfoPanel::IsBanHero(const HeroInfo& hero) const { return modes::IsBanHero(m_nBanList, hero, kBanUpperCode); }
+bool EventArenaInfoPanel::IsBanHero(const HeroInfo& hero) const {
+  return modes::IsBanHero(m_nBanList, hero, kBanUpperCode);
+}
 
 std::array<const HeroInfo*, EventArenaInfoPanel::kSlots> EventArenaInfoPanel::TeamHeroes() const {
   std::array<const HeroInfo*, kSlots> out{};
@@ -458,7 +470,9 @@ bool EventArenaInfoPanel::IsBanTeam() const { return modes::IsBanTeam(m_nBanList
 
 int EventArenaInfoPanel::TeamCost() const { return m_editor->teamCost(1); }
 
-std::vector<HeroInfo> EventArenaInfoPanel::PickerRows(int slot) const { return PickerRowsFor(m_heroSupport, m_strSlotBans, slot); }
+std::vector<HeroInfo> EventArenaInfoPanel::PickerRows(int slot) const {
+  return PickerRowsFor(m_heroSupport, m_strSlotBans, slot);
+}
 
 std::vector<HeroInfo> EventArenaInfoPanel::PickerRowsFor(const std::map<int, HeroInfo>& rented,
                                                          const std::vector<std::string>& rules, int slot) {
@@ -567,8 +581,8 @@ void EventArenaInfoPanel::ErrorArena(const std::string& answer) {
     SetInfo(answer);
   } else {
     Toast(reason);
-    if (reason == "SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER" || reason == "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER" ||
-        reason == "SERVERERROR_EVENT_ARENA_MATCH_USER")
+    if (reason == "SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER" ||
+        reason == "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER" || reason == "SERVERERROR_EVENT_ARENA_MATCH_USER")
       return;
   }
   CloseSoon();

@@ -72,8 +72,8 @@ class EventArenaInfoPanel : public LobbyPanel {
   // owned heroes the rule admits; without, the owned heroes; each part sorted by the stored key
   // with the id as its prefix.
   std::vector<HeroInfo> PickerRows(int slot) const;
-  static std::vector<HeroInfo> PickerRowsFor(const std::map<int, HeroInfo>& rented, const std::vector<std::string>& rules,
-                                             int slot);
+  static std::vector<HeroInfo> PickerRowsFor(const std::map<int, HeroInfo>& rented,
+                                             const std::vector<std::string>& rules, int slot);
 
   // --- Start ---
   void OnClickStart();

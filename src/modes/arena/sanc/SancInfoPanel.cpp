@@ -154,7 +154,8 @@ void SancInfoPanel::Awake() {
   GameObject* self = &gameObject();
   layerui::MakeSprite("Card", self, {0, -45, 0}, 700, 970, "panel_card", Color::FromBytes(0x2a, 0x26, 0x42), 0);
   layerui::MakeLabel("Title", self, {0, 400, 0}, 360, 44, 30, 12)->SetText(Localization::Get("SANC_INFO_TITLE"));
-  layerui::MakeButton("BackButton", self, {-290, 400, 0}, 100, 52, Localization::Get("BUTTON_BACK"), [this] { OnClickBack(); });
+  layerui::MakeButton("BackButton", self, {-290, 400, 0}, 100, 52, Localization::Get("BUTTON_BACK"),
+                      [this] { OnClickBack(); });
   layerui::MakeButton("HelpButton", self, {300, 400, 0}, 64, 52, "?", [this] { OnClickHelp(); });
 
   i_objInfo = GameObject::Create("Info", self);
@@ -184,9 +185,10 @@ void SancInfoPanel::BuildInfo(GameObject* info) {
   i_labelRemainTime = layerui::MakeLabel("RemainTime", info, {110, 345, 0}, 440, 32, 20, 12);
   i_labelRemainTime->SetOverflow(engine::ui::Overflow::ShrinkContent);
   for (int i = 0; i < kMarks; ++i)
-    i_spriteStamina[static_cast<std::size_t>(i)] =
-        layerui::MakeSprite(("Stamina" + std::to_string(i)).c_str(), info, {10.0f + 46.0f * static_cast<float>(i), 305, 0},
-                            36, 36, "sanc_stamina", Color::FromBytes(0x7c, 0xd0, 0xff), 12);
+    i_spriteStamina[static_cast<std::size_t>(i)] = layerui::MakeSprite(("Stamina" + std::to_string(i)).c_str(), info,
+                                                                       {10.0f + 46.0f * static_cast<float>(i), 305, 0},
+                                                                       36, 36, "sanc_stamina",
+                                                                       Color::FromBytes(0x7c, 0xd0, 0xff), 12);
   i_objBuffInfo = GameObject::Create("BuffInfo", info);
   i_spriteBuffAttr = layerui::MakeSprite("BuffAttr", i_objBuffInfo, {-20, 264, 0}, 40, 40, "", Color::White(), 12);
   i_labelBuffAttr = layerui::MakeLabel("BuffAttrText", i_objBuffInfo, {170, 264, 0}, 320, 36, 18, 12);
@@ -217,7 +219,8 @@ void SancInfoPanel::BuildInfo(GameObject* info) {
 }
 
 void SancInfoPanel::BuildSelect(GameObject* select) {
-  layerui::MakeLabel("SelectTitle", select, {0, 345, 0}, 600, 40, 24, 12)->SetText(Localization::Get("SANC_SELECT_TITLE"));
+  layerui::MakeLabel("SelectTitle", select, {0, 345, 0}, 600, 40, 24, 12)
+      ->SetText(Localization::Get("SANC_SELECT_TITLE"));
   for (int i = 0; i < kCards; ++i) {
     GameObject* card = GameObject::Create("Enemy" + std::to_string(i + 1), select);
     card->transform().SetLocalPosition({0, 262.0f - 148.0f * static_cast<float>(i), 0});
@@ -225,8 +228,9 @@ void SancInfoPanel::BuildSelect(GameObject* select) {
     i_sancEnemyPlayerList[static_cast<std::size_t>(i)] = card->AddComponent<heroes::SancEnemyPlayerDetail>();
     card->SetActive(false);
   }
-  layerui::MakeButton("RefreshButton", select, {-160, -470, 0}, 260, 64, Localization::Get("SANC_REFRESH"),
-                      [this] { OnClickRefresh(); }, &i_labelRefreshPrice);
+  layerui::MakeButton(
+      "RefreshButton", select, {-160, -470, 0}, 260, 64, Localization::Get("SANC_REFRESH"),
+      [this] { OnClickRefresh(); }, &i_labelRefreshPrice);
   i_objResetFree = &layerui::MakeLabel("ResetFree", select, {-160, -420, 0}, 200, 28, 18, 22, kGold)->gameObject();
   i_objResetFree->GetComponent<engine::ui::Label>()->SetText(Localization::Get("SANC_REFRESH_FREE"));
   i_objResetFree->SetActive(false);
@@ -300,7 +304,8 @@ bool SancInfoPanel::CloseInnerPopup() {
 
 void SancInfoPanel::GetServerData() {
   const UserInfo& u = Account();
-  m_prevRankData = {u.nLevel, u.nExp, u.nCost, u.nMaxStamina, u.nFriendCount, u.nCoins, u.nGems, u.nMana, u.nFriendshipPoint};
+  m_prevRankData = {u.nLevel, u.nExp,  u.nCost, u.nMaxStamina,     u.nFriendCount,
+                    u.nCoins, u.nGems, u.nMana, u.nFriendshipPoint};
   CWWWConnect::Instance().Connect(net::sanc::MainText(), &gameObject(), "SetInfo", "ErrorSanc");
 }
 
@@ -368,8 +373,9 @@ void SancInfoPanel::RefreshStamina(int used) {
 void SancInfoPanel::SetGradeInfo(int grade, int point, int rank) {
   i_spriteGrade->SetSpriteName(Format("sanc_rankicon_{0}", grade));
   i_labelGrade->SetText(Localization::Get(Format("SANC_GRADE_TITLE_{0}", grade)));
-  const Color title = grade <= 2 ? Color{1.0f, 0.82f, 0.384f, 1} : grade == 3 ? Color{0.431f, 0.459f, 0.471f, 1}
-                                                                              : Color{0.776f, 0.349f, 0.0f, 1};
+  const Color title = grade <= 2   ? Color{1.0f, 0.82f, 0.384f, 1}
+                      : grade == 3 ? Color{0.431f, 0.459f, 0.471f, 1}
+                                   : Color{0.776f, 0.349f, 0.0f, 1};
   i_labelGrade->SetColor(title);
   i_labelRank->SetText(rank < 1 ? "" : Format(Localization::Get("SANC_RANK_DESC"), rank));
   i_labelPoint->SetText(std::to_string(point));
@@ -379,11 +385,12 @@ void SancInfoPanel::SetGradeInfo(int grade, int point, int rank) {
 void SancInfoPanel::SetBuffInfo(int attr, int attrAmount, int hero, int heroAmount) {
   i_spriteBuffAttr->SetSpriteName(GetBuffSprite(attr));
   i_labelBuffAttr->SetText(Format(Localization::Get(Format("SANC_ATTR_BUFF_DESC_{0}", attr)), attrAmount));
-  const HeroInfo record = CGameManager::Instance().GenerateHeroInfoData(hero, 1, 0, 0, 1, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
+  const HeroInfo record = CGameManager::Instance().GenerateHeroInfoData(hero, 1, 0, 0, 1, 1, 1, true, 0, 0, 0, 0, 0, "",
+                                                                        0);
   if (record.nHeroId != 0) i_spriteBuffHero->SetHeroThumb(record);
   else i_spriteBuffHero->SetBlank();
-  i_labelBuffHero->SetText(
-      Format(Localization::Get("SANC_HERO_BUFF_DESC"), CUtils::GetBasicHeroName(record.nBaseHeroId), heroAmount));
+  i_labelBuffHero->SetText(Format(Localization::Get("SANC_HERO_BUFF_DESC"),
+                                  CUtils::GetBasicHeroName(record.nBaseHeroId), heroAmount));
 }
 
 void SancInfoPanel::ShowSeasonText(int t, bool shortText) {
@@ -444,8 +451,8 @@ void SancInfoPanel::OnClickMatch() {
     Toast("SANC_STAMINA_END_DESC");
     return;
   }
-  CWWWConnect::Instance().Connect(m_bSetMode ? net::sanc::SetBattleText(false) : net::sanc::GetBattleText(), &gameObject(),
-                                  "SetBattleList", "ErrorSanc");
+  CWWWConnect::Instance().Connect(m_bSetMode ? net::sanc::SetBattleText(false) : net::sanc::GetBattleText(),
+                                  &gameObject(), "SetBattleList", "ErrorSanc");
 }
 
 void SancInfoPanel::SetBattleList(const std::string& answer) {
@@ -460,8 +467,9 @@ void SancInfoPanel::SetBattleList(const std::string& answer) {
   m_nRefreshCount = list->nRefreshCount;
   m_nRefreshPrice = list->nRefreshPrice;
   i_objResetFree->SetActive(m_nRefreshPrice == 0);
-  i_labelRefreshPrice->SetText(m_nRefreshPrice == 0 ? Localization::Get("SANC_REFRESH")
-                                                    : Format("{0} ({1})", Localization::Get("SANC_REFRESH"), m_nRefreshPrice));
+  i_labelRefreshPrice->SetText(m_nRefreshPrice == 0
+                                   ? Localization::Get("SANC_REFRESH")
+                                   : Format("{0} ({1})", Localization::Get("SANC_REFRESH"), m_nRefreshPrice));
   for (heroes::SancEnemyPlayerDetail* card : i_sancEnemyPlayerList) card->gameObject().SetActive(false);
   for (const net::sanc::BattleEntry& e : list->entries) {
     if (e.nStatus < 1 || e.nStatus > kCards) {
@@ -552,8 +560,8 @@ void SancInfoPanel::GameStart(const std::string&) {
     return;
   }
   engine::log::Trace(kArea, "starts a Sanc battle against battle " + std::to_string(m_nSelectedEnemyId));
-  CGameManager::Instance().SancGameStart(*m_defenderInfoData, m_nBuffAttr, static_cast<float>(m_nBuffAttrAmount), m_nBuffHero,
-                                         static_cast<float>(m_nBuffHeroAmount));
+  CGameManager::Instance().SancGameStart(*m_defenderInfoData, m_nBuffAttr, static_cast<float>(m_nBuffAttrAmount),
+                                         m_nBuffHero, static_cast<float>(m_nBuffHeroAmount));
 }
 
 void SancInfoPanel::ErrorGameStart(const std::string& answer) {

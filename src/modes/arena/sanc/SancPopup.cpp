@@ -51,8 +51,9 @@ GameObject* SancPopup::MakeOverlay(const char* name, int w, int h) {
   auto* shade = layerui::MakeSprite("Shade", o, {0, 0, 0}, 760, 1400, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
   shade->SetTouchable(true);
   layerui::MakeSprite("Body", o, {0, 0, 0}, w, h, "popup_bg", kBody, 1);
-  layerui::MakeButton("Close", o, {0, static_cast<float>(-h / 2 + 50), 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
-                      [this] { ClosePopup(); }, nullptr, 45);
+  layerui::MakeButton(
+      "Close", o, {0, static_cast<float>(-h / 2 + 50), 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
+      [this] { ClosePopup(); }, nullptr, 45);
   o->SetActive(false);
   return o;
 }
@@ -60,11 +61,14 @@ GameObject* SancPopup::MakeOverlay(const char* name, int w, int h) {
 void SancPopup::Awake() {
   // The reward table with its two tabs.
   i_objRewardPopup = MakeOverlay("RewardPopup", 680, 900);
-  layerui::MakeLabel("Title", i_objRewardPopup, {0, 400, 0}, 600, 44, 28, 40)->SetText(Localization::Get("SANC_REWARD_INFO"));
-  layerui::MakeButton("GradeTab", i_objRewardPopup, {-150, 330, 0}, 260, 60, Localization::Get("SANC_GRADE_REWARD"),
-                      [this] { OnClickGradeReward(); }, nullptr, 40);
-  layerui::MakeButton("RankTab", i_objRewardPopup, {150, 330, 0}, 260, 60, Localization::Get("SANC_RANK_REWARD"),
-                      [this] { OnClickRankReward(); }, nullptr, 40);
+  layerui::MakeLabel("Title", i_objRewardPopup, {0, 400, 0}, 600, 44, 28, 40)
+      ->SetText(Localization::Get("SANC_REWARD_INFO"));
+  layerui::MakeButton(
+      "GradeTab", i_objRewardPopup, {-150, 330, 0}, 260, 60, Localization::Get("SANC_GRADE_REWARD"),
+      [this] { OnClickGradeReward(); }, nullptr, 40);
+  layerui::MakeButton(
+      "RankTab", i_objRewardPopup, {150, 330, 0}, 260, 60, Localization::Get("SANC_RANK_REWARD"),
+      [this] { OnClickRankReward(); }, nullptr, 40);
   i_objGradeReward = GameObject::Create("GradeReward", i_objRewardPopup);
   i_objRankReward = GameObject::Create("RankReward", i_objRewardPopup);
   for (int i = 0; i < kGradeCells; ++i) {
@@ -78,16 +82,15 @@ void SancPopup::Awake() {
   i_objRank = MakeOverlay("RankPopup", 680, 970);
   layerui::MakeLabel("Title", i_objRank, {0, 440, 0}, 600, 44, 28, 40)->SetText(Localization::Get("SANC_TOP_RANK"));
   // Every row of the answer in a recycling list between the title and the close button.
-  i_objRankGrid = UIReuseableGrid::MakeInScrollView(
-      *i_objRank, "RankScroll", "RankGrid",
-      {{0, 12, 0},
-       SancRankContent::kWidth,
-       kRankListHeight,
-       21,
-       {0, kRankListHeight / 2 - SancRankContent::kHeight / 2, 0},
-       1,
-       SancRankContent::kWidth,
-       SancRankContent::kHeight});
+  i_objRankGrid = UIReuseableGrid::MakeInScrollView(*i_objRank, "RankScroll", "RankGrid",
+                                                    {{0, 12, 0},
+                                                     SancRankContent::kWidth,
+                                                     kRankListHeight,
+                                                     21,
+                                                     {0, kRankListHeight / 2 - SancRankContent::kHeight / 2, 0},
+                                                     1,
+                                                     SancRankContent::kWidth,
+                                                     SancRankContent::kHeight});
 
   // The season reward notice.
   i_objSeasonReward = MakeOverlay("SeasonReward", 640, 520);

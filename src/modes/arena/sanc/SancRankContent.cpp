@@ -32,7 +32,8 @@ SancRankContent* SancRankContent::Make(GameObject& parent, int index) {
   bg->gameObject().AddComponent<engine::ui::Button>()->AddOnClick([c] { c->OnClickContent(); });
   c->i_spriteGrade = layerui::MakeSprite("Badge", row, {-280, 0, 0}, 56, 56, "rank_tessar_04", Color::White(), 42);
   c->i_labelRank = layerui::MakeLabel("Rank", &c->i_spriteGrade->gameObject(), {0, 0, 0}, 56, 40, 24, 43);
-  c->i_spriteSancGrade = layerui::MakeSprite("SancGrade", row, {-210, 0, 0}, 60, 60, "sanc_rankicon_0", Color::White(), 42);
+  c->i_spriteSancGrade = layerui::MakeSprite("SancGrade", row, {-210, 0, 0}, 60, 60, "sanc_rankicon_0", Color::White(),
+                                             42);
   c->i_labelName = layerui::MakeLabel("Name", row, {-20, 32, 0}, 300, 32, 20, 42);
   c->i_labelScore = layerui::MakeLabel("Score", row, {250, 32, 0}, 120, 32, 20, 42, Color::FromBytes(0xf0, 0xd0, 0x80));
   for (int i = 0; i < kThumbs; ++i) {
@@ -62,8 +63,9 @@ void SancRankContent::ShowRankList(SancPopup* parent, const net::sanc::RankInfo&
   i_labelRank->SetText(std::to_string(info.nRank));
   i_labelScore->SetText(std::to_string(info.nScore));
   // A row without its detail is drawn without name and level.
-  i_labelName->SetText(info.hasDetail ? Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), info.nUserLv, info.strUserName)
-                                      : "");
+  i_labelName->SetText(info.hasDetail
+                           ? Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), info.nUserLv, info.strUserName)
+                           : "");
   m_strHeroInfoList = OpponentTeamText::ReadRankingRow(info.strTeam, kThumbs);
   for (int i = 0; i < kThumbs; ++i) {
     HeroThumbScript* t = i_scriptTeamHeroThumb[static_cast<std::size_t>(i)];

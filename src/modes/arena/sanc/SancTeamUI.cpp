@@ -41,8 +41,9 @@ void SancTeamUI::Awake() {
 
 void SancTeamUI::SetTeamInfo(const net::sanc::RankInfo& info) {
   i_spriteGrade->SetSpriteName(Format("sanc_rankicon_{0}", info.nGrade));
-  i_labelName->SetText(info.hasDetail ? Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), info.nUserLv, info.strUserName)
-                                      : "");
+  i_labelName->SetText(info.hasDetail
+                           ? Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), info.nUserLv, info.strUserName)
+                           : "");
   const std::size_t pieces = OpponentTeamText::Entries(info.strTeam).size();
   const auto heroes = OpponentTeamText::ReadRankingRow(info.strTeam, kSlots);
   for (std::size_t i = 0; i < i_heroButtons.size(); ++i) {

@@ -4,13 +4,13 @@
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ToastUI.h"
 #include "data/rules/CUtils.h"
-#include "heroes/card/HeroThumbScript.h"
-#include "lobby/LobbyHooks.h"
-#include "modes/popups/ArenaTeamText.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroThumbScript.h"
+#include "lobby/LobbyHooks.h"
+#include "modes/popups/ArenaTeamText.h"
 #include "net/CWWWConnect.h"
 
 using engine::Color;
@@ -36,8 +36,8 @@ SkyArenaMasterRankPopup* SkyArenaMasterRankPopup::Make(GameObject& parent) {
   p->i_labelTitle = layerui::MakeLabel("Title", body, {0, 370, 0}, 560, 44, 28, kDepth + 2);
   for (int i = 0; i < kRows; ++i) {
     const float y = 300.0f - 90.0f * static_cast<float>(i);
-    engine::ui::Label* row =
-        layerui::MakeLabel(("Row" + std::to_string(i)).c_str(), body, {0, y + 22, 0}, 600, 34, 22, kDepth + 2);
+    engine::ui::Label* row = layerui::MakeLabel(("Row" + std::to_string(i)).c_str(), body, {0, y + 22, 0}, 600, 34, 22,
+                                                kDepth + 2);
     row->SetOverflow(engine::ui::Overflow::ShrinkContent);
     p->i_rowLabels.push_back(row);
     // The line-up under the name: nine small thumbnails named by their place.
@@ -86,8 +86,10 @@ void SkyArenaMasterRankPopup::ShowMasterRankList(const std::string& answer) {
   for (int i = 0; i < kRows; ++i) {
     i_rowLabels[i]->SetText(rowText(i));
     const bool filled = i < static_cast<int>(m_arenaMasterRankInfoList.size());
-    const std::vector<std::string> entries =
-        filled ? TeamEntries(m_arenaMasterRankInfoList[static_cast<std::size_t>(i)].strTeam) : std::vector<std::string>{};
+    const std::vector<std::string> entries = filled
+                                                 ? TeamEntries(
+                                                       m_arenaMasterRankInfoList[static_cast<std::size_t>(i)].strTeam)
+                                                 : std::vector<std::string>{};
     std::vector<HeroInfo>& places = m_heroInfo[static_cast<std::size_t>(i)];
     places.assign(kThumbs, HeroInfo{});
     for (std::size_t k = 0; k < static_cast<std::size_t>(kThumbs); ++k) {
@@ -103,7 +105,9 @@ void SkyArenaMasterRankPopup::ShowMasterRankList(const std::string& answer) {
       // A hidden cell drops its listeners; keep exactly one per fill.
       int& listener = m_thumbListeners[static_cast<std::size_t>(i)][k];
       if (listener) t->RemoveDidClick(listener);
-      listener = t->AddDidClick([this, i](heroes::HeroThumbScript& tapped) { OnClickHero(i, tapped.gameObject().name()); });
+      listener = t->AddDidClick([this, i](heroes::HeroThumbScript& tapped) {
+        OnClickHero(i, tapped.gameObject().name());
+      });
     }
   }
   Show();

@@ -47,8 +47,8 @@ class SkyArenaMasterRankPopup : public engine::Component {
   engine::ui::Label* i_labelTitle = nullptr;
   std::vector<engine::ui::Label*> i_rowLabels;
   std::vector<std::vector<heroes::HeroThumbScript*>> i_thumbs;  // per row, one per place
-  std::vector<std::vector<HeroInfo>> m_heroInfo;                 // per row; no hero id where blank
-  std::vector<std::vector<int>> m_thumbListeners;                // per row, each thumbnail's tap listener
+  std::vector<std::vector<HeroInfo>> m_heroInfo;                // per row; no hero id where blank
+  std::vector<std::vector<int>> m_thumbListeners;               // per row, each thumbnail's tap listener
   std::vector<net::sky::RankRow> m_arenaMasterRankInfoList;
 };
 

@@ -52,9 +52,10 @@ int& LastNPCType() {
 }
 
 // A text field with its frame and caption.
-engine::ui::TextInput* MakeField(const char* name, GameObject* parent, engine::Vec3 pos, int w, const std::string& caption,
-                                 const std::string& hint) {
-  layerui::MakeLabel((std::string(name) + "Caption").c_str(), parent, {pos.x - w / 2.0f - 100, pos.y, 0}, 180, 32, 18, 13)
+engine::ui::TextInput* MakeField(const char* name, GameObject* parent, engine::Vec3 pos, int w,
+                                 const std::string& caption, const std::string& hint) {
+  layerui::MakeLabel((std::string(name) + "Caption").c_str(), parent, {pos.x - w / 2.0f - 100, pos.y, 0}, 180, 32, 18,
+                     13)
       ->SetText(caption);
   auto* frame = layerui::MakeSprite(name, parent, pos, w, 44, "input_bg", Color::FromBytes(0x14, 0x18, 0x24), 12);
   engine::ui::Label* text = layerui::MakeLabel("Text", &frame->gameObject(), {0, 0, 0}, w - 12, 40, 20, 13);
@@ -131,7 +132,8 @@ LadderPolicy TestArenaInfoPanel::Policy() {
   p.cellMethod = "SetButtonTestArenaMode";
   p.storage = TeamStorage::DEVICE;
   p.storeOnDevice = [self] {
-    if (TestArenaInfoPanel* panel = self.Get(); panel && panel->m_editor && panel->m_editor->isChanged(1)) panel->SaveTeam();
+    if (TestArenaInfoPanel* panel = self.Get(); panel && panel->m_editor && panel->m_editor->isChanged(1))
+      panel->SaveTeam();
   };
   p.listRows = [](int) { return ListRows(); };
   return p;
@@ -142,14 +144,17 @@ void TestArenaInfoPanel::Awake() {
   auto send = layerui::MessageSender(*self);
   // The lobby's header and menu bar leave the band from 440 down to -515 of the screen.
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 960, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 10);
-  layerui::MakeButton("BackButton", self, {-300, 400, 0}, 90, 48, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+  layerui::MakeButton("BackButton", self, {-300, 400, 0}, 90, 48, Localization::Get("BUTTON_BACK"),
+                      send("OnClickBack"));
   i_objArenaBasic = GameObject::Create("ArenaBasic", self);
   GameObject* basic = i_objArenaBasic;
   i_labelArenaType = layerui::MakeLabel("ArenaType", basic, {0, 400, 0}, 360, 44, 28, 12);
 
   // The opponent setups; the list's rows open downwards over the fields under it.
-  layerui::MakeLabel("SetupCaption", basic, {-235, 340, 0}, 180, 32, 18, 13)->SetText(Localization::Get("TEST_ARENA_SETUP"));
-  auto* head = layerui::MakeSprite("SetupList", basic, {85, 340, 0}, 440, 46, "popup_list_bg", Color::FromBytes(0x3a, 0x44, 0x60), 14);
+  layerui::MakeLabel("SetupCaption", basic, {-235, 340, 0}, 180, 32, 18, 13)
+      ->SetText(Localization::Get("TEST_ARENA_SETUP"));
+  auto* head = layerui::MakeSprite("SetupList", basic, {85, 340, 0}, 440, 46, "popup_list_bg",
+                                   Color::FromBytes(0x3a, 0x44, 0x60), 14);
   engine::ui::Label* shown = layerui::MakeLabel("SetupShown", &head->gameObject(), {0, 0, 0}, 420, 38, 20, 15);
   shown->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_popuplist = head->gameObject().AddComponent<engine::ui::PopupList>();
@@ -169,8 +174,10 @@ void TestArenaInfoPanel::Awake() {
   m_editor = LadderTeamEditor::Make(*basic, Policy());
   m_editor->gameObject().transform().SetLocalPosition({0, kEditorY, 0});
   for (const char* part : {"Inven", "BottomDim"})
-    if (engine::Transform* t = m_editor->gameObject().transform().Find(part)) t->SetLocalPosition({0, kListY - kEditorY, 0});
-  layerui::MakeButton("StartButton", basic, {0, -440, 0}, 300, 64, Localization::Get("ARENA_START"), send("OnClickStart"));
+    if (engine::Transform* t = m_editor->gameObject().transform().Find(part))
+      t->SetLocalPosition({0, kListY - kEditorY, 0});
+  layerui::MakeButton("StartButton", basic, {0, -440, 0}, 300, 64, Localization::Get("ARENA_START"),
+                      send("OnClickStart"));
   i_objArenaBasic->SetActive(false);
   m_nNPCType = LastNPCType();
   engine::StoredSettings& s = engine::StoredSettings::Current();

@@ -28,16 +28,23 @@ MazeCellButton* MazeCellButton::Make(GameObject& parent, int nIdx, engine::Vec3 
   o->transform().SetLocalPosition(pos);
   auto* c = o->AddComponent<MazeCellButton>();
   c->m_nIdx = nIdx;
-  c->i_spriteIcon = layerui::MakeSprite(("CellIcon" + std::to_string(nIdx)).c_str(), o, {0, 0, 0}, 150, 100, "maze_obj_stone_a", Color::FromBytes(0x6a, 0x62, 0x58), nIdx + 5);
+  c->i_spriteIcon = layerui::MakeSprite(("CellIcon" + std::to_string(nIdx)).c_str(), o, {0, 0, 0}, 150, 100,
+                                        "maze_obj_stone_a", Color::FromBytes(0x6a, 0x62, 0x58), nIdx + 5);
   c->i_spriteIcon->SetTouchable(true);
   auto* button = c->i_spriteIcon->gameObject().AddComponent<engine::ui::Button>();
   button->AddOnClick(o, "OnClick");
-  c->i_objEffectEnemy = &layerui::MakeSprite("EffectEnemy", o, {0, 0, 0}, 70, 70, "maze_obj_enemy", Color::FromBytes(0xd0, 0x40, 0x40), nIdx + 7)->gameObject();
-  c->i_objEffectDown = &layerui::MakeSprite("EffectDown", o, {0, 0, 0}, 70, 70, "maze_obj_down", Color::FromBytes(0x50, 0x90, 0xe0), nIdx + 7)->gameObject();
+  c->i_objEffectEnemy = &layerui::MakeSprite("EffectEnemy", o, {0, 0, 0}, 70, 70, "maze_obj_enemy",
+                                             Color::FromBytes(0xd0, 0x40, 0x40), nIdx + 7)
+                             ->gameObject();
+  c->i_objEffectDown = &layerui::MakeSprite("EffectDown", o, {0, 0, 0}, 70, 70, "maze_obj_down",
+                                            Color::FromBytes(0x50, 0x90, 0xe0), nIdx + 7)
+                            ->gameObject();
   c->i_objEvent = GameObject::Create("Event", o);
   c->i_objEvent->transform().SetLocalPosition({0, 40, 0});
-  c->i_labelEvent = layerui::MakeLabel("EventLabel", c->i_objEvent, {0, 0, 0}, 150, 28, 18, nIdx + 30, Color::FromBytes(0xff, 0xe0, 0x60));
-  c->i_labelPoint = layerui::MakeLabel("Point", o, {0, 20, 0}, 140, 28, 20, nIdx + 30, Color::FromBytes(0xff, 0xff, 0x60));
+  c->i_labelEvent = layerui::MakeLabel("EventLabel", c->i_objEvent, {0, 0, 0}, 150, 28, 18, nIdx + 30,
+                                       Color::FromBytes(0xff, 0xe0, 0x60));
+  c->i_labelPoint = layerui::MakeLabel("Point", o, {0, 20, 0}, 140, 28, 20, nIdx + 30,
+                                       Color::FromBytes(0xff, 0xff, 0x60));
   c->i_objEffectEnemy->SetActive(false);
   c->i_objEffectDown->SetActive(false);
   c->i_objEvent->SetActive(false);
@@ -62,7 +69,8 @@ std::string MazeCellButton::GetIcon(int nType, bool bDisable, int nIdx, int nFlo
 
 bool MazeCellButton::PassesTap(int t) {
   return t == K(MAZE_TYPE::SECRET_ROAD) || t == K(MAZE_TYPE::SECRET_OBSTACLE) || t == K(MAZE_TYPE::SECRET_EVENT) ||
-         t == K(MAZE_TYPE::START_POINT) || t == K(MAZE_TYPE::OPEN_ENEMY) || t == K(MAZE_TYPE::BOX) || t == K(MAZE_TYPE::STAIR);
+         t == K(MAZE_TYPE::START_POINT) || t == K(MAZE_TYPE::OPEN_ENEMY) || t == K(MAZE_TYPE::BOX) ||
+         t == K(MAZE_TYPE::STAIR);
 }
 
 // The colour a picture is drawn in while no art is shipped, so the kinds tell apart.

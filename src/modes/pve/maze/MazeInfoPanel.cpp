@@ -15,18 +15,18 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
-#include "data/tables/QuestType.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/rules/SortingExtension.h"
 #include "data/rules/SortingUtils.h"
+#include "data/tables/QuestType.h"
 #include "data/tables/TableEnums.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
-#include "engine/time/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
@@ -199,7 +199,9 @@ LadderPolicy MazeInfoPanel::TeamPolicy(std::function<std::vector<HeroInfo>()> sq
   return p;
 }
 
-bool MazeInfoPanel::SlotLocked(int slot) { return slot == kLockedSlot && !CUtils::CheckUserLevel(kLockedSlotLevel, false); }
+bool MazeInfoPanel::SlotLocked(int slot) {
+  return slot == kLockedSlot && !CUtils::CheckUserLevel(kLockedSlotLevel, false);
+}
 
 LadderPolicy MazeInfoPanel::SquadPolicy(std::function<std::vector<int>&()> squadIds, std::function<void()> drawn) {
   LadderPolicy p;
@@ -266,32 +268,34 @@ void MazeInfoPanel::Awake() {
   // The title row sits clear of the player header above it.
   i_labelTitle = layerui::MakeLabel("Title", self, {0, kTitleY, 0}, 420, 44, 28, 12);
   i_labelTitle->SetText(Localization::Get("MAZE_MODE"));
-  layerui::MakeButton("BackButton", self, {-290, kTitleY, 0}, 110, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+  layerui::MakeButton("BackButton", self, {-290, kTitleY, 0}, 110, 52, Localization::Get("BUTTON_BACK"),
+                      send("OnClickBack"));
 
   // The squad selection: ten slots, the owned heroes to pick from, the confirm button.
   i_objHeroListInfo = GameObject::Create("HeroListInfo", self);
-  i_labelSelectedHeroCount = layerui::MakeLabel("SelectCount", i_objHeroListInfo, {0, kSquadCountY, 0}, 400, 32, 22, 12);
-  layerui::MakeLabel("ListCaption", i_objHeroListInfo, {0, kSquadCaptionY, 0}, 600, 30, 20, 12, Color::FromBytes(0xa8, 0xb4, 0xc8))
+  i_labelSelectedHeroCount = layerui::MakeLabel("SelectCount", i_objHeroListInfo, {0, kSquadCountY, 0}, 400, 32, 22,
+                                                12);
+  layerui::MakeLabel("ListCaption", i_objHeroListInfo, {0, kSquadCaptionY, 0}, 600, 30, 20, 12,
+                     Color::FromBytes(0xa8, 0xb4, 0xc8))
       ->SetText(Localization::Get("MAZE_SELECT_HERO_DESC"));
   // The squad's ten slots on the shared team editor: a tap on an empty slot opens the owned
   // heroes' list, a tap on a placed hero its card (release, change).
   {
     engine::Ref<MazeInfoPanel> squadPanel(this);
-    m_squadEditor = LadderTeamEditor::Make(
-        *i_objHeroListInfo,
-        SquadPolicy(
-            [squadPanel]() -> std::vector<int>& {
-              static std::vector<int> none;
-              MazeInfoPanel* p = squadPanel.Get();
-              if (!p) {
-                none.assign(kSquad, 0);
-                return none;
-              }
-              return p->m_squadIds;
-            },
-            [squadPanel] {
-              if (MazeInfoPanel* p = squadPanel.Get()) p->TakeEditedSquad();
-            }));
+    m_squadEditor = LadderTeamEditor::Make(*i_objHeroListInfo, SquadPolicy(
+                                                                   [squadPanel]() -> std::vector<int>& {
+                                                                     static std::vector<int> none;
+                                                                     MazeInfoPanel* p = squadPanel.Get();
+                                                                     if (!p) {
+                                                                       none.assign(kSquad, 0);
+                                                                       return none;
+                                                                     }
+                                                                     return p->m_squadIds;
+                                                                   },
+                                                                   [squadPanel] {
+                                                                     if (MazeInfoPanel* p = squadPanel.Get())
+                                                                       p->TakeEditedSquad();
+                                                                   }));
     engine::Transform& t = m_squadEditor->gameObject().transform();
     t.SetLocalPosition({0, kSquadEditorY, 0});
     t.SetLocalScale({kEditorScale, kEditorScale, 1});
@@ -304,9 +308,11 @@ void MazeInfoPanel::Awake() {
 
   // The floor: title of the floor, points, the grid, the squad's lives, the indicators.
   i_objMazeInfo = GameObject::Create("MazeInfo", self);
-  i_labelFloorInfo = layerui::MakeLabel("FloorInfo", i_objMazeInfo, {-220, 385, 0}, 200, 36, 26, 12, Color::FromBytes(0xff, 0xe0, 0x60));
+  i_labelFloorInfo = layerui::MakeLabel("FloorInfo", i_objMazeInfo, {-220, 385, 0}, 200, 36, 26, 12,
+                                        Color::FromBytes(0xff, 0xe0, 0x60));
   i_labelBattlePoint = layerui::MakeLabel("BattlePoint", i_objMazeInfo, {30, 385, 0}, 200, 28, 18, 12);
-  i_labelDesc = layerui::MakeLabel("Desc", i_objMazeInfo, {0, kDescY, 0}, 620, 28, 18, 12, Color::FromBytes(0xa8, 0xb4, 0xc8));
+  i_labelDesc = layerui::MakeLabel("Desc", i_objMazeInfo, {0, kDescY, 0}, 620, 28, 18, 12,
+                                   Color::FromBytes(0xa8, 0xb4, 0xc8));
   // One indicator a floor, 80 apart: its point mark, then its "B{n}" label beside it, so the
   // mark never lies under the text.
   for (int i = 0; i < kFloors; ++i) {
@@ -325,30 +331,37 @@ void MazeInfoPanel::Awake() {
   for (int i = 0; i < kSquad; ++i) {
     GameObject* slot = GameObject::Create("MazeSlot" + std::to_string(i), lives);
     slot->transform().SetLocalPosition({static_cast<float>((i % 5) * 100 - 200), static_cast<float>(-(i / 5) * 80), 0});
-    layerui::MakeButton("Slot", slot, {0, 0, 0}, 74, 74, "", [this, i] { OnClickHero(i); }, nullptr, 14);
+    layerui::MakeButton(
+        "Slot", slot, {0, 0, 0}, 74, 74, "", [this, i] { OnClickHero(i); }, nullptr, 14);
     auto* thumb = MazeHeroThumbScript::Create(*slot, "Thumb");
     thumb->CellObject().transform().SetLocalScale({0.6f, 0.6f, 1});
     i_MazeHeroes.push_back(thumb);
   }
   i_labelPoint = layerui::MakeLabel("MazePoint", i_objMazeInfo, {245, 385, 0}, 200, 28, 18, 12);
-  layerui::MakeButton("PointBoxButton", i_objMazeInfo, kPointBoxAt, 200, 56, Localization::Get("MAZE_BOX_1"), send("OnClickReward"));
-  layerui::MakeButton("RefreshButton", i_objMazeInfo, {20, kPointBoxAt.y, 0}, 160, 56, Localization::Get("MAZE_NEW_RUN"),
-                      send("OnClickRefresh"), &i_labelRefresh);
-  layerui::MakeButton("GiveUpButton", i_objMazeInfo, {205, kPointBoxAt.y, 0}, 160, 56, Localization::Get("MAZE_GIVE_UP"), send("OnClickGiveUp"));
+  layerui::MakeButton("PointBoxButton", i_objMazeInfo, kPointBoxAt, 200, 56, Localization::Get("MAZE_BOX_1"),
+                      send("OnClickReward"));
+  layerui::MakeButton("RefreshButton", i_objMazeInfo, {20, kPointBoxAt.y, 0}, 160, 56,
+                      Localization::Get("MAZE_NEW_RUN"), send("OnClickRefresh"), &i_labelRefresh);
+  layerui::MakeButton("GiveUpButton", i_objMazeInfo, {205, kPointBoxAt.y, 0}, 160, 56,
+                      Localization::Get("MAZE_GIVE_UP"), send("OnClickGiveUp"));
 
   // The battle preparation: the own five and the enemy's five.
   i_objBattleInfo = GameObject::Create("BattleInfo", self);
-  layerui::MakeLabel("MyTitle", i_objBattleInfo, {0, 380, 0}, 400, 34, 24, 12)->SetText(Localization::Get("MAZE_MY_TEAM"));
-  i_labelEnemyTitle = layerui::MakeLabel("EnemyTitle", i_objBattleInfo, {0, 40, 0}, 400, 34, 24, 12, Color::FromBytes(0xff, 0x90, 0x80));
+  layerui::MakeLabel("MyTitle", i_objBattleInfo, {0, 380, 0}, 400, 34, 24, 12)
+      ->SetText(Localization::Get("MAZE_MY_TEAM"));
+  i_labelEnemyTitle = layerui::MakeLabel("EnemyTitle", i_objBattleInfo, {0, 40, 0}, 400, 34, 24, 12,
+                                         Color::FromBytes(0xff, 0x90, 0x80));
   for (int i = 0; i < 5; ++i) {
     GameObject* enemy = GameObject::Create("EnemySlot" + std::to_string(i), i_objBattleInfo);
     enemy->transform().SetLocalPosition({static_cast<float>(i * 124 - 248), -60, 0});
-    layerui::MakeButton("Slot", enemy, {0, 0, 0}, 112, 112, "", [this, i] { OnSelectEnemy(i); }, nullptr, 14);
+    layerui::MakeButton(
+        "Slot", enemy, {0, 0, 0}, 112, 112, "", [this, i] { OnSelectEnemy(i); }, nullptr, 14);
     i_EnemyHeroes.push_back(MazeHeroThumbScript::Create(*enemy, "Thumb"));
     i_objEnemySlots.push_back(enemy);
   }
   i_labelEnemyPower = layerui::MakeLabel("EnemyPower", i_objBattleInfo, {0, -150, 0}, 400, 30, 22, 12);
-  layerui::MakeButton("StartButton", i_objBattleInfo, {0, -320, 0}, 320, 80, Localization::Get("MAZE_BATTLE_START"), send("OnClickStart"));
+  layerui::MakeButton("StartButton", i_objBattleInfo, {0, -320, 0}, 320, 80, Localization::Get("MAZE_BATTLE_START"),
+                      send("OnClickStart"));
   // The own five on the ladders' editor (its power and leader texts above the slots, the hero
   // list over the lower half while it is open); a slot tap edits the team.
   engine::Ref<MazeInfoPanel> panel(this);
@@ -365,7 +378,8 @@ void MazeInfoPanel::Awake() {
   m_editor->gameObject().transform().SetLocalPosition({0, kEditorY, 0});
   m_editor->gameObject().transform().SetLocalScale({kEditorScale, kEditorScale, 1});
   // One team and a list opened by the slots: no list toggle.
-  if (engine::Transform* toggle = m_editor->gameObject().transform().Find("TeamSelect")) toggle->gameObject().SetActive(false);
+  if (engine::Transform* toggle = m_editor->gameObject().transform().Find("TeamSelect"))
+    toggle->gameObject().SetActive(false);
 
   // The popup layer: the box, the reward view.
   i_objDim = &layerui::MakeSprite("Dim", self, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 60)->gameObject();
@@ -377,7 +391,8 @@ void MazeInfoPanel::Awake() {
   i_objPopup->AddComponent<engine::ui::Panel>()->SetDepth(kDimPanelDepth + 1);
   i_objBox = GameObject::Create("Box", i_objPopup);
   i_labelBox = layerui::MakeLabel("BoxLabel", i_objBox, {0, 80, 0}, 560, 40, 26, 72);
-  i_spriteBox = layerui::MakeSprite("BoxPicture", i_objPopup, kBoxLandAt, 200, 160, "maze_box_a", Color::FromBytes(0xc8, 0x90, 0x40), 70);
+  i_spriteBox = layerui::MakeSprite("BoxPicture", i_objPopup, kBoxLandAt, 200, 160, "maze_box_a",
+                                    Color::FromBytes(0xc8, 0x90, 0x40), 70);
   i_spriteBox->SetTouchable(false);
   i_spriteBox->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(send("OnClickOpenBox"));
   // The flight: position and size together, the position's end landing the box.
@@ -387,7 +402,8 @@ void MazeInfoPanel::Awake() {
   i_tweenBoxScale = boxPicture.AddComponent<engine::ui::TweenScale>();
   i_tweenBoxScale->from = {kBoxStartScale, kBoxStartScale, 1};
   i_tweenBoxScale->to = {1, 1, 1};
-  for (engine::ui::UITweener* t : {static_cast<engine::ui::UITweener*>(i_tweenBoxMove), static_cast<engine::ui::UITweener*>(i_tweenBoxScale)}) {
+  for (engine::ui::UITweener* t :
+       {static_cast<engine::ui::UITweener*>(i_tweenBoxMove), static_cast<engine::ui::UITweener*>(i_tweenBoxScale)}) {
     t->duration = kBoxFlightSeconds;
     t->ease = engine::tween::Ease::EaseOutCubic;
     t->tweenGroup = kBoxTweenGroup;
@@ -403,20 +419,25 @@ void MazeInfoPanel::Awake() {
   auto* enemyScale = i_objEnemy->AddComponent<engine::ui::TweenScale>();
   enemyScale->from = {kBoxStartScale, kBoxStartScale, 1};
   enemyScale->to = {1, 1, 1};
-  for (engine::ui::UITweener* t : {static_cast<engine::ui::UITweener*>(i_tweenEnemyMove), static_cast<engine::ui::UITweener*>(enemyScale)}) {
+  for (engine::ui::UITweener* t :
+       {static_cast<engine::ui::UITweener*>(i_tweenEnemyMove), static_cast<engine::ui::UITweener*>(enemyScale)}) {
     t->duration = kEnemyFlightSeconds;
     t->ease = engine::tween::Ease::EaseOutCubic;
     t->SetEnabled(false);
   }
   i_tweenEnemyMove->AddOnFinished(send("OnFinishActionFindEnemy"));
   i_objReward = GameObject::Create("Reward", i_objPopup);
-  layerui::MakeSprite("RewardBack", i_objReward, {0, 0, 0}, 620, 460, "popup_back", Color::FromBytes(0x30, 0x34, 0x48), 64);
+  layerui::MakeSprite("RewardBack", i_objReward, {0, 0, 0}, 620, 460, "popup_back", Color::FromBytes(0x30, 0x34, 0x48),
+                      64);
   i_labelRewardTitle = layerui::MakeLabel("RewardTitle", i_objReward, {0, 180, 0}, 560, 40, 28, 72);
   i_labelRewardPoint = layerui::MakeLabel("RewardPoint", i_objReward, {0, 130, 0}, 560, 30, 22, 72);
   for (int i = 0; i < kRewardCells; ++i)
     i_objRewardItem[i] = MazeItemThumbScript::Make(*i_objReward, "RewardItem" + std::to_string(i),
-                                                   {static_cast<float>((i % 3) * 170 - 170), static_cast<float>(40 - (i / 3) * 150), 0}, 130);
-  layerui::MakeButton("RewardClose", i_objReward, {0, -190, 0}, 200, 64, Localization::Get("BUTTON_OK"), send("OnClickCloseRewardPopup"), nullptr, 74);
+                                                   {static_cast<float>((i % 3) * 170 - 170),
+                                                    static_cast<float>(40 - (i / 3) * 150), 0},
+                                                   130);
+  layerui::MakeButton("RewardClose", i_objReward, {0, -190, 0}, 200, 64, Localization::Get("BUTTON_OK"),
+                      send("OnClickCloseRewardPopup"), nullptr, 74);
   i_objShop = &layerui::MakeButton("Goblin", i_objMazeInfo, {0, 0, 0}, 90, 90, "", send("OnClickShop"))->gameObject();
   i_spriteShopIcon = layerui::MakeSprite("GoblinPicture", i_objShop, {0, 6, 0}, 80, 80, "maze_goblin_1",
                                          Color::FromBytes(0x60, 0xa0, 0x50), 21);
@@ -541,8 +562,9 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     StopRoutine(m_shopCountdown);
     i_objShop->SetActive(false);
     if (a->bSetPoint) {
-      ErrorPopupUI::Instance().Show(Localization::Get("MAZE_SEASON_OFF_TITLE"), Localization::Get("MAZE_SEASON_OFF_INFO"), 1,
-                                    &gameObject(), "ResetData", "ResetData");
+      ErrorPopupUI::Instance().Show(Localization::Get("MAZE_SEASON_OFF_TITLE"),
+                                    Localization::Get("MAZE_SEASON_OFF_INFO"), 1, &gameObject(), "ResetData",
+                                    "ResetData");
     } else if (m_bLock && m_nRemainHeroCount > 0) {
       if (const int p = FirstCell(K(MAZE_TYPE::OPEN_ENEMY)); p >= 0) ProcessGetStatus(p);
       m_bLock = false;
@@ -613,7 +635,8 @@ const HeroInfo& MazeInfoPanel::SquadRecordOf(const MyHeroInfo& owned) {
   const auto it = m_squadRecords.find(owned.nId);
   if (it != m_squadRecords.end() && owned.nSubStat3 == 0 && SameOwnedHero(it->second.owned, owned))
     return it->second.record;
-  return m_squadRecords.insert_or_assign(owned.nId, SquadRecord{owned, gm.GenerateHeroInfoData(owned)}).first->second.record;
+  return m_squadRecords.insert_or_assign(owned.nId, SquadRecord{owned, gm.GenerateHeroInfoData(owned)})
+      .first->second.record;
 }
 
 void MazeInfoPanel::RefreshTeamHero() {
@@ -648,7 +671,8 @@ void MazeInfoPanel::LoadUserPatternData(const std::string& strData) {
   if (!strData.empty()) {
     const std::vector<std::string_view> pieces = OpponentTeamText::Cut(strData, '|');
     if (pieces.size() > static_cast<std::size_t>(kCells))
-      engine::log::Info(kArea, Format("a floor of {0} cells: the cells past 16 are not applied", static_cast<int>(pieces.size())));
+      engine::log::Info(kArea, Format("a floor of {0} cells: the cells past 16 are not applied",
+                                      static_cast<int>(pieces.size())));
     for (std::size_t i = 0; i < pieces.size() && i < static_cast<std::size_t>(kCells); ++i) {
       auto kind = Whole(pieces[i]);
       if (!kind) {
@@ -722,7 +746,8 @@ engine::Routine MazeInfoPanel::CO_ClearAll() {
   std::vector<int> hidden;
   for (int p = 0; p < kCells; ++p) {
     const int k = CellKind(p);
-    if (k == K(MAZE_TYPE::SECRET_ROAD) || k == K(MAZE_TYPE::SECRET_OBSTACLE) || k == K(MAZE_TYPE::SECRET_EVENT)) hidden.push_back(p);
+    if (k == K(MAZE_TYPE::SECRET_ROAD) || k == K(MAZE_TYPE::SECRET_OBSTACLE) || k == K(MAZE_TYPE::SECRET_EVENT))
+      hidden.push_back(p);
   }
   co_await engine::WaitSeconds(0.5f);
   while (!hidden.empty()) {
@@ -740,8 +765,8 @@ engine::Routine MazeInfoPanel::CO_ClearAll() {
 
 void MazeInfoPanel::ProcessSetUserPattern() {
   LobbyInput(false);
-  CWWWConnect::Instance().Connect(net::maze::SetPatternText(CUtils::GetUserPatternData()), &gameObject(), "EnableCollision",
-                                  "EnableCollision");
+  CWWWConnect::Instance().Connect(net::maze::SetPatternText(CUtils::GetUserPatternData()), &gameObject(),
+                                  "EnableCollision", "EnableCollision");
 }
 
 void MazeInfoPanel::EnableCollision() {
@@ -783,8 +808,8 @@ void MazeInfoPanel::SetFloor(int nFloor) {
     engine::log::Info(kArea, Format("floor {0} is not open", nFloor));
     return;
   }
-  ErrorPopupUI::Instance().Show("", Format(Localization::Get("MAZE_NEXT_FLOOR_MOVE"), Format("B{0}", nFloor)), 2, &gameObject(),
-                                "ProcessSetFloor", "", engine::Value(nFloor));
+  ErrorPopupUI::Instance().Show("", Format(Localization::Get("MAZE_NEXT_FLOOR_MOVE"), Format("B{0}", nFloor)), 2,
+                                &gameObject(), "ProcessSetFloor", "", engine::Value(nFloor));
 }
 
 void MazeInfoPanel::ProcessSetFloor(int nFloor) { Connect(net::maze::SetStairText(nFloor), "SuccessSetFloor"); }
@@ -794,7 +819,8 @@ void MazeInfoPanel::SetFloorInfo(int nCurrentFloor, int nMaxFloor) {
   nCurrentFloor = std::clamp(nCurrentFloor, 1, kFloors);
   nMaxFloor = std::clamp(nMaxFloor, 1, kFloors);
   i_labelFloorInfo->SetText(Format(Localization::Get("MAZE_FLOOR_INFO"), nCurrentFloor));
-  i_labelTitle->SetText(Format("{0} - {1}", Localization::Get("MAZE_MODE"), Format(Localization::Get("MAZE_FLOOR_INFO"), nCurrentFloor)));
+  i_labelTitle->SetText(Format("{0} - {1}", Localization::Get("MAZE_MODE"),
+                               Format(Localization::Get("MAZE_FLOOR_INFO"), nCurrentFloor)));
   m_nCurrentFloor = nCurrentFloor;
   m_nMaxFloor = nMaxFloor;
   for (int i = 0; i < kFloors; ++i) {
@@ -802,8 +828,9 @@ void MazeInfoPanel::SetFloorInfo(int nCurrentFloor, int nMaxFloor) {
     i_spriteFloorInfo[i]->SetSpriteName(current ? "play_indi_point_b" : "play_indi_point_a");
     i_spriteFloorInfo[i]->SetColor(current ? Color::FromBytes(0xc0, 0x90, 0x20) : Color::FromBytes(0x40, 0x48, 0x60));
     i_labelBasement[i]->SetFontSize(current ? 25 : 22);
-    i_labelBasement[i]->SetColor(current ? Color::FromBytes(0xff, 0xff, 0x00)
-                                         : i + 1 <= nMaxFloor ? Color::White() : Color::FromBytes(0x80, 0x80, 0x80));
+    i_labelBasement[i]->SetColor(current              ? Color::FromBytes(0xff, 0xff, 0x00)
+                                 : i + 1 <= nMaxFloor ? Color::White()
+                                                      : Color::FromBytes(0x80, 0x80, 0x80));
     i_labelBasement[i]->SetText(Format(Localization::Get("BASIC_BASEMENT"), i + 1));
   }
 }
@@ -859,7 +886,8 @@ void MazeInfoPanel::SetHeroes(const net::maze::StatusAnswer& status) {
         engine::log::Info(kArea, "an enemy entry is short or holds no number: \"" + std::string(e) + "\"");
         continue;
       }
-      heroes->push_back(gm.GenerateHeroInfoData(v[0], v[1], v[2], 0, v[3], v[4], v[5], false, v[6], v[7], v[8], v[9], 0, "", 0));
+      heroes->push_back(gm.GenerateHeroInfoData(v[0], v[1], v[2], 0, v[3], v[4], v[5], false, v[6], v[7], v[8], v[9], 0,
+                                                "", 0));
     }
   }
   if (heroes->size() > 5) {
@@ -877,7 +905,8 @@ void MazeInfoPanel::SetHeroes(const net::maze::StatusAnswer& status) {
   // The enemy's thumbnails are drawn when the battle preparation shows them.
   if (battleShown()) DrawEnemyHeroes();
   m_defenderInfoData.nMana = parts.size() > 1 ? Whole(parts[1]).value_or(0) : 0;
-  m_defenderInfoData.strName = Localization::Get(m_nCurrentFloor == kFloors ? "MAZE_FINAL_BOSS_TITLE" : "MAZE_ENEMY_TITLE");
+  m_defenderInfoData.strName = Localization::Get(m_nCurrentFloor == kFloors ? "MAZE_FINAL_BOSS_TITLE"
+                                                                            : "MAZE_ENEMY_TITLE");
   for (int s = 0; s < 5; ++s) CreateMyTeamHero(s, status.index[s]);
   RefreshMyHeroList();
 }
@@ -900,7 +929,8 @@ std::vector<HeroInfo> MazeInfoPanel::EnemyRecords(std::string_view part) {
     auto it = m_enemyRecords.find(entry);
     if (it == m_enemyRecords.end()) {
       std::vector<HeroInfo> one = OpponentTeamText::ReadHeroEntries(std::string(entry) + "|");
-      it = m_enemyRecords.emplace(std::string(entry), one.empty() ? std::nullopt : std::optional<HeroInfo>(one.front())).first;
+      it = m_enemyRecords.emplace(std::string(entry), one.empty() ? std::nullopt : std::optional<HeroInfo>(one.front()))
+               .first;
     }
     if (it->second) heroes.push_back(*it->second);
   }
@@ -1010,7 +1040,8 @@ void MazeInfoPanel::OnFinishActionFindEnemy() {
 }
 
 void MazeInfoPanel::ShowBattleInfo() {
-  i_labelEnemyTitle->SetText(Localization::Get(m_nCurrentFloor == kFloors ? "MAZE_FINAL_BOSS_TITLE" : "MAZE_ENEMY_TITLE"));
+  i_labelEnemyTitle->SetText(Localization::Get(m_nCurrentFloor == kFloors ? "MAZE_FINAL_BOSS_TITLE"
+                                                                          : "MAZE_ENEMY_TITLE"));
   HideAll();
   i_objBattleInfo->SetActive(true);
   m_bSelectMode = false;
@@ -1049,8 +1080,10 @@ void MazeInfoPanel::GameStart() {
 void MazeInfoPanel::OnClickRefresh() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_bEnableRefresh) {
-    ErrorPopupUI::Instance().Show("", Localization::Get(m_nShopRemainTime < 1 ? "MAZE_NEXT_CHALLENGE" : "MAZE_NEXT_CHALLENGE_GOBLIN"), 2,
-                                  &gameObject(), "ResetData", "GetServerData");
+    ErrorPopupUI::Instance().Show("",
+                                  Localization::Get(m_nShopRemainTime < 1 ? "MAZE_NEXT_CHALLENGE"
+                                                                          : "MAZE_NEXT_CHALLENGE_GOBLIN"),
+                                  2, &gameObject(), "ResetData", "GetServerData");
   } else {
     Toast(Format(Localization::Get("MAZE_RESET_ERROR"), ResetMomentText()));
   }
@@ -1112,7 +1145,10 @@ void MazeInfoPanel::Back() {
 
 // --- The squad ---
 
-void MazeInfoPanel::InitSelectHeroList() { m_selectHeroInfo.assign(kSquad, HeroInfo{}); for (HeroInfo& h : m_selectHeroInfo) h.nId = 0; }
+void MazeInfoPanel::InitSelectHeroList() {
+  m_selectHeroInfo.assign(kSquad, HeroInfo{});
+  for (HeroInfo& h : m_selectHeroInfo) h.nId = 0;
+}
 
 void MazeInfoPanel::ShowSelectHeroList() {
   HideAll();
@@ -1191,7 +1227,8 @@ bool MazeInfoPanel::CheckSelectHeroCount() {
     ProcessSetTeam();
     return true;
   }
-  ErrorPopupUI::Instance().Show("", Format(Localization::Get("MAZE_HERO_SELECT_COUNT_WARNING"), count), 2, &gameObject(), "ProcessSetTeam");
+  ErrorPopupUI::Instance().Show("", Format(Localization::Get("MAZE_HERO_SELECT_COUNT_WARNING"), count), 2,
+                                &gameObject(), "ProcessSetTeam");
   return false;
 }
 
@@ -1238,7 +1275,8 @@ void MazeInfoPanel::SetBox(int nPosition) {
     i_labelRewardTitle->SetText(name);
     return;
   }
-  if (nPosition >= 0 && nPosition < kCells) picture.transform().SetLocalPosition(CellAnchor(nPosition) + engine::Vec3{0, kGridY, 0});
+  if (nPosition >= 0 && nPosition < kCells)
+    picture.transform().SetLocalPosition(CellAnchor(nPosition) + engine::Vec3{0, kGridY, 0});
   const char* name = nullptr;
   const char* key = nullptr;
   if (m_nCurrentFloor >= 1 && m_nCurrentFloor <= 3) name = "maze_box_a", key = "MAZE_BOX_4";
@@ -1330,7 +1368,8 @@ engine::Routine MazeInfoPanel::CO_ShowReward(std::vector<std::string> rewards, i
   for (MazeItemThumbScript* c : i_objRewardItem) c->gameObject().SetActive(false);
   if (nMazePoint >= 1) {
     i_labelRewardPoint->SetAlpha(1);
-    i_labelRewardPoint->SetText(Format("[e0b99a]{0} :[-] [ffff00]{1}[-]", Localization::Get("MAZE_POINT_TITLE"), nMazePoint));
+    i_labelRewardPoint->SetText(Format("[e0b99a]{0} :[-] [ffff00]{1}[-]", Localization::Get("MAZE_POINT_TITLE"),
+                                       nMazePoint));
   } else {
     i_labelRewardPoint->SetAlpha(0);
     i_labelRewardPoint->SetText("");
@@ -1405,9 +1444,7 @@ engine::Routine MazeInfoPanel::CO_ShowPointBox(std::vector<std::string> rewards)
   SetReward(rewards, 0);
 }
 
-void MazeInfoPanel::OnClickShop() {
-  shop::ShopUI::Instance().ShowMazeEventShop(&gameObject(), "RefreshShopInfo");
-}
+void MazeInfoPanel::OnClickShop() { shop::ShopUI::Instance().ShowMazeEventShop(&gameObject(), "RefreshShopInfo"); }
 
 int MazeInfoPanel::ShopLook() {
   return std::clamp(engine::StoredSettings::Current().GetInt("maze_shop_type", 0), 1, kShopLooks);

@@ -157,8 +157,8 @@ class MazeInfoPanel : public LobbyPanel {
   // The battle team's row of the ladders' editor: team 100 in the account's maze team list,
   // five slots, no cost, the base-hero rule, the list offering only the squad's heroes with
   // life left (rows of `squadRows`), the card in its maze form, saved by the panel itself.
-  static LadderPolicy TeamPolicy(std::function<std::vector<HeroInfo>()> squadRows,
-                                 std::function<float(int id)> lifeOf, std::function<void()> heroChanged = {});
+  static LadderPolicy TeamPolicy(std::function<std::vector<HeroInfo>()> squadRows, std::function<float(int id)> lifeOf,
+                                 std::function<void()> heroChanged = {});
   // Battle slot 3 stays locked until player level 5.
   static constexpr int kLockedSlot = 3;
   static constexpr int kLockedSlotLevel = 5;
@@ -218,7 +218,9 @@ class MazeInfoPanel : public LobbyPanel {
   const std::vector<HeroInfo>& squad() const { return m_selectHeroInfo; }
   const std::array<HeroInfo, 5>& team() const { return m_heroInfos; }
   const DefenderInfo& defender() const { return m_defenderInfoData; }
-  MazeCellButton* cell(int i) const { return i >= 0 && i < static_cast<int>(i_cellButton.size()) ? i_cellButton[i] : nullptr; }
+  MazeCellButton* cell(int i) const {
+    return i >= 0 && i < static_cast<int>(i_cellButton.size()) ? i_cellButton[i] : nullptr;
+  }
   MazeItemThumbScript* rewardCell(int i) const { return i_objRewardItem[i]; }
   LadderTeamEditor* editor() const { return m_editor; }
   LadderTeamEditor* squadEditor() const { return m_squadEditor; }
@@ -237,7 +239,10 @@ class MazeInfoPanel : public LobbyPanel {
   engine::ui::Label* floorIndicatorLabel(int i) const { return i_labelBasement[i]; }
   void SetLockForTest(bool on) { m_bLock = on; }
   void SetRemainHeroCountForTest(int n) { m_nRemainHeroCount = n; }
-  void SetFloorsForTest(int current, int max) { m_nCurrentFloor = current; m_nMaxFloor = max; }
+  void SetFloorsForTest(int current, int max) {
+    m_nCurrentFloor = current;
+    m_nMaxFloor = max;
+  }
 
  protected:
   void Awake() override;
@@ -325,9 +330,9 @@ class MazeInfoPanel : public LobbyPanel {
   engine::ui::Label* i_labelPoint = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
   engine::ui::Label* i_labelRefresh = nullptr;
-  LadderTeamEditor* m_squadEditor = nullptr;        // squad view (ten slots)
+  LadderTeamEditor* m_squadEditor = nullptr;         // squad view (ten slots)
   std::vector<MazeHeroThumbScript*> i_MazeHeroes;    // floor view
-  LadderTeamEditor* m_editor = nullptr;             // battle view, own (team 100)
+  LadderTeamEditor* m_editor = nullptr;              // battle view, own (team 100)
   std::vector<MazeHeroThumbScript*> i_EnemyHeroes;   // battle view, enemy
   std::vector<engine::GameObject*> i_objEnemySlots;  // their slots with the tap buttons
   engine::ui::Label* i_labelSelectedHeroCount = nullptr;

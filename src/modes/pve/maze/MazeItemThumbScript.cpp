@@ -28,8 +28,8 @@ struct Rule {
   bool countInFirst;
 };
 constexpr Rule kRules[] = {
-    {"C", "00_coin_icon", true},         {"G", "00_gem_icon", true},           {"P", "", false},
-    {"JGACHA", "item_piece", false},     {"RGACHA", "item_piece_rare", false}, {"EGACHA", "item_piece_event", false},
+    {"C", "00_coin_icon", true},     {"G", "00_gem_icon", true},           {"P", "", false},
+    {"JGACHA", "item_piece", false}, {"RGACHA", "item_piece_rare", false}, {"EGACHA", "item_piece_event", false},
 };
 
 }  // namespace
@@ -37,7 +37,8 @@ constexpr Rule kRules[] = {
 std::optional<MazeItemThumbScript::Look> MazeItemThumbScript::Read(const std::string& code) {
   const std::size_t bar = code.find('_');
   const std::string_view first = std::string_view(code).substr(0, bar);
-  const std::string_view second = bar == std::string::npos ? std::string_view() : std::string_view(code).substr(bar + 1);
+  const std::string_view second = bar == std::string::npos ? std::string_view()
+                                                           : std::string_view(code).substr(bar + 1);
   for (const Rule& r : kRules) {
     // "G" would take "GACHA" codes' first letters only when they start with it; the piece
     // codes start with J, R and E, so the order of the table keeps them apart.

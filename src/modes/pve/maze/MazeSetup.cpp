@@ -64,7 +64,9 @@ engine::Routine CO_MazeSquad() {
 
 void InstallMaze() {
   // The maze run's panel in place of its placeholder.
-  LobbyHooks::Current().panels[LobbyMenu::MAZE_INFO] = [](engine::GameObject& parent) { return MazeInfoPanel::Make(parent); };
+  LobbyHooks::Current().panels[LobbyMenu::MAZE_INFO] = [](engine::GameObject& parent) {
+    return MazeInfoPanel::Make(parent);
+  };
   // `--open maze:enemy`: the floor with its enemy (account 1801's run has one pending);
   // `--open maze:team`: the battle preparation's team of five; `--open maze:squad`: the squad
   // selection with its hero list.

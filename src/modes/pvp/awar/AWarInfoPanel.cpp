@@ -225,7 +225,8 @@ void AWarInfoPanel::Awake() {
   GameObject* self = &gameObject();
   auto send = layerui::MessageSender(*self);
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 1000, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 5);
-  layerui::MakeButton("BackButton", self, {-300, 430, 0}, 90, 52, Localization::Get("BUTTON_BACK"), send("OnClickBack"));
+  layerui::MakeButton("BackButton", self, {-300, 430, 0}, 90, 52, Localization::Get("BUTTON_BACK"),
+                      send("OnClickBack"));
 
   // The basic view.
   i_objInfo = GameObject::Create("Info", self);
@@ -242,18 +243,20 @@ void AWarInfoPanel::Awake() {
   i_labelRank = layerui::MakeLabel("Rank", info, {-60, 302, 0}, 220, 26, 16, 12, kCaption);
   i_objGrade = GameObject::Create("Grade", info);
   i_labelGradeName = layerui::MakeLabel("GradeName", i_objGrade.Get(), {-60, 272, 0}, 220, 30, 22, 12);
-  i_labelPromotionInfo = layerui::MakeLabel("PromotionInfo", i_objGrade.Get(), {-60, 246, 0}, 260, 24, 14, 12, kCaption);
+  i_labelPromotionInfo = layerui::MakeLabel("PromotionInfo", i_objGrade.Get(), {-60, 246, 0}, 260, 24, 14, 12,
+                                            kCaption);
   i_objPromotion = GameObject::Create("Promotion", info);
   for (int i = 0; i < kMarks; ++i) {
     const float x = -150.0f + 45.0f * static_cast<float>(i);
-    i_spriteMarks[static_cast<std::size_t>(i)] =
-        layerui::MakeSprite("Mark", i_objPromotion.Get(), {x, 268, 0}, 38, 38, "play_indi_point_a", Color::White(), 12);
+    i_spriteMarks[static_cast<std::size_t>(i)] = layerui::MakeSprite("Mark", i_objPromotion.Get(), {x, 268, 0}, 38, 38,
+                                                                     "play_indi_point_a", Color::White(), 12);
     i_labelMarks[static_cast<std::size_t>(i)] = layerui::MakeLabel(
         "MarkText", &i_spriteMarks[static_cast<std::size_t>(i)]->gameObject(), {0, 0, 0}, 36, 34, 22, 13);
   }
   i_labelWinCount = layerui::MakeLabel("WinCount", i_objPromotion.Get(), {-60, 240, 0}, 260, 22, 14, 12, kCaption);
   i_objPromotion->SetActive(false);
-  layerui::MakeButton("RankButton", info, {160, 330, 0}, 150, 48, Localization::Get("AWAR_RANKING"), send("OnClickRank"));
+  layerui::MakeButton("RankButton", info, {160, 330, 0}, 150, 48, Localization::Get("AWAR_RANKING"),
+                      send("OnClickRank"));
   layerui::MakeButton("RewardButton", info, {160, 274, 0}, 150, 48, Localization::Get("AWAR_REWARD"),
                       send("OnClickReward"));
   // The tower figure, the shop and the play bonus.
@@ -262,7 +265,8 @@ void AWarInfoPanel::Awake() {
   auto* shop = layerui::MakeButton("ShopButton", info, {-20, 175, 0}, 190, 56, Localization::Get("AWAR_SHOP"),
                                    send("OnClickAwarShop"));
   i_objShopAlert = &layerui::MakeSprite("ShopAlert", &shop->gameObject(), {86, 22, 0}, 22, 22, "00_alert_mark",
-                                        Color::FromBytes(0xff, 0x40, 0x40), 22)->gameObject();
+                                        Color::FromBytes(0xff, 0x40, 0x40), 22)
+                        ->gameObject();
   i_objShopAlert->SetActive(false);
   layerui::MakeLabel("BonusCaption", info, {210, 212, 0}, 200, 24, 14, 12, kCaption)
       ->SetText(Localization::Get("AWAR_PLAY_BONUS"));
@@ -272,7 +276,8 @@ void AWarInfoPanel::Awake() {
   i_spriteBonusGauge->SetFillAmount(1.0f);
   i_labelBonus = layerui::MakeLabel("BonusCount", info, {210, 182, 0}, 180, 24, 16, 14);
   i_objBonusFull = &layerui::MakeSprite("BonusFull", info, {210, 182, 0}, 200, 40, "gauge_full_effect",
-                                        Color{1, 1, 0.6f, 0.4f}, 15)->gameObject();
+                                        Color{1, 1, 0.6f, 0.4f}, 15)
+                        ->gameObject();
   i_objBonusFull->SetActive(false);
   layerui::MakeButton("BonusButton", info, {210, 140, 0}, 150, 44, Localization::Get("AWAR_PLAY_BONUS_GET"),
                       send("OnClickPlayBonus"));
@@ -292,11 +297,13 @@ void AWarInfoPanel::Awake() {
   // The tower view: the war shop.
   i_objShop = GameObject::Create("Shop", self);
   GameObject* shopView = i_objShop.Get();
-  layerui::MakeLabel("ShopTitle", shopView, {0, 430, 0}, 360, 44, 28, 12, kText)->SetText(Localization::Get("AWAR_SHOP"));
+  layerui::MakeLabel("ShopTitle", shopView, {0, 430, 0}, 360, 44, 28, 12, kText)
+      ->SetText(Localization::Get("AWAR_SHOP"));
   layerui::MakeButton("ShopClose", shopView, {300, 430, 0}, 90, 52, Localization::Get("BUTTON_CLOSE"),
                       send("CloseAwarShop"));
   i_labelShopSeason = layerui::MakeLabel("ShopSeason", shopView, {0, 392, 0}, 600, 26, 16, 12, kCaption);
-  layerui::MakeSprite("ShopTower", shopView, {-250, 300, 0}, 100, 120, "awar_tower", Color::FromBytes(0x8a, 0x9a, 0xc0), 12);
+  layerui::MakeSprite("ShopTower", shopView, {-250, 300, 0}, 100, 120, "awar_tower", Color::FromBytes(0x8a, 0x9a, 0xc0),
+                      12);
   i_labelShopTowerSkin = layerui::MakeLabel("ShopTowerSkin", shopView, {-250, 228, 0}, 120, 24, 14, 13, kCaption);
   i_labelTowerStats = layerui::MakeLabel("TowerStats", shopView, {60, 340, 0}, 440, 28, 18, 12, kText);
   i_labelTowerSkill = layerui::MakeLabel("TowerSkill", shopView, {60, 300, 0}, 440, 44, 14, 12, kCaption);
@@ -304,8 +311,9 @@ void AWarInfoPanel::Awake() {
   for (int i = 0; i < kTiles; ++i) {
     const float x = i % 2 == 0 ? -172.0f : 172.0f;
     const float y = 120.0f - 150.0f * static_cast<float>(i / 2);
-    i_shopItems[static_cast<std::size_t>(i)] =
-        AwarShopItem::Make(*shopView, ("Upgrade" + std::to_string(i + 2)).c_str(), {x, y, 0});
+    i_shopItems[static_cast<std::size_t>(i)] = AwarShopItem::Make(*shopView,
+                                                                  ("Upgrade" + std::to_string(i + 2)).c_str(),
+                                                                  {x, y, 0});
   }
   layerui::MakeButton("GachaButton", shopView, {-190, -455, 0}, 230, 60, Localization::Get("AWAR_GACHA"),
                       send("OnClickAwarGacha"));
@@ -364,7 +372,8 @@ void AWarInfoPanel::Awake() {
   // the first row's number tags show.
   if (Transform* strip = m_editor->gameObject().transform().Find("Strip"))
     if (Transform* view = strip->Find("scroll"))
-      if (auto* clip = view->gameObject().GetComponent<engine::ui::Panel>()) clip->SetClipRegion(0, kRosterClipY, 720, kRosterClipHeight);
+      if (auto* clip = view->gameObject().GetComponent<engine::ui::Panel>())
+        clip->SetClipRegion(0, kRosterClipY, 720, kRosterClipHeight);
   if (Transform* dim = m_editor->gameObject().transform().Find("BottomDim")) dim->SetLocalPosition({0, 40, 0});
 
   m_powerup = AwarPowerupPopup::Make(*self);
@@ -517,7 +526,8 @@ void AWarInfoPanel::SetInfo(const std::string& text) {
   i_labelTowerSkin->SetText(m_strTowerSkin);
   i_labelShopTowerSkin->SetText(m_strTowerSkin);
   // 6. The info line: the daily settlement hour on the device's clock.
-  i_labelInfo->SetText(Format(Localization::Get("AWAR_MAIN_INFO_2"), Format("{0:D2}", LocalHour(gm.Setting("RANKING_TIME_2")))));
+  i_labelInfo->SetText(Format(Localization::Get("AWAR_MAIN_INFO_2"),
+                              Format("{0:D2}", LocalHour(gm.Setting("RANKING_TIME_2")))));
   // 7. and 8. Tickets and the refill.
   m_tickets.tickets = a->ticket;
   m_tickets.maxTickets = a->maxTicket;
@@ -530,7 +540,8 @@ void AWarInfoPanel::SetInfo(const std::string& text) {
   SetTicketLabels();
   StopRoutine(m_ticketRoutine);
   if (m_tickets.tickets != m_tickets.maxTickets) m_ticketRoutine = StartRoutine(CO_Ticket());
-  i_labelReset->SetText(Format("{0} ({1}/{2})", Localization::Get("AWAR_RESET_SUBMIT"), m_nMaxReset - m_nReset, m_nMaxReset));
+  i_labelReset->SetText(Format("{0} ({1}/{2})", Localization::Get("AWAR_RESET_SUBMIT"), m_nMaxReset - m_nReset,
+                               m_nMaxReset));
   const bool canReset = m_nReset < m_nMaxReset;
   i_buttonReset->SetEnabled(canReset);
   if (auto* s = i_buttonReset->gameObject().GetComponent<engine::ui::Sprite>())
@@ -538,7 +549,8 @@ void AWarInfoPanel::SetInfo(const std::string& text) {
   // 9. The season.
   StopRoutine(m_seasonRoutine);
   if (m_nSeasonRemainTime > 0) m_seasonRoutine = StartRoutine(CO_Season());
-  else for (auto* l : {i_labelSeason, i_labelShopSeason}) l->SetText("");
+  else
+    for (auto* l : {i_labelSeason, i_labelShopSeason}) l->SetText("");
   // 10. A promotion series begins.
   if (Account().bAwarPromotion) {
     if (m_resultPopup) m_resultPopup->ShowStartPromoPopup(a->level.value_or(m_nGradeLevel));
@@ -561,7 +573,9 @@ void AWarInfoPanel::SetInfo(const std::string& text) {
   m_dicUpgradeLevel = {{2, a->power},         {3, a->defense},       {4, a->skill},         {5, a->attributes[0]},
                        {6, a->attributes[1]}, {7, a->attributes[2]}, {8, a->attributes[3]}, {9, a->attributes[4]}};
   for (int i = 0; i < kTiles; ++i)
-    if (i_shopItems[static_cast<std::size_t>(i)]->SetAwarShopItem(i + 2, m_dicUpgradeLevel[static_cast<std::size_t>(i)].second, this))
+    if (i_shopItems[static_cast<std::size_t>(i)]->SetAwarShopItem(i + 2,
+                                                                  m_dicUpgradeLevel[static_cast<std::size_t>(i)].second,
+                                                                  this))
       m_bShopAlert = true;
   Show(i_objShopAlert, m_bShopAlert);
   // 13. The gacha.
@@ -572,8 +586,8 @@ void AWarInfoPanel::SetInfo(const std::string& text) {
     const std::int64_t dayStart = now - ((now % 86400) + 86400) % 86400;
     std::int64_t open = dayStart + static_cast<std::int64_t>(gm.Setting("ARENA_OPEN_TIME")) * 3600;
     if (open <= now) open += 86400;
-    i_labelGachaDesc->SetText(
-        Format(Localization::Get("AWAR_GACHA_DESC"), CTimerManager::GetVeryShortTimeString(static_cast<int>(open - now))));
+    i_labelGachaDesc->SetText(Format(Localization::Get("AWAR_GACHA_DESC"),
+                                     CTimerManager::GetVeryShortTimeString(static_cast<int>(open - now))));
   }
   // 14. The package offer.
   if (a->level) SetPackages();
@@ -603,7 +617,8 @@ void AWarInfoPanel::LateUpdate() {
   for (int s = kFirstCoveredSlot; s < kSlots; ++s) {
     LadderSlotButton* cell = m_editor ? m_editor->slot(1, s) : nullptr;
     Transform* hero = cell ? cell->gameObject().transform().Find("Hero") : nullptr;
-    if (auto* token = hero ? hero->gameObject().GetComponent<engine::figure::Figure>() : nullptr) token->SetEnabled(!covered);
+    if (auto* token = hero ? hero->gameObject().GetComponent<engine::figure::Figure>() : nullptr)
+      token->SetEnabled(!covered);
   }
 }
 
@@ -707,8 +722,9 @@ void AWarInfoPanel::RefreshPlayBonus(const std::string& text) {
     return;
   }
   i_labelBonus->SetText(Format("{0}/{1}", a->bonus, a->maxBonus));
-  m_fBonusGauge = a->maxBonus > 0 ? std::clamp(static_cast<float>(a->bonus) / static_cast<float>(a->maxBonus), 0.0f, 1.0f)
-                                  : 0.0f;
+  m_fBonusGauge = a->maxBonus > 0
+                      ? std::clamp(static_cast<float>(a->bonus) / static_cast<float>(a->maxBonus), 0.0f, 1.0f)
+                      : 0.0f;
   i_spriteBonusGauge->SetFillAmount(m_fBonusGauge);
   Show(i_objBonusFull, a->bonus >= a->maxBonus);
   AlertUI::Instance().Show(true);
@@ -820,8 +836,8 @@ void AWarInfoPanel::BuyProcess(const std::string& text) {
   const auto a = net::awar::ReadMain(text);
   if (a && a->shopDetail && *a->shopDetail >= 2 && *a->shopDetail <= 9) {
     const int kind = *a->shopDetail;
-    const int levels[] = {a->power, a->defense, a->skill, a->attributes[0], a->attributes[1],
-                          a->attributes[2], a->attributes[3], a->attributes[4]};
+    const int levels[] = {a->power,         a->defense,       a->skill,         a->attributes[0],
+                          a->attributes[1], a->attributes[2], a->attributes[3], a->attributes[4]};
     const int level = levels[kind - 2];
     if (level != 0) m_powerup->ShowPowerupResult(kind, level);
   }

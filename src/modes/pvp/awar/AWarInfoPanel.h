@@ -158,10 +158,10 @@ class AWarInfoPanel : public LobbyPanel {
   int m_nSeasonRemainTime = 0;
   int m_nGachaPrice = 0;
   bool m_bShopAlert = false;
-  bool m_bAnswered = false;     // a main answer has been drawn since opening
-  bool m_bGameStart = false;    // a start request is out
+  bool m_bAnswered = false;   // a main answer has been drawn since opening
+  bool m_bGameStart = false;  // a start request is out
   bool m_bFirstPanel = false;
-  float m_fBonusGauge = 1.0f;   // the play-bonus gauge (filled only by the bonus answer)
+  float m_fBonusGauge = 1.0f;  // the play-bonus gauge (filled only by the bonus answer)
   std::string m_strTowerSkin;
   std::pair<float, float> m_packageClip{0, 0};
   AWarDefenderInfo m_defenderInfoData;

@@ -16,7 +16,8 @@ namespace modes {
 AwarInfoHeroButton* AwarInfoHeroButton::Attach(GameObject& cell) {
   if (auto* b = cell.GetComponent<AwarInfoHeroButton>()) return b;
   auto* b = cell.AddComponent<AwarInfoHeroButton>();
-  b->i_spriteLock = layerui::MakeSprite("AwarLock", &cell, {0, 0, 0}, 150, 150, "00_lock_slot", Color{0, 0, 0, 0.2f}, 30);
+  b->i_spriteLock = layerui::MakeSprite("AwarLock", &cell, {0, 0, 0}, 150, 150, "00_lock_slot", Color{0, 0, 0, 0.2f},
+                                        30);
   b->i_spriteLock->gameObject().SetActive(false);
   b->i_labelNumber = layerui::MakeLabel("AwarNumber", &cell, {0, 82, 0}, 160, 34, 26, 31);
   b->i_objPrice = GameObject::Create("AwarPrice", &cell);
@@ -31,7 +32,8 @@ std::string AwarInfoHeroButton::NumberTag(int number) {
 }
 
 int AwarInfoHeroButton::SlotPrice(int number) {
-  const auto* row = CGameManager::Instance().GameData().dicItemPriceData.Find("AWAR_OPEN_SLOT_" + std::to_string(number));
+  const auto* row = CGameManager::Instance().GameData().dicItemPriceData.Find("AWAR_OPEN_SLOT_" +
+                                                                              std::to_string(number));
   if (!row || !*row) return 0;
   const std::string& text = (*row)->strPrice;
   const std::size_t cut = text.find('_');

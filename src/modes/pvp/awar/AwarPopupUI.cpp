@@ -24,8 +24,9 @@ void AwarPopupUI::Awake() {
   i_tweenCamera = layer.tween;
   i_objReward = GameObject::Create("RewardView", layer.zoom);
   m_board = i_objReward->AddComponent<CommonRewardDetail>();
-  layerui::MakeButton("Close", i_objReward, {0, -540, 0}, 220, 64, Localization::Get("BUTTON_CLOSE"),
-                      [this] { OnPressCancel(); }, nullptr, 10);
+  layerui::MakeButton(
+      "Close", i_objReward, {0, -540, 0}, 220, 64, Localization::Get("BUTTON_CLOSE"), [this] { OnPressCancel(); },
+      nullptr, 10);
   SetFrameParts(i_tweenCamera, {i_objReward});
 }
 

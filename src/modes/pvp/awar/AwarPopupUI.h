@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/ui/OverlayPopupFrame.h"
-#include "engine/objects/Ref.h"
 #include "engine/messages/Value.h"
+#include "engine/objects/Ref.h"
 
 class CommonRewardDetail;
 

@@ -42,7 +42,8 @@ AwarPowerupItem* AwarPowerupItem::Make(GameObject& parent, const char* name, eng
   GameObject* root = GameObject::Create(name, &parent);
   root->transform().SetLocalPosition(pos);
   auto* item = root->AddComponent<AwarPowerupItem>();
-  item->i_spriteIcon = layerui::MakeSprite("Icon", root, {0, 80, 0}, 80, 80, "annihilation_upgrade_2", Color::White(), 72);
+  item->i_spriteIcon = layerui::MakeSprite("Icon", root, {0, 80, 0}, 80, 80, "annihilation_upgrade_2", Color::White(),
+                                           72);
   item->i_labelLevel = layerui::MakeLabel("Level", root, {0, 25, 0}, 200, 30, 20, 73);
   GameObject* line1 = GameObject::Create("Line1", root);
   item->i_objLine2 = GameObject::Create("Line2", root);
@@ -78,13 +79,19 @@ AwarPowerupItem::Lines AwarPowerupItem::Compute(int kind, int level) {
       l.plus2 = Plus(now.nHP, before.nHP);
       break;
     case 4:
-      l.title1 = Format("{0} {1}.{2}", Localization::Get(Format("HERO_SKILL_NAME_{0}", now.activeSkillInfo ? now.activeSkillInfo->nSkillId : 0)),
+      l.title1 = Format("{0} {1}.{2}",
+                        Localization::Get(Format("HERO_SKILL_NAME_{0}",
+                                                 now.activeSkillInfo ? now.activeSkillInfo->nSkillId : 0)),
                         Localization::Get("BASIC_LV"), level);
       l.value1 = AWarInfoPanel::SkillText(now);
       break;
-    case 5: case 6: case 7: case 8: case 9:
-      l.title1 = Format("{0} {1}.{2}", Localization::Get(Format("AWAR_UPGRADE_{0}", kind)), Localization::Get("BASIC_LV"),
-                        level);
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+      l.title1 = Format("{0} {1}.{2}", Localization::Get(Format("AWAR_UPGRADE_{0}", kind)),
+                        Localization::Get("BASIC_LV"), level);
       l.value1 = Format(Localization::Get(Format("AWAR_GUARDIAN_BUFF_DESC_{0}", kind)), level - 1);
       break;
     default: break;

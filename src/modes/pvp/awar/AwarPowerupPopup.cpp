@@ -24,7 +24,8 @@ AwarPowerupPopup* AwarPowerupPopup::Make(GameObject& parent) {
   auto hide = [self] {
     if (AwarPowerupPopup* q = self.Get()) q->Hide();
   };
-  auto box = [&](const char* name, int w, int h, engine::ui::Label*& title, AwarPowerupItem* (&items)[2], bool vertical) {
+  auto box = [&](const char* name, int w, int h, engine::ui::Label*& title, AwarPowerupItem*(&items)[2],
+                 bool vertical) {
     GameObject* o = GameObject::Create(name, root);
     auto* shade = layerui::MakeSprite("Shade", o, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 70);
     shade->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(hide);

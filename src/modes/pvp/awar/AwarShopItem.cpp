@@ -41,13 +41,16 @@ int Need(const std::vector<std::int32_t>& list, int level) {
 // The owned count of a price code's item ("P101" -> item 101; "C" the coins).
 int Owned(const std::string& code) {
   if (code.empty()) return 0;
-  if (code == "C") return static_cast<int>(std::min<std::int64_t>(CUserData::Instance().userInfoData.nCoins, INT32_MAX));
+  if (code == "C")
+    return static_cast<int>(std::min<std::int64_t>(CUserData::Instance().userInfoData.nCoins, INT32_MAX));
   return CUtils::GetItemCount(CUtils::ParseInt(code.substr(1)));
 }
 
 }  // namespace
 
-void AwarShopItem::Bind(engine::ClassBinder<AwarShopItem>& b) { b.Method("OnClickBuyButton", &AwarShopItem::OnClickBuyButton); }
+void AwarShopItem::Bind(engine::ClassBinder<AwarShopItem>& b) {
+  b.Method("OnClickBuyButton", &AwarShopItem::OnClickBuyButton);
+}
 
 AwarShopItem* AwarShopItem::Make(GameObject& parent, const char* name, engine::Vec3 pos) {
   GameObject* root = GameObject::Create(name, &parent);
@@ -56,7 +59,8 @@ AwarShopItem* AwarShopItem::Make(GameObject& parent, const char* name, engine::V
   layerui::MakeSprite("BG", root, {0, 0, 0}, 330, 150, "awar_shop_tile", Color::FromBytes(0x30, 0x36, 0x50), 11);
   t->i_labelTitle = layerui::MakeLabel("Title", root, {30, 50, 0}, 250, 30, 18, 13);
   t->i_labelTitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  t->i_spriteIcon = layerui::MakeSprite("Icon", root, {-130, 40, 0}, 56, 56, "annihilation_upgrade_2", Color::White(), 12);
+  t->i_spriteIcon = layerui::MakeSprite("Icon", root, {-130, 40, 0}, 56, 56, "annihilation_upgrade_2", Color::White(),
+                                        12);
   for (int i = 0; i < 2; ++i) {
     const float x = -60.0f + 140.0f * static_cast<float>(i);
     t->i_spriteItem[i] = layerui::MakeSprite(i == 0 ? "Item1" : "Item2", root, {x - 50, 8, 0}, 28, 28, "00_coin_icon",
@@ -65,15 +69,17 @@ AwarShopItem* AwarShopItem::Make(GameObject& parent, const char* name, engine::V
     t->i_labelCount[i]->SetOverflow(engine::ui::Overflow::ShrinkContent);
   }
   engine::Ref<AwarShopItem> self(t);
-  t->i_button = layerui::MakeButton("BuyButton", root, {40, -42, 0}, 200, 50, "",
-                                    [self] {
-                                      if (AwarShopItem* p = self.Get()) p->OnClickBuyButton();
-                                    },
-                                    &t->i_labelButton, 13);
+  t->i_button = layerui::MakeButton(
+      "BuyButton", root, {40, -42, 0}, 200, 50, "",
+      [self] {
+        if (AwarShopItem* p = self.Get()) p->OnClickBuyButton();
+      },
+      &t->i_labelButton, 13);
   t->i_spriteButton = t->i_button->gameObject().GetComponent<engine::ui::Sprite>();
   t->i_labelButton->SetOverflow(engine::ui::Overflow::ShrinkContent);
   t->i_objAlert = &layerui::MakeSprite("Alert", root, {150, 60, 0}, 22, 22, "00_alert_mark",
-                                       Color::FromBytes(0xff, 0x40, 0x40), 15)->gameObject();
+                                       Color::FromBytes(0xff, 0x40, 0x40), 15)
+                       ->gameObject();
   t->i_objAlert->SetActive(false);
   return t;
 }
@@ -90,9 +96,9 @@ bool AwarShopItem::SetAwarShopItem(int kind, int level, AWarInfoPanel* panel) {
   const TowerUpgradePriceInfo* row = PriceRow(kind);
   const std::string codes[2] = {row ? row->strItem1 : "", row ? row->strItem2 : ""};
   for (int i = 0; i < 2; ++i)
-    i_spriteItem[i]->SetSpriteName(codes[i] == "C" ? std::string("00_coin_icon")
-                                                   : codes[i].empty() ? std::string()
-                                                                      : "item_thumbnail_" + codes[i].substr(1));
+    i_spriteItem[i]->SetSpriteName(codes[i] == "C"    ? std::string("00_coin_icon")
+                                   : codes[i].empty() ? std::string()
+                                                      : "item_thumbnail_" + codes[i].substr(1));
   if (row && level < row->nMaxLevel) {
     i_button->SetEnabled(true);
     i_spriteButton->SetSpriteName("00_button_gold_blue_s");
@@ -141,8 +147,11 @@ std::string AwarShopItem::UpgradeInfo(int kind, int level) {
     case 2: return Format(Localization::Get("AWAR_UPGRADE_INFO_ATTACK"), b.nAttack, a.nAttack);
     case 3: return Format(Localization::Get("AWAR_UPGRADE_INFO_DEFENSE"), b.nHP, a.nHP, b.nDefense, a.nDefense);
     case 4: return Format(Localization::Get("AWAR_UPGRADE_INFO_SKILL"), level, level + 1);
-    case 5: case 6: case 7: case 8: case 9:
-      return Format(Localization::Get(kKeys[kind - 5]), level - 1, level);
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9: return Format(Localization::Get(kKeys[kind - 5]), level - 1, level);
     default: return "";
   }
 }
