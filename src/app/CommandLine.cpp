@@ -147,7 +147,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 
 std::string CommandLine::Usage() {
   return "usage: tessar [options]\n"
-         "  --headless          no window; virtual clock, as fast as the machine goes\n"
+         "  --headless          no window; with --seconds or --play a virtual clock, as fast as the\n"
+         "                      machine goes; else real time, sleeping between frames\n"
          "  --seconds S         stop after S seconds\n"
          "  --seed N            seed the random source\n"
          "  --device-time T     start the device clock at T (UTC seconds since 1970); it moves with the run\n"

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   // servers stop at once instead of waiting on connections kept alive.
   std::unique_ptr<sandbox::Server> localServers;
   engine::EngineOptions options;
-  options.realClock = !cl->headless;
+  options.realClock = app::RunsAtRealTime(*cl);
   options.dataDir = dataDir;
   options.seed = cl->seed;
   engine::Engine engine(options);
