@@ -19,6 +19,7 @@
 
 #include "engine/application/Log.h"
 #include "engine/objects/FrameCaches.h"
+#include "engine/objects/SameBits.h"
 
 #ifndef TESSAR_SOURCE_ASSETS_DIR
 #define TESSAR_SOURCE_ASSETS_DIR "assets"
@@ -118,6 +119,28 @@ struct CachedPicture {
   std::vector<Run> runs;
   std::vector<std::uint32_t> rowRuns;
 };
+// A kept picture stretched over a box that runs past the screen (a background larger than the
+// screen, a picture larger than the largest one made): what the renderer's copy leaves on a
+// screen of that size, as a picture of the screen's size, kept for the picture, its cut and
+// the box, so that drawing it again writes those pixels in place of stretching the picture
+// anew. The renderer stretches such a copy into a picture of the whole box first, then blends
+// that over the screen, so the kept pixels (the stretched picture's, before the blend) give its
+// pixels over any screen. Made on the second draw of the same box in a row: a picture sliding
+// past the edge is left to the renderer.
+struct StretchedPicture {
+  const CachedPicture* from = nullptr;
+  SDL_Rect src{0, 0, 0, 0};
+  SDL_FRect dst{0, 0, 0, 0};
+  int screenW = 0, screenH = 0;
+  bool made = false;  // false: seen once, not made yet
+  CachedPicture shown;
+};
+constexpr std::size_t kMaxStretched = 4;  // each as large as the screen
+std::vector<StretchedPicture>& Stretched() {
+  static std::vector<StretchedPicture> kept;
+  return kept;
+}
+
 std::unordered_map<std::string, CachedPicture>& Pictures() {
   static std::unordered_map<std::string, CachedPicture> m;
   return m;
@@ -145,6 +168,7 @@ void DropBases() {
 }
 
 void DropPictures() {
+  Stretched().clear();
   for (auto& [k, p] : Pictures())
     if (p.texture) SDL_DestroyTexture(p.texture);
   Pictures().clear();
@@ -507,23 +531,39 @@ struct Painter {
     for (const Vec2& p : pts) {
       x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
-    auto inside = [&](float x, float y) {
-      bool in = false;
-      for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        const Vec2 a = pts[i], b = pts[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+    // A sample is inside when an odd number of edges crosses its row to its right: the edges
+    // crossing a row of samples, and where, are the same for every sample of the row, so they
+    // are found once a row and sorted, and each sample counts those right of it as the row is
+    // walked from the left (the same crossings and comparisons as asking each sample alone).
+    const int ix0 = std::max(0, static_cast<int>(x0)), ix1 = std::min(w - 1, static_cast<int>(x1));
+    std::vector<float> crossings[4];
+    std::vector<int> counts(static_cast<std::size_t>(std::max(0, ix1 - ix0 + 1)));
+    for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(h - 1, static_cast<int>(y1)); ++y) {
+      std::fill(counts.begin(), counts.end(), 0);
+      for (int sy = 0; sy < 4; ++sy) {
+        const float fy = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f;
+        std::vector<float>& at = crossings[sy];
+        at.clear();
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+          const Vec2 a = pts[i], b = pts[j];
+          if ((a.y > fy) != (b.y > fy)) {
+            // A crossing that is not a number is right of no sample (a comparison with it fails).
+            const float xc = (b.x - a.x) * (fy - a.y) / (b.y - a.y) + a.x;
+            if (!std::isnan(xc)) at.push_back(xc);
+          }
+        }
+        std::sort(at.begin(), at.end());
+        std::size_t left = 0;  // crossings at or left of the sample
+        for (int x = ix0; x <= ix1; ++x)
+          for (int sx = 0; sx < 4; ++sx) {
+            const float fx = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f;
+            while (left < at.size() && !(fx < at[left])) ++left;
+            counts[static_cast<std::size_t>(x - ix0)] += static_cast<int>((at.size() - left) & 1u);
+          }
       }
-      return in;
-    };
-    for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(h - 1, static_cast<int>(y1)); ++y)
-      for (int x = std::max(0, static_cast<int>(x0)); x <= std::min(w - 1, static_cast<int>(x1)); ++x) {
-        int n = 0;
-        for (int sy = 0; sy < 4; ++sy)
-          for (int sx = 0; sx < 4; ++sx)
-            n += inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f,
-                        static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f);
-        if (n) Blend(x, y, c, static_cast<float>(n) / 16.0f);
-      }
+      for (int x = ix0; x <= ix1; ++x)
+        if (const int n = counts[static_cast<std::size_t>(x - ix0)]) Blend(x, y, c, static_cast<float>(n) / 16.0f);
+    }
   }
   void Star(float cx, float cy, float r, Color c) {
     std::vector<Vec2> pts;
@@ -1272,14 +1312,94 @@ void WriteRuns(const ScreenPixels& screen, const CachedPicture& pic, const SDL_R
       const int x0 = std::max<int>(run.x0, xLo), x1 = std::min<int>(run.x1, xHi);
       if (x0 >= x1) continue;
       if (fade < 255u) {
-        for (int x = x0; x < x1; ++x) to[x] = FadedOver(from[x], to[x], fade);
+        // A shade or a faded panel is mostly one colour over stretches of one colour: a pixel
+        // like the last one (the same picture's over the same screen's) blends to the same.
+        std::uint32_t lastFrom = from[x0], lastTo = to[x0], lastOut = FadedOver(lastFrom, lastTo, fade);
+        for (int x = x0; x < x1; ++x) {
+          const std::uint32_t f = from[x], t = to[x];
+          if (f != lastFrom || t != lastTo) {
+            lastFrom = f;
+            lastTo = t;
+            lastOut = FadedOver(f, t, fade);
+          }
+          to[x] = lastOut;
+        }
       } else if (run.opaque) {
         std::memcpy(to + x0, from + x0, static_cast<std::size_t>(x1 - x0) * 4);
       } else {
-        for (int x = x0; x < x1; ++x) to[x] = Over(from[x], to[x]);
+        std::uint32_t lastFrom = from[x0], lastTo = to[x0], lastOut = Over(lastFrom, lastTo);
+        for (int x = x0; x < x1; ++x) {
+          const std::uint32_t f = from[x], t = to[x];
+          if (f != lastFrom || t != lastTo) {
+            lastFrom = f;
+            lastTo = t;
+            lastOut = Over(f, t);
+          }
+          to[x] = lastOut;
+        }
       }
     }
   }
+}
+
+// The kept stretch of a picture's cut over a box that runs at least a pixel past the screen's
+// edge (see StretchedPicture), made on the second draw in a row of the same cut and box; null
+// while it is not kept, or for a box inside the screen (the renderer stretches and blends
+// those in one pass, its own way).
+const CachedPicture* KeptStretched(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src,
+                                   const SDL_FRect& dst) {
+  SDL_Surface* target = canvas.target();
+  if (!target) return nullptr;
+  const int w = target->w, h = target->h;
+  const bool pastEdge = dst.x <= -1.0f || dst.y <= -1.0f || dst.x + dst.w >= static_cast<float>(w) + 1.0f ||
+                        dst.y + dst.h >= static_cast<float>(h) + 1.0f;
+  if (!pastEdge) return nullptr;
+  auto same = [&](const StretchedPicture& k) {
+    return k.from == &pic && k.src.x == src.x && k.src.y == src.y && k.src.w == src.w && k.src.h == src.h &&
+           SameBits(k.dst, dst) && k.screenW == w && k.screenH == h;
+  };
+  auto& kept = Stretched();
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const StretchedPicture& k) { return k.from == &pic; });
+  if (it != kept.end() && same(*it) && it->made) return &it->shown;
+  if (it == kept.end() || !same(*it)) {
+    // Seen for the first time (or at another box): noted, drawn by the renderer this time.
+    if (it == kept.end()) {
+      if (kept.size() >= kMaxStretched) kept.erase(kept.begin());
+      kept.emplace_back();
+      it = kept.end() - 1;
+    }
+    *it = StretchedPicture{&pic, src, dst, w, h, false, {}};
+    return nullptr;
+  }
+  // The same box again: the renderer's stretch of the picture, copied without a blend into a
+  // clear screen of the same size, is what it blends over the screen.
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pic.pixels.data()), pic.w, pic.h,
+                                                         32, pic.w * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* into = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = into ? SDL_CreateSoftwareRenderer(into) : nullptr;
+  SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
+  bool ok = t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE) == 0 && SDL_RenderCopyF(r, t, &src, &dst) == 0 &&
+            SDL_RenderFlush(r) == 0 && into->format->format == SDL_PIXELFORMAT_ARGB8888 && into->pitch == w * 4;
+  CachedPicture shown;
+  if (ok) {
+    shown.w = w;
+    shown.h = h;
+    shown.box = {0, 0, w, h};
+    const auto* p = static_cast<const std::uint32_t*>(into->pixels);
+    shown.pixels.assign(p, p + static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    FindRuns(shown);
+  }
+  if (t) SDL_DestroyTexture(t);
+  if (r) SDL_DestroyRenderer(r);
+  if (into) SDL_FreeSurface(into);
+  if (from) SDL_FreeSurface(from);
+  if (!ok) {
+    kept.erase(it);
+    return nullptr;
+  }
+  it->shown = std::move(shown);
+  it->made = true;
+  return &it->shown;
 }
 
 // Copies a kept picture (the part `src`) to the pixel box from tl to br: at its own size in
@@ -1302,6 +1422,14 @@ void Blit(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, V
       if (fade > 0) WriteRuns(screen, pic, src, {at.x, at.y}, fade);
       return;
     }
+  }
+  if (!exact && inside && fade == 255 && !pic.pixels.empty()) {
+    const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    if (const ScreenPixels screen = DirectScreen(canvas); screen.pixels)
+      if (const CachedPicture* shown = KeptStretched(canvas, pic, src, dst)) {
+        WriteRuns(screen, *shown, {0, 0, shown->w, shown->h}, {0, 0}, 255);
+        return;
+      }
   }
   SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(pic.texture, fade);
@@ -1590,6 +1718,7 @@ std::size_t Art::CachedPictures() { return Pictures().size(); }
 
 void Art::ForgetRenderer(SDL_Renderer* renderer) {
   DropBases();
+  Stretched().clear();
   auto& byRenderer = KeysByRenderer();
   auto it = byRenderer.find(renderer);
   if (it == byRenderer.end()) return;

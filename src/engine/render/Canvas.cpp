@@ -4,12 +4,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/objects/FrameCaches.h"
 #include "engine/render/Art.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Picture.h"
@@ -47,6 +51,64 @@ constexpr std::size_t kMaxCachedTexts = 512;
 std::map<std::pair<SDL_Renderer*, std::uint64_t>, SDL_Texture*>& PictureTextures() {
   static std::map<std::pair<SDL_Renderer*, std::uint64_t>, SDL_Texture*> m;
   return m;
+}
+
+// A translucent fill as the software renderer blends it into an ARGB screen: the colour
+// premultiplied by its alpha, then each channel of the screen's pixel (its alpha too) scaled by
+// the alpha's remainder and the colour's part added, each product divided by 255 and rounded
+// down. `keep[x]` is the screen's channel value x scaled, `add` the colour's parts (A, R, G, B).
+struct FillBlend {
+  std::uint8_t keep[256];
+  std::uint32_t add[4];
+  FillBlend(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    const unsigned rest = 255u - a;
+    for (unsigned x = 0; x < 256; ++x) keep[x] = static_cast<std::uint8_t>(rest * x / 255u);
+    add[0] = a;
+    add[1] = r * static_cast<unsigned>(a) / 255u;
+    add[2] = g * static_cast<unsigned>(a) / 255u;
+    add[3] = b * static_cast<unsigned>(a) / 255u;
+  }
+  std::uint32_t Over(std::uint32_t d) const {
+    return (keep[d >> 24] + add[0]) << 24 | (keep[(d >> 16) & 0xffu] + add[1]) << 16 |
+           (keep[(d >> 8) & 0xffu] + add[2]) << 8 | (keep[d & 0xffu] + add[3]);
+  }
+};
+
+// Whether FillBlend gives the renderer's own blended fills on this machine, checked once (a
+// fill of every alpha over every channel value, in a few colours); when not, translucent fills
+// are left to the renderer.
+bool FillBlendMatchesRenderer() {
+  static const bool same = [] {
+    constexpr int kW = 256, kH = 256;  // x: the screen's channel values, y: the fill's alpha
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = dst ? SDL_CreateSoftwareRenderer(dst) : nullptr;
+    bool ok = r != nullptr && SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND) == 0;
+    const Uint8 colours[][3] = {{0, 0, 0}, {255, 255, 255}, {200, 30, 91}};
+    auto screen = [](int x) {
+      const auto v = static_cast<std::uint32_t>(x);
+      return ((v * 13u) & 0xffu) << 24 | v << 16 | (255u - v) << 8 | ((v * 37u + 11u) & 0xffu);
+    };
+    for (const auto& c : colours) {
+      if (!ok) break;
+      auto* p = static_cast<std::uint32_t*>(dst->pixels);
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) p[y * (dst->pitch / 4) + x] = screen(x);
+      for (int a = 0; a < kH && ok; ++a) {
+        const SDL_Rect row{0, a, kW, 1};
+        ok = SDL_SetRenderDrawColor(r, c[0], c[1], c[2], static_cast<Uint8>(a)) == 0 &&
+             SDL_RenderFillRect(r, &row) == 0;
+      }
+      ok = ok && SDL_RenderFlush(r) == 0;
+      for (int a = 0; a < kH && ok; ++a) {
+        const FillBlend blend(c[0], c[1], c[2], static_cast<Uint8>(a));
+        for (int x = 0; x < kW && ok; ++x) ok = p[a * (dst->pitch / 4) + x] == blend.Over(screen(x));
+      }
+    }
+    if (r) SDL_DestroyRenderer(r);
+    if (dst) SDL_FreeSurface(dst);
+    return ok;
+  }();
+  return same;
 }
 
 void SetColor(SDL_Renderer* r, Color c) {
@@ -116,8 +178,65 @@ void Canvas::FillRect(const Rect& r, Color c) {
   const Vec2 tl = screen_.ToPixels({r.x, r.top()});
   const Vec2 br = screen_.ToPixels({r.right(), r.y});
   SDL_FRect fr{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+  if (c.a < 1.0f && BlendOverClip(fr, c)) return;
   SetColor(renderer_, c);
   SDL_RenderFillRectF(renderer_, &fr);
+}
+
+bool Canvas::BlendOverClip(const SDL_FRect& fr, Color c) {
+  // A translucent fill over all the renderer draws into (a popup's shade over the screen) is
+  // blended straight into a headless screen's pixels, as the renderer would blend them: the
+  // same pixels, several times faster. Only a fill past every edge of the clip by a pixel or
+  // more: its edges cover whole pixels whatever their rounding.
+  SDL_Surface* s = target_;
+  if (!s || !s->pixels || !FrameCachesOn() || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s) ||
+      s->pitch % 4 != 0)
+    return false;
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  SDL_Rect view{0, 0, 0, 0};
+  SDL_RenderGetViewport(renderer_, &view);
+  if (sx != 1.0f || sy != 1.0f || lw != 0 || lh != 0 || view.x != 0 || view.y != 0) return false;
+  SDL_Rect clip{0, 0, s->w, s->h};
+  if (view.w > 0 && view.h > 0) SDL_IntersectRect(&clip, &view, &clip);
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect cr{0, 0, 0, 0};
+    SDL_RenderGetClipRect(renderer_, &cr);
+    if (!SDL_IntersectRect(&cr, &clip, &clip)) return true;  // nothing of it shows
+  }
+  if (clip.w <= 0 || clip.h <= 0) return true;
+  const bool covers = fr.x <= static_cast<float>(clip.x) - 1.0f && fr.y <= static_cast<float>(clip.y) - 1.0f &&
+                      fr.x + fr.w >= static_cast<float>(clip.x + clip.w) + 1.0f &&
+                      fr.y + fr.h >= static_cast<float>(clip.y + clip.h) + 1.0f;
+  if (!covers || !FillBlendMatchesRenderer()) return false;
+  if (SDL_RenderFlush(renderer_) != 0) return false;  // what the renderer has queued lands first
+  const FillBlend blend(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  // Four pixels at a time as sixteen channel bytes (B, G, R, A in memory on a little-endian
+  // machine), each scaled as FillBlend scales it: rest * x / 255 rounded down is
+  // (n + 1 + n / 256) / 256 for every n = rest * x up to 255 * 255, which the compiler makes
+  // into vector steps.
+  const unsigned rest = 255u - Byte(c.a);
+  std::uint8_t add[16];
+  for (int j = 0; j < 16; ++j) add[j] = static_cast<std::uint8_t>(blend.add[3 - (j % 4)]);
+  const bool bytes = std::endian::native == std::endian::little;
+  const int pitch = s->pitch / 4;
+  for (int y = clip.y; y < clip.y + clip.h; ++y) {
+    std::uint32_t* row = static_cast<std::uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+    int x = clip.x;
+    const int end = clip.x + clip.w;
+    if (bytes)
+      for (; x + 4 <= end; x += 4) {
+        auto* b = reinterpret_cast<std::uint8_t*>(row + x);
+        for (int j = 0; j < 16; ++j) {
+          const unsigned n = rest * b[j];
+          b[j] = static_cast<std::uint8_t>(((n + 1u + (n >> 8)) >> 8) + add[j]);
+        }
+      }
+    for (; x < end; ++x) row[x] = blend.Over(row[x]);
+  }
+  return true;
 }
 
 void Canvas::OutlineRect(const Rect& r, Color c, float t) {

@@ -2,7 +2,8 @@
 // renderer's own copies and blends (the long way, a canvas that does not know its surface),
 // over a busy background, at the picture's own size and cut, at the screen's edges, under a
 // clip, faded, tinted and greyed; and a picture that changes (its recipe, size, tint, or the
-// decoded picture a texture shows) is drawn anew, never served stale from the kept ones.
+// decoded picture a texture shows) is drawn anew, never served stale from the kept ones;
+// translucent fills blended into the screen's pixels give the renderer's own too.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -183,6 +184,24 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
        Rect{170, -450, 50, 200},
        true},
       {"stretched (not at its own size)", "glass_faint", {-150.3f, -300.6f, 260.5f, 200.4f}},
+      // Larger than the largest picture and past every edge of the screen (a lobby background).
+      {"larger than the screen", "glass_strong", {-1200, -1200, 2400, 2400}},
+      {"larger than the screen, a floor", "stage_bg_1011", {-1200, -1300, 2400, 2500}},
+      {"larger than the screen under a clip",
+       "glass_half",
+       {-1200, -1200, 2400, 2400},
+       Color::White(),
+       false,
+       {},
+       Rect{-100, -300, 250, 123}},
+      {"larger than the largest picture, over the left edge", "glass_faint", {-2000.4f, 0.3f, 2100.5f, 90.2f}},
+      {"larger than the largest picture and cut, over the top edge",
+       "glass_strong",
+       {-100.2f, 500.7f, 333.3f, 2300.1f},
+       Color::White(),
+       false,
+       Rect{0.1f, 0, 0.8f, 0.5f}},
+      {"larger than the screen, faded", "glass_half", {-1200, -1200, 2400, 2400}, Color{1, 1, 1, 0.7f}},
   };
   Target direct, long_way;
   ASSERT_TRUE(Art::WritesIntoPixels(direct.Direct()));
@@ -194,9 +213,10 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
     long_way.Paint();
     for (Target* t : {&direct, &long_way}) {
       Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
-      // Twice: the first draw makes the picture, the second is served from the kept ones.
-      for (int round = 0; round < 2; ++round) {
-        if (round == 1) t->Paint();
+      // Three times: the first draw makes the picture, the next ones are served from the kept
+      // ones (a picture stretched past the screen's edge is kept as stretched on its second).
+      for (int round = 0; round < 3; ++round) {
+        if (round > 0) t->Paint();
         if (c.clip) canvas.PushClip(*c.clip);
         if (c.token) {
           const Vec2 centre{c.rect.x + c.rect.w * 0.5f, c.rect.y + c.rect.h * 0.5f};
@@ -223,6 +243,41 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
   Art::Draw(off, "glass_strong", {-330, -600, 500, 300}, Color::White(), false);
   Art::Draw(through, "glass_strong", {-330, -600, 500, 300}, Color::White(), false);
   EXPECT_TRUE(direct.Pixels() == long_way.Pixels());
+}
+
+// Translucent fills (a popup's shade) over the busy screen: those that cover the whole clip are
+// blended into the screen's pixels directly and give the renderer's own pixels, as do the others.
+TEST_F(ArtDrawTest, TranslucentFillsGiveTheRenderersOwnPixels) {
+  struct Fill {
+    const char* what;
+    Rect rect;
+    Color colour;
+    std::optional<Rect> clip;
+  };
+  const Fill fills[] = {
+      {"a shade over the whole screen", {-1000, -1000, 2000, 2000}, {0, 0, 0, 0.6f}},
+      {"a light shade", {-1000, -1000, 2000, 2000}, {1, 1, 1, 0.1f}},
+      {"a coloured shade, all but opaque", {-1000, -1000, 2000, 2000}, {0.8f, 0.1f, 0.35f, 0.999f}},
+      {"a shade all but clear", {-1000, -1000, 2000, 2000}, {0.2f, 0.9f, 0.5f, 0.001f}},
+      {"a shade under a clip", {-1000, -1000, 2000, 2000}, {0.1f, 0.2f, 0.7f, 0.45f}, Rect{-100, -300, 250.5f, 123}},
+      {"a shade just past the screen's edges", {-361, -641, 722, 1282}, {0, 0, 0, 0.5f}},
+      {"a shade on the screen's edges", {-360, -640, 720, 1280}, {0, 0, 0, 0.5f}},
+      {"a fill in the middle", {-100.3f, -50.6f, 200.7f, 100.2f}, {0.3f, 0.6f, 0.9f, 0.7f}},
+      {"a fill past the clip on three sides", {-1000, -1000, 2000, 1100}, {0, 0, 0, 0.6f}, Rect{-200, -200, 400, 400}},
+  };
+  Target direct, long_way;
+  for (const Fill& f : fills) {
+    direct.Paint();
+    long_way.Paint();
+    for (Target* t : {&direct, &long_way}) {
+      Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
+      if (f.clip) canvas.PushClip(*f.clip);
+      canvas.FillRect(f.rect, f.colour);
+      if (f.clip) canvas.PopClip();
+    }
+    const auto a = direct.Pixels(), b = long_way.Pixels();
+    EXPECT_TRUE(a == b) << f.what << ": first difference at " << FirstDifference(a, b, direct.surface->pitch / 4);
+  }
 }
 
 // The same picture drawn on a fresh target after the change, the long way: what a changed
