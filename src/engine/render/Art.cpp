@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -1189,6 +1190,64 @@ inline std::uint32_t FadedOver(std::uint32_t s, std::uint32_t d, std::uint32_t f
   return out;
 }
 
+// Four pixels of `Over` and of `FadedOver` at a time, channel by channel as sixteen bytes (B, G,
+// R, A in memory on a little-endian machine): the same sums of the same products, laid out so
+// that the compiler makes vector steps of them (the faded alpha is FadedOver's own). Each channel is S * a + D * (255 -
+// a), with the picture's alpha channel counted as full (S = 255); `Over` divides each product by 256, `FadedOver` by
+// 255 (for n up to 255 * 255, n / 255 rounded down is (n + 1 + n / 256) / 256).
+constexpr bool kBytesInOrder = std::endian::native == std::endian::little;
+// The four pixels' S, a and 255 - a bytes (each pixel's alpha in all four of its bytes).
+inline void Spread4(const std::uint32_t* from, std::uint32_t fade, std::uint8_t* s, std::uint8_t* a, std::uint8_t* n) {
+  std::uint32_t sv[4], av[4], nv[4];
+  for (int p = 0; p < 4; ++p) {
+    std::uint32_t alpha = from[p] >> 24;
+    if (fade < 255u) alpha = alpha * fade / 255u;
+    sv[p] = from[p] | 0xff000000u;
+    av[p] = alpha * 0x01010101u;
+    nv[p] = (255u - alpha) * 0x01010101u;
+  }
+  std::memcpy(s, sv, 16);
+  std::memcpy(a, av, 16);
+  std::memcpy(n, nv, 16);
+}
+inline void Over4(const std::uint32_t* from, std::uint32_t* to) {
+  std::uint8_t s[16], d[16], a[16], n[16], out[16];
+  Spread4(from, 255u, s, a, n);
+  std::memcpy(d, to, sizeof d);
+  for (int j = 0; j < 16; ++j)
+    out[j] = static_cast<std::uint8_t>(((unsigned{s[j]} * a[j]) >> 8) + ((unsigned{d[j]} * n[j]) >> 8));
+  std::memcpy(to, out, sizeof out);
+}
+inline void FadedOver4(const std::uint32_t* from, std::uint32_t* to, std::uint32_t fade) {
+  std::uint8_t s[16], d[16], a[16], n[16], out[16];
+  Spread4(from, fade, s, a, n);
+  std::memcpy(d, to, sizeof d);
+  auto div255 = [](unsigned v) { return (v + 1u + (v >> 8)) >> 8; };
+  for (int j = 0; j < 16; ++j)
+    out[j] = static_cast<std::uint8_t>(div255(unsigned{s[j]} * a[j]) + div255(unsigned{d[j]} * n[j]));
+  std::memcpy(to, out, sizeof out);
+}
+// Blends a run four pixels at a time; four like the last four (the picture's and the screen's
+// pixels, a faded panel over a plain part of the screen) take the last four's result.
+template <typename Four>
+inline int BlendRun4(const std::uint32_t* from, std::uint32_t* to, int x, int x1, Four four) {
+  std::uint32_t lastFrom[4] = {}, lastTo[4] = {}, lastOut[4] = {};
+  bool last = false;
+  for (; x + 4 <= x1; x += 4) {
+    if (last && std::memcmp(from + x, lastFrom, sizeof lastFrom) == 0 &&
+        std::memcmp(to + x, lastTo, sizeof lastTo) == 0) {
+      std::memcpy(to + x, lastOut, sizeof lastOut);
+      continue;
+    }
+    std::memcpy(lastFrom, from + x, sizeof lastFrom);
+    std::memcpy(lastTo, to + x, sizeof lastTo);
+    four(from + x, to + x);
+    std::memcpy(lastOut, to + x, sizeof lastOut);
+    last = true;
+  }
+  return x;
+}
+
 // Whether `Over` (fade 255) or `FadedOver` gives the renderer's own blend on this machine,
 // checked once per kind (a few milliseconds) by blending every alpha over a few screen
 // colours both ways; when not, such pictures are blended by the renderer.
@@ -1311,32 +1370,17 @@ void WriteRuns(const ScreenPixels& screen, const CachedPicture& pic, const SDL_R
       const CachedPicture::Run& run = pic.runs[i];
       const int x0 = std::max<int>(run.x0, xLo), x1 = std::min<int>(run.x1, xHi);
       if (x0 >= x1) continue;
+      int x = x0;
       if (fade < 255u) {
-        // A shade or a faded panel is mostly one colour over stretches of one colour: a pixel
-        // like the last one (the same picture's over the same screen's) blends to the same.
-        std::uint32_t lastFrom = from[x0], lastTo = to[x0], lastOut = FadedOver(lastFrom, lastTo, fade);
-        for (int x = x0; x < x1; ++x) {
-          const std::uint32_t f = from[x], t = to[x];
-          if (f != lastFrom || t != lastTo) {
-            lastFrom = f;
-            lastTo = t;
-            lastOut = FadedOver(f, t, fade);
-          }
-          to[x] = lastOut;
-        }
+        if constexpr (kBytesInOrder)
+          x = BlendRun4(from, to, x, x1, [fade](const std::uint32_t* f, std::uint32_t* t) { FadedOver4(f, t, fade); });
+        for (; x < x1; ++x) to[x] = FadedOver(from[x], to[x], fade);
       } else if (run.opaque) {
         std::memcpy(to + x0, from + x0, static_cast<std::size_t>(x1 - x0) * 4);
       } else {
-        std::uint32_t lastFrom = from[x0], lastTo = to[x0], lastOut = Over(lastFrom, lastTo);
-        for (int x = x0; x < x1; ++x) {
-          const std::uint32_t f = from[x], t = to[x];
-          if (f != lastFrom || t != lastTo) {
-            lastFrom = f;
-            lastTo = t;
-            lastOut = Over(f, t);
-          }
-          to[x] = lastOut;
-        }
+        if constexpr (kBytesInOrder)
+          x = BlendRun4(from, to, x, x1, [](const std::uint32_t* f, std::uint32_t* t) { Over4(f, t); });
+        for (; x < x1; ++x) to[x] = Over(from[x], to[x]);
       }
     }
   }

@@ -187,7 +187,7 @@ bool Canvas::BlendOverClip(const SDL_FRect& fr, Color c) {
   // A translucent fill over all the renderer draws into (a popup's shade over the screen) is
   // blended straight into a headless screen's pixels, as the renderer would blend them: the
   // same pixels, several times faster. Only a fill past every edge of the clip by a pixel or
-  // more: its edges cover whole pixels whatever their rounding.
+  // more (its edges cover whole pixels whatever their rounding) or one on whole pixels.
   SDL_Surface* s = target_;
   if (!s || !s->pixels || !FrameCachesOn() || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s) ||
       s->pitch % 4 != 0)
@@ -210,7 +210,14 @@ bool Canvas::BlendOverClip(const SDL_FRect& fr, Color c) {
   const bool covers = fr.x <= static_cast<float>(clip.x) - 1.0f && fr.y <= static_cast<float>(clip.y) - 1.0f &&
                       fr.x + fr.w >= static_cast<float>(clip.x + clip.w) + 1.0f &&
                       fr.y + fr.h >= static_cast<float>(clip.y + clip.h) + 1.0f;
-  if (!covers || !FillBlendMatchesRenderer()) return false;
+  // A fill on whole pixels (a shade over exactly the screen) covers those pixels alone.
+  auto whole = [](float v) { return std::fabs(v) < 1e7f && v == std::floor(v); };
+  if (!covers) {
+    if (!whole(fr.x) || !whole(fr.y) || !whole(fr.w) || !whole(fr.h) || fr.w <= 0.0f || fr.h <= 0.0f) return false;
+    const SDL_Rect box{static_cast<int>(fr.x), static_cast<int>(fr.y), static_cast<int>(fr.w), static_cast<int>(fr.h)};
+    if (!SDL_IntersectRect(&box, &clip, &clip)) return true;  // nothing of it shows
+  }
+  if (!FillBlendMatchesRenderer()) return false;
   if (SDL_RenderFlush(renderer_) != 0) return false;  // what the renderer has queued lands first
   const FillBlend blend(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   // Four pixels at a time as sixteen channel bytes (B, G, R, A in memory on a little-endian

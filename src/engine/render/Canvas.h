@@ -67,8 +67,8 @@ class Canvas {
 
  private:
   void ApplyClip();
-  // Blends a translucent fill that covers the whole clip into the target's pixels directly;
-  // false when it is left to the renderer.
+  // Blends a translucent fill that covers the whole clip, or whole pixels, into the target's
+  // pixels directly; false when it is left to the renderer.
   bool BlendOverClip(const SDL_FRect& pixels, Color c);
   SDL_Renderer* renderer_;
   VirtualScreen screen_;

@@ -202,6 +202,12 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
        false,
        Rect{0.1f, 0, 0.8f, 0.5f}},
       {"larger than the screen, faded", "glass_half", {-1200, -1200, 2400, 2400}, Color{1, 1, 1, 0.7f}},
+      {"a see-through picture over the whole screen", "glass_faint", {-360, -640, 720, 1280}},
+      {"a faded picture over the whole screen", "btn_blue", {-360, -640, 720, 1280}, Color{1, 1, 1, 0.7f}},
+      {"a faded see-through picture over the whole screen",
+       "glass_strong",
+       {-360, -640, 720, 1280},
+       Color{1, 1, 1, 0.45f}},
   };
   Target direct, long_way;
   ASSERT_TRUE(Art::WritesIntoPixels(direct.Direct()));
@@ -263,6 +269,10 @@ TEST_F(ArtDrawTest, TranslucentFillsGiveTheRenderersOwnPixels) {
       {"a shade just past the screen's edges", {-361, -641, 722, 1282}, {0, 0, 0, 0.5f}},
       {"a shade on the screen's edges", {-360, -640, 720, 1280}, {0, 0, 0, 0.5f}},
       {"a fill in the middle", {-100.3f, -50.6f, 200.7f, 100.2f}, {0.3f, 0.6f, 0.9f, 0.7f}},
+      {"a fill on whole pixels", {-100, -50, 200, 100}, {0.3f, 0.6f, 0.9f, 0.7f}},
+      {"a fill on whole pixels under a clip", {-100, -50, 200, 100}, {1, 0.5f, 0, 0.25f}, Rect{-150, 0, 120.5f, 300}},
+      {"a fill on whole pixels past the left edge", {-400, 100, 200, 33}, {0.5f, 0.5f, 0.5f, 0.5f}},
+      {"a fill on whole pixels off the screen", {400, 100, 20, 33}, {0.5f, 0.5f, 0.5f, 0.5f}},
       {"a fill past the clip on three sides", {-1000, -1000, 2000, 1100}, {0, 0, 0, 0.6f}, Rect{-200, -200, 400, 400}},
   };
   Target direct, long_way;
