@@ -3,7 +3,7 @@
 // over a busy background, at the picture's own size and cut, at the screen's edges, under a
 // clip, faded, tinted and greyed; and a picture that changes (its recipe, size, tint, or the
 // decoded picture a texture shows) is drawn anew, never served stale from the kept ones;
-// translucent fills blended into the screen's pixels give the renderer's own too.
+// translucent fills and texts written into the screen's pixels give the renderer's own too.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -287,6 +287,52 @@ TEST_F(ArtDrawTest, TranslucentFillsGiveTheRenderersOwnPixels) {
     }
     const auto a = direct.Pixels(), b = long_way.Pixels();
     EXPECT_TRUE(a == b) << f.what << ": first difference at " << FirstDifference(a, b, direct.surface->pitch / 4);
+  }
+}
+
+// Lines of text, white and in colours, faded, slanted, at whole and part-pixel places, past the
+// screen's edges and under a clip: written into the screen's pixels, they give the renderer's.
+TEST_F(ArtDrawTest, TextsWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
+  struct Line {
+    const char* what;
+    const char* text;
+    Vec2 at;  // the left bottom of its box, in units
+    float size;
+    Color colour;
+    bool italic = false;
+    std::optional<Rect> clip;
+  };
+  const Line lines[] = {
+      {"white", "Coin Shop 5,000", {-200, 100}, 30, Color::White()},
+      {"coloured", "Bonus +1000", {-150.5f, 20.25f}, 24, {0.4f, 0.9f, 0.35f, 1}},
+      {"faded", "x100", {10.7f, -300.3f}, 36, {1, 1, 1, 0.45f}},
+      {"coloured and faded", "HP  1076 / 1101", {-100, -500}, 16, {0.9f, 0.2f, 0.2f, 0.6f}},
+      {"slanted", "Guest data is kept on this device only.", {-340, 400.5f}, 22, {0.9f, 0.9f, 0.6f, 1}, true},
+      {"past the left edge", "A new adventurer has arrived", {-420.6f, 0}, 28, Color::White()},
+      {"past the top edge", "VICTORY", {-100, 630.4f}, 72, {1, 0.85f, 0.2f, 1}},
+      {"under a clip",
+       "Strikes the nearest enemy",
+       {-300, -100},
+       26,
+       {0.7f, 0.8f, 1, 0.9f},
+       false,
+       Rect{-250, -110, 120.5f, 50}},
+      {"Korean", "\xea\xb0\x95\xed\x99\x94", {0, 200}, 30, Color::White()},
+  };
+  Target direct, long_way;
+  for (const Line& l : lines) {
+    direct.Paint();
+    long_way.Paint();
+    for (Target* t : {&direct, &long_way}) {
+      Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
+      if (l.clip) canvas.PushClip(*l.clip);
+      // Twice: the first draw makes the text's picture, the second is served from the kept ones.
+      canvas.DrawText(l.text, l.at, l.size, l.colour, l.italic);
+      canvas.DrawText(l.text, {l.at.x + 3, l.at.y - 40}, l.size, l.colour, l.italic);
+      if (l.clip) canvas.PopClip();
+    }
+    const auto a = direct.Pixels(), b = long_way.Pixels();
+    EXPECT_TRUE(a == b) << l.what << ": first difference at " << FirstDifference(a, b, direct.surface->pitch / 4);
   }
 }
 
