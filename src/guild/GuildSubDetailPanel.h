@@ -20,7 +20,7 @@
 #include "guild/GuildInfo.h"
 #include "guild/GuildMemberInfo.h"
 #include "guild/members/HonorRules.h"
-#include "modes/ranking/RankHonorButton.h"
+#include "heroes/ranking/RankHonorButton.h"
 
 class UIReuseableGrid;
 #include "guild/quests/GuildQuest.h"

@@ -7,8 +7,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Localization.h"
 #include "gameui/widgets/TeamCostAlert.h"
+#include "heroes/slots/TeamHeroButton.h"
 #include "support/HeadlessClient.h"
-#include "teams/team/TeamHeroButton.h"
 
 namespace {
 

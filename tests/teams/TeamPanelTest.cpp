@@ -13,7 +13,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "teams/team/TeamHeroButton.h"
+#include "heroes/slots/TeamHeroButton.h"
 
 using teamtest::TeamServerTest;
 using teamtest::TeamTest;

@@ -6,7 +6,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "inventory/items/ItemThumbScript.h"
+#include "heroes/thumbs/ItemThumbScript.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -18,7 +18,7 @@ namespace {
 class PlainAwarGachaItem : public AwarGachaItem {
   ENGINE_COMPONENT(PlainAwarGachaItem, AwarGachaItem)
  public:
-  inventory::ItemThumbScript* thumb = nullptr;
+  heroes::ItemThumbScript* thumb = nullptr;
   GameObject* bonus = nullptr;
   Label* bonusLabel = nullptr;
   int nBonus = 0;
@@ -46,7 +46,7 @@ void AwarGachaItem::ShowBonus() {}
 AwarGachaItem* MakePlainAwarGachaItem(GameObject& parent, int index) {
   GameObject* o = GameObject::Create(Format("AwarCell{0}", index).c_str(), &parent);
   auto* cell = o->AddComponent<PlainAwarGachaItem>();
-  cell->thumb = inventory::ItemThumbScript::Make(*o);
+  cell->thumb = heroes::ItemThumbScript::Make(*o);
   cell->bonus = GameObject::Create("Bonus", o);
   cell->bonus->transform().SetLocalPosition({36, 44, 0});
   layerui::MakeSprite("Mark", cell->bonus, {0, 0, 0}, 56, 30, "gacha_sale_mark", Color::White(), 12);

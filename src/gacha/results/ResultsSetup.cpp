@@ -11,8 +11,8 @@
 #include "gacha/results/GachaPopupUI.h"
 #include "gacha/results/OptionCardGachaResultDetail.h"
 #include "heroes/pieces/GetInfoNavigator.h"
-#include "inventory/optioncards/OptionCardResultPage.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/neighbours/OptionCardResultPage.h"
 
 namespace gacha {
 
@@ -48,7 +48,7 @@ class GachaPopupNeighbour : public lobby::IGachaPopupUI {
 };
 
 // The combine and upgrade popups' own result page: the option-card page in its one-card mode.
-class CombineResultPage : public inventory::IOptionCardResultPage {
+class CombineResultPage : public lobby::IOptionCardResultPage {
  public:
   explicit CombineResultPage(OptionCardGachaResultDetail* page) : page_(page) {}
   void SetCombineOptionCards(int optionId) override {
@@ -149,10 +149,10 @@ void InstallResults() {
   heroes::GetInfoScreens::Current().hideGachaPopup = [] {
     if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().Hide();
   };
-  inventory::SetOptionCardResultPageFactory([](engine::GameObject& parent, std::function<void()> onNext)
-                                                -> std::unique_ptr<inventory::IOptionCardResultPage> {
-    return std::make_unique<CombineResultPage>(OptionCardGachaResultDetail::Create(parent, std::move(onNext)));
-  });
+  lobby::SetOptionCardResultPageFactory(
+      [](engine::GameObject& parent, std::function<void()> onNext) -> std::unique_ptr<lobby::IOptionCardResultPage> {
+        return std::make_unique<CombineResultPage>(OptionCardGachaResultDetail::Create(parent, std::move(onNext)));
+      });
   LobbyRoutes::Register("gacha-result:10", [](engine::GameObject&) { OpenSampleResult(10, true); });
   LobbyRoutes::Register("gacha-result:cards:1", [](engine::GameObject&) { OpenSampleCards(1); });
   LobbyRoutes::Register("gacha-result:cards:5", [](engine::GameObject&) { OpenSampleCards(5); });

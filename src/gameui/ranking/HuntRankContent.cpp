@@ -1,4 +1,4 @@
-#include "modes/ranking/HuntRankContent.h"
+#include "gameui/ranking/HuntRankContent.h"
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
-#include "modes/ranking/RankRowRules.h"
+#include "gameui/ranking/RankRowRules.h"
 
 using engine::Color;
 using engine::ui::Format;

@@ -9,7 +9,7 @@
 #include "data/game/RaidUserRankInfo.h"
 #include "engine/messages/Value.h"
 #include "engine/objects/Component.h"
-#include "modes/ranking/RankHeroBlock.h"
+#include "gameui/ranking/RankHeroBlock.h"
 
 namespace engine::ui {
 class Label;

@@ -1,4 +1,4 @@
-#include "modes/ranking/RankCellBase.h"
+#include "gameui/ranking/RankCellBase.h"
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
-#include "modes/ranking/RankRowRules.h"
+#include "gameui/ranking/RankRowRules.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/objects/Component.h"
-#include "modes/ranking/RankHeroBlock.h"
+#include "gameui/ranking/RankHeroBlock.h"
 
 namespace engine::ui {
 class Label;

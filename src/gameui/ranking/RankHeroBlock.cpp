@@ -1,4 +1,4 @@
-#include "modes/ranking/RankHeroBlock.h"
+#include "gameui/ranking/RankHeroBlock.h"
 
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "modes/ranking/RankRowRules.h"
+#include "gameui/ranking/RankRowRules.h"
 
 using engine::Color;
 using engine::GameObject;

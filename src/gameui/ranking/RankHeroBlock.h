@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/objects/Math.h"
-#include "modes/ranking/RankHeroText.h"
+#include "gameui/ranking/RankHeroText.h"
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "modes/ranking/RankHeroText.h"
+#include "gameui/ranking/RankHeroText.h"
 
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"

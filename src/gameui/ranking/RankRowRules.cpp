@@ -1,4 +1,4 @@
-#include "modes/ranking/RankRowRules.h"
+#include "gameui/ranking/RankRowRules.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "modes/popups/ArenaRewardItem.h"
+#include "gameui/thumbs/ArenaRewardItem.h"
 
 #include <array>
 #include <functional>
@@ -13,7 +13,7 @@
 using namespace engine;
 using namespace engine::ui;
 
-namespace modes {
+namespace gameui {
 
 namespace {
 
@@ -139,4 +139,4 @@ GameObject* ArenaRewardItem::subBox() const {
   return p ? &p->gameObject() : nullptr;
 }
 
-}  // namespace modes
+}  // namespace gameui

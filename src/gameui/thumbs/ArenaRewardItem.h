@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
-namespace modes {
+namespace gameui {
 
 class ArenaRewardItem : public engine::Component {
   ENGINE_COMPONENT(ArenaRewardItem, engine::Component)
@@ -39,4 +39,4 @@ class ArenaRewardItem : public engine::Component {
   engine::GameObject* subBox() const;
 };
 
-}  // namespace modes
+}  // namespace gameui

@@ -1,4 +1,4 @@
-#include "modes/pve/maze/MazeItemThumbScript.h"
+#include "gameui/thumbs/MazeItemThumbScript.h"
 
 #include <charconv>
 #include <string_view>
@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
-namespace modes {
+namespace gameui {
 namespace {
 
 std::optional<int> Whole(std::string_view text) {
@@ -78,4 +78,4 @@ bool MazeItemThumbScript::SetInfo(const std::string& strInfo) {
   return true;
 }
 
-}  // namespace modes
+}  // namespace gameui

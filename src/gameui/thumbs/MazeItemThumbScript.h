@@ -15,7 +15,7 @@ class Label;
 class Sprite;
 }  // namespace engine::ui
 
-namespace modes {
+namespace gameui {
 
 class MazeItemThumbScript : public engine::Component {
   ENGINE_COMPONENT(MazeItemThumbScript, engine::Component)
@@ -45,4 +45,4 @@ class MazeItemThumbScript : public engine::Component {
   engine::ui::Label* i_labelData = nullptr;
 };
 
-}  // namespace modes
+}  // namespace gameui

@@ -1,4 +1,4 @@
-#include "inventory/optioncards/OptionThumbScript.h"
+#include "gameui/thumbs/OptionThumbScript.h"
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"
@@ -6,7 +6,7 @@
 using engine::Color;
 using engine::GameObject;
 
-namespace inventory {
+namespace gameui {
 
 void OptionThumbScript::Bind(engine::ClassBinder<OptionThumbScript>& b) {
   b.Method("SetOption", &OptionThumbScript::SetOptionByValue);
@@ -43,4 +43,4 @@ void OptionThumbScript::SetOption(int nValue) {
   Face().Draw(nValue);
 }
 
-}  // namespace inventory
+}  // namespace gameui

@@ -10,7 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "gameui/widgets/OptionCardFace.h"
 
-namespace inventory {
+namespace gameui {
 
 class OptionThumbScript : public engine::Component {
   ENGINE_COMPONENT(OptionThumbScript, engine::Component)
@@ -34,4 +34,4 @@ class OptionThumbScript : public engine::Component {
   OptionCardFace Face() const;
 };
 
-}  // namespace inventory
+}  // namespace gameui

@@ -1,4 +1,4 @@
-#include "inventory/weapons/WeaponEquipIconUI.h"
+#include "gameui/thumbs/WeaponEquipIconUI.h"
 
 #include <algorithm>
 

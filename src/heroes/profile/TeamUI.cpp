@@ -1,4 +1,4 @@
-#include "teams/team/TeamUI.h"
+#include "heroes/profile/TeamUI.h"
 
 #include "core/assets/CSoundManager.h"
 #include "core/base/CommonExtension.h"
@@ -14,10 +14,10 @@
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "heroes/slots/TeamHeroButton.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/TeamCommands.h"
-#include "teams/team/TeamHeroButton.h"
 
 using namespace engine;
 using namespace engine::ui;

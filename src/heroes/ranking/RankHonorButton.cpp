@@ -1,4 +1,4 @@
-#include "modes/ranking/RankHonorButton.h"
+#include "heroes/ranking/RankHonorButton.h"
 
 #include "core/assets/CSoundManager.h"
 #include "data/game/CGameManager.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "teams/team/TeamUI.h"
+#include "heroes/profile/TeamUI.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/messages/Value.h"
-#include "modes/ranking/RankCellBase.h"
+#include "gameui/ranking/RankCellBase.h"
 
 class RankHonorButton : public RankCellBase {
   ENGINE_COMPONENT(RankHonorButton, RankCellBase)

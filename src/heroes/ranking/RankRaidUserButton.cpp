@@ -1,4 +1,4 @@
-#include "modes/ranking/RankRaidUserButton.h"
+#include "heroes/ranking/RankRaidUserButton.h"
 
 #include "core/assets/CSoundManager.h"
 #include "data/player/CUserData.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "teams/team/TeamUI.h"
+#include "heroes/profile/TeamUI.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;

@@ -7,7 +7,7 @@
 
 #include "data/game/RaidUserRankInfo.h"
 #include "engine/messages/Value.h"
-#include "modes/ranking/RankCellBase.h"
+#include "gameui/ranking/RankCellBase.h"
 
 class RankRaidUserButton : public RankCellBase {
   ENGINE_COMPONENT(RankRaidUserButton, RankCellBase)

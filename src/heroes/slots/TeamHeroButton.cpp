@@ -1,4 +1,4 @@
-#include "teams/team/TeamHeroButton.h"
+#include "heroes/slots/TeamHeroButton.h"
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"

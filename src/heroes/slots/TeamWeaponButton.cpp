@@ -1,4 +1,4 @@
-#include "teams/team/TeamWeaponButton.h"
+#include "heroes/slots/TeamWeaponButton.h"
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"

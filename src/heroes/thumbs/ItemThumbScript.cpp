@@ -1,4 +1,4 @@
-#include "inventory/items/ItemThumbScript.h"
+#include "heroes/thumbs/ItemThumbScript.h"
 
 #include <vector>
 
@@ -25,7 +25,7 @@ using engine::GameObject;
 using engine::ui::Format;
 using engine::ui::Sprite;
 
-namespace inventory {
+namespace heroes {
 
 namespace {
 
@@ -406,4 +406,4 @@ void ItemThumbScript::OnClick() {
   engine::log::Info(kArea, "a tap on a thumb with nothing to open");
 }
 
-}  // namespace inventory
+}  // namespace heroes

@@ -16,7 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
-namespace inventory {
+namespace heroes {
 
 class ItemThumbScript : public engine::Component {
   ENGINE_COMPONENT(ItemThumbScript, engine::Component)
@@ -101,4 +101,4 @@ class ItemThumbScript : public engine::Component {
   UniqueWeapon m_weapon;
 };
 
-}  // namespace inventory
+}  // namespace heroes

@@ -1,16 +1,16 @@
-#include "gacha/results/Tessar.h"
+#include "heroes/tokens/Tessar.h"
 
 #include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/rules/CUtils.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/UITween.h"
-#include "gacha/results/TessarLooks.h"
+#include "heroes/tokens/TessarLooks.h"
 
 using namespace engine;
 using namespace engine::ui;
 
-namespace gacha {
+namespace heroes {
 
 Tessar* Tessar::Create(GameObject& parent, const char* name) {
   GameObject* o = GameObject::Create(name, &parent);
@@ -43,4 +43,4 @@ void Tessar::SetHeroTessar(const HeroInfo& heroInfo) {
   }
 }
 
-}  // namespace gacha
+}  // namespace heroes

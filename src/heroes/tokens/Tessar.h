@@ -9,7 +9,7 @@
 #include "engine/objects/Component.h"
 #include "engine/ui/Sprite.h"
 
-namespace gacha {
+namespace heroes {
 
 class Tessar : public engine::Component {
   ENGINE_COMPONENT(Tessar, engine::Component)
@@ -26,4 +26,4 @@ class Tessar : public engine::Component {
   engine::ui::Sprite* i_spriteGuideProperty = nullptr;
 };
 
-}  // namespace gacha
+}  // namespace heroes

@@ -1,6 +1,6 @@
-#include "gacha/results/TessarLooks.h"
+#include "heroes/tokens/TessarLooks.h"
 
-namespace gacha {
+namespace heroes {
 
 ElementLook ElementSprites(Properties property) {
   switch (property) {
@@ -21,4 +21,4 @@ std::optional<RarityLook> RaritySprites(int rarity) {
   return RarityLook{base + "_a", base + "_b"};
 }
 
-}  // namespace gacha
+}  // namespace heroes

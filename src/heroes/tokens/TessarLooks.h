@@ -7,7 +7,7 @@
 
 #include "data/tables/TableEnums.h"
 
-namespace gacha {
+namespace heroes {
 
 struct ElementLook {
   const char* ring;        // the element ring
@@ -23,4 +23,4 @@ struct RarityLook {
 // Rarity 1 to 6; any other rarity leaves the sprites as they are (none).
 std::optional<RarityLook> RaritySprites(int rarity);
 
-}  // namespace gacha
+}  // namespace heroes

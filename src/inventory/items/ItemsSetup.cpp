@@ -13,10 +13,10 @@
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/UICamera.h"
+#include "heroes/thumbs/ItemThumbScript.h"
 #include "inventory/items/InvenSortDetail.h"
 #include "inventory/items/ItemDetailUI.h"
 #include "inventory/items/ItemSellDetail.h"
-#include "inventory/items/ItemThumbScript.h"
 #include "inventory/items/PieceSelectUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -130,7 +130,7 @@ void InstallItemPages() {
   // The count picker selling 37 of item 21, and buying item 7 with item 21 at 5 each.
   LobbyRoutes::Register("picker:sell:37", [](engine::GameObject&) { PickerLayer()->ShowSellDetail("P21", 37); });
   LobbyRoutes::Register("picker:buy:7", [](engine::GameObject&) { PickerLayer()->ShowBuyDetail("P7", "P21_5"); });
-  ItemThumbScript::RegisterRoutes();
+  heroes::ItemThumbScript::RegisterRoutes();
 }
 
 }  // namespace inventory

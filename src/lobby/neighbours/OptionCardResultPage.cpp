@@ -1,8 +1,8 @@
-#include "inventory/optioncards/OptionCardResultPage.h"
+#include "lobby/neighbours/OptionCardResultPage.h"
 
 #include <utility>
 
-namespace inventory {
+namespace lobby {
 namespace {
 OptionCardResultPageFactory& Factory() {
   static OptionCardResultPageFactory factory;
@@ -18,4 +18,4 @@ std::unique_ptr<IOptionCardResultPage> MakeOptionCardResultPage(engine::GameObje
   return Factory()(parent, std::move(onNext));
 }
 
-}  // namespace inventory
+}  // namespace lobby

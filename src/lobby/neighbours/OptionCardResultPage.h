@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace inventory {
+namespace lobby {
 
 class IOptionCardResultPage {
  public:
@@ -33,4 +33,4 @@ void SetOptionCardResultPageFactory(OptionCardResultPageFactory factory);
 std::unique_ptr<IOptionCardResultPage> MakeOptionCardResultPage(engine::GameObject& parent,
                                                                 std::function<void()> onNext);
 
-}  // namespace inventory
+}  // namespace lobby

@@ -9,13 +9,13 @@ namespace engine {
 class GameObject;
 }
 
-namespace gacha {
+namespace lobby {
 
 class IOptionCardShop {
  public:
   virtual ~IOptionCardShop() = default;
   // The shop menu's draws: coins (normal), gems (premium, prism). Each asks for its price and,
-  // refused for lack of funds or cancelled, calls GachaPopupUI::UnlockRetry; a draw that
+  // refused for lack of funds or cancelled, unlocks the result popup's retry; a draw that
   // succeeds opens the page again with its cards.
   virtual void OnClickOptionCardNormal(engine::GameObject* shopPanel) = 0;
   virtual void OnClickOptionCardPremium(engine::GameObject* shopPanel) = 0;
@@ -29,4 +29,4 @@ class IOptionCardShop {
 IOptionCardShop* OptionCardShop();
 void SetOptionCardShop(std::shared_ptr<IOptionCardShop> shop);
 
-}  // namespace gacha
+}  // namespace lobby

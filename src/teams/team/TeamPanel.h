@@ -20,9 +20,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "heroes/cell/HeroCellRow.h"
+#include "heroes/slots/TeamWeaponButton.h"
 #include "lobby/LobbyPanel.h"
 #include "lobby/neighbours/HeroCellOwner.h"
-#include "teams/team/TeamWeaponButton.h"
 
 class TeamHeroButton;
 class TeamCostAlert;

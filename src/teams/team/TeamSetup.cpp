@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "heroes/profile/TeamUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "teams/team/TeamPanel.h"
-#include "teams/team/TeamUI.h"
 
 namespace teams {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modes/ranking/RankRowRules.h"
+#include "gameui/ranking/RankRowRules.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "heroes/opponents/SancEnemyPlayerDetail.h"
+#include "heroes/slots/TeamHeroButton.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tutorial/PicTutorialDetail.h"
 #include "modes/ModesSetup.h"
@@ -40,7 +41,6 @@
 #include "shop/popup/PriceCheckPopup.h"
 #include "shop/popup/ShopUI.h"
 #include "support/SampleTexts.h"
-#include "teams/team/TeamHeroButton.h"
 
 using engine::ui::Localization;
 using modes::SancInfoPanel;

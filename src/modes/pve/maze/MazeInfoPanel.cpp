@@ -35,13 +35,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "engine/ui/Widget.h"
+#include "gameui/thumbs/MazeItemThumbScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/maze/MazeCellButton.h"
-#include "modes/pve/maze/MazeItemThumbScript.h"
 #include "net/CWWWConnect.h"
 #include "shop/popup/ShopUI.h"
 
@@ -432,10 +432,10 @@ void MazeInfoPanel::Awake() {
   i_labelRewardTitle = layerui::MakeLabel("RewardTitle", i_objReward, {0, 180, 0}, 560, 40, 28, 72);
   i_labelRewardPoint = layerui::MakeLabel("RewardPoint", i_objReward, {0, 130, 0}, 560, 30, 22, 72);
   for (int i = 0; i < kRewardCells; ++i)
-    i_objRewardItem[i] = MazeItemThumbScript::Make(*i_objReward, "RewardItem" + std::to_string(i),
-                                                   {static_cast<float>((i % 3) * 170 - 170),
-                                                    static_cast<float>(40 - (i / 3) * 150), 0},
-                                                   130);
+    i_objRewardItem[i] = gameui::MazeItemThumbScript::Make(*i_objReward, "RewardItem" + std::to_string(i),
+                                                           {static_cast<float>((i % 3) * 170 - 170),
+                                                            static_cast<float>(40 - (i / 3) * 150), 0},
+                                                           130);
   layerui::MakeButton("RewardClose", i_objReward, {0, -190, 0}, 200, 64, Localization::Get("BUTTON_OK"),
                       send("OnClickCloseRewardPopup"), nullptr, 74);
   i_objShop = &layerui::MakeButton("Goblin", i_objMazeInfo, {0, 0, 0}, 90, 90, "", send("OnClickShop"))->gameObject();
@@ -1365,7 +1365,7 @@ void MazeInfoPanel::SetReward(const std::vector<std::string>& rewards, int nMaze
 }
 
 engine::Routine MazeInfoPanel::CO_ShowReward(std::vector<std::string> rewards, int nMazePoint) {
-  for (MazeItemThumbScript* c : i_objRewardItem) c->gameObject().SetActive(false);
+  for (gameui::MazeItemThumbScript* c : i_objRewardItem) c->gameObject().SetActive(false);
   if (nMazePoint >= 1) {
     i_labelRewardPoint->SetAlpha(1);
     i_labelRewardPoint->SetText(Format("[e0b99a]{0} :[-] [ffff00]{1}[-]", Localization::Get("MAZE_POINT_TITLE"),
