@@ -24,8 +24,6 @@
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildServiceCommands.h"
-#include "shop/gem/GemShopUI.h"
-#include "shop/popup/ShopUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -123,12 +121,12 @@ void GuildSubDetailPanel::OnClickGift() {
 
 void GuildSubDetailPanel::OnClickGiftButton() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::GemShopUI::Instance().ShowGVIPInfo(m_nGuildVIP, m_nGuildMileage, m_nGuildVIPLeftTime);
+  LobbyHooks::Current().neighbours.GemShopUI().ShowGVIPInfo(m_nGuildVIP, m_nGuildMileage, m_nGuildVIPLeftTime);
 }
 
 void GuildSubDetailPanel::OnClickShop() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::ShopUI::Instance().ShowGuildShop(&gameObject(), "RefreshPlayerStatPanel");
+  LobbyHooks::Current().neighbours.ShopUI().ShowGuildShop(&gameObject(), "RefreshPlayerStatPanel");
 }
 
 void GuildSubDetailPanel::OnClickChat() {

@@ -1,8 +1,10 @@
 // The guild and maze pages of the item-shop popup against the sandbox's scripted answers: a list
-// handed to each shows under its title, the calls the popup makes are recorded, a maze tile
+// handed to each shows under its title with the maze store's time left, a maze tile
 // bought through the tap path turns sold out, a guild purchase refreshes the guild page's coin.
 #include "shop/ShopPopupFixture.h"
 
+#include "data/rules/CTimerManager.h"
+#include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "shop/popup/GuildShopDetail.h"
 #include "shop/popup/MazeShopDetail.h"
@@ -41,7 +43,9 @@ TEST_F(GuildMazePagesTest, AMazeTileBoughtTurnsSoldOutAndTheOthersStayOnSale) {
   shop::MazeShopDetail& page = Shop().mazePage();
   ASSERT_TRUE(Shop().PageShown(ShopUI::Page::MAZE));
   EXPECT_EQ(page.i_labelTitle->text(), Localization::Get("MAZE_SHOP"));
-  EXPECT_TRUE(page.Called("SetRemainTime 3600"));
+  EXPECT_EQ(page.remainSeconds(), 3600);
+  EXPECT_EQ(page.i_labelTime->text(),
+            engine::ui::Format(Localization::Get("MAZE_SHOP_DESC"), CTimerManager::GetVeryShortTimeString(3600)));
   const auto tiles = page.TilesOnShow();
   ASSERT_EQ(tiles.size(), 3u);
   EXPECT_TRUE(tiles[0]->GetStatus());

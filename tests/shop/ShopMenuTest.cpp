@@ -24,6 +24,7 @@
 #include "engine/ui/Finder.h"
 #include "gacha/results/GachaPopupUI.h"
 #include "gacha/results/OptionCardGachaResultDetail.h"
+#include "gacha/results/ResultsSetup.h"
 #include "gameui/popups/PopupRules.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/neighbours/OptionCardShop.h"
@@ -83,6 +84,8 @@ class ShopMenuTest : public lobbytest::LobbyTest {
           shop::InstallShopPopup();
           shop::InstallSideShops();
           shop::InstallShopMenu();
+          // The draws' results open the result popup through its lobby face.
+          gacha::InstallResults();
         }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     Price("GACHA_OP_N", "C10000", "itemShopOption_N");

@@ -29,8 +29,8 @@ class GachaPopupNeighbour : public lobby::IGachaPopupUI {
       if (const MyHeroInfo* hero = CUserData::Instance().userInfoData.heroList.Find(id))
         heroes.push_back(CGameManager::Instance().GenerateHeroInfoData(*hero));
     if (heroes.empty() && pieces.empty()) return;
-    GachaPopupUI::Instance().ShowGachaResult(heroes, pieces, true, static_cast<int>(heroes.size() + pieces.size()),
-                                             nullptr, specialHeroId, false, false, false, false);
+    GachaPopupUI::Instance().ShowGachaResult(
+        {.heroes = heroes, .pieces = pieces, .goldGacha = true, .specialHeroId = specialHeroId});
   }
   void ShowOptionCardGachaResult(const std::vector<int>& cardIds) override {
     GachaPopupUI::Instance().ShowOptionCardGachaResult(cardIds, 0, nullptr);
@@ -44,6 +44,16 @@ class GachaPopupNeighbour : public lobby::IGachaPopupUI {
   }
   void Close() override {
     if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().Hide();
+  }
+  void ShowGachaShow(const lobby::GachaShow& show) override { GachaPopupUI::Instance().ShowGachaResult(show); }
+  void ShowOptionCardDraw(const std::vector<int>& cardIds, int gachaType, engine::GameObject* shopPanel) override {
+    GachaPopupUI::Instance().ShowOptionCardGachaResult(cardIds, gachaType, shopPanel);
+  }
+  void ShowAwarDraw(const lobby::AwarDrawShow& draw) override {
+    GachaPopupUI::Instance().ShowItemGachaResult(draw.codes, draw.bonus, draw.nextPrice, draw.awarInfoPanel);
+  }
+  void UnlockRetry() override {
+    if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().UnlockRetry();
   }
 };
 
@@ -83,7 +93,7 @@ void OpenSampleResult(int count, bool openBox) {
     return;
   }
   GachaPopupUI& popup = GachaPopupUI::Instance();
-  popup.ShowGachaResult(heroes, {}, true, static_cast<int>(heroes.size()), nullptr, 0, false, false, false, false);
+  popup.ShowGachaResult({.heroes = heroes, .goldGacha = true});
   while (openBox && popup.touchCount() > 0) popup.TouchBox();
 }
 
@@ -128,7 +138,7 @@ void OpenSampleOptionBox() {
   std::vector<std::string> cards;
   for (int id : SampleCards(5)) cards.push_back(std::to_string(id));
   GachaPopupUI& popup = GachaPopupUI::Instance();
-  popup.ShowGachaResult({}, cards, false, static_cast<int>(cards.size()), nullptr, 0, false, false, true, false);
+  popup.ShowGachaResult({.pieces = cards, .optionBox = true});
   while (popup.touchCount() > 0) popup.TouchBox();
 }
 

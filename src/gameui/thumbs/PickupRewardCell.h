@@ -1,6 +1,7 @@
-// One covered cell of the pickup event's board, as the gacha side's pickup popup uses it: the
-// event screens' own board cell joins behind this interface once they are built; until then a
-// stand-in draws the cell's cover or the reward under it.
+// The pickup event's reward cells, drawn by the gacha side's pickup popup and the events' own:
+// a cell's parts and the drawing of a reward code into them; and the face of one covered cell
+// of the pickup board, which the events screens build (their maker is LobbyHooks'
+// neighbours.pickupItems).
 #pragma once
 
 #include <functional>
@@ -9,7 +10,7 @@
 
 #include "engine/objects/GameObject.h"
 
-namespace gacha {
+namespace gameui {
 
 class IPickupItem {
  public:
@@ -25,35 +26,13 @@ class IPickupItem {
 using PickupItemMaker = std::function<std::unique_ptr<IPickupItem>(
     engine::GameObject& parent, int position, std::function<void(const std::string&, engine::GameObject&)> drawReward)>;
 
-// The maker the popup uses: the stand-in until the event screens install theirs.
-PickupItemMaker& PickupItemFactory();
-
-// The stand-in cell: its cover while the code is empty, else the reward drawn into its reward
-// cell ("BG", "BG/Icon", "BG/OPCap", "BG/Label") with the cover hidden.
-class StandInPickupItem : public IPickupItem {
- public:
-  StandInPickupItem(engine::GameObject& parent, int position,
-                    std::function<void(const std::string&, engine::GameObject&)> drawReward);
-  void SetData(const std::string& strReward, int nIndex, bool isGet) override;
-  engine::GameObject& gameObject() override { return *m_object; }
-  int index() const { return m_nIndex; }
-  const std::string& reward() const { return m_strReward; }
-  bool isCovered() const;
-
- private:
-  engine::GameObject* m_object = nullptr;
-  engine::GameObject* m_cover = nullptr;
-  engine::GameObject* m_cell = nullptr;  // the reward cell under the cover
-  std::function<void(const std::string&, engine::GameObject&)> m_drawReward;
-  int m_nIndex = 0;
-  std::string m_strReward;
-};
-
-}  // namespace gacha
-
-namespace gacha {
 // A reward cell: "BG" (background), "BG/Icon", "BG/OPCap" (the option-card cover), with a
 // count label "BG/Label" and a step label "Count" when asked.
 engine::GameObject* MakePickupRewardCell(engine::GameObject& parent, const std::string& name, engine::Vec3 position,
                                          bool withLabel, bool withCount);
-}  // namespace gacha
+
+// Draws a reward code into such a cell: its picture and count; a step label names the total
+// that earns it. A code the popups do not know leaves the cell as it was.
+void SetPickupReward(const std::string& strReward, engine::GameObject& cell, const std::string& strStep);
+
+}  // namespace gameui

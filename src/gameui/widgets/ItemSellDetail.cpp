@@ -1,4 +1,4 @@
-#include "inventory/items/ItemSellDetail.h"
+#include "gameui/widgets/ItemSellDetail.h"
 
 #include <algorithm>
 #include <charconv>

@@ -27,7 +27,6 @@
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/RaidMazeCommands.h"
-#include "shop/gem/GemShopUI.h"
 
 using namespace engine;
 using engine::ui::Format;
@@ -641,7 +640,7 @@ void RaidInfoPanel::OnClickOldOK() {
 
 void RaidInfoPanel::OnClickShop() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::GemShopUI::Instance().ShowRaidShop(&gameObject(), "");
+  LobbyHooks::Current().neighbours.GemShopUI().ShowRaidShop(&gameObject(), "");
 }
 
 void RaidInfoPanel::OnClickChat() {

@@ -32,6 +32,15 @@ struct GemShopNeighbour : lobby::IGemShopUI {
   void ShowEventPopup(int eventId, GameObject* receiver, const std::string& ok) override {
     GemShopUI::Instance().ShowEventPopup(eventId, receiver, ok);
   }
+  void ShowRaidShop(GameObject* receiver, const std::string& ok) override {
+    GemShopUI::Instance().ShowRaidShop(receiver, ok);
+  }
+  void ShowMBoosterShop(GameObject* receiver, const std::string& ok) override {
+    GemShopUI::Instance().ShowMBoosterShop(receiver, ok);
+  }
+  void ShowGVIPInfo(int level, int mileage, int remainSeconds) override {
+    GemShopUI::Instance().ShowGVIPInfo(level, mileage, remainSeconds);
+  }
   void BuyItem(const std::string& key) override { GemShopUI::Instance().BuyItem(key); }
 };
 

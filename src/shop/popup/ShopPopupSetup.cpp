@@ -33,6 +33,27 @@ class ShopScreens : public lobby::IShopUI, public IStaminaShop {
   void ShowStaminaShop(engine::GameObject* receiver, const std::string& callback, int warningType, int need) override {
     ShopUI::Instance().ShowStaminaShop(receiver, callback, warningType, need);
   }
+  void SetArenaShopList(const std::string& list, int coinItem) override {
+    ShopUI::Instance().SetArenaShopList(list, coinItem);
+  }
+  void ShowArenaShop(engine::GameObject* receiver, const std::string& okMethod) override {
+    ShopUI::Instance().ShowArenaShop(receiver, okMethod);
+  }
+  void SetSancShopList(const std::string& list) override { ShopUI::Instance().SetSancShopList(list); }
+  void ShowSancShop(engine::GameObject* receiver, const std::string& okMethod) override {
+    ShopUI::Instance().ShowSancShop(receiver, okMethod);
+  }
+  void SetGuildShopList(const std::string& list) override { ShopUI::Instance().SetGuildShopList(list); }
+  void ShowGuildShop(engine::GameObject* receiver, const std::string& okMethod) override {
+    ShopUI::Instance().ShowGuildShop(receiver, okMethod);
+  }
+  void SetMazeEventShopList(const std::string& list, int seconds) override {
+    ShopUI::Instance().SetMazeEventShopList(list, seconds);
+  }
+  void ShowMazeEventShop(engine::GameObject* receiver, const std::string& okMethod) override {
+    ShopUI::Instance().ShowMazeEventShop(receiver, okMethod);
+  }
+  void Hide() override { ShopUI::Instance().Hide(); }
 };
 
 // The training room's screens with the booster page of the item shop; the room's other screen

@@ -15,7 +15,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UITween.h"
-#include "inventory/items/ItemSellDetail.h"
+#include "gameui/widgets/ItemSellDetail.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"

@@ -43,7 +43,6 @@
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/maze/MazeCellButton.h"
 #include "net/CWWWConnect.h"
-#include "shop/popup/ShopUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -571,7 +570,7 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     } else if (FirstCell(K(MAZE_TYPE::BOX)) >= 0) {
       ShowBox();
     } else if (m_nShopRemainTime > 0 && m_nCurrentFloor == kFloors) {
-      shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
+      LobbyHooks::Current().neighbours.ShopUI().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
       ShowShop();
     }
   }
@@ -1444,7 +1443,9 @@ engine::Routine MazeInfoPanel::CO_ShowPointBox(std::vector<std::string> rewards)
   SetReward(rewards, 0);
 }
 
-void MazeInfoPanel::OnClickShop() { shop::ShopUI::Instance().ShowMazeEventShop(&gameObject(), "RefreshShopInfo"); }
+void MazeInfoPanel::OnClickShop() {
+  LobbyHooks::Current().neighbours.ShopUI().ShowMazeEventShop(&gameObject(), "RefreshShopInfo");
+}
 
 int MazeInfoPanel::ShopLook() {
   return std::clamp(engine::StoredSettings::Current().GetInt("maze_shop_type", 0), 1, kShopLooks);
@@ -1502,11 +1503,11 @@ void MazeInfoPanel::SetShopInfo(const std::string& strData) {
   }
   m_nShopRemainTime = a->nStoreEtime;
   if (m_nShopRemainTime < 1) {
-    shop::ShopUI::Instance().Hide();
+    LobbyHooks::Current().neighbours.ShopUI().Hide();
     return;
   }
   m_strGoblinList = a->strGoblinStoreList;
-  shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
+  LobbyHooks::Current().neighbours.ShopUI().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
 }
 
 }  // namespace modes
