@@ -10,6 +10,7 @@
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerSkyArena.h"
 #include "battle/hud/ModeHudStandIn.h"
+#include "data/game/CGameManager.h"
 #include "engine/objects/GameObject.h"
 
 namespace {
@@ -111,8 +112,14 @@ TEST(VersusScreen, TheHookMakesTheModesScreenAndWithoutOneTheBattleStartsOnceLoa
 TEST(VersusScreen, TheHudRoutesBattlesShowTheModesScreen) {
   ModeHudFixture<CGameUIManagerArena> h(StageType::ARENA);
   int asked = 0;
+  // The screen reads the sides as it is made: the route's sample sides are there by then.
+  CGameManager::Instance().m_defenderInfoData = {};
+  std::string rival;
+  int rivalLevel = 0;
   BattleHooks::Current().makeVersusScreen = [&](BattleHooks::VersusMode, GameObject& panel) -> ReadyPanelDetail* {
     ++asked;
+    rival = CGameManager::Instance().m_defenderInfoData.strName;
+    rivalLevel = CGameManager::Instance().m_defenderInfoData.nLevel;
     return panel.AddComponent<RecordingVersus>();
   };
   // The HUD route's scene: a stand-in controller under the arena HUD.
@@ -125,6 +132,8 @@ TEST(VersusScreen, TheHudRoutesBattlesShowTheModesScreen) {
   ASSERT_NE(hud, nullptr);
   EXPECT_NE(dynamic_cast<RecordingVersus*>(hud->m_readyDetail), nullptr);
   EXPECT_EQ(asked, 1);
+  EXPECT_EQ(rival, "Rival");
+  EXPECT_GT(rivalLevel, 0);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(GuildMazePagesTest, AMazeTileBoughtTurnsSoldOutAndTheOthersStayOnSale) {
   shop::MazeShopDetail& page = Shop().mazePage();
   ASSERT_TRUE(Shop().PageShown(ShopUI::Page::MAZE));
   EXPECT_EQ(page.i_labelTitle->text(), Localization::Get("MAZE_SHOP"));
-  EXPECT_EQ(page.remainSeconds(), 3600);
+  EXPECT_GT(page.remainSeconds(), 3500) << "the store's time, counted down while shown";
   EXPECT_EQ(page.i_labelTime->text(),
             engine::ui::Format(Localization::Get("MAZE_SHOP_DESC"), CTimerManager::GetVeryShortTimeString(3600)));
   const auto tiles = page.TilesOnShow();

@@ -341,8 +341,8 @@ void GachaPanel::SetInfoGacha() {
     i_labelDetailTitle->SetText(Localization::Get("GACHA_ITEM_1_TITLE"));
     i_labelDetailDesc->SetText(Localization::Get("FREINDSHIP_GACHA_DESC"));
   } else if (id == 0) {
+    // The temple's own panel carries its title, powder row and list: no header over them.
     i_objTempleDetail->SetActive(true);
-    i_labelDetailTitle->SetText(Localization::Get("GACHA_ITEM_0_TITLE"));
   } else if (id < 100) {
     // A collab gacha: no draw page of its own.
   } else if (id <= 109) {
@@ -401,7 +401,8 @@ void GachaPanel::SetDetailTitle() {
   const std::vector<GameObject*> old = i_objDetailTitle->transform().children();
   for (GameObject* child : old) GameObject::Destroy(child);
   const int id = m_nGachaIndex;
-  if (id == 1000) return;
+  // The infinity box and the temple (whose own panel has its title) show no tile header.
+  if (id == 1000 || id == 0) return;
   const GachaType kind = CUtils::GetGachaType(id);
   if (kind == GachaType::GACHA_SP_TESSAR_BOX) {
     auto* header = tavrik::GachaSpTessarBoxDetailScript::Create(*i_objDetailTitle);

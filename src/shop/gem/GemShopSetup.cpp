@@ -71,9 +71,11 @@ GameObject* Header() {
 
 }  // namespace
 
+void InstallGemShopFace() { LobbyHooks::Current().neighbours.gemShop = std::make_shared<GemShopNeighbour>(); }
+
 void InstallGemShop() {
   LobbyHooks& hooks = LobbyHooks::Current();
-  hooks.neighbours.gemShop = std::make_shared<GemShopNeighbour>();
+  InstallGemShopFace();
   auto events = std::make_shared<GemShopEvents>();
   events->before = hooks.neighbours.events;
   hooks.neighbours.events = events;

@@ -43,6 +43,7 @@
 #include "modes/pve/maze/MazeCellButton.h"
 #include "modes/pve/maze/MazeInfoPanel.h"
 #include "shop/popup/MazeShopDetail.h"
+#include "shop/popup/ShopPopupSetup.h"
 #include "shop/popup/ShopUI.h"
 #include "support/SampleTexts.h"
 
@@ -79,6 +80,8 @@ class MazePanelTest : public lobbytest::LobbyTest {
       : LobbyTest(true, [] {
           heroes::InstallStageHeroCells();
           modes::InstallModes();
+          // The goblin's store opens the item shop through its lobby face.
+          shop::InstallShopPopup();
         }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;

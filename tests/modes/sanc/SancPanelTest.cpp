@@ -39,6 +39,7 @@
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "shop/popup/PriceCheckPopup.h"
+#include "shop/popup/ShopPopupSetup.h"
 #include "shop/popup/ShopUI.h"
 #include "support/SampleTexts.h"
 
@@ -71,7 +72,12 @@ constexpr const char* kNine = "103,30,1,1,1,1,0,0,0";
 
 class SancPanelTest : public lobbytest::LobbyTest {
  protected:
-  SancPanelTest() : LobbyTest(true, [] { modes::InstallModes(); }) {
+  // The shop button opens the item shop through its lobby face.
+  SancPanelTest()
+      : LobbyTest(true, [] {
+          modes::InstallModes();
+          shop::InstallShopPopup();
+        }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(100, '1');
