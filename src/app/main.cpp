@@ -3,13 +3,13 @@
 // given with --seconds is up.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Server.h"
+#include "app/BuiltInServers.h"
 #include "app/ClientSetup.h"
 #include "app/CommandLine.h"
 #include "app/DataDirLock.h"
@@ -142,13 +142,10 @@ int main(int argc, char** argv) {
   // free, so the download cache (keyed by address) still holds the bundles.
   ZLSettings settings = ZLSettings::Instance();
   if (cl->serverList.empty()) {
-    sandbox::ServerOptions serverOptions;
-    serverOptions.storeDir = std::filesystem::path(options.dataDir) / "sandbox";
-    serverOptions.memoryWhenStoreUnusable = true;
-    serverOptions.requestLog = cl->requestLog;
-    localServers = std::make_unique<sandbox::Server>(serverOptions);
-    if (localServers->StartOnKeptPort() < 0) {
-      std::fprintf(stderr, "tessar: the built-in servers could not start: %s\n", localServers->error().c_str());
+    std::string serverError;
+    localServers = app::StartBuiltInServers(engine, *cl, serverError);
+    if (!localServers) {
+      std::fprintf(stderr, "tessar: the built-in servers could not start: %s\n", serverError.c_str());
       return 1;
     }
     settings.loginServer = localServers->BaseAddress();
