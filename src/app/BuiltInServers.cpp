@@ -1,6 +1,10 @@
 #include "app/BuiltInServers.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+
+#include "engine/time/WallClock.h"
 
 namespace app {
 
@@ -11,6 +15,16 @@ std::unique_ptr<sandbox::Server> StartBuiltInServers(engine::Engine& engine, con
   options.memoryWhenStoreUnusable = true;
   options.requestLog = cl.requestLog;
   auto servers = std::make_unique<sandbox::Server>(options);
+  if (cl.deviceTime) {
+    // Before the first request, and then at the start of every frame: the device clock moves
+    // with the engine's real time, which only the frames advance.
+    sandbox::Server* followed = servers.get();
+    const auto follow = [followed] {
+      followed->FollowClock(static_cast<std::int64_t>(std::floor(engine::WallClock::UtcNow())));
+    };
+    follow();
+    engine.AddHook(engine::FramePhase::Input, follow);
+  }
   if (servers->StartOnKeptPort() < 0) {
     error = servers->error();
     return nullptr;
