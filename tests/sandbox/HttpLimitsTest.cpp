@@ -206,25 +206,18 @@ TEST(SandboxHttpLimits, HalfSentRequestsHoldUpNobodyAndEndOnTime) {
       std::string(kChunkedWorld) + "20\r\nparams",
   };
   std::vector<int> held;
-  auto c0 = std::chrono::steady_clock::now();
   for (int i = 0; i < 64; ++i) {
-    if (i % 8 == 0)
-      std::fprintf(stderr, "conn %d %f\n", i,
-                   std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count());
     const int fd = ConnectLoopback(port);
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(SendAll(fd, halves[i % 4]));
     held.push_back(fd);
   }
-  auto t0 = std::chrono::steady_clock::now();
-  auto el = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
   // Everyone else is answered meanwhile, each within a time-out shorter than the read time-out.
   for (int i = 0; i < 5; ++i) {
     LoopbackClient client(server.BaseAddress(), 2);
     EXPECT_EQ(client.GetStatus("/serverlist_v2.json"), 200) << "request " << i;
   }
 
-  std::fprintf(stderr, "answered %f\n", el());
   // A request trickled a byte at a time, each well within the read time-out, still ends at
   // the request's time bound: the server closes it. Bounded: twelve seconds of trickling.
   const int trickle = ConnectLoopback(port, 300);
@@ -242,13 +235,10 @@ TEST(SandboxHttpLimits, HalfSentRequestsHoldUpNobodyAndEndOnTime) {
     if (!closed && !SendAll(trickle, "a")) closed = true;
   }
   ::close(trickle);
-  std::fprintf(stderr, "trickle done %f\n", el());
   EXPECT_TRUE(closed);
   for (const int fd : held) ::close(fd);
   EXPECT_EQ(LoopbackClient(server.BaseAddress(), 2).GetStatus("/serverlist_v2.json"), 200);
-  std::fprintf(stderr, "last %f\n", el());
   server.Stop();
-  std::fprintf(stderr, "stopped %f\n", el());
 }
 
 }  // namespace
