@@ -41,9 +41,8 @@ std::string UnescapeNotice(const std::string& raw) {
 }
 
 std::optional<int> MaybeInt(const json& o, const char* key) {
-  const auto v = Int(o, key);
-  if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
-  return static_cast<int>(*v);
+  const json* v = Field(o, key);
+  return v ? net::answer::WholeAs<int>(*v) : std::nullopt;
 }
 
 // A guild object read leniently: a missing or ill-typed number reads 0, a name "".

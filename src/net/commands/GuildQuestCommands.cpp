@@ -14,9 +14,8 @@ using net::answer::IntOr;
 using net::answer::TextOr;
 
 std::optional<int> SmallInt(const json& o, const char* key) {
-  const auto v = Int(o, key);
-  if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
-  return static_cast<int>(*v);
+  const json* v = Field(o, key);
+  return v ? net::answer::WholeAs<int>(*v) : std::nullopt;
 }
 
 bool IsCode(const json* v) { return v && (v->is_string() || v->is_number_integer()); }

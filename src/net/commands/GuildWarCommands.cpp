@@ -58,7 +58,7 @@ using nlohmann::json;
 
 WarGuild ReadWarGuild(const json& o) {
   WarGuild g;
-  if (const auto r = Int(o, "REVISION"); r && *r >= INT32_MIN && *r <= INT32_MAX) g.revision = static_cast<int>(*r);
+  if (const json* r = Field(o, "REVISION")) g.revision = net::answer::WholeAs<int>(*r);
   g.total = IntOr(o, "BTOTAL", 0);
   g.win = IntOr(o, "BWIN", 0);
   g.lose = IntOr(o, "BLOSE", 0);
@@ -284,14 +284,13 @@ std::optional<std::string> ReadPushName(const std::string& text) {
 namespace net::guildwar {
 
 namespace {
+// The log's and result's numbers: a whole number, a float cut toward zero or a text holding one;
+// 0 when absent or out of range (of 64 bits for ids and times, of an int for the rest).
 std::int64_t LogWhole(const nlohmann::json& o, const char* key) {
-  if (const nlohmann::json* v = net::answer::Field(o, key); v && v->is_number_float())
-    return static_cast<std::int64_t>(v->get<double>());
-  return net::answer::Int(o, key).value_or(0);
+  return net::answer::WholeOr<std::int64_t>(o, key, 0, net::answer::Fraction::Cut);
 }
 int LogSmall(const nlohmann::json& o, const char* key) {
-  const std::int64_t v = LogWhole(o, key);
-  return v >= INT32_MIN && v <= INT32_MAX ? static_cast<int>(v) : 0;
+  return net::answer::WholeOr<int>(o, key, 0, net::answer::Fraction::Cut);
 }
 }  // namespace
 

@@ -52,10 +52,10 @@ engine::Result<StatusAnswer> ReadStatus(const std::string& text) {
   auto answer = ParseObject(text);
   if (!answer) return engine::Error{answer.error()};
   const nlohmann::json& a = *answer;
-  auto reward = NeedInt(a, "reward");
+  auto reward = NeedAs<int>(a, "reward");
   if (!reward) return engine::Error{reward.error()};
   StatusAnswer out;
-  out.nReward = static_cast<int>(*reward);
+  out.nReward = *reward;
   out.strDefTeam = TextOr(a, "def_team");
   out.strDefGauge = TextOr(a, "def_gauge", "0");
   for (int s = 0; s < 5; ++s) out.index[s] = IntOr(a, ("index" + std::to_string(s + 1)).c_str(), 0);

@@ -14,7 +14,7 @@ engine::Result<VersionAnswer> ReadVersion(const std::string& body) {
     if (const nlohmann::json* r = answer::Field(*v, "r"); r && r->is_string())
       out.requiredVersion = r->get<std::string>();
   const nlohmann::json* close = answer::Field(*list, "server_close");
-  out.serverClose = close && close->is_number_integer() && close->get<std::int64_t>() == 1;
+  out.serverClose = close && close->is_number_integer() && answer::Whole(*close) == 1;
   return out;
 }
 

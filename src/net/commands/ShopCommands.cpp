@@ -38,9 +38,10 @@ bool AllDigits(const std::string& t) {
   return true;
 }
 
-// A field that, when there, must be a whole number.
+// A field that, when there, must be a whole number an int holds.
 bool NumberOrAbsent(const nlohmann::json& o, const char* key) {
-  return !answer::Field(o, key) || answer::Int(o, key).has_value();
+  const nlohmann::json* v = answer::Field(o, key);
+  return !v || answer::WholeAs<int>(*v).has_value();
 }
 
 }  // namespace
@@ -110,7 +111,8 @@ engine::Result<std::vector<ProductRow>> ReadProductRows(const std::string& text,
     r.status = answer::IntOr(e, "PRODUCT_STATUS", 0);
     r.price = answer::TextOr(e, "PRODUCT_PRICE");
     r.isMulti = answer::IntOr(e, "IS_MULTI", 0) != 0;
-    if (!answer::Int(e, "PRODUCT_ID")) r.error = "\"PRODUCT_ID\" is no number";
+    // An id no int holds (3000000000) is refused as a missing one is, never read as product 0.
+    if (!answer::Field(e, "PRODUCT_ID") || !NumberOrAbsent(e, "PRODUCT_ID")) r.error = "\"PRODUCT_ID\" is no number";
     else if (!PriceHasAmount(r.price)) r.error = "the price \"" + r.price + "\" carries no number";
     else if (!NumberOrAbsent(e, "PRODUCT_STATUS") || !NumberOrAbsent(e, "IS_MULTI") ||
              !NumberOrAbsent(e, "PRODUCT_KEY"))
@@ -127,9 +129,10 @@ std::vector<ProductLimit> ReadLimits(const std::string& text, const char* key) {
   std::vector<ProductLimit> out;
   if (!list || !list->is_array()) return out;
   for (const nlohmann::json& e : *list) {
-    const auto id = answer::Int(e, "SHOP_ID");
-    if (!id || !NumberOrAbsent(e, "CNT")) continue;
-    out.push_back({static_cast<int>(*id), answer::IntOr(e, "CNT", 0)});
+    const nlohmann::json* id = answer::Field(e, "SHOP_ID");
+    const auto productId = id ? answer::WholeAs<int>(*id) : std::nullopt;
+    if (!productId || !NumberOrAbsent(e, "CNT")) continue;
+    out.push_back({*productId, answer::IntOr(e, "CNT", 0)});
   }
   return out;
 }
@@ -193,9 +196,10 @@ engine::Result<RandomList> ReadRandomList(const std::string& text) {
   std::string error;
   const nlohmann::json* list = answer::NeedArray(*j, "random_shop_list", error);
   if (!list) return engine::Error{error};
-  const auto price = answer::Int(*j, "refresh_price");
-  if (!price) return engine::Error{"the answer has no number \"refresh_price\""};
-  return RandomList{list->dump(), static_cast<int>(*price)};
+  const nlohmann::json* price = answer::Field(*j, "refresh_price");
+  const auto gems = price ? answer::WholeAs<int>(*price) : std::nullopt;
+  if (!gems) return engine::Error{"the answer has no number \"refresh_price\""};
+  return RandomList{list->dump(), *gems};
 }
 
 // --- Coin and mini shops, VIP ---
