@@ -2,6 +2,7 @@
 
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/PromotionCommands.h"
 
 namespace net::arena {
 namespace {
@@ -82,6 +83,6 @@ engine::Result<net::mode::TestTeamAnswer> ReadStart(const std::string& answer) {
   return net::mode::ReadTestTeam(answer);
 }
 
-std::string VideoSlotText(int slot) { return CommandText("promotion.set.reward.php").Add("slot", slot); }
+std::string VideoSlotText(int slot) { return net::promotion::SlotText(slot); }
 
 }  // namespace net::arena

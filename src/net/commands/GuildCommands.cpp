@@ -3,6 +3,7 @@
 #include "engine/crypto/Crypto.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/GuildWarCommands.h"
 
 using nlohmann::json;
 
@@ -123,9 +124,7 @@ std::string SetNoticeText(const std::string& notice) {
   return CommandText("guild.set.notice.php").Add("notice", engine::crypto::Base64Encode(notice));
 }
 std::string ConnectText() { return CommandText("guild.set.connect.php"); }
-std::string WarLogText(std::int64_t guildId) {
-  return CommandText("gbattle.glog.php").AddRaw("&guild_id", std::to_string(guildId));
-}
+std::string WarLogText(std::int64_t guildId) { return net::guildwar::RecordText(std::to_string(guildId)); }
 
 engine::Result<GuildAnswer> ReadGuild(const std::string& answer) {
   auto parsed = net::answer::ParseObject(answer);

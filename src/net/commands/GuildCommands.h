@@ -31,8 +31,7 @@ std::string GetNoticeText(std::int64_t guildId);
 std::string SetNoticeText(const std::string& notice);
 // "guild.set.connect.php?": the daily attendance.
 std::string ConnectText();
-// "gbattle.glog.php?&guild_id=N": the guild-war history of a guild (the leading "&" is the
-// command's own, kept as the server expects it).
+// The guild-war history of a guild: net::guildwar::RecordText of its number.
 std::string WarLogText(std::int64_t guildId);
 
 // One guild object ("guild_data", or an element of "guildList"), as sent: names and titles

@@ -43,7 +43,7 @@ std::string ApplyText() { return CommandText("gbattle.set.apply.php"); }
 std::string MatchText(std::int64_t teamPower) {
   return CommandText("gbattle.set.match.php").Add("team_power", teamPower);
 }
-std::string RecordText(const std::string& guildId) { return CommandText("gbattle.glog.php").Add("guild_id", guildId); }
+std::string RecordText(const std::string& guildId) { return CommandText("gbattle.glog.php").Add("&guild_id", guildId); }
 std::string LogText(const std::string& battleIndex) {
   return CommandText("gbattle.ulog.php").Add("bindex", battleIndex);
 }

@@ -51,7 +51,9 @@ std::string MainText();
 std::string ApplyText();
 // "gbattle.set.match.php?team_power=N": asks for an opponent with the guild's team power.
 std::string MatchText(std::int64_t teamPower);
-// "gbattle.glog.php?guild_id=ID": a guild's war record (the id as the server gave it).
+// "gbattle.glog.php?&guild_id=ID": a guild's war record (the id as the server gave it, escaped;
+// the leading "&" is the command's own, kept as the server expects it). The guild panel's
+// record button sends it too.
 std::string RecordText(const std::string& guildId);
 // "gbattle.ulog.php?bindex=N": one war's log (the battle index as the server gave it).
 std::string LogText(const std::string& battleIndex);

@@ -2,6 +2,7 @@
 
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/TeamCommands.h"
 
 namespace net::maze {
 
@@ -89,19 +90,20 @@ engine::Result<RewardAnswer> ReadReward(const std::string& text) {
 std::string GiveUpText(const std::string& pattern, int squadSlots) {
   std::string gauges;
   for (int i = 0; i < squadSlots; ++i) gauges += "0.000|";
-  return CommandText("maze.set.status.php")
-      .Add("battle_status", 2)
-      .Add("user_pattern", pattern)
-      .Add("user_gauge", gauges)
-      .Add("def_gauge", "1|1|1|1|1|");
+  return SetStatusText(2, pattern, gauges, "1|1|1|1|1|", std::nullopt);
 }
 
 std::string SkipText(bool win, const std::string& pattern, const std::string& gauges) {
-  return CommandText("maze.set.status.php")
-      .Add("battle_status", win ? 1 : 2)
-      .Add("user_pattern", pattern)
-      .Add("user_gauge", gauges)
-      .Add("def_gauge", win ? "0|0|0|0|0|" : "1|1|1|1|1|");
+  return SetStatusText(win ? 1 : 2, pattern, gauges, win ? "0|0|0|0|0|" : "1|1|1|1|1|", std::nullopt);
+}
+
+std::string SetStatusText(int battleStatus, const std::string& pattern, const std::string& userGauge,
+                          const std::string& defenderGauge, std::optional<int> skillCount) {
+  CommandText t("maze.set.status.php");
+  t.Add("battle_status", battleStatus).Add("user_pattern", pattern).Add("user_gauge", userGauge);
+  t.Add("def_gauge", defenderGauge);
+  if (skillCount) t.Add("skill_count", *skillCount);
+  return t;
 }
 
 std::string ReasonOf(const std::string& text) {
@@ -112,11 +114,7 @@ std::string ReasonOf(const std::string& text) {
 std::string TeamSaveText(const std::vector<int>& five) {
   std::string team = std::to_string(kTeamId);
   for (std::size_t i = 0; i < 5; ++i) team += "," + std::to_string(i < five.size() ? five[i] : 0);
-  return CommandText("inven.change.team.php")
-      .Add("current_team", 0)
-      .Add("team_power", "")
-      .Add("inven_guide", "")
-      .Add("herolist_id", team);
+  return net::team::SaveText({.currentTeam = 0, .teams = team});
 }
 
 }  // namespace net::maze

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,15 +69,19 @@ struct RewardAnswer {
 // An error naming the key when "reward_value_list" is missing or no list.
 engine::Result<RewardAnswer> ReadReward(const std::string& answer);
 
-// "maze.set.status.php" without a battle: the give-up (status 2, every squad slot's gauge
-// 0.000, the enemy whole) and the development shortcuts.
+// "maze.set.status.php", the one builder of the path: the battle status (1 a win, 2 a loss),
+// the maze pattern, both sides' gauges and, after a fought battle, the skills used.
+std::string SetStatusText(int battleStatus, const std::string& pattern, const std::string& userGauge,
+                          const std::string& defenderGauge, std::optional<int> skillCount);
+// The status without a battle: the give-up (status 2, every squad slot's gauge 0.000, the
+// enemy whole) and the development shortcuts.
 std::string GiveUpText(const std::string& pattern, int squadSlots);
 std::string SkipText(bool win, const std::string& pattern, const std::string& gauges);
 
 // A refused answer's "reason", empty without one (or when the text is no object).
 std::string ReasonOf(const std::string& answer);
 
-// "inven.change.team.php": the battle team of five as team 100, with no current team.
+// The team save (net::team::SaveText): the battle team of five as team 100, with no current team.
 std::string TeamSaveText(const std::vector<int>& five);
 
 }  // namespace net::maze

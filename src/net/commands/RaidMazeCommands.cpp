@@ -5,6 +5,7 @@
 #include "data/rules/CUtils.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/MazeCommands.h"
 
 namespace net::raidmaze {
 
@@ -143,12 +144,7 @@ engine::Result<RaidTimeAnswer> ReadRaidTime(const std::string& text) {
 }
 
 std::string MazeStatusText(const MazeStatusPost& p) {
-  return CommandText("maze.set.status.php")
-      .Add("battle_status", p.battleStatus)
-      .Add("user_pattern", p.userPattern)
-      .Add("user_gauge", p.userGauge)
-      .Add("def_gauge", p.defenderGauge)
-      .Add("skill_count", p.skillCount);
+  return net::maze::SetStatusText(p.battleStatus, p.userPattern, p.userGauge, p.defenderGauge, p.skillCount);
 }
 
 engine::Result<MazeStatusAnswer> ReadMazeStatus(const std::string& text, bool isVictory) {

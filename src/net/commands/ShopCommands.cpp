@@ -2,6 +2,7 @@
 
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/GuildCommands.h"
 
 namespace net::shop {
 
@@ -71,7 +72,7 @@ std::string StaminaBuyText(int productId, const std::string& code, int count) {
 std::string MileageBuyText(int productId, int sno, int count) {
   return CommandText("mileage.buy.item.php").Add("product_id", productId).Add("sno", sno).Add("product_value", count);
 }
-std::string GuildDetailText(long long guildNo) { return CommandText("guild.get.detail.php").Add("guildno", guildNo); }
+std::string GuildDetailText(long long guildNo) { return net::guild::DetailText(guildNo); }
 std::string ArenaMainText() { return CommandText("arena.main.php"); }
 
 bool PriceHasAmount(const std::string& price) {

@@ -34,7 +34,7 @@ std::string SancBuyText(int productId, const std::string& code, int count);
 std::string StaminaBuyText(int productId, const std::string& code, int count);
 // sno: the mileage page's event number.
 std::string MileageBuyText(int productId, int sno, int count);
-// The list refreshes of the guild and arena pages.
+// The list refreshes of the guild and arena pages (the guild's is net::guild::DetailText).
 std::string GuildDetailText(long long guildNo);
 std::string ArenaMainText();
 

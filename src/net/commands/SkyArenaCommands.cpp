@@ -3,6 +3,7 @@
 #include "data/game/OpponentTeamText.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/PromotionCommands.h"
 
 using nlohmann::json;
 
@@ -54,7 +55,7 @@ std::string StartText(std::int64_t mid, const std::string& lineUp) {
 }
 
 std::string RankText(int arenaType) { return CommandText("sky.arena.rank.php").Add("atype", arenaType); }
-std::string VideoText() { return CommandText("promotion.set.reward.php").Add("slot", kVideoSlot); }
+std::string VideoText() { return net::promotion::SlotText(kVideoSlot); }
 
 std::string LineUpText(const std::vector<int>& nineSlots) {
   std::vector<TeamListEntry> teams;

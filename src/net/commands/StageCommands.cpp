@@ -3,6 +3,7 @@
 #include "data/rules/CUtils.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/PromotionCommands.h"
 
 namespace net::stage {
 
@@ -257,9 +258,7 @@ std::string RetryText(int stageId, const std::string& buyItem) {
   return CommandText("stage.retry.php").Add("stage_id", stageId).Add("buy_item", buyItem);
 }
 
-std::string PromotionRewardText(int promotionType) {
-  return CommandText("promotion.set.reward.php").Add("promotion_type", promotionType);
-}
+std::string PromotionRewardText(int promotionType) { return net::promotion::TypeText(promotionType); }
 
 std::string InfinityClearText(const InfinityClearRequest& r) {
   return CommandText("infinitymode.clear.php")

@@ -60,10 +60,10 @@ TEST(GuildWarCommands, ThePanelsTextsEscapeWhatTheServerGave) {
   EXPECT_EQ(MainText(), "gbattle.main.php?");
   EXPECT_EQ(ApplyText(), "gbattle.set.apply.php?");
   EXPECT_EQ(MatchText(123456789012), "gbattle.set.match.php?team_power=123456789012");
-  EXPECT_EQ(RecordText("230"), "gbattle.glog.php?guild_id=230");
+  EXPECT_EQ(RecordText("230"), "gbattle.glog.php?&guild_id=230");
   EXPECT_EQ(LogText("4099"), "gbattle.ulog.php?bindex=4099");
   // An id from an answer cannot add a parameter of its own.
-  EXPECT_EQ(RecordText("1&memberno=7"), "gbattle.glog.php?guild_id=1%26memberno%3D7");
+  EXPECT_EQ(RecordText("1&memberno=7"), "gbattle.glog.php?&guild_id=1%26memberno%3D7");
 }
 
 TEST(GuildWarCommands, TheMainReaderKeepsWhatIsThereAndNamesWhatIsBroken) {
