@@ -180,8 +180,24 @@ engine::Result<RaidMainAnswer> ReadRaidMain(const std::string& text) {
   RaidMainAnswer out;
   out.setTeam = Whole(*a, "set_team") == 1;
   out.seasonOver = Whole(*a, "set_reward") == 1 || Whole(*a, "set_endtime") == 1;
-  if (const json* h = answer::Field(*a, "helper_list"); h && h->is_array()) out.helperList = h->dump();
-  if (const json* h = answer::Field(*a, "help_cnt_list"); h && h->is_object()) out.helpCount = h->dump();
+  if (const json* h = answer::Field(*a, "helper_list"); h && h->is_array())
+    for (const json& e : *h) {
+      const json* helper = e.is_object() ? answer::Field(e, "HELPER") : nullptr;
+      const json* type = helper ? answer::Field(e, "ANNH_TYPE") : nullptr;
+      if (!type || !helper->is_string()) continue;
+      const int slot = type->is_string() ? CUtils::ParseInt(type->get_ref<const std::string&>())
+                                         : answer::WholeAs<int>(*type).value_or(-1);
+      if (slot < 0 || slot >= kLentSlots) continue;
+      out.lentHeroes.push_back({slot, helper->get<std::string>()});
+    }
+  if (const json* h = answer::Field(*a, "help_cnt_list"); h && h->is_object())
+    for (int t = 0; t < kLentSlots; ++t) {
+      const std::string key = "ANNH_TYPE" + std::to_string(t) + "_CNT";
+      const json* n = answer::Field(*h, key.c_str());
+      if (!n) continue;
+      out.helpCounts[static_cast<std::size_t>(t)] = n->is_string() ? CUtils::ParseInt(n->get_ref<const std::string&>())
+                                                                   : answer::WholeAs<int>(*n).value_or(0);
+    }
   const json& info = ObjectOrEmpty(*a, "annh_info");
   out.level = Small(info, "ANNH_LEVEL");
   out.guildName = answer::TextOr(info, "NAME");
