@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,9 +66,8 @@ struct MemberRow {
   int nEtc3 = 0;
 };
 
-// The member objects of a JSON array text (the guild war's member list); elements that are no
-// object are skipped, a text that is no array gives none.
-std::vector<MemberRow> ReadMemberArray(const std::string& arrayText);
+// One member object (of "guild_data" or of the guild war's member list).
+MemberRow ReadMember(const nlohmann::json& member);
 
 // "gbattle_main": the guild-war summary.
 struct WarSummary {
@@ -80,6 +80,24 @@ struct RewardData {
   int nRank = 0, nCount = 0;
 };
 
+// A quest object ("guild_quest", "guild_selected_quest"): the running quest as sent, with the
+// three counts the client adds before it is shown (own points, members, members with points).
+struct QuestObject {
+  std::optional<int> nQuestId;         // "QUEST_ID": 0 or absent, none runs
+  int nType = 0;                       // "QUEST_TYPE"
+  std::optional<std::string> strName;  // "QUEST_NAME": the kind's enumerator name
+  int nGoal = 0;                       // "QUEST_GOAL"
+  int nCount = 0;                      // "QUEST_COUNT": the guild's points so far
+  std::string strRewardNormal;         // "QUEST_REWARD_NORMAL"
+  std::string strRewardPlay;           // "QUEST_REWARD_PLAY"
+  int nRewardTop = 0;                  // "QUEST_REWARD_TOP"
+  int nMyPoint = 0;                    // "MY_POINT", written by the client
+  int nMemberCount = 0;                // "MEMBER_COUNT", written by the client
+  int nJoinCount = 0;                  // "JOIN_COUNT", written by the client
+};
+// One quest object.
+QuestObject ReadQuestObject(const nlohmann::json& quest);
+
 // The guild answer of the three guild requests.
 struct GuildAnswer {
   GuildRow guild;
@@ -90,13 +108,14 @@ struct GuildAnswer {
   std::optional<int> vipConnect;        // "gvip_connect": 0 the attendance is due
   std::optional<int> vipReward;         // "gvip_reward": 0 the daily gift shows
   std::optional<std::string> shopList;  // "guild_shop_list" as JSON text
-  std::optional<std::string> quest;     // "guild_quest" as JSON text
-  std::optional<int> questGoal;         // its "QUEST_GOAL"
+  std::optional<QuestObject> quest;     // "guild_quest", when it is an object
   std::optional<RewardData> reward;
 };
 // An error when the text is no JSON object or has no "guild_data" object; a member that is no
 // object is skipped.
 engine::Result<GuildAnswer> ReadGuild(const std::string& answer);
+// The same from an answer already read as a document.
+engine::Result<GuildAnswer> ReadGuildDocument(const nlohmann::json& answer);
 
 // The list answer: "guild_data"."guildList".
 engine::Result<std::vector<GuildRow>> ReadGuildList(const std::string& answer);

@@ -202,10 +202,15 @@ std::vector<KeyRow> NumberKeyRows() {
       return get(a.battles[0]);
     });
   };
-  const auto result = [](auto get) { return Field(&ReadResult, get); };
+  const auto result = [](auto get) {
+    return Field(&ReadMain, [get](const MainAnswer& a) -> Read {
+      if (!a.result) return std::nullopt;
+      return get(*a.result);
+    });
+  };
   const auto detail = [](auto get) { return Field(&ReadResultDetail, get); };
   const auto reward = [](auto get) {
-    return Field(&ReadRewardData, [get](const ResultDetail& d) -> Read {
+    return Field(&ReadResultDetail, [get](const ResultDetail& d) -> Read {
       if (!d.success || d.success->empty()) return std::nullopt;
       return get(d.success->front());
     });
@@ -308,16 +313,22 @@ std::vector<KeyRow> NumberKeyRows() {
        battle([](const LogBattle& b) { return b.crown; })},
       {"guild-war log ETIME", R"({"gbattle_blog_list":[{"ETIME":@}]})",
        battle([](const LogBattle& b) { return b.endTime; }), 0, true},
-      {"guild-war result GUILD_ID", R"({"GUILD_ID":@})", result([](const ResultAnswer& a) { return a.own.guildId; }), 0,
-       true},
-      {"guild-war result MGUILD_ID", R"({"MGUILD_ID":@})",
+      {"guild-war result GUILD_ID", R"({"greward_data":{"GUILD_ID":@}})",
+       result([](const ResultAnswer& a) { return a.own.guildId; }), 0, true},
+      {"guild-war result MGUILD_ID", R"({"greward_data":{"MGUILD_ID":@}})",
        result([](const ResultAnswer& a) { return a.enemy.guildId; }), 0, true},
-      {"guild-war result GCROWN", R"({"GCROWN":@})", result([](const ResultAnswer& a) { return a.own.crown; })},
-      {"guild-war result MCROWN", R"({"MCROWN":@})", result([](const ResultAnswer& a) { return a.enemy.crown; })},
-      {"guild-war result SYMBOL", R"({"SYMBOL":@})", result([](const ResultAnswer& a) { return a.own.symbol; })},
-      {"guild-war result MSYMBOL", R"({"MSYMBOL":@})", result([](const ResultAnswer& a) { return a.enemy.symbol; })},
-      {"guild-war result WORLD", R"({"WORLD":@})", result([](const ResultAnswer& a) { return a.own.world; })},
-      {"guild-war result MWORLD", R"({"MWORLD":@})", result([](const ResultAnswer& a) { return a.enemy.world; })},
+      {"guild-war result GCROWN", R"({"greward_data":{"GCROWN":@}})",
+       result([](const ResultAnswer& a) { return a.own.crown; })},
+      {"guild-war result MCROWN", R"({"greward_data":{"MCROWN":@}})",
+       result([](const ResultAnswer& a) { return a.enemy.crown; })},
+      {"guild-war result SYMBOL", R"({"greward_data":{"SYMBOL":@}})",
+       result([](const ResultAnswer& a) { return a.own.symbol; })},
+      {"guild-war result MSYMBOL", R"({"greward_data":{"MSYMBOL":@}})",
+       result([](const ResultAnswer& a) { return a.enemy.symbol; })},
+      {"guild-war result WORLD", R"({"greward_data":{"WORLD":@}})",
+       result([](const ResultAnswer& a) { return a.own.world; })},
+      {"guild-war result MWORLD", R"({"greward_data":{"MWORLD":@}})",
+       result([](const ResultAnswer& a) { return a.enemy.world; })},
       {"guild-war record ENTER_COUNT", R"({"old_guild_battle_data":{"ENTER_COUNT":@}})",
        detail([](const ResultDetail& d) { return d.enterCount; })},
       {"guild-war record ENTER_WIN", R"({"old_guild_battle_data":{"ENTER_WIN":@}})",
@@ -334,11 +345,11 @@ std::vector<KeyRow> NumberKeyRows() {
        detail([](const ResultDetail& d) { return d.winStar; })},
       {"guild-war record LOSE_STAR", R"({"old_guild_battle_data":{"LOSE_STAR":@}})",
        detail([](const ResultDetail& d) { return d.loseStar; })},
-      {"guild-war reward rewardVal", R"({"battle_success_reward":[{"rewardVal":@}]})",
+      {"guild-war reward rewardVal", R"({"user_reward_data":{"battle_success_reward":[{"rewardVal":@}]}})",
        reward([](const RewardValue& v) { return v.value; }), 0, true},
-      {"guild-war reward campType", R"({"battle_success_reward":[{"campType":@}]})",
+      {"guild-war reward campType", R"({"user_reward_data":{"battle_success_reward":[{"campType":@}]}})",
        reward([](const RewardValue& v) { return v.campType; })},
-      {"guild-war reward campStatus", R"({"battle_success_reward":[{"campStatus":@}]})",
+      {"guild-war reward campStatus", R"({"user_reward_data":{"battle_success_reward":[{"campStatus":@}]}})",
        reward([](const RewardValue& v) { return v.campStatus; })},
   };
 }
