@@ -138,7 +138,9 @@ TEST(ShopBuyCommandsTest, PurchaseAnswersReadCardsPiecesAndBoxes) {
   ASSERT_TRUE(plain);
   EXPECT_FALSE(plain->hasBox);
   EXPECT_EQ(plain->pieceType, -1);
-  EXPECT_EQ(plain->eventShopLimit, R"([{"CNT":1,"SHOP_ID":1}])");
+  ASSERT_EQ(plain->eventShopLimit.size(), 1u);
+  EXPECT_EQ(plain->eventShopLimit[0].productId, 1);
+  EXPECT_EQ(plain->eventShopLimit[0].count, 1);
   EXPECT_FALSE(ReadBuy("[1]"));
 }
 

@@ -166,7 +166,7 @@ engine::Result<GuildAnswer> ReadGuildDocument(const json& a) {
   out.vipLeftTime = MaybeInt(a, "gvip_etime");
   out.vipConnect = MaybeInt(a, "gvip_connect");
   out.vipReward = MaybeInt(a, "gvip_reward");
-  if (const json* s = Field(a, "guild_shop_list"); s && s->is_array()) out.shopList = s->dump();
+  if (const json* s = Field(a, "guild_shop_list"); s && s->is_array()) out.shopList = net::shop::ReadProductList(*s);
   if (const json* q = Field(a, "guild_quest"); q && q->is_object()) out.quest = ReadQuestObject(*q);
   if (const json* r = Field(a, "reward_data"); r && r->is_object())
     out.reward = RewardData{IntOr(*r, "rtype", -1), IntOr(*r, "rank", 0), IntOr(*r, "rcnt", 0)};

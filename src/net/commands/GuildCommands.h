@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/ShopCommands.h"
 
 namespace net::guild {
 
@@ -105,10 +106,10 @@ struct GuildAnswer {
   WarSummary war;
   std::optional<int> warStatus;  // "gbattle_status"
   std::optional<int> vipLevel, vipPoint, vipLeftTime;
-  std::optional<int> vipConnect;        // "gvip_connect": 0 the attendance is due
-  std::optional<int> vipReward;         // "gvip_reward": 0 the daily gift shows
-  std::optional<std::string> shopList;  // "guild_shop_list" as JSON text
-  std::optional<QuestObject> quest;     // "guild_quest", when it is an object
+  std::optional<int> vipConnect;                               // "gvip_connect": 0 the attendance is due
+  std::optional<int> vipReward;                                // "gvip_reward": 0 the daily gift shows
+  std::optional<std::vector<net::shop::ProductRow>> shopList;  // "guild_shop_list", when it is a list
+  std::optional<QuestObject> quest;                            // "guild_quest", when it is an object
   std::optional<RewardData> reward;
 };
 // An error when the text is no JSON object or has no "guild_data" object; a member that is no

@@ -74,11 +74,6 @@ MainInfoAnswer::Doors ReadDoors(const json& d) {
   return out;
 }
 
-std::string ListText(const json& o, const char* key) {
-  const json* v = answer::Field(o, key);
-  return v && v->is_array() ? v->dump() : std::string("[]");
-}
-
 }  // namespace
 
 std::string EventShopListText(int eventId) { return CommandText("eventshop.get.list.php").Add("event_id", eventId); }
@@ -86,7 +81,10 @@ std::string EventShopListText(int eventId) { return CommandText("eventshop.get.l
 engine::Result<EventShopListAnswer> ReadEventShopList(const std::string& text) {
   auto a = answer::ParseObject(text);
   if (!a) return engine::Error{a.error()};
-  return EventShopListAnswer{.limits = ListText(*a, "event_shop_limit"), .goods = ListText(*a, "event_shop_list")};
+  EventShopListAnswer out;
+  if (const json* limits = answer::Field(*a, "event_shop_limit")) out.limits = net::shop::ReadLimitList(*limits);
+  if (const json* goods = answer::Field(*a, "event_shop_list")) out.goods = net::shop::ReadListedList(*goods);
+  return out;
 }
 
 std::string ClearListText() { return CommandText("profile.get.stage.php"); }

@@ -25,8 +25,7 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
   out.nMaxPoint = IntOr(a, "max_point", 0);
   out.nStoreEtime = IntOr(a, "store_etime", 0);
   out.bSetPoint = IntOr(a, "set_point", 0) == 1;
-  if (const nlohmann::json* list = Field(a, "goblin_store_list"); list && list->is_array())
-    out.strGoblinStoreList = list->dump();
+  if (const nlohmann::json* list = Field(a, "goblin_store_list")) out.goblinStore = net::shop::ReadProductList(*list);
   if (out.bSetTeam) return out;
   for (const char* key : {"current_stair", "max_stair", "stair_pattern"})
     if (auto v = NeedInt(a, key); !v) return engine::Error{v.error()};

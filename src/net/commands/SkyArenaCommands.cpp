@@ -4,6 +4,7 @@
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
 #include "net/commands/PromotionCommands.h"
+#include "net/commands/ShopCommands.h"
 
 using nlohmann::json;
 
@@ -31,7 +32,7 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
   out.nDailyPoint = IntOr(a, "dpoint", 0);
   out.nMaxDailyPoint = IntOr(a, "dmax_point", 0);
   out.nLevelBonus = IntOr(a, "level_bonus", 0);
-  if (const json* shop = Field(a, "shop_list"); shop && shop->is_array()) out.strShopList = shop->dump();
+  if (const json* shop = Field(a, "shop_list")) out.shopList = net::shop::ReadProductList(*shop);
   out.strReason = TextOr(a, "reason");
   out.isEnterGold = IntOr(a, "enter_gold", 0) == 1;
   out.isEnterSilver = IntOr(a, "enter_silver", 0) == 1;

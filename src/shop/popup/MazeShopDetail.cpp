@@ -28,8 +28,8 @@ MazeShopDetail* MazeShopDetail::Make(GameObject& parent) {
   return d;
 }
 
-void MazeShopDetail::SetItemList(const std::string& list) {
-  Record("SetItemList " + list);
+void MazeShopDetail::SetItemList(const std::vector<net::shop::ProductRow>& list) {
+  Record("SetItemList " + std::to_string(list.size()));
   // The maze's tiles buy one at a time; a bought tile turns sold out (ShopItem::SuccessBuyItem).
   Fill(list, "maze shop", [](ShopItem& tile, const net::shop::ProductRow& row) {
     tile.SetMazeItem(row.productValue);

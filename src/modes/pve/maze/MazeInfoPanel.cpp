@@ -556,7 +556,7 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     RefreshCell();
     if (clearing) ClearAll();
     m_nShopRemainTime = a->nStoreEtime;
-    m_strGoblinList = a->strGoblinStoreList;
+    m_goblinStore = a->goblinStore;
     i_objPopup->SetActive(false);
     // Each answer places the goblin anew: an earlier countdown ends with it.
     StopRoutine(m_shopCountdown);
@@ -571,7 +571,7 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     } else if (FirstCell(K(MAZE_TYPE::BOX)) >= 0) {
       ShowBox();
     } else if (m_nShopRemainTime > 0 && m_nCurrentFloor == kFloors) {
-      shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
+      shop::ShopUI::Instance().SetMazeEventShopList(m_goblinStore, m_nShopRemainTime);
       ShowShop();
     }
   }
@@ -1505,8 +1505,8 @@ void MazeInfoPanel::SetShopInfo(const std::string& strData) {
     shop::ShopUI::Instance().Hide();
     return;
   }
-  m_strGoblinList = a->strGoblinStoreList;
-  shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
+  m_goblinStore = a->goblinStore;
+  shop::ShopUI::Instance().SetMazeEventShopList(m_goblinStore, m_nShopRemainTime);
 }
 
 }  // namespace modes
