@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -93,7 +94,9 @@ inline std::optional<std::int64_t> Clamped(const nlohmann::json& v, std::int64_t
 
 // The reader above bounded to the range of T (int ids and counts, 64-bit times and points).
 template <std::integral T>
-std::optional<T> WholeAs(const nlohmann::json& v, Fraction fraction = Fraction::Absent) {
+requires(std::is_signed_v<T> ||
+         sizeof(T) < sizeof(std::int64_t)) std::optional<T> WholeAs(const nlohmann::json& v,
+                                                                    Fraction fraction = Fraction::Absent) {
   const auto n = Whole(v, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
                        static_cast<std::int64_t>(std::numeric_limits<T>::max()), fraction);
   if (!n) return std::nullopt;

@@ -133,6 +133,11 @@ TEST(AnswerFields, TheBoundedReaderTakesWhatFitsItsRangeAndNothingElse) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(net::answer::Clamped(nlohmann::json::parse(c.value), INT32_MIN, INT32_MAX, Fraction::Cut), c.read);
   }
+  // A number read as a text keeps its digits, never a wrapped sign.
+  const auto id = net::answer::Parse(R"({"id":18446744073709551615,"small":-7})");
+  ASSERT_TRUE(id);
+  EXPECT_EQ(net::answer::TextOr(*id, "id"), "18446744073709551615");
+  EXPECT_EQ(net::answer::TextOr(*id, "small"), "-7");
 }
 
 // Every number key of the raid's helper, main, end, start and log readers and of the guild
