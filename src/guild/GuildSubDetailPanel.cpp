@@ -232,7 +232,7 @@ void GuildSubDetailPanel::SetData(const std::string& answer) {
   m_dicHonorList.clear();
   int joinCount = 0;
   for (const net::guild::MemberRow& row : a.members) {
-    GuildMemberInfo m = MakeGuildMember(row, m_guildInfo.nServerId, a.questGoal.value_or(0));
+    GuildMemberInfo m = MakeGuildMember(row, m_guildInfo.nServerId, a.quest ? a.quest->nGoal : 0);
     if (m.nPoint > 0) ++joinCount;
     if (m.nUserId == user.nUserId) m_nGuildRank = m.nRank;
     m_guildMembers.push_back(m);

@@ -35,8 +35,8 @@ TEST_F(GuildMazePagesTest, AMazeTileBoughtTurnsSoldOutAndTheOthersStayOnSale) {
   Script("maze.buy.goblin.php", R"({"result":1,"user_data":{}})");
   CLobbyUIManager& lobby = Lobby();
   CUserData::Instance().userInfoData.itemList.Set("P62", 100);
-  Shop().SetMazeEventShopList("[" + Row(7, "P101_5", "G10") + "," + Row(8, "C500", "G20") + "," +
-                                  Row(9, "C900", "G30", 1) + "]",
+  Shop().SetMazeEventShopList(Rows("[" + Row(7, "P101_5", "G10") + "," + Row(8, "C500", "G20") + "," +
+                                   Row(9, "C900", "G30", 1) + "]"),
                               3600);
   Shop().ShowMazeEventShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
   Frames(5);
@@ -63,13 +63,13 @@ TEST_F(GuildMazePagesTest, AGuildListShowsUnderItsTitleAndAPurchaseRefreshesItsC
   Script("guild.buy.item.php", R"({"result":1,"user_data":{}})");
   CLobbyUIManager& lobby = Lobby();
   const std::string list = "[" + Row(5, "C1000", "G10", 0, 0) + "," + Row(6, "P101_5", "G10") + "]";
-  Shop().SetGuildShopList(list);
+  Shop().SetGuildShopList(Rows(list));
   Shop().ShowGuildShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
   Frames(5);
   shop::GuildShopDetail& page = Shop().guildPage();
   ASSERT_TRUE(Shop().PageShown(ShopUI::Page::GUILD));
   EXPECT_EQ(page.i_labelTitle->text(), Localization::Get("GUILD_SHOP"));
-  EXPECT_TRUE(page.Called("SetItemList " + list));
+  EXPECT_TRUE(page.Called("SetItemList 2"));
   const auto tiles = page.TilesOnShow();
   ASSERT_EQ(tiles.size(), 2u);
   EXPECT_EQ(tiles[0]->shopType(), shop::ShopType::GUILD);

@@ -2,7 +2,6 @@
 // texts, the bonus-ticket mark, the rate information and the help, and the routines that move
 // between the list and the detail page.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -227,19 +226,9 @@ void GachaPanel::BuildDetailPage(GameObject& panel) {
   m_spTessarBoxHelp = tavrik::GachaSpTessarBoxHelpPopup::Make(*d);
 }
 
-void GachaPanel::ShowGachaOpHelp(const std::string& groups) {
+void GachaPanel::ShowGachaOpHelp(const std::vector<std::vector<int>>& groups) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK, true);
-  std::vector<std::vector<int>> cards;
-  const auto parsed = nlohmann::json::parse(groups, nullptr, false);
-  if (parsed.is_array())
-    for (const auto& g : parsed) {
-      std::vector<int> ids;
-      if (g.is_array())
-        for (const auto& id : g)
-          if (id.is_number_integer()) ids.push_back(id.get<int>());
-      cards.push_back(std::move(ids));
-    }
-  m_opHelp->ShowHelpPopup(cards);
+  m_opHelp->ShowHelpPopup(groups);
 }
 
 void GachaPanel::HideSubPages() {

@@ -15,6 +15,9 @@
 namespace engine {
 class GameObject;
 }
+namespace net::shop {
+struct ProductRow;
+}
 
 namespace lobby {
 
@@ -53,22 +56,21 @@ struct IGemShopUI {
 };
 
 // The item shop layer: its stamina and inventory-slot pages, the ladder, guild and maze pages
-// with the lists their screens hand it (open or not, JSON texts as the server sent them), and
-// its close.
+// with the product rows their screens read from their answers, and its close.
 struct IShopUI {
   virtual ~IShopUI() = default;
   virtual void Init() = 0;
   virtual void ShowStaminaShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
   virtual void ShowInventoryShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
   // The arena page, the sky arena's too: its list and the coin item it is priced in.
-  virtual void SetArenaShopList(const std::string& list, int coinItem) = 0;
+  virtual void SetArenaShopList(const std::vector<net::shop::ProductRow>& list, int coinItem) = 0;
   virtual void ShowArenaShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
-  virtual void SetSancShopList(const std::string& list) = 0;
+  virtual void SetSancShopList(const std::vector<net::shop::ProductRow>& list) = 0;
   virtual void ShowSancShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
-  virtual void SetGuildShopList(const std::string& list) = 0;
+  virtual void SetGuildShopList(const std::vector<net::shop::ProductRow>& list) = 0;
   virtual void ShowGuildShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
   // The maze's goblin page: its list and the seconds the goblin stays.
-  virtual void SetMazeEventShopList(const std::string& list, int seconds) = 0;
+  virtual void SetMazeEventShopList(const std::vector<net::shop::ProductRow>& list, int seconds) = 0;
   virtual void ShowMazeEventShop(engine::GameObject* receiver, const std::string& okMethod) = 0;
   virtual void Hide() = 0;
 };

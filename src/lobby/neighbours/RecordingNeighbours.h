@@ -70,15 +70,15 @@ class RecordingNeighbours : public RecordingQuestPart,
   void ShowInventoryShop(engine::GameObject*, const std::string& ok) override {
     Record("ShopUI.ShowInventoryShop " + ok);
   }
-  void SetArenaShopList(const std::string&, int coinItem) override {
+  void SetArenaShopList(const std::vector<net::shop::ProductRow>&, int coinItem) override {
     Record("ShopUI.SetArenaShopList " + std::to_string(coinItem));
   }
   void ShowArenaShop(engine::GameObject*, const std::string& ok) override { Record("ShopUI.ShowArenaShop " + ok); }
-  void SetSancShopList(const std::string&) override { Record("ShopUI.SetSancShopList"); }
+  void SetSancShopList(const std::vector<net::shop::ProductRow>&) override { Record("ShopUI.SetSancShopList"); }
   void ShowSancShop(engine::GameObject*, const std::string& ok) override { Record("ShopUI.ShowSancShop " + ok); }
-  void SetGuildShopList(const std::string&) override { Record("ShopUI.SetGuildShopList"); }
+  void SetGuildShopList(const std::vector<net::shop::ProductRow>&) override { Record("ShopUI.SetGuildShopList"); }
   void ShowGuildShop(engine::GameObject*, const std::string& ok) override { Record("ShopUI.ShowGuildShop " + ok); }
-  void SetMazeEventShopList(const std::string&, int seconds) override {
+  void SetMazeEventShopList(const std::vector<net::shop::ProductRow>&, int seconds) override {
     Record("ShopUI.SetMazeEventShopList " + std::to_string(seconds));
   }
   void ShowMazeEventShop(engine::GameObject*, const std::string& ok) override {

@@ -360,7 +360,7 @@ void ArenaInfoPanel::ApplyMain(const net::arena::MainAnswer& a) {
   m_nRemainTime = a.nEndTime;
   i_labelDailyPoint->SetText(Format(Localization::Get("ARENA_DAILY_POINT"),
                                     Format("{0}/{1}", a.nDailyPoint, a.nMaxPoint)));
-  LobbyHooks::Current().neighbours.ShopUI().SetArenaShopList(a.strShopList, kArenaCoinItem);
+  LobbyHooks::Current().neighbours.ShopUI().SetArenaShopList(a.shopList, kArenaCoinItem);
   DrawTeam();
 
   const bool league = m_nArenaType >= 1 && m_nArenaType <= 4;

@@ -25,7 +25,7 @@ MazeShopDetail* MazeShopDetail::Make(GameObject& parent) {
   return d;
 }
 
-void MazeShopDetail::SetItemList(const std::string& list) {
+void MazeShopDetail::SetItemList(const std::vector<net::shop::ProductRow>& list) {
   // The maze's tiles buy one at a time; a bought tile turns sold out (ShopItem::SuccessBuyItem).
   Fill(list, "maze shop", [](ShopItem& tile, const net::shop::ProductRow& row) {
     tile.SetMazeItem(row.productValue);

@@ -17,7 +17,7 @@ class MazeShopDetail : public ShopDetail {
   static MazeShopDetail* Make(engine::GameObject& parent);
 
   using ShopDetail::SetItemList;
-  void SetItemList(const std::string& list) override;
+  void SetItemList(const std::vector<net::shop::ProductRow>& list) override;
   void SetRemainTime(int nTime) override;
   // Closes the shop popup (the OK of the store's closing notice).
   void Close();

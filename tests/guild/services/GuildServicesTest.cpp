@@ -191,11 +191,11 @@ TEST_F(GuildServicesTest, TheShopButtonShowsTheSevenProductsWithOneSoldOutAndScr
     if (i < 6) six += (six.empty() ? "" : ",") + row;
     many += (many.empty() ? "" : ",") + row;
   }
-  s.SetGuildShopList("[" + six + "]");
+  s.SetGuildShopList(net::shop::ReadProductRows("[" + six + "]", nullptr).value());
   EXPECT_EQ(page.TilesOnShow().size(), 6u);
   EXPECT_FALSE(page.scrollShown());
   testsupport::LogCapture log;
-  s.SetGuildShopList("[" + many + "]");
+  s.SetGuildShopList(net::shop::ReadProductRows("[" + many + "]", nullptr).value());
   const auto first = page.TilesOnShow();
   ASSERT_EQ(first.size(), static_cast<std::size_t>(shop::ShopDetail::kPool));
   EXPECT_EQ(first.front()->m_nProductId, 100);

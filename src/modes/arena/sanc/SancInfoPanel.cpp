@@ -329,7 +329,7 @@ void SancInfoPanel::SetInfo(const std::string& answer) {
   if (a->hasUserInfo) SetGradeInfo(a->nGrade, a->nPoint, a->nRank);
   else SetGradeInfo(0, 0, 0);
   m_nRemainTime = a->nEndTime;
-  LobbyHooks::Current().neighbours.ShopUI().SetSancShopList(a->strShopList);
+  LobbyHooks::Current().neighbours.ShopUI().SetSancShopList(a->shopList);
   // The teams as the player model holds them now; the current team is stored back.
   m_editor->LoadTeams();
   m_editor->SetTeamInfo();

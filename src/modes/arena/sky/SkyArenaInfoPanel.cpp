@@ -368,7 +368,7 @@ void SkyArenaInfoPanel::ApplyMain(const net::sky::MainAnswer& a) {
   i_labelDailyPoint->SetText(Format(Localization::Get("SKY_ARENA_DAILY_POINT"),
                                     Format("{0}/{1}", a.nDailyPoint, a.nMaxDailyPoint)));
   i_objRankBounsPopup->gameObject().SetActive(false);
-  LobbyHooks::Current().neighbours.ShopUI().SetArenaShopList(a.strShopList, kSkyCoinItem);
+  LobbyHooks::Current().neighbours.ShopUI().SetArenaShopList(a.shopList, kSkyCoinItem);
   SetTeamInfo();
 
   const bool league = m_nArenaType == 1 || m_nArenaType == 2;

@@ -555,7 +555,7 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     RefreshCell();
     if (clearing) ClearAll();
     m_nShopRemainTime = a->nStoreEtime;
-    m_strGoblinList = a->strGoblinStoreList;
+    m_goblinStore = a->goblinStore;
     i_objPopup->SetActive(false);
     // Each answer places the goblin anew: an earlier countdown ends with it.
     StopRoutine(m_shopCountdown);
@@ -570,7 +570,7 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     } else if (FirstCell(K(MAZE_TYPE::BOX)) >= 0) {
       ShowBox();
     } else if (m_nShopRemainTime > 0 && m_nCurrentFloor == kFloors) {
-      LobbyHooks::Current().neighbours.ShopUI().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
+      LobbyHooks::Current().neighbours.ShopUI().SetMazeEventShopList(m_goblinStore, m_nShopRemainTime);
       ShowShop();
     }
   }
@@ -1506,8 +1506,8 @@ void MazeInfoPanel::SetShopInfo(const std::string& strData) {
     LobbyHooks::Current().neighbours.ShopUI().Hide();
     return;
   }
-  m_strGoblinList = a->strGoblinStoreList;
-  LobbyHooks::Current().neighbours.ShopUI().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
+  m_goblinStore = a->goblinStore;
+  LobbyHooks::Current().neighbours.ShopUI().SetMazeEventShopList(m_goblinStore, m_nShopRemainTime);
 }
 
 }  // namespace modes

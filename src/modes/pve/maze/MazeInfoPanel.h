@@ -301,7 +301,7 @@ class MazeInfoPanel : public LobbyPanel {
   int m_nPoint = 0;
   int m_nMaxPoint = 0;
   int m_nShopRemainTime = 0;
-  std::string m_strGoblinList = "[]";
+  std::vector<net::shop::ProductRow> m_goblinStore;
   bool m_isClearAll = false;
   bool m_bSelectMode = false;
 
