@@ -200,7 +200,7 @@ void skill_hit::PlaceEffects(CAIBaseScript& t, SkillHit& h) {
       o->transform().SetLocalPosition(engine::Vec3(0.0f, 0.0f, -0.6f));
       o->transform().SetEulerAngles(t.m_isTeam ? t.m_vOriginal : t.m_vReverse);
       o->SetActive(true);
-      t.m_listAttackEffects.emplace_back(o);
+      t.HoldEffect(o);
       h.obj = engine::Ref<engine::GameObject>(o);
     }
 }
