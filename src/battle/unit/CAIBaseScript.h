@@ -471,6 +471,8 @@ class CAIBaseScript : public engine::Component {
   float m_fOverCostManaTime = 0.0f;
   float m_fSuperManTime = 0.0f;
   int m_nSuperManWaits = 0;  // skill hits waiting out m_fSuperManTime (at most one)
+  // The third effects of the hits that renewed m_fSuperManTime, given back when the wait ends.
+  std::vector<engine::Ref<engine::GameObject>> m_listSuperManEffects;
   float m_fCycloneTime = 0.0f;
   float m_fCycloneStateTime = 0.0f;
   float m_fAggroTime = 0.0f;
