@@ -406,6 +406,25 @@ TEST_F(ShopMenuWorldTest, ACancelledPremiumRetrySendsNothingAndUnlocksRetry) {
   EXPECT_TRUE(Arrivals("itemshop.buy.option.php").empty());
 }
 
+// A retried draw the server refuses toasts its reason and unlocks the retry button, so the
+// next retry tap draws again.
+TEST_F(ShopMenuWorldTest, ARefusedRetryToastsItsReasonAndTheNextRetryDraws) {
+  ShopPanel& menu = Menu();
+  world_->server().ScriptReply("itemshop.buy.option.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_UNKNOWN"})", .times = 1});
+  gacha::GachaPopupUI::Instance().ShowOptionCardGachaResult({10110}, 1, &menu.gameObject());
+  Frames(5);
+  gacha::OptionCardGachaResultDetail& page = gacha::GachaPopupUI::Instance().optionCardPage();
+  page.FinishedSetRetry();
+  page.OnClickRetry();
+  ASSERT_TRUE(Until([&] { return Arrivals("itemshop.buy.option.php").size() == 1; }));
+  ASSERT_TRUE(Until([] { return ToastUI::IsVisible(); }));
+  EXPECT_EQ(LastToast(), "Something went wrong. Please try again.");
+  EXPECT_FALSE(page.retryLock());
+  page.OnClickRetry();
+  EXPECT_TRUE(Until([&] { return Arrivals("itemshop.buy.option.php").size() == 2; }));
+}
+
 // Level 39 is told the level and sends nothing; level 40 sends the claim.
 TEST_F(ShopMenuWorldTest, TheFirstBonusIsClaimedFromLevel40) {
   Menu();

@@ -79,6 +79,7 @@ void ShopPanel::Bind(ClassBinder<ShopPanel>& b) {
   b.Method("RefreshPlayerStatPanel", &ShopPanel::RefreshPlayerStatPanel);
   b.Method("SuccessBuyGemShop", &ShopPanel::SuccessBuyGemShop);
   b.Method("SuccessOptionCardGacha", &ShopPanel::SuccessOptionCardGacha);
+  b.Method("FailOptionCardGacha", &ShopPanel::FailOptionCardGacha);
   b.Method("OptionCardNormalProcess", &ShopPanel::OptionCardNormalProcess);
   b.Method("DoOptionCardPremium", &ShopPanel::DoOptionCardPremium);
   b.Method("DoOptionCardPrism", &ShopPanel::DoOptionCardPrism);
@@ -392,7 +393,14 @@ void ShopPanel::SendDraw(const char* row) {
     return;
   }
   CWWWConnect::Instance().Connect(net::shopmenu::OptionDrawText(price->strServerCode, 1), &gameObject(),
-                                  "SuccessOptionCardGacha", "");
+                                  "SuccessOptionCardGacha", "FailOptionCardGacha");
+}
+
+void ShopPanel::FailOptionCardGacha(const std::string& answer) {
+  const std::string reason = CWWWConnect::ReasonOf(answer);
+  log::Info(kArea, "the option-card draw was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  UnlockRetry();
 }
 
 void ShopPanel::SuccessOptionCardGacha(const std::string& answer) {

@@ -62,6 +62,8 @@ class ShopPanel : public LobbyPanel {
   void RefreshPlayerStatPanel();
   void SuccessBuyGemShop(const std::string& answer);
   void SuccessOptionCardGacha(const std::string& answer);
+  // A refused draw: its reason in a toast, and the result page's retry may be tapped again.
+  void FailOptionCardGacha(const std::string& answer);
   void OptionCardNormalProcess();
   void DoOptionCardPremium();
   void DoOptionCardPrism();
