@@ -11,13 +11,13 @@
 //   of the account; without a token it is refused ("SERVERERROR_WORLD_TOKEN").
 // - "guild.find.php?guild_name=B": B the Base64 of a name; the guilds of the player's world
 //   whose name holds it (case-blind), all of them when it is empty.
-// - "guild.send.regist.php?guildno=N": join type 0 joins at once (rank 3, and the join notice
-//   "GUILD_CHAT_1" is written into the guild's chat room), 1 files an application, 2 refuses.
+// - "guild.send.regist.php?guildno=N": join type 0 joins at once (rank 3; the join notice
+//   "GUILD_CHAT_1" is the joining client's to post), 1 files an application, 2 refuses.
 //   Refused too: a player in a guild, below level 13, a full guild, a guild of another world,
 //   an application filed twice.
 // - "guild.out.php": leaves; a leaving master hands the guild to the member of the next rank
 //   (the earliest joined among equals); the last member's leaving closes the guild. The
-//   notice "GUILD_CHAT_2" is written into the room left.
+//   notice "GUILD_CHAT_2" is the leaving client's to post into the room left.
 // - "guild.get.notice.php?guildno=N": a member's own guild's notice and ribbon.
 // - "guild.set.notice.php?notice=B": rank 2 or less (master, senior) sets the notice.
 #include <algorithm>
@@ -94,7 +94,6 @@ json Regist(CommandContext& c) {
   for (auto it = s.guildApplications.begin(); it != s.guildApplications.end();)
     it = it->second == c.account.memberno ? s.guildApplications.erase(it) : std::next(it);
   s.pending.guilds = true;
-  PostNotice(s, WorldOf(c.account), id, "GUILD_CHAT_1", UserName(c.account));
   json changes = json::object();
   SetMembership(c.account, id, 3, changes);
   return {{"result", 1}, {"user_data", changes}};
@@ -123,7 +122,6 @@ json Out(CommandContext& c) {
     }
   }
   s.pending.guilds = true;
-  PostNotice(s, WorldOf(c.account), id, "GUILD_CHAT_2", UserName(c.account));
   json changes = json::object();
   SetMembership(c.account, 0, 0, changes);
   return {{"result", 1}, {"user_data", changes}};

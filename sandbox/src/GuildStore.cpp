@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include "engine/crypto/Crypto.h"
-
 using nlohmann::json;
 
 namespace sandbox::guilds {
@@ -142,15 +140,6 @@ json GuildAnswer(const State& s, const State::Guild& g, bool own, Account* viewe
 }
 
 std::int64_t GuildNumber(const CommandContext& c) { return WholeNumber(c.Require("guildno"), "guildno"); }
-
-// Writes a guild notice into the guild's chat room as a line of the chat server.
-void PostNotice(State& s, int world, std::int64_t guildId, const std::string& key, const std::string& name) {
-  const std::string room = std::to_string(world) + "|guild|" + std::to_string(guildId);
-  auto& messages = s.chatRooms[room];
-  const std::string line = key + "@....@" + engine::crypto::Base64Encode(name) + "@";
-  messages.push_back({static_cast<std::int64_t>(messages.size()) + 1, line, s.clock.Now()});
-  s.pending.chat.emplace_back(room, messages.back());
-}
 
 void SetMembership(Account& a, std::int64_t guildId, int rank, json& changes) {
   a.userData["GUILD_ID"] = guildId;

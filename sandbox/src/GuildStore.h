@@ -41,8 +41,6 @@ std::pair<const char*, std::int64_t> PriceOfRow(const State& s, const char* row)
 std::int64_t BalanceOrRefuse(const Account& a, const char* key, std::int64_t cost);
 // The "guildno" parameter.
 std::int64_t GuildNumber(const CommandContext& c);
-// Writes a guild notice into the guild's chat room as a line of the chat server.
-void PostNotice(State& s, int world, std::int64_t guildId, const std::string& key, const std::string& name);
 // Sets a member's "GUILD_ID" and "RANK" user values and records them in `changes`.
 void SetMembership(Account& a, std::int64_t guildId, int rank, nlohmann::json& changes);
 

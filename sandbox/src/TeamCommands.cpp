@@ -3,8 +3,8 @@
 // the teams of one game mode ("herolist_id=id,a,b,c|id,...", 0 for an empty position); every
 // team must be one the mode keeps, 3 to 6 positions wide, and name only heroes the account
 // owns, each once and at most one of each base hero (two forms of one hero never share a
-// team). The account's team list and current team of the mode are replaced, and the
-// answer's "user_data" carries them back.
+// team). The account's team list and current team of the mode are replaced (a current team
+// of 0 or an empty value keeps the stored one), and the answer's "user_data" carries them back.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -53,7 +53,9 @@ json ChangeTeam(CommandContext& c) {
   if (!mode) throw CommandError{"SERVERERROR_PARAMS", "unknown team_type"};
   if (const std::string* power = c.query.Find("team_power"); power && !power->empty() && !WholeOrNone(*power))
     throw CommandError{"SERVERERROR_PARAMS", "team_power is not a number"};
-  const auto current = WholeOrNone(c.Require("current_team"));
+  // An empty current team (the sky arena's save) keeps the stored one, as 0 does.
+  const std::string& currentText = c.Require("current_team");
+  const auto current = currentText.empty() ? std::optional<std::int64_t>(0) : WholeOrNone(currentText);
   if (!current) throw CommandError{"SERVERERROR_PARAMS", "current_team is not a number"};
   if (*current != 0 && std::find(mode->teams.begin(), mode->teams.end(), *current) == mode->teams.end())
     throw CommandError{"SERVERERROR_PARAMS", "current_team is not a team of the mode"};

@@ -343,6 +343,15 @@ void CWWWConnect::Dispatch(const std::string& body) {
   Finish(result == 1, body, answer);
 }
 
+bool CWWWConnect::AwaitsAnswer(const engine::GameObject* receiver, const std::string& successMethod) const {
+  for (std::size_t i = 0; i < m_queue.size(); ++i) {
+    if (i == 0 && m_isHeld && m_isHeldForLogOut) continue;
+    const CWWWData& d = m_queue[i];
+    if (d.objReceiver.Get() == receiver && d.strSuccessFunction == successMethod) return true;
+  }
+  return false;
+}
+
 void CWWWConnect::FailAttempt(const char* why) {
   CWWWData& data = m_queue.front();
   if (--data.nRetry > 0) {
@@ -355,6 +364,7 @@ void CWWWConnect::FailAttempt(const char* why) {
 
 void CWWWConnect::Hold(const std::string& text, const std::string& okMethod) {
   m_isHeld = true;
+  m_isHeldForLogOut = okMethod == "LogOut";
   EndBusy();
   prompts().ShowError(text, &gameObject(), okMethod);
 }
@@ -381,6 +391,7 @@ void CWWWConnect::Finish(bool success, const std::string& body, const json&) {
 void CWWWConnect::RetryByUser() {
   if (!m_isHeld || m_queue.empty()) return;
   m_isHeld = false;
+  m_isHeldForLogOut = false;
   m_queue.front().nRetry = kAttempts;
   Pump();
 }
@@ -396,6 +407,7 @@ void CWWWConnect::LogOut() {
   // 3. The queue and its status.
   m_queue.clear();
   m_isHeld = false;
+  m_isHeldForLogOut = false;
   m_isStatus = false;
   // 4. The game status.
   if (CGameManager::IsValid()) CGameManager::Instance().m_gameStatus = GameStatus::LOBBY;

@@ -101,6 +101,10 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
   void SetTimeout(double seconds) { m_fTimeout = seconds; }
 
   std::size_t QueueSize() const { return m_queue.size(); }
+  // Whether an answer may still reach that receiver's success or failure method: a request of
+  // it waits in the queue or is in flight. The request a log-out holds (a result 0 answer) ends
+  // with no answer to anyone, so it does not count.
+  bool AwaitsAnswer(const engine::GameObject* receiver, const std::string& successMethod) const;
   bool IsHeld() const { return m_isHeld; }
   bool IsInFlight() const { return m_request != 0; }
 
@@ -129,8 +133,9 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
   std::uint64_t m_generation = 0;  // answers of an older generation (before a logout) are dropped
   bool m_isBusyShown = false;
   bool m_isHeld = false;
-  bool m_inAnswer = false;  // inside an answer: sending waits for the end of it
-  float m_fWait = -1.0f;    // >= 0: seconds until the front request is sent again
+  bool m_isHeldForLogOut = false;  // the held request's popup logs out: it is never answered
+  bool m_inAnswer = false;         // inside an answer: sending waits for the end of it
+  float m_fWait = -1.0f;           // >= 0: seconds until the front request is sent again
   double m_fTimeout = kTimeoutSeconds;
   bool m_isPing = false;
   float m_fPingTime = 0.0f;

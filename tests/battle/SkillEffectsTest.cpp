@@ -500,6 +500,38 @@ TEST(SkillEffectSuperMan, RenewalsBeforeTheEndKeepOneWaitPerUnit) {
   }
 }
 
+// A renewal's third effect stays on while the renewed time runs, with the first hit's, and
+// both go back when it runs out: the one wait hands back every renewal's effect.
+TEST(SkillEffectSuperMan, ARenewalsThirdEffectStaysOnUntilTheTimeRunsOut) {
+  struct Row {
+    const char* what;
+    int id;
+    float power;
+    float sub0;
+    float subPower;
+  };
+  const Row rows[] = {{"1: for the power's seconds", 1, 5.0f, 0.0f, 0.0f},
+                      {"68: a heal and sub[0] seconds", 68, 5.0f, 5.0f, 0.0f},
+                      {"214: a heal and the sub power's seconds", 214, 5.0f, 0.0f, 5.0f}};
+  for (const Row& r : rows) {
+    Cast c(r.id, r.power, {r.sub0}, true);
+    c.skill->strSkillEffect3 = "fx_third";
+    c.skill->fSkillSubPowers.fill(r.subPower);
+    c.Hit();
+    c.Run(1.0);
+    c.Hit();  // renews the time before it runs out
+    c.Run(1.0);
+    ASSERT_GT(c.target->m_fSuperManTime, 0.0f) << r.what;
+    EXPECT_EQ(c.f.b->pool.taken["fx_third"], 2) << r.what;
+    EXPECT_EQ(c.f.b->pool.returned["fx_third"], 0) << r.what << ": the renewal's effect went back at once";
+    EXPECT_EQ(c.target->m_listAttackEffects.size(), 2u) << r.what;
+    c.Run(6.0);
+    EXPECT_EQ(c.target->m_fSuperManTime, 0.0f) << r.what;
+    EXPECT_EQ(c.f.b->pool.returned["fx_third"], 2) << r.what;
+    EXPECT_TRUE(c.target->m_listAttackEffects.empty()) << r.what;
+  }
+}
+
 // --- No branch ---
 
 TEST(SkillEffectNoBranch, LeavesTheTargetUntouchedAndReturnsTheThirdEffectOnce) {

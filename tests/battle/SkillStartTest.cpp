@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SkillDeliveryFakes.h"
+#include "battle/controller/CGameSpawnSystem.h"
 
 using namespace battle_test;
 
@@ -174,6 +175,32 @@ TEST(SkillMotion, DashWithoutFreeOpponentsUsesTheTargetsPlace) {
       if (o->name() == (c.type == SkillType::DASH_I ? "fx2" : "fx1")) furthest = o->transform().position().x;
     EXPECT_FLOAT_EQ(furthest, c.effectX) << static_cast<int>(c.type);
   }
+}
+
+// A dash wears its effect until it ends and gives it back once, though the effect's own time
+// (a one-shot skill effect, 1.5 s) runs out first: the pool does not get it back early and hand
+// it to another holder, and the dash's end does not take it from that holder.
+TEST(SkillMotion, ADashsWornEffectGoesBackOnceWhenTheDashEnds) {
+  SkillFixture f;
+  CGameSpawnSystem::SetPrefillForNextPool(false);
+  auto* pool = engine::GameObject::Create("Pool")->AddComponent<CGameSpawnSystem>();
+  pool->AllocateObj("fx4", ASSETPATH::EFFECT_SKILL, 1);
+  CSkillTarget* caster = f.Unit(true, -2.0f);
+  caster->m_gamePool = pool;
+  f.Start(caster, MakeSkill(SkillType::DASH));
+  ASSERT_EQ(pool->FreeCount("fx4"), 0);
+  f.RunSeconds(2.5);
+  EXPECT_EQ(pool->FreeCount("fx4"), 0) << "given back while the dash wears it";
+  // Another holder takes one of the key while the dash runs.
+  engine::GameObject* other = pool->GetObject("fx4");
+  ASSERT_NE(other, nullptr);
+  other->SetActive(true);
+  caster->m_nAttackCount += 1;  // the dash strikes and ends
+  f.RunSeconds(0.2);
+  EXPECT_FALSE(caster->m_isDashMode);
+  EXPECT_TRUE(other->activeSelf()) << "the dash's end took the other holder's effect";
+  EXPECT_EQ(pool->FreeCount("fx4"), 1);
+  EXPECT_TRUE(caster->m_listAttackEffects.empty());
 }
 
 }  // namespace

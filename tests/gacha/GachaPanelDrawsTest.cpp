@@ -3,6 +3,7 @@
 // broken and refused.
 #include "GachaPanelFixture.h"
 
+#include "net/CWWWConnect.h"
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
 
@@ -61,6 +62,28 @@ TEST_F(GachaPanelServerTest, EachDrawButtonSendsItsDraw) {
     Until([&] { return !PopupUI::IsVisible(); }, 2.0);
     Frames(10);
   }
+}
+
+// A draw answered with result 0 ends in the log-out its popup asks for, and no answer will
+// reach the panel: the panel does not go on waiting for it, so a later draw is queued, and a
+// draw on its way still holds a second tap back.
+TEST_F(GachaPanelServerTest, ADrawAnsweredWithResultZeroLeavesNoDrawWaiting) {
+  GachaPanel& p = Open();
+  Detail(p, 4);
+  p.OnRefresh();
+  world_->server().ClearScript();
+  world_->server().ScriptReply("gacha.get.event.php", {.body = R"({"result":1,"gfree_cnt":0})", .times = 0});
+  world_->server().ScriptReply("itemshop.buy.gacha.php",
+                               {.body = R"({"result":0,"reason":"SERVERERROR_UNKNOWN"})", .times = 1});
+  CWWWConnect& queue = CWWWConnect::Instance();
+  p.OnClickFriendShipSingle();
+  const std::size_t queued = queue.QueueSize();
+  p.OnClickFriendShipSingle();  // on its way: held back
+  EXPECT_EQ(queue.QueueSize(), queued);
+  ASSERT_TRUE(Until([] { return ErrorPopupUI::IsVisible(); }));
+  EXPECT_EQ(Draws().size(), 1u);
+  p.OnClickFriendShipSingle();
+  EXPECT_EQ(queue.QueueSize(), queued + 1) << "the tap was dropped";
 }
 
 TEST_F(GachaPanelServerTest, AShortPurseShowsItsShopAndSendsNothing) {

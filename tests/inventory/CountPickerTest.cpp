@@ -155,6 +155,23 @@ TEST_F(CountPickerTest, BuyingItemSevenCountsInThousands) {
   EXPECT_FALSE(picker_->gameObject().activeSelf());
 }
 
+// The purchase shows how many the player owns of what it buys: pieces and items from the item
+// list, option cards from the owned cards of their id.
+TEST_F(CountPickerTest, APurchaseShowsTheOwnedCountOfItsKind) {
+  Own("P50", 1000);
+  Own("J1003", 4);
+  Own("P21", 6);
+  Own("12320", 9);  // an item key that only looks like a card id
+  CUserData::Instance().userInfoData.optionList.Set(12320, 2);
+  const std::pair<const char*, const char*> cases[] = {
+      {"J1003_1", "4"}, {"P21_1", "6"}, {"O12320_1", "2"}, {"O45600_1", "0"}};
+  for (const auto& [key, owned] : cases) {
+    picker_->ShowBuyDetail(key, "P50_50");
+    Frames(2);
+    EXPECT_EQ(Shown(picker_->i_labelCount), owned) << key;
+  }
+}
+
 // With less currency than one unit price nothing can be bought: buy, plus and maximum are off,
 // the count stays 1 whatever is pressed, and a buy hands nothing on.
 TEST_F(CountPickerTest, AMaximumBelowOneBuysNothing) {

@@ -243,3 +243,32 @@ TEST_F(LobbyTest, TheShopMarkShowsUntilTheRandomShopOfTheTimeSlotWasViewed) {
 
 }  // namespace
 }  // namespace lobbytest
+
+namespace lobbytest {
+namespace {
+
+// Against the sandbox, which counts the commands that arrive.
+class HeaderWorld : public LobbyTest {
+ protected:
+  HeaderWorld() : LobbyTest(true) {}
+};
+
+// The header asks the server clock only when the app comes back from the background: its
+// once-a-second stamina routine sends nothing, nor does going into the background; the return
+// sends the clock command once, and its answer asks for the alarms again.
+TEST_F(HeaderWorld, TheServerClockIsAskedOnlyOnTheReturnFromTheBackground) {
+  Enter();
+  ASSERT_TRUE(AwaitAnswers());
+  Seconds(10.0);
+  client_.engine().SetApplicationPause(true);
+  Seconds(1.0);
+  EXPECT_TRUE(AwaitAnswers());
+  EXPECT_EQ(Count("profile.get.time.php"), 0u);
+  const std::size_t alarms = Count("profile.check.alarm.php");
+  client_.engine().SetApplicationPause(false);
+  ASSERT_TRUE(RunUntil([&] { return Count("profile.check.alarm.php") == alarms + 1; }));
+  EXPECT_EQ(Count("profile.get.time.php"), 1u);
+}
+
+}  // namespace
+}  // namespace lobbytest

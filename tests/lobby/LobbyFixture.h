@@ -84,9 +84,9 @@ class LobbyTest : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& done, double limit = 5.0) {
     return world_->RunUntil(client_.engine(), done, limit);
   }
-  // Until the toast on screen has closed by itself. The screens below take no taps while it
-  // shows, for its seconds of game time, and a short wait by the clock on the wall plays
-  // fewer of them the busier the machine is: a tap that follows a toast waits for this first.
+  // Until the toast on screen has closed by itself. It takes the taps on its own box for its
+  // seconds of game time, and a short wait by the clock on the wall plays fewer of them the
+  // busier the machine is: a tap where the toast stands waits for this first.
   bool AwaitToastClosed(double limit = 10.0) {
     return RunUntil([] { return !ToastUI::IsVisible(); }, limit);
   }

@@ -122,12 +122,16 @@ TEST_P(AnswerTest, Branch) {
   for (const auto& r : c.script) server_.ScriptReply(kCommand, r);
   Receiver* r = MakeReceiver();
   queue().Connect(std::string(kCommand) + "?", &r->gameObject(), "Ok", "Fail");
+  EXPECT_TRUE(queue().AwaitsAnswer(&r->gameObject(), "Ok"));
   ASSERT_TRUE(RunUntil([&] { return Settled(); }, 8.0));
   EXPECT_EQ(r->calls, c.calls);
   EXPECT_EQ(prompts_->log, c.prompts);
   EXPECT_EQ(prompts_->busy, 0);
   EXPECT_EQ(queue().IsHeld(), c.held);
   EXPECT_EQ(queue().m_isStatus, c.held);
+  // An answer may still reach the receiver only while its request waits for the retry by hand.
+  const bool retried = !c.prompts.empty() && c.prompts.back().ends_with(":RetryByUser");
+  EXPECT_EQ(queue().AwaitsAnswer(&r->gameObject(), "Ok"), retried);
   EXPECT_EQ(server_.WorldArrivals().size(), c.attempts);
   EXPECT_EQ(CUserData::Instance().userInfoData.nCoins, c.coins);
   if (c.held) {

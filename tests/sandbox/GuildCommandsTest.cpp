@@ -101,23 +101,24 @@ TEST_F(GuildCommands, JoinsFollowTheJoinTypeAndTheRules) {
   // Another world's guild and a player already in a guild are refused.
   EXPECT_EQ(Send(1903, "guild.send.regist.php", "guildno=1500")["reason"], "SERVERERROR_GUILDNO");
   EXPECT_EQ(Send(1902, "guild.send.regist.php", "guildno=231")["reason"], "SERVERERROR_ALREADY_GUILD");
-  // Type 0 joins at once as a plain member, says so in "user_data" and in the guild's room.
+  // Type 0 joins at once as a plain member and says so in "user_data"; the join notice in the
+  // guild's room is the joining client's to post, so the join itself writes none.
+  const std::vector<std::string> before = Room(230);
   const json join = Send(1903, "guild.send.regist.php", "guildno=230");
   ASSERT_EQ(join["result"], 1) << join.dump();
   EXPECT_EQ(join["user_data"]["GUILD_ID"], 230);
   EXPECT_EQ(join["user_data"]["RANK"], 3);
   EXPECT_EQ(Send(1903, "guild.main.php")["guild_data"]["MEMBER"], 7);
-  const auto room = Room(230);
-  ASSERT_FALSE(room.empty());
-  EXPECT_EQ(room.back(), "GUILD_CHAT_1@....@" + engine::crypto::Base64Encode("Guild Seeker") + "@");
+  EXPECT_EQ(Room(230), before);
 }
 
 TEST_F(GuildCommands, ALeavingMasterHandsTheGuildToTheNextRank) {
+  const std::vector<std::string> before = Room(230);
   const json out = Send(1901, "guild.out.php");
   ASSERT_EQ(out["result"], 1) << out.dump();
   EXPECT_EQ(out["user_data"]["GUILD_ID"], 0);
   EXPECT_EQ(Ranks(Send(1902, "guild.main.php")), "1904:1,1907:2,1902:3,190001:3,190002:3");
-  EXPECT_EQ(Room(230).back(), "GUILD_CHAT_2@....@" + engine::crypto::Base64Encode("Guild Keeper") + "@");
+  EXPECT_EQ(Room(230), before) << "the leave notice is the leaving client's to post";
   EXPECT_EQ(Send(1901, "guild.out.php")["reason"], "SERVERERROR_GUILDNO");
 }
 
@@ -186,13 +187,22 @@ TEST_F(GuildCommands, MembersAndNoticesOutliveARestart) {
   std::filesystem::remove_all(store_);
   Start(store_);
   ASSERT_EQ(Send(1903, "guild.send.regist.php", "guildno=230")["result"], 1);
+  // The joining client posts its join notice into the guild's room.
+  const std::string joined = "GUILD_CHAT_1@....@" + engine::crypto::Base64Encode("Guild Seeker") + "@";
+  ASSERT_EQ(client_->Post("/chat/set.chatting.php", {{"world", "1"},
+                                                     {"chat_type", "guild"},
+                                                     {"guild_no", "230"},
+                                                     {"message", engine::crypto::Base64Encode(joined)},
+                                                     {"index", "0"}})["result"],
+            1);
   ASSERT_EQ(Send(1901, "guild.set.notice.php", "notice=" + engine::crypto::Base64Encode("Kept"))["result"], 1);
   Start(store_);
   const json own = Send(1903, "guild.main.php");
   ASSERT_EQ(own["result"], 1) << own.dump();
   EXPECT_EQ(Ranks(own), "1901:1,1904:2,1907:2,1902:3,190001:3,190002:3,1903:3");
   EXPECT_EQ(Send(1903, "guild.get.notice.php", "guildno=230")["guild_data"]["NOTICE"], "Kept");
-  EXPECT_EQ(Room(230).back().rfind("GUILD_CHAT_1@....@", 0), 0u);
+  ASSERT_FALSE(Room(230).empty());
+  EXPECT_EQ(Room(230).back(), joined);
 }
 
 }  // namespace

@@ -63,6 +63,10 @@ TEST_F(TeamCommands, StoresTheModesTeamsAndCurrentTeam) {
   EXPECT_EQ(Team(Stored(), 8)["INDEX_1"], 11003);
   ASSERT_EQ(Save("current_team=6&team_type=ARENA&herolist_id=6,11001,11002,11003,11004,0,0")["result"], 1);
   ASSERT_EQ(Save("current_team=19&team_type=SKY_ARENA&herolist_id=19,11001,11002,0")["result"], 1);
+  // The sky arena's own save names no current team: the stored one stays.
+  ASSERT_EQ(Save("current_team=&team_type=SKY_ARENA&team_power=&inven_guide=&herolist_id=19,11002,0,0")["result"], 1);
+  EXPECT_EQ(Team(Stored(), 19)["INDEX_1"], 11002);
+  EXPECT_EQ(Stored()["CURRENT_TEAM_LIST"]["SKY_ARENA_TEAM"], 19);
   // The stage screen's save of a page switch alone: the current team and no list.
   ASSERT_EQ(Save("team_power=&inven_guide=&current_team=3&herolist_id=")["result"], 1);
   EXPECT_EQ(Stored()["CURRENT_TEAM"], 3);

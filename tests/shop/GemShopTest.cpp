@@ -223,6 +223,26 @@ TEST_F(GemShopTest, TheNoticeOpensTheTermsAndTheSecondRewardToasts) {
   EXPECT_FALSE(PopupUI::IsVisible());
 }
 
+// A fresh lobby whose start-up chain opens no page of the shop (a VIP player) has the shop
+// closed before anything asks for it; the header's gem button then opens the gem page, and
+// after a close the next opening shows again.
+TEST_F(GemShopTest, AFreshLobbyHasTheShopClosedAndItsFirstOpeningShows) {
+  CUserData::Instance().userInfoData.vipInfo.nLevel = 3;
+  Enter();
+  Frames(30);
+  EXPECT_FALSE(GemShopUI::IsVisible()) << "before any opening";
+  GemShopUI& shop = Shop();
+  EXPECT_FALSE(GemShopUI::IsVisible()) << "after the instance is made";
+  ASSERT_TRUE(Tap("Gems")) << "the header's gem button";
+  ASSERT_TRUE(GemShopUI::IsVisible());
+  EXPECT_TRUE(shop.gemPage()->activeSelf());
+  EXPECT_EQ(shop.receiver(), &Header().gameObject());
+  shop.Hide();
+  EXPECT_FALSE(GemShopUI::IsVisible());
+  shop.ShowRaidShop(nullptr, "");
+  EXPECT_TRUE(shop.raidPage()->activeSelf());
+}
+
 // A second opening is ignored and keeps the first opener; the VIP page stacks over the gem
 // page, keeps the opener, and its close returns to the gem page.
 TEST_F(GemShopTest, OpeningsAreRefusedWhileOpenAndTheVipPageStacks) {

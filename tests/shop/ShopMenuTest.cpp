@@ -49,32 +49,38 @@ double Utc(int y, int mo, int d, int h, int mi) {
   return static_cast<double>(engine::DateTime::FromCivil(y, mo, d, h, mi).UnixSeconds());
 }
 
-// The line's marked time follows the menu's own hours 0, 3, 9, 12 (UTC) whatever the refresh
-// hours are; each time is written in local time on the server's day.
-TEST(ShopMenuRefreshLine, TheNextTimeIsMarkedByTheMenusHours) {
+// The line marks the refresh the random shop's page names: the first of the refresh hours
+// after the server's hour, after the last one the first; each time is written in local time on
+// the server's day.
+TEST(ShopMenuRefreshLine, TheMarkedTimeIsTheNextRefreshOfTheHours) {
+  const std::vector<int> hours = {3, 9, 15, 21};
   const struct {
     int hour, minute, zone;
+    std::int64_t gap;
     const char* line;
   } kCases[] = {
-      {10, 30, 0, "00:00,03:00,09:00,[ffff00]12:00[-]"},
-      {13, 0, 0, "[ffff00]00:00[-],03:00,09:00,12:00"},
-      {2, 59, 0, "00:00,[ffff00]03:00[-],09:00,12:00"},
-      {0, 0, 0, "00:00,[ffff00]03:00[-],09:00,12:00"},
-      {11, 59, 0, "00:00,03:00,09:00,[ffff00]12:00[-]"},
+      {10, 30, 0, 0, "03:00,09:00,[ffff00]15:00[-],21:00"},
+      {2, 59, 0, 0, "[ffff00]03:00[-],09:00,15:00,21:00"},
+      {3, 0, 0, 0, "03:00,[ffff00]09:00[-],15:00,21:00"},  // at a refresh hour the following one
+      {20, 59, 0, 0, "03:00,09:00,15:00,[ffff00]21:00[-]"},
+      {21, 0, 0, 0, "[ffff00]03:00[-],09:00,15:00,21:00"},  // after the last the next day's first
+      {0, 0, 0, 0, "[ffff00]03:00[-],09:00,15:00,21:00"},
       // Nine hours east: the same instants, local.
-      {10, 30, 9 * 3600, "09:00,12:00,18:00,[ffff00]21:00[-]"},
+      {10, 30, 9 * 3600, 0, "12:00,18:00,[ffff00]00:00[-],06:00"},
+      // The server's clock two hours ahead: its hour is 10, not the device's 8.
+      {8, 0, 0, 7200, "03:00,09:00,[ffff00]15:00[-],21:00"},
+      // A gap that crosses midnight: the server's day and hour.
+      {23, 0, 0, 7200, "[ffff00]03:00[-],09:00,15:00,21:00"},
   };
   for (const auto& c : kCases) {
     engine::WallClock::SetZoneOffset(c.zone);
-    EXPECT_EQ(ShopPanel::RefreshTimeText(Utc(2026, 3, 4, c.hour, c.minute), 0, {0, 3, 9, 12}), c.line)
-        << c.hour << ":" << c.minute;
+    EXPECT_EQ(ShopPanel::RefreshTimeText(Utc(2026, 3, 4, c.hour, c.minute), c.gap, hours), c.line)
+        << c.hour << ":" << c.minute << " gap " << c.gap;
   }
-  engine::WallClock::SetZoneOffset(0);
-  // The day is the server's: a gap that crosses midnight moves the times a day on (the same
-  // texts), and the refresh hours of the settings are the ones written.
-  EXPECT_EQ(ShopPanel::RefreshTimeText(Utc(2026, 3, 4, 23, 0), 7200, {3, 9, 15, 21}),
-            "[ffff00]03:00[-],09:00,15:00,21:00");
   engine::WallClock::Reset();
+  // Another table's hours are the ones written and marked.
+  EXPECT_EQ(ShopPanel::RefreshTimeText(Utc(2026, 3, 4, 10, 30), 0, {0, 6, 12, 18}),
+            "00:00,06:00,[ffff00]12:00[-],18:00");
 }
 
 class ShopMenuTest : public lobbytest::LobbyTest {
@@ -246,7 +252,8 @@ TEST_F(ShopMenuTest, TheRestockMarkStaysOffUntilThePeriodChanges) {
   EXPECT_TRUE(menu.i_objAlertRandomShop->activeSelf());
 }
 
-// The counters show the days left ("x1") and hide at none; the line shows the settings' hours.
+// The counters show the days left ("x1") and hide at none; the line shows the settings' hours
+// and marks the one the random shop's page names.
 TEST_F(ShopMenuTest, TheCountersAndTheRefreshLine) {
   engine::WallClock::SetZoneOffset(0);
   engine::WallClock::SetDeviceTime(Utc(2026, 3, 4, 10, 30));
@@ -263,7 +270,8 @@ TEST_F(ShopMenuTest, TheCountersAndTheRefreshLine) {
   EXPECT_TRUE(menu.i_objDailyPackage->activeSelf());
   EXPECT_EQ(menu.i_labelDailyPackage->text(), "x1");
   EXPECT_FALSE(menu.i_objWeeklyPackage->activeSelf());
-  EXPECT_EQ(menu.i_labelRandomRefreshTime->text(), "Restocks at 03:00,09:00,15:00,[ffff00]21:00[-]");
+  // At 10:30 the next restock is 15:00, as the random shop's page says.
+  EXPECT_EQ(menu.i_labelRandomRefreshTime->text(), "Restocks at 03:00,09:00,[ffff00]15:00[-],21:00");
   u.nMonthlyCardTime = 0;
   u.nWeeklyCardTime = now + 3 * 86400 - 60;
   menu.RefreshPlayerStatPanel();
@@ -399,6 +407,25 @@ TEST_F(ShopMenuWorldTest, ACancelledPremiumRetrySendsNothingAndUnlocksRetry) {
   Frames(30);
   EXPECT_FALSE(page.retryLock());
   EXPECT_TRUE(Arrivals("itemshop.buy.option.php").empty());
+}
+
+// A retried draw the server refuses toasts its reason and unlocks the retry button, so the
+// next retry tap draws again.
+TEST_F(ShopMenuWorldTest, ARefusedRetryToastsItsReasonAndTheNextRetryDraws) {
+  ShopPanel& menu = Menu();
+  world_->server().ScriptReply("itemshop.buy.option.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_UNKNOWN"})", .times = 1});
+  gacha::GachaPopupUI::Instance().ShowOptionCardGachaResult({10110}, 1, &menu.gameObject());
+  Frames(5);
+  gacha::OptionCardGachaResultDetail& page = gacha::GachaPopupUI::Instance().optionCardPage();
+  page.FinishedSetRetry();
+  page.OnClickRetry();
+  ASSERT_TRUE(Until([&] { return Arrivals("itemshop.buy.option.php").size() == 1; }));
+  ASSERT_TRUE(Until([] { return ToastUI::IsVisible(); }));
+  EXPECT_EQ(LastToast(), "Something went wrong. Please try again.");
+  EXPECT_FALSE(page.retryLock());
+  page.OnClickRetry();
+  EXPECT_TRUE(Until([&] { return Arrivals("itemshop.buy.option.php").size() == 2; }));
 }
 
 // Level 39 is told the level and sends nothing; level 40 sends the claim.

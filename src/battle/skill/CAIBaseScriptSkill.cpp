@@ -12,6 +12,7 @@
 
 #include "battle/controller/IGameUIManager.h"
 #include "battle/kinds/CUnitKindSteps.h"
+#include "battle/shots/EffectAutoReturnFreePool.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "core/assets/CSoundManager.h"
 #include "data/game/CGameManager.h"
@@ -161,6 +162,12 @@ void CAIBaseScript::AllocateSkillEffects(const ActiveSkillInfo& skill) {
   for (const std::string* key :
        {&skill.strSkillEffect1, &skill.strSkillEffect2, &skill.strSkillEffect3, &skill.strSkillEffect4})
     if (!key->empty()) m_gamePool->AllocateObj(*key, ASSETPATH::EFFECT_SKILL, 1);
+}
+
+void CAIBaseScript::HoldEffect(engine::GameObject* effect) {
+  if (!effect) return;
+  if (auto* selfReturn = effect->GetComponent<EffectAutoReturnFreePool>()) selfReturn->LeaveReturnToHolder();
+  m_listAttackEffects.emplace_back(effect);
 }
 
 bool CAIBaseScript::NextBossSkill() {

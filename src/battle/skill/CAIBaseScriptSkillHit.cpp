@@ -200,7 +200,7 @@ void skill_hit::PlaceEffects(CAIBaseScript& t, SkillHit& h) {
       o->transform().SetLocalPosition(engine::Vec3(0.0f, 0.0f, -0.6f));
       o->transform().SetEulerAngles(t.m_isTeam ? t.m_vOriginal : t.m_vReverse);
       o->SetActive(true);
-      t.m_listAttackEffects.emplace_back(o);
+      t.HoldEffect(o);
       h.obj = engine::Ref<engine::GameObject>(o);
     }
 }
@@ -273,19 +273,34 @@ Routine skill_hit::BuffWait(CAIBaseScript& t, SkillHit& h, float seconds) {
   }
 }
 
-Routine skill_hit::SuperManWait(CAIBaseScript& t) {
+Routine skill_hit::SuperManWait(CAIBaseScript& t, SkillHit& h) {
   // A renewal only lengthens the time a hit already waits out, so the unit keeps one wait: a
   // hit that finds one running goes on to its end at once instead of adding another that would
   // run as long (a buff renewed before it ends would otherwise pile up one wait per renewal).
-  if (t.m_nSuperManWaits > 0) co_return;
+  // Its third effect stays on the unit for that time and goes back when the running wait ends.
+  if (t.m_nSuperManWaits > 0) {
+    if (engine::GameObject* o = h.obj.Get()) t.m_listSuperManEffects.emplace_back(o);
+    h.obj = engine::Ref<engine::GameObject>();
+    co_return;
+  }
   struct Waiting {
     engine::Ref<CAIBaseScript> unit;
     ~Waiting() {
-      if (CAIBaseScript* u = unit.Get()) --u->m_nSuperManWaits;
+      if (CAIBaseScript* u = unit.Get()) {
+        --u->m_nSuperManWaits;
+        u->m_listSuperManEffects.clear();
+      }
     }
   } waiting{engine::Ref<CAIBaseScript>(&t)};
   ++t.m_nSuperManWaits;
   while (t.m_fSuperManTime > 0.0f) co_await WaitFixedStep();
+  std::vector<engine::Ref<engine::GameObject>> renewed;
+  renewed.swap(t.m_listSuperManEffects);
+  for (const auto& r : renewed) {
+    SkillHit held;
+    held.obj = r;
+    EndStep(t, held);
+  }
 }
 
 Routine skill_hit::Gap(CAIBaseScript& t, SkillHit& h, float g) {

@@ -126,7 +126,7 @@ engine::GameObject* AttachUnder(CAIBaseScript& t, SkillHit& h, const std::string
   o->transform().SetLocalPosition(engine::Vec3(0.0f, 0.0f, z));
   o->transform().SetEulerAngles(t.m_isTeam ? t.m_vOriginal : t.m_vReverse);
   o->SetActive(true);
-  t.m_listAttackEffects.emplace_back(o);
+  t.HoldEffect(o);
   h.obj = engine::Ref<engine::GameObject>(o);
   return o;
 }

@@ -233,7 +233,7 @@ Routine Bless214(CAIBaseScript& t, SkillHit& h) {
   SlowMotion(t);
   Hit(t, h, Percent(h.fSkillPower, h.nAttack));
   t.DoSuperMan(h.fSkillSubPower, false);
-  co_await skill_hit::SuperManWait(t);
+  co_await skill_hit::SuperManWait(t, h);
   EndStep(t, h);
 }
 Routine Knock215(CAIBaseScript& t, SkillHit& h) {

@@ -30,7 +30,7 @@ bool SameElement(const CAIBaseScript& t, const SkillHit& h) {
 // 1, 56: invincible for the power's seconds.
 Routine SuperMan(CAIBaseScript& t, SkillHit& h) {
   t.DoSuperMan(h.fSkillPower, false);
-  co_await skill_hit::SuperManWait(t);
+  co_await skill_hit::SuperManWait(t, h);
   EndStep(t, h);
 }
 
@@ -282,7 +282,7 @@ Routine HealAttack94(CAIBaseScript& t, SkillHit& h) {
 Routine HealSuperMan68(CAIBaseScript& t, SkillHit& h) {
   Hit(t, h, Percent(h.fSkillPower, h.nAttack));
   t.DoSuperMan(Sub(h, 0), false);
-  co_await skill_hit::SuperManWait(t);
+  co_await skill_hit::SuperManWait(t, h);
   EndStep(t, h);
 }
 Routine CoolDown60(CAIBaseScript& t, SkillHit& h) {

@@ -130,7 +130,7 @@ Routine Guard236(CAIBaseScript& t, SkillHit& h) {
     AttachTo(t, h, Info(h).strSkillEffect3);
     Hit(t, h, Percent(h.fSkillSubPower, h.nHP));
     t.DoSuperMan(Sub(h, 0), false);
-    co_await skill_hit::SuperManWait(t);
+    co_await skill_hit::SuperManWait(t, h);
   } else if (IsEnemy(t, h)) {
     Shake(t, h);
     co_await FiveWith(t, h, 0.2f, true, h.nAttackPower);

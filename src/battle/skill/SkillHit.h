@@ -65,8 +65,9 @@ void EndStep(CAIBaseScript& target, SkillHit& hit);
 engine::Routine Wait(CAIBaseScript& target, SkillHit& hit, float t);
 // The same, ended early when the target's buffs are taken off.
 engine::Routine BuffWait(CAIBaseScript& target, SkillHit& hit, float t);
-// While the target's super-man time runs; at once when another hit already waits it out.
-engine::Routine SuperManWait(CAIBaseScript& target);
+// While the target's super-man time runs; at once when another hit already waits it out,
+// which then also gives back this hit's third effect when the time has run out.
+engine::Routine SuperManWait(CAIBaseScript& target, SkillHit& hit);
 // Until the target is not paused, then g seconds whatever the pause.
 engine::Routine Gap(CAIBaseScript& target, SkillHit& hit, float g);
 

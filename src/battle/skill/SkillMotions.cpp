@@ -300,7 +300,7 @@ Routine CAIBaseScript::AttackToEnd() {
       e->transform().SetLocalPosition(Vec3(0, 0, -0.5f));
       e->transform().SetEulerAngles(skill::SideFacing(*this));
       e->SetActive(true);
-      m_listAttackEffects.push_back(e);
+      HoldEffect(e);
       obj = e;
     }
   }

@@ -54,7 +54,7 @@ struct StartRun {
     e->transform().SetLocalPosition(Vec3(0, 0, -0.5f));
     e->transform().SetEulerAngles(skill::SideFacing(u));
     e->SetActive(true);
-    u.m_listAttackEffects.push_back(e);
+    u.HoldEffect(e);
     obj = e;
   }
   void Drop(int k, const CAIBaseScript& at) {

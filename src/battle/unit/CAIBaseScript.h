@@ -115,6 +115,9 @@ class CAIBaseScript : public engine::Component {
   bool NextBossSkill();
   // Pre-loads a skill's four effect keys into the pool.
   void AllocateSkillEffects(const ActiveSkillInfo& skill);
+  // Lists a pooled effect the unit wears and will give back itself: the effect's own return is
+  // switched off, so the pool never gets it twice nor takes it from its next holder.
+  void HoldEffect(engine::GameObject* effect);
   // A record of the skill table; null for an unknown id.
   static std::shared_ptr<ActiveSkillInfo> FindSkill(int nSkillId);
   // One entry of a boss rotation, "<skill id>_<cool-down>"; false when unreadable.
@@ -468,6 +471,8 @@ class CAIBaseScript : public engine::Component {
   float m_fOverCostManaTime = 0.0f;
   float m_fSuperManTime = 0.0f;
   int m_nSuperManWaits = 0;  // skill hits waiting out m_fSuperManTime (at most one)
+  // The third effects of the hits that renewed m_fSuperManTime, given back when the wait ends.
+  std::vector<engine::Ref<engine::GameObject>> m_listSuperManEffects;
   float m_fCycloneTime = 0.0f;
   float m_fCycloneStateTime = 0.0f;
   float m_fAggroTime = 0.0f;

@@ -87,6 +87,11 @@ class ModalLayer : public engine::Component {
   }
   static bool IsCollisionEnabled() { return m_instance && ModalLayerRules::IsCollisionEnabled(m_rootCamera.Get()); }
   void EnableCollision(bool enable) { ModalLayerRules::EnableUiCollision(m_rootCamera.Get(), m_cameraList, enable); }
+  // A notice's cover: the screens below keep their taps and lose the back key to this layer
+  // until EnableCollision(true).
+  void CoverBackKeyBelow() {
+    if (auto* cam = m_rootCamera.Get()) engine::ui::InputGuard::DisableKeys(*cam, m_cameraList);
+  }
   const LayerCameraList& cameraList() const { return m_cameraList; }
 
  protected:

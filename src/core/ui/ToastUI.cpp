@@ -48,11 +48,12 @@ Routine ToastUI::CO_Display() {
   i_labelDesc->SetFontSize(m_nFontSize);
   i_labelDesc->SetText(m_strDesc);
   i_labelDesc->SetAlignment(m_alignmentText);
-  // A toast already on screen only changes its text; its cameras stay recorded.
+  // On top of the screens, which keep their taps: only a tap on the toast itself is its own,
+  // and the back key, which closes it.
   if (!IsVisible()) {
     ShowCamera(true);
     ModalLayerRules::SetCameraToTop(RootCamera());
-    EnableCollision(false);
+    CoverBackKeyBelow();
   }
   i_spriteBG->UpdateAnchors();
   i_tweenCamera->ResetToBeginning();

@@ -1,6 +1,7 @@
 // A short text shown for a few seconds on its own UI camera, on top of the screens below
-// depth 10; the screens below take no touches while it shows, and a tap on it or the back key
-// closes it early. Made again in each scene.
+// depth 10; a tap on it or the back key closes it early. The screens below keep their taps (a
+// player's tap on a button beside it is never lost to a notice) and lose only the back key
+// while it shows. Made again in each scene.
 #pragma once
 
 #include <string>

@@ -113,7 +113,8 @@ std::string StoredLoginToken() {
   auto& settings = engine::StoredSettings::Current();
   if (settings.HasKey(kLoginTokenKey)) {
     const std::string legacy = settings.GetString(kLoginTokenKey);
-    if (!secrets.Has(kLoginTokenKey)) secrets.Set(kLoginTokenKey, legacy);
+    // The settings' copy goes only once the secret store holds the token in its file.
+    if (!secrets.Has(kLoginTokenKey) && !secrets.Set(kLoginTokenKey, legacy)) return legacy;
     settings.DeleteKey(kLoginTokenKey);
     settings.Save();
   }

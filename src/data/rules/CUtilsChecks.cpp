@@ -2,6 +2,7 @@
 // the stamina, friend, inventory and level checks that show their shortage themselves, the
 // clean-up of gone heroes from every team, and the option-card sort text.
 #include <algorithm>
+#include <charconv>
 
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/ToastUI.h"
@@ -68,6 +69,14 @@ int CUtils::GetTeamPosition(int heroId, int team) {
 int CUtils::GetCurrentPosition(int heroId) { return GetTeamPosition(heroId, Account().nCurrentTeam); }
 
 int CUtils::GetOptionCardCount(const std::string& key) {
+  // A card id ("10110") counts the owned cards of that id; a deck's item key ("OGA") counts
+  // that item.
+  int id = 0;
+  const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+  if (!key.empty() && error == std::errc() && end == key.data() + key.size()) {
+    const int* n = Account().optionList.Find(id);
+    return n ? *n : 0;
+  }
   const int* n = Account().itemList.Find(key);
   return n ? *n : 0;
 }

@@ -79,8 +79,11 @@ class StoredSettings {
   bool failing_ = false;  // the last write failed
 };
 
-// Secrets (login tokens) kept apart from the settings, in an owner-only file; each change is
-// saved (in the engine's stores, with the frame's batch). Their values are never logged.
+// Secrets (login tokens) kept apart from the settings, in an owner-only file. Each change is
+// written at once, batched or not, and Set and Delete report whether it is in the file: a
+// caller may then drop another copy of the secret. A store whose file could not be opened keeps
+// its secrets in memory only and reports false (one made with no path, in memory by choice,
+// reports true). Their values are never logged.
 class SecretStore {
  public:
   explicit SecretStore(std::string path) : store_(std::move(path), true) {}
@@ -90,16 +93,21 @@ class SecretStore {
   std::string Get(std::string_view key) const { return store_.GetString(key); }
   bool Set(std::string_view key, std::string_view value) {
     store_.SetString(key, value);
-    return store_.Save();
+    return WriteNow();
   }
   bool Delete(std::string_view key) {
     store_.DeleteKey(key);
-    return store_.Save();
+    return WriteNow();
   }
   void SetBatched(bool batched) { store_.SetBatched(batched); }
   bool Flush() { return store_.Flush(); }
 
  private:
+  bool WriteNow() {
+    const bool taken = store_.Save();
+    return store_.Flush() && taken && (store_.persistent() || store_.path().empty());
+  }
+
   StoredSettings store_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/objects/Transform.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -53,18 +54,23 @@ void Table::Reposition() {
   repositionNow = false;
   const auto kids = Children(gameObject(), hideInactive, sorting);
   if (kids.empty()) return;
-  // Bounds of each child's widgets relative to the child's own position.
+  // Bounds of each child's widgets relative to the child's own position, in the table's local
+  // units (the ones its children are placed in), whatever the scale above it.
   struct B {
     float l, b, r, t;
   };
+  const Transform& table = gameObject().transform();
   std::vector<B> bounds;
   for (GameObject* k : kids) {
     B bb{0, 0, 0, 0};
     bool any = false;
-    const Vec3 origin = k->transform().position();
+    const Vec3 origin = k->transform().localPosition();
     for (Widget* w : k->GetComponentsInChildren<Widget>(false)) {
       const render::Rect r = w->WorldRect();
-      const B wb{r.x - origin.x, r.y - origin.y, r.right() - origin.x, r.top() - origin.y};
+      const Vec3 p0 = table.InverseTransformPoint({r.x, r.y, 0.0f});
+      const Vec3 p1 = table.InverseTransformPoint({r.right(), r.top(), 0.0f});
+      const B wb{std::min(p0.x, p1.x) - origin.x, std::min(p0.y, p1.y) - origin.y, std::max(p0.x, p1.x) - origin.x,
+                 std::max(p0.y, p1.y) - origin.y};
       if (!any) bb = wb;
       else bb = {std::min(bb.l, wb.l), std::min(bb.b, wb.b), std::max(bb.r, wb.r), std::max(bb.t, wb.t)};
       any = true;

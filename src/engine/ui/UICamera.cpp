@@ -373,9 +373,22 @@ void InputGuard::Enable(UICamera& camera, bool on) {
   if (camera.coverCount_ == 0) ApplySwitch(camera, on);
 }
 
+void InputGuard::DisableKeys(UICamera& root, CoverList& list) {
+  if (list.holding) Restore(list);
+  list.cameras.clear();
+  for (UICamera* c : UICamera::All(false)) {
+    if (c == &root || c->depth() > root.depth() || !c->TakesInput()) continue;
+    ++c->keyCoverCount_;
+    list.cameras.emplace_back(c);
+  }
+  list.holding = true;
+  list.keysOnly = true;
+}
+
 void InputGuard::Disable(UICamera& root, CoverList& list) {
   if (list.holding) Restore(list);
   list.cameras.clear();
+  list.keysOnly = false;
   for (UICamera* c : UICamera::All(false)) {
     if (c == &root || c->depth() > root.depth()) continue;  // All(false): active and enabled only
     if (c->coverCount_ == 0) {
@@ -392,6 +405,11 @@ void InputGuard::Disable(UICamera& root, CoverList& list) {
 void InputGuard::Restore(CoverList& list) {
   if (!list.holding) return;
   list.holding = false;
+  if (list.keysOnly) {
+    for (const auto& ref : list.cameras)
+      if (UICamera* c = ref.Get(); c && c->keyCoverCount_ > 0) --c->keyCoverCount_;
+    return;
+  }
   for (const auto& ref : list.cameras) {
     UICamera* c = ref.Get();
     if (!c || c->coverCount_ == 0) continue;  // destroyed while the layer was open: no count left

@@ -150,6 +150,8 @@ class UICamera : public Component {
 
   friend class InputGuard;
   int coverCount_ = 0;
+  // How many open notices hold this camera's keys: it takes its taps, not the back key.
+  int keyCoverCount_ = 0;
   // The camera's own input switch, kept while layers cover it and applied when the last goes.
   bool switchOn_ = true;
 };
@@ -159,6 +161,7 @@ class UICamera : public Component {
 struct CoverList {
   std::vector<Ref<UICamera>> cameras;
   bool holding = false;
+  bool keysOnly = false;  // the cover holds the cameras' back key only (DisableKeys)
 };
 
 // The modal input guard, the one counted mechanism every layer and screen switches input with.
@@ -174,9 +177,16 @@ class InputGuard {
   // exactly what it draws), off sets it to 0. On a covered camera the switch is remembered and
   // takes effect when the last cover goes, so a screen cannot reopen input under a layer.
   static void Enable(UICamera& camera, bool on);
-  static bool IsEnabled(const UICamera* camera) { return camera && camera->TakesInput(); }
+  // Whether the camera takes input and its keys: no layer covers it and no notice holds its
+  // keys (the back-key rules read this).
+  static bool IsEnabled(const UICamera* camera) {
+    return camera && camera->TakesInput() && camera->keyCoverCount_ == 0;
+  }
   // A layer that switches off again while still holding releases its earlier cover first.
   static void Disable(UICamera& root, CoverList& list);
+  // A notice's cover: the same cameras as Disable's keep their taps and lose only the back key
+  // (IsEnabled) while it shows; Restore gives it back.
+  static void DisableKeys(UICamera& root, CoverList& list);
   // Nothing when the list holds no cover (a second switch-on gives nothing back twice).
   static void Restore(CoverList& list);
 };

@@ -173,7 +173,6 @@ void GachaPanel::ResetForEntry() {
   m_nChoiceRemainTime = 0;
   m_nGachaIndex = -1;
   m_isGoldGacha = false;
-  m_isWaiting = false;
   i_objMainPanel->SetActive(true);
   i_objDetailPanel->SetActive(false);
   i_objTempleButton->SetActive(false);

@@ -99,6 +99,9 @@ class GachaPanel : public LobbyPanel {
   void RefreshBoxGacha(const std::string& answer);
   void OnClickBoxGacha();
   void DoProcessBoxGacha();
+  // A draw of the panel's whose answer (to that success method or its failure method) may still
+  // come: a repeated tap waits for it. It ends with the answer, or with the request itself.
+  bool AwaitsAnswer(const char* successMethod) const;
   void SuccessBoxGacha(const std::string& answer);
   // A refused draw toasts its reason and draws the box again from the server's counts.
   void FailBoxGacha(const std::string& answer);
@@ -291,7 +294,6 @@ class GachaPanel : public LobbyPanel {
   ItemPriceInfo m_itemPriceInfo;
   bool m_isEventDraw = false;  // the last prepared draw is an event draw (DoEventGacha repeats it)
   bool isFreePremium = false;
-  bool m_isWaiting = false;  // a draw is on its way; repeated taps wait for its answer
   // Box state.
   int m_nBoxGachaGems = 0;  // one box purchase's price
   bool m_isMainBox = true;  // the last box answer's "IS_MAIN" is 1

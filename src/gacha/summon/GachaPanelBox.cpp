@@ -101,18 +101,16 @@ void GachaPanel::OnClickBoxGacha() {
 }
 
 void GachaPanel::DoProcessBoxGacha() {
-  if (m_isWaiting) {
+  if (AwaitsAnswer("SuccessBoxGacha")) {
     engine::log::Info("gacha", "a draw is on its way; the tap waits for its answer");
     return;
   }
   m_isGoldGacha = true;
-  m_isWaiting = true;
   CWWWConnect::Instance().Connect(net::boxgacha::BoxBuyText(m_nGachaIndex), &gameObject(), "SuccessBoxGacha",
                                   "FailBoxGacha");
 }
 
 void GachaPanel::SuccessBoxGacha(const std::string& answer) {
-  m_isWaiting = false;
   const auto a = net::boxgacha::ReadBoxDraw(answer);
   if (!a) {
     engine::log::Warning("gacha", "the box draw answer is unreadable: " + a.error());

@@ -59,8 +59,11 @@ void GachaPanel::Confirm(int amount, const std::string& okMethod) {
   PopupUI::Instance().Show("", Format(Localization::Get("CONFIRM_GEM_CONSUME"), amount), 2, &gameObject(), okMethod);
 }
 
+bool GachaPanel::AwaitsAnswer(const char* successMethod) const {
+  return CWWWConnect::Instance().AwaitsAnswer(&gameObject(), successMethod);
+}
+
 void GachaPanel::Send(const std::string& text) {
-  m_isWaiting = true;
   CWWWConnect::Instance().Connect(text, &gameObject(), "SuccessGacha", "FailGacha");
 }
 
@@ -173,7 +176,7 @@ void GachaPanel::DoProcessGacha() { ProcessGacha(m_itemPriceInfo, m_nGachaCount)
 void GachaPanel::DoEventGacha() { EventGacha(m_strGachaCode, m_nGachaCount); }
 
 void GachaPanel::ProcessGacha(const ItemPriceInfo& row, int nCount) {
-  if (m_isWaiting) {
+  if (AwaitsAnswer("SuccessGacha")) {
     engine::log::Info("gacha", "a draw is on its way; the tap waits for its answer");
     return;
   }
@@ -191,7 +194,7 @@ void GachaPanel::ProcessGacha(const ItemPriceInfo& row, int nCount) {
 }
 
 void GachaPanel::EventGacha(const std::string& strCode, int nCount) {
-  if (m_isWaiting) {
+  if (AwaitsAnswer("SuccessGacha")) {
     engine::log::Info("gacha", "a draw is on its way; the tap waits for its answer");
     return;
   }
@@ -224,7 +227,6 @@ bool GachaPanel::RetryGacha() {
 // --- Answers ---
 
 void GachaPanel::SuccessGacha(const std::string& answer) {
-  m_isWaiting = false;
   const auto a = net::gacha::ReadDraw(answer);
   if (!a) {
     engine::log::Warning("gacha", "the draw answer is unreadable: " + a.error());
@@ -260,14 +262,12 @@ void GachaPanel::SuccessGacha(const std::string& answer) {
 }
 
 void GachaPanel::FailGacha(const std::string& answer) {
-  m_isWaiting = false;
   const std::string reason = CWWWConnect::ReasonOf(answer);
   ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
   RefreshPlayerStatPanel();
 }
 
 void GachaPanel::SuccessOptionCardGacha(const std::string& answer) {
-  m_isWaiting = false;
   CSDKManager::Instance().SetTJCurrencyEvent(m_isGoldGacha ? TJCurrencyEvent::USE_GEM : TJCurrencyEvent::USE_COIN,
                                              m_isGoldGacha ? "OPTION_CARD_PRIMIUM" : "OPTION_CARD_NORMAL");
   RefreshPlayerStatPanel();

@@ -4,6 +4,7 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/RewardCode.h"
 #include "data/tables/CGameData.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -83,19 +84,23 @@ void RewardThumbScript::SetOption(int optionId, Label* caption) {
 void RewardThumbScript::SetItem(const std::string& code, int count, Label* caption) {
   ItemLook(false, false, false);
   i_labelNormalData->SetText("");
+  // "J230" and "J_230" both name hero 230's pieces.
+  static constexpr RewardCodeRule kRules[] = {
+      {"JGACHA", RewardKind::PIECE_GACHA}, {"J", RewardKind::HERO_PIECE}, {"P", RewardKind::ITEM}};
+  const RewardCode reward = RewardCode::Parse(code, kRules);
   std::string name;
-  if (code.rfind("JGACHA", 0) == 0) {
+  if (reward.kind == RewardKind::PIECE_GACHA) {
     i_spriteNormalIcon->gameObject().SetActive(true);
     CThumbnailManager::Instance().SetEtcThumb(i_spriteNormalIcon, "item_piece");
     name = Localization::Get("VIP_INFO_TITLE_20");
-  } else if (code.rfind('J', 0) == 0) {
+  } else if (reward.kind == RewardKind::HERO_PIECE) {
     i_spritePieceBG->gameObject().SetActive(true);
-    const int heroId = CUtils::ParseInt(std::string_view(code).substr(1));
+    const int heroId = static_cast<int>(reward.id);
     CThumbnailManager::Instance().SetHeroThumb(i_spritePieceIcon, CUtils::GetHeroRealSpriteName(heroId), 1);
     name = Format(Localization::Get("PURCHASE_REWARD_PIECE"), Localization::Get(Format("HERO_NAME_{0}", heroId)));
-  } else if (code.rfind('P', 0) == 0) {
+  } else if (reward.kind == RewardKind::ITEM) {
     i_spriteNormalIcon->gameObject().SetActive(true);
-    CThumbnailManager::Instance().SetItemThumb(i_spriteNormalIcon, CUtils::ParseInt(std::string_view(code).substr(1)));
+    CThumbnailManager::Instance().SetItemThumb(i_spriteNormalIcon, static_cast<int>(reward.id));
     name = Localization::Get(Format("ITEM_TITLE_{0}", code));
   } else {
     i_objItem->SetActive(false);  // not a reward this picture can show

@@ -71,6 +71,9 @@ struct LadderPolicy {
   TeamStorage storage = TeamStorage::SERVER;
   std::function<void()> storeOnDevice;  // DEVICE: keeps the teams when the editor is left
   std::string teamType;                 // the save's "team_type" ("ARENA")
+  // The save sends "current_team" with an empty value: the sky arena keeps one line-up, which
+  // is never chosen as a current team.
+  bool saveNamesNoCurrentTeam = false;
   // Builds one team's part of the saved list from its id and slots; unset writes
   // "{id},a,b,c,d,e,f".
   std::function<std::string(int id, const std::vector<int>& slots)> saveMember;

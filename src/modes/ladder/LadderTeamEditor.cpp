@@ -627,6 +627,7 @@ std::string LadderTeamEditor::SaveCommand() const {
     r.currentTeam = 0;
     r.teamType.clear();
   }
+  if (m_policy.saveNamesNoCurrentTeam) r.currentTeam.reset();
   r.teams = ChangedTeamsText();
   return m_policy.modeSaveOrder ? net::team::ModeSaveText(r) : net::team::SaveText(r);
 }

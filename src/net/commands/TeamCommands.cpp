@@ -9,7 +9,7 @@ namespace net::team {
 
 std::string SaveText(const SaveRequest& r) {
   CommandText t("inven.change.team.php");
-  t.Add("current_team", r.currentTeam);
+  t.Add("current_team", r.currentTeam ? std::to_string(*r.currentTeam) : std::string());
   if (!r.teamType.empty()) t.Add("team_type", r.teamType);
   t.Add("team_power", r.teamPower ? std::to_string(*r.teamPower) : std::string());
   return t.Add("inven_guide", "").Add("herolist_id", r.teams);
@@ -18,7 +18,7 @@ std::string SaveText(const SaveRequest& r) {
 std::string ModeSaveText(const SaveRequest& r) {
   CommandText t("inven.change.team.php");
   t.Add("team_power", r.teamPower ? std::to_string(*r.teamPower) : std::string()).Add("inven_guide", "");
-  t.Add("current_team", r.currentTeam);
+  t.Add("current_team", r.currentTeam ? std::to_string(*r.currentTeam) : std::string());
   if (!r.teamType.empty()) t.Add("team_type", r.teamType);
   return t.Add("herolist_id", r.teams);
 }

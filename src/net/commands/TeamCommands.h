@@ -16,10 +16,10 @@
 namespace net::team {
 
 struct SaveRequest {
-  int currentTeam = 0;
-  std::string teamType;          // the mode's team kind; empty for the normal teams
-  std::optional<int> teamPower;  // empty: sent as an empty value
-  std::string teams;             // the teams' text ("id,hero,hero,...|...")
+  std::optional<int> currentTeam = 0;  // empty: sent as an empty value (the sky arena's one line-up)
+  std::string teamType;                // the mode's team kind; empty for the normal teams
+  std::optional<int> teamPower;        // empty: sent as an empty value
+  std::string teams;                   // the teams' text ("id,hero,hero,...|...")
 };
 // The TEAM menu's order: current_team, team_type (when given), team_power, inven_guide, herolist_id.
 std::string SaveText(const SaveRequest& r);

@@ -26,6 +26,7 @@
 #include "net/services/CNativeManager.h"
 #include "net/services/CSDKManager.h"
 #include "shop/menu/QuizPopupUI.h"
+#include "shop/popup/RandomShopDetail.h"
 #include "shop/popup/ShopUI.h"
 #include "shop/side/CoinShopUI.h"
 
@@ -56,11 +57,6 @@ std::string RandomShopCheckKey() {
   return Format(ShopPanel::kRandomShopCheck, CUserData::Instance().userInfoData.nUserId);
 }
 
-int SettingHour(const char* key, int fallback) {
-  const int* v = CGameManager::Instance().GameData().dicZLSetting.Find(key);
-  return v ? *v : fallback;
-}
-
 }  // namespace
 
 void ShopPanel::Bind(ClassBinder<ShopPanel>& b) {
@@ -80,6 +76,7 @@ void ShopPanel::Bind(ClassBinder<ShopPanel>& b) {
   b.Method("RefreshPlayerStatPanel", &ShopPanel::RefreshPlayerStatPanel);
   b.Method("SuccessBuyGemShop", &ShopPanel::SuccessBuyGemShop);
   b.Method("SuccessOptionCardGacha", &ShopPanel::SuccessOptionCardGacha);
+  b.Method("FailOptionCardGacha", &ShopPanel::FailOptionCardGacha);
   b.Method("OptionCardNormalProcess", &ShopPanel::OptionCardNormalProcess);
   b.Method("DoOptionCardPremium", &ShopPanel::DoOptionCardPremium);
   b.Method("DoOptionCardPrism", &ShopPanel::DoOptionCardPrism);
@@ -263,11 +260,10 @@ void ShopPanel::SuccessBuyGemShop(const std::string&) {
   OnRefresh();
 }
 
-std::string ShopPanel::RefreshTimeText(double utcNow, std::int64_t timeGap, const std::array<int, 4>& hours) {
-  const std::int64_t now = static_cast<std::int64_t>(utcNow);
-  const int h = static_cast<int>(((now % 86400) + 86400) % 86400 / 3600);
-  const std::int64_t shifted = now + timeGap;
+std::string ShopPanel::RefreshTimeText(double utcNow, std::int64_t timeGap, const std::vector<int>& hours) {
+  const std::int64_t shifted = static_cast<std::int64_t>(utcNow) + timeGap;
   const std::int64_t day = (shifted - ((shifted % 86400) + 86400) % 86400);
+  const int next = RandomShopDetail::NextRefreshHour(hours, static_cast<int>((shifted - day) / 3600));
   std::string line;
   bool marked = false;
   for (std::size_t i = 0; i < hours.size(); ++i) {
@@ -276,7 +272,7 @@ std::string ShopPanel::RefreshTimeText(double utcNow, std::int64_t timeGap, cons
     const int minutes = static_cast<int>(((local % 86400) + 86400) % 86400 / 60);
     char text[8];
     std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60 % 24, minutes % 60);
-    const bool mark = !marked && (h >= 12 || h < kMarkHours[i]);
+    const bool mark = !marked && hours[i] == next;
     marked = marked || mark;
     if (i > 0) line += ',';
     line += mark ? "[ffff00]" + std::string(text) + "[-]" : std::string(text);
@@ -285,11 +281,10 @@ std::string ShopPanel::RefreshTimeText(double utcNow, std::int64_t timeGap, cons
 }
 
 void ShopPanel::SetRefreshTime() {
-  const std::array<int, 4> hours = {SettingHour("BLACK_MARKET1_TIME", 0), SettingHour("BLACK_MARKET2_TIME", 6),
-                                    SettingHour("BLACK_MARKET3_TIME", 12), SettingHour("BLACK_MARKET4_TIME", 18)};
   i_labelRandomRefreshTime->SetText(Format(Localization::Get("SHOP_MENU_REFRESH_TIME"),
                                            RefreshTimeText(WallClock::UtcNow(),
-                                                           CUserData::Instance().userInfoData.nTimeGap, hours)));
+                                                           CUserData::Instance().userInfoData.nTimeGap,
+                                                           RandomShopDetail::RefreshHours())));
 }
 
 void ShopPanel::OnBackKey() { OnClickBack(); }
@@ -395,7 +390,14 @@ void ShopPanel::SendDraw(const char* row) {
     return;
   }
   CWWWConnect::Instance().Connect(net::shopmenu::OptionDrawText(price->strServerCode, 1), &gameObject(),
-                                  "SuccessOptionCardGacha", "");
+                                  "SuccessOptionCardGacha", "FailOptionCardGacha");
+}
+
+void ShopPanel::FailOptionCardGacha(const std::string& answer) {
+  const std::string reason = CWWWConnect::ReasonOf(answer);
+  log::Info(kArea, "the option-card draw was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  UnlockRetry();
 }
 
 void ShopPanel::SuccessOptionCardGacha(const std::string& answer) {

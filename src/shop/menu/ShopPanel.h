@@ -6,9 +6,9 @@
 // calls "SuccessBuyGemShop" back, the shops "RefreshPlayerStatPanel".
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/messages/Value.h"
 #include "engine/ui/Grid.h"
@@ -22,8 +22,6 @@ namespace shop {
 class ShopPanel : public LobbyPanel {
   ENGINE_COMPONENT(ShopPanel, LobbyPanel)
  public:
-  // The menu's own table of the hours (UTC) that decide which refresh time is marked.
-  static constexpr std::array<int, 4> kMarkHours = {0, 3, 9, 12};
   static constexpr const char* kRandomShopCheck = "RandomShopCheck_{0}";
   static constexpr const char* kFirstBonusKey = "GEM_999";
 
@@ -33,8 +31,9 @@ class ShopPanel : public LobbyPanel {
   // The scene's shop menu, or null.
   static ShopPanel* Find();
   // The refresh line's times at utcNow (device clock, Unix seconds) for a server time gap
-  // and the four refresh hours (UTC): local "HH:mm" joined by ",", the next one in yellow.
-  static std::string RefreshTimeText(double utcNow, std::int64_t timeGap, const std::array<int, 4>& hours);
+  // and the refresh hours (UTC): local "HH:mm" on the server's day joined by ",", the next
+  // one after the server's hour in yellow, the one the random shop's page names.
+  static std::string RefreshTimeText(double utcNow, std::int64_t timeGap, const std::vector<int>& hours);
 
   // --- Lobby contract ---
   void OnActive() override;
@@ -63,6 +62,8 @@ class ShopPanel : public LobbyPanel {
   void RefreshPlayerStatPanel();
   void SuccessBuyGemShop(const std::string& answer);
   void SuccessOptionCardGacha(const std::string& answer);
+  // A refused draw: its reason in a toast, and the result page's retry may be tapped again.
+  void FailOptionCardGacha(const std::string& answer);
   void OptionCardNormalProcess();
   void DoOptionCardPremium();
   void DoOptionCardPrism();

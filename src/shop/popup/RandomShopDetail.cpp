@@ -141,19 +141,20 @@ void RandomShopDetail::ShowErrorCode(const std::string& answer) {
   if (reason == "SERVERERROR_REDIS_CONNECT" && ShopUI::HasInstance()) ShopUI::Instance().Hide();
 }
 
-int RandomShopDetail::GetNextRefreshTime(int hour) {
+std::vector<int> RandomShopDetail::RefreshHours() {
   const CGameData& data = CGameManager::Instance().GameData();
-  int first = -1;
+  std::vector<int> hours;
   for (const char* key : kRefreshKeys) {
-    const int* h = data.dicZLSetting.Find(key);
-    if (!h) {
-      engine::log::Warning(kArea, Format("the setting {0} is missing", key));
-      continue;
-    }
-    if (first < 0) first = *h;
-    if (*h > hour) return *h;
+    if (const int* h = data.dicZLSetting.Find(key)) hours.push_back(*h);
+    else engine::log::Warning(kArea, Format("the setting {0} is missing", key));
   }
-  return first < 0 ? 0 : first;
+  return hours;
+}
+
+int RandomShopDetail::NextRefreshHour(const std::vector<int>& hours, int hour) {
+  for (int h : hours)
+    if (h > hour) return h;
+  return hours.empty() ? 0 : hours.front();
 }
 
 void RandomShopDetail::SetRefreshTime() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Label.h"
 #include "gameui/widgets/VIPInfo.h"
@@ -30,8 +31,13 @@ class RandomShopDetail : public ShopDetail {
   void SetRandomShopList(const std::string& answer);
   void ShowErrorCode(const std::string& answer);
   void SetRefreshTime();
+  // The day's refresh hours (UTC) from the game settings, in their order; a missing one is
+  // logged and left out. The shop menu's refresh line shows and marks these same hours.
+  static std::vector<int> RefreshHours();
+  // The first of hours after hour; after the last one the first (next day); 0 when none.
+  static int NextRefreshHour(const std::vector<int>& hours, int hour);
   // The first refresh hour of the day after hour; after the last one the first (next day).
-  static int GetNextRefreshTime(int hour);
+  static int GetNextRefreshTime(int hour) { return NextRefreshHour(RefreshHours(), hour); }
 
   engine::ui::Label* i_labelTitle = nullptr;
   engine::ui::Label* i_labelRefreshTime = nullptr;

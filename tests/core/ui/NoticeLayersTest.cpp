@@ -70,10 +70,12 @@ TEST_F(LayerTest, ToastSameTextIsDroppedAndAnotherTextReplacesAndRestarts) {
   EXPECT_EQ(toast.descLabel()->text(), "Second");
   Frames(30, 0.02);  // 0.6 s after the replacement, 1.2 s after the first
   EXPECT_TRUE(ToastUI::IsVisible());
-  EXPECT_FALSE(screen_->TakesInput());
+  EXPECT_TRUE(screen_->TakesInput()) << "the screen keeps its taps while a toast shows";
+  EXPECT_FALSE(ModalLayerRules::IsCollisionEnabled(screen_)) << "the back key is the toast's";
   Frames(25, 0.02);
   EXPECT_FALSE(ToastUI::IsVisible());
   EXPECT_TRUE(screen_->TakesInput());
+  EXPECT_TRUE(ModalLayerRules::IsCollisionEnabled(screen_));
 
   toast.Show("Blink", 0.0f);
   EXPECT_TRUE(ToastUI::IsVisible());

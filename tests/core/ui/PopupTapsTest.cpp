@@ -139,19 +139,21 @@ TEST_F(PopupTapsTest, EachButtonOfTheErrorLayerGivesItsAnswer) {
   }
 }
 
-TEST_F(PopupTapsTest, AToastClosesUnderATapAndGivesTheScreenItsTapsBack) {
+// A toast takes only the taps on itself: a player's tap on a button beside it is the button's
+// (the toast stays up), a tap on the toast closes it.
+TEST_F(PopupTapsTest, AToastTakesOnlyTheTapsOnItselfAndATapOnItClosesIt) {
   int pressed = 0;
   layerui::MakeButton("Start", &screen_->gameObject(), {0, 300, 0}, 240, 80, "Start", [&] { ++pressed; });
   ToastUI::Instance().Show("Not enough stamina", 10.0f);
   Frames(20);
-  // While it shows, the screen below takes no touch: the button's tap is not its own.
   ASSERT_TRUE(Tap("Start"));
-  EXPECT_EQ(pressed, 0);
+  EXPECT_EQ(pressed, 1);
   EXPECT_TRUE(ToastUI::IsVisible());
   ASSERT_TRUE(Tap("Not enough stamina"));
   EXPECT_FALSE(ToastUI::IsVisible());
+  EXPECT_EQ(pressed, 1) << "the tap on the toast reached the screen";
   ASSERT_TRUE(Tap("Start"));
-  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(pressed, 2);
 }
 
 }  // namespace

@@ -115,6 +115,26 @@ TEST_F(SettingsTest, SecretsAreOwnerOnlyAndSavedAtOnce) {
   EXPECT_FALSE(SecretStore(secrets).Has("LoginToken"));
 }
 
+// A secret's change is in its file when Set or Delete reports it, with the engine's batched
+// saves too (before the frame's end); a store that could not open its file says it kept none.
+TEST_F(SettingsTest, ASecretsChangeIsInItsFileWhenItIsReported) {
+  const std::string secrets = (dir / "secrets.db").string();
+  {
+    Engine engine(EngineOptions{.dataDir = dir.string()});
+    ASSERT_TRUE(engine.secrets().Set("LoginToken", "abc"));
+    EXPECT_EQ(SecretStore(secrets).Get("LoginToken"), "abc");
+    ASSERT_TRUE(engine.secrets().Delete("LoginToken"));
+    EXPECT_FALSE(SecretStore(secrets).Has("LoginToken"));
+  }
+  std::vector<std::string> lines;
+  auto old = log::SetSink([&](log::Level, std::string_view t) { lines.emplace_back(t); });
+  fs::create_directories(dir / "taken.db");  // a folder where the file should be
+  SecretStore unopened((dir / "taken.db").string());
+  EXPECT_FALSE(unopened.Set("LoginToken", "abc"));
+  EXPECT_FALSE(unopened.Delete("LoginToken"));
+  log::SetSink(old);
+}
+
 TEST_F(SettingsTest, BatchedSavesReachTheFileAtTheFlushAsTheyWereAtTheirSave) {
   {
     StoredSettings s(path);

@@ -95,6 +95,30 @@ TEST_F(InputGuardTest, ModalLayerSilencesEveryCameraAtOrBelowIt) {
   EXPECT_EQ(popupClicks + screenClicks, 1);
 }
 
+// A notice's cover keeps the taps of the cameras at or below it and holds only their keys;
+// its restore, and a modal layer's over it, give back what each took.
+TEST_F(InputGuardTest, ANoticesCoverKeepsTheTapsAndHoldsTheKeys) {
+  CoverList notice;
+  InputGuard::DisableKeys(*modal, notice);
+  EXPECT_EQ(notice.cameras.size(), 2u);
+  EXPECT_TRUE(screen->TakesInput());
+  EXPECT_FALSE(InputGuard::IsEnabled(popup));
+  EXPECT_FALSE(InputGuard::IsEnabled(screen));
+  EXPECT_TRUE(InputGuard::IsEnabled(modal));
+  Tap({0, 0});
+  EXPECT_EQ(popupClicks, 1) << "the tap reaches the popup under the notice";
+  UICamera* top = Root("Top", 3);
+  CoverList layer;
+  InputGuard::Disable(*top, layer);
+  InputGuard::Restore(notice);
+  EXPECT_FALSE(popup->TakesInput()) << "the layer above still covers it";
+  InputGuard::Restore(layer);
+  EXPECT_TRUE(InputGuard::IsEnabled(popup));
+  EXPECT_TRUE(InputGuard::IsEnabled(screen));
+  InputGuard::Restore(notice);  // a second restore gives nothing back twice
+  EXPECT_TRUE(InputGuard::IsEnabled(screen));
+}
+
 // Two open layers, in either closing order: the cameras under both take input again only when
 // the last layer covering them closes.
 TEST_F(InputGuardTest, StackedLayersGiveInputBackOnlyWhenTheLastCoverCloses) {

@@ -72,16 +72,36 @@ TEST_F(GridTest, SortsByNameSkipsInactiveAndRepositionsOnRequest) {
   EXPECT_EQ(g->gameObject().transform().Find("c")->localPosition(), Vec3(200, 0, 0));
 }
 
+// The rows are measured in the table's own units: a scaled parent (a zoomed popup, a shrunk
+// panel) or a scaled table changes how big they look, not where they stand in the table.
 TEST_F(UiTest, TableStacksRowsByTheirWidgets) {
-  GameObject* o = GameObject::Create("Table");
-  auto* t = o->AddComponent<Table>();
-  t->columns = 1;
-  t->padding = {0, 10};
-  Add<Sprite>("Row0", o, {0, 0, 0}, 200, 40);
-  Add<Sprite>("Row1", o, {0, 0, 0}, 200, 80);
-  t->Reposition();
-  EXPECT_EQ(o->transform().GetChild(0)->localPosition(), Vec3(100, -20, 0));
-  EXPECT_EQ(o->transform().GetChild(1)->localPosition(), Vec3(100, -90, 0));
+  struct Case {
+    const char* what;
+    Vec3 parentScale;
+    Vec3 tableScale;
+  };
+  const Case cases[] = {
+      {"unscaled", Vec3::One(), Vec3::One()},
+      {"under a parent at half size", {0.5f, 0.5f, 1.0f}, Vec3::One()},
+      {"a table at twice the size", Vec3::One(), {2.0f, 2.0f, 1.0f}},
+      {"under a parent stretched wide", {3.0f, 1.0f, 1.0f}, Vec3::One()},
+  };
+  for (const Case& c : cases) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform().SetLocalScale(c.parentScale);
+    parent->transform().SetLocalPosition({40, 30, 0});
+    GameObject* o = GameObject::Create("Table", parent);
+    o->transform().SetLocalScale(c.tableScale);
+    auto* t = o->AddComponent<Table>();
+    t->columns = 1;
+    t->padding = {0, 10};
+    Add<Sprite>("Row0", o, {0, 0, 0}, 200, 40);
+    Add<Sprite>("Row1", o, {0, 0, 0}, 200, 80);
+    t->Reposition();
+    EXPECT_EQ(o->transform().GetChild(0)->localPosition(), Vec3(100, -20, 0)) << c.what;
+    EXPECT_EQ(o->transform().GetChild(1)->localPosition(), Vec3(100, -90, 0)) << c.what;
+    GameObject::Destroy(parent);
+  }
 }
 
 TEST_F(UiTest, AnchorsFollowTheScreenAndUpdateNow) {

@@ -163,9 +163,12 @@ TEST_F(PopupsTest, PurchasePictureCaptions) {
   EXPECT_EQ(caption->text(), "Potion x3");
   EXPECT_EQ(thumb->i_labelNormalData->text(), "x 3");
   EXPECT_EQ(thumb->i_spriteNormalIcon->width(), 90);
-  thumb->SetItem("J101", 5, caption);
-  EXPECT_EQ(caption->text(), "Pieces of Aria x5");
-  EXPECT_TRUE(thumb->i_spritePieceBG->gameObject().activeSelf());
+  // A piece code names its hero with or without a "_" after the letter.
+  for (const char* code : {"J101", "J_101"}) {
+    thumb->SetItem(code, 5, caption);
+    EXPECT_EQ(caption->text(), "Pieces of Aria x5") << code;
+    EXPECT_TRUE(thumb->i_spritePieceBG->gameObject().activeSelf()) << code;
+  }
   thumb->SetItem("JGACHA", 1, caption);
   EXPECT_EQ(caption->text(), "Piece ticket x1");
   thumb->SetItem("G100", 1, caption);

@@ -322,9 +322,11 @@ TEST_F(SkyArenaPanelTest, ATwoTapExchangeMarksTheLineUpChangedAndLeavingSavesIt)
   EXPECT_TRUE(p.teamChanged());
   EXPECT_TRUE(RunUntil([this] { return !Arrivals("inven.change.team.php").empty(); }));
   const std::string save = Arrivals("inven.change.team.php").back();
-  EXPECT_NE(save.find("team_type=SKY_ARENA"), std::string::npos) << save;
-  EXPECT_NE(save.find("herolist_id=19,0,31002,31003|20,31004,31005,31001|21,31007,31008,31009"), std::string::npos)
-      << save;
+  // The one line-up is never a current team: the save names none.
+  const std::string sent =
+      "current_team=&team_type=SKY_ARENA&team_power=&inven_guide=&herolist_id=19,0,31002,31003|20,31004,31005,31001|21,"
+      "31007,31008,31009&";
+  EXPECT_EQ(save.rfind(sent, 0), 0u) << save;
   EXPECT_EQ(p.teamIcon(0)->spriteName(), "00_indi_point_a");
   EXPECT_EQ(p.teamIcon(5)->spriteName(), "00_indi_point_b");
 }

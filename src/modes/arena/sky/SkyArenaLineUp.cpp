@@ -58,6 +58,7 @@ LadderPolicy SkyArenaLineUp::Policy(std::function<int()> costCap, std::function<
   p.cellRefresh = "RefreshSkyArenaHeroData";
   p.storage = TeamStorage::SERVER;
   p.teamType = "SKY_ARENA";
+  p.saveNamesNoCurrentTeam = true;
   p.saveMember = [](int, const std::vector<int>& slots) { return net::sky::LineUpText(slots); };
   p.slotRowStep = 125.0f;
   return p;
