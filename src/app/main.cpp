@@ -27,6 +27,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/LabelFit.h"
 #include "lobby/LobbyHooks.h"
+#include "net/commands/ServerListCommands.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
     settings.loginServer = localServers->BaseAddress();
     engine::log::Trace("servers", "sandbox at " + settings.loginServer);
   } else {
-    settings.loginServer = app::LoginServerOf(cl->serverList);
+    settings.loginServer = net::serverlist::LoginServerOf(cl->serverList);
   }
   ZLSettings::Override(settings);
   if (cl->account) {
