@@ -332,8 +332,6 @@ void GuildSubDetailPanel::ShowGuildInfo() {
   i_labelOtherTitle->SetText(Format("{0} ({1})", Localization::Get("GUILD_WAR_MEMBER"), m_strMemberCount));
   std::string icon = CUtils::GetServerIcon(m_guildInfo.nServerId);
   if (icon.empty()) icon = CUtils::GetServerIcon(User().nWorldId);
-  // Without a world icon of its own, the world's plain mark.
-  if (icon.empty()) icon = Format("world_icon_{0}", m_guildInfo.nServerId);
   i_spriteWorld->SetSpriteName(icon);
   i_objSubPopup->SetActive(false);
 }

@@ -21,6 +21,7 @@
 #include "lobby/AlarmAnswer.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/TutorialBackup.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
 
@@ -506,11 +507,13 @@ void PlayerStatPanel::OnClickVIPButton() {
 void PlayerStatPanel::OnClickChangeHero() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK, true);
   LobbyHooks::Current().neighbours.LeaderHeroPopupUI().Show(&gameObject());
-  // The first visit shows the tutorial step of the portrait, once.
+  // The first visit shows the tutorial step of the portrait, once: its done mark is saved to
+  // the server at once, so a restart does not show it again.
   lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
   if (!CUtils::IsDoneTutorial(55) && !tutorial.IsShowing()) {
     tutorial.ShowTutorial(7301);
     CUserData::Instance().SetTutorialDone(55);
+    lobby::SaveTutorialBackup();
   }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/application/Log.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/SameBits.h"
+#include "engine/render/Fonts.h"
 
 #ifndef TESSAR_SOURCE_ASSETS_DIR
 #define TESSAR_SOURCE_ASSETS_DIR "assets"
@@ -40,6 +41,7 @@ struct Recipe {
   Kind kind = Kind::Frame;
   // Icons.
   std::uint32_t glyph = 0;
+  bool numberGlyph = false;  // a family's number drawn as its digits in the label font
   Backing backing = Backing::None;
   Color color = Color::White(), back{0.1f, 0.1f, 0.1f, 1.0f}, edge{0, 0, 0, 0};
   float glyphScale = 0.72f;
@@ -268,7 +270,9 @@ bool ParseRecipe(const nlohmann::json& o, const std::map<std::string, std::uint3
       return false;
     }
     const auto named = glyphs.find(g->get<std::string>());
-    if (named != glyphs.end()) {
+    if (g->get<std::string>() == "{n}") {
+      r.numberGlyph = true;
+    } else if (named != glyphs.end()) {
       r.glyph = named->second;
     } else if (!ParseCodepoint(*g, r.glyph)) {
       error = "unknown glyph '" + g->get<std::string>() + "'";
@@ -623,7 +627,7 @@ Color Lerp(Color a, Color b, float t) {
 Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color Alpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
-void PaintIcon(Painter& p, const Recipe& r, float unit) {
+void PaintIcon(Painter& p, const Recipe& r, float unit, long number) {
   const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
   const float s = std::min(W, H), cx = W * 0.5f, cy = H * 0.5f;
   const float edge = r.edge.a > 0.0f ? std::max(1.0f, s * 0.07f) : 0.0f;
@@ -648,6 +652,20 @@ void PaintIcon(Painter& p, const Recipe& r, float unit) {
   }
   (void)unit;
   const float scale = r.backing == Backing::None ? std::min(1.0f, r.glyphScale + 0.2f) : r.glyphScale;
+  if (r.numberGlyph) {
+    // The number's digits side by side in the label font, each with its shadow.
+    const std::string digits = std::to_string(std::max(0L, number));
+    const float size = std::min(s * scale, W * 0.9f / (0.62f * static_cast<float>(digits.size())));
+    TTF_Font* text = Fonts::For(digits, static_cast<int>(std::lround(size)));
+    const float advance = size * 0.62f;
+    float x = cx - advance * static_cast<float>(digits.size() - 1) * 0.5f;
+    for (char d : digits) {
+      p.Glyph(text, static_cast<std::uint32_t>(d), x + size * 0.03f, cy + size * 0.04f, {0, 0, 0, 0.45f});
+      p.Glyph(text, static_cast<std::uint32_t>(d), x, cy, r.color);
+      x += advance;
+    }
+    return;
+  }
   TTF_Font* font = IconFont(static_cast<int>(std::lround(s * scale)));
   // A soft shadow, then the glyph.
   p.Glyph(font, r.glyph, cx + s * 0.03f, cy + s * 0.04f, {0, 0, 0, 0.45f});
@@ -1623,7 +1641,7 @@ bool Art::Has(std::string_view name) {
   const auto [index, n] = Resolve(name);
   if (index < 0) return false;
   const Recipe& r = T().recipes[static_cast<std::size_t>(index)];
-  return r.kind != Kind::Icon || GlyphAvailable(r.glyph);
+  return r.kind != Kind::Icon || r.numberGlyph || GlyphAvailable(r.glyph);
 }
 
 bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey, const Rect* crop) {
@@ -1635,7 +1653,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
   // An empty rectangle (a bar at no width) shows nothing, picture or not.
   if (r.w <= 0.0f || r.h <= 0.0f) return true;
   const Recipe& recipe = T().recipes[static_cast<std::size_t>(index)];
-  if (recipe.kind == Kind::Icon && !GlyphAvailable(recipe.glyph)) {
+  if (recipe.kind == Kind::Icon && !recipe.numberGlyph && !GlyphAvailable(recipe.glyph)) {
     if (Rec().on) Note(name, false);
     return false;
   }
@@ -1669,7 +1687,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
     const int edge = static_cast<int>(std::ceil(std::max(recipe.corner, recipe.edgeWidth) * unit)) + 2;
     switch (recipe.kind) {
       case Kind::Icon:
-        PaintIcon(p, recipe, unit);
+        PaintIcon(p, recipe, unit, n);
         return recipe.backing == Backing::Circle  ? static_cast<int>(static_cast<float>(std::min(w, h)) * 0.15f) + 1
                : recipe.backing == Backing::Round ? static_cast<int>(static_cast<float>(std::min(w, h)) * 0.22f) + 1
                                                   : -1;

@@ -23,7 +23,7 @@ std::string ShownWarGuildName(const std::string& name, int colorId) {
 
 std::string WarServerIcon(int world) {
   const std::string icon = CUtils::GetServerIcon(world);
-  return icon.empty() ? Format("world_icon_{0}", world) : icon;
+  return icon.empty() ? CUtils::GetServerIcon(CUserData::Instance().userInfoData.nWorldId) : icon;
 }
 
 void GuildWarGuildInfo::Bind(ClassBinder<GuildWarGuildInfo>& b) {

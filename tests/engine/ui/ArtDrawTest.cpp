@@ -43,7 +43,9 @@ std::string Table() {
     {"pattern": "stage_bg_{n}", "kind": "floor", "regionSize": 100,
      "palettes": [["#203040", "#101820", "#ffffff"]], "patterns": ["tiles", "dots"]},
     {"pattern": "token_{n}", "kind": "token", "fill": "#506070", "enemies": [[5000, 5999]], "bosses": [[9000, 9999]]},
-    {"pattern": "hero_thumb_{n}", "kind": "portrait", "fill": "#405060", "corner": 6}
+    {"pattern": "hero_thumb_{n}", "kind": "portrait", "fill": "#405060", "corner": 6},
+    {"pattern": "plate_{n}", "kind": "icon", "glyph": "{n}", "backing": "round", "color": "#000000",
+     "back": "#ffffff"}
   ]
 })";
 }
@@ -344,6 +346,36 @@ std::vector<std::uint32_t> Fresh(const char* name, const Rect& r, Color tint) {
   Canvas canvas = t.ThroughRenderer();
   Art::Draw(canvas, name, r, tint, false);
   return t.Pixels();
+}
+
+// A digit plate draws its family's number in the label font on its backing, with or without
+// the icon font: each digit its own picture, dark strokes on the light plate.
+TEST_F(ArtDrawTest, ADigitPlateDrawsItsNumber) {
+  ASSERT_TRUE(Art::Has("plate_3"));
+  const Rect r{-45, -60, 90, 120};
+  auto draw = [&](const char* name) {
+    Target t;
+    Canvas canvas = t.ThroughRenderer();
+    EXPECT_TRUE(Art::Draw(canvas, name, r, Color::White(), false));
+    return t.Pixels();
+  };
+  const auto three = draw("plate_3"), eight = draw("plate_8");
+  EXPECT_FALSE(three == eight);
+  // Dark strokes inside the plate's middle, where a plain plate would be light.
+  Target t;
+  const Vec2 middle = t.screen.ToPixels({0, 0});
+  const int pitch = t.surface->pitch / 4;
+  int dark = 0, light = 0;
+  for (int dy = -20; dy <= 20; ++dy)
+    for (int dx = -12; dx <= 12; ++dx) {
+      const std::uint32_t px =
+          three[static_cast<std::size_t>((static_cast<int>(middle.y) + dy) * pitch + static_cast<int>(middle.x) + dx)];
+      const int g = static_cast<int>((px >> 8) & 0xffu);
+      if (g < 80) ++dark;
+      else if (g > 180) ++light;
+    }
+  EXPECT_GT(dark, 20) << "the digit's strokes";
+  EXPECT_GT(light, 20) << "the plate around them";
 }
 
 TEST_F(ArtDrawTest, AChangedPictureOrSizeIsDrawnAnewNotServedFromTheKeptOnes) {

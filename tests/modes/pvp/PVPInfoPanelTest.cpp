@@ -204,7 +204,11 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
       EXPECT_FALSE(p.chanceAnimating());
       EXPECT_FALSE(p.searchDimShown());
       EXPECT_EQ(p.chanceText(), "");
+      EXPECT_EQ(p.chanceBadgeText(1), "");
       EXPECT_NE(p.lootText().find("x 2 x 300"), std::string::npos) << p.lootText();
+      // The versus effect plays with the loot, then fades and hides itself.
+      EXPECT_TRUE(p.vsEffectShown());
+      ASSERT_TRUE(RunUntil([&] { return !p.vsEffectShown(); }, 4.0));
       continue;
     }
     ASSERT_TRUE(p.chanceAnimating());
@@ -214,6 +218,8 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
     EXPECT_LT(startY, 330.0f);
     EXPECT_GT(a.localScale().x, 1.4f);
     EXPECT_EQ(p.chanceText(), "");
+    EXPECT_EQ(p.chanceBadgeText(1), "");
+    EXPECT_FALSE(p.vsEffectShown());
     EXPECT_EQ(p.chanceLine(), "");
     EXPECT_NE(p.lootText().find("x 0 x 0"), std::string::npos) << p.lootText();
     EXPECT_TRUE(p.searchDimShown());
@@ -229,7 +235,10 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
     EXPECT_LT(a.localScale().x, 1.3f);
     ASSERT_TRUE(RunUntil([&] { return !p.chanceAnimating(); }, 2.0));
     EXPECT_EQ(p.chanceFinishes(), finishes + 1);
+    // Both badges: by the opponent's name and under the loot.
     EXPECT_EQ(p.chanceText(), badge);
+    EXPECT_EQ(p.chanceBadgeText(1), badge);
+    EXPECT_TRUE(p.vsEffectShown());
     EXPECT_EQ(p.chanceLine(), Localization::Get("PVP_CHANCE_" + std::to_string(c.bonus)));
     EXPECT_FALSE(p.searchDimShown());
     EXPECT_NE(p.lootText().find("x 2 x 300"), std::string::npos) << p.lootText();
