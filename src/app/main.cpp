@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
   // servers stop at once instead of waiting on connections kept alive.
   std::unique_ptr<sandbox::Server> localServers;
   engine::EngineOptions options;
-  options.realClock = !cl->headless;
+  // The window follows the real clock unless --virtual-clock asks for the headless one (the
+  // scripted plays' window runs: every step then takes the game time it takes headless).
+  options.realClock = !cl->headless && !cl->virtualClock;
   options.dataDir = dataDir;
   options.seed = cl->seed;
   engine::Engine engine(options);
