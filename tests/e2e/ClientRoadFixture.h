@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "Server.h"
 #include "app/ClientSetup.h"
@@ -80,15 +82,15 @@ class ClientRoadFixture : public ::testing::Test {
     engine_.reset();
   }
 
-  // Frames of the virtual clock until the condition holds; false when `seconds` of the client's
-  // clock pass first. The network answers on its own threads in real time: a frame with a
-  // request out waits for its answer (the request queue's poll), so however busy the machine,
-  // the road takes the same game time.
+  // Frames of the virtual clock until the condition holds; the network runs in real time, so
+  // each frame gives it a moment. False when `seconds` of real time pass first (a ceiling for a
+  // loaded machine: the wait ends as soon as the condition holds).
   bool RunUntil(const std::function<bool()>& done, double seconds = 60) {
-    const double end = engine_->time().realtime + seconds;
-    while (engine_->time().realtime + 1e-9 < end) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
       if (done()) return true;
       engine_->Frame();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     return done();
   }
