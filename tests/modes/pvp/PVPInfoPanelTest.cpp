@@ -340,25 +340,26 @@ TEST_F(PVPInfoPanelTest, TheLobbyOpenedOnThePanelShowsTheGameTipUpToLevelFifty) 
 TEST_F(PVPInfoPanelTest, AResumeReloadsTheTicketsOnlyOnTheSearchStep) {
   PVPInfoPanel& p = Open();
   // The reloads that reach the server after a pause and a resume. An expected one is waited
-  // for with its answer (it may wait behind a request under way); half a second shows that
-  // none is sent.
-  const auto resume = [&](bool expected) {
+  // for with its answer (it may wait behind a request under way); half a second (a tenth
+  // while a start is under way, inside its answer's delay) shows that none is sent.
+  const auto resume = [&](bool expected, double quiet = 0.5) {
     const std::size_t before = Arrivals("battle.main.php").size();
     client_.engine().SetApplicationPause(true);
     client_.engine().SetApplicationPause(false);
     if (expected)
       RunUntil([&] { return Arrivals("battle.main.php").size() > before && testsupport::SandboxWorld::AllAnswered(); });
-    else RunUntil([] { return false; }, 0.5);
+    else RunUntil([] { return false; }, quiet);
     return Arrivals("battle.main.php").size() - before;
   };
   EXPECT_EQ(resume(true), 1u);
   ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }));
   Search(p);
   EXPECT_EQ(resume(false), 0u);
-  Script("battle.start.php", R"({"result":2,"reason":"SERVERERROR_PVP_MATCH"})", 2.0);
+  // Six frames with the start out wait 1.2 s at most for its answer, which takes 4 s.
+  Script("battle.start.php", R"({"result":2,"reason":"SERVERERROR_PVP_MATCH"})", 4.0);
   ASSERT_TRUE(AwaitAnswers());
   ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
-  EXPECT_EQ(resume(false), 0u);
+  EXPECT_EQ(resume(false, 0.1), 0u);
   ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }, 5.0));
   EXPECT_EQ(resume(true), 1u);
 }

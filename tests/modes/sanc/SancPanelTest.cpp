@@ -241,6 +241,7 @@ TEST_F(SancPanelTest, RefusalsOfTheLadderKeepThePanelOpenOthersCloseIt) {
     EXPECT_EQ(LastToast(), Localization::Get(c.reason));
     EXPECT_EQ(p.gameObject().activeInHierarchy(), c.staysOpen);
     EXPECT_EQ(p.stamina(), 3);
+    ASSERT_TRUE(AwaitToastClosed());  // it takes the next case's tap while it shows
   }
 }
 
