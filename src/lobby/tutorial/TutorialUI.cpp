@@ -274,7 +274,7 @@ void TutorialUI::ShowCutScene() {
   if (id == 4003)
     m_strText = engine::ui::Format(format, DailySettlementTime("SPECIAL1_TIME"), DailySettlementTime("SPECIAL2_TIME"));
   else if (id == 4409) m_strText = engine::ui::Format(format, DailySettlementTime("RANKING_TIME"));
-  else m_strText = engine::ui::Format(format, CUserData::Instance().userInfoData.strName);
+  else m_strText = engine::ui::Format(format, CUserData::Instance().NameInTexts());
   m_nTyped = 0;
   m_fTypeClock = 0.0f;
   i_labelText->SetText("");

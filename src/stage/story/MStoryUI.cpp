@@ -27,10 +27,7 @@ const MStoryInfo* Line(int id) {
   const auto* row = CGameManager::Instance().GameData().dicMStoryData.Find(id);
   return row && *row ? row->get() : nullptr;
 }
-std::string PlayerName() {
-  const UserInfo& u = CUserData::Instance().userInfoData;
-  return u.strRealName.empty() ? u.strName : u.strRealName;
-}
+std::string PlayerName() { return CUserData::Instance().NameInTexts(); }
 }  // namespace
 
 void MStoryUI::Bind(ClassBinder<MStoryUI>& b) {

@@ -37,10 +37,7 @@ const StoryInfo* Line(int id) {
 
 bool FigureNpc(int npc) { return npc >= 10 && npc <= 19; }
 
-std::string PlayerName() {
-  const UserInfo& u = CUserData::Instance().userInfoData;
-  return u.strRealName.empty() ? u.strName : u.strRealName;
-}
+std::string PlayerName() { return CUserData::Instance().NameInTexts(); }
 }  // namespace
 
 void StoryUI::Bind(ClassBinder<StoryUI>& b) {
