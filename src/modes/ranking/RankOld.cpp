@@ -11,6 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UnescapeMarks.h"
 #include "modes/ranking/RankOldContent.h"
 #include "modes/ranking/RankRowRules.h"
 
@@ -87,7 +88,8 @@ void RankOld::SetInfoWorld(const net::ranking::ListAnswer& a) {
     info.nRank = r.nRank;
     info.nUserId = r.nId;
     info.nScore = static_cast<int>(r.nScore);
-    info.strUserName = r.strName;
+    // The list's reader makes a name's own marks inert; the ranking draws names in their colours.
+    info.strUserName = engine::ui::UnescapeMarks(r.strName);
     info.nUserLv = r.nLevel;
     info.strUserHeroData = r.strHeroData;
     m_worldRows.push_back(std::move(info));

@@ -11,7 +11,6 @@
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
@@ -44,12 +43,11 @@ namespace {
 ProfileHeader ReadHeader(const net::team::ProfileUser& user) {
   ProfileHeader h;
   h.userId = user.userId;
-  h.name = CUtils::GetColoredName(ColorMarks::Strip(user.name), user.color);
+  h.name = CUtils::GetColoredName(user.name, user.color);
   h.level = user.level;
   if (user.hasGuild) {
     h.hasGuild = true;
-    const std::string name = ColorMarks::Strip(user.guildName);
-    if (!name.empty()) h.guildName = CUtils::GetColoredName(name, user.guildColor);
+    if (!user.guildName.empty()) h.guildName = CUtils::GetColoredName(user.guildName, user.guildColor);
     h.guildSymbol = user.guildSymbol;
     h.guildId = user.guildId;
   }
