@@ -126,7 +126,8 @@ void TutorialUI::Awake() {
   GameObject* npc = GameObject::Create("NPC", i_objCutSceneBody);
   npc->transform().SetLocalPosition({-200, -250, 0});
   i_skeletonNPC = npc->AddComponent<engine::figure::Figure>();
-  layerui::MakeSprite("Guide", npc, {0, 0, 0}, 220, 320, "npc_10", Color::FromBytes(0x6a, 0x8c, 0xc8), 2);
+  i_skeletonNPC->radius = 0.0f;  // plays the guide's animations; her picture is the sprite below
+  layerui::MakeSprite("Guide", npc, {0, 0, 0}, 220, 320, "npc_10", Color::White(), 2);
   i_tweenNPC = npc->AddComponent<TweenPosition>();
   i_tweenNPC->from = {-560, -250, 0};
   i_tweenNPC->to = {-200, -250, 0};
