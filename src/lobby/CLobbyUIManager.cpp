@@ -143,10 +143,12 @@ void CLobbyUIManager::Awake() {
     if (GameObject* o = slot.Get(); o && o != i_objBGPanel) o->SetActive(false);
 
   const LobbyMenu next = CGameManager::Instance().m_nNextMenu;
-  const bool white = next == LobbyMenu::MAIN;
   i_objBGPanel->SetActive(GetBasePanelName(next) != LobbyMenu::WORLD);
   i_objBlackPanel->SetActive(true);
-  i_spriteBlack->SetColor(white ? Color::White() : Color::Black());
+  // The cover is black for every first panel, the main screen's too: the screens under it are
+  // dark, and a white cover held for the entrance flashed the whole screen white for a second
+  // after the scene change's black fade.
+  i_spriteBlack->SetColor(Color::Black());
 }
 
 void CLobbyUIManager::Start() {

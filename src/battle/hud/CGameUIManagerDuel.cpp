@@ -67,7 +67,7 @@ void CGameUIManagerDuel::Awake() {
   if (HasRageMode()) m_rage.Build(root, RageMarkers());
   if (HasReadyPanel()) {
     i_objReadyPanel = modehud::Object("ReadyPanel", root, 0, 0);
-    layerui::MakeSprite("Back", i_objReadyPanel, {0, 0, 0}, 720, 1280, "ready_bg", engine::Color(0, 0, 0, 0.7f), 60);
+    layerui::MakeSprite("Back", i_objReadyPanel, {0, 0, 0}, 2560, 2560, "ready_bg", engine::Color(0, 0, 0, 0.92f), 60);
     // A mode's own versus screen when one is installed; the HUD routes' stand-in battles and the
     // modes without one keep the stand-in.
     const BattleHooks& hooks = BattleHooks::Current();

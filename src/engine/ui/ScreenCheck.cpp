@@ -105,12 +105,14 @@ bool OnBareBox(Label& label, const std::vector<Widget*>& drawList, std::size_t a
       break;
     }
   if (boxAt == drawList.size()) return false;
-  // A figure drawn on the box (a hero token's face) fills it too.
-  if (const GameObject* holder = ParentOf(&box->gameObject()))
-    for (const figure::Figure* f : holder->GetComponentsInChildren<figure::Figure>(false))
-      if (f->enabled() && f->alpha > 0.01f) return false;
   const render::Rect r = box->WorldRect();
   const render::Rect inner{r.x + r.w * 0.2f, r.y + r.h * 0.2f, r.w * 0.6f, r.h * 0.6f};
+  // A figure drawn on the box (a hero token's face) fills it too.
+  if (const GameObject* holder = ParentOf(&box->gameObject()))
+    for (const figure::Figure* f : holder->GetComponentsInChildren<figure::Figure>(false)) {
+      const Vec3 p = f->transform().position();
+      if (f->enabled() && f->alpha > 0.01f && f->radius > 0.0f && r.Contains({p.x, p.y})) return false;
+    }
   for (std::size_t k = boxAt + 1; k < drawList.size(); ++k) {
     Widget* w = drawList[k];
     if (k == at || w->FinalAlpha() <= 0.01f) continue;

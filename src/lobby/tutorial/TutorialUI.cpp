@@ -122,7 +122,7 @@ void TutorialUI::Awake() {
   // Dialogue page: the guide figure sliding in and the text box fading in.
   i_objCutScene = GameObject::Create("CutScene", root);
   i_objCutSceneBody = GameObject::Create("Body", i_objCutScene);
-  layerui::MakeSprite("Dim", i_objCutSceneBody, {0, 0, 0}, 720, 2560, "tutorial_dim", dim, 1);
+  layerui::MakeSprite("Dim", i_objCutSceneBody, {0, 0, 0}, 2560, 2560, "tutorial_dim", dim, 1);
   GameObject* npc = GameObject::Create("NPC", i_objCutSceneBody);
   npc->transform().SetLocalPosition({-200, -250, 0});
   i_skeletonNPC = npc->AddComponent<engine::figure::Figure>();

@@ -219,7 +219,7 @@ void MentoUI::BuildPopups(GameObject& frame) {
   i_objPopup = &layerui::MakeSprite("Popup", &frame, {0, 0, 0}, 640, 900, "popup_frame",
                                     Color::FromBytes(0x2b, 0x2f, 0x45), 40)
                     ->gameObject();
-  layerui::MakeSprite("Shade", i_objPopup, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.4f}, 39)
+  layerui::MakeSprite("Shade", i_objPopup, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.4f}, 39)
       ->SetTouchable(true);
   m_popupTween = i_objPopup->AddComponent<TweenScale>();
   m_popupTween->from = {0.8f, 0.8f, 1.0f};

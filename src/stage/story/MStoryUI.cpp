@@ -50,7 +50,7 @@ void MStoryUI::Awake() {
   i_textureBG = layerui::MakeSprite("BG", i_objCutScene, {0, 0, 0}, 720, 1280, "tex_bg_01",
                                     Color::FromBytes(0x18, 0x20, 0x30), 1);
   Button* tap = layerui::MakeButton(
-      "Tap", i_objCutScene, {0, 0, 0}, 2000, 2000, "",
+      "Tap", i_objCutScene, {0, 0, 0}, 2560, 2560, "",
       [self] {
         if (MStoryUI* s = self.Get()) s->OnClickNext();
       },

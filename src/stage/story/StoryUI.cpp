@@ -66,7 +66,7 @@ void StoryUI::Awake() {
   i_objCutScene = GameObject::Create("CutScene", root);
   Ref<StoryUI> self(this);
   Button* tap = layerui::MakeButton(
-      "Tap", i_objCutScene, {0, 0, 0}, 2000, 2000, "",
+      "Tap", i_objCutScene, {0, 0, 0}, 2560, 2560, "",
       [self] {
         if (StoryUI* s = self.Get()) s->OnClickNext();
       },

@@ -72,7 +72,7 @@ void TeamUI::Bind(ClassBinder<TeamUI>& b) {
 void TeamUI::Awake() {
   UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
   GameObject* root = &cam->gameObject();
-  layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "team_ui_blocker", Color{0, 0, 0, 0.6f}, 1)
+  layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2560, 2560, "team_ui_blocker", Color{0, 0, 0, 0.6f}, 1)
       ->SetTouchable(true);
   i_spriteBG = layerui::MakeSprite("BG", root, {0, 0, 0}, 660, kOwnServerHeight, "team_ui_bg",
                                    Color::FromBytes(0x24, 0x2a, 0x36), 2);
