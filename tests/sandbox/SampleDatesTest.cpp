@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
+#include "Server.h"
 #include "State.h"
 
 using nlohmann::json;
@@ -52,6 +56,29 @@ TEST(SampleDates, ListsThatAreNotListsAreLeftAlone) {
   json notAnObject = json::array();
   sandbox::DateSampleEvents(notAnObject, kNow);
   EXPECT_TRUE(notAnObject.empty());
+}
+
+// Each sample player's experience lies inside its level's range of the level table, so the
+// header's bar reads a part of the step to the next level (a total below the level's start drew
+// "-35450/4350").
+TEST(SampleLevels, EveryPlayersExperienceLiesInItsLevel) {
+  sandbox::State state;
+  std::vector<std::string> errors;
+  state.Open(sandbox::DefaultDataDir(), {}, false, errors);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  const std::vector<std::int64_t>& starts = state.userLevelExp;
+  ASSERT_GT(starts.size(), 90u);
+  ASSERT_FALSE(state.accounts.empty());
+  for (const auto& [memberno, a] : state.accounts) {
+    const json& u = a.userData;
+    if (!u.contains("LEVEL") || !u.contains("EXP")) continue;
+    const auto level = u["LEVEL"].get<std::size_t>();
+    const auto exp = u["EXP"].get<std::int64_t>();
+    ASSERT_GE(level, 1u) << memberno;
+    ASSERT_LT(level, starts.size()) << memberno;
+    EXPECT_GE(exp, starts[level - 1]) << "account " << memberno << " at level " << level;
+    EXPECT_LT(exp, starts[level]) << "account " << memberno << " at level " << level;
+  }
 }
 
 }  // namespace
