@@ -1,5 +1,7 @@
 #include "battle/hud/results/MazeResultDetail.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 #include "battle/controller/CGameController.h"
@@ -109,6 +111,10 @@ void MazeResultDetail::ShowResult(int nGetPoints, int nTotalPoint) {
     if (i_resultDetailPopup->GetRankByIndex(static_cast<int>(i)) == 1) cell->SetAce();
   }
   i_gridHeros->Reposition();
+  // The grid lays its cells out from its place to the right: the row is centred on the screen.
+  std::size_t shown = std::min(heroes.size(), i_heros.size());
+  i_gridHeros->transform().SetLocalPosition(
+      {-0.5f * i_gridHeros->cellWidth * static_cast<float>(shown > 0 ? shown - 1 : 0), 250, 0});
   (nGetPoints > 0 ? i_objVictory : i_objGameover)->SetActive(true);
   StopAllRoutines();
   StartRoutine(CountRoutine());
