@@ -124,13 +124,15 @@ bool OnBareBox(Label& label, const std::vector<Widget*>& drawList, std::size_t a
 }
 
 // A text hidden in part by a picture drawn over it: an opaque sprite or texture drawn later in
-// the same list that covers a good part of the text but not all of it (a popup's own window
-// over the screen under it covers whole texts, and lies behind a shade as large as the
-// screen). A widget of the label's own object or its ancestors is its backing, not a cover.
+// the same list that covers a good part of the text but not all of it. A text under a shade as
+// large as the screen, wholly under a picture, or under a window as large as a popup's is
+// behind what covers it, not cut by it. A widget of the label's own object or its ancestors is
+// its backing, not a cover.
 const Widget* CoverOf(Label& label, const render::Rect& text, const std::vector<Widget*>& drawList, std::size_t at,
                       const render::VirtualScreen& screen) {
   const float textArea = Area(text);
   if (textArea <= 1.0f) return nullptr;
+  const Widget* cover = nullptr;
   for (std::size_t k = at + 1; k < drawList.size(); ++k) {
     Widget* w = drawList[k];
     const bool picture = ClassCast<Sprite>(w) || ClassCast<Texture>(w);
@@ -145,14 +147,17 @@ const Widget* CoverOf(Label& label, const render::Rect& text, const std::vector<
     if (w->ClipRect(clip)) seen = seen.Intersect(clip);
     const render::Rect o = seen.Intersect(text);
     if (o.w <= 0.5f || o.h <= 0.5f) continue;
+    // A text wholly under an opaque picture is hidden, not covered; one under a window as
+    // large as a popup's lies behind that popup.
     const bool whole = o.w >= text.w - 1.0f && o.h >= text.h - 1.0f;
-    if (!whole && Area(o) >= 0.2f * textArea) {
-      for (const GameObject* p = ParentOf(&label.gameObject()); p; p = ParentOf(p))
-        if (p == &w->gameObject()) return nullptr;
-      return w;
-    }
+    if (whole || Area(seen) >= 0.15f * render::kDesignWidth * render::kDesignHeight) return nullptr;
+    if (cover || Area(o) < 0.2f * textArea) continue;
+    bool backing = false;
+    for (const GameObject* p = ParentOf(&label.gameObject()); p && !backing; p = ParentOf(p))
+      backing = p == &w->gameObject();
+    if (!backing) cover = w;
   }
-  return nullptr;
+  return cover;
 }
 
 // Calls `found` with each widget's faults this frame.
@@ -165,18 +170,20 @@ void Scan(const std::vector<Widget*>& drawList, const render::VirtualScreen& scr
       render::Rect box;
       if (!Shown(*l, &box)) continue;
       if (l->text().empty()) {
-        if (l->width() >= 24 && l->height() >= 16 && OnBareBox(*l, drawList, at)) found(*w, Fault::Empty, "");
+        // A name bar, a title plate, a caption: a box made for words (a small mark or a slot left
+        // empty on purpose is no such box).
+        if (l->width() >= 120 && l->height() >= 16 && OnBareBox(*l, drawList, at)) found(*w, Fault::Empty, "", nullptr);
         continue;
       }
       const std::string shown = l->shownText();
-      if (LooksLikeKey(shown)) found(*w, Fault::Key, shown);
-      if (ShowsMarkup(shown)) found(*w, Fault::Markup, shown);
+      if (LooksLikeKey(shown)) found(*w, Fault::Key, shown, nullptr);
+      if (ShowsMarkup(shown)) found(*w, Fault::Markup, shown, nullptr);
       render::Rect text = l->TextRect();
       render::Rect clip;
       if (l->ClipRect(clip)) text = text.Intersect(clip);
-      if (text.w > 0.5f && text.h > 0.5f && Cut(text, screen)) found(*w, Fault::OffScreen, shown);
-      if (covers && text.w > 0.5f && text.h > 0.5f && CoverOf(*l, text, drawList, at, screen))
-        found(*w, Fault::Covered, shown);
+      if (text.w > 0.5f && text.h > 0.5f && Cut(text, screen)) found(*w, Fault::OffScreen, shown, nullptr);
+      if (covers && text.w > 0.5f && text.h > 0.5f)
+        if (const Widget* cover = CoverOf(*l, text, drawList, at, screen)) found(*w, Fault::Covered, shown, cover);
       continue;
     }
     if (w->touchable()) {
@@ -184,7 +191,7 @@ void Scan(const std::vector<Widget*>& drawList, const render::VirtualScreen& scr
       const render::Rect whole = w->WorldRect();
       // A blocker as large as the screen takes touches everywhere; it is no button.
       if (Shown(*w, &r) && whole.w < screen.width && whole.h < screen.height && Cut(r, screen))
-        found(*w, Fault::OffScreen, "");
+        found(*w, Fault::OffScreen, "", nullptr);
     }
     if (!art) continue;
     if (auto* s = ClassCast<Sprite>(w)) {
@@ -192,15 +199,15 @@ void Scan(const std::vector<Widget*>& drawList, const render::VirtualScreen& scr
       // A radial fill (a cool-down sweep) is drawn as its plain shape by design.
       if (s->type() == SpriteType::Filled && s->fillDirection() == FillDirection::Radial360 && s->fillAmount() < 1.0f)
         continue;
-      if (!render::Art::Has(s->spriteName())) found(*w, Fault::Placeholder, s->spriteName());
+      if (!render::Art::Has(s->spriteName())) found(*w, Fault::Placeholder, s->spriteName(), nullptr);
     } else if (auto* t = ClassCast<Texture>(w)) {
       if (t->picture() || t->textureName().empty() || !Shown(*t)) continue;
-      if (!render::Art::Has(t->textureName())) found(*w, Fault::Placeholder, t->textureName());
+      if (!render::Art::Has(t->textureName())) found(*w, Fault::Placeholder, t->textureName(), nullptr);
     }
   }
 }
 
-void Report(Fault fault, const std::string& path, const std::string& text) {
+void Report(Fault fault, const std::string& path, const std::string& text, const std::string& under = {}) {
   std::string line = std::string(Name(fault)) + ": " + path;
   if (!text.empty() || fault == Fault::Key || fault == Fault::Markup) {
     std::string flat = text;
@@ -208,6 +215,7 @@ void Report(Fault fault, const std::string& path, const std::string& text) {
       if (c == '\n') c = ' ';
     line += " \"" + flat + "\"";
   }
+  if (!under.empty()) line += " under " + under;
   if (!g_reported.insert(line).second) return;
   log::Warning("ui", "screen check: " + line);
 }
@@ -227,7 +235,10 @@ std::string_view Name(Fault f) {
   return "?";
 }
 
-std::string ToString(const Finding& f) { return std::string(Name(f.fault)) + ": " + f.path + " \"" + f.text + "\""; }
+std::string ToString(const Finding& f) {
+  return std::string(Name(f.fault)) + ": " + f.path + " \"" + f.text + "\"" +
+         (f.under.empty() ? "" : " under " + f.under);
+}
 
 bool LooksLikeKey(std::string_view shown) {
   // "{0}", "{1:N0}", "{name}": a placeholder left unfilled.
@@ -274,8 +285,8 @@ bool ShowsMarkup(std::string_view shown) {
 
 std::vector<Finding> Inspect(const std::vector<Widget*>& drawList, const render::VirtualScreen& screen) {
   std::vector<Finding> out;
-  Scan(drawList, screen, true, [&out](Widget& w, Fault f, const std::string& text) {
-    out.push_back({f, LabelFit::PathOf(w.gameObject()), text});
+  Scan(drawList, screen, true, [&out](Widget& w, Fault f, const std::string& text, const Widget* by) {
+    out.push_back({f, LabelFit::PathOf(w.gameObject()), text, by ? LabelFit::PathOf(by->gameObject()) : std::string()});
   });
   return out;
 }
@@ -304,19 +315,21 @@ void NextFrame() {
 void Check(const std::vector<Widget*>& drawList) {
   if (!g_enabled) return;
   // Covers are looked for every few frames: each text is compared with what is drawn after it.
-  Scan(drawList, render::CurrentScreen(), g_frame % kCoverFrames == 0, [](Widget& w, Fault f, const std::string& text) {
-    if (!Lasting(f)) {
-      Report(f, LabelFit::PathOf(w.gameObject()), text);
-      return;
-    }
-    Streak& s = g_streaks[w.creationOrder() * 8 + static_cast<std::uint64_t>(f)];
-    if (s.reported) return;
-    if (s.last + kCoverFrames < g_frame) s.first = g_frame;  // not seen in the last looks: starts again
-    s.last = g_frame;
-    if (g_frame - s.first < kSettleFrames) return;
-    s.reported = true;
-    Report(f, LabelFit::PathOf(w.gameObject()), text);
-  });
+  Scan(drawList, render::CurrentScreen(), g_frame % kCoverFrames == 0,
+       [](Widget& w, Fault f, const std::string& text, const Widget* by) {
+         const auto under = [by] { return by ? LabelFit::PathOf(by->gameObject()) : std::string(); };
+         if (!Lasting(f)) {
+           Report(f, LabelFit::PathOf(w.gameObject()), text, under());
+           return;
+         }
+         Streak& s = g_streaks[w.creationOrder() * 8 + static_cast<std::uint64_t>(f)];
+         if (s.reported) return;
+         if (s.last + kCoverFrames < g_frame) s.first = g_frame;  // not seen in the last looks: starts again
+         s.last = g_frame;
+         if (g_frame - s.first < kSettleFrames) return;
+         s.reported = true;
+         Report(f, LabelFit::PathOf(w.gameObject()), text, under());
+       });
 }
 
 void CheckFigures() {

@@ -36,8 +36,9 @@ std::string_view Name(Fault f);
 
 struct Finding {
   Fault fault;
-  std::string path;  // the object's path of names from its root
-  std::string text;  // the label's shown text, or the sprite's name
+  std::string path;   // the object's path of names from its root
+  std::string text;   // the label's shown text, or the sprite's name
+  std::string under;  // for a covered text, the path of the picture over it
   bool operator==(const Finding&) const = default;
 };
 std::string ToString(const Finding& f);

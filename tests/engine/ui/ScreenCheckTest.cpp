@@ -143,7 +143,7 @@ TEST_F(ScreenCheckTest, EachPlantedFaultIsReportedOnceByItsPath) {
          t.Text("Line", &r, {0, 0, 0}, 400, 40, "Buy three to get a fourth", 1);
          t.Picture("Tile", &r, {120, 0, 0}, 100, 100, "tile", 6);
        },
-       "covered: Screen/Line \"Buy three to get a fourth\""},
+       "covered: Screen/Line \"Buy three to get a fourth\" under Screen/Tile"},
       {"a sprite with no picture",
        [](T& t, GameObject& r) {
          t.Picture("Guide", &r, {0, 0, 0}, 220, 320, "npc_plain_slab");
@@ -184,6 +184,13 @@ TEST_F(ScreenCheckTest, EachPlantedFaultIsReportedOnceByItsPath) {
          t.Text("Header", &r, {0, 300, 0}, 400, 40, "Lv.25 Guild Keeper", 1);
          t.Picture("Shade", &r, {0, 0, 0}, 720, 1280, "shade", 10)->SetAlpha(0.6f);
          t.Picture("Window", &r, {100, 300, 0}, 500, 400, "card", 11);
+       },
+       ""},
+      {"an inner popup's window over part of the screen's texts, with no shade",
+       [](T& t, GameObject& r) {
+         t.Text("Record", &r, {0, 100, 0}, 600, 40, "Season : 0W 0L 0D", 1);
+         t.Picture("Window", &r, {200, 0, 0}, 500, 600, "card", 11);
+         t.Picture("Row", &r, {200, 100, 0}, 480, 90, "tile", 12);
        },
        ""},
       {"a panel parked wholly off the screen, and rows clipped by their scroll panel",
