@@ -12,8 +12,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UnescapeMarks.h"
+#include "gameui/ranking/RankRowRules.h"
 #include "modes/ranking/RankOldContent.h"
-#include "modes/ranking/RankRowRules.h"
 
 using engine::Color;
 using engine::GameObject;
