@@ -270,4 +270,9 @@ struct State {
 
 std::string RandomToken();
 
+// Dates a sample account's events and offers from the world's clock: an end the sample gives
+// as 2090 or later (yyyymmddhh in "eventList", Unix seconds in "epurchasedList") becomes four
+// to eight weeks after `now` (by the entry's number); nearer and past ends stay as given.
+void DateSampleEvents(nlohmann::json& userData, std::int64_t now);
+
 }  // namespace sandbox

@@ -165,6 +165,9 @@ GuildSubDetailPanel* GuildSubDetailPanel::Make(GameObject& parent, GuildPanel* p
   // The inner popups (their contents come with the guild's next screens) and the member popup.
   for (int i = 0; i < kInnerPopups; ++i) {
     GameObject* popup = GameObject::Create(kPopupNames[i], o);
+    // The lobby under an inner popup lies in its shade, which takes the touches meant for it.
+    layerui::MakeSprite("Dim", popup, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.6f), 39)
+        ->SetTouchable(true);
     layerui::MakeSprite("Shade", popup, {0, 0, 0}, 620, 520, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 40);
     popup->SetActive(false);
     p->i_objPopups[i] = popup;

@@ -15,8 +15,10 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScreenCheck.h"
 #include "engine/ui/Sprite.h"
 #include "support/HeadlessClient.h"
+#include "support/SampleTexts.h"
 
 namespace herotest {
 namespace {
@@ -93,6 +95,36 @@ TEST_F(HeroCardStatsTest, AHeroWithNoExtrasShowsItsOwnStats) {
   EXPECT_EQ(ValueOf(sheet, "HERO_STAT_104"), "[FFFFFF]+50%[-]");
   for (const char* other : {"HERO_STAT_102", "HERO_STAT_103", "HERO_STAT_105", "HERO_STAT_106"})
     EXPECT_EQ(ValueOf(sheet, other), "") << other;
+}
+
+// With the sample texts loaded, the sheet of every class and tribe reads in words: the rows
+// built from the hero's kind ("HERO_STAT_CAT_" and the class letter, the tribe's two rows, the
+// tribe's "HERO_TYPE" row) all have their English texts, as do the ability and buff rows.
+TEST_F(HeroCardStatsTest, EveryKindOfHeroReadsItsSheetInWords) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  struct Case {
+    UnitType type;
+    UnitSType tribe;
+    int buffType;
+  };
+  const Case cases[] = {{UnitType::B, UnitSType::BEASTKIN, 0},
+                        {UnitType::P, UnitSType::DEMONOID, 4},
+                        {UnitType::A, UnitSType::NONE, 9},
+                        {UnitType::C, UnitSType::BEASTKIN, 1}};
+  for (const Case& c : cases) {
+    hero_.nUnitType = c.type;
+    hero_.nUnitSType = c.tribe;
+    hero_.nBuffType = c.buffType;
+    const HeroStatSheet sheet = Sheet();
+    for (const std::string* column : {&sheet.centre, &sheet.left, &sheet.right})
+      for (const std::string& line : Lines(engine::ui::ColorMarks::Strip(*column)))
+        EXPECT_FALSE(engine::ui::ScreenCheck::LooksLikeKey(line))
+            << line << " (class " << static_cast<int>(c.type) << ", tribe " << static_cast<int>(c.tribe) << ")";
+    if (c.tribe != UnitSType::NONE) {
+      EXPECT_NE(sheet.left.find("Tribe"), std::string::npos);
+    }
+  }
+  engine::ui::Localization::Clear();
 }
 
 TEST_F(HeroCardStatsTest, SlotReferencesResolveOneLevelOnly) {

@@ -26,7 +26,7 @@ TweenPosition* Move(GameObject* panel, int group) {
   return nullptr;
 }
 
-TEST_F(LobbyTest, TheMainScreenOpensUnderAWhiteCoverWhichFadesOnceItsEntranceEnds) {
+TEST_F(LobbyTest, TheMainScreenOpensUnderABlackCoverWhichFadesOnceItsEntranceEnds) {
   engine::log::SetTraceEnabled(true);
   testsupport::LogCapture log;
   client_.engine().scenes().LoadScene("LobbyScene");
@@ -35,7 +35,8 @@ TEST_F(LobbyTest, TheMainScreenOpensUnderAWhiteCoverWhichFadesOnceItsEntranceEnd
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->m_isFirstPanel);
   EXPECT_TRUE(m->i_objBlackPanel->activeSelf());
-  EXPECT_EQ(m->blackSprite()->color().r, 1.0f);  // white before MAIN
+  // Black before MAIN too: no white frame after the scene change's black fade.
+  EXPECT_EQ(m->blackSprite()->color(), engine::Color::Black());
   EXPECT_FALSE(CUtils::IsCollisionEnabled(m->rootCamera()));
   ASSERT_TRUE(client_.FramesUntil([&] { return !m->m_isFirstPanel; }));
   EXPECT_EQ(m->CurrentManu(), LobbyMenu::MAIN);

@@ -111,7 +111,7 @@ TEST_F(StageCommands, AMemoryStageClearReportsItsQuestMask) {
 TEST(StageClearHeroes, TheTeamsHeroesGainTheStagesExperienceAndTheBossIsListedOnce) {
   sandbox::ServerOptions options;
   json heroes = json::array();
-  for (const auto& [id, exp] : {std::pair{11001, 0}, {11002, 2740}, {11003, 5000}})
+  for (const auto& [id, exp] : {std::pair{11001, 0}, {11002, 69290}, {11003, 71000}})
     heroes.push_back({{"INVEN_ID", id}, {"ITEM_ID", 429}, {"EXP", exp}, {"FUSION_COUNT", 0}, {"SKIN", 1}});
   options.dataDir = sandbox_test::SampleDataWith("tessar-stage-clear-heroes", 1001, {{"invenList", heroes}});
   sandbox::Server server(options);
@@ -130,8 +130,9 @@ TEST(StageClearHeroes, TheTeamsHeroesGainTheStagesExperienceAndTheBossIsListedOn
   EXPECT_EQ(a["bossList"], json::array({1011}));
   std::map<int, std::int64_t> exp;
   for (const json& h : a["user_data"]["invenList"]) exp[h["INVEN_ID"].get<int>()] = h["EXP"].get<std::int64_t>();
-  // 11001 is paid once though named twice; 11002 stops at the table's 2750; 11003, past it, is unchanged.
-  EXPECT_EQ(exp, (std::map<int, std::int64_t>{{11001, 30}, {11002, 2750}}));
+  // 11001 is paid once though named twice; 11002 stops at its top level's total (hero 429 tops
+  // out at level 70: the table's 69,300); 11003, past it, is unchanged.
+  EXPECT_EQ(exp, (std::map<int, std::int64_t>{{11001, 30}, {11002, 69300}}));
   EXPECT_EQ(clear(1011)["bossList"], json::array());
   const json pocket = client.World("profile.pocket.php", LoopbackClient::Account(1001, "sandbox-token-1001"));
   EXPECT_EQ(pocket["user_data"]["bossList"], json::array({1011}));

@@ -308,16 +308,22 @@ TEST_F(DungeonTest, ShownPagesHoldTheirPictureAndAMissingOneIsLogged) {
   WorldRegion& first = *d.regions()[0];
   EXPECT_TRUE(first.hasPicture());
   EXPECT_EQ(first.m_mainTexture->textureName(), "region_map_1");
-  EXPECT_FALSE(d.regions()[1]->hasPicture());
-  EXPECT_EQ(log.Count("region picture 'region_map_2'"), 1);
-  EXPECT_FALSE(d.regions()[2]->hasPicture());
+  // The second page's picture is the client's own drawn map (assets/TEXTURE_MAP).
+  EXPECT_TRUE(d.regions()[1]->hasPicture());
+  EXPECT_EQ(log.Count("region picture"), 0);
   first.gameObject().SetActive(false);
   EXPECT_FALSE(first.hasPicture());
   first.gameObject().SetActive(true);
   EXPECT_TRUE(first.hasPicture());
-  d.regions()[1]->gameObject().SetActive(false);
-  d.regions()[1]->gameObject().SetActive(true);
-  EXPECT_EQ(log.Count("region picture 'region_map_2'"), 1);
+  // A page of a region with no picture anywhere keeps its plain background and says so once.
+  WorldRegion* far = WorldRegion::Make(first.gameObject(), 97, 0);
+  far->gameObject().SetActive(false);
+  far->gameObject().SetActive(true);
+  EXPECT_FALSE(far->hasPicture());
+  EXPECT_EQ(log.Count("region picture 'region_map_97'"), 1);
+  far->gameObject().SetActive(false);
+  far->gameObject().SetActive(true);
+  EXPECT_EQ(log.Count("region picture 'region_map_97'"), 1);
 }
 
 // The advertisement button opens nothing; the story door needs room in the inventories, as

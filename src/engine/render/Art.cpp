@@ -34,7 +34,7 @@ constexpr const char* kArea = "art";
 constexpr std::size_t kMaxPictures = 1024;
 constexpr int kMaxSide = 2048;  // pixels; larger rectangles stretch a picture of this size
 
-enum class Kind { Icon, Frame, Bar, Floor, Token, Portrait, Scenery };
+enum class Kind { Icon, Frame, Bar, Floor, Token, Portrait, Scenery, Tint, Figure };
 enum class Backing { None, Circle, Round, Diamond, Square };
 
 struct Recipe {
@@ -289,12 +289,16 @@ bool ParseRecipe(const nlohmann::json& o, const std::map<std::string, std::uint3
     ReadColor(o, "edge", r.edge);
     ReadFloat(o, "scale", r.glyphScale);
     r.glyphScale = std::clamp(r.glyphScale, 0.2f, 1.2f);
-  } else if (k == "frame" || k == "bar" || k == "floor" || k == "token" || k == "portrait" || k == "scenery") {
+  } else if (k == "tint") {
+    r.kind = Kind::Tint;
+  } else if (k == "frame" || k == "bar" || k == "floor" || k == "token" || k == "portrait" || k == "scenery" ||
+             k == "figure") {
     r.kind = k == "frame"     ? Kind::Frame
              : k == "bar"     ? Kind::Bar
              : k == "floor"   ? Kind::Floor
              : k == "token"   ? Kind::Token
              : k == "scenery" ? Kind::Scenery
+             : k == "figure"  ? Kind::Figure
                               : Kind::Portrait;
     ReadColor(o, "fill", r.fill);
     ReadColor(o, "edge", r.edge);
@@ -1019,6 +1023,66 @@ void PaintToken(Painter& p, const Recipe& r, long n, const TokenLook& look) {
   (void)h;
 }
 
+// A standing figure (a guide, a story character): a long robe in the recipe's fill with a lit
+// side and a belt, the arms at its sides, a collar, and the head with its face and hair from
+// the number, on a clear ground.
+void PaintFigure(Painter& p, const Recipe& r, long n) {
+  const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+  const float s = std::min(W, H * 0.62f), cx = W * 0.5f;
+  const float headR = s * 0.22f, headY = H * 0.2f;
+  const float shoulderY = headY + headR * 1.25f, footY = H * 0.98f;
+  const float shoulderW = s * 0.3f, hemW = s * 0.46f;
+  const Color robe = r.fill, dark = Scaled(robe, 0.62f), lit = Scaled(robe, 1.25f);
+  // The robe: a trapezoid from the shoulders to the hem, shaded across.
+  auto robeAt = [&](float x, float y) {
+    const float t = std::clamp((y - shoulderY) / (footY - shoulderY), 0.0f, 1.0f);
+    const float half = shoulderW + (hemW - shoulderW) * t;
+    const float u = std::clamp((x - (cx - half)) / (2.0f * half), 0.0f, 1.0f);
+    return Lerp(Lerp(lit, robe, u * 1.4f > 1.0f ? 1.0f : u * 1.4f), dark, std::max(0.0f, u - 0.55f) * 1.6f);
+  };
+  p.Shape(
+      0, shoulderY - s * 0.06f, W, footY,
+      [&](float x, float y) {
+        const float t = std::clamp((y - shoulderY) / (footY - shoulderY), 0.0f, 1.0f);
+        const float half = shoulderW + (hemW - shoulderW) * t;
+        const float side = std::fabs(x - cx) - half;
+        const float top = shoulderY - y, bottom = y - footY;
+        // Rounded shoulders.
+        const float shoulder = y < shoulderY + s * 0.08f
+                                   ? std::hypot(std::max(0.0f, std::fabs(x - cx) - (half - s * 0.08f)),
+                                                std::max(0.0f, shoulderY + s * 0.08f - y)) -
+                                         s * 0.08f
+                                   : side;
+        return std::max({shoulder, top - s * 0.06f, bottom});
+      },
+      robeAt);
+  // Sleeves and hands at the sides.
+  const Color skin{0.96f, 0.82f, 0.70f, 1};
+  for (float side : {-1.0f, 1.0f}) {
+    const float ax = cx + side * (shoulderW + s * 0.02f);
+    p.Shape(
+        ax - s * 0.12f, shoulderY, ax + s * 0.12f, H * 0.62f,
+        [&](float x, float y) {
+          const float t = std::clamp((y - shoulderY) / (H * 0.6f - shoulderY), 0.0f, 1.0f);
+          return std::fabs(x - (ax + side * t * s * 0.05f)) - s * (0.06f + 0.03f * t);
+        },
+        dark);
+    p.Circle(ax + side * s * 0.05f, H * 0.6f + s * 0.04f, s * 0.055f, skin);
+  }
+  // A belt and a collar in a lighter trim.
+  const Color trim = Lerp(robe, Color{1.0f, 0.86f, 0.4f, 1}, 0.7f);
+  const float beltY = shoulderY + (footY - shoulderY) * 0.3f;
+  const float beltHalf = shoulderW + (hemW - shoulderW) * 0.3f;
+  p.Box(cx - beltHalf, beltY - s * 0.025f, cx + beltHalf, beltY + s * 0.025f, s * 0.01f, trim);
+  p.Polygon({{cx - s * 0.12f, shoulderY - s * 0.02f},
+             {cx + s * 0.12f, shoulderY - s * 0.02f},
+             {cx, shoulderY + s * 0.14f}},
+            trim);
+  // The head: the face and hair of the number, a neck under it.
+  p.Box(cx - s * 0.05f, headY + headR * 0.7f, cx + s * 0.05f, shoulderY + s * 0.02f, s * 0.02f, Scaled(skin, 0.9f));
+  PaintFace(p, n, Foe::Hero, cx, headY, headR * 2.2f);
+}
+
 // A square hero picture for a thumbnail: the face on a backing in the hero's colour.
 void PaintPortrait(Painter& p, const Recipe& r, long n, float unit) {
   const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
@@ -1644,6 +1708,19 @@ bool Art::Has(std::string_view name) {
   return r.kind != Kind::Icon || r.numberGlyph || GlyphAvailable(r.glyph);
 }
 
+bool Art::IsFrame(std::string_view name) {
+  const auto [index, n] = Resolve(name);
+  return index < 0 || T().recipes[static_cast<std::size_t>(index)].kind == Kind::Frame;
+}
+
+bool Art::HasToken(std::string_view name) {
+  if (name.empty()) return false;
+  std::string full = "token_";
+  full.append(name);
+  const auto [index, n] = Resolve(full);
+  return index >= 0 && T().recipes[static_cast<std::size_t>(index)].kind == Kind::Token;
+}
+
 bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey, const Rect* crop) {
   const auto [index, n] = Resolve(name);
   if (index < 0) {
@@ -1697,6 +1774,8 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
       case Kind::Portrait: PaintPortrait(p, recipe, n, unit); return -1;
       case Kind::Token: PaintToken(p, recipe, n, TokenLook{}); return -1;
       case Kind::Scenery: PaintScenery(p, recipe, n); return 0;
+      case Kind::Tint: p.Box(0, 0, static_cast<float>(w), static_cast<float>(h), 0, Color::White()); return 0;
+      case Kind::Figure: PaintFigure(p, recipe, n); return -1;
     }
     return -1;
   });

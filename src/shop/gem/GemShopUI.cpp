@@ -256,14 +256,14 @@ void GemShopUI::Awake() {
   // --- The stacked pages: the VIP page, the guild VIP page, the VIP event ---
   i_objVIPInfo = GameObject::Create("VIPInfoPopupDetail", m_zoom);
   i_objVIPInfo->AddComponent<Panel>()->SetDepth(kStackedPanelDepth);
-  layerui::MakeSprite("Shade", i_objVIPInfo, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.5f}, 0)
+  layerui::MakeSprite("Shade", i_objVIPInfo, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.5f}, 0)
       ->SetTouchable(true);
   m_vipInfo = i_objVIPInfo->AddComponent<VIPInfoPopupDetail>();
   i_objVIPInfo->SetActive(false);
 
   i_objGVIPInfo = GameObject::Create("GuildVIPInfo", m_zoom);
   i_objGVIPInfo->AddComponent<Panel>()->SetDepth(kStackedPanelDepth);
-  layerui::MakeSprite("Shade", i_objGVIPInfo, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.5f}, 0)
+  layerui::MakeSprite("Shade", i_objGVIPInfo, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.5f}, 0)
       ->SetTouchable(true);
   m_guildVipDetail = i_objGVIPInfo->AddComponent<GuildVIPInfoPopupDetail>();
   i_objGVIPInfo->SetActive(false);

@@ -86,7 +86,7 @@ void ShopUI::Bind(engine::ClassBinder<ShopUI>& b) {
 void ShopUI::Awake() {
   engine::ui::UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
   GameObject* camObj = &cam->gameObject();
-  layerui::MakeSprite("Blocker", camObj, {0, 0, 0}, 2000, 2000, "shop_blocker", Color{0, 0, 0, 0.6f}, 0)
+  layerui::MakeSprite("Blocker", camObj, {0, 0, 0}, 2560, 2560, "shop_blocker", Color{0, 0, 0, 0.6f}, 0)
       ->SetTouchable(true);
   GameObject* zoom = GameObject::Create("Zoom", camObj);
   auto* tween = zoom->AddComponent<engine::ui::TweenScale>();

@@ -29,10 +29,6 @@ constexpr int kLineHeight = 120;
 constexpr int kLevelY = -58;
 constexpr int kLevelHeight = 22;
 
-// A name from another player: its marks are taken off and anything left that would read as a
-// mark is shown as text.
-std::string Inert(const std::string& text) { return ColorMarks::Escape(ColorMarks::Strip(text)); }
-
 // A decoded notice name: its colour marks ("[rrggbb]" and "[-]") kept, any other bracket shown
 // as text.
 std::string ColourMarksOnly(const std::string& text) {
@@ -287,10 +283,11 @@ void ChatContent::FillLine() {
     // Only the role keys the client writes are read as keys; any other text shows inert.
     i_labelRole->SetPlayerText(KnownRole(line.role) ? Localization::Get(line.role) : line.role);
   }
-  std::string name = Inert(line.name);
+  // Names are shown in their colours.
+  std::string name = line.name;
   if (line.fieldCount >= 9) {
     name += " (";
-    name += Inert(line.guildName);
+    name += line.guildName;
     name += ')';
   }
   i_labelName->SetText(name);

@@ -28,6 +28,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
@@ -498,11 +499,17 @@ TEST_F(MailClaimsTest, AFriendMessageIsAnsweredAfterTheCheckAndDeletedAfterAskin
            {{"MESSAGE_ID", 7},
             {"REWARD_KEY", "FMSG"},
             {"FRIEND_ID", 99999},
-            {"FRIEND_NAME", "Gone"},
+            {"FRIEND_NAME", "[ff0000]Gone[-]"},
             {"INFORMATION", "429_900_2_1"},
             {"TITLE", "Still there?"}}});
   MessageFriendButton* gone = Cell<MessageFriendButton>(p, MessageMode::Friend, 7);
   ASSERT_NE(gone, nullptr);
+  // The sender's name is drawn in its own colour, its marks not shown as text.
+  ASSERT_NE(gone->senderLabel(), nullptr);
+  EXPECT_EQ(gone->senderLabel()->shownText(), "Gone");
+  const auto runs = engine::ui::ColorMarks::Parse(gone->senderLabel()->text());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].color, engine::Color::FromBytes(0xff, 0, 0));
   ASSERT_TRUE(TapIn(*gone, {"Message", "ReplyButton"}));
   ASSERT_TRUE(RunUntil([] { return Toast() == Localization::Get("SERVERERROR_SEND_MESSAGE"); }));
   EXPECT_EQ(Last("message.check.php"), "fmemberno=99999");
