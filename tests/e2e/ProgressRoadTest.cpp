@@ -105,4 +105,40 @@ wait seconds 1
   EXPECT_TRUE(m2) << stored["questList"].dump();
 }
 
+TEST_F(ProgressRoad, ASummonCountsTheSummonQuestOnTheWorldsStandardPremiumSummon) {
+  StartAs(1101, {{"questList", json::array({{{"QUEST_ID", "M3"}, {"QUEST_DATA", 0}}})}});
+  const std::string toQuest = std::string(kSignIn) + kToMainScreen + R"play(
+tap "Summon"
+wait trace "net: gacha.get.event.php -> result 1" within 10
+wait text "Friendship Summon"
+wait seconds 1
+tap "Premium Summon"
+wait text "1 Summon"
+wait seconds 1
+tap "1 Summon"
+wait text "Spend 300 gems?"
+tap "Ok"
+wait trace "net: itemshop.buy.gacha.php -> result 1" within 10
+tap "Box" until text "Stats" within 30
+tap "X"
+wait text "1 Summon"
+tap "Close"
+tap "<"
+wait text "Adventure"
+tap "Quest"
+wait text "Summon heroes (1/1)"
+)play";
+  ASSERT_EQ(Play(toQuest), "");
+  const std::int64_t before = StoredCoins();
+  const std::string collect = R"play(
+tap "Reward"
+wait trace "profile.update.quest.php -> result 1" within 20
+wait text "Into Mill Hollow"
+wait seconds 1
+)play";
+  ASSERT_EQ(Play(collect), "");
+  EXPECT_EQ(StoredCoins(), before + 2000);
+  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", StoredCoins()))) << Screen();
+}
+
 }  // namespace
