@@ -66,8 +66,10 @@ class ClientRoadFixture : public ::testing::Test {
   }
   // The client at the splash on the test's data folder; with a screen, a headless display and
   // an input driver too.
-  void StartClient(bool withScreen) {
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = (dir_ / "data").string(), .seed = 7});
+  // `seed` seeds the shared random source (a battle's draws).
+  void StartClient(bool withScreen, std::uint64_t seed = 7) {
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = (dir_ / "data").string(),
+                                                                     .seed = seed});
     if (withScreen) {
       engine::render::DisplayOptions display;
       display.headless = true;

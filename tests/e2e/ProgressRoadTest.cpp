@@ -4,6 +4,7 @@
 // its reward; what the header shows then is what the sandbox keeps.
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "ClientRoadFixture.h"
 #include "app/SandboxAccount.h"
@@ -57,11 +58,11 @@ class ProgressRoad : public e2e::ClientRoadFixture {
 
   // The sandbox with the account's player data changed by `patch`, and the client signed in
   // as it, at the splash.
-  void StartAs(int account, const json& patch) {
+  void StartAs(int account, const json& patch, std::uint64_t seed = 7) {
     ASSERT_TRUE(StartServer());
     ASSERT_TRUE(server_->PatchAccountData(account, patch.dump()));
     account_ = account;
-    StartClient(true);
+    StartClient(true, seed);
     std::string error;
     ASSERT_TRUE(app::UseSandboxAccount(sandbox::DefaultDataDir(), account, error)) << error;
   }
@@ -140,5 +141,139 @@ wait seconds 1
   EXPECT_EQ(StoredCoins(), before + 2000);
   EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", StoredCoins()))) << Screen();
 }
+
+// One kind of play counted by a quest or mission row: the account and the quest it holds, the
+// road from the main screen through the play and back, the row the player reads then, and the
+// reward its collection pays.
+struct EventCase {
+  const char* name;
+  int account;
+  const char* quest;    // a main quest held at 0 ("M9"), or none for a daily mission
+  const char* startup;  // the account's start-up popups, closed by taps
+  const char* road;     // from the main screen through the play and home again
+  const char* row;      // the row the quest popup shows then
+  const char* collect;  // the tap that collects it
+  const char* purse;    // the stored value its reward raises
+  std::int64_t amount;
+  std::uint64_t seed = 7;  // the battle's draws
+};
+
+// Each start-up popup an account meets (the lecture's, the VIP event's).
+constexpr const char* kLectureAndVip = R"play(
+tap "SMissionClose" within 20
+tap "Close" in "EventVIP" within 10
+wait text "Adventure"
+)play";
+constexpr const char* kVipOnly = R"play(
+tap "Close" in "EventVIP" within 10
+wait text "Adventure"
+)play";
+
+std::vector<EventCase> EventCases() {
+  return {
+      {"a_pillage_battle", 1701, "M9", kLectureAndVip, R"play(
+tap "DoorPVP"
+wait text "Search for a rival and raid their base." within 30
+tap "Welcome to pillage, Pillage Warden! Search for a rival and raid their base."
+wait text "a chance badge multiplies the loot." within 10
+tap "Each search costs a ticket. Win to take coins, items and points; a chance badge multiplies the loot."
+wait text "Battle tickets"
+wait seconds 1
+tap "Search"
+wait text "Search again" within 10
+wait seconds 1
+tap "Start"
+wait trace "scene: GameScenePVP" within 30
+wait trace "net: battle.set.status.php" within 240
+wait text "NEXT" within 30
+wait seconds 3
+tap "NEXT"
+wait trace "lobby: arrived" within 60
+wait text "Battle tickets" within 30
+# The battle (seed 1) is lost: the panel shows its game tips, closed.
+tap "OK" within 10
+tap "Home"
+wait text "Adventure"
+)play",
+       "Fight the battles (1/1)", "Reward", "GEMS", 50, 1},
+      {"an_arena_battle", 1601, "M17", kLectureAndVip, R"play(
+tap "DoorARENA"
+wait text "Battle (2/5)"
+wait seconds 1
+tap "Battle (2/5)"
+wait trace "scene: GameSceneArena" within 30
+wait trace "net: arena.set.status.php" within 240
+wait text "NEXT" within 30
+tap "NEXT"
+wait trace "lobby: arrived" within 60
+wait text "Battle (1/5)" within 30
+tap "Home"
+wait text "Adventure"
+)play",
+       "Fight the battles (1/1)", "Reward", "GEMS", 50},
+      {"a_guild_joined", 1903, "M15", kLectureAndVip, R"play(
+tap "DoorGUILD_WAR"
+wait text "Friends who fight together grow stronger." within 30
+tap "This is your guild, Guild Seeker. Friends who fight together grow stronger."
+wait text "take part in the raids." within 10
+tap "Check in every day, help your guild mates and take part in the raids."
+wait text "Dawn Lancers" within 30
+tap "Dawn Lancers"
+wait text "Free to join" within 30
+tap "Join"
+wait text "Join this guild?" within 10
+tap "OK"
+wait trace "net: guild.send.regist.php -> result 1" within 30
+wait text "Leave" within 30
+tap "Home"
+wait text "Adventure"
+)play",
+       "Join a guild (1/1)", "Reward", "COINS", 5000},
+      {"a_training_started", 1102, nullptr, kVipOnly, R"play(
+tap "Training"
+wait trace "tutorial: step 2701"
+wait seconds 3
+tap "This is the training ground"
+wait trace "tutorial: step 2702"
+wait seconds 3
+tap "Leave a hero in a training room"
+wait text "Lv.1 Brann"
+tap "Lv.1 Brann"
+wait trace "net: training.success.exp.php -> result 1"
+tap "Train again"
+tap "Light Training VI"
+wait trace "net: training.set.room.php -> result 1"
+tap "Home"
+wait text "Adventure"
+)play",
+       "Train a hero 1 time(s) (1/1)", "Claim", "COINS", 1000},
+  };
+}
+
+class ProgressEvent : public ProgressRoad, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(ProgressEvent, ThePlayMovesTheRowThatCountsItAndItsRewardIsCollected) {
+  const EventCase& c = GetParam();
+  json patch = json::object();
+  if (c.quest) patch["questList"] = json::array({{{"QUEST_ID", c.quest}, {"QUEST_DATA", 0}}});
+  StartAs(c.account, patch, c.seed);
+  std::string toRow = std::string(kSignIn) + c.startup + c.road + "tap \"Quest\"\n";
+  if (!c.quest) toRow += "tap \"Daily\"\n";
+  toRow += "wait text \"" + std::string(c.row) + "\" within 10\nwait seconds 1\n";
+  ASSERT_EQ(Play(toRow), "");
+  const auto held = [this, &c] { return Stored().value(c.purse, std::int64_t{0}); };
+  const std::int64_t before = held();
+  const std::string done = c.quest ? "profile.update.quest.php -> result 1"
+                                   : "mission.set.daily.status.php -> result 1";
+  ASSERT_EQ(Play("tap \"" + std::string(c.collect) + "\"\nwait trace \"" + done + "\" within 20\nwait seconds 1.5\n"),
+            "");
+  EXPECT_EQ(held(), before + c.amount);
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  EXPECT_EQ(std::string(c.purse) == "GEMS" ? u.nGems : u.nCoins, held()) << "the model holds what the world keeps";
+  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", held()))) << "the header shows it: " << Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, ProgressEvent, ::testing::ValuesIn(EventCases()),
+                         [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
