@@ -600,6 +600,11 @@ void CAIBaseScript::Ready(bool isRetry, bool isBorn) {
     const bool listed = std::any_of(own->begin(), own->end(), [this](const auto& r) { return r.Get() == this; });
     if (!listed) own->push_back(engine::Ref<CAIBaseScript>(this));
   }
+  // A pooled object that served the other side (a fallen enemy's, taken for a hero brought back)
+  // leaves that side's list: it would stand there as a living opponent of its own team.
+  if (UnitList* other = Opponents();
+      other && std::any_of(other->begin(), other->end(), [this](const auto& r) { return r.Get() == this; }))
+    other->Remove(engine::Ref<CAIBaseScript>(this));
   InitCoolTime();
   if (m_gameUIManager) {
     // The gauge rides on the token's upper rim, the floating texts above it.
