@@ -172,6 +172,26 @@ Plays PlaysOf(const CommandContext& c, const std::string& path, const json& befo
   return plays;
 }
 
+namespace {
+
+// A new player level refills the stamina to its maximum, as the level-up board tells the
+// player; the refill joins the answer's changed player data, beside the new level.
+void RefillOnLevelUp(CommandContext& c, const json& before, json& answer) {
+  json& d = c.account.userData;
+  if (HeldNumber(d, "LEVEL") <= HeldNumber(before, "LEVEL")) return;
+  const std::int64_t max = HeldNumber(d, "MAX_STAMINA");
+  if (HeldNumber(d, "CURRENT_STAMINA") >= max) return;
+  d["CURRENT_STAMINA"] = max;
+  // The whole stamina block, as the lobby's refresh sends it: the client reads the count only
+  // with its refresh mark and restarts its refill clock from it.
+  const json block = ChargeStamina(c.account, c.state.clock.Now());
+  for (auto& [key, part] : answer.items())
+    if (part.is_object() && part.contains("LEVEL"))
+      for (const auto& [k, v] : block.items()) part[k] = v;
+}
+
+}  // namespace
+
 void AddPlayProgress(CommandTable& table) {
   for (auto& [path, handler] : table) {
     handler = [inner = handler, path = path](CommandContext& c) {
@@ -179,6 +199,7 @@ void AddPlayProgress(CommandTable& table) {
       json answer = inner(c);
       if (answer.value("result", 0) != 1) return answer;
       const Plays plays = PlaysOf(c, path, before);
+      RefillOnLevelUp(c, before, answer);
       if (plays.empty()) return answer;
       CountMissions(c, plays, answer);
       CountGuildQuest(c, plays);
