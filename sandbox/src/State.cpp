@@ -168,6 +168,9 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
   // The missions' sample (MissionCommands.cpp).
   if (json m; fs::exists(dataDir / "missions.json") && ReadJson(dataDir / "missions.json", &m, errors))
     missionSample = std::move(m);
+  if (json o; fs::exists(dataDir / "offers.json") && ReadJson(dataDir / "offers.json", &o, errors) &&
+              o.contains("eventList") && o["eventList"].is_array())
+    standardOffers = o["eventList"];
   ReadStageRules(dataDir / "tables" / "stageNewDetailData.tsv", stages, errors);
   ReadStageCosts(dataDir / "tables" / "stageData.tsv", stageCosts);
   if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {

@@ -72,6 +72,22 @@ TEST_F(LobbyTest, FallingCoinsShowBlueForOneSecondThenWhite_RisingGemsShowYellow
   EXPECT_EQ(h.coinsLabel()->color().r, 1.0f);
 }
 
+TEST_F(LobbyTest, ValuesAnAnswerChangedWithoutARedrawShowWithinTheSecond) {
+  CUserData::Instance().userInfoData.nCoins = 1000;
+  Enter();
+  PlayerStatPanel& h = Header();
+  Seconds(1.1);
+  // A quest's reward: coins, gems, experience and level come with the answer, no redraw asked.
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nCoins = 2000;
+  u.nGems = 75;
+  u.nLevel = 11;
+  Seconds(1.1);
+  EXPECT_EQ(h.coinsLabel()->text(), "2,000");
+  EXPECT_EQ(h.gemsLabel()->text(), "75");
+  EXPECT_TRUE(engine::ui::FindOnScreen("BASIC_LV.11").has_value());
+}
+
 TEST_F(LobbyTest, AStaminaMaximumOfZeroGivesAnEmptyBar) {
   CUserData::Instance().userInfoData.nMaxStamina = 0;
   CUserData::Instance().userInfoData.nCurrentStamina = 5;

@@ -159,7 +159,11 @@ void TutorialUI::Awake() {
   i_widgetHLBox = layerui::MakeSprite("HLBox", i_objHLScene, {0, 0, 0}, 10, 10, "tutorial_box", Color(1, 1, 1, 0), 10);
   makeCorners(i_objHLScene, i_spriteHLBox, gold);
   i_labelHL = layerui::MakeLabel("Label", i_objHLScene, {0, 0, 0}, 460, 40, 26, 14);
-  layerui::MakeSprite("LabelBG", &i_labelHL->gameObject(), {0, 0, 0}, 480, 50, "tutorial_label", dim, 13);
+  // A highlight takes a tap anywhere to go on, its own line too.
+  engine::ui::Sprite* hlBack = layerui::MakeSprite("LabelBG", &i_labelHL->gameObject(), {0, 0, 0}, 480, 50,
+                                                   "tutorial_label", dim, 13);
+  hlBack->SetTouchable(true);
+  hlBack->gameObject().AddComponent<engine::ui::Button>()->AddOnClick([this] { OnTapAnywhere(); });
 
   i_objTouchGuide = GameObject::Create("TouchGuide", root);
   i_widgetTouchHLBox = layerui::MakeSprite("TouchBox", i_objTouchGuide, {0, 0, 0}, 10, 10, "tutorial_box",

@@ -171,6 +171,7 @@ void VictoryDetail::Build() {
 
 void VictoryDetail::OnOpen() {
   m_nStatus = -1;
+  m_isTapKept = false;
   // A level-up always ends the auto-repeat. The screen is also enabled once when the battle's
   // HUD is made, before the battle has taken the player's figures (level 0): that is no rise.
   const int before = m_gameController ? m_gameController->PrevRankData().nLevel : 0;
@@ -211,6 +212,9 @@ engine::Routine VictoryDetail::PlayerBlock() {
     co_await WaitClock(kPerfectSeconds);
   }
   m_nStatus = 0;
+  // A tap the flourish did not take is not lost: the count-up it asked to skip runs fast.
+  if (m_isTapKept) engine::Time::SetTimeScale(kFastForward);
+  m_isTapKept = false;
   if (i_labelExpData) i_labelExpData->SetText("0");
   if (i_labelCoinData) i_labelCoinData->SetText("0");
   DrawBar(prev.nExp);
@@ -378,6 +382,7 @@ void VictoryDetail::FinishAuto() {
 
 void VictoryDetail::OnClickNext() {
   if (m_nStatus >= 0 && m_nStatus < 3) engine::Time::SetTimeScale(kFastForward);
+  else if (m_nStatus < 0 && i_objPerfectClear && i_objPerfectClear->activeSelf()) m_isTapKept = true;
 }
 
 void VictoryDetail::OnClickNextDouble() {
@@ -387,5 +392,7 @@ void VictoryDetail::OnClickNextDouble() {
     Leave();
   } else if (m_nStatus >= 0) {
     engine::Time::SetTimeScale(kFastForward);
+  } else {
+    OnClickNext();
   }
 }
