@@ -292,12 +292,13 @@ TEST_F(WeaponPopupServerTest, EquipSendsOnceThenClosesWithHideThenChanged) {
         .OnChanged([&](const MyHeroInfo&) { calls.push_back("changed"); });
     Frames(2);
   };
-  // A tap on Equip while the first equip is in flight sends nothing more.
+  // A tap on Equip while the first equip is in flight lands on the loading cover and sends
+  // nothing more.
   open();
   WeaponEquipUI* p = WeaponEquipUI::Shared();
   p->Rows()[1]->OnEquipClick();
   EXPECT_TRUE(p->isServerWait());
-  ASSERT_TRUE(Tap("Equip"));
+  ASSERT_TRUE(client_.TapCovered("Equip"));
   ASSERT_TRUE(Until([&] { return WeaponEquipUI::Shared() == nullptr; }));
   EXPECT_EQ(calls, (std::vector<std::string>{"hide", "changed"}));
   ASSERT_EQ(Sent().size(), 1u);

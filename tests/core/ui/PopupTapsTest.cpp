@@ -145,7 +145,7 @@ TEST_F(PopupTapsTest, AToastClosesUnderATapAndGivesTheScreenItsTapsBack) {
   ToastUI::Instance().Show("Not enough stamina", 10.0f);
   Frames(20);
   // While it shows, the screen below takes no touch: the button's tap is not its own.
-  ASSERT_TRUE(Tap("Start"));
+  ASSERT_TRUE(client_.TapCovered("Start"));
   EXPECT_EQ(pressed, 0);
   EXPECT_TRUE(ToastUI::IsVisible());
   ASSERT_TRUE(Tap("Not enough stamina"));

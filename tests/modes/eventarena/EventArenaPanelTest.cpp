@@ -278,7 +278,9 @@ TEST_F(EventArenaPanelTest, TheStartChecksTheTeamBeforeAskingForAnOpponent) {
     const std::size_t before = Arrivals(kStart).size();
     ToastUI::Instance().descLabel()->SetText("");
     ASSERT_TRUE(client_.Tap("StartButton")) << c.team;
-    ASSERT_TRUE(client_.Tap("StartButton")) << c.team;  // a second tap while the first is under way
+    // A second tap while the first is under way lands on what covers the panel meanwhile (the
+    // loading cover, or the refusal's toast).
+    ASSERT_TRUE(client_.TapCovered("StartButton")) << c.team;
     Wait(0.3);
     EXPECT_EQ(LastToast(), c.toast) << c.team << " " << c.patch;
     EXPECT_EQ(Arrivals(kStart).size() - before, c.toast.empty() ? 1u : 0u) << c.team << " " << c.patch;
