@@ -181,6 +181,14 @@ TEST_F(WeaponPopupTest, AnIconWithoutAWeaponShowsNeitherPictureNorFrame) {
   icon->SetInfo(std::nullopt);
   EXPECT_FALSE(icon->iconSprite->gameObject().activeSelf());
   EXPECT_FALSE(icon->gradeOverlaySprite->gameObject().activeSelf());
+  // Its click calls every handler added, in order, until one is removed.
+  std::vector<int> calls;
+  icon->AddDidClick([&calls](tavrik::WeaponEquipIconUI&) { calls.push_back(1); });
+  const int second = icon->AddDidClick([&calls](tavrik::WeaponEquipIconUI&) { calls.push_back(2); });
+  icon->OnClick();
+  icon->RemoveDidClick(second);
+  icon->OnClick();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
 }
 
 TEST_F(WeaponPopupTest, TheDetailPopupsModesSizeTheFrameAndShowTheirBlocks) {
