@@ -178,6 +178,7 @@ TEST_F(RandomShopTest, ARefusedListToastsItsReasonAndTheConnectionFailureClosesT
   };
   const Case cases[] = {
       {R"({"result":2,"reason":"SERVERERROR_USERGEM"})", "SERVERERROR_USERGEM", true},
+      {R"({"result":2})", "SERVERERROR_UNKNOWN", true},  // a refusal without its reason
       {R"({"result":1,"refresh_price":20})", "SERVERERROR_UNKNOWN", true},
       {R"({"result":2,"reason":"SERVERERROR_REDIS_CONNECT"})", "SERVERERROR_REDIS_CONNECT", false},
   };
