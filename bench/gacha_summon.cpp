@@ -127,7 +127,7 @@ void BM_TenHeroResultPage(benchmark::State& state) {
   double pageSeconds = 0.0;
   long long shows = 0;
   for (auto _ : state) {
-    popup.ShowGachaResult(heroes, {}, true, static_cast<int>(heroes.size()), nullptr, 0, false, false, false, false);
+    popup.ShowGachaResult({.heroes = heroes, .goldGacha = true});
     while (popup.touchCount() > 0) popup.TouchBox();
     engine::GameObject& page = popup.resultPage().gameObject();
     double timed = 0.0;

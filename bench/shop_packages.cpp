@@ -1,6 +1,7 @@
 // Cost of the gem shop's package page: a list of 60 packages in four sections handed to the
 // page (read, titles, tiles made from their templates and filled, marks), against the item
-// shop's event page filling as many tiles from its list, timed in the same loop. Goals: the
+// shop's event page filling as many tiles from its list (read from its text too), timed in the
+// same loop. Goals: the
 // package page under 16 ms; at most 2x the event page. Prints packages_ms, event_page_ms and
 // ratio.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include "ShopPagesBench.h"
 #include "engine/objects/GameObject.h"
+#include "net/commands/ShopCommands.h"
 #include "shop/packages/PackagePrice.h"
 #include "shop/packages/PackageShopDetail.h"
 #include "shop/popup/EventShopDetail.h"
@@ -52,7 +54,8 @@ void BM_PackagePage60(benchmark::State& state) {
   shop::PackageShopDetail* page = shop::PackageShopDetail::Make(*parent);
   page->m_nPosition = 2;
   shop::EventShopDetail* events = shop::EventShopDetail::Make(*parent);
-  events->SetItemList(limits, list, 63);  // the pool grows once, as on the page's first showing
+  events->SetItemList(net::shop::ReadLimits(limits, nullptr), *net::shop::ReadListedRows(list, nullptr),
+                      63);  // the pool grows once, as on the page's first showing
   Clock::duration packageTime{}, eventTime{};
   std::int64_t n = 0;
   std::size_t tiles = 0;
@@ -63,7 +66,7 @@ void BM_PackagePage60(benchmark::State& state) {
     const auto t0 = Clock::now();
     page->SetItemList(packages);
     const auto t1 = Clock::now();
-    events->SetItemList(limits, list, 63);
+    events->SetItemList(net::shop::ReadLimits(limits, nullptr), *net::shop::ReadListedRows(list, nullptr), 63);
     const auto t2 = Clock::now();
     packageTime += t1 - t0;
     eventTime += t2 - t1;

@@ -1,5 +1,5 @@
-// Cost of the item shop's event page: a list of 60 products handed to the page and its tiles
-// filled (codes read, faces, prices, limits, grid laid out), and the code-to-face rule
+// Cost of the item shop's event page: a list of 60 products read from its answer text, handed to
+// the page and its tiles filled (codes read, faces, prices, limits, grid laid out), and the code-to-face rule
 // (RewardCode::Parse and ReadProductFace on its result) against RewardCode::Parse alone on the
 // same 60 codes, timed in the same loop (ten rounds each, taking turns going first). Goals: the
 // page under 16 ms; the faces at most 1.5x the parse. Prints page_ms, faces_ms, parse_ms and
@@ -13,6 +13,7 @@
 #include "ShopPagesBench.h"
 #include "data/rules/RewardCode.h"
 #include "engine/objects/GameObject.h"
+#include "net/commands/ShopCommands.h"
 #include "shop/popup/EventShopDetail.h"
 #include "shop/popup/ProductFace.h"
 #include "shop/popup/ShopItem.h"
@@ -29,7 +30,8 @@ void BM_EventShopPage60(benchmark::State& state) {
   const std::string limits = shop_bench::Limits();
   engine::GameObject* parent = engine::GameObject::Create("Popup");
   shop::EventShopDetail* page = shop::EventShopDetail::Make(*parent);
-  page->SetItemList(limits, list, 63);  // the pool grows once, as on the page's first showing
+  page->SetItemList(net::shop::ReadLimits(limits, nullptr), *net::shop::ReadListedRows(list, nullptr),
+                    63);  // the pool grows once, as on the page's first showing
   shop::ShopItem* tile = shop::ShopItem::Make(*parent, "Tile");
   const auto& rules = shop::ShopItem::ProductRules();
   Clock::duration pageTime{}, faceTime{}, parseTime{}, tileTime{};
@@ -50,7 +52,7 @@ void BM_EventShopPage60(benchmark::State& state) {
   };
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    page->SetItemList(limits, list, 63);
+    page->SetItemList(net::shop::ReadLimits(limits, nullptr), *net::shop::ReadListedRows(list, nullptr), 63);
     const auto t1 = Clock::now();
     Clock::duration f{}, p{};
     if (n % 2 == 0) {

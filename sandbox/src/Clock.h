@@ -1,6 +1,8 @@
 // The sandbox's one clock: the server's "now" in Unix seconds, the system time moved by an
 // offset that tests (and `tessar-sandbox --clock-offset S`) set, so stamina, training and
-// event timers can be driven end to end without waiting. Read from any server thread.
+// event timers can be driven end to end without waiting. A client that runs the servers
+// in-process with a device clock of its own has them follow that clock instead of the system
+// time (Follow). Read from any server thread.
 #pragma once
 
 #include <atomic>
@@ -12,15 +14,24 @@ namespace sandbox {
 class Clock {
  public:
   std::int64_t Now() const {
+    if (following_.load()) return followed_.load() + offset_.load();
     const auto system = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::seconds>(system).count() + offset_.load();
   }
   std::int64_t offset() const { return offset_.load(); }
   void SetOffset(std::int64_t seconds) { offset_.store(seconds); }
   void Advance(std::int64_t seconds) { offset_.fetch_add(seconds); }
+  // From now on the clock reads `unixSeconds` (plus the offset) in place of the system time,
+  // until the next call: the owner of the followed clock calls it as that clock moves.
+  void Follow(std::int64_t unixSeconds) {
+    followed_.store(unixSeconds);
+    following_.store(true);
+  }
 
  private:
-  std::atomic<std::int64_t> offset_{0};  // seconds added to the system time
+  std::atomic<std::int64_t> offset_{0};    // seconds added to the system time
+  std::atomic<bool> following_{false};     // Follow was called
+  std::atomic<std::int64_t> followed_{0};  // the followed clock's last time
 };
 
 }  // namespace sandbox

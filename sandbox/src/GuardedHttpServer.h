@@ -1,15 +1,17 @@
 // The sandbox's HTTP server: cpp-httplib's, with connections that cannot hold it up. Each
 // request must arrive whole within a time bound (its line and headers also within a size
-// bound), its body of any transfer encoding (chunked uploads too) within the body limit, and
-// connections are served by a pool that grows with them, so slow or half-sent requests
-// occupy only their own worker while every other connection is answered at once. A
-// connection that has sent nothing (yet, or since its last answer) holds no worker: it waits
-// with the others in one waiter thread until its bytes arrive or its idle time is over.
+// bound), its body of any transfer encoding (chunked uploads too) within the body limit. A
+// connection's request is read as it arrives by one waiter thread that holds every connection
+// (epoll), and goes to a worker of the pool only once it is all there, so a slow, half-sent or
+// silent client holds no worker however many there are, and every other request is answered
+// at once. The pool grows with the requests in hand.
 #pragma once
 
 #include <httplib.h>
 
+#include <chrono>
 #include <cstddef>
+#include <string>
 
 namespace sandbox {
 
@@ -20,7 +22,7 @@ class GuardedHttpServer : public httplib::Server {
     std::size_t bodyBytes = 1 << 20;      // what follows the headers (chunk framing counts)
     double requestSeconds = 5;            // from the request's first byte to its last
     std::size_t minWorkers = 8;           // workers started with the server
-    std::size_t maxWorkers = 256;         // beyond this, connections wait for a free worker
+    std::size_t maxWorkers = 256;         // beyond this, whole requests wait for a free worker
   };
 
   explicit GuardedHttpServer(Limits limits);
@@ -35,8 +37,14 @@ class GuardedHttpServer : public httplib::Server {
 
  private:
   bool process_and_close_socket(socket_t sock) override;
-  // Serves up to `count` requests of the connection, then closes it; a connection with
-  // nothing to read is parked in the pool's waiter and served again from there.
+  // Hands the connection to the pool's waiter until its next request (of which `bytes` were
+  // read already) is whole; it then serves that one and up to `count` - 1 more. False when
+  // there is no waiter.
+  bool Park(socket_t sock, std::size_t count, std::string bytes);
+  // Answers the whole request in `bytes` on this worker and parks the connection again.
+  void ServeOne(socket_t sock, std::size_t count, std::string bytes, std::chrono::steady_clock::time_point deadline);
+  // With no waiter: serves up to `count` requests of the connection on this worker, reading
+  // each as it comes, then closes it.
   bool Serve(socket_t sock, std::size_t count);
 
   Limits limits_;

@@ -23,7 +23,7 @@
 //   "SERVERERROR_GUILD_BATTLE_ALREADY_APPLY" or "SERVERERROR_GUILD_BATTLE_TIME_OUT").
 // - "gbattle.set.match.php?team_power=N": rank 2 or less, status 3; the guild's power is its
 //   own (the members' levels), whatever the client sends.
-// - "gbattle.glog.php?guild_id=N": a guild's war record and past wars.
+// - "gbattle.glog.php?&guild_id=N": a guild's war record and past wars.
 // - "gbattle.ulog.php?bindex=N": the log of the own guild's last war (empty for another war).
 // - "gbattle.ucancel.php": the player leaves the war (status 2 or 3).
 // - "gbattle.gcancel.php": a master or senior takes the guild's match request back (status 4).

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <iterator>
 
+#include "WorldCommands.h"
+
 using nlohmann::json;
 
 namespace sandbox {
@@ -109,6 +111,17 @@ void GiveReward(Account& a, const std::string& code, int n, json& changed) {
     (*e)["ITEM_CNT"] = HeldNumber(*e, "ITEM_CNT") + n;
     changed["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", (*e)["ITEM_CNT"]}});
   }
+}
+
+std::int64_t ItemSalePrice(const State& state, const std::string& code) {
+  std::string row;
+  if (code == kOptionCards) row = "ITEM_PRICE_OP";
+  else if (code.size() > 1 && code[0] == 'J') row = "ITEM_PRICE_J";
+  else if (code.size() > 1 && code[0] == 'P') row = "ITEM_PRICE_" + code.substr(1);
+  const auto it = state.prices.find(row);
+  if (row.empty() || it == state.prices.end() || it->second.size() < 2) return 0;
+  // The row's price text is its currency letter and the amount ("C100").
+  return std::max<std::int64_t>(0, WholeOrNone(it->second.substr(1)).value_or(0));
 }
 
 std::uint64_t NextDraw(Account& a, const char* counter) {

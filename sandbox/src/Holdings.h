@@ -32,6 +32,13 @@ bool TakeItem(Account& a, const std::string& code, int n, nlohmann::json& change
 // `changed` ("COINS", "GEMS", the weapons in "weaponList", the item's entry in "itemList").
 void GiveReward(Account& a, const std::string& code, int n, nlohmann::json& changed);
 
+// The coins one unit sells for by the item price table (tables/itemPriceData.tsv): an item
+// "P<id>" by its row "ITEM_PRICE_<id>", hero pieces "J<hero>" by "ITEM_PRICE_J", option cards
+// (kOptionCards) by "ITEM_PRICE_OP". 0 when the row is missing or prices no sale: 0, or a
+// negative amount, which marks a box that is opened rather than sold.
+constexpr const char* kOptionCards = "OP";
+std::int64_t ItemSalePrice(const State& state, const std::string& code);
+
 // The account's key of the weapons given and not yet announced (the last 30).
 constexpr const char* kWeaponsGiven = "weaponsGiven";
 

@@ -229,8 +229,7 @@ json SellItems(CommandContext& c) {
   std::int64_t coins = 0;
   for (const auto& [code, n] : entries) {
     // Hero pieces share one price row; an item sells only when its own row prices it.
-    const std::string row = code[0] == 'J' ? "ITEM_PRICE_J" : code[0] == 'P' ? "ITEM_PRICE_" + code.substr(1) : "";
-    const std::int64_t price = row.empty() ? 0 : RowPrice(c.state, row);
+    const std::int64_t price = ItemSalePrice(c.state, code);
     if (price < 1) Refuse("SERVERERROR_ITEM_NOT_SELLABLE", code);
     const json* held = ItemEntry(c.account, code);
     if (!held || HeldNumber(*held, "ITEM_CNT") < n) Refuse("SERVERERROR_ITEM_COUNT", code);

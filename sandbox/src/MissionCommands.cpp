@@ -5,6 +5,7 @@
 // reward (and, for a daily mission, its experience), never what the client names. The sub
 // list shows each series (a kind's hundreds) by its first tier not yet claimed; claiming a
 // tier answers the next one. The daily all-clear mission (kind 101) counts the day's claims.
+// The daily missions begin again when the server day turns, at midnight UTC+9 (TurnDay).
 // Play raises progress: the commands that report a finished play (kPlayRules) count one for
 // their daily kind and sub series once the report is accepted (AddMissionProgress).
 #include <algorithm>
@@ -31,10 +32,32 @@ const json& Rows(const State& s, const char* kind) {
   return it != s.missionSample.end() && it->is_array() ? *it : none;
 }
 
+// The daily missions begin again each server day, which turns at midnight UTC+9: at the first
+// look of a later day their progress is 0 and their claims are gone; the sub missions keep
+// theirs. The board remembers the day it was last looked at. True when the day turned.
+constexpr std::int64_t kServerZone = 9 * 3600;
+bool TurnDay(const State& s, json& board) {
+  const std::int64_t today = (s.clock.Now() + kServerZone) / 86400;
+  const auto day = board.find("day");
+  const bool turned = day != board.end() && day->is_number_integer() && day->get<std::int64_t>() != today;
+  board["day"] = today;
+  if (!turned) return false;
+  for (const json& r : Rows(s, "daily")) {
+    const std::int64_t id = HeldNumber(r, "MISSION_ID");
+    board["progress"][std::to_string(id)] = 0;
+    if (json& claimed = board["claimed"]; claimed.is_array())
+      claimed.erase(std::remove(claimed.begin(), claimed.end(), json(id)), claimed.end());
+  }
+  return true;
+}
+
 // The account's progress and claims, seeded from the sample's entry for it on first use.
 json& Board(CommandContext& c) {
   json& d = c.account.userData;
-  if (const auto it = d.find(kBoard); it != d.end() && it->is_object()) return *it;
+  if (const auto it = d.find(kBoard); it != d.end() && it->is_object()) {
+    TurnDay(c.state, *it);
+    return *it;
+  }
   json board = {{"progress", json::object()}, {"claimed", json::array()}};
   const auto accounts = c.state.missionSample.find("accounts");
   if (accounts != c.state.missionSample.end() && accounts->is_object()) {
@@ -44,6 +67,7 @@ json& Board(CommandContext& c) {
       if (const auto k = mine->find("claimed"); k != mine->end() && k->is_array()) board["claimed"] = *k;
     }
   }
+  TurnDay(c.state, board);
   d[kBoard] = std::move(board);
   return d[kBoard];
 }
@@ -220,6 +244,14 @@ void RaiseProgress(CommandContext& c, const PlayRule& rule, json& answer) {
 }  // namespace
 
 void AddMissionProgress(CommandTable& table) {
+  // The lobby's alarm shows the day's mission counts: a board looked at last on an earlier day
+  // turns first.
+  if (const auto alarm = table.find("profile.check.alarm.php"); alarm != table.end())
+    alarm->second = [inner = alarm->second](CommandContext& c) {
+      const auto board = c.account.userData.find(kBoard);
+      if (board != c.account.userData.end() && board->is_object() && TurnDay(c.state, *board)) Recount(c, *board);
+      return inner(c);
+    };
   for (const PlayRule& rule : kPlayRules) {
     const auto it = table.find(rule.command);
     if (it == table.end()) continue;

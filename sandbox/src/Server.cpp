@@ -405,6 +405,7 @@ void Server::Stop() {
 
 void Server::SetClockOffset(std::int64_t seconds) { impl_->state.clock.SetOffset(seconds); }
 void Server::AdvanceClock(std::int64_t seconds) { impl_->state.clock.Advance(seconds); }
+void Server::FollowClock(std::int64_t unixSeconds) { impl_->state.clock.Follow(unixSeconds); }
 std::int64_t Server::Now() const { return impl_->state.clock.Now(); }
 
 void Server::ScriptReply(const std::string& path, ScriptedReply reply) {

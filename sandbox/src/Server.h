@@ -97,6 +97,10 @@ class Server {
   // reads it. Tests move it to drive timers; any time, from any thread.
   void SetClockOffset(std::int64_t seconds);
   void AdvanceClock(std::int64_t seconds);
+  // From the first call on, "now" is the last Unix time given here (plus the offset) instead
+  // of the system time: the client running the servers in-process with a device clock of its
+  // own (--device-time) gives that clock's time once a frame.
+  void FollowClock(std::int64_t unixSeconds);
   std::int64_t Now() const;
   bool running() const;
   // "http://127.0.0.1:<port>"

@@ -12,7 +12,8 @@
 // before it, so the next list marks it won or lost), the leagues open to a player without one
 // "SKY_ARENA_ENTER" ({"gold", "silver"}), a granted start grade "SKY_ARENA_LEVEL_BONUS" and the
 // ended season's result "SKY_ARENA_SEASON" ("reward_list", "old_alevel", "old_arank",
-// "old_atype"). "SKY_ARENA_SEASON_CLOSED" ends the season (no time left, starts refused).
+// "old_atype"). "SKY_ARENA_SEASON_CLOSED" ends the season (no time left, starts refused). The
+// ended season's gems and experience are paid with its first announcement ("paid" marks it).
 //
 // A start is refused while the cool time runs, for a "mid" not in the drawn list or fought
 // already, and for a line-up that is not nine owned heroes of nine base heroes within the
@@ -197,6 +198,34 @@ json MainKeys(CommandContext& c) {
   return a;
 }
 
+// The ended season's result is paid once, with its first announcement: its gems ("GEM") and its
+// experience ("EXP", the level rising by the level table) go to the account, so the result popup
+// counts the experience up to the total the player then holds. Its card pack is shown only (the
+// sandbox keeps no packs). The changed values go into `changed`.
+void PaySeason(CommandContext& c, json& season, json& changed) {
+  if (Flag(season, "paid")) return;
+  season["paid"] = 1;
+  const auto rewards = season.find("reward_list");
+  if (rewards == season.end() || !rewards->is_array()) return;
+  std::int64_t gems = 0, exp = 0;
+  for (const json& r : *rewards) {
+    const std::string key = r.is_object() ? r.value("rkey", std::string()) : std::string();
+    // As the popup reads the list: of each kind the last one counts.
+    if (key == "GEM") gems = std::max<std::int64_t>(0, Stored(r, "rval"));
+    if (key == "EXP") exp = std::max<std::int64_t>(0, Stored(r, "rval"));
+  }
+  json& d = c.account.userData;
+  if (gems > 0) changed["GEMS"] = d["GEMS"] = Stored(d, "GEMS") + gems;
+  if (exp > 0) {
+    changed["EXP"] = d["EXP"] = Stored(d, "EXP") + exp;
+    std::int64_t level = 0;
+    for (std::size_t k = 0; k < c.state.userLevelExp.size() && c.state.userLevelExp[k] <= Stored(d, "EXP"); ++k)
+      level = static_cast<std::int64_t>(k) + 1;
+    if (c.state.maxUserLevel > 0) level = std::min<std::int64_t>(level, c.state.maxUserLevel);
+    if (level > Stored(d, "LEVEL")) changed["LEVEL"] = d["LEVEL"] = level;
+  }
+}
+
 json Main(CommandContext& c) {
   json& d = c.account.userData;
   json answer = MainKeys(c);
@@ -209,9 +238,16 @@ json Main(CommandContext& c) {
     answer["enter_gold"] = Stored(open, "gold");
     answer["enter_silver"] = Stored(open, "silver");
     answer["reward_list"] = json::array();
-    if (const auto s = d.find("SKY_ARENA_SEASON"); s != d.end() && s->is_object())
+    if (const auto s = d.find("SKY_ARENA_SEASON"); s != d.end() && s->is_object()) {
       for (const char* key : {"reward_list", "old_alevel", "old_arank", "old_atype"})
         if (const auto v = s->find(key); v != s->end()) answer[key] = *v;
+      json paid = json::object();
+      PaySeason(c, *s, paid);
+      if (!paid.empty()) {
+        if (!answer.contains("user_data")) answer["user_data"] = json::object();
+        answer["user_data"].update(paid);
+      }
+    }
   }
   return answer;
 }

@@ -208,7 +208,9 @@ void State::Open(const fs::path& dataDir, const fs::path& storeFile, bool memory
   std::vector<Account> seeds;
   ReadSeedData(dataDir, seeds, errors);
   std::string error;
-  store = Store::Open(storeFile, *this, error);
+  // The client's built-in sandbox plays an older world its disk has no room to upgrade from a
+  // copy in memory, so its player is still there.
+  store = Store::Open(storeFile, *this, error, memoryWhenUnusable_);
   if (!store && memoryWhenUnusable && !storeFile.empty()) {
     engine::log::Warning("sandbox", error + "; the world is kept in memory only");
     store = Store::Open({}, *this, error);

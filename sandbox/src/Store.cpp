@@ -77,10 +77,22 @@ bool SetAside(const fs::path& file, std::string& aside) {
 
 }  // namespace
 
-std::unique_ptr<Store> Store::Open(const fs::path& file, State& state, std::string& error) {
+std::unique_ptr<Store> Store::Open(const fs::path& file, State& state, std::string& error, bool copyWhenNotUpgraded) {
   std::unique_ptr<Store> store(new Store(file));
   for (int attempt = 0; attempt < 2; ++attempt) {
     OpenResult result = store->OpenFile();
+    if (result == OpenResult::NotUpgraded && copyWhenNotUpgraded) {
+      // The file stays as it is; its world, upgraded in memory, is played from there.
+      const std::string why = store->lastError_;
+      if (store->CopyIntoMemory() && store->Migrate() == OpenResult::Ok && store->Load(state)) {
+        engine::log::Warning("sandbox store " + file.string() + " could not be upgraded (" + why +
+                             "); it is kept as it is, to be upgraded at a later start, and its world is kept in "
+                             "memory only");
+        return store;
+      }
+      if (store->lastError_.empty()) store->lastError_ = why;
+      result = OpenResult::Failed;
+    }
     if (result == OpenResult::Ok)
       result = store->Load(state) ? OpenResult::Ok
                                   : (IsDamage(sqlite3_errcode(store->db_)) ? OpenResult::Damaged : OpenResult::Failed);
@@ -94,7 +106,9 @@ std::unique_ptr<Store> Store::Open(const fs::path& file, State& state, std::stri
     state.guildApplications.clear();
     state.guildNotices.clear();
     std::string aside;
-    if (result == OpenResult::Failed || file.empty() || attempt > 0 || !SetAside(file, aside)) break;
+    if (result == OpenResult::NotUpgraded)
+      store->lastError_ += "; it is kept as it is, to be upgraded at a later start";
+    if (result != OpenResult::Damaged || file.empty() || attempt > 0 || !SetAside(file, aside)) break;
     engine::log::Warning("sandbox store " + file.string() + " could not be read (" + store->lastError_ +
                          "); set aside as " + aside + " and started a fresh world");
   }
@@ -181,15 +195,40 @@ Store::OpenResult Store::Migrate() {
     const std::string bump = "PRAGMA user_version = " + std::to_string(version + 1);
     if (!Exec("BEGIN IMMEDIATE")) return OpenResult::Failed;
     if (!Exec(kMigrations[version]) || !Exec(bump.c_str()) || !Exec("COMMIT")) {
-      const OpenResult result = IsDamage(sqlite3_errcode(db_)) ? OpenResult::Damaged : OpenResult::Failed;
+      // A step that fails for what it is (a table it makes is there already) means the file is
+      // not the store its schema says; one that fails for want of room or of a writable file
+      // leaves a readable store as it was, for a later start to upgrade.
+      const OpenResult result = IsDamage(sqlite3_errcode(db_)) ? OpenResult::Damaged : OpenResult::NotUpgraded;
       const std::string why = lastError_;
       Exec("ROLLBACK");
       lastError_ = "migration to schema " + std::to_string(version + 1) + ": " + why;
-      // A step that fails on a store claiming the older schema means the file is not what it says.
-      return result == OpenResult::Failed ? OpenResult::Damaged : result;
+      return result;
     }
   }
   return OpenResult::Ok;
+}
+
+bool Store::CopyIntoMemory() {
+  sqlite3* memory = nullptr;
+  if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
+    lastError_ = memory ? sqlite3_errmsg(memory) : "no memory database";
+    sqlite3_close(memory);
+    return false;
+  }
+  sqlite3_backup* copy = sqlite3_backup_init(memory, "main", db_, "main");
+  const int rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(memory);
+  if (copy) sqlite3_backup_finish(copy);
+  if (rc != SQLITE_DONE) {
+    lastError_ = std::string("copy into memory: ") + sqlite3_errstr(rc);
+    sqlite3_close(memory);
+    return false;
+  }
+  sqlite3_extended_result_codes(memory, 1);
+  Close();
+  db_ = memory;
+  file_.clear();
+  return true;
 }
 
 bool Store::Load(State& state) {

@@ -30,8 +30,12 @@ class Store {
   // in memory only) and reads its world into `state`. A file that is not a store this sandbox
   // can read (damaged, or written by a newer schema) is set aside beside it with one log line
   // and a fresh store is made. Null, with `error`, when no store can be opened (another
-  // sandbox holds it, or the folder cannot be written).
-  static std::unique_ptr<Store> Open(const std::filesystem::path& file, State& state, std::string& error);
+  // sandbox holds it, or the folder cannot be written). A readable store of an older schema
+  // whose upgrade cannot be written (a full disk) is left as it was, for a later start to
+  // upgrade: null with the reason, or, with `copyWhenNotUpgraded`, a store in memory (file()
+  // empty) holding a copy of its world brought up to this schema, with one log line.
+  static std::unique_ptr<Store> Open(const std::filesystem::path& file, State& state, std::string& error,
+                                     bool copyWhenNotUpgraded = false);
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -69,10 +73,13 @@ class Store {
   const std::string& lastError() const { return lastError_; }
 
  private:
-  enum class OpenResult { Ok, Damaged, Failed };
+  // NotUpgraded: readable, but a step of its upgrade could not be written (rolled back).
+  enum class OpenResult { Ok, Damaged, Failed, NotUpgraded };
   explicit Store(std::filesystem::path file) : file_(std::move(file)) {}
   OpenResult OpenFile();
   OpenResult Migrate();
+  // Replaces the open file by a copy of its database in memory (file_ then empty).
+  bool CopyIntoMemory();
   bool Exec(const char* sql);
   bool Fail();  // records the connection's error text; false
   void Close();

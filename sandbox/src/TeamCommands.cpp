@@ -130,13 +130,11 @@ json ChangeTeam(CommandContext& c) {
 // --- Sales and openings ---
 //
 // Every price and reward is the sandbox's own, whatever the client sends: a hero sells for its
-// design row's base price plus its per-level part at level 1; an item, a card or a pack for a
-// fixed price a piece; a box draws from the sandbox's own reward list on a random source seeded
-// by the account and its count of boxes opened.
+// design row's base price plus its per-level part at level 1; an item, a pack, hero pieces or
+// a card at its row of the item price table a piece (ItemSalePrice), and one the table prices
+// at nothing is not for sale; a box draws from the sandbox's own reward list on a random source
+// seeded by the account and its count of boxes opened.
 
-constexpr int kItemPrice = 100;
-constexpr int kOptionPrice = 200;
-constexpr int kPackPrice = 1000;
 constexpr int kTutorialSaleCoins = 500;
 constexpr int kPackCap = 100;
 constexpr int kRandomBoxCap = 10;
@@ -152,6 +150,13 @@ int Count(const CommandContext& c, const char* key) {
   const auto n = WholeOrNone(c.Require(key));
   if (!n || *n < 1 || *n > 1000000) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a count"};
   return static_cast<int>(*n);
+}
+
+// The unit price of a sale by the item price table; refused when the table sells it for nothing.
+std::int64_t SalePrice(const CommandContext& c, const std::string& code, const std::string& named) {
+  const std::int64_t price = ItemSalePrice(c.state, code);
+  if (price < 1) Refuse("SERVERERROR_ITEM_NOT_SELLABLE", named);
+  return price;
 }
 
 json SellHero(CommandContext& c) {
@@ -198,9 +203,10 @@ json SellHero(CommandContext& c) {
 json SellItem(CommandContext& c) {
   const std::string& code = c.Require("sell_item_id");
   const int n = Count(c, "sell_item_count");
+  const std::int64_t price = SalePrice(c, code, code);
   json changed = {{"itemList", json::array()}};
   if (!TakeItem(c.account, code, n, changed)) Refuse("SERVERERROR_ITEM_COUNT");
-  const std::int64_t coins = static_cast<std::int64_t>(kItemPrice) * n;
+  const std::int64_t coins = price * n;
   changed["COINS"] = AddCoins(c.account, coins);
   return {{"result", 1},
           {"sell_coins", coins},
@@ -213,9 +219,10 @@ json SellPack(CommandContext& c) {
   if (!OneOf(code, kPacks)) throw CommandError{"SERVERERROR_PARAMS", "not a pack"};
   const int n = Count(c, "sell_item_cnt");
   if (n > kPackCap) throw CommandError{"SERVERERROR_PARAMS", "at most 100 packs at once"};
+  const std::int64_t price = SalePrice(c, code, code);
   json changed = {{"itemList", json::array()}};
   if (!TakeItem(c.account, code, n, changed)) Refuse("SERVERERROR_ITEM_COUNT");
-  const std::int64_t coins = static_cast<std::int64_t>(kPackPrice) * n;
+  const std::int64_t coins = price * n;
   changed["COINS"] = AddCoins(c.account, coins);
   return {{"result", 1},
           {"sell_coins", coins},
@@ -227,6 +234,7 @@ json SellOption(CommandContext& c) {
   const auto id = WholeOrNone(c.Require("sell_item_id"));
   if (!id) throw CommandError{"SERVERERROR_PARAMS", "sell_item_id is not a number"};
   const int n = Count(c, "sell_item_count");
+  const std::int64_t price = SalePrice(c, kOptionCards, "card " + std::to_string(*id));
   json& cards = c.account.userData["optionList"];
   if (!cards.is_array()) cards = json::array();
   json* card = nullptr;
@@ -234,7 +242,7 @@ json SellOption(CommandContext& c) {
     if (e.is_object() && IntOf(e, "OPTION_ID") == *id) card = &e;
   if (!card || IntOf(*card, "OPTION_CNT") < n) Refuse("SERVERERROR_ITEM_COUNT");
   (*card)["OPTION_CNT"] = IntOf(*card, "OPTION_CNT") - n;
-  const std::int64_t coins = static_cast<std::int64_t>(kOptionPrice) * n;
+  const std::int64_t coins = price * n;
   json changed = {{"COINS", AddCoins(c.account, coins)}};
   if (IntOf(*card, "OPTION_CNT") == 0) changed["deleteOptionList"] = json::array({*id});
   else changed["optionList"] = json::array({{{"OPTION_ID", *id}, {"OPTION_CNT", (*card)["OPTION_CNT"]}}});

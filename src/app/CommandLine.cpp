@@ -172,15 +172,6 @@ std::string CommandLine::Usage() {
          "  --shots DIR         where the script's shot steps write NAME.png (the current folder by default)\n";
 }
 
-std::string LoginServerOf(const std::string& url) {
-  static constexpr std::string_view kList = "/serverlist_v2.json";
-  std::string base = url;
-  if (base.size() >= kList.size() && base.compare(base.size() - kList.size(), kList.size(), kList) == 0)
-    base.erase(base.size() - kList.size());
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  return base;
-}
-
 std::string DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (std::filesystem::path(x) / "tessar").string();
   if (const char* h = std::getenv("HOME"); h && *h)

@@ -38,10 +38,6 @@ struct CommandLine {
   static std::string Usage();
 };
 
-// The login server's base address for a server-list address: the address without a trailing
-// "/serverlist_v2.json" (the list is always fetched from the login server under that name).
-std::string LoginServerOf(const std::string& serverListUrl);
-
 // The user's data folder when --data-dir is not given: $XDG_DATA_HOME/tessar, else
 // ~/.local/share/tessar.
 std::string DefaultDataDir();

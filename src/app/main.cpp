@@ -3,13 +3,13 @@
 // given with --seconds is up.
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Server.h"
+#include "app/BuiltInServers.h"
 #include "app/ClientSetup.h"
 #include "app/CommandLine.h"
 #include "app/DataDirLock.h"
@@ -27,6 +27,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/LabelFit.h"
 #include "lobby/LobbyHooks.h"
+#include "net/commands/ServerListCommands.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -142,19 +143,16 @@ int main(int argc, char** argv) {
   // free, so the download cache (keyed by address) still holds the bundles.
   ZLSettings settings = ZLSettings::Instance();
   if (cl->serverList.empty()) {
-    sandbox::ServerOptions serverOptions;
-    serverOptions.storeDir = std::filesystem::path(options.dataDir) / "sandbox";
-    serverOptions.memoryWhenStoreUnusable = true;
-    serverOptions.requestLog = cl->requestLog;
-    localServers = std::make_unique<sandbox::Server>(serverOptions);
-    if (localServers->StartOnKeptPort() < 0) {
-      std::fprintf(stderr, "tessar: the built-in servers could not start: %s\n", localServers->error().c_str());
+    std::string serverError;
+    localServers = app::StartBuiltInServers(engine, *cl, serverError);
+    if (!localServers) {
+      std::fprintf(stderr, "tessar: the built-in servers could not start: %s\n", serverError.c_str());
       return 1;
     }
     settings.loginServer = localServers->BaseAddress();
     engine::log::Trace("servers", "sandbox at " + settings.loginServer);
   } else {
-    settings.loginServer = app::LoginServerOf(cl->serverList);
+    settings.loginServer = net::serverlist::LoginServerOf(cl->serverList);
   }
   ZLSettings::Override(settings);
   if (cl->account) {

@@ -14,10 +14,10 @@
 #include "engine/ui/Localization.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildRecords.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/NetHooks.h"
 #include "net/commands/GuildCommands.h"
-#include "shop/popup/ShopUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -232,7 +232,7 @@ void GuildSubDetailPanel::SetData(const std::string& answer) {
   m_dicHonorList.clear();
   int joinCount = 0;
   for (const net::guild::MemberRow& row : a.members) {
-    GuildMemberInfo m = MakeGuildMember(row, m_guildInfo.nServerId, a.questGoal.value_or(0));
+    GuildMemberInfo m = MakeGuildMember(row, m_guildInfo.nServerId, a.quest ? a.quest->nGoal : 0);
     if (m.nPoint > 0) ++joinCount;
     if (m.nUserId == user.nUserId) m_nGuildRank = m.nRank;
     m_guildMembers.push_back(m);
@@ -274,7 +274,7 @@ void GuildSubDetailPanel::SetData(const std::string& answer) {
   ShowGuildInfo();
   ShowButtons();
   i_objShop->SetActive(own && a.shopList.has_value());
-  if (own && a.shopList) shop::ShopUI::Instance().SetGuildShopList(*a.shopList);
+  if (own && a.shopList) LobbyHooks::Current().neighbours.ShopUI().SetGuildShopList(*a.shopList);
   i_objChatAlert->SetActive(false);
   if (a.reward && a.reward->nType != -1) {
     ShowReward(a.reward->nType, a.reward->nRank, a.reward->nCount);

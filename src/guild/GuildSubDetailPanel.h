@@ -20,7 +20,8 @@
 #include "guild/GuildInfo.h"
 #include "guild/GuildMemberInfo.h"
 #include "guild/members/HonorRules.h"
-#include "modes/ranking/RankHonorButton.h"
+#include "heroes/ranking/RankHonorButton.h"
+#include "net/commands/GuildCommands.h"
 
 class UIReuseableGrid;
 #include "guild/quests/GuildQuest.h"
@@ -284,7 +285,7 @@ class GuildSubDetailPanel : public engine::Component {
   // --- Guild quests: parts and state ---
   static constexpr int kQuestRows = 4;  // the rows the list's window shows at once; more scroll
   // The guild answer's running quest, with the counts the view shows, handed to the view.
-  void SetQuestFromGuildAnswer(const std::optional<std::string>& quest, int joinCount);
+  void SetQuestFromGuildAnswer(const std::optional<net::guild::QuestObject>& quest, int joinCount);
   std::vector<GuildQuest> m_guildQuestInfo;         // the offers of the last list answer
   GuildQuestInfo* i_guildQuestInfo = nullptr;       // the quest view in the quest popup
   std::vector<GuildQuestItem*> i_guildQuestItems;   // the list's rows, one per offer shown (a pool that grows)

@@ -181,14 +181,10 @@ void GuildSubDetailPanel::SetGuildQuestInfo(const std::string& answer) {
   ShowQuestInfo();
 }
 
-void GuildSubDetailPanel::SetQuestFromGuildAnswer(const std::optional<std::string>& questText, int joinCount) {
-  if (!questText) return;
-  auto read = net::guild::ReadQuestObject(*questText);
-  if (!read) {
-    engine::log::Warning(kArea, "the guild answer's quest: " + read.error());
-    return;
-  }
-  net::guild::QuestObject quest = *read;
+void GuildSubDetailPanel::SetQuestFromGuildAnswer(const std::optional<net::guild::QuestObject>& answerQuest,
+                                                  int joinCount) {
+  if (!answerQuest) return;
+  net::guild::QuestObject quest = *answerQuest;
   const std::int64_t me = CUserData::Instance().userInfoData.nUserId;
   const auto mine = std::find_if(m_guildMembers.begin(), m_guildMembers.end(),
                                  [me](const GuildMemberInfo& m) { return m.nUserId == me; });

@@ -15,17 +15,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/thumbs/MazeItemThumbScript.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildSubDetailPanel.h"
 #include "guild/services/GuildEnterRewardPopup.h"
 #include "guild/services/GuildRewardDetail.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
-#include "modes/pve/maze/MazeItemThumbScript.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildServiceCommands.h"
-#include "shop/gem/GemShopUI.h"
-#include "shop/popup/ShopUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -45,7 +43,7 @@ engine::Routine RevealGift(std::vector<GameObject*> slots, engine::ui::Grid* gri
   for (std::size_t i = 0; i < slots.size(); ++i) {
     if (i >= codes.size()) continue;
     slots[i]->SetActive(true);
-    if (auto* cell = slots[i]->GetComponent<modes::MazeItemThumbScript>(); !cell || !cell->SetInfo(codes[i]))
+    if (auto* cell = slots[i]->GetComponent<gameui::MazeItemThumbScript>(); !cell || !cell->SetInfo(codes[i]))
       engine::log::Info(kArea, "a daily gift code the slot does not draw: '" + codes[i] + "'");
     CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
     co_await engine::WaitSeconds(kRevealSeconds);
@@ -98,7 +96,7 @@ void GuildSubDetailPanel::BuildServiceParts() {
   // reveal never lands on another.
   grid->hideInactive = false;
   for (int i = 0; i < kGiftSlots; ++i) {
-    GameObject* slot = &modes::MazeItemThumbScript::Make(*i_objGiftGrid, Format("GiftSlot{0}", i + 1), {0, 0, 0}, 120)
+    GameObject* slot = &gameui::MazeItemThumbScript::Make(*i_objGiftGrid, Format("GiftSlot{0}", i + 1), {0, 0, 0}, 120)
                             ->gameObject();
     slot->SetActive(false);
     i_objGiftSlots[i] = slot;
@@ -123,12 +121,12 @@ void GuildSubDetailPanel::OnClickGift() {
 
 void GuildSubDetailPanel::OnClickGiftButton() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::GemShopUI::Instance().ShowGVIPInfo(m_nGuildVIP, m_nGuildMileage, m_nGuildVIPLeftTime);
+  LobbyHooks::Current().neighbours.GemShopUI().ShowGVIPInfo(m_nGuildVIP, m_nGuildMileage, m_nGuildVIPLeftTime);
 }
 
 void GuildSubDetailPanel::OnClickShop() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::ShopUI::Instance().ShowGuildShop(&gameObject(), "RefreshPlayerStatPanel");
+  LobbyHooks::Current().neighbours.ShopUI().ShowGuildShop(&gameObject(), "RefreshPlayerStatPanel");
 }
 
 void GuildSubDetailPanel::OnClickChat() {

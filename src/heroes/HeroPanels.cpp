@@ -2,7 +2,6 @@
 
 #include "heroes/card/HeroCardParts.h"
 #include "heroes/pieces/HeroPieceInfoPopup.h"
-#include "heroes/temple/TempleGachaPage.h"
 #include "lobby/LobbyHooks.h"
 
 namespace heroes {
@@ -10,7 +9,6 @@ namespace heroes {
 void InstallHeroPanels() {
   HeroPieceInfoPopup::Register();
   InstallHeroCardParts();
-  LobbyRoutes::Register("temple", [](engine::GameObject&) { TempleGachaPage::Open(); });
 }
 
 }  // namespace heroes

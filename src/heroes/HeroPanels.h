@@ -1,6 +1,5 @@
-// The hero card's side panels, the piece popup, the temple and the opponent cards: what they
-// register at start-up (the piece popup's page, the card's hooks and routes, the temple
-// route). Called by InstallHeroes.
+// The hero card's side panels and the piece popup: what they register at start-up (the piece
+// popup's page, the card's hooks and routes). Called by InstallHeroes.
 #pragma once
 
 namespace heroes {

@@ -1,6 +1,5 @@
 // The lobby manager's smaller services: the red-dot alarm refresh, the bottom menu buttons,
 // the results of opened reward boxes, the guest prompt and the logout entries.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,21 +17,10 @@
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
+#include "net/commands/TeamCommands.h"
 #include "net/services/CSDKManager.h"
 
 using namespace engine;
-using nlohmann::json;
-
-namespace {
-
-// The JSON array a result method was handed (as JSON or as its text); empty when it is not one.
-json ArrayOf(const Value& v) {
-  json doc = v.AsJson();
-  if (doc.is_null() && !v.AsText().empty()) doc = json::parse(v.AsText(), nullptr, false);
-  return doc.is_array() ? doc : json::array();
-}
-
-}  // namespace
 
 // The alarm answer shared by the lobby manager and the header: mail, missions, the guild quest
 // and the reward-event list go into the player model.
@@ -123,20 +111,17 @@ void CLobbyUIManager::LogoutComplete() {
 // --- Reward-box results ---
 
 void CLobbyUIManager::ShowGachaResult(const Value& list) {
+  // The box's list as its answer reader reads it (the heroes drawn).
   std::vector<int> ids;
-  for (const json& e : ArrayOf(list)) {
-    const int id = e.is_number_integer() ? e.get<int>() : (e.is_string() ? CUtils::ParseInt(e.get<std::string>()) : 0);
+  for (int id : net::team::ReadBoxHeroes(list.AsText()))
     if (CUserData::Instance().userInfoData.heroList.Contains(id)) ids.push_back(id);
-  }
   if (!ids.empty()) LobbyHooks::Current().neighbours.GachaPopupUI().ShowGachaResult(ids);
   RefreshPlayerStatPanel();
 }
 
 void CLobbyUIManager::ShowOptionResult(const Value& list) {
   std::vector<int> ids;
-  for (const json& e : ArrayOf(list)) {
-    if (!e.is_string()) continue;
-    const std::string code = e.get<std::string>();
+  for (const std::string& code : net::team::ReadBoxTexts(list.AsText())) {
     // A code with nothing after its letter names no card.
     if (code.size() < 2) continue;
     const std::string idText = code.substr(1);
@@ -148,20 +133,11 @@ void CLobbyUIManager::ShowOptionResult(const Value& list) {
 }
 
 void CLobbyUIManager::ShowPieceResult(const Value& list, int type) {
-  const json items = ArrayOf(list);
-  if (!items.empty() && items[0].is_object()) {
-    const json& first = items[0];
-    const std::string key = first.value("key", std::string());
-    // A key with nothing after its letter names no piece: the entry is skipped.
-    const auto v = first.find("value");
-    const int value = v == first.end()         ? 0
-                      : v->is_number_integer() ? v->get<int>()
-                      : v->is_string()         ? CUtils::ParseInt(v->get<std::string>())
-                                               : 0;
-    if (key.size() >= 2)
-      LobbyHooks::Current().neighbours.GachaPopupUI().ShowJGachaResult(CUtils::ParseInt(key.substr(1)), value,
-                                                                       static_cast<lobby::JGachaType>(type));
-  }
+  // A key with nothing after its letter names no piece: the entry is skipped.
+  if (const auto piece = net::team::ReadBoxPiece(list.AsText()); piece && piece->key.size() >= 2)
+    LobbyHooks::Current().neighbours.GachaPopupUI().ShowJGachaResult(CUtils::ParseInt(piece->key.substr(1)),
+                                                                     piece->count,
+                                                                     static_cast<lobby::JGachaType>(type));
   RefreshPlayerStatPanel();
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "data/game/GameEnums.h"
+#include "gameui/thumbs/AwarGachaItem.h"
+#include "gameui/thumbs/PickupRewardCell.h"
 #include "lobby/neighbours/HeroCellOwner.h"
 #include "lobby/neighbours/LobbyNeighbours.h"
 #include "lobby/neighbours/MainScreenScreens.h"
@@ -27,9 +29,26 @@ struct LobbyHooks {
     std::shared_ptr<lobby::IQuestPopupUI> quest;
     std::shared_ptr<lobby::IGemShopUI> gemShop;
     std::shared_ptr<lobby::IShopUI> shop;
+    std::shared_ptr<lobby::ISuperChoiceShop> superChoice;
+    std::shared_ptr<lobby::ITeamPanel> teamPanel;
+    std::shared_ptr<lobby::IStageInfoPanel> stageInfo;
+    // The item card, and its stand-in.
+    std::shared_ptr<lobby::IItemDetailUI> itemDetail;
+    std::shared_ptr<lobby::RecordingItemDetailUI> itemDetailStandIn = std::make_shared<lobby::RecordingItemDetailUI>();
+    // The forum view the social screens put on the item card's forum page (the option card's
+    // forum id, the card as the view's owner). Unset: the page says the forum is empty.
+    std::function<void(engine::GameObject& forumPage, int forumId, engine::GameObject* card)> itemCardForum;
     std::shared_ptr<lobby::ICoinShopUI> coinShop;
     std::shared_ptr<lobby::ILeaderHeroPopupUI> leaderHero;
     std::shared_ptr<lobby::IGachaPopupUI> gacha;
+    lobby::BeginnerDrawLinks beginnerDraw;
+    // The reward cells of the result popup's defence-war page and the cells of the pickup
+    // board, which the defence war and the events screens build. Unset: the page and the
+    // board draw none.
+    gameui::AwarGachaItemMaker awarGachaItems;
+    gameui::PickupItemMaker pickupItems;
+    // The quest popup's guild tab. Unset: the tab shows nothing.
+    lobby::GuildMissionMaker guildMission;
     std::shared_ptr<lobby::IChatUI> chat;
     std::shared_ptr<lobby::IMentoUI> mento;
     std::shared_ptr<lobby::IEventPopups> events;
@@ -46,6 +65,10 @@ struct LobbyHooks {
     lobby::IQuestPopupUI& QuestPopupUI() const { return quest ? *quest : *standIn; }
     lobby::IGemShopUI& GemShopUI() const { return gemShop ? *gemShop : *standIn; }
     lobby::IShopUI& ShopUI() const { return shop ? *shop : *standIn; }
+    lobby::ISuperChoiceShop& SuperChoiceShop() const { return superChoice ? *superChoice : *standIn; }
+    lobby::ITeamPanel& TeamPanel() const { return teamPanel ? *teamPanel : *standIn; }
+    lobby::IStageInfoPanel& StageInfoPanel() const { return stageInfo ? *stageInfo : *standIn; }
+    lobby::IItemDetailUI& ItemDetailUI() const { return itemDetail ? *itemDetail : *itemDetailStandIn; }
     lobby::ICoinShopUI& CoinShopUI() const { return coinShop ? *coinShop : *standIn; }
     lobby::ILeaderHeroPopupUI& LeaderHeroPopupUI() const { return leaderHero ? *leaderHero : *standIn; }
     lobby::IGachaPopupUI& GachaPopupUI() const { return gacha ? *gacha : *standIn; }
@@ -95,6 +118,10 @@ struct LobbyHooks {
   std::string battleMode;
   // --battle replay: the lobby plays the replay of a sample PvP battle once.
   bool battleReplay = false;
+
+  // The hero quiz the shop's draws ask before they go (the modes install it): it continues with
+  // the method on the receiver once passed. Unset: every quiz passes at once.
+  std::function<void(engine::GameObject* receiver, const std::string& method, int type)> showQuiz;
 
   // The hunt event popup the main screen's hunt widget opens (asking the hunt information);
   // the rankings' setup installs it. Unset: the widget's tap is logged and opens nothing.

@@ -189,7 +189,7 @@ Routine PlayerStatPanel::CheckClientVersion() {
   auto answer = std::make_shared<std::optional<http::Response>>();
   Ref<CAssetBundleManager> assets(&CAssetBundleManager::Instance());
   const http::RequestId id = assets->http().Get(
-      CInitManager::ServerListAddress(ZLSettings::LoginServer(), CAssetBundleManager::UtcTicks()),
+      net::serverlist::ListAddress(ZLSettings::LoginServer(), CAssetBundleManager::UtcTicks()),
       [answer](const http::Response& r) { *answer = r; }, 10.0);
   // A header that goes away before the answer cancels the request.
   struct CancelOnExit {

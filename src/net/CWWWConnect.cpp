@@ -42,8 +42,10 @@ bool ReadResult(const json& answer, long long* out) {
   const auto it = answer.find("result");
   if (it == answer.end()) return false;
   if (it->is_number_integer()) {
-    *out = it->get<long long>();
-    return true;
+    // A result past the signed range is no result, never a wrapped one.
+    const auto n = net::answer::Whole(*it);
+    if (n) *out = *n;
+    return n.has_value();
   }
   if (it->is_string()) {
     const std::string& s = it->get_ref<const std::string&>();

@@ -19,14 +19,6 @@
 
 using nlohmann::json;
 
-namespace {
-
-// The server list's fields are read with the answers' one field reader.
-int IntOf(const json& o, const char* key, int fallback = 0) { return net::answer::IntOr(o, key, fallback); }
-std::string TextOf(const json& o, const char* key) { return net::answer::TextOr(o, key); }
-
-}  // namespace
-
 bool MemberHandler::SetAddress(std::string& field, const std::string& url) {
   if (!IsWebAddress(url)) {
     engine::log::Warning("member handler", "refused a server address that is not http or https");
@@ -37,14 +29,15 @@ bool MemberHandler::SetAddress(std::string& field, const std::string& url) {
 }
 
 void MemberHandler::SetServerList(const json& list, bool apple) {
-  m_categories.clear();
+  if (!list.is_object()) engine::log::Warning("member handler", "the server list is not an object");
+  SetServerList(net::serverlist::ReadWorlds(list, apple));
+}
+
+void MemberHandler::SetServerList(const net::serverlist::Worlds& worlds) {
+  m_categories = worlds.categories;
   m_servers.clear();
   m_strChatServer.clear();
-  if (!list.is_object()) {
-    engine::log::Warning("member handler", "the server list is not an object");
-    return;
-  }
-  const std::string chat = TextOf(list, apple ? "chatserver_i" : "chatserver");
+  const std::string& chat = worlds.chatServer;
   if (!chat.empty()) {
     if (IsWebAddress(chat)) {
       m_strChatServer = chat;
@@ -52,23 +45,7 @@ void MemberHandler::SetServerList(const json& list, bool apple) {
       engine::log::Warning("member handler", "chat server address refused (not http or https)");
     }
   }
-  if (const auto cats = list.find("category"); cats != list.end() && cats->is_array()) {
-    for (const json& c : *cats) {
-      if (!c.is_object() || !c.contains("key")) continue;
-      m_categories.push_back({IntOf(c, "key"), TextOf(c, "name"), IntOf(c, "begin"), IntOf(c, "end")});
-    }
-  }
-  const auto servers = list.find(apple ? "serverlist_i" : "serverlist");
-  if (servers == list.end() || !servers->is_array()) return;
-  for (const json& s : *servers) {
-    if (!s.is_object() || !s.contains("key")) continue;
-    ServerInfo info;
-    info.nKey = IntOf(s, "key");
-    info.strName = TextOf(s, "name");
-    info.strURL = TextOf(s, "url");
-    info.nStatus = IntOf(s, "status", -1);
-    info.strLanguage = TextOf(s, "language");
-    info.strCoupon = TextOf(s, "coupon");
+  for (ServerInfo info : worlds.servers) {
     if (!IsWebAddress(info.strURL)) {
       engine::log::Warning("member handler",
                            "world " + std::to_string(info.nKey) + " skipped: address not http or https");

@@ -10,6 +10,7 @@
 
 #include "core/base/CSingletonGameObj.h"
 #include "net/ServerInfo.h"
+#include "net/commands/ServerListCommands.h"
 
 class MemberHandler : public CSingletonGameObj<MemberHandler> {
   ENGINE_COMPONENT(MemberHandler, CSingletonGameObj<MemberHandler>)
@@ -36,10 +37,12 @@ class MemberHandler : public CSingletonGameObj<MemberHandler> {
   // The chosen world id (sent as "world" to the chat server).
   int mServerID = 0;
 
-  // Rebuilds the categories from "category" and the worlds from "serverlist" ("serverlist_i"
-  // when apple is true), keeping "chatserver" ("chatserver_i") as the chat address. Entries
-  // that are not objects, lack a key or carry an address that is not http or https are
-  // skipped (and logged); a missing part leaves its list empty. Never throws.
+  // Takes the worlds of the list net::serverlist reads: the categories, the worlds and the
+  // chat address. Worlds and a chat address that are not http or https are skipped (and
+  // logged). Never throws.
+  void SetServerList(const net::serverlist::Worlds& worlds);
+  // The same from a list document: "serverlist" and "chatserver" ("serverlist_i" and
+  // "chatserver_i" when apple is true); a missing part leaves its list empty.
   void SetServerList(const nlohmann::json& list, bool apple = false);
 
   const std::vector<ServerCategory>& categories() const { return m_categories; }

@@ -58,6 +58,16 @@ class QuickResultPopup : public IQuickResultPopup {
   Row row_;
 };
 
+// The stage information panel as the raid's entry-price page reaches it.
+struct StageInfoFace : lobby::IStageInfoPanel {
+  void RaidGameStart(engine::GameObject* panel, int priceType) override {
+    if (auto* stage = panel ? panel->GetComponent<StageInfoPanel>() : nullptr) stage->RaidGameStart(priceType);
+  }
+  void CheckGemUse(engine::GameObject* panel) override {
+    if (auto* stage = panel ? panel->GetComponent<StageInfoPanel>() : nullptr) stage->CheckGemUse();
+  }
+};
+
 // The memory story player as the memory result asks for it.
 class MemoryStory : public MemoryStoryPlayer {
  public:
@@ -73,6 +83,7 @@ void InstallStageRoad() {
   // The battles' story overlay is the story player.
   BattleHooks::Current().storyOverlay = []() -> IBattleOverlay* { return &StoryUI::Instance(); };
   StageHooks::Current().quickResult = std::make_shared<QuickResultPopup>();
+  LobbyHooks::Current().neighbours.stageInfo = std::make_shared<StageInfoFace>();
   auto& panels = LobbyHooks::Current().panels;
   panels[LobbyMenu::DUNGEON] = [](engine::GameObject& parent) { return DungeonPanel::Make(parent); };
   panels[LobbyMenu::NORMAL_STAGE] = [](engine::GameObject& parent) { return NormalStageListPanel::Make(parent); };

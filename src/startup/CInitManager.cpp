@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
+#include <tuple>
 
 #include "core/assets/CAssetBundleManager.h"
 #include "core/assets/CSoundManager.h"
@@ -30,11 +30,10 @@
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
 #include "net/MemberSceneHandler.h"
+#include "net/commands/ServerListCommands.h"
 #include "net/services/CGooglePlayServiceManager.h"
 #include "net/services/CSDKManager.h"
 #include "net/services/SystemOpener.h"
-
-using nlohmann::json;
 
 namespace {
 
@@ -47,14 +46,6 @@ constexpr const char* kExitText = "Do you want to exit Korrandel?";
 
 // The pause before the next try after `failures` failed ones: 1, 2, 4, ... seconds.
 float PauseAfter(int failures) { return CInitManager::kFirstPause * std::ldexp(1.0f, std::max(0, failures - 1)); }
-
-std::string TextMember(const json& j, const char* key) {
-  const auto it = j.find(key);
-  if (it == j.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number()) return it->dump();
-  return {};
-}
 
 // One GET awaited by a title routine. The answer is kept in state that the request owns too,
 // and a routine that ends before its answer (the title went away) cancels the request, so no
@@ -84,12 +75,6 @@ class Fetch {
 std::string ListAddress(const std::string& base, const char* list) {
   return base + list + "_" + CInitManager::kPlatformFolder +
          ".txt?pv=" + std::to_string(CAssetBundleManager::UtcTicks());
-}
-
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 }  // namespace
@@ -129,10 +114,6 @@ int CInitManager::CompareVersions(const std::string& a, const std::string& b) {
     if (x != y) return x < y ? -1 : 1;
   }
   return 0;
-}
-
-std::string CInitManager::ServerListAddress(const std::string& loginServer, std::int64_t ticks) {
-  return loginServer + "/serverlist_v2.json?pv=" + std::to_string(ticks);
 }
 
 std::string CInitManager::DownloadSizeText(float megabytes) {
@@ -223,22 +204,23 @@ void CInitManager::SetStatus(const std::string& text) {
 engine::Routine CInitManager::CheckServerVersion() {
   int failures = 0;
   while (true) {
-    const std::string url = ServerListAddress(ZLSettings::LoginServer(), CAssetBundleManager::UtcTicks());
+    const std::string url = net::serverlist::ListAddress(ZLSettings::LoginServer(), CAssetBundleManager::UtcTicks());
     engine::log::Trace("title", "server list");
     const Fetch fetch(url, kServerListTimeout);
     co_await engine::WaitUntil([&fetch] { return fetch.done(); });
     const engine::http::Response& answer = fetch.answer();
     std::string why;
-    json list;
+    std::optional<net::serverlist::ServerList> list;
     if (!answer.ok()) {
       why = answer.errorText.empty() ? std::string(engine::http::ErrorKindName(answer.error)) : answer.errorText;
+    } else if (auto read = net::serverlist::ReadList(answer.body)) {
+      list = std::move(*read);
     } else {
-      list = json::parse(Trimmed(answer.body), nullptr, false);
-      if (!list.is_object()) why = "the server list is not a JSON object";
+      why = "the server list is not a JSON object";
     }
-    if (why.empty()) {
+    if (list) {
       m_nRetryCount = 3;
-      CheckVersion(list);
+      CheckVersion(*list);
       co_return;
     }
     ++failures;
@@ -252,25 +234,20 @@ engine::Routine CInitManager::CheckServerVersion() {
   }
 }
 
-void CInitManager::CheckVersion(const json& list) {
+void CInitManager::CheckVersion(const net::serverlist::ServerList& list) {
   MemberHandler& member = MemberHandler::Instance();
   // The list comes from a server: addresses that are not http(s) are refused by the setters.
-  for (const auto& [key, set] :
-       {std::pair{"loginserver", &MemberHandler::SetLoginURL}, std::pair{"authserver", &MemberHandler::SetAuthURL},
-        std::pair{"patchserver", &MemberHandler::SetPatchURL},
-        std::pair{"updateserver", &MemberHandler::SetUpdateURL}}) {
-    const std::string url = TextMember(list, key);
-    if (!url.empty() && !(member.*set)(url)) engine::log::Warning(std::string("server list: bad address for ") + key);
+  for (const auto& [key, url, set] : {std::tuple{"loginserver", &list.loginServer, &MemberHandler::SetLoginURL},
+                                      std::tuple{"authserver", &list.authServer, &MemberHandler::SetAuthURL},
+                                      std::tuple{"patchserver", &list.patchServer, &MemberHandler::SetPatchURL},
+                                      std::tuple{"updateserver", &list.updateServer, &MemberHandler::SetUpdateURL}}) {
+    if (!url->empty() && !(member.*set)(*url)) engine::log::Warning(std::string("server list: bad address for ") + key);
   }
-  const auto close = list.find("server_close");
-  member.NEndType = close != list.end() && close->is_number_integer() ? close->get<int>() : -1;
-  std::string required;
-  if (const auto v = list.find("version"); v != list.end() && v->is_object()) {
-    CWWWConnect::Instance().m_strMarket = TextMember(*v, "m");
-    required = TextMember(*v, "r");
-  }
+  member.NEndType = list.endType;
+  const std::string& required = list.requiredVersion;
+  CWWWConnect::Instance().m_strMarket = list.market;
   if (member.NEndType == 1) m_isMainData = true;
-  member.SetServerList(list);
+  member.SetServerList(list.worlds);
 
   const std::string current = CUtils::GetCurrentVersion();
   engine::log::Trace("title", "version " + current + (required.empty() ? "" : ", required " + required));

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,9 @@ namespace engine {
 class SceneManager;
 }
 class MemberSceneHandler;
+namespace net::serverlist {
+struct ServerList;
+}
 
 class CInitManager : public engine::Component {
   ENGINE_COMPONENT(CInitManager, engine::Component)
@@ -69,8 +71,6 @@ class CInitManager : public engine::Component {
   // Compares dotted versions part by part as integers ("2.1.10" < "2.2.0"); a missing part
   // counts as 0 and a part that is not a number as 0. Negative, 0 or positive like strcmp.
   static int CompareVersions(const std::string& a, const std::string& b);
-  // The server-list address "{login}/serverlist_v2.json?pv={ticks}".
-  static std::string ServerListAddress(const std::string& loginServer, std::int64_t ticks);
   // The download alert's size: "N KB" under 0.1 MB (a sample bundle would read "0.0 MB"), else
   // "N.N MB"; the lists give sizes in megabytes.
   static std::string DownloadSizeText(float megabytes);
@@ -83,7 +83,7 @@ class CInitManager : public engine::Component {
  private:
   enum class Step { None, ServerList, PatchList, MainList, Bundle };
   engine::Routine CheckServerVersion();
-  void CheckVersion(const nlohmann::json& list);
+  void CheckVersion(const net::serverlist::ServerList& list);
   void PatchInit();
   void MainDataInit();
   engine::Routine DownloadAssetList(std::string strURL, bool isMainData);

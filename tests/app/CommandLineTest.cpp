@@ -108,16 +108,6 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessage) {
 
 namespace {
 
-TEST(CommandLineTest, LoginServerOfAServerListAddress) {
-  EXPECT_EQ(app::LoginServerOf("https://login.example.invalid/serverlist_v2.json"), "https://login.example.invalid");
-  EXPECT_EQ(app::LoginServerOf("https://login.example.invalid/"), "https://login.example.invalid");
-  EXPECT_EQ(app::LoginServerOf("http://127.0.0.1:4000"), "http://127.0.0.1:4000");
-}
-
-}  // namespace
-
-namespace {
-
 TEST(CommandLineTest, TheSandboxAccountAndTheLobbyRoute) {
   std::string error;
   auto cl = app::CommandLine::Parse({"--account", "1101", "--open", "OPTION"}, error);

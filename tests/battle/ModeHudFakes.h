@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
 #include "support/battle/ControllerFakes.h"
+#include "support/battle/ReadyDetailStandIn.h"
 
 namespace modehud_test {
 
@@ -62,6 +63,8 @@ struct ModeHudFixture {
     c = co->AddComponent<FakeModeController>();
     c->SetUIManager(&f.ui);
     c->SetUp();
+    // The duel HUDs' versus screens play the timing of the modes' own.
+    ReadyDetailStandIn::Install();
     engine::GameObject* o = engine::GameObject::Create("GameUIManager");
     o->SetTag("GameUIManager");
     hud = o->AddComponent<Hud>();

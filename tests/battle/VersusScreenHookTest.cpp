@@ -1,5 +1,5 @@
 // The versus screens' shared timing and the hook that makes a mode's screen on its ready panel:
-// a mode's screen when installed, the stand-in when empty or in the HUD routes' battles.
+// a mode's screen when installed (in the HUD routes' battles too), none when empty.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerSkyArena.h"
 #include "battle/hud/ModeHudStandIn.h"
+#include "data/game/CGameManager.h"
 #include "engine/objects/GameObject.h"
 
 namespace {
@@ -63,11 +64,18 @@ TEST(VersusScreen, StepsAfterOnePhysicsStepThenPointThreePointTwoAndFour) {
   EXPECT_FALSE(v->IsPlaying());
 }
 
-TEST(VersusScreen, TheHookMakesTheModesScreenAndTheStandInStaysWhenEmpty) {
+TEST(VersusScreen, TheHookMakesTheModesScreenAndWithoutOneTheBattleStartsOnceLoaded) {
   std::vector<BattleHooks::VersusMode> asked;
   {
     ModeHudFixture<CGameUIManagerArena> h(StageType::ARENA);
-    EXPECT_NE(dynamic_cast<ReadyDetailStandIn*>(h.hud->m_readyDetail), nullptr) << "no hook: the stand-in";
+    BattleHooks::Current().makeVersusScreen = nullptr;
+    auto* bare = GameObject::Create("BareHud")->AddComponent<CGameUIManagerArena>();
+    EXPECT_EQ(bare->m_readyDetail, nullptr) << "no hook: no versus screen";
+    EXPECT_EQ(bare->i_objReadyPanel->transform().Find("Versus"), nullptr);
+    h.Frames(1);
+    bare->gameObject().SendMessage("FinishLoadingScene");
+    EXPECT_FALSE(bare->i_objReadyPanel->activeSelf()) << "the panel hands over at once";
+    EXPECT_EQ(h.c->nReadyFinish, 1);
   }
   {
     ModeHudFixture<CGameUIManagerArena> h(StageType::ARENA);
@@ -82,17 +90,16 @@ TEST(VersusScreen, TheHookMakesTheModesScreenAndTheStandInStaysWhenEmpty) {
     auto* arena = o->AddComponent<CGameUIManagerArena>();
     auto* mine = dynamic_cast<RecordingVersus*>(arena->m_readyDetail);
     ASSERT_NE(mine, nullptr);
-    EXPECT_EQ(arena->i_objReadyPanel->transform().Find("Versus"), nullptr) << "the stand-in's VS label is left out";
     auto* sanc = GameObject::Create("SancHud")->AddComponent<CGameUIManagerSanc>();
-    EXPECT_NE(dynamic_cast<ReadyDetailStandIn*>(sanc->m_readyDetail), nullptr) << "a mode the maker has none for";
+    EXPECT_EQ(sanc->m_readyDetail, nullptr) << "a mode the maker has none for";
     auto* sky = GameObject::Create("SkyHud")->AddComponent<CGameUIManagerSkyArena>();
-    EXPECT_NE(dynamic_cast<ReadyDetailStandIn*>(sky->m_readyDetail), nullptr);
+    EXPECT_EQ(sky->m_readyDetail, nullptr);
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[0], BattleHooks::VersusMode::ARENA);
     EXPECT_EQ(asked[1], BattleHooks::VersusMode::SANC);
     EXPECT_EQ(asked[2], BattleHooks::VersusMode::SKY_ARENA);
 
-    // The mode's screen hands over to the battle like the stand-in.
+    // The mode's screen hands over to the battle when it finishes.
     h.Frames(1);
     arena->gameObject().SendMessage("FinishLoadingScene");
     h.Seconds(ReadyDetailBase::TotalSeconds() + 0.2f);
@@ -100,11 +107,19 @@ TEST(VersusScreen, TheHookMakesTheModesScreenAndTheStandInStaysWhenEmpty) {
   }
 }
 
-TEST(VersusScreen, TheHudRoutesBattlesKeepTheStandIn) {
+// The HUD routes' battles (a stand-in controller under the mode's HUD) show the mode's own
+// versus screen too.
+TEST(VersusScreen, TheHudRoutesBattlesShowTheModesScreen) {
   ModeHudFixture<CGameUIManagerArena> h(StageType::ARENA);
   int asked = 0;
+  // The screen reads the sides as it is made: the route's sample sides are there by then.
+  CGameManager::Instance().m_defenderInfoData = {};
+  std::string rival;
+  int rivalLevel = 0;
   BattleHooks::Current().makeVersusScreen = [&](BattleHooks::VersusMode, GameObject& panel) -> ReadyPanelDetail* {
     ++asked;
+    rival = CGameManager::Instance().m_defenderInfoData.strName;
+    rivalLevel = CGameManager::Instance().m_defenderInfoData.nLevel;
     return panel.AddComponent<RecordingVersus>();
   };
   // The HUD route's scene: a stand-in controller under the arena HUD.
@@ -115,8 +130,10 @@ TEST(VersusScreen, TheHudRoutesBattlesKeepTheStandIn) {
   ASSERT_NE(ui, nullptr);
   auto* hud = ui->GetComponent<CGameUIManagerArena>();
   ASSERT_NE(hud, nullptr);
-  EXPECT_NE(dynamic_cast<ReadyDetailStandIn*>(hud->m_readyDetail), nullptr);
-  EXPECT_EQ(asked, 0);
+  EXPECT_NE(dynamic_cast<RecordingVersus*>(hud->m_readyDetail), nullptr);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(rival, "Rival");
+  EXPECT_GT(rivalLevel, 0);
 }
 
 }  // namespace

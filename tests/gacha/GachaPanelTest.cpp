@@ -136,6 +136,19 @@ TEST_F(GachaPanelTest, EachGachaIdOpensItsPage) {
   EXPECT_TRUE(p.i_objSuperRareButtonB->activeSelf());
 }
 
+// The temple's page is the temple's own panel (its title, powder and list): the tile header and
+// the page title the other pages carry would lie over its list.
+TEST_F(GachaPanelTest, TheTemplePageShowsNoHeaderOverItsPanel) {
+  GachaPanel& p = Open();
+  Detail(p, 2);
+  EXPECT_FALSE(p.detailTitle()->transform().children().empty()) << "the premium page keeps its tile header";
+  EXPECT_FALSE(p.i_labelDetailTitle->text().empty());
+  Detail(p, 0);
+  EXPECT_TRUE(p.i_objTempleDetail->activeInHierarchy());
+  EXPECT_TRUE(p.detailTitle()->transform().children().empty());
+  EXPECT_EQ(p.i_labelDetailTitle->text(), "");
+}
+
 TEST_F(GachaPanelServerTest, Gacha400LoadsABoxAnd500ATicketEventBothOnTheBoxPage) {
   GachaPanel& p = Open();
   const struct {

@@ -24,8 +24,7 @@ class OptionBoxPage : public ResultPopupTest {
   gacha::GachaOpResultDetail& Box() { return Popup().optionBoxPage(); }
   bool BoxPageShows() { return Box().gameObject().activeInHierarchy(); }
   void ShowBox(const std::vector<std::string>& cards) {
-    Popup().ShowGachaResult({}, cards, false, static_cast<int>(cards.size()), receiverObject_, 0, false, false, true,
-                            false);
+    Popup().ShowGachaResult({.pieces = cards, .receiver = receiverObject_, .optionBox = true});
     ASSERT_TRUE(OpenBoxByTaps());
     ASSERT_GE(Until([&] { return BoxPageShows(); }), 0.0);
   }

@@ -13,15 +13,15 @@
 #include "engine/ui/Label.h"
 #include "gacha/GachaSetup.h"
 #include "gacha/results/OptionCardGachaResultDetail.h"
-#include "gacha/results/OptionCardShop.h"
-#include "inventory/optioncards/OptionCardResultPage.h"
+#include "lobby/neighbours/OptionCardResultPage.h"
+#include "lobby/neighbours/OptionCardShop.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace gachatest {
 namespace {
 
 // The shop menu as the page sees it: records the draws asked and counts the coin draws down.
-class FakeShop : public gacha::IOptionCardShop {
+class FakeShop : public lobby::IOptionCardShop {
  public:
   explicit FakeShop(int remain) : remain_(remain) {}
   void OnClickOptionCardNormal(engine::GameObject*) override { calls.push_back("normal"); }
@@ -46,7 +46,7 @@ class OptionCardPage : public ResultPopupTest {
       CGameManager::Instance().GameData().dicItemPriceData.Set(key, r);
     }
   }
-  ~OptionCardPage() override { gacha::SetOptionCardShop(nullptr); }
+  ~OptionCardPage() override { lobby::SetOptionCardShop(nullptr); }
 
   static void Card(int id) {
     auto card = std::make_shared<OptionInfo>();
@@ -156,7 +156,7 @@ TEST_F(OptionCardPage, TheRetryShowsItsPriceAndTheCoinDrawsThatRunOutEndInExit) 
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.type << " " << c.remain);
     auto shop = std::make_shared<FakeShop>(c.remain);
-    gacha::SetOptionCardShop(shop);
+    lobby::SetOptionCardShop(shop);
     DrawAndSet({12320, 22320}, c.type, receiverObject_);
     Cards().OnClickSkip();
     ASSERT_GE(Until([&] { return EndButtons(); }, 3.0), 0.0);
@@ -177,7 +177,7 @@ TEST_F(OptionCardPage, TheRetryShowsItsPriceAndTheCoinDrawsThatRunOutEndInExit) 
 
 TEST_F(OptionCardPage, RetryWaitsForItsButtonAndForTheShopsAnswer) {
   auto shop = std::make_shared<FakeShop>(5);
-  gacha::SetOptionCardShop(shop);
+  lobby::SetOptionCardShop(shop);
   DrawAndSet({42320}, 3, receiverObject_);
   Cards().OnClickSkip();
   ASSERT_GE(Until([&] { return RetryShows(); }, 3.0), 0.0);
@@ -216,7 +216,7 @@ TEST_F(OptionCardPage, TheCombineAndUpgradePageTurnsItsCardAndNextHandsThePopupB
   engine::GameObject* layer = engine::GameObject::Create("CardCombineUI");
   engine::GameObject* holder = &layerui::MakeCamera(layer, 4.0f)->gameObject();
   int unlocked = 0;
-  auto page = inventory::MakeOptionCardResultPage(*holder, [&] { ++unlocked; });
+  auto page = lobby::MakeOptionCardResultPage(*holder, [&] { ++unlocked; });
   ASSERT_NE(page, nullptr);
   for (bool upgrade : {false, true}) {
     SCOPED_TRACE(upgrade);
@@ -260,7 +260,7 @@ TEST_F(OptionCardNotices, CardsOfLevelTwentyAndUpAreToldByMode) {
   CUserData::Instance().userInfoData.strName = "Mira";
   gacha::InstallGacha();
   engine::GameObject* holder = engine::GameObject::Create("CardUpgradeUI");
-  auto page = inventory::MakeOptionCardResultPage(*holder, [] {});
+  auto page = lobby::MakeOptionCardResultPage(*holder, [] {});
   ASSERT_NE(page, nullptr);
   auto* detail = holder->GetComponentInChildren<gacha::OptionCardGachaResultDetail>(true);
   const struct {

@@ -53,7 +53,7 @@ TEST_F(PopupBoxShow, TheBoxIsDrawnAsItsSkinsPictureThatShakesOnEachTap) {
     const char* picture;
   } cases[] = {{true, "gacha_box_premium"}, {false, "gacha_box_normal"}};
   for (const auto& c : cases) {
-    Popup().ShowGachaResult(Heroes({10, 20}), {}, c.gold, 2, receiverObject_, 0, false, false, false, false);
+    Popup().ShowGachaResult({.heroes = Heroes({10, 20}), .goldGacha = c.gold, .receiver = receiverObject_});
     // The box shows as its picture; its figure, which would draw a hero's token, is not drawn.
     const auto seen = engine::ui::FindOnScreen("BoxArt");
     ASSERT_TRUE(seen.has_value()) << c.picture;

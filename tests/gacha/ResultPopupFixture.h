@@ -19,6 +19,7 @@
 #include "gacha/results/GachaTessar.h"
 #include "lobby/LobbyHooks.h"
 #include "support/HeadlessClient.h"
+#include "support/StandInCells.h"
 
 namespace gachatest {
 
@@ -48,6 +49,7 @@ class ResultPopupTest : public ::testing::Test {
   ResultPopupTest() : client_({.seed = 7, .silentClips = true}) {
     receiverObject_ = engine::GameObject::Create("GachaPanel");
     receiver_ = receiverObject_->AddComponent<Receiver>();
+    testsupport::InstallStandInCells();
   }
   ~ResultPopupTest() override {
     gacha::GachaResultDetail::SummonScreen() = nullptr;
@@ -85,8 +87,13 @@ class ResultPopupTest : public ::testing::Test {
   // A plain hero show (no special hero, no flags) with the receiver.
   void Show(const std::vector<HeroInfo>& heroes, const std::vector<std::string>& pieces = {}, int special = 0,
             bool superRare = false, bool infinity = false) {
-    Popup().ShowGachaResult(heroes, pieces, true, static_cast<int>(heroes.size()), receiverObject_, special, superRare,
-                            false, false, infinity);
+    Popup().ShowGachaResult({.heroes = heroes,
+                             .pieces = pieces,
+                             .goldGacha = true,
+                             .receiver = receiverObject_,
+                             .specialHeroId = special,
+                             .superRare = superRare,
+                             .infinity = infinity});
   }
   // Taps the box through the tap path until it opens; true when it did.
   bool OpenBoxByTaps() {

@@ -11,7 +11,7 @@
 #include "gacha/results/ItemBoxResultDetail.h"
 #include "gacha/results/JGachaResultDetail.h"
 #include "gacha/results/OptionCardGachaResultDetail.h"
-#include "inventory/items/ItemThumbScript.h"
+#include "heroes/thumbs/ItemThumbScript.h"
 
 namespace gachatest {
 namespace {

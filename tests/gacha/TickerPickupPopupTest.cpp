@@ -16,6 +16,7 @@
 #include "net/CWWWConnect.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
+#include "support/StandInCells.h"
 #include "support/sandbox/SandboxWorld.h"
 
 namespace {
@@ -41,6 +42,7 @@ class TickerPickupPopup : public ::testing::Test {
                                       "PICKUP_EVENT_DETAIL,Prizes\n"
                                       "HOUR2,h\n");
     engine::ui::Localization::SetLocale("en");
+    testsupport::InstallStandInCells();
     OpenEvent();
     CUserData::Instance().userInfoData.itemList.Set("P33", 120);
   }
@@ -176,8 +178,8 @@ TEST_F(TickerPickupPopup, TheBoardIsDrawnOnARefreshOnly) {
   Answer(Board(3, Steps({10}), picks));
   const auto& cells = Popup().gachaObjects();
   ASSERT_EQ(cells.size(), 9u);
-  auto* covered = dynamic_cast<gacha::StandInPickupItem*>(cells[0].get());
-  auto* open = dynamic_cast<gacha::StandInPickupItem*>(cells[1].get());
+  auto* covered = dynamic_cast<testsupport::StandInPickupItem*>(cells[0].get());
+  auto* open = dynamic_cast<testsupport::StandInPickupItem*>(cells[1].get());
   ASSERT_TRUE(covered && open);
   EXPECT_TRUE(covered->isCovered());
   EXPECT_EQ(covered->index(), 100);
@@ -256,7 +258,7 @@ TEST_F(TickerPickupPopup, TheSandboxServesTheBoardOfTheRunningEvent) {
       client_.engine(), [&] { return Popup().isTouch(); }, 10.0));
   EXPECT_FLOAT_EQ(Popup().totalSlider->value(), 0.5f);
   EXPECT_EQ(Popup().totalInfoLabel->text(), "Total picks: 30");
-  auto* open = dynamic_cast<gacha::StandInPickupItem*>(Popup().gachaObjects()[1].get());
+  auto* open = dynamic_cast<testsupport::StandInPickupItem*>(Popup().gachaObjects()[1].get());
   ASSERT_TRUE(open);
   EXPECT_EQ(open->reward(), "P44_1");
   bool asked = false;

@@ -12,12 +12,21 @@
 #include "guild/war/GuildWarInfoPanel.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyFixture.h"
+#include "shop/gem/GemShopSetup.h"
+#include "shop/popup/ShopPopupSetup.h"
 
 namespace guildtest {
 
 class GuildLobbyTest : public lobbytest::LobbyTest {
  protected:
-  GuildLobbyTest() : LobbyTest(true, [] { guild::InstallGuild(); }) {}
+  // The guild's shop and VIP buttons open the item shop and the gem shop through their lobby
+  // faces.
+  GuildLobbyTest()
+      : LobbyTest(true, [] {
+          guild::InstallGuild();
+          shop::InstallShopPopup();
+          shop::InstallGemShopFace();
+        }) {}
 
   // Runs until the world server has had `path` once more than `before`, then a little longer.
   void Await(const std::string& path, std::size_t before) {

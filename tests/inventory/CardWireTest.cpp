@@ -25,8 +25,8 @@
 #include "inventory/optioncards/CardUpgradeUI.h"
 #include "inventory/optioncards/CombineSetup.h"
 #include "inventory/optioncards/OptionCardInfoScript.h"
-#include "inventory/optioncards/OptionCardResultPage.h"
 #include "inventory/optioncards/SlotsSetup.h"
+#include "lobby/neighbours/OptionCardResultPage.h"
 #include "support/SampleTexts.h"
 #include "teams/TeamFixture.h"
 
@@ -49,7 +49,7 @@ using engine::GameObject;
 using heroes::HeroDetailUI;
 using inventory::CardUpgradeUI;
 
-struct RecordingPage : inventory::IOptionCardResultPage {
+struct RecordingPage : lobby::IOptionCardResultPage {
   std::vector<int>* shown = nullptr;
   std::function<void()> next;
   bool isShown = false;
@@ -73,7 +73,7 @@ class CardWireTest : public teamtest::TeamTest {
         }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     CSoundManager::Instance().LoadSound();
-    inventory::SetOptionCardResultPageFactory([this](GameObject&, std::function<void()> onNext) {
+    lobby::SetOptionCardResultPageFactory([this](GameObject&, std::function<void()> onNext) {
       auto page = std::make_unique<RecordingPage>();
       page->shown = &shown_;
       page->next = std::move(onNext);
@@ -102,7 +102,7 @@ class CardWireTest : public teamtest::TeamTest {
   }
   ~CardWireTest() override {
     if (CardUpgradeUI::HasInstance()) CardUpgradeUI::Instance().Hide();
-    inventory::SetOptionCardResultPageFactory(nullptr);
+    lobby::SetOptionCardResultPageFactory(nullptr);
     HeroDetailUI::Reset();
     HeroDetailUI::Panels() = {};
     heroes::OptionCardScreens::Current() = {};

@@ -24,8 +24,8 @@
 #include "inventory/optioncards/CardCombineUI.h"
 #include "inventory/optioncards/CardUpgradeUI.h"
 #include "inventory/optioncards/CombineSetup.h"
-#include "inventory/optioncards/OptionCardResultPage.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/neighbours/OptionCardResultPage.h"
 #include "net/CWWWConnect.h"
 #include "support/HeadlessClient.h"
 #include "support/SampleTexts.h"
@@ -61,7 +61,7 @@ bool Shown(const std::string& text) {
 }
 
 // A page that records what it was asked to show; Next is the popup's unlock.
-struct FakePage : inventory::IOptionCardResultPage {
+struct FakePage : lobby::IOptionCardResultPage {
   std::vector<int>* shown;
   std::function<void()> next;
   bool isShown = false;
@@ -89,7 +89,7 @@ class CombineTest : public ::testing::Test {
     }
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     CSoundManager::Instance().LoadSound();
-    inventory::SetOptionCardResultPageFactory([this](engine::GameObject&, std::function<void()> onNext) {
+    lobby::SetOptionCardResultPageFactory([this](engine::GameObject&, std::function<void()> onNext) {
       auto page = std::make_unique<FakePage>();
       page->shown = &shownCards_;
       page->next = std::move(onNext);
@@ -110,7 +110,7 @@ class CombineTest : public ::testing::Test {
     for (auto [id, n] : {std::pair{10107, 2}, {20107, 1}, {30107, 1}, {40107, 1}, {10108, 1}}) u.optionList.Set(id, n);
   }
   ~CombineTest() override {
-    inventory::SetOptionCardResultPageFactory(nullptr);
+    lobby::SetOptionCardResultPageFactory(nullptr);
     engine::WallClock::Reset();
   }
 

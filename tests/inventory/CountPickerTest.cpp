@@ -20,7 +20,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
-#include "inventory/items/ItemSellDetail.h"
+#include "gameui/widgets/ItemSellDetail.h"
 #include "support/HeadlessClient.h"
 
 namespace {

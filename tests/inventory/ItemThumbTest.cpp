@@ -17,8 +17,8 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UICamera.h"
+#include "heroes/thumbs/ItemThumbScript.h"
 #include "inventory/items/ItemButtonScript.h"
-#include "inventory/items/ItemThumbScript.h"
 #include "lobby/LobbyHooks.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
@@ -29,7 +29,7 @@ namespace inventorytest {
 namespace {
 
 using engine::GameObject;
-using inventory::ItemThumbScript;
+using heroes::ItemThumbScript;
 
 class ItemThumbTest : public ::testing::Test {
  protected:
@@ -46,9 +46,9 @@ class ItemThumbTest : public ::testing::Test {
     row->nProperty = Properties::W;
     Tables().dicHeroDesc.Set(230, row);
     camera = GameObject::Create("UI")->AddComponent<engine::ui::UICamera>();
-    thumb = ItemThumbScript::Make(camera->gameObject());
+    thumb = heroes::ItemThumbScript::Make(camera->gameObject());
   }
-  void TearDown() override { ItemThumbScript::ShowWeaponDetail() = nullptr; }
+  void TearDown() override { heroes::ItemThumbScript::ShowWeaponDetail() = nullptr; }
   static CGameData& Tables() { return CGameManager::Instance().GameData(); }
   static bool On(const engine::ui::Sprite* s) { return s && s->gameObject().activeInHierarchy(); }
   std::vector<std::string> HeroStars() const {
@@ -69,7 +69,7 @@ class ItemThumbTest : public ::testing::Test {
 
   testsupport::HeadlessClient client;
   engine::ui::UICamera* camera = nullptr;
-  ItemThumbScript* thumb = nullptr;
+  heroes::ItemThumbScript* thumb = nullptr;
 };
 
 TEST_F(ItemThumbTest, EachCodeDrawsItsPictureAndCount) {
@@ -209,7 +209,7 @@ TEST_F(ItemThumbTest, ATapOpensTheWeaponOrTheItemItDrew) {
   CUserData::Instance().userInfoData.weaponList.Set(345, owned);
   std::vector<int> opened;
   std::function<void()> hide;
-  ItemThumbScript::ShowWeaponDetail() = [&](const UniqueWeapon& w, std::function<void()> onHide) {
+  heroes::ItemThumbScript::ShowWeaponDetail() = [&](const UniqueWeapon& w, std::function<void()> onHide) {
     opened.push_back(w.nId);
     hide = std::move(onHide);
   };

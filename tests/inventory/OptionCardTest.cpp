@@ -14,8 +14,8 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UICamera.h"
+#include "gameui/thumbs/OptionThumbScript.h"
 #include "inventory/optioncards/OptionCardButton.h"
-#include "inventory/optioncards/OptionThumbScript.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
@@ -38,7 +38,7 @@ class OptionCardTest : public ::testing::Test {
     camera = GameObject::Create("UI")->AddComponent<engine::ui::UICamera>();
   }
   static CGameData& Tables() { return CGameManager::Instance().GameData(); }
-  std::vector<std::string> Stars(const inventory::OptionThumbScript& t) const {
+  std::vector<std::string> Stars(const gameui::OptionThumbScript& t) const {
     std::vector<std::string> out;
     for (auto* s : t.i_spriteOptionRarity) out.push_back(s->gameObject().activeSelf() ? s->spriteName() : "-");
     return out;
@@ -78,7 +78,7 @@ TEST_F(OptionCardTest, TheThumbnailDrawsCoverIconStarsAndLevel) {
       {39112, "opcard_cover_blue01", "opcard_391", {g, g, g, g, "-", "-"}, lv + ".12"},
       {49220, "opcard_cover_prizm01", "opcard_492", {g, g, g, g, g, g}, lv + ".20"},
   };
-  auto* thumb = inventory::OptionThumbScript::Make(camera->gameObject());
+  auto* thumb = gameui::OptionThumbScript::Make(camera->gameObject());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     thumb->SetOption(c.id);
@@ -101,7 +101,7 @@ TEST_F(OptionCardTest, TheThumbnailDrawsCoverIconStarsAndLevel) {
 
 TEST_F(OptionCardTest, ATapOnTheCardCellFlipsItsSelection) {
   GameObject* cell = GameObject::Create("OptionCell", &camera->gameObject());
-  auto* card = inventory::OptionThumbScript::Make(*cell);
+  auto* card = gameui::OptionThumbScript::Make(*cell);
   card->SetOption(12323);
   auto* button = inventory::OptionCardButton::Attach(*cell, card->i_spriteOptionBG->gameObject(), 120, 160);
   EXPECT_FALSE(button->IsSelected());

@@ -14,11 +14,11 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
+#include "heroes/slots/TeamWeaponButton.h"
 #include "inventory/sell/HeroSellButtonScript.h"
 #include "inventory/sell/SellSetup.h"
 #include "inventory/sell/TeamSellMode.h"
 #include "teams/TeamFixture.h"
-#include "teams/team/TeamWeaponButton.h"
 #include "teams/team/TeamWeaponDetail.h"
 
 namespace {

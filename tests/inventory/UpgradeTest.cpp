@@ -14,7 +14,7 @@
 #include "data/player/CUserData.h"
 #include "engine/ui/Finder.h"
 #include "inventory/optioncards/CardUpgradeUI.h"
-#include "inventory/optioncards/OptionCardResultPage.h"
+#include "lobby/neighbours/OptionCardResultPage.h"
 #include "support/HeadlessClient.h"
 #include "support/SampleTexts.h"
 #include "support/sandbox/SandboxWorld.h"
@@ -45,7 +45,7 @@ OrderedMap<int, int> Map(const std::vector<std::pair<int, int>>& cards) {
   return m;
 }
 
-struct RecordingPage : inventory::IOptionCardResultPage {
+struct RecordingPage : lobby::IOptionCardResultPage {
   std::vector<int>* shown;
   std::function<void()> next;
   bool isShown = false;
@@ -69,7 +69,7 @@ class UpgradeTest : public ::testing::Test {
     }
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     CSoundManager::Instance().LoadSound();
-    inventory::SetOptionCardResultPageFactory([this](engine::GameObject&, std::function<void()> onNext) {
+    lobby::SetOptionCardResultPageFactory([this](engine::GameObject&, std::function<void()> onNext) {
       auto page = std::make_unique<RecordingPage>();
       page->shown = &shown_;
       page->next = std::move(onNext);
@@ -90,7 +90,7 @@ class UpgradeTest : public ::testing::Test {
     for (auto [id, n] : {std::pair{12320, 3}, {12323, 1}, {12319, 1}, {12326, 1}, {19025, 1}, {20120, 2}})
       u.optionList.Set(id, n);
   }
-  ~UpgradeTest() override { inventory::SetOptionCardResultPageFactory(nullptr); }
+  ~UpgradeTest() override { lobby::SetOptionCardResultPageFactory(nullptr); }
 
   void Frames(int n) {
     if (world_)

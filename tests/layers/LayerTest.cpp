@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "LayerCheck.h"
 
@@ -31,6 +33,36 @@ TEST(LayerCheck, PlantedBadIncludeIsNamedWithFileAndLine) {
                 "src/low/Low.h:8: low includes \"high/High.h\" of high, which low does not link",
                 "src/low/Low.h:19: low includes <high/High.h> of high, which low does not link",
                 "src/stray/Stray.h:1: belongs to no library or program of the build",
+            }));
+}
+
+// The wings (the screen libraries above teams) stand side by side. The build's own table, moved
+// onto a planted tree laid out as src/ (wing-fixture/, headers only), names every include of
+// another wing's header and lets each wing's includes of the floors it builds on pass.
+TEST(LayerCheck, AWingIncludingAnotherWingIsNamedByTheBuildsOwnTable) {
+  std::ifstream in(TESSAR_LAYER_TABLE);
+  ASSERT_TRUE(in) << "no layer table at " << TESSAR_LAYER_TABLE << " (run cmake again)";
+  std::stringstream read;
+  read << in.rdbuf();
+  std::string text = read.str();
+  const fs::path fixture = fs::path(TESSAR_LAYER_FIXTURE_DIR).parent_path() / "wing-fixture";
+  const std::string from = fs::path(TESSAR_LAYER_SOURCE_DIR).lexically_normal().string() + "/";
+  const std::string to = fixture.lexically_normal().string() + "/";
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  std::vector<std::string> errors;
+  const LayerTable table = LayerTable::Parse(text, fs::path(TESSAR_LAYER_TABLE).parent_path(), &errors);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(Lines(CheckIncludes(table, {fixture / "src"}, fixture)),
+            (std::vector<std::string>{
+                "src/events/board/Planted.h:5: events includes <shop/popup/ShopUI.h> of shop, which events does "
+                "not link",
+                "src/modes/arena/Planted.h:4: modes includes \"guild/raid/RaidInfoPanel.h\" of guild, which modes "
+                "does not link",
+                "src/shop/popup/Planted.h:6: shop includes \"gacha/results/GachaPopupUI.h\" of gacha, which shop "
+                "does not link",
+                "src/social/chat/Planted.h:5: social includes \"inventory/items/ItemDetailUI.h\" of inventory, "
+                "which social does not link",
             }));
 }
 
@@ -97,6 +129,14 @@ TEST_F(RealTree, TableFollowsTheBuildsLinks) {
            {"sandbox", "data", false},
            {"tessar_pack", "engine_net", true},
            {"tessar_pack", "data", false},
+           // The wings build on the floors below them, never on each other.
+           {"events", "heroes", true},
+           {"modes", "stage", true},
+           {"inventory", "teams", true},
+           {"events", "shop", false},
+           {"shop", "gacha", false},
+           {"gacha", "inventory", false},
+           {"guild", "modes", false},
        }) {
     EXPECT_EQ(table.Links(c.from, c.to), c.links) << c.from << " -> " << c.to;
   }

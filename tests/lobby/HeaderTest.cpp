@@ -1,6 +1,5 @@
 // The player header (stamina text, purse flashes, marks, tab markers, the reset notice), the
 // lobby's alarm answer, the bottom menu buttons and the lobby camera drag.
-#include <nlohmann/json.hpp>
 
 #include "LobbyFixture.h"
 #include "core/ui/ErrorPopupUI.h"
@@ -176,10 +175,10 @@ TEST_F(LobbyTest, AHeroPieceResultShowsOnlyTheFirstEntryAndSkipsACodeWithoutAnId
   CLobbyUIManager& m = Enter();
   auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
   calls.clear();
-  m.ShowJGachaResult(
-      engine::Value::FromJson(nlohmann::json::parse(R"([{"key":"J1203","value":4},{"key":"J77","value":1}])")));
-  m.ShowRGachaResult(engine::Value::FromJson(nlohmann::json::parse(R"([{"key":"J","value":4}])")));
-  m.ShowOptionResult(engine::Value::FromJson(nlohmann::json::parse(R"(["O501","O","O"])")));
+  // The box result popup hands on the box answer's list as it came.
+  m.ShowJGachaResult(engine::Value(std::string(R"([{"key":"J1203","value":4},{"key":"J77","value":1}])")));
+  m.ShowRGachaResult(engine::Value(std::string(R"([{"key":"J","value":4}])")));
+  m.ShowOptionResult(engine::Value(std::string(R"(["O501","O","O"])")));
   EXPECT_EQ(calls, (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 1203 4 0",
                                              "GachaPopupUI.ShowOptionCardGachaResult 501"}));
 }

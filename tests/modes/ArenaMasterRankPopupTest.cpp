@@ -6,10 +6,10 @@
 #include "core/ui/UIReuseableGrid.h"
 #include "engine/ui/Finder.h"
 #include "heroes/card/HeroThumbScript.h"
+#include "heroes/slots/TeamHeroButton.h"
 #include "lobby/LobbyHooks.h"
 #include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaTeamUI.h"
-#include "teams/team/TeamHeroButton.h"
 
 namespace modestest {
 namespace {

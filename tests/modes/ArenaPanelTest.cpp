@@ -23,6 +23,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UICamera.h"
+#include "gameui/thumbs/ArenaRewardItem.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
@@ -36,7 +37,6 @@
 #include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaPopupUI.h"
 #include "modes/popups/ArenaRewardDetail.h"
-#include "modes/popups/ArenaRewardItem.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "support/SampleTexts.h"
 
@@ -555,7 +555,7 @@ TEST_F(ArenaPanelTest, RewardsOpensTheRewardPageOfTheLeague) {
     const auto board = engine::ui::FindOnScreen("Board");
     ASSERT_TRUE(board.has_value());
     for (const engine::ui::Sighting& w : engine::ui::VisibleWidgets()) {
-      if (!w.widget->gameObject().GetComponentInParent<modes::ArenaRewardItem>()) continue;
+      if (!w.widget->gameObject().GetComponentInParent<gameui::ArenaRewardItem>()) continue;
       EXPECT_GE(w.visible.x, board->visible.x) << w.widget->gameObject().name();
       EXPECT_LE(w.visible.x + w.visible.w, board->visible.x + board->visible.w) << w.widget->gameObject().name();
     }

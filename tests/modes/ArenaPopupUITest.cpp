@@ -4,9 +4,9 @@
 
 #include "battle/hud/results/ArenaResultPopup.h"
 #include "engine/ui/Finder.h"
+#include "gameui/thumbs/ArenaRewardItem.h"
 #include "modes/popups/ArenaPopupUI.h"
 #include "modes/popups/ArenaRewardDetail.h"
-#include "modes/popups/ArenaRewardItem.h"
 
 namespace modestest {
 namespace {

@@ -4,20 +4,20 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "modes/popups/ArenaRewardItem.h"
+#include "gameui/thumbs/ArenaRewardItem.h"
 
 namespace modestest {
 namespace {
 
-using modes::ArenaRewardItem;
+using gameui::ArenaRewardItem;
 
 class ArenaRewardItemTest : public ArenaPopupsTest {
  protected:
-  ArenaRewardItem& Cell() {
-    if (!cell_) cell_ = ArenaRewardItem::Make(*engine::GameObject::Create("Holder"), "Cell", {0, 0, 0});
+  gameui::ArenaRewardItem& Cell() {
+    if (!cell_) cell_ = gameui::ArenaRewardItem::Make(*engine::GameObject::Create("Holder"), "Cell", {0, 0, 0});
     return *cell_;
   }
-  ArenaRewardItem* cell_ = nullptr;
+  gameui::ArenaRewardItem* cell_ = nullptr;
 };
 
 TEST_F(ArenaRewardItemTest, EachKindDrawsItsIconCountAndName) {

@@ -100,6 +100,99 @@ TEST(SandboxHttpLimits, SilentConnectionsHoldNoWorker) {
   server.Stop();
 }
 
+// Slow clients, each with part of a request sent (in its request line, its headers or its body,
+// of either framing), hold no worker: with ten times the pool's workers of them open and a time
+// bound far longer than the client waits, a normal request is answered; a slow request that
+// ends is answered in full, and a client that waits for "100 Continue" is told to go on, once.
+// Then the same against the sandbox itself with more slow clients than its pool has workers.
+TEST(SandboxHttpLimits, SlowClientsHoldNoWorker) {
+  sandbox::GuardedHttpServer http{
+      sandbox::GuardedHttpServer::Limits{.requestSeconds = 60, .minWorkers = 2, .maxWorkers = 4}};
+  http.set_keep_alive_timeout(60);
+  http.set_read_timeout(60, 0);
+  http.Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+  http.Post("/echo",
+            [](const httplib::Request& req, httplib::Response& res) { res.set_content(req.body, "text/plain"); });
+  const int port = http.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  http.WidenListenQueue();
+  std::thread listening([&] { http.listen_after_bind(); });
+  while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+  const std::string halves[] = {
+      "GET /ping HT",
+      "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le",
+      "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10\r\n\r\nhello",
+      "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n",
+  };
+  std::vector<int> slow;
+  for (int i = 0; i < 40; ++i) {
+    const int fd = ConnectLoopback(port, 10000);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendAll(fd, halves[i % 4]));
+    slow.push_back(fd);
+  }
+  // Bounded by the client's wait, far below the slow requests' time bound.
+  for (int i = 0; i < 3; ++i) {
+    LoopbackClient client("http://127.0.0.1:" + std::to_string(port), 5);
+    EXPECT_EQ(client.GetStatus("/ping"), 200) << "request " << i;
+  }
+  // Slow requests that end are answered in full: a body of a known length, and a chunked one.
+  // What arrives until `text` is in it (the connection stays open) or the receive time-out passes.
+  const auto receiveUntil = [](int fd, const std::string& text) {
+    std::string out;
+    char buf[4096];
+    while (out.find(text) == std::string::npos) {
+      const ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+  };
+  ASSERT_TRUE(SendAll(slow[2], "world"));
+  std::string answer = receiveUntil(slow[2], "helloworld");
+  EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+  EXPECT_NE(answer.find("helloworld"), std::string::npos) << answer;
+  ASSERT_TRUE(SendAll(slow[3], "6\r\n world\r\n0\r\n\r\n"));
+  answer = receiveUntil(slow[3], "hello world");
+  EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+  EXPECT_NE(answer.find("hello world"), std::string::npos) << answer;
+  for (const int fd : slow) ::close(fd);
+
+  // A client that waits for leave to send its body gets it once, then its answer.
+  const int asking = ConnectLoopback(port, 10000);
+  ASSERT_GE(asking, 0);
+  ASSERT_TRUE(SendAll(asking,
+                      "POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+                      "Content-Length: 4\r\nConnection: close\r\n\r\n"));
+  std::string go(25, '\0');
+  ASSERT_EQ(::recv(asking, go.data(), go.size(), MSG_WAITALL), 25);
+  EXPECT_EQ(go, "HTTP/1.1 100 Continue\r\n\r\n");
+  ASSERT_TRUE(SendAll(asking, "body"));
+  answer = ReceiveAll(asking);
+  ::close(asking);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
+  EXPECT_EQ(answer.find("100 Continue"), std::string::npos) << answer;
+  EXPECT_NE(answer.find("body"), std::string::npos) << answer;
+  http.stop();
+  listening.join();
+
+  sandbox::Server server;
+  const int sandboxPort = server.Start(0);
+  ASSERT_GT(sandboxPort, 0) << server.error();
+  std::vector<int> held;
+  for (int i = 0; i < 300; ++i) {
+    const int fd = ConnectLoopback(sandboxPort);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(SendAll(fd, halves[i % 4]));
+    held.push_back(fd);
+  }
+  // Its slow requests' time bound is 5 s; the client waits less.
+  EXPECT_EQ(LoopbackClient(server.BaseAddress(), 3).GetStatus("/serverlist_v2.json"), 200);
+  for (const int fd : held) ::close(fd);
+  server.Stop();
+}
+
 TEST(SandboxHttpLimits, HalfSentRequestsHoldUpNobodyAndEndOnTime) {
   sandbox::Server server;
   const int port = server.Start(0);
@@ -113,25 +206,18 @@ TEST(SandboxHttpLimits, HalfSentRequestsHoldUpNobodyAndEndOnTime) {
       std::string(kChunkedWorld) + "20\r\nparams",
   };
   std::vector<int> held;
-  auto c0 = std::chrono::steady_clock::now();
   for (int i = 0; i < 64; ++i) {
-    if (i % 8 == 0)
-      std::fprintf(stderr, "conn %d %f\n", i,
-                   std::chrono::duration<double>(std::chrono::steady_clock::now() - c0).count());
     const int fd = ConnectLoopback(port);
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(SendAll(fd, halves[i % 4]));
     held.push_back(fd);
   }
-  auto t0 = std::chrono::steady_clock::now();
-  auto el = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
   // Everyone else is answered meanwhile, each within a time-out shorter than the read time-out.
   for (int i = 0; i < 5; ++i) {
     LoopbackClient client(server.BaseAddress(), 2);
     EXPECT_EQ(client.GetStatus("/serverlist_v2.json"), 200) << "request " << i;
   }
 
-  std::fprintf(stderr, "answered %f\n", el());
   // A request trickled a byte at a time, each well within the read time-out, still ends at
   // the request's time bound: the server closes it. Bounded: twelve seconds of trickling.
   const int trickle = ConnectLoopback(port, 300);
@@ -149,13 +235,10 @@ TEST(SandboxHttpLimits, HalfSentRequestsHoldUpNobodyAndEndOnTime) {
     if (!closed && !SendAll(trickle, "a")) closed = true;
   }
   ::close(trickle);
-  std::fprintf(stderr, "trickle done %f\n", el());
   EXPECT_TRUE(closed);
   for (const int fd : held) ::close(fd);
   EXPECT_EQ(LoopbackClient(server.BaseAddress(), 2).GetStatus("/serverlist_v2.json"), 200);
-  std::fprintf(stderr, "last %f\n", el());
   server.Stop();
-  std::fprintf(stderr, "stopped %f\n", el());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Play raises the missions: an accepted stage clear counts one for the daily stage mission and
 // for the tiers of its sub series, answers the mission marks' counts with it, and stops at a
-// claimed mission; a refused clear counts nothing.
+// claimed mission; a refused clear counts nothing. The daily missions begin again when the
+// server day turns.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -30,12 +32,17 @@ class MissionProgress : public ::testing::Test {
     return client_->World(command, query + LoopbackClient::Account(1001, "sandbox-token-1001"));
   }
   // The listed progress of a mission, -1 when the list does not show it.
-  std::int64_t Count(const char* kind, std::int64_t id) {
+  std::int64_t Count(const char* kind, std::int64_t id) { return Listed(kind, id, "MISSION_COUNT"); }
+  // Its listed status: 1 under way, 2 claimable, 3 claimed.
+  std::int64_t Status(const char* kind, std::int64_t id) { return Listed(kind, id, "MISSION_STATUS"); }
+  std::int64_t Listed(const char* kind, std::int64_t id, const char* key) {
     const json list = Send("mission.list.php", std::string("mission_description=") + kind);
     for (const json& r : list["mission_list"])
-      if (r.value("MISSION_ID", std::int64_t{0}) == id) return r.value("MISSION_COUNT", std::int64_t{-1});
+      if (r.value("MISSION_ID", std::int64_t{0}) == id) return r.value(key, std::int64_t{-1});
     return -1;
   }
+  // Puts the server's clock at a Unix time.
+  void At(std::int64_t unixSeconds) { server_->SetClockOffset(unixSeconds - std::time(nullptr)); }
 
   std::unique_ptr<sandbox::Server> server_;
   std::unique_ptr<LoopbackClient> client_;
@@ -64,6 +71,37 @@ TEST_F(MissionProgress, AnAcceptedClearRaisesItsMissionsUntilTheyAreClaimed) {
   ASSERT_EQ(a["result"], 1) << a.dump();
   ASSERT_EQ(Send("stage.clear.php", kClear)["result"], 1);
   EXPECT_EQ(Count("daily", 2), 5);
+}
+
+// The server day turns at midnight UTC+9 (15:00 UTC): the daily missions' progress and claims
+// begin again then, not at midnight UTC, and the sub missions keep theirs; the lobby's alarm
+// shows the new day's counts.
+TEST_F(MissionProgress, DailyMissionsBeginAgainWhenTheServerDayTurns) {
+  constexpr std::int64_t kBeforeUtcMidnight = 1798675080;  // 2026-12-30 23:58 UTC, 08:58 UTC+9
+  At(kBeforeUtcMidnight);
+  while (Count("daily", 2) < 5) ASSERT_EQ(Send("stage.clear.php", kClear)["result"], 1);
+  ASSERT_EQ(Send("mission.set.daily.status.php", "mission_id=2&mission_type=102")["result"], 1);
+  const std::int64_t tier = Count("sub", 201);
+  ASSERT_GT(tier, 0);
+  const json claimedAlarm = Send("profile.check.alarm.php", "");
+  ASSERT_GE(claimedAlarm["daily_mission"][0].get<int>(), 1) << claimedAlarm.dump();
+
+  At(kBeforeUtcMidnight + 4 * 60);  // 00:02 UTC: a new UTC day, the same server day
+  EXPECT_EQ(Status("daily", 2), 3);
+  EXPECT_EQ(Count("daily", 2), 5);
+  EXPECT_EQ(Send("mission.set.daily.status.php", "mission_id=2&mission_type=102")["reason"],
+            "SERVERERROR_MISSION_ALREADY_CLEAR");
+
+  At(kBeforeUtcMidnight + (15 * 60 + 4) * 60);  // 15:02 UTC: 00:02 UTC+9, the next server day
+  const json alarm = Send("profile.check.alarm.php", "");
+  EXPECT_EQ(alarm["daily_mission"], json::array({0, 0})) << alarm.dump();
+  EXPECT_EQ(Count("daily", 2), 0);
+  EXPECT_EQ(Status("daily", 2), 1);
+  EXPECT_EQ(Count("sub", 201), tier);
+  EXPECT_EQ(Send("mission.set.daily.status.php", "mission_id=2&mission_type=102")["reason"],
+            "SERVERERROR_MISSION_NOT_CLEAR");
+  ASSERT_EQ(Send("stage.clear.php", kClear)["result"], 1);
+  EXPECT_EQ(Count("daily", 2), 1);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(Refusals, EveryFamilyAnswersARuleRefusalWithResultTwoAndItsReason) {
       {"lobby", 1101, "", 0, "eventshop.get.list.php", "event_id=99999", "SERVERERROR_EVENTSHOP_UNOPENED"},
       {"daily", 1101, "daily.get.status.php", 0, "daily.set.reward.php", "", "SERVERERROR_REWARD_TIME"},
       {"hero", 1101, "", 0, "profile.set.leader.php", "inven_id=99999", "SERVERERROR_HERO_NOT_FOUND"},
-      {"team", 1101, "", 0, "inven.sell.item.php", "sell_item_id=P13&sell_item_count=99", "SERVERERROR_ITEM_COUNT"},
+      {"team", 1101, "", 0, "inven.sell.item.php", "sell_item_id=J671&sell_item_count=99", "SERVERERROR_ITEM_COUNT"},
       {"training", 1102, "training.get.rooms.php", 0, "training.set.room.php",
        "room_no=1&training_type=exp_1&inven_id=11009", "SERVERERROR_TRAINING_BUSY"},
       {"duel result", 1101, "", 0, "defense.set.status.php", kDefenseTeam, "SERVERERROR_DEFENSEMODE_CLOSE_SEASON"},

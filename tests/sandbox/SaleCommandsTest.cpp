@@ -3,11 +3,16 @@
 // what the account holds and draws box rewards on its own sequence.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/SampleDataCopy.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -46,11 +51,11 @@ TEST_F(SaleCommands, AHeroSellsAtTheSandboxsPriceOnce) {
 }
 
 TEST_F(SaleCommands, ItemsPacksAndCardsSellOnlyWhatTheAccountHolds) {
-  const json items = Run("inven.sell.item.php", "sell_item_id=P13&sell_item_count=4");
+  const json items = Run("inven.sell.item.php", "sell_item_id=J671&sell_item_count=14");
   ASSERT_EQ(items["result"], 1) << items.dump();
   EXPECT_EQ(items["user_data"]["itemList"][0]["ITEM_CNT"], 1);
-  EXPECT_EQ(Run("inven.sell.item.php", "sell_item_id=P13&sell_item_count=2")["reason"], "SERVERERROR_ITEM_COUNT");
-  EXPECT_EQ(Run("inven.sell.item.php", "sell_item_id=P13&sell_item_count=0")["result"], 0);
+  EXPECT_EQ(Run("inven.sell.item.php", "sell_item_id=J671&sell_item_count=2")["reason"], "SERVERERROR_ITEM_COUNT");
+  EXPECT_EQ(Run("inven.sell.item.php", "sell_item_id=J671&sell_item_count=0")["result"], 0);
   EXPECT_EQ(Run("inven.sell.pack.multi.php",
                 "sell_item_id=P21&sell_item_cnt=100")["user_data"]["itemList"][0]["ITEM_CNT"],
             30);
@@ -62,6 +67,70 @@ TEST_F(SaleCommands, ItemsPacksAndCardsSellOnlyWhatTheAccountHolds) {
   EXPECT_EQ(Run("inven.sell.option.php", "sell_item_id=10101&sell_item_count=1")["user_data"]["deleteOptionList"],
             json::array({10101}));
   EXPECT_EQ(Run("inven.sell.option.php", "sell_item_id=10101&sell_item_count=1")["reason"], "SERVERERROR_ITEM_COUNT");
+}
+
+// A single sale pays the item price table's row of what it sells, a unit at a time: an item by
+// its own row, hero pieces by the pieces' row, packs by theirs and option cards by the cards'
+// row; an item the table prices at nothing (or names not at all) is not for sale and stays held.
+// The rows here are changed from the sample's, so no price can come from anywhere else.
+TEST(SingleSales, PayTheItemPriceRows) {
+  const std::filesystem::path data = sandbox_test::SampleDataWith("single-sale-prices", 1301, json::object());
+  const std::filesystem::path table = data / "tables" / "itemPriceData.tsv";
+  std::stringstream rows;
+  rows << std::ifstream(table).rdbuf();
+  std::string text = rows.str();
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"ITEM_PRICE_21\tC1000", "ITEM_PRICE_21\tC1234"},
+                                 {"ITEM_PRICE_63\tC300", "ITEM_PRICE_63\tC333"},
+                                 {"ITEM_PRICE_J\tC100", "ITEM_PRICE_J\tC45"},
+                                 {"ITEM_PRICE_OP\tC200", "ITEM_PRICE_OP\tC77"}}) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  std::ofstream(table) << text;
+  sandbox::ServerOptions options;
+  options.dataDir = data;
+  sandbox::Server server(options);
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  LoopbackClient client(server.BaseAddress());
+
+  const struct {
+    const char* command;
+    const char* query;
+    int coins;           // paid; 0 for a refusal
+    const char* reason;  // the refusal's reason, or ""
+  } cases[] = {
+      {"inven.sell.item.php", "sell_item_id=P63&sell_item_count=1", 333, ""},
+      {"inven.sell.item.php", "sell_item_id=J1003&sell_item_count=2", 90, ""},
+      {"inven.sell.pack.multi.php", "sell_item_id=P21&sell_item_cnt=2", 2468, ""},
+      {"inven.sell.option.php", "sell_item_id=12320&sell_item_count=3", 231, ""},
+      {"inven.sell.item.php", "sell_item_id=P54&sell_item_count=1", 0, "SERVERERROR_ITEM_NOT_SELLABLE"},
+      {"inven.sell.item.php", "sell_item_id=P13&sell_item_count=1", 0, "SERVERERROR_ITEM_NOT_SELLABLE"},
+  };
+  std::int64_t coins = 24000;
+  for (const auto& c : cases) {
+    const json answer = client.World(c.command, c.query + LoopbackClient::Account(1301, "sandbox-token-1301"));
+    if (c.reason[0] != '\0') {
+      EXPECT_EQ(answer["result"], 2) << c.query << ": " << answer.dump();
+      EXPECT_EQ(answer["reason"], c.reason) << c.query;
+      continue;
+    }
+    ASSERT_EQ(answer["result"], 1) << c.query << ": " << answer.dump();
+    coins += c.coins;
+    EXPECT_EQ(answer["sell_coins"], c.coins) << c.query;
+    EXPECT_EQ(answer["user_data"]["COINS"], coins) << c.query;
+  }
+  // What was refused is still held.
+  const json held = client.World("profile.pocket.php", LoopbackClient::Account(1301, "sandbox-token-1301"));
+  int p54 = 0, p13 = 0;
+  for (const json& e : held["user_data"]["itemList"]) {
+    if (e["ITEM_ID"] == "P54") p54 = e["ITEM_CNT"];
+    if (e["ITEM_ID"] == "P13") p13 = e["ITEM_CNT"];
+  }
+  EXPECT_EQ(p54, 1);
+  EXPECT_EQ(p13, 5);
+  server.Stop();
+  std::filesystem::remove_all(data);
 }
 
 TEST_F(SaleCommands, BoxesOpenFromTheAccountsOwnDraws) {

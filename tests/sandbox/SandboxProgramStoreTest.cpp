@@ -135,4 +135,25 @@ TEST(SandboxClock, TheProgramTakesAClockOffset) {
   }
 }
 
+// --device-time T starts the clock at T, as the client's own option does, and it runs on.
+TEST(SandboxClock, TheProgramTakesADeviceTime) {
+  {
+    SandboxProcess program(TESSAR_SANDBOX_PROGRAM, {"--port", "0", "--device-time", "1800000000"});
+    ASSERT_FALSE(program.address().empty());
+    LoopbackClient client(program.address());
+    const json now = client.World("profile.get.time.php", "memberno=1001&login_token=sandbox-token-1001");
+    EXPECT_NEAR(now["now"].get<std::int64_t>(), 1800000000, 2);
+    const int status = program.Stop(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::vector<std::vector<std::string>> bad = {
+      {"--device-time", "noon"}, {"--device-time", "-5"}, {"--device-time", "1800000000", "--clock-offset", "60"}};
+  for (const auto& args : bad) {
+    SandboxProcess program(TESSAR_SANDBOX_PROGRAM, args);
+    EXPECT_TRUE(program.address().empty());
+    const int status = program.Stop(0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << args[1];
+  }
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Store.h"
 #include "WorldCommands.h"
 #include "engine/application/Log.h"
+#include "sandbox/FullDisk.h"
 #include "sandbox/LoopbackClient.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +37,38 @@ void RunSql(const fs::path& file, const std::string& sql) {
   sqlite3_free(message);
   sqlite3_close(db);
 }
+
+// The schema version of a store file, read while no server holds it.
+int UserVersion(const fs::path& file) {
+  sqlite3* db = nullptr;
+  int version = -1;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      version = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return version;
+}
+
+// A world as the first schema kept it, after its first start: one named guest's account.
+constexpr const char* kSchemaOneWorld =
+    "PRAGMA journal_mode = WAL;"
+    "CREATE TABLE accounts (memberno INTEGER PRIMARY KEY, device_id TEXT NOT NULL, login_token TEXT NOT NULL,"
+    " process_token TEXT NOT NULL, named INTEGER NOT NULL, user_data TEXT NOT NULL);"
+    "CREATE INDEX accounts_by_device ON accounts (device_id);"
+    "CREATE TABLE coupon_uses (memberno INTEGER NOT NULL, code TEXT NOT NULL, PRIMARY KEY (memberno, code));"
+    "CREATE TABLE chat (room TEXT NOT NULL, idx INTEGER NOT NULL, message BLOB NOT NULL, stamp INTEGER NOT NULL,"
+    " PRIMARY KEY (room, idx));"
+    "CREATE TABLE notices (idx INTEGER PRIMARY KEY, type INTEGER NOT NULL, text BLOB NOT NULL,"
+    " memberno INTEGER NOT NULL);"
+    "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "INSERT INTO accounts VALUES (5001, 'device-elder', 'token-elder', 'process-elder', 1,"
+    " '{\"NAME\":\"Elder\",\"GEMS\":321}');"
+    "INSERT INTO coupon_uses VALUES (5001, 'SANDBOX100');"
+    "INSERT INTO meta VALUES ('seeded', '1');"
+    "PRAGMA user_version = 1;";
 
 class WorldStore : public ::testing::Test {
  protected:
@@ -174,6 +207,48 @@ TEST_F(WorldStore, AStoreOfAnOlderSchemaIsBroughtUpAndSeeded) {
   EXPECT_GE(sqlite3_column_int(st, 0), 1);
   sqlite3_finalize(st);
   sqlite3_close(db);
+}
+
+// An older world (schema 1) met by a full disk: its upgrade cannot be written, so the file stays
+// as it was and is never set aside. By default the start fails with the reason; the client's
+// built-in sandbox (memoryWhenUnusable) plays that world as it stands from a copy in memory, so
+// its player signs in as before and no new account is made. With room again, the next start
+// runs the upgrade and the world is all there.
+TEST_F(WorldStore, AnOlderWorldOnAFullDiskStaysAsItWasAndIsUpgradedWhenThereIsRoom) {
+  fs::create_directories(dir_ / "store");
+  RunSql(StoreFile(), kSchemaOneWorld);
+  ASSERT_EQ(UserVersion(StoreFile()), 1);
+  {
+    sandbox_test::FullDisk full;
+    {
+      sandbox::Server refused(Options());
+      EXPECT_LT(refused.Start(0), 0);
+      EXPECT_NE(refused.error().find("full"), std::string::npos) << refused.error();
+    }
+    EXPECT_EQ(SetAsideFiles(), 0);
+    auto options = Options();
+    options.memoryWhenStoreUnusable = true;
+    log_.clear();
+    Restart(options);
+    EXPECT_NE(log_.find("kept as it is"), std::string::npos) << log_;
+    EXPECT_EQ(SetAsideFiles(), 0);
+    EXPECT_EQ(client_->SignIn("device-elder"), std::make_pair(std::int64_t{5001}, std::string("token-elder")));
+    const json elder = Pocket(5001, "token-elder");
+    EXPECT_EQ(elder["user_data"]["NAME"], "Elder") << elder.dump();
+    EXPECT_EQ(elder["user_data"]["GEMS"], 321);
+    EXPECT_EQ(client_->World("profile.coupon.php",
+                             "coupon_no=SANDBOX100" + LoopbackClient::Account(5001, "token-elder"))["reason"],
+              "SERVERERROR_COUPON_USED");
+    server_.reset();
+  }
+  EXPECT_EQ(SetAsideFiles(), 0);
+  EXPECT_EQ(UserVersion(StoreFile()), 1);
+
+  Restart();  // room again
+  EXPECT_EQ(Pocket(5001, "token-elder")["user_data"]["NAME"], "Elder");
+  server_.reset();
+  EXPECT_EQ(UserVersion(StoreFile()), sandbox::Store::kSchemaVersion);
+  EXPECT_EQ(SetAsideFiles(), 0);
 }
 
 // Guests are numbered from 2001 on, stepping over the sample accounts whose numbers lie in that

@@ -41,7 +41,7 @@ class ListedShopPagesTest : public ShopPopupTest {
   ~ListedShopPagesTest() override { engine::WallClock::Reset(); }
   shop::EventShopDetail& EventPage(const std::string& limits, const std::string& list, int eventId) {
     CLobbyUIManager& lobby = Lobby();
-    Shop().SetEventShopList(limits, list, eventId);
+    Shop().SetEventShopList(Limits(limits), ListedRows(list), eventId);
     Shop().ShowEventShop(&lobby.gameObject(), "SuccessConfirm");
     Frames(3);
     return Shop().eventPage();
@@ -104,7 +104,7 @@ TEST_F(ListedShopPagesTest, TheEventPageIsTallFromFiveProductsAndScrollsFromSeve
        {Case{4, 400, 780, false}, Case{5, 520, 1050, false}, Case{6, 520, 1050, false}, Case{7, 520, 1050, true}}) {
     SCOPED_TRACE(c.n);
     shop::EventShopDetail& page = Shop().eventPage();
-    page.SetItemList("[]", ListOf(c.n), 63);
+    page.SetItemList(Limits("[]"), ListedRows(ListOf(c.n)), 63);
     EXPECT_EQ(static_cast<int>(page.TilesOnShow().size()), c.n);
     EXPECT_FLOAT_EQ(page.i_objBody->transform().localPosition().y, c.y);
     EXPECT_EQ(page.i_spriteBG->height(), c.height);
@@ -128,12 +128,12 @@ TEST_F(ListedShopPagesTest, AnEventAbove1000ShowsItsDescriptionAndOneUpTo1000Its
 
 TEST_F(ListedShopPagesTest, PurchaseCountsReachTheTileOfTheirProductIdNotTheTileAtThatPosition) {
   shop::EventShopDetail& page = Shop().eventPage();
-  page.SetItemList(R"([{"SHOP_ID":3,"CNT":0}])",
-                   "[" + Listed(3, "P21_10", "P63_5", 1, 3) + "," + Listed(1, "J671_5", "P63_10", 1, 2) + "," +
-                       Listed(2, "P44_1", "P63_3", 1, 1) + "," + Listed(9, "C5000", "P63_2") + "]",
+  page.SetItemList(Limits(R"([{"SHOP_ID":3,"CNT":0}])"),
+                   ListedRows("[" + Listed(3, "P21_10", "P63_5", 1, 3) + "," + Listed(1, "J671_5", "P63_10", 1, 2) +
+                              "," + Listed(2, "P44_1", "P63_3", 1, 1) + "," + Listed(9, "C5000", "P63_2") + "]"),
                    63);
   EXPECT_EQ(TileOf(page, 1)->i_labelCount->text(), "(0/2)") << "a limit the list does not name has no purchases";
-  page.RefreshLimitInfo(R"([{"SHOP_ID":1,"CNT":2},{"SHOP_ID":3,"CNT":1},{"SHOP_ID":40,"CNT":1}])");
+  page.RefreshLimitInfo(Limits(R"([{"SHOP_ID":1,"CNT":2},{"SHOP_ID":3,"CNT":1},{"SHOP_ID":40,"CNT":1}])"));
   EXPECT_EQ(TileOf(page, 1)->i_labelCount->text(), "(2/2)");
   EXPECT_FALSE(TileOf(page, 1)->GetStatus());
   EXPECT_EQ(TileOf(page, 3)->i_labelCount->text(), "(1/3)");
@@ -145,11 +145,11 @@ TEST_F(ListedShopPagesTest, PurchaseCountsReachTheTileOfTheirProductIdNotTheTile
 
 TEST_F(ListedShopPagesTest, AnEventPageOfSixtyProductsShowsEveryTile) {
   shop::EventShopDetail& page = Shop().eventPage();
-  page.SetItemList("[]", ListOf(60, 100), 63);
+  page.SetItemList(Limits("[]"), ListedRows(ListOf(60, 100)), 63);
   const auto tiles = page.TilesOnShow();
   ASSERT_EQ(tiles.size(), 60u);
   EXPECT_EQ(tiles.back()->m_nProductId, 159);
-  page.SetItemList("[]", ListOf(3), 63);
+  page.SetItemList(Limits("[]"), ListedRows(ListOf(3)), 63);
   EXPECT_EQ(page.TilesOnShow().size(), 3u) << "a shorter list hides the tiles past it";
 }
 

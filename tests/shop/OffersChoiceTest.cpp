@@ -18,6 +18,7 @@
 #include "gameui/popups/RewardThumbScript.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "inventory/items/ItemDetailUI.h"
+#include "inventory/items/ItemsSetup.h"
 #include "net/CWWWConnect.h"
 #include "shop/offers/OffersSetup.h"
 #include "shop/offers/PurchaseRewardPopup.h"
@@ -66,6 +67,8 @@ class OffersTest : public shoptest::SideShopTest {
  protected:
   OffersTest() {
     shop::InstallOffers();
+    // The pick closes the item card through its lobby face.
+    inventory::InstallItemPages();
     for (const auto& [id, name] : {std::pair{101, "Aria"}, {671, "Bront"}, {429, "Ruza"}}) {
       auto hero = std::make_shared<HeroBaseInfo>();
       hero->nHeroId = id;

@@ -23,7 +23,7 @@ class SancShopTest : public ShopPopupServerTest {
   }
   void Open(const std::string& list) {
     lobby_ = &Lobby();
-    Shop().SetSancShopList(list);
+    Shop().SetSancShopList(Rows(list));
     Shop().ShowSancShop(&lobby_->gameObject(), "RefreshPlayerStatPanel");
     Frames(5);
   }
@@ -42,7 +42,7 @@ TEST_F(SancShopTest, TheListFillsThePoolScrollsAboveSixAndAShorterListHidesTheRe
   EXPECT_TRUE(Page().TilesOnShow()[0]->m_bIsMulti);
   EXPECT_EQ(Page().i_labelCoinInfo->text(), "x0");
 
-  Shop().SetSancShopList(List(6));
+  Shop().SetSancShopList(Rows(List(6)));
   EXPECT_EQ(Page().TilesOnShow().size(), 6u);
   EXPECT_FALSE(Page().scrollShown());
   EXPECT_FALSE(Page().i_scroll->enabled());

@@ -68,6 +68,28 @@ TEST(ShopBuyCommandsTest, ProductRowsReadWithBadRowsMarkedAndAMissingListRefused
   EXPECT_FALSE(ReadProductRows("{}", nullptr));
 }
 
+TEST(ShopBuyCommandsTest, AProductIdNoIntHoldsIsRefusedAsAMissingOne) {
+  const auto missing = ReadProductRows(R"([{"PRODUCT_VALUE":"C100","PRODUCT_PRICE":"G1"}])", nullptr);
+  ASSERT_TRUE(missing && missing->size() == 1);
+  ASSERT_FALSE(missing->front().error.empty());
+  for (const char* id : {"3000000000", "-2147483649", "18446744073709551615", "\"3000000000\"",
+                         "\"12345678901234567890\"", "\"00000000000000000001\"", "1e300"}) {
+    SCOPED_TRACE(id);
+    const auto rows = ReadProductRows(std::string(R"([{"PRODUCT_VALUE":"C100","PRODUCT_PRICE":"G1","PRODUCT_ID":)") +
+                                          id + "}]",
+                                      nullptr);
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->front().error, missing->front().error);
+  }
+  // The same ids in the limits list name no product.
+  EXPECT_TRUE(ReadLimits(R"([{"SHOP_ID":3000000000,"CNT":1},{"SHOP_ID":"18446744073709551615"}])", nullptr).empty());
+  const auto good = ReadProductRows(R"([{"PRODUCT_VALUE":"C100","PRODUCT_PRICE":"G1","PRODUCT_ID":2147483647}])",
+                                    nullptr);
+  ASSERT_TRUE(good && good->size() == 1);
+  EXPECT_EQ(good->front().productId, 2147483647);
+  EXPECT_TRUE(good->front().error.empty());
+}
+
 TEST(ShopBuyCommandsTest, PriceAmountsAndLimits) {
   for (const char* good : {"G300", "C1", "F10", "J105_30", "P7_20"}) EXPECT_TRUE(PriceHasAmount(good)) << good;
   for (const char* bad : {"", "G", "Gx", "J105", "P_20", "P7_", "G-1"}) EXPECT_FALSE(PriceHasAmount(bad)) << bad;
@@ -116,7 +138,9 @@ TEST(ShopBuyCommandsTest, PurchaseAnswersReadCardsPiecesAndBoxes) {
   ASSERT_TRUE(plain);
   EXPECT_FALSE(plain->hasBox);
   EXPECT_EQ(plain->pieceType, -1);
-  EXPECT_EQ(plain->eventShopLimit, R"([{"CNT":1,"SHOP_ID":1}])");
+  ASSERT_EQ(plain->eventShopLimit.size(), 1u);
+  EXPECT_EQ(plain->eventShopLimit[0].productId, 1);
+  EXPECT_EQ(plain->eventShopLimit[0].count, 1);
   EXPECT_FALSE(ReadBuy("[1]"));
 }
 

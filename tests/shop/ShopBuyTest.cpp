@@ -19,7 +19,7 @@ class ShopBuyTest : public ShopPopupServerTest {
   // The arena page open on one tile: product 3, "P101_5" for 30 arena coins.
   shop::ShopItem& ArenaTile(int multi = 0) {
     CLobbyUIManager& lobby = Lobby();
-    Shop().SetArenaShopList("[" + Row(3, "P101_5", "P17_30", 0, multi) + "]", 17);
+    Shop().SetArenaShopList(Rows("[" + Row(3, "P101_5", "P17_30", 0, multi) + "]"), 17);
     Shop().ShowArenaShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
     Frames(5);
     return *Tiles()[0];

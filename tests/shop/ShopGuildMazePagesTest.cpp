@@ -1,8 +1,10 @@
 // The guild and maze pages of the item-shop popup against the sandbox's scripted answers: a list
-// handed to each shows under its title, the calls the popup makes are recorded, a maze tile
+// handed to each shows under its title with the maze store's time left, a maze tile
 // bought through the tap path turns sold out, a guild purchase refreshes the guild page's coin.
 #include "shop/ShopPopupFixture.h"
 
+#include "data/rules/CTimerManager.h"
+#include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "shop/popup/GuildShopDetail.h"
 #include "shop/popup/MazeShopDetail.h"
@@ -33,15 +35,17 @@ TEST_F(GuildMazePagesTest, AMazeTileBoughtTurnsSoldOutAndTheOthersStayOnSale) {
   Script("maze.buy.goblin.php", R"({"result":1,"user_data":{}})");
   CLobbyUIManager& lobby = Lobby();
   CUserData::Instance().userInfoData.itemList.Set("P62", 100);
-  Shop().SetMazeEventShopList("[" + Row(7, "P101_5", "G10") + "," + Row(8, "C500", "G20") + "," +
-                                  Row(9, "C900", "G30", 1) + "]",
+  Shop().SetMazeEventShopList(Rows("[" + Row(7, "P101_5", "G10") + "," + Row(8, "C500", "G20") + "," +
+                                   Row(9, "C900", "G30", 1) + "]"),
                               3600);
   Shop().ShowMazeEventShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
   Frames(5);
   shop::MazeShopDetail& page = Shop().mazePage();
   ASSERT_TRUE(Shop().PageShown(ShopUI::Page::MAZE));
   EXPECT_EQ(page.i_labelTitle->text(), Localization::Get("MAZE_SHOP"));
-  EXPECT_TRUE(page.Called("SetRemainTime 3600"));
+  EXPECT_GT(page.remainSeconds(), 3500) << "the store's time, counted down while shown";
+  EXPECT_EQ(page.i_labelTime->text(),
+            engine::ui::Format(Localization::Get("MAZE_SHOP_DESC"), CTimerManager::GetVeryShortTimeString(3600)));
   const auto tiles = page.TilesOnShow();
   ASSERT_EQ(tiles.size(), 3u);
   EXPECT_TRUE(tiles[0]->GetStatus());
@@ -59,13 +63,13 @@ TEST_F(GuildMazePagesTest, AGuildListShowsUnderItsTitleAndAPurchaseRefreshesItsC
   Script("guild.buy.item.php", R"({"result":1,"user_data":{}})");
   CLobbyUIManager& lobby = Lobby();
   const std::string list = "[" + Row(5, "C1000", "G10", 0, 0) + "," + Row(6, "P101_5", "G10") + "]";
-  Shop().SetGuildShopList(list);
+  Shop().SetGuildShopList(Rows(list));
   Shop().ShowGuildShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
   Frames(5);
   shop::GuildShopDetail& page = Shop().guildPage();
   ASSERT_TRUE(Shop().PageShown(ShopUI::Page::GUILD));
   EXPECT_EQ(page.i_labelTitle->text(), Localization::Get("GUILD_SHOP"));
-  EXPECT_TRUE(page.Called("SetItemList " + list));
+  EXPECT_TRUE(page.Called("SetItemList 2"));
   const auto tiles = page.TilesOnShow();
   ASSERT_EQ(tiles.size(), 2u);
   EXPECT_EQ(tiles[0]->shopType(), shop::ShopType::GUILD);

@@ -24,9 +24,10 @@
 #include "engine/ui/Finder.h"
 #include "gacha/results/GachaPopupUI.h"
 #include "gacha/results/OptionCardGachaResultDetail.h"
-#include "gacha/results/OptionCardShop.h"
+#include "gacha/results/ResultsSetup.h"
 #include "gameui/popups/PopupRules.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/neighbours/OptionCardShop.h"
 #include "net/services/ServiceLog.h"
 #include "shop/menu/FirstBonus.h"
 #include "shop/menu/OptionCardEventInfoPopup.h"
@@ -83,6 +84,8 @@ class ShopMenuTest : public lobbytest::LobbyTest {
           shop::InstallShopPopup();
           shop::InstallSideShops();
           shop::InstallShopMenu();
+          // The draws' results open the result popup through its lobby face.
+          gacha::InstallResults();
         }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     Price("GACHA_OP_N", "C10000", "itemShopOption_N");
@@ -296,7 +299,7 @@ TEST_F(ShopMenuTest, TheEventPopupCountsTheCoinDrawsLeft) {
   EXPECT_TRUE(popup->coinPurchaseButton->isEnabled());
   EXPECT_TRUE(popup->coinPurchaseEnableStateObject->activeSelf());
   EXPECT_FALSE(popup->coinSoldoutObject->activeSelf());
-  gacha::IOptionCardShop* link = gacha::OptionCardShop();
+  lobby::IOptionCardShop* link = lobby::OptionCardShop();
   ASSERT_NE(link, nullptr);
   link->HandlePurchaceCoinGacha();
   link->HandlePurchaceCoinGacha();
@@ -313,7 +316,7 @@ TEST_F(ShopMenuTest, TheEventPopupCountsTheCoinDrawsLeft) {
 // Before any count has come, a coin draw does not end the result page's retries.
 TEST_F(ShopMenuTest, AnUnknownCountLimitsNothing) {
   Menu();
-  gacha::IOptionCardShop* link = gacha::OptionCardShop();
+  lobby::IOptionCardShop* link = lobby::OptionCardShop();
   ASSERT_NE(link, nullptr);
   link->HandlePurchaceCoinGacha();
   EXPECT_GT(link->RemainCount(), 0);

@@ -18,6 +18,7 @@
 #include "gameui/popups/PopupRules.h"
 #include "lobby/LobbyFixture.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/ShopCommands.h"
 #include "shop/popup/ArenaShopDetail.h"
 #include "shop/popup/ShopPopupSetup.h"
 #include "shop/popup/ShopUI.h"
@@ -70,6 +71,18 @@ class ShopPopupTest : public lobbytest::LobbyTest {
     return "{\"PRODUCT_ID\":" + std::to_string(id) + ",\"PRODUCT_KEY\":" + std::to_string(id) +
            ",\"PRODUCT_VALUE\":\"" + code + "\",\"PRODUCT_STATUS\":" + std::to_string(status) +
            ",\"PRODUCT_PRICE\":\"" + price + "\",\"IS_MULTI\":" + std::to_string(multi) + "}";
+  }
+  // A product list as the answer readers hand it to the pages: the rows of a JSON list text.
+  static std::vector<net::shop::ProductRow> Rows(const std::string& list) {
+    auto rows = net::shop::ReadProductRows(list, nullptr);
+    return rows ? *rows : std::vector<net::shop::ProductRow>{};
+  }
+  static std::vector<net::shop::ListedRow> ListedRows(const std::string& list) {
+    auto rows = net::shop::ReadListedRows(list, nullptr);
+    return rows ? *rows : std::vector<net::shop::ListedRow>{};
+  }
+  static std::vector<net::shop::ProductLimit> Limits(const std::string& list) {
+    return net::shop::ReadLimits(list, nullptr);
   }
   static shop::ShopUI& Shop() { return shop::ShopUI::Instance(); }
   static std::vector<shop::ShopItem*> Tiles() { return Shop().arenaPage().TilesOnShow(); }

@@ -23,7 +23,7 @@ TEST_F(ShopPopupTest, AnOpenerOverAnOpenPageDoesNothingAndAListHandedWhileClosed
   EXPECT_EQ(Shop().okFunction(), "SuccessConfirm");
   Shop().Hide();
 
-  Shop().SetArenaShopList("[" + Row(1, "P101_5", "P17_30") + "," + Row(2, "C100", "P17_10") + "]", 17);
+  Shop().SetArenaShopList(Rows("[" + Row(1, "P101_5", "P17_30") + "," + Row(2, "C100", "P17_10") + "]"), 17);
   EXPECT_FALSE(ShopUI::IsVisible());
   Shop().ShowArenaShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
   EXPECT_TRUE(Shop().PageShown(ShopUI::Page::ARENA));
@@ -73,7 +73,7 @@ TEST_F(ShopPopupTest, BadRowsAreLoggedAndHiddenAndTheScrollTurnsOnAboveSix) {
   testsupport::LogCapture log;
   std::string list = "[" + Row(1, "P101_5", "P17_30") + "," + Row(2, "C100", "Pabc") + "," +
                      R"({"PRODUCT_ID":"x","PRODUCT_VALUE":"C1","PRODUCT_PRICE":"P17_1"})" + "]";
-  Shop().SetArenaShopList(list, 17);
+  Shop().SetArenaShopList(Rows(list), 17);
   ASSERT_EQ(Tiles().size(), 1u);
   EXPECT_EQ(Tiles()[0]->m_nProductId, 1);
   EXPECT_TRUE(log.Has("left out")) << log.Text();
@@ -81,22 +81,22 @@ TEST_F(ShopPopupTest, BadRowsAreLoggedAndHiddenAndTheScrollTurnsOnAboveSix) {
 
   std::string seven = "[";
   for (int i = 1; i <= 7; ++i) seven += (i > 1 ? "," : "") + Row(i, "P101_5", "P17_30");
-  Shop().SetArenaShopList(seven + "]", 61);
+  Shop().SetArenaShopList(Rows(seven + "]"), 61);
   EXPECT_EQ(Tiles().size(), 7u);
   EXPECT_TRUE(Shop().arenaPage().scrollShown());
   EXPECT_EQ(Tiles()[0]->shopType(), shop::ShopType::SKY_ARENA);
   // A shorter list after a longer one leaves the rest of the pool hidden.
-  Shop().SetArenaShopList("[" + Row(9, "C1", "P17_1") + "]", 17);
+  Shop().SetArenaShopList(Rows("[" + Row(9, "C1", "P17_1") + "]"), 17);
   EXPECT_EQ(Tiles().size(), 1u);
   EXPECT_FALSE(Shop().arenaPage().scrollShown());
-  // A list that is no list shows nothing and says so.
-  Shop().SetArenaShopList("{\"oops\":1}", 17);
+  // An empty list shows nothing.
+  Shop().SetArenaShopList(Rows("[]"), 17);
   EXPECT_TRUE(Tiles().empty());
 }
 
 TEST_F(ShopPopupTest, BackKeyClosesThePickerFirstThenThePopupButNotInTheTutorial) {
   CLobbyUIManager& lobby = Lobby();
-  Shop().SetArenaShopList("[" + Row(1, "P101_5", "P17_10", 0, 1) + "]", 17);
+  Shop().SetArenaShopList(Rows("[" + Row(1, "P101_5", "P17_10", 0, 1) + "]"), 17);
   Shop().ShowArenaShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
   Frames(3);
   // The multi tile's buy button opens the picker through the tap path.
@@ -121,7 +121,7 @@ TEST_F(ShopPopupTest, BackKeyClosesThePickerFirstThenThePopupButNotInTheTutorial
 
 TEST_F(ShopPopupTest, MultiTilesOfShopsWithoutACountBuyOneWithoutThePicker) {
   CLobbyUIManager& lobby = Lobby();
-  Shop().SetArenaShopList("[" + Row(1, "P101_5", "P17_10", 0, 1) + "]", 17);
+  Shop().SetArenaShopList(Rows("[" + Row(1, "P101_5", "P17_10", 0, 1) + "]"), 17);
   Shop().ShowArenaShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
   Frames(3);
   shop::ShopItem& tile = *Tiles()[0];

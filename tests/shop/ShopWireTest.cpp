@@ -18,7 +18,9 @@ TEST_F(ShopPopupTest, TheMainScreensEventShopOpensTheShopsEventPage) {
   CLobbyUIManager& lobby = Lobby();
   // What the main screen's event shop answer hands on.
   lobby::MainScreenRegistry& screens = LobbyHooks::Current().neighbours.MainScreens();
-  screens.ShowEventShop("[]", R"([{"id":1}])", 1001, &lobby.gameObject(), "SuccessConfirm");
+  const auto lists = net::lobby::ReadEventShopList(R"({"event_shop_limit":[],"event_shop_list":[{"id":1}]})");
+  ASSERT_TRUE(lists) << lists.error();
+  screens.ShowEventShop(*lists, 1001, &lobby.gameObject(), "SuccessConfirm");
   ASSERT_TRUE(ShopUI::IsVisible());
   EXPECT_TRUE(Shop().PageShown(ShopUI::Page::EVENT));
   EXPECT_EQ(Shop().okFunction(), "SuccessConfirm");

@@ -36,11 +36,6 @@ TEST(VersionGate, ComparesPartByPartAsIntegers) {
   }
 }
 
-TEST(VersionGate, ServerListAddressCarriesTheTicks) {
-  EXPECT_EQ(CInitManager::ServerListAddress("http://127.0.0.1:9", 638000000000000000LL),
-            "http://127.0.0.1:9/serverlist_v2.json?pv=638000000000000000");
-}
-
 TEST(DownloadSize, ReadsInKilobytesUnderATenthOfAMegabyte) {
   struct Case {
     float megabytes;

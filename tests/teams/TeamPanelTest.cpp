@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "TeamFixture.h"
 #include "core/ui/ToastUI.h"
@@ -13,7 +14,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "teams/team/TeamHeroButton.h"
+#include "heroes/slots/TeamHeroButton.h"
+#include "teams/team/TeamWeaponDetail.h"
 
 using teamtest::TeamServerTest;
 using teamtest::TeamTest;
@@ -508,9 +510,19 @@ TEST_F(TeamTest, WeaponTabListsWeaponsAndOpensThem) {
   cells[0]->RefreshSell(true);
   cells[0]->SetInfo(*cells[0]->Model());  // a reused cell drops the caption
   EXPECT_FALSE(cells[0]->sellShown());
+  // A tap on a weapon opens the weapon detail on that weapon; its close redraws the list.
+  std::vector<int> opened;
+  std::function<void()> close;
+  teams::TeamWeaponDetail::Open() = [&](const UniqueWeapon& w, std::function<void()> onClose) {
+    opened.push_back(w.nId);
+    close = std::move(onClose);
+  };
   cells[0]->OnItemClick();
-  ASSERT_EQ(p.weaponCalls().size(), 1u);
-  EXPECT_EQ(p.weaponCalls()[0].rfind("WeaponDetailPopupUI.Show ", 0), 0u);
+  teams::TeamWeaponDetail::Open() = nullptr;
+  ASSERT_EQ(opened, std::vector<int>{cells[0]->Model()->weapon->nId});
+  ASSERT_TRUE(close);
+  close();
+  EXPECT_EQ(p.invenSelected(), "WEAPON");
   // While a hero is being chosen the weapon tab does not open.
   p.OnClickShowHeroes();
   p.ActiveHeroSelectMode(true);

@@ -11,7 +11,7 @@
 #include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
-#include "teams/team/TeamHeroButton.h"
+#include "heroes/slots/TeamHeroButton.h"
 
 using teamtest::TeamServerTest;
 using teamtest::TeamTest;

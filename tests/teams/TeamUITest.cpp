@@ -6,8 +6,8 @@
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "engine/ui/Localization.h"
-#include "teams/team/TeamHeroButton.h"
-#include "teams/team/TeamUI.h"
+#include "heroes/profile/TeamUI.h"
+#include "heroes/slots/TeamHeroButton.h"
 
 using teamtest::TeamTest;
 

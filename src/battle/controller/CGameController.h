@@ -238,8 +238,6 @@ class CGameController : public engine::Component {
   void ErrorGameStart(const std::string& str);
   // The coin factor of the stage start ("leader_coin") for the chosen helper (nHeroId 0: none).
   static float CoinFactor(const HelperHeroInfo& helper);
-  // The leader-skill power of a record at its level (0 without a leader skill).
-  static float LeaderSkillPower(const HeroInfo& hero);
   // The stage start command of the current stage with that stamina cost and coin factor.
   std::string StartCommand(int nStamina, float fCoinFactor) const;
 

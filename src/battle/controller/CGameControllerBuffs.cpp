@@ -11,6 +11,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/LeaderSkillRules.h"
 #include "engine/random/Random.h"
 
 namespace {
@@ -19,7 +20,7 @@ const std::vector<HeroInfo>& Team() { return CGameManager::Instance().m_playerIn
 const std::vector<HeroInfo>& Helpers() { return CGameManager::Instance().m_playerInfoData.friendList; }
 bool HelperLends() { return !Helpers().empty() && CUserData::Instance().userInfoData.helperInfo.nHelperType != 0; }
 
-float Power(const HeroInfo& h) { return CGameController::LeaderSkillPower(h); }
+float Power(const HeroInfo& h) { return LeaderSkillPower(h); }
 
 bool InRange(int id, int first) { return id >= first && id <= first + 99; }
 

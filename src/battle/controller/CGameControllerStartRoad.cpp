@@ -8,19 +8,13 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/LeaderSkillRules.h"
 #include "data/tables/EnumNames.h"
 #include "engine/application/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/StageCommands.h"
-
-float CGameController::LeaderSkillPower(const HeroInfo& hero) {
-  const LeaderSkillInfo* s = hero.leaderSkillInfo.get();
-  if (!s || s->fSkillPowers.empty()) return 0.0f;
-  const int i = std::clamp(hero.nLeaderSkillLevel - 1, 0, static_cast<int>(s->fSkillPowers.size()) - 1);
-  return s->fSkillPowers[static_cast<std::size_t>(i)];
-}
 
 float CGameController::CoinFactor(const HelperHeroInfo& helper) {
   CGameManager& gm = CGameManager::Instance();

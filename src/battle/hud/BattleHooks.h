@@ -32,7 +32,7 @@ struct BattleHooks {
   // The duel modes whose ready panel shows a versus screen.
   enum class VersusMode { ARENA, SANC, AWAR, SKY_ARENA };
   // Makes the mode's versus screen on its ready panel (the modes library's screens); empty, or
-  // null for a mode it has none of: the stand-in that only plays the timing.
+  // null for a mode it has none of: no versus screen, the battle starts once the scene loaded.
   std::function<ReadyPanelDetail*(VersusMode mode, engine::GameObject& panel)> makeVersusScreen;
 
   // The calls through the hooks, logged when a hook is empty.

@@ -6,7 +6,6 @@
 #include "battle/hud/BattleHooks.h"
 #include "battle/hud/InGameHeroScript.h"
 #include "battle/hud/InGameSlots.h"
-#include "battle/hud/ModeHudStandIn.h"
 #include "battle/hud/results/AWarResultDetail.h"
 #include "battle/hud/results/ArenaResultDetail.h"
 #include "battle/hud/results/FMatchResultDetail.h"
@@ -68,18 +67,11 @@ void CGameUIManagerDuel::Awake() {
   if (HasReadyPanel()) {
     i_objReadyPanel = modehud::Object("ReadyPanel", root, 0, 0);
     layerui::MakeSprite("Back", i_objReadyPanel, {0, 0, 0}, 720, 1280, "ready_bg", engine::Color(0, 0, 0, 0.7f), 60);
-    // A mode's own versus screen when one is installed; the HUD routes' stand-in battles and the
-    // modes without one keep the stand-in.
+    // The mode's own versus screen (the modes library's); without one the panel hands over to
+    // the battle as soon as the scene has loaded.
     const BattleHooks& hooks = BattleHooks::Current();
-    if (hooks.makeVersusScreen && !dynamic_cast<ModeHudStandIn*>(Controller()))
-      m_readyDetail = hooks.makeVersusScreen(GetVersusMode(), *i_objReadyPanel);
-    if (!m_readyDetail) {
-      auto* vs = layerui::MakeLabel("Versus", i_objReadyPanel, {0, 0, 0}, 400, 160, 120, 61,
-                                    engine::Color::FromBytes(0xff, 0xc8, 0x40));
-      vs->SetText("VS");
-      m_readyDetail = i_objReadyPanel->AddComponent<ReadyDetailStandIn>();
-    }
-    m_readyDetail->onFinish = [this] { HideReadyPanel(); };
+    if (hooks.makeVersusScreen) m_readyDetail = hooks.makeVersusScreen(GetVersusMode(), *i_objReadyPanel);
+    if (m_readyDetail) m_readyDetail->onFinish = [this] { HideReadyPanel(); };
     i_objReadyPanel->SetActive(false);
   }
 }
@@ -108,6 +100,7 @@ void CGameUIManagerDuel::FinishLoadingScene() {
   }
   ++m_nFinishLoadingCount;
   if (m_readyDetail) m_readyDetail->Show();
+  else HideReadyPanel();
 }
 
 void CGameUIManagerDuel::HideReadyPanel() {

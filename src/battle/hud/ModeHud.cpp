@@ -91,23 +91,6 @@ engine::Routine ReadyDetailBase::CO_Show(float fDelay) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The ready panel's stand-in
-
-void ReadyDetailStandIn::Show() {
-  if (m_isPlaying) StopRoutine(m_routine);
-  m_isPlaying = true;
-  m_routine = StartRoutine(CO_Versus());
-}
-
-engine::Routine ReadyDetailStandIn::CO_Versus() {
-  co_await engine::WaitSeconds(m_fDelay);
-  co_await engine::WaitSeconds(kOpenSeconds);
-  co_await engine::WaitSeconds(kVersusSeconds);
-  m_isPlaying = false;
-  if (onFinish) onFinish();
-}
-
-// ---------------------------------------------------------------------------------------------
 // The rage banner
 
 void RageBanner::Build(GameObject* parent, int nMarkers) {

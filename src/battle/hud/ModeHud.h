@@ -78,26 +78,6 @@ class ReadyDetailBase : public ReadyPanelDetail {
   bool m_isPlaying = false;
 };
 
-// Stands in for the modes' versus screens until they are built: plays their timing (the
-// panel's delay, 0.2 s of opening, 4 s of versus, all in scaled time) and then finishes.
-class ReadyDetailStandIn : public ReadyPanelDetail {
-  ENGINE_COMPONENT(ReadyDetailStandIn, ReadyPanelDetail)
-
- public:
-  static constexpr float kOpenSeconds = 0.2f;
-  static constexpr float kVersusSeconds = 4.0f;
-  void Show() override;
-  float m_fDelay = 0.3f;
-  bool IsPlaying() const { return m_isPlaying; }
-  // Seconds from Show to the finish.
-  float TotalSeconds() const { return m_fDelay + kOpenSeconds + kVersusSeconds; }
-
- private:
-  engine::Routine CO_Versus();
-  engine::RoutineHandle m_routine;
-  bool m_isPlaying = false;
-};
-
 // The rage banner of the duel modes: the banner, one marker per step from step 2 and the
 // multiplier label with its scale tweens.
 struct RageBanner {

@@ -191,6 +191,8 @@ void BuildModeHudScene(Mode mode) {
   controller->SetTag("GameController");
   auto* c = controller->AddComponent<ModeHudStandIn>();
   c->SetMode(mode);
+  // The sides first: the HUD's versus screen reads them as it is made.
+  c->FillSides();
   GameObject* ui = GameObject::Create("UIManager");
   ui->SetTag("GameUIManager");
   CGameUIManager* hud = nullptr;

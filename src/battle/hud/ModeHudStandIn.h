@@ -45,10 +45,12 @@ class ModeHudStandIn : public CGameController {
   int GetDieCount(bool) override { return 0; }
   void SetSkyArenaWaveBuff(int nBuffNo, bool isTeam) override;
   bool IsReadyFinished() const { return m_isReadyFinished; }
+  // The sample sides (the account's heroes, a rival two levels up) the HUD and its versus
+  // screen read.
+  void FillSides();
 
  private:
   engine::Routine CO_Run();
-  void FillSides();
   void ShowRows(CGameUIManager& hud);
   void OpenResult(CGameUIManager& hud);
 

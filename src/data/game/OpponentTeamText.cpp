@@ -321,6 +321,36 @@ std::string OpponentTeamText::StripColorMarks(std::string_view name) {
   return out;
 }
 
+namespace {
+
+// A character an unescape would make invisible or layout-changing: C0 and C1 controls and DEL.
+bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+
+// One to three octal digits at pos (their count in `used`); the value keeps its low eight bits.
+std::optional<char32_t> Octal(std::string_view s, std::size_t pos, std::size_t& used) {
+  char32_t v = 0;
+  used = 0;
+  while (used < 3 && pos + used < s.size() && s[pos + used] >= '0' && s[pos + used] <= '7')
+    v = v * 8 + static_cast<char32_t>(s[pos + used++] - '0');
+  if (used == 0) return std::nullopt;
+  return v & 0xFF;
+}
+
+// Two hex digits at pos, or nothing.
+std::optional<char32_t> Hex2(std::string_view s, std::size_t pos) {
+  if (pos + 2 > s.size() || !IsHex(s[pos]) || !IsHex(s[pos + 1])) return std::nullopt;
+  const auto digit = [](char c) -> char32_t {
+    return static_cast<char32_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+  };
+  return digit(s[pos]) * 16 + digit(s[pos + 1]);
+}
+
+bool IsWordChar(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+}  // namespace
+
 std::string OpponentTeamText::UnescapeName(std::string_view name) {
   std::string out;
   out.reserve(name.size());
@@ -332,9 +362,11 @@ std::string OpponentTeamText::UnescapeName(std::string_view name) {
       continue;
     }
     const char e = name[i + 1];
+    std::optional<char32_t> cp;
+    std::size_t used = 0;  // characters of the escape, its backslash included
     if (e == 'u') {
-      std::optional<char32_t> cp = Hex4(name, i + 2);
-      std::size_t used = 6;
+      cp = Hex4(name, i + 2);
+      used = 6;
       if (cp && *cp >= 0xD800 && *cp <= 0xDBFF) {
         // A high surrogate counts only with its low half right after it.
         const std::optional<char32_t> low = name.substr(i + 6, 2) == "\\u" ? Hex4(name, i + 8)
@@ -348,29 +380,27 @@ std::string OpponentTeamText::UnescapeName(std::string_view name) {
       } else if (cp && *cp >= 0xDC00 && *cp <= 0xDFFF) {
         cp.reset();
       }
-      if (!cp || *cp < 0x20) {
-        out += c;  // left as text
-        ++i;
-        continue;
-      }
-      engine::ui::AppendUtf8(out, *cp);
-      i += used;
-      continue;
+    } else if (e == 'x') {
+      cp = Hex2(name, i + 2);
+      used = 4;
+    } else if (e >= '0' && e <= '7') {
+      cp = Octal(name, i + 1, used);
+      ++used;
+    } else if (static_cast<unsigned char>(e) < 0x80 && !IsWordChar(e)) {
+      // Any other ASCII character that is no letter, digit or "_" stands for itself ("\"",
+      // "\\", "\/", "\.", "\ ").
+      cp = static_cast<char32_t>(e);
+      used = 2;
     }
-    char plain = 0;
-    switch (e) {
-      case '"': plain = '"'; break;
-      case '\\': plain = '\\'; break;
-      case '/': plain = '/'; break;
-      default: break;  // \n, \t and the like name control characters: left as text
-    }
-    if (plain) {
-      out += plain;
-      i += 2;
-    } else {
+    // Letters name control characters ("\n", "\t", "\a", "\cX") or nothing; they, a malformed
+    // escape and one that names a control character stay as text.
+    if (!cp || IsControl(*cp)) {
       out += c;
       ++i;
+      continue;
     }
+    engine::ui::AppendUtf8(out, *cp);
+    i += used;
   }
   return out;
 }

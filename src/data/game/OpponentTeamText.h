@@ -131,9 +131,11 @@ class OpponentTeamText {
 
   // A player's name from a server: colour marks ("[rrggbb]", "[-]") taken out.
   static std::string StripColorMarks(std::string_view name);
-  // Backslash escapes turned into their characters: "\uXXXX" (four hex digits, a pair of
-  // surrogates joined) and the one-letter JSON escapes. An escape that is malformed, or names a
-  // character below 0x20, stays as text.
+  // Backslash escapes turned into their characters as a regular-expression unescape turns them:
+  // "\uXXXX" (four hex digits, a pair of surrogates joined), "\xHH", up to three octal digits,
+  // and a backslash before any other ASCII character that is no letter, digit or "_" ("\"",
+  // "\\", "\/", "\."). Letter escapes ("\n", "\t", "\cX"), an escape that is malformed, and one
+  // that names a control character stay as text.
   static std::string UnescapeName(std::string_view name);
   // The name wrapped in the colour id's mark after its own marks are taken out.
   static std::string ColoredPlayerName(std::string_view name, int nColor);

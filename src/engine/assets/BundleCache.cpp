@@ -68,7 +68,7 @@ bool BundleCache::Exec(const char* sql) {
 }
 
 bool BundleCache::OpenIndex(const std::string& path) {
-  // A write-ahead log with normal syncing (see sqlite::OpenStore): a commit costs no disk sync,
+  // Synced against a program crash only (see sqlite::OpenStore): a commit costs no disk sync,
   // and after a power loss the index is whole, at worst without its latest entries (whose
   // bundles are then downloaded again; a file that does not match its entry is dropped on load
   // anyway).
@@ -78,7 +78,7 @@ bool BundleCache::OpenIndex(const std::string& path) {
       " file TEXT NOT NULL, size INTEGER NOT NULL, crc INTEGER NOT NULL,"
       " last_use INTEGER NOT NULL, UNIQUE(address, version))";
   // Quietly: a failure here is reported once, by Open.
-  if (sqlite::OpenStore(path, schema, &db_) == SQLITE_OK) {
+  if (sqlite::OpenStore(path, schema, &db_, sqlite::Durability::kProgramCrash) == SQLITE_OK) {
     Statement max(db_, "SELECT COALESCE(MAX(last_use), 0) FROM entries");
     if (max.Step() == SQLITE_ROW) {
       useCounter_ = max.Int(0);

@@ -154,22 +154,24 @@ void CountEverySync() {
   sqlite3_vfs_register(&g_vfs, 1);
 }
 
-int OpenStore(const std::string& path, const char* schema, sqlite3** db) {
+int OpenStore(const std::string& path, const char* schema, sqlite3** db, Durability durability) {
   struct stat st {};
   const bool fresh = path == ":memory:" || ::stat(path.c_str(), &st) != 0 || st.st_size == 0;
   int rc = sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, VfsName());
   if (rc != SQLITE_OK) return rc;
   sqlite3_busy_timeout(*db, 1000);
   sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  // A new file is made (log mode and tables) without syncs; every later write syncs as NORMAL.
-  if (!Exec(*db, fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL")) return sqlite3_errcode(*db);
+  // A new file is made (log mode and tables) without syncs; every later write syncs as the
+  // store's durability asks.
+  const char* syncing = durability == Durability::kPowerCut ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+  if (!Exec(*db, fresh ? "PRAGMA synchronous=OFF" : syncing)) return sqlite3_errcode(*db);
   sqlite3_stmt* mode = nullptr;
   rc = sqlite3_prepare_v2(*db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(mode);
   sqlite3_finalize(mode);
   if (rc != SQLITE_ROW) return sqlite3_errcode(*db);
   if (!Exec(*db, schema)) return sqlite3_errcode(*db);
-  if (fresh && !Exec(*db, "PRAGMA synchronous=NORMAL")) return sqlite3_errcode(*db);
+  if (fresh && !Exec(*db, syncing)) return sqlite3_errcode(*db);
   return SQLITE_OK;
 }
 

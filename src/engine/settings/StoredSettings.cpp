@@ -72,7 +72,9 @@ bool StoredSettings::Open() {
     if (fd >= 0) ::close(fd);
     ::chmod(path_.c_str(), 0600);
   }
-  return sqlite::OpenStore(path_, kSchema, &db_) == SQLITE_OK;
+  // What is saved here cannot be fetched again (the player's choices, the member's tokens, the
+  // records of purchases): every commit is synced, so a save that returned survives a power cut.
+  return sqlite::OpenStore(path_, kSchema, &db_, sqlite::Durability::kPowerCut) == SQLITE_OK;
 }
 
 bool StoredSettings::Load() {

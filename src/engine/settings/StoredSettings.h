@@ -4,7 +4,8 @@
 // Used for the language, sound switches, sort keys, tutorial and popup reminders. The engine's
 // stores batch their saves: Save takes the changes made so far, and Flush writes every save
 // taken since the last one in one transaction (the engine flushes once a frame, at a pause and
-// at exit), so a crash loses at most the saves of the frame it cut short.
+// at exit), so a crash loses at most the saves of the frame it cut short. Each write is synced
+// to the disk before it returns, so what was written survives a power cut too.
 #pragma once
 
 #include <cstdint>

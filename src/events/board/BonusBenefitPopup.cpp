@@ -18,7 +18,6 @@
 #include "net/CWWWConnect.h"
 #include "net/commands/DailyCommands.h"
 #include "net/commands/EventBoardCommands.h"
-#include "shop/gem/GemShopUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -198,7 +197,7 @@ void BonusBenefitPopup::Handle_DidClickItem(const BannerData& data) {
   lobby::IMainScreenScreens& screens = LobbyHooks::Current().neighbours.MainScreens();
   using K = Types;
   if (BonusBenefitPopupItemExtension::IsPackage(data.type)) {
-    shop::GemShopUI::Instance().ShowPackageShop(data.ekey, nullptr, "");
+    LobbyHooks::Current().neighbours.GemShopUI().ShowPackageShop(data.ekey, nullptr, "");
     return;
   }
   switch (data.type) {

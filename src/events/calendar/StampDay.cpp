@@ -1,7 +1,6 @@
 #include "events/calendar/StampDay.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -16,7 +15,6 @@
 
 using namespace engine;
 using namespace engine::ui;
-using nlohmann::json;
 
 namespace events {
 
@@ -26,16 +24,6 @@ constexpr int kFigureQueue = 4000;
 constexpr float kFigureOutline = 0.002f;
 
 }  // namespace
-
-// The day object's reward codes; texts only.
-std::vector<std::string> StampDayCodes(const json& day) {
-  std::vector<std::string> out;
-  const auto it = day.find("reward");
-  if (it == day.end() || !it->is_array()) return out;
-  for (const json& c : *it)
-    if (c.is_string()) out.push_back(c.get<std::string>());
-  return out;
-}
 
 StampDay* StampDay::Make(GameObject& parent, const std::string& name, Vec3 position) {
   GameObject* root = GameObject::Create(name, &parent);
@@ -81,13 +69,8 @@ void StampDay::Build(bool withRewards) {
   currentOverlay->SetActive(false);
 }
 
-int StampDay::SetDayState(const std::string& dayObject, int currentDay, bool stampedToday) {
-  const json day = json::parse(dayObject, nullptr, false);
-  int d = 0;
-  if (day.is_object()) {
-    const auto it = day.find("day");
-    if (it != day.end() && it->is_number_integer()) d = it->get<int>();
-  }
+int StampDay::SetDayState(const net::stamp::StampDayInfo& day, int currentDay, bool stampedToday) {
+  const int d = day.day;
   i_labelDay->SetText(Format(Localization::Get("STAMP_EVENT_DAY"), d));
   i_objComplte->SetActive(false);
   i_objEffect->SetActive(false);
@@ -104,11 +87,9 @@ int StampDay::SetDayState(const std::string& dayObject, int currentDay, bool sta
   return d;
 }
 
-void StampDay::SetData(const std::string& dayObject, int currentDay, bool stampedToday) {
-  const int d = SetDayState(dayObject, currentDay, stampedToday);
-  const json day = json::parse(dayObject, nullptr, false);
-  const std::vector<std::string> codes = day.is_object() ? StampDayCodes(day) : std::vector<std::string>{};
-  if (codes.empty() && !day.is_object()) log::Warning("stamp", "a stamp day is no JSON object");
+void StampDay::SetData(const net::stamp::StampDayInfo& day, int currentDay, bool stampedToday) {
+  const int d = SetDayState(day, currentDay, stampedToday);
+  const std::vector<std::string>& codes = day.rewards;
   if ((d == 7 || d == 14) && heroSkeletonAni) {
     // The hero id is the first code with every H taken out.
     std::string id = codes.empty() ? std::string() : codes[0];
@@ -169,11 +150,10 @@ StampDay30* StampDay30::Make30(GameObject& parent, const std::string& name, Vec3
   return c;
 }
 
-void StampDay30::SetData(const std::string& dayObject, int currentDay, bool stampedToday) {
-  SetDayState(dayObject, currentDay, stampedToday);
+void StampDay30::SetData(const net::stamp::StampDayInfo& day, int currentDay, bool stampedToday) {
+  SetDayState(day, currentDay, stampedToday);
   if (!m_picture) return;
-  const json day = json::parse(dayObject, nullptr, false);
-  const std::vector<std::string> codes = day.is_object() ? events::StampDayCodes(day) : std::vector<std::string>{};
+  const std::vector<std::string>& codes = day.rewards;
   m_picture->gameObject().SetActive(!codes.empty());
   if (!codes.empty()) m_picture->SetInfo(codes[0]);
 }

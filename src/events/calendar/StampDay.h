@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "events/calendar/StampRewardItem.h"
+#include "net/commands/EventStampCommands.h"
 
 namespace engine::figure {
 class Figure;
@@ -27,9 +28,9 @@ class StampDay : public engine::Component {
   static StampDay* Make(engine::GameObject& parent, const std::string& name, engine::Vec3 position);
   ~StampDay() override = default;
 
-  // The day's object (its "day" and "reward" codes as JSON text), the player's current day and
-  // whether today was stamped by this answer.
-  virtual void SetData(const std::string& dayObject, int currentDay, bool stampedToday);
+  // The day (its number and reward codes), the player's current day and whether today was
+  // stamped by this answer.
+  virtual void SetData(const net::stamp::StampDayInfo& day, int currentDay, bool stampedToday);
 
   engine::ui::Label* i_labelDay = nullptr;
   engine::ui::Panel* i_panelBody = nullptr;
@@ -42,7 +43,7 @@ class StampDay : public engine::Component {
 
  protected:
   // The label, the marks and the alpha of a day (shared with the 30-day cell); the day number.
-  int SetDayState(const std::string& dayObject, int currentDay, bool stampedToday);
+  int SetDayState(const net::stamp::StampDayInfo& day, int currentDay, bool stampedToday);
   void Build(bool withRewards);
 
  private:
@@ -59,7 +60,7 @@ class StampDay30 : public events::StampDay {
  public:
   static void Bind(engine::ClassBinder<StampDay30>& b);
   static StampDay30* Make30(engine::GameObject& parent, const std::string& name, engine::Vec3 position);
-  void SetData(const std::string& dayObject, int currentDay, bool stampedToday) override;
+  void SetData(const net::stamp::StampDayInfo& day, int currentDay, bool stampedToday) override;
   void OnClickHeroes();
   void RefreshProfile();
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "events/challenge/SpecialChallengeGradeObject.h"
-#include "shop/gem/GemShopUI.h"
+#include "lobby/LobbyHooks.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -78,7 +78,7 @@ void SpecialChallengePackageItemUI::OnClickPurchase() {
   if (!key || IsPurchased) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   // The gem shop's package page of the grade's key: the road of the board's package banners.
-  shop::GemShopUI::Instance().ShowPackageShop(*key, nullptr, "");
+  LobbyHooks::Current().neighbours.GemShopUI().ShowPackageShop(*key, nullptr, "");
 }
 
 }  // namespace tavrik

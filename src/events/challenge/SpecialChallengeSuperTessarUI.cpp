@@ -14,9 +14,9 @@
 #include "events/challenge/SpecialChallengeUI.h"
 #include "gameui/CommonExtensionGame.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/EventChallengeCommands.h"
-#include "shop/offers/ShopUI2.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -109,7 +109,7 @@ void SpecialChallengeSuperTessarUI::SetInfo() {
 
 void SpecialChallengeSuperTessarUI::OnClickHeroShow() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::ShopUI2::Instance().ShowSuperChoicePreviewPopup();
+  LobbyHooks::Current().neighbours.SuperChoiceShop().ShowSuperChoicePreview();
 }
 
 void SpecialChallengeSuperTessarUI::OnClickRewardClaim() {

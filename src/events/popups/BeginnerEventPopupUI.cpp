@@ -17,10 +17,10 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "events/popups/EventPopupTexts.h"
-#include "gacha/results/GachaPopupUI.h"
 #include "gameui/figures/HeroFigure.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 
 using namespace engine;
@@ -283,8 +283,8 @@ void BeginnerEventPopupUI::SuccessOpenItem(const std::string& answer) {
   if (draw->heroes.empty()) return;
   std::vector<HeroInfo> heroes;
   for (int id : draw->heroes) heroes.push_back(LevelOneHero(id));
-  gacha::GachaPopupUI::Instance().ShowGachaResult(heroes, {}, true, static_cast<int>(heroes.size()), nullptr,
-                                                  draw->specialHeroId, false, true, false, false);
+  LobbyHooks::Current().neighbours.GachaPopupUI().ShowGachaShow(
+      {.heroes = heroes, .goldGacha = true, .specialHeroId = draw->specialHeroId, .beginner = true});
 }
 
 void BeginnerEventPopupUI::RequestRegacha() {

@@ -5,7 +5,6 @@
 #include "events/popups/PickupEventPopupUI.h"
 #include "events/popups/PickupItem.h"
 #include "events/popups/RentEventPopupUI.h"
-#include "gacha/results/GachaResultDetail.h"
 #include "lobby/LobbyHooks.h"
 
 namespace events {
@@ -14,8 +13,8 @@ namespace events {
 // and each has a route.
 void InstallEventPopups() {
   InstallPickupItems();
-  gacha::BeginnerDrawLinks::Current() = {[] { BeginnerEventPopupUI::Instance().RequestRegacha(); },
-                                         [] { BeginnerEventPopupUI::Instance().ClaimHeroes(); }};
+  LobbyHooks::Current().neighbours.beginnerDraw = {[] { BeginnerEventPopupUI::Instance().RequestRegacha(); },
+                                                   [] { BeginnerEventPopupUI::Instance().ClaimHeroes(); }};
   lobby::MainScreenRegistry& screens = LobbyHooks::Current().neighbours.MainScreens();
   screens.Register(lobby::MainScreen::PickupEvent,
                    [](engine::GameObject*, const std::string&) { PickupEventPopupUI::Instance().GetPickupInfo(true); });

@@ -15,9 +15,9 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "events/popups/EventPopupTexts.h"
+#include "gameui/ranking/HuntRankContent.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
-#include "modes/ranking/HuntRankContent.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/EventBoxCommands.h"
 

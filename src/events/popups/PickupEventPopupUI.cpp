@@ -15,7 +15,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "events/popups/EventPopupTexts.h"
-#include "gacha/side/GachaPickupEventPopupUi.h"
+#include "gameui/thumbs/PickupRewardCell.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/PickupCommands.h"
 
@@ -64,9 +64,9 @@ void PickupEventPopupUI::Awake() {
   GameObject* showcase = GameObject::Create("PickupRewards", i_objMainInfo);
   showcase->transform().SetLocalPosition({0, 300, 0});
   for (std::size_t i = 0; i < kShowcase.size(); ++i)
-    i_objPickupRewards.push_back(gacha::MakePickupRewardCell(*showcase, ("Reward" + std::to_string(i)).c_str(),
-                                                             {-290.0f + 82.9f * static_cast<float>(i), 0, 0}, true,
-                                                             false));
+    i_objPickupRewards.push_back(gameui::MakePickupRewardCell(*showcase, ("Reward" + std::to_string(i)).c_str(),
+                                                              {-290.0f + 82.9f * static_cast<float>(i), 0, 0}, true,
+                                                              false));
 
   GameObject* board = GameObject::Create("Pickups", i_objMainInfo);
   board->transform().SetLocalPosition({0, 30, 0});
@@ -86,9 +86,9 @@ void PickupEventPopupUI::Awake() {
   GameObject* steps = GameObject::Create("TotalRewards", i_objMainInfo);
   steps->transform().SetLocalPosition({0, -300, 0});
   for (int i = 0; i < kStepCells; ++i)
-    i_objTotalRewards.push_back(gacha::MakePickupRewardCell(*steps, ("Step" + std::to_string(i)).c_str(),
-                                                            {-225.0f + 150.0f * static_cast<float>(i), 0, 0}, true,
-                                                            true));
+    i_objTotalRewards.push_back(gameui::MakePickupRewardCell(*steps, ("Step" + std::to_string(i)).c_str(),
+                                                             {-225.0f + 150.0f * static_cast<float>(i), 0, 0}, true,
+                                                             true));
 
   layerui::MakeButton("GetInfoButton", i_objMainInfo, {-150, -470, 0}, 240, 64,
                       Localization::Get("PICKUP_EVENT_GETINFO"), [this] { OnClickGetInfo(); });
@@ -194,7 +194,7 @@ void PickupEventPopupUI::FailPickup(const std::string& answer) {
 }
 
 void PickupEventPopupUI::SetReward(const std::string& strReward, GameObject& cell, const std::string& strStep) {
-  tavrik::GachaPickupEventPopupUi::SetReward(strReward, cell, strStep);
+  gameui::SetPickupReward(strReward, cell, strStep);
 }
 
 void PickupEventPopupUI::OnClickGetInfo() {

@@ -3,6 +3,7 @@
 #include "core/ui/LayerWidgets.h"
 #include "engine/ui/Button.h"
 #include "events/popups/PickupEventPopupUI.h"
+#include "lobby/LobbyHooks.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -22,7 +23,7 @@ PickupItem* PickupItem::Make(GameObject& parent, int position, DrawReward drawRe
                                         95.0f - 95.0f * static_cast<float>(row), 0});
   PickupItem* item = object->AddComponent<PickupItem>();
   item->m_drawReward = std::move(drawReward);
-  item->m_cell = gacha::MakePickupRewardCell(*object, "Reward", {0, 0, 0}, true, false);
+  item->m_cell = gameui::MakePickupRewardCell(*object, "Reward", {0, 0, 0}, true, false);
   item->m_cell->SetActive(false);
   Sprite* cover = layerui::MakeSprite("Cover", object, {0, 0, 0}, 84, 84, "pickup_cover",
                                       Color::FromBytes(0x6a, 0x4a, 0xa0), 14);
@@ -85,7 +86,8 @@ bool PickupItem::isCovered() const { return i_spriteCover->activeSelf(); }
 bool PickupItem::effectShown() const { return i_objEffect->activeSelf(); }
 
 void InstallPickupItems() {
-  gacha::PickupItemFactory() = [](GameObject& parent, int position, PickupItem::DrawReward drawReward) {
+  LobbyHooks::Current().neighbours.pickupItems = [](GameObject& parent, int position,
+                                                    PickupItem::DrawReward drawReward) {
     return std::make_unique<PickupItemCell>(*PickupItem::Make(parent, position, std::move(drawReward)));
   };
 }

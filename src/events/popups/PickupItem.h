@@ -1,7 +1,7 @@
 // One covered cell of the pickup event's board: its cover while the server has not said what
 // lies under it (then a tap picks it), else the reward drawn in its reward cell. A cell just
 // picked shows its reveal effect and draws the reward 1 s later. Made by the pickup popups
-// through gacha::PickupItemFactory.
+// through LobbyHooks' neighbours.pickupItems.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,7 @@
 
 #include "engine/objects/Component.h"
 #include "engine/routines/Routine.h"
-#include "gacha/side/PickupItem.h"
+#include "gameui/thumbs/PickupRewardCell.h"
 
 namespace engine::ui {
 class Button;
@@ -55,8 +55,8 @@ class PickupItem : public engine::Component {
   engine::GameObject* m_cell = nullptr;  // the reward cell under the cover
 };
 
-// The factory's cell: the gacha side's interface over the component.
-class PickupItemCell : public gacha::IPickupItem {
+// The maker's cell: the board cell's face over the component.
+class PickupItemCell : public gameui::IPickupItem {
  public:
   explicit PickupItemCell(PickupItem& item) : m_item(&item) {}
   void SetData(const std::string& strReward, int nIndex, bool isGet) override {
@@ -69,7 +69,7 @@ class PickupItemCell : public gacha::IPickupItem {
   PickupItem* m_item;
 };
 
-// Puts these cells in place of the gacha side's stand-in.
+// Installs these cells as the pickup board's.
 void InstallPickupItems();
 
 }  // namespace events

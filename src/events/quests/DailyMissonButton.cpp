@@ -12,7 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "events/quests/DailyMissionDetail.h"
-#include "inventory/optioncards/OptionThumbScript.h"
+#include "gameui/thumbs/OptionThumbScript.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -73,7 +73,7 @@ DailyMissonButton* DailyMissonButton::Make(GameObject& parent) {
     GameObject* slot = GameObject::Create("Item" + std::to_string(i), e);
     slot->transform().SetLocalPosition({-210.0f + 140.0f * static_cast<float>(i), -18, 0});
     GameObject* bg = GameObject::Create("OptionBG", slot);
-    inventory::OptionThumbScript::Make(*bg, {-25, 0, 0});
+    gameui::OptionThumbScript::Make(*bg, {-25, 0, 0});
     layerui::MakeSprite("Icon", slot, {-25, 0, 0}, 60, 60, "gem", Color::FromBytes(200, 200, 220), 32);
     layerui::MakeLabel("Label", slot, {35, 0, 0}, 70, 28, 20, 33, text);
     c->i_objEventItems[i] = slot;
@@ -150,7 +150,7 @@ void DailyMissonButton::SetEventItem(int slot, const std::string& code) {
     case missions::RewardIcon::Kind::Option:
       icon->gameObject().SetActive(false);
       bg->SetActive(true);
-      if (auto* card = bg->GetComponentInChildren<inventory::OptionThumbScript>(true)) card->SetOption(r.id);
+      if (auto* card = bg->GetComponentInChildren<gameui::OptionThumbScript>(true)) card->SetOption(r.id);
       label->SetText("");
       return;
     case missions::RewardIcon::Kind::Misc: CThumbnailManager::Instance().SetEtcThumb(icon, r.misc); break;

@@ -11,8 +11,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "events/quests/DailyMissionDetail.h"
-#include "guild/quests/GuildQuestInfo.h"
 #include "lobby/AlarmAnswer.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/main/MainMissionDetail.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/LobbyCommands.h"
@@ -77,8 +77,9 @@ void QuestPopupUI::Awake() {
   m_daily = DailyMissionDetail::Make(*i_objDailyMission);
   i_objGuildMission = GameObject::Create("GuildMission", zoom);
   // The guild tab is the guild lobby's quest view; its Go closes the popup.
-  m_guild = guild::GuildQuestInfo::Make(*i_objGuildMission);
-  m_guild->onMoved = [this] { Hide(); };
+  if (const auto& make = LobbyHooks::Current().neighbours.guildMission)
+    m_guild = make(*i_objGuildMission, [this] { Hide(); });
+  else engine::log::Warning("quest popup", "no guild quest view is installed; the guild tab stays empty");
   SetFrameParts(i_tweenCamera, {});
   CloseAllPanel();
 }
@@ -138,7 +139,7 @@ void QuestPopupUI::ShowGuildMission(bool bAnimation) {
   }
   Open(bAnimation);
   i_objGuildMission->SetActive(true);
-  m_guild->CheckGuildMission();
+  if (m_guild) m_guild->CheckGuildMission();
   Highlight(i_objGuildBtn);
 }
 

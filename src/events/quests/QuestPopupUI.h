@@ -11,12 +11,9 @@
 #include "core/ui/OverlayPopupFrame.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
+#include "lobby/neighbours/LobbyNeighbours.h"
 
 class MainMissionDetail;
-
-namespace guild {
-class GuildQuestInfo;
-}
 
 namespace events {
 
@@ -59,7 +56,7 @@ class QuestPopupUI : public OverlayPopupFrame<QuestPopupUI> {
   // Read by tests and screenshots.
   MainMissionDetail* mainMission() const { return m_main; }
   DailyMissionDetail* dailyMission() const { return m_daily; }
-  guild::GuildQuestInfo* guildMission() const { return m_guild; }
+  lobby::IGuildMissionView* guildMission() const { return m_guild; }
   engine::GameObject* mainPanel() const { return i_objMainMission; }
   engine::GameObject* dailyPanel() const { return i_objDailyMission; }
   engine::GameObject* guildPanel() const { return i_objGuildMission; }
@@ -86,7 +83,7 @@ class QuestPopupUI : public OverlayPopupFrame<QuestPopupUI> {
   std::string m_strOkFunction;
   MainMissionDetail* m_main = nullptr;
   DailyMissionDetail* m_daily = nullptr;
-  guild::GuildQuestInfo* m_guild = nullptr;
+  lobby::IGuildMissionView* m_guild = nullptr;
   engine::ui::TweenScale* i_tweenCamera = nullptr;
   engine::GameObject* i_objMainMission = nullptr;
   engine::GameObject* i_objDailyMission = nullptr;

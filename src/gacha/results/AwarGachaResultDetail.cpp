@@ -11,6 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "gacha/results/GachaPopupUI.h"
+#include "lobby/LobbyHooks.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -77,7 +78,12 @@ AwarGachaResultDetail* AwarGachaResultDetail::Create(GameObject& parent) {
   grid->maxPerLine = 5;
   grid->hideInactive = false;  // a cell keeps its place while it waits for its turn
   grid->repositionOnStart = false;
-  for (int i = 0; i < kCells; ++i) p->i_gachaOptionCard.push_back(AwarGachaItems()(*gridObject, i));
+  if (const auto& make = LobbyHooks::Current().neighbours.awarGachaItems) {
+    for (int i = 0; i < kCells; ++i)
+      if (gameui::AwarGachaItem* cell = make(*gridObject, i)) p->i_gachaOptionCard.push_back(cell);
+  } else {
+    log::Warning(kArea, "no defence-war reward cells are installed; the page draws none");
+  }
   grid->Reposition();
 
   p->i_objGreatBonus = Banner("GreatBonus", o, &p->i_labelGreatBonus, Color::FromBytes(0x60, 0xa0, 0xff));
@@ -128,10 +134,10 @@ void AwarGachaResultDetail::SetItems(const std::vector<std::string>& items, int 
   m_nNextPrice = nNextPrice;
   m_awarInfoPanel = awarInfoPanel;
   m_items = items;
-  if (m_items.size() > static_cast<std::size_t>(kCells)) {
-    log::Info(kArea,
-              Format("{0} rewards drawn; the page shows the first {1}", static_cast<int>(m_items.size()), kCells));
-    m_items.resize(kCells);
+  if (m_items.size() > i_gachaOptionCard.size()) {
+    log::Info(kArea, Format("{0} rewards drawn; the page shows the first {1}", static_cast<int>(m_items.size()),
+                            static_cast<int>(i_gachaOptionCard.size())));
+    m_items.resize(i_gachaOptionCard.size());
   }
   i_objNext->SetActive(true);
   i_tweenExitGacha->ResetToBeginning();
@@ -141,13 +147,13 @@ void AwarGachaResultDetail::SetItems(const std::vector<std::string>& items, int 
   i_objPerfectBonus->SetActive(false);
   i_labelRetryPrice->SetText(Format("x{0}", nNextPrice));
   for (std::size_t i = 0; i < i_gachaOptionCard.size(); ++i) {
-    AwarGachaItem* cell = i_gachaOptionCard[i];
-    if (i < m_items.size()) cell->SetItemInfo(m_items[i], nBonus, this);
+    gameui::AwarGachaItem* cell = i_gachaOptionCard[i];
+    if (i < m_items.size()) cell->SetItemInfo(m_items[i], nBonus);
     cell->gameObject().SetActive(false);
   }
   // The row of rewards stands centred.
   const int perLine = std::min(static_cast<int>(m_items.size()), 5);
-  if (engine::Transform* grid = i_gachaOptionCard.front()->transform().parent())
+  if (engine::Transform* grid = i_gachaOptionCard.empty() ? nullptr : i_gachaOptionCard.front()->transform().parent())
     grid->SetLocalPosition({-(perLine - 1) * 66.0f, 250, 0});
   m_bSetInfo = true;
   m_nItemCount = static_cast<int>(m_items.size());
@@ -225,6 +231,17 @@ void AwarGachaResultDetail::OnClickRetry() {
 void AwarGachaResultDetail::OnClickCombineNext() {
   log::Info(kArea, "CardCombineUI.UnLock: no combine popup holds this page");
   gameObject().SetActive(false);
+}
+
+AwarInfoPanelRetry& AwarRetry() {
+  static AwarInfoPanelRetry retry = [](GameObject* panel) {
+    if (!panel) {
+      log::Info("defence war draw", "AWarInfoPanel.OnClickAwarGacha: no defence-war panel to draw again");
+      return;
+    }
+    panel->SendMessage("OnClickAwarGacha", {}, false);
+  };
+  return retry;
 }
 
 }  // namespace gacha

@@ -4,6 +4,7 @@
 // five times faster until the end.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,18 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UITween.h"
-#include "gacha/results/AwarGachaItem.h"
+#include "gameui/thumbs/AwarGachaItem.h"
 
 namespace gacha {
 
+// `AWarInfoPanel.OnClickAwarGacha` of the panel that drew: checks the gem price, confirms and
+// sends the next draw, whose answer opens the page again. Unset, "OnClickAwarGacha" is called
+// by name on the panel.
+using AwarInfoPanelRetry = std::function<void(engine::GameObject* awarInfoPanel)>;
+AwarInfoPanelRetry& AwarRetry();
+
+// The page's reward cells are the defence war's (LobbyHooks' neighbours.awarGachaItems); without
+// them the page shows its banners and buttons over an empty row.
 class AwarGachaResultDetail : public engine::Component {
   ENGINE_COMPONENT(AwarGachaResultDetail, engine::Component)
  public:
@@ -35,9 +44,9 @@ class AwarGachaResultDetail : public engine::Component {
   bool skipLock() const { return m_bSkipLock; }
   bool endButtonsShown() const;
   int itemCount() const { return m_nItemCount; }
-  const std::vector<AwarGachaItem*>& cells() const { return i_gachaOptionCard; }
+  const std::vector<gameui::AwarGachaItem*>& cells() const { return i_gachaOptionCard; }
 
-  std::vector<AwarGachaItem*> i_gachaOptionCard;
+  std::vector<gameui::AwarGachaItem*> i_gachaOptionCard;
   engine::GameObject* i_objNext = nullptr;
   engine::ui::UITweener* i_tweenExitGacha = nullptr;
   engine::ui::Label* i_labelRetryPrice = nullptr;

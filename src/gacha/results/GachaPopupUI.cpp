@@ -149,24 +149,22 @@ void GachaPopupUI::OpenPage(GameObject* page) {
 
 // --- Entry points ---
 
-void GachaPopupUI::ShowGachaResult(const std::vector<HeroInfo>& heroInfos, const std::vector<std::string>& strPieces,
-                                   bool isGoldGacha, int, GameObject* objReceiver, int nHeroId, bool isSuperRare,
-                                   bool isBeginner, bool isOptionBox, bool isInfinity) {
-  m_objReceiver = objReceiver;
+void GachaPopupUI::ShowGachaResult(const lobby::GachaShow& show) {
+  m_objReceiver = show.receiver;
   gameObject().SetActive(true);
   StopAllRoutines();
   Init();
-  m_heroInfos = heroInfos;
+  m_heroInfos = show.heroes;
   m_hasHeroShow = true;
-  m_isOptionBox = isOptionBox;
-  m_nHeroId = nHeroId;
-  m_nMessageType = isSuperRare ? 2 : isBeginner ? 3 : isOptionBox ? 4 : isInfinity ? -1 : 1;
+  m_isOptionBox = show.optionBox;
+  m_nHeroId = show.specialHeroId;
+  m_nMessageType = show.superRare ? 2 : show.beginner ? 3 : show.optionBox ? 4 : show.infinity ? -1 : 1;
   m_strOptions.clear();
   m_strPieces.clear();
-  if (isOptionBox) m_strOptions = strPieces;
-  else m_strPieces = strPieces;
+  if (show.optionBox) m_strOptions = show.pieces;
+  else m_strPieces = show.pieces;
   m_nTokens = 0;
-  SetCatBox(isGoldGacha);
+  SetCatBox(show.goldGacha);
   for (GachaTessar* t : i_gachaTessar) t->gameObject().SetActive(false);
   BringUp();
   CSoundManager::Instance().PlayBGM("Gacha_Bgm", true);

@@ -38,13 +38,8 @@ class GachaPopupUI : public ModalLayer<GachaPopupUI> {
   static constexpr int kSlotX[kSlots] = {0, -220, 200, -180, 150, -40, -90, 50, 100, -130};
   static void Bind(engine::ClassBinder<GachaPopupUI>& b);
 
-  // A hero or option-box show. heroInfos: the drawn heroes (empty for an option box);
-  // strPieces: the hero-piece codes, or for an option box the option-card ids; objReceiver is
-  // told "FinishedGacha" when the popup closes and retries the draw from the hero page (may be
-  // null); nHeroId: the special hero (or card), 0 for none.
-  void ShowGachaResult(const std::vector<HeroInfo>& heroInfos, const std::vector<std::string>& strPieces,
-                       bool isGoldGacha, int nCount, engine::GameObject* objReceiver, int nHeroId, bool isSuperRare,
-                       bool isBeginner, bool isOptionBox, bool isInfinity);
+  // A hero or option-box show (lobby::GachaShow says what each field holds).
+  void ShowGachaResult(const lobby::GachaShow& show);
   // The option-card page: card ids; nGachaType 0 no retry, 1 coin, 2 gems, 3 prism; shopPanel
   // retries the draw (null with type 0).
   void ShowOptionCardGachaResult(const std::vector<int>& cards, int nGachaType, engine::GameObject* shopPanel);

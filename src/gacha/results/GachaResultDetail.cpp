@@ -348,20 +348,15 @@ void GachaResultDetail::ProcessInfinityGet() {
   OnClickExit();
 }
 
-BeginnerDrawLinks& BeginnerDrawLinks::Current() {
-  static BeginnerDrawLinks links;
-  return links;
-}
-
 void GachaResultDetail::OnClickBeginnerRegacha() {
   log::Info(kArea, "BeginnerEventPopupUI.RequestRegacha");
-  if (BeginnerDrawLinks::Current().regacha) BeginnerDrawLinks::Current().regacha();
+  if (const auto& regacha = LobbyHooks::Current().neighbours.beginnerDraw.regacha) regacha();
   OnClickExit();
 }
 
 void GachaResultDetail::OnClickBeginnerClaim() {
   log::Info(kArea, "BeginnerEventPopupUI.ClaimHeroes");
-  if (BeginnerDrawLinks::Current().claim) BeginnerDrawLinks::Current().claim();
+  if (const auto& claim = LobbyHooks::Current().neighbours.beginnerDraw.claim) claim();
   OnClickExit();
 }
 

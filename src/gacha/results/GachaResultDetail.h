@@ -22,14 +22,6 @@
 
 namespace gacha {
 
-// What the beginner draw's two buttons ask of the beginner event, installed by the events
-// screens (draw again, keep the heroes); unset, the buttons only close the page.
-struct BeginnerDrawLinks {
-  std::function<void()> regacha;
-  std::function<void()> claim;
-  static BeginnerDrawLinks& Current();
-};
-
 // What the page reads of the summon screen that drew: the gacha on show and its sale price
 // (0: no sale).
 struct SummonScreenInfo {

@@ -6,7 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/tween/SceneTween.h"
-#include "gacha/results/TessarLooks.h"
+#include "heroes/tokens/TessarLooks.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -94,7 +94,7 @@ void GachaTessar::SetTessarHero(const HeroInfo& hero, bool isSuper) {
   const float scale = isSuper ? 1.6f : 1.0f;
   transform().SetLocalScale({scale, scale, 1.0f});
   i_tweenTessar->ResetToBeginning();
-  if (const auto look = RaritySprites(hero.nRarity)) {
+  if (const auto look = heroes::RaritySprites(hero.nRarity)) {
     i_spriteTessar->SetSpriteName(look->frame);
     i_spriteHideCap->SetSpriteName(look->cap);
   }

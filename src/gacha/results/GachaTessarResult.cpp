@@ -8,7 +8,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
-#include "gacha/results/TessarLooks.h"
+#include "heroes/tokens/TessarLooks.h"
 #include "lobby/LobbyHooks.h"
 
 using namespace engine;
@@ -88,10 +88,10 @@ void GachaTessarResult::SetHeroTessar(const HeroInfo& heroInfo) {
   for (Sprite* s : i_spriteRarity) s->SetEnabled(false);
   i_spritePropertyBG->SetEnabled(false);
   i_spriteGuideProperty->SetEnabled(false);
-  const ElementLook element = ElementSprites(heroInfo.nProperty);
+  const heroes::ElementLook element = heroes::ElementSprites(heroInfo.nProperty);
   i_spriteGuideProperty->SetSpriteName(element.ring);
   i_spritePropertyBG->SetSpriteName(element.background);
-  if (const auto look = RaritySprites(heroInfo.nRarity)) {
+  if (const auto look = heroes::RaritySprites(heroInfo.nRarity)) {
     i_spriteTessar->SetSpriteName(look->frame);
     i_spriteHideCap->SetSpriteName(look->cap);
   }

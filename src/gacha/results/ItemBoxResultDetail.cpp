@@ -8,7 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "gacha/results/GachaPopupUI.h"
-#include "inventory/items/ItemThumbScript.h"
+#include "heroes/thumbs/ItemThumbScript.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -34,7 +34,7 @@ ItemBoxResultDetail* ItemBoxResultDetail::Create(GameObject& parent) {
   p->i_objEffect = GameObject::Create("Effect", o);
   p->i_objEffect->transform().SetLocalPosition({0, 40, 0});
   layerui::MakeSprite("Glow", p->i_objEffect, {0, 0, 0}, 300, 300, "gacha_open_effect", Color{1, 1, 1, 0.5f}, 2);
-  p->i_itemThumb = inventory::ItemThumbScript::Make(*o, {0, 40, 0});
+  p->i_itemThumb = heroes::ItemThumbScript::Make(*o, {0, 40, 0});
   p->i_objResultButton = GameObject::Create("ResultButton", o);
   p->i_objResultButton->transform().SetLocalPosition({0, -200, 0});
   layerui::MakeButton(

@@ -10,7 +10,7 @@
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
 
-namespace inventory {
+namespace heroes {
 class ItemThumbScript;
 }
 
@@ -31,7 +31,7 @@ class ItemBoxResultDetail : public engine::Component {
 
   const std::string& item() const { return m_strItem; }
 
-  inventory::ItemThumbScript* i_itemThumb = nullptr;
+  heroes::ItemThumbScript* i_itemThumb = nullptr;
   engine::GameObject* i_objEffect = nullptr;
   engine::GameObject* i_objResultButton = nullptr;
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "gacha/results/GachaPopupUI.h"
-#include "gacha/results/OptionCardShop.h"
 #include "gacha/results/RevealRules.h"
+#include "lobby/neighbours/OptionCardShop.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -37,11 +37,6 @@ Vec3 SlotAt(int i, int n) {
   return {x, y, 0};
 }
 
-std::shared_ptr<IOptionCardShop>& InstalledShop() {
-  static std::shared_ptr<IOptionCardShop> shop;
-  return shop;
-}
-
 // The price of a draw row: its price code without the currency letter.
 std::string DrawPrice(const char* row) {
   const auto* found = CGameManager::Instance().GameData().dicItemPriceData.Find(row);
@@ -52,9 +47,6 @@ std::string DrawPrice(const char* row) {
   return (**found).strPrice.substr(1);
 }
 }  // namespace
-
-IOptionCardShop* OptionCardShop() { return InstalledShop().get(); }
-void SetOptionCardShop(std::shared_ptr<IOptionCardShop> shop) { InstalledShop() = std::move(shop); }
 
 void OptionCardGachaResultDetail::Bind(ClassBinder<OptionCardGachaResultDetail>& b) {
   b.Method("FinishedCardSet", &OptionCardGachaResultDetail::FinishedCardSet);
@@ -229,7 +221,7 @@ void OptionCardGachaResultDetail::FinishedCardOpen() {
   i_labelCoin->SetText(Format("x {0}", DrawPrice("GACHA_OP_N")));
   i_objGemGacha->SetActive(false);
   i_objCoinGacha->SetActive(true);
-  IOptionCardShop* shop = OptionCardShop();
+  lobby::IOptionCardShop* shop = lobby::OptionCardShop();
   if (!shop) {
     log::Info(kArea, "no option-card event to count the coin draw down");
     return;
@@ -252,7 +244,7 @@ void OptionCardGachaResultDetail::OnClickRetry() {
     return;
   }
   m_bRetryLock = true;
-  IOptionCardShop* shop = OptionCardShop();
+  lobby::IOptionCardShop* shop = lobby::OptionCardShop();
   GameObject* panel = m_shopPabel.Get();
   if (!shop || !panel) {
     log::Info(kArea, "no shop menu to draw the option cards again");

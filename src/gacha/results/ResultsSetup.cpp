@@ -11,8 +11,8 @@
 #include "gacha/results/GachaPopupUI.h"
 #include "gacha/results/OptionCardGachaResultDetail.h"
 #include "heroes/pieces/GetInfoNavigator.h"
-#include "inventory/optioncards/OptionCardResultPage.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/neighbours/OptionCardResultPage.h"
 
 namespace gacha {
 
@@ -29,8 +29,8 @@ class GachaPopupNeighbour : public lobby::IGachaPopupUI {
       if (const MyHeroInfo* hero = CUserData::Instance().userInfoData.heroList.Find(id))
         heroes.push_back(CGameManager::Instance().GenerateHeroInfoData(*hero));
     if (heroes.empty() && pieces.empty()) return;
-    GachaPopupUI::Instance().ShowGachaResult(heroes, pieces, true, static_cast<int>(heroes.size() + pieces.size()),
-                                             nullptr, specialHeroId, false, false, false, false);
+    GachaPopupUI::Instance().ShowGachaResult(
+        {.heroes = heroes, .pieces = pieces, .goldGacha = true, .specialHeroId = specialHeroId});
   }
   void ShowOptionCardGachaResult(const std::vector<int>& cardIds) override {
     GachaPopupUI::Instance().ShowOptionCardGachaResult(cardIds, 0, nullptr);
@@ -45,10 +45,20 @@ class GachaPopupNeighbour : public lobby::IGachaPopupUI {
   void Close() override {
     if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().Hide();
   }
+  void ShowGachaShow(const lobby::GachaShow& show) override { GachaPopupUI::Instance().ShowGachaResult(show); }
+  void ShowOptionCardDraw(const std::vector<int>& cardIds, int gachaType, engine::GameObject* shopPanel) override {
+    GachaPopupUI::Instance().ShowOptionCardGachaResult(cardIds, gachaType, shopPanel);
+  }
+  void ShowAwarDraw(const lobby::AwarDrawShow& draw) override {
+    GachaPopupUI::Instance().ShowItemGachaResult(draw.codes, draw.bonus, draw.nextPrice, draw.awarInfoPanel);
+  }
+  void UnlockRetry() override {
+    if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().UnlockRetry();
+  }
 };
 
 // The combine and upgrade popups' own result page: the option-card page in its one-card mode.
-class CombineResultPage : public inventory::IOptionCardResultPage {
+class CombineResultPage : public lobby::IOptionCardResultPage {
  public:
   explicit CombineResultPage(OptionCardGachaResultDetail* page) : page_(page) {}
   void SetCombineOptionCards(int optionId) override {
@@ -83,7 +93,7 @@ void OpenSampleResult(int count, bool openBox) {
     return;
   }
   GachaPopupUI& popup = GachaPopupUI::Instance();
-  popup.ShowGachaResult(heroes, {}, true, static_cast<int>(heroes.size()), nullptr, 0, false, false, false, false);
+  popup.ShowGachaResult({.heroes = heroes, .goldGacha = true});
   while (openBox && popup.touchCount() > 0) popup.TouchBox();
 }
 
@@ -128,7 +138,7 @@ void OpenSampleOptionBox() {
   std::vector<std::string> cards;
   for (int id : SampleCards(5)) cards.push_back(std::to_string(id));
   GachaPopupUI& popup = GachaPopupUI::Instance();
-  popup.ShowGachaResult({}, cards, false, static_cast<int>(cards.size()), nullptr, 0, false, false, true, false);
+  popup.ShowGachaResult({.pieces = cards, .optionBox = true});
   while (popup.touchCount() > 0) popup.TouchBox();
 }
 
@@ -149,10 +159,10 @@ void InstallResults() {
   heroes::GetInfoScreens::Current().hideGachaPopup = [] {
     if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().Hide();
   };
-  inventory::SetOptionCardResultPageFactory([](engine::GameObject& parent, std::function<void()> onNext)
-                                                -> std::unique_ptr<inventory::IOptionCardResultPage> {
-    return std::make_unique<CombineResultPage>(OptionCardGachaResultDetail::Create(parent, std::move(onNext)));
-  });
+  lobby::SetOptionCardResultPageFactory(
+      [](engine::GameObject& parent, std::function<void()> onNext) -> std::unique_ptr<lobby::IOptionCardResultPage> {
+        return std::make_unique<CombineResultPage>(OptionCardGachaResultDetail::Create(parent, std::move(onNext)));
+      });
   LobbyRoutes::Register("gacha-result:10", [](engine::GameObject&) { OpenSampleResult(10, true); });
   LobbyRoutes::Register("gacha-result:cards:1", [](engine::GameObject&) { OpenSampleCards(1); });
   LobbyRoutes::Register("gacha-result:cards:5", [](engine::GameObject&) { OpenSampleCards(5); });

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "core/assets/CSoundManager.h"
-#include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ToastUI.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
-#include "data/rules/RewardCode.h"
 #include "engine/application/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/thumbs/PickupRewardCell.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/PickupCommands.h"
 
@@ -25,61 +25,12 @@ namespace tavrik {
 namespace {
 
 constexpr const char* kArea = "pickup popup";
-constexpr int kIconWidth = 56;
-constexpr int kExpIconWidth = 46;
 const Color kReachedGrey = Color::FromBytes(0x80, 0x80, 0x80);
-
-// The popup's reading of reward codes, tested in this order.
-constexpr RewardCodeRule kRules[] = {
-    {"C", RewardKind::COIN},   {"GACHA", RewardKind::GACHA}, {"OP", RewardKind::OPTION_PACK},
-    {"O", RewardKind::OPTION}, {"G", RewardKind::GEM},       {"F", RewardKind::FRIENDSHIP},
-    {"EXP", RewardKind::EXP},  {"P", RewardKind::ITEM},      {"EBOX4", RewardKind::GACHA},
-};
 
 Sprite* SpriteAt(GameObject& cell, std::initializer_list<std::string_view> path) {
   Transform* t = &cell.transform();
   for (std::string_view name : path) t = t ? t->Find(name) : nullptr;
   return t ? t->gameObject().GetComponent<Sprite>() : nullptr;
-}
-
-Label* LabelAt(GameObject& cell, std::initializer_list<std::string_view> path) {
-  Transform* t = &cell.transform();
-  for (std::string_view name : path) t = t ? t->Find(name) : nullptr;
-  return t ? t->gameObject().GetComponent<Label>() : nullptr;
-}
-
-// The summon ticket's picture by its number: an item picture, or a named one.
-void SetTicketIcon(Sprite& icon, std::int64_t number) {
-  CThumbnailManager& thumbs = CThumbnailManager::Instance();
-  switch (number) {
-    case 3:
-    case 5: thumbs.SetItemThumb(&icon, 95); return;
-    case 4:
-    case 6:
-    case 27: thumbs.SetItemThumb(&icon, 99); return;
-    case 28:
-    case 29: thumbs.SetItemThumb(&icon, 96); return;
-    case 32: thumbs.SetItemThumb(&icon, 100); return;
-    case 34: thumbs.SetItemThumb(&icon, 501); return;
-    case 36: thumbs.SetItemThumb(&icon, 502); return;
-    case 126: thumbs.SetItemThumb(&icon, 126); return;
-    case 35: thumbs.SetEtcThumb(&icon, "u2"); return;
-    case 37: thumbs.SetEtcThumb(&icon, "gacha_bless"); return;
-    case 39: thumbs.SetEtcThumb(&icon, "gacha_forest"); return;
-    case 40: thumbs.SetEtcThumb(&icon, "gacha_demonoid"); return;
-    default: break;
-  }
-  if (number >= 128 && number <= 132) thumbs.SetEtcThumb(&icon, "00_col_gg");
-  else if (number >= 133 && number <= 137) thumbs.SetEtcThumb(&icon, "00_col_bb");
-  else thumbs.SetEtcThumb(&icon, "00_hero_icon");
-}
-
-const char* PackIcon(const std::string& kind) {
-  if (kind == "1" || kind == "102") return "item_cardpack_p";
-  if (kind == "103") return "item_cardpack_p56";
-  if (kind == "2") return "item_cardpack46";
-  if (kind == "15") return "item_cardpack15";
-  return "item_cardpack";
 }
 
 }  // namespace
@@ -127,15 +78,20 @@ void GachaPickupEventPopupUi::Awake() {
   nodeGachaRewards = GameObject::Create("GachaRewards", rootUi);
   nodeGachaRewards->transform().SetLocalPosition({0, 280, 0});
   for (int i = 0; i < kShowcaseCells; ++i)
-    gachaRewardObjects.push_back(gacha::MakePickupRewardCell(*nodeGachaRewards, "Reward" + std::to_string(i),
-                                                             {-270.0f + 90.0f * static_cast<float>(i), 0, 0}, true,
-                                                             false));
+    gachaRewardObjects.push_back(gameui::MakePickupRewardCell(*nodeGachaRewards, "Reward" + std::to_string(i),
+                                                              {-270.0f + 90.0f * static_cast<float>(i), 0, 0}, true,
+                                                              false));
 
   // The board.
   nodeGachas = GameObject::Create("Gachas", rootUi);
   nodeGachas->transform().SetLocalPosition({0, 20, 0});
   auto draw = [](const std::string& code, GameObject& cell) { SetReward(code, cell, ""); };
-  for (int i = 0; i < kBoardCells; ++i) m_gachaObjects.push_back(gacha::PickupItemFactory()(*nodeGachas, i, draw));
+  if (const auto& make = LobbyHooks::Current().neighbours.pickupItems) {
+    for (int i = 0; i < kBoardCells; ++i)
+      if (auto item = make(*nodeGachas, i, draw)) m_gachaObjects.push_back(std::move(item));
+  } else {
+    log::Warning(kArea, "no pickup board cells are installed; the board draws none");
+  }
 
   // The picks made and the steps they earn.
   totalInfoLabel = layerui::MakeLabel("TotalInfo", rootUi, {0, -200, 0}, 600, 36, 24, 5);
@@ -151,9 +107,9 @@ void GachaPickupEventPopupUi::Awake() {
   nodeProgressRewards = GameObject::Create("ProgressRewards", rootUi);
   nodeProgressRewards->transform().SetLocalPosition({0, -320, 0});
   for (int i = 0; i < kStepCells; ++i)
-    progressRewardObjects.push_back(gacha::MakePickupRewardCell(*nodeProgressRewards, "Step" + std::to_string(i),
-                                                                {-225.0f + 150.0f * static_cast<float>(i), 0, 0}, true,
-                                                                true));
+    progressRewardObjects.push_back(gameui::MakePickupRewardCell(*nodeProgressRewards, "Step" + std::to_string(i),
+                                                                 {-225.0f + 150.0f * static_cast<float>(i), 0, 0}, true,
+                                                                 true));
 
   layerui::MakeButton("GetInfoButton", rootUi, {-150, -480, 0}, 220, 60, Localization::Get("PICKUP_EVENT_GETINFO"),
                       call(&GachaPickupEventPopupUi::OnClickGetInfoButton), nullptr, 20);
@@ -232,7 +188,7 @@ void GachaPickupEventPopupUi::ShowPickupInfo(const std::string& answer) {
 
   if (m_isRefresh) {
     for (std::size_t i = 0; i < m_gachaObjects.size(); ++i) {
-      gacha::IPickupItem& item = *m_gachaObjects[i];
+      gameui::IPickupItem& item = *m_gachaObjects[i];
       const bool has = i < board->picks.size();
       item.gameObject().SetActive(has);
       if (has) item.SetData(board->picks[i].rval, board->picks[i].nIndex, false);
@@ -271,87 +227,7 @@ void GachaPickupEventPopupUi::OnClickDetailInfoButton() {
 }
 
 void GachaPickupEventPopupUi::SetReward(const std::string& strReward, GameObject& cell, const std::string& strStep) {
-  Sprite* bg = SpriteAt(cell, {"BG"});
-  Sprite* icon = SpriteAt(cell, {"BG", "Icon"});
-  Sprite* cover = SpriteAt(cell, {"BG", "OPCap"});
-  Label* label = LabelAt(cell, {"BG", "Label"});
-  if (!bg || !icon || !cover) {
-    log::Warning(kArea, "a reward cell without its background, icon or cover");
-    return;
-  }
-  auto write = [label](const std::string& text) {
-    if (label) label->SetText(text);
-  };
-  bg->SetSpriteName("img_item_bg");
-  Vec3 at = icon->transform().localPosition();
-  at.y = 0.0f;
-  icon->transform().SetLocalPosition(at);
-  icon->gameObject().SetActive(true);
-  const bool isCard = !strReward.empty() && strReward[0] == 'O' && strReward.rfind("OP", 0) != 0;
-  cover->gameObject().SetActive(isCard);
-
-  CThumbnailManager& thumbs = CThumbnailManager::Instance();
-  const RewardCode code = RewardCode::Parse(strReward, kRules);
-  const std::string count = std::to_string(code.count);
-  switch (code.kind) {
-    case RewardKind::COIN:
-      thumbs.SetEtcThumb(icon, "coin");
-      CUtils::ResizeSprite(*icon, kIconWidth, false);
-      write("x" + count);
-      break;
-    case RewardKind::GACHA:
-      if (code.prefix == "EBOX4") {
-        bg->SetSpriteName("img_item_bg_gold");
-        thumbs.SetEtcThumb(icon, "ebox4");
-        CUtils::ResizeSprite(*icon, kIconWidth, false);
-        write("x1");
-      } else {
-        SetTicketIcon(*icon, code.id);
-        CUtils::ResizeSprite(*icon, kIconWidth, false);
-        write("");
-      }
-      break;
-    case RewardKind::OPTION_PACK:
-      thumbs.SetEtcThumb(icon, PackIcon(code.detail));
-      CUtils::ResizeSprite(*icon, kIconWidth, false);
-      write("");
-      break;
-    case RewardKind::OPTION:
-      thumbs.SetOptionThumb(icon, static_cast<int>(code.id));
-      cover->SetSpriteName(CUtils::GetOptionIconCoverBg(static_cast<int>(code.id)));
-      write("");
-      break;
-    case RewardKind::GEM:
-      thumbs.SetEtcThumb(icon, "gem");
-      CUtils::ResizeSprite(*icon, kIconWidth, false);
-      write("x" + count);
-      break;
-    case RewardKind::FRIENDSHIP:
-      thumbs.SetEtcThumb(icon, "heart");
-      CUtils::ResizeSprite(*icon, kIconWidth, false);
-      write("x" + count);
-      break;
-    case RewardKind::EXP: {
-      thumbs.SetEtcThumb(icon, "00_exp_icon");
-      Vec3 raised = icon->transform().localPosition();
-      raised.y = 6.0f;
-      icon->transform().SetLocalPosition(raised);
-      CUtils::ResizeSprite(*icon, kExpIconWidth, false);
-      write("+" + count);
-      break;
-    }
-    case RewardKind::ITEM:
-      thumbs.SetItemThumb(icon, static_cast<int>(code.id));
-      if (code.id == 46 || code.id == 45) bg->SetSpriteName("img_item_bg_gold");
-      CUtils::ResizeSprite(*icon, kIconWidth, false);
-      write("x" + count);
-      break;
-    default: break;  // a code the popup does not know leaves the cell as it was
-  }
-
-  if (!strStep.empty())
-    if (Label* step = LabelAt(cell, {"Count"}))
-      step->SetText(Format(Localization::Get("PICKUP_EVENT_TOTAL_COUNT"), strStep));
+  gameui::SetPickupReward(strReward, cell, strStep);
 }
 
 }  // namespace tavrik

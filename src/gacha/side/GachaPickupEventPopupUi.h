@@ -15,7 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITween.h"
-#include "gacha/side/PickupItem.h"
+#include "gameui/thumbs/PickupRewardCell.h"
 
 namespace tavrik {
 
@@ -54,7 +54,7 @@ class GachaPickupEventPopupUi : public ModalLayer<GachaPickupEventPopupUi> {
 
   bool isTouch() const { return m_isTouch; }
   int pickupCost() const { return m_nPickupCost; }
-  const std::vector<std::unique_ptr<gacha::IPickupItem>>& gachaObjects() const { return m_gachaObjects; }
+  const std::vector<std::unique_ptr<gameui::IPickupItem>>& gachaObjects() const { return m_gachaObjects; }
 
   engine::GameObject* rootUi = nullptr;
   engine::ui::TweenScale* cameraTween = nullptr;  // the opening zoom of the page
@@ -75,7 +75,7 @@ class GachaPickupEventPopupUi : public ModalLayer<GachaPickupEventPopupUi> {
  private:
   engine::Routine CloseAllPanel();
 
-  std::vector<std::unique_ptr<gacha::IPickupItem>> m_gachaObjects;
+  std::vector<std::unique_ptr<gameui::IPickupItem>> m_gachaObjects;
   bool m_isRefresh = false;  // the pending request redraws the board
   bool m_isTouch = false;    // cleared when a request goes, set when its answer is drawn
   int m_nPickupCost = 0;

@@ -8,7 +8,7 @@
 #include "engine/ui/Format.h"
 #include "gacha/summon/GaugeSlide.h"
 #include "heroes/card/HeroDetailUI.h"
-#include "inventory/items/ItemDetailUI.h"
+#include "lobby/LobbyHooks.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -169,9 +169,9 @@ void BoxGachaHeroScript::OnClick() {
   if (m_strType == "H") {
     heroes::HeroDetailUI::Instance().ShowShopHero(m_heroInfo, 1, m_isFustion ? m_heroInfo.nRarity : 0);
   } else if (m_strType == "J") {
-    ItemDetailUI::Instance().ShowMode(m_nHeroId, 0, true);
+    LobbyHooks::Current().neighbours.ItemDetailUI().ShowMode(m_nHeroId, 0, true);
   } else if (m_strType == "O") {
-    ItemDetailUI::Instance().ShowCardInfo(std::to_string(m_nHeroId), false, 0, nullptr);
+    LobbyHooks::Current().neighbours.ItemDetailUI().ShowCardInfo(std::to_string(m_nHeroId), false, 0, nullptr);
   }
 }
 

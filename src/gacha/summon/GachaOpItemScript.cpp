@@ -1,7 +1,5 @@
 #include "gacha/summon/GachaOpItemScript.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/player/CUserData.h"
@@ -132,7 +130,7 @@ void GachaOpItemScript::ShowHelp() {
   CLobbyUIManager* m = CLobbyUIManager::Find();
   GameObject* gacha = m ? m->Panel(LobbyMenu::GACHA) : nullptr;
   if (!gacha) return;
-  gacha->SendMessage("ShowGachaOpHelp", Value(nlohmann::json(m_optionCardArray).dump()));
+  if (GachaPanel* panel = gacha->GetComponent<GachaPanel>()) panel->ShowGachaOpHelp(m_optionCardArray);
 }
 
 void GachaOpItemScript::HideOptionInfo(const OptionCardObject& card) { HideOptionCard(card); }

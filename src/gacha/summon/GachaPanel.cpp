@@ -76,7 +76,6 @@ void GachaPanel::Bind(ClassBinder<GachaPanel>& b) {
   b.Method("SuccessOptionCardGacha", &GachaPanel::SuccessOptionCardGacha);
   b.Method("FinishedGacha", &GachaPanel::FinishedGacha);
   b.Method("ShowBoxGacha", &GachaPanel::ShowBoxGacha);
-  b.Method("ShowGachaOpHelp", &GachaPanel::ShowGachaOpHelp);
   b.Method("RefreshBoxGacha", &GachaPanel::RefreshBoxGacha);
   b.Method("DoProcessBoxGacha", &GachaPanel::DoProcessBoxGacha);
   b.Method("SuccessBoxGacha", &GachaPanel::SuccessBoxGacha);

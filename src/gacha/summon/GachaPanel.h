@@ -123,8 +123,8 @@ class GachaPanel : public LobbyPanel {
   int boxGachaGems() const { return m_nBoxGachaGems; }
   bool isMainBox() const { return m_isMainBox; }
   float rate() const { return m_fRate; }
-  // The option box's help with its card groups (JSON text of arrays of ids), sent by the tile.
-  void ShowGachaOpHelp(const std::string& groups);
+  // The option box's help with the tile's card groups (the event answer's standing block).
+  void ShowGachaOpHelp(const std::vector<std::vector<int>>& groups);
   GachaOpHelpPopup* opHelp() const { return m_opHelp; }
   GachaSelectPanel* selectPanel() const { return m_selectPanel; }
   tavrik::GachaSpTessarBoxHelpPopup* spTessarBoxHelp() const { return m_spTessarBoxHelp; }

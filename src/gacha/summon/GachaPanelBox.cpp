@@ -131,9 +131,12 @@ void GachaPanel::SuccessBoxGacha(const std::string& answer) {
     heroes.push_back(CGameManager::Instance().GenerateHeroInfoData(*mine));
   }
   const bool options = !a->optionList.empty();
-  GachaPopupUI::Instance().ShowGachaResult(heroes, options ? a->optionList : a->itemList, m_isGoldGacha,
-                                           static_cast<int>(heroes.size()), &gameObject(), a->isGet, false, false,
-                                           options, false);
+  GachaPopupUI::Instance().ShowGachaResult({.heroes = heroes,
+                                            .pieces = options ? a->optionList : a->itemList,
+                                            .goldGacha = m_isGoldGacha,
+                                            .receiver = &gameObject(),
+                                            .specialHeroId = a->isGet,
+                                            .optionBox = options});
   if (CUtils::GetGachaType(m_nGachaIndex) != GachaType::GACHA_BOX_EVENT)
     CSDKManager::Instance().SetTJCurrencyEvent(TJCurrencyEvent::USE_GEM, Format("GACHA_BOX_{0}", heroes.size()));
   if (CUtils::CheckQuest(static_cast<int>(QuestType::GACHA), 1) && m_uiManager)
@@ -201,8 +204,11 @@ void GachaPanel::SuccessInfinityGacha(const std::string& answer) {
   for (int id : a->gachaList)
     heroes.push_back(CGameManager::Instance().GenerateHeroInfoData(id, 1, 0, 0, 1, 1, 1, true, 0, 0, 0, 0, 0, "", 0));
   RefreshPlayerStatPanel();
-  GachaPopupUI::Instance().ShowGachaResult(heroes, {}, m_isGoldGacha, static_cast<int>(heroes.size()), &gameObject(),
-                                           a->isGet, false, false, false, true);
+  GachaPopupUI::Instance().ShowGachaResult({.heroes = heroes,
+                                            .goldGacha = m_isGoldGacha,
+                                            .receiver = &gameObject(),
+                                            .specialHeroId = a->isGet,
+                                            .infinity = true});
 }
 
 void GachaPanel::GetInfinityGacha() {

@@ -2,7 +2,6 @@
 // texts, the bonus-ticket mark, the rate information and the help, and the routines that move
 // between the list and the detail page.
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -227,19 +226,9 @@ void GachaPanel::BuildDetailPage(GameObject& panel) {
   m_spTessarBoxHelp = tavrik::GachaSpTessarBoxHelpPopup::Make(*d);
 }
 
-void GachaPanel::ShowGachaOpHelp(const std::string& groups) {
+void GachaPanel::ShowGachaOpHelp(const std::vector<std::vector<int>>& groups) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK, true);
-  std::vector<std::vector<int>> cards;
-  const auto parsed = nlohmann::json::parse(groups, nullptr, false);
-  if (parsed.is_array())
-    for (const auto& g : parsed) {
-      std::vector<int> ids;
-      if (g.is_array())
-        for (const auto& id : g)
-          if (id.is_number_integer()) ids.push_back(id.get<int>());
-      cards.push_back(std::move(ids));
-    }
-  m_opHelp->ShowHelpPopup(cards);
+  m_opHelp->ShowHelpPopup(groups);
 }
 
 void GachaPanel::HideSubPages() {
@@ -341,8 +330,8 @@ void GachaPanel::SetInfoGacha() {
     i_labelDetailTitle->SetText(Localization::Get("GACHA_ITEM_1_TITLE"));
     i_labelDetailDesc->SetText(Localization::Get("FREINDSHIP_GACHA_DESC"));
   } else if (id == 0) {
+    // The temple's own panel carries its title, powder row and list: no header over them.
     i_objTempleDetail->SetActive(true);
-    i_labelDetailTitle->SetText(Localization::Get("GACHA_ITEM_0_TITLE"));
   } else if (id < 100) {
     // A collab gacha: no draw page of its own.
   } else if (id <= 109) {
@@ -401,7 +390,8 @@ void GachaPanel::SetDetailTitle() {
   const std::vector<GameObject*> old = i_objDetailTitle->transform().children();
   for (GameObject* child : old) GameObject::Destroy(child);
   const int id = m_nGachaIndex;
-  if (id == 1000) return;
+  // The infinity box and the temple (whose own panel has its title) show no tile header.
+  if (id == 1000 || id == 0) return;
   const GachaType kind = CUtils::GetGachaType(id);
   if (kind == GachaType::GACHA_SP_TESSAR_BOX) {
     auto* header = tavrik::GachaSpTessarBoxDetailScript::Create(*i_objDetailTitle);

@@ -243,8 +243,12 @@ void GachaPanel::SuccessGacha(const std::string& answer) {
     }
     heroes.push_back(CGameManager::Instance().GenerateHeroInfoData(*mine));
   }
-  GachaPopupUI::Instance().ShowGachaResult(heroes, a->itemList, m_isGoldGacha, static_cast<int>(heroes.size()),
-                                           &gameObject(), a->isGet, true, false, false, false);
+  GachaPopupUI::Instance().ShowGachaResult({.heroes = heroes,
+                                            .pieces = a->itemList,
+                                            .goldGacha = m_isGoldGacha,
+                                            .receiver = &gameObject(),
+                                            .specialHeroId = a->isGet,
+                                            .superRare = true});
   if (!u.isTutorial && m_isGoldGacha)
     CSDKManager::Instance().SetTJCurrencyEvent(TJCurrencyEvent::USE_GEM, Format("GACHA_PREMIUM_{0}", heroes.size()));
   const bool changed = CUtils::CheckQuest(static_cast<int>(QuestType::GACHA), 1);

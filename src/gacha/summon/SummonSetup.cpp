@@ -42,6 +42,8 @@ void InstallSummon() {
         m->ShowPanel(LobbyMenu::GACHA, "ShowGacha", engine::Value(id));
     };
   };
+  // `temple`: the summon screen on the temple's page (gacha 0).
+  LobbyRoutes::Register("temple", openGacha(0));
   LobbyRoutes::Register("gacha:600", openGacha(600));
   LobbyRoutes::Register("gacha:100", openGacha(100));
   LobbyRoutes::Register("gacha:262", openGacha(262));

@@ -17,7 +17,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "guild/GuildSubDetailPanel.h"
-#include "teams/team/TeamUI.h"
+#include "heroes/profile/TeamUI.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -14,6 +14,7 @@
 #include "guild/GuildMemberInfo.h"
 #include "guild/quests/GuildQuestReward.h"
 #include "guild/quests/GuildQuestType.h"
+#include "lobby/neighbours/LobbyNeighbours.h"
 #include "net/commands/GuildQuestCommands.h"
 
 namespace engine::ui {
@@ -25,7 +26,7 @@ class TweenAlpha;
 
 namespace guild {
 
-class GuildQuestInfo : public engine::Component {
+class GuildQuestInfo : public engine::Component, public lobby::IGuildMissionView {
   ENGINE_COMPONENT(GuildQuestInfo, engine::Component)
  public:
   // The stored id of the last guild quest this device showed.
@@ -35,7 +36,7 @@ class GuildQuestInfo : public engine::Component {
   static GuildQuestInfo* Make(engine::GameObject& parent);
 
   // Hides the body and asks the server for the running quest.
-  void CheckGuildMission();
+  void CheckGuildMission() override;
   // The answer of that request.
   void SetData(const std::string& answer);
   // Fills the view from a quest object (with the three counts the client adds) and the rows.

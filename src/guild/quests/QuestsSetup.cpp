@@ -7,6 +7,7 @@
 #include "guild/GuildPanel.h"
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
+#include "guild/quests/GuildQuestInfo.h"
 #include "guild/quests/GuildQuestPopupDetail.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -46,6 +47,13 @@ class QuestRouteDriver : public engine::Component {
 
 // Installs the guild quests: the start page of the common popup and the `guild:quest` route.
 void InstallQuests() {
+  // The quest popup's guild tab is this view.
+  LobbyHooks::Current().neighbours.guildMission = [](engine::GameObject& parent,
+                                                     std::function<void()> onMoved) -> lobby::IGuildMissionView* {
+    GuildQuestInfo* view = GuildQuestInfo::Make(parent);
+    view->onMoved = std::move(onMoved);
+    return view;
+  };
   PopupUI::RegisterMenu(PopupUI::PopupMenu::GUILD_QUEST_INFO,
                         PopupUI::PageBuilder<GuildQuestPopupDetail>(PopupUI::PopupMenu::GUILD_QUEST_INFO));
   LobbyRoutes::Register("guild:quest", [](engine::GameObject& ui) {

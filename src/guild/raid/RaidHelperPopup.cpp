@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
@@ -178,37 +176,23 @@ void RaidHelperPopup::OnEnable() {
 
 bool RaidHelperPopup::invenShown() const { return i_objInven && i_objInven->activeSelf(); }
 
-void RaidHelperPopup::SetSelectHelperInfo(const std::string& helperList, const std::string& helpCount,
+void RaidHelperPopup::SetSelectHelperInfo(const std::vector<net::raidmaze::RaidLentHero>& lent,
+                                          const std::array<int, net::raidmaze::kLentSlots>& helpCounts,
                                           GameObject* receiver) {
   m_objReceiver = Ref<GameObject>(receiver);
   m_heroInfos.fill(HeroInfo{});
-  const nlohmann::json list = nlohmann::json::parse(helperList, nullptr, false);
-  if (list.is_array())
-    for (const auto& e : list) {
-      if (!e.is_object()) continue;
-      const auto type = e.find("ANNH_TYPE");
-      const auto helper = e.find("HELPER");
-      if (type == e.end() || helper == e.end() || !helper->is_string()) continue;
-      const int t = type->is_number_integer() ? type->get<int>()
-                    : type->is_string()       ? CUtils::ParseInt(type->get<std::string>())
-                                              : -1;
-      if (t < 0 || t >= kSlots) continue;
-      const int id = InventoryIdOf(helper->get<std::string>());
-      // A lent hero the player no longer owns shows as an empty slot.
-      const MyHeroInfo* owned = CUtils::IsExistHero(id) != 0 ? CUserData::Instance().userInfoData.heroList.Find(id)
-                                                             : nullptr;
-      if (owned) m_heroInfos[static_cast<std::size_t>(t)] = CGameManager::Instance().GenerateHeroInfoData(*owned);
-    }
-  const nlohmann::json counts = nlohmann::json::parse(helpCount, nullptr, false);
-  for (int t = 0; t < kSlots; ++t) {
-    int n = 0;
-    if (counts.is_object()) {
-      const auto it = counts.find(Format("ANNH_TYPE{0}_CNT", t));
-      if (it != counts.end())
-        n = it->is_number_integer() ? it->get<int>() : it->is_string() ? CUtils::ParseInt(it->get<std::string>()) : 0;
-    }
-    m_heroHelpCount[static_cast<std::size_t>(t)] = n;
+  for (const net::raidmaze::RaidLentHero& e : lent) {
+    if (e.slot < 0 || e.slot >= kSlots) continue;
+    const int id = InventoryIdOf(e.helper);
+    // A lent hero the player no longer owns shows as an empty slot.
+    const MyHeroInfo* owned = CUtils::IsExistHero(id) != 0 ? CUserData::Instance().userInfoData.heroList.Find(id)
+                                                           : nullptr;
+    if (owned) m_heroInfos[static_cast<std::size_t>(e.slot)] = CGameManager::Instance().GenerateHeroInfoData(*owned);
   }
+  for (int t = 0; t < kSlots; ++t)
+    m_heroHelpCount[static_cast<std::size_t>(t)] = t < net::raidmaze::kLentSlots
+                                                       ? helpCounts[static_cast<std::size_t>(t)]
+                                                       : 0;
   m_nSelectedPosition = 0;
   HideInven();
   RefreshHeroList();

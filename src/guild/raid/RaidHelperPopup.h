@@ -19,6 +19,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "lobby/neighbours/HeroCellOwner.h"
+#include "net/commands/RaidMazeCommands.h"
 
 namespace engine::ui {
 class Label;
@@ -44,8 +45,9 @@ class RaidHelperPopup : public engine::Component, public lobby::HeroCellOwner {
   // separators "," "|" "#" is written empty.
   static std::string HelperRecord(const HeroInfo& hero);
 
-  // Fills the slots from the raid answer's "helper_list" and "help_cnt_list" (JSON texts).
-  void SetSelectHelperInfo(const std::string& helperList, const std::string& helpCount, engine::GameObject* receiver);
+  // Fills the slots from the raid answer's lent heroes and help counts.
+  void SetSelectHelperInfo(const std::vector<net::raidmaze::RaidLentHero>& lent,
+                           const std::array<int, net::raidmaze::kLentSlots>& helpCounts, engine::GameObject* receiver);
   void RefreshHeroList();
   void OnClickHero(int slot);
   void ShowInven();

@@ -27,7 +27,6 @@
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/RaidMazeCommands.h"
-#include "shop/gem/GemShopUI.h"
 
 using namespace engine;
 using engine::ui::Format;
@@ -316,8 +315,8 @@ void RaidInfoPanel::SetInfo(const std::string& answer) {
     }
     return;
   }
-  m_arrayHelper = a->helperList;
-  m_nodeHelpCount = a->helpCount;
+  m_lentHeroes = a->lentHeroes;
+  m_helpCounts = a->helpCounts;
   // Only a running raid refreshes: a refresh armed by an earlier answer ends here, so a set-up
   // or a finished season is not replaced by the next refresh.
   StopRoutine("RefreshRaidData");
@@ -325,7 +324,7 @@ void RaidInfoPanel::SetInfo(const std::string& answer) {
   HideViews();
   if (a->setTeam) {
     Show(&m_initHelperPopup->gameObject(), true);
-    m_initHelperPopup->SetSelectHelperInfo(m_arrayHelper, m_nodeHelpCount, &gameObject());
+    m_initHelperPopup->SetSelectHelperInfo(m_lentHeroes, m_helpCounts, &gameObject());
     m_bIsInitPanel = false;
     StartEntrance();
     return;
@@ -609,7 +608,7 @@ void RaidInfoPanel::EnterTeamSet(int stepIndex) {
 void RaidInfoPanel::OnClickHelper() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   Show(&m_helperPopup->gameObject(), true);
-  m_helperPopup->SetSelectHelperInfo(m_arrayHelper, m_nodeHelpCount, &gameObject());
+  m_helperPopup->SetSelectHelperInfo(m_lentHeroes, m_helpCounts, &gameObject());
 }
 
 void RaidInfoPanel::OnClickLog() {
@@ -641,7 +640,7 @@ void RaidInfoPanel::OnClickOldOK() {
 
 void RaidInfoPanel::OnClickShop() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::GemShopUI::Instance().ShowRaidShop(&gameObject(), "");
+  LobbyHooks::Current().neighbours.GemShopUI().ShowRaidShop(&gameObject(), "");
 }
 
 void RaidInfoPanel::OnClickChat() {

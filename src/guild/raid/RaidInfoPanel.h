@@ -6,6 +6,7 @@
 // shows a finished season's result and, once per new main boss, the "new level" popup.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "data/game/RaidStep.h"
 #include "data/tables/StageInfo.h"
 #include "lobby/LobbyPanel.h"
+#include "net/commands/RaidMazeCommands.h"
 #include "stage/raid/RaidSubBossScript.h"
 
 namespace engine::ui {
@@ -141,10 +143,10 @@ class RaidInfoPanel : public LobbyPanel, public IRaidLobby {
   int m_nCombo = 0;                      // the main boss's combo modulo 6
   std::int64_t m_nLastComboUserId = 0;
   int m_nAtkLevel = 0;
-  std::string m_strAtkName;            // colour-tagged
-  std::int64_t m_nAtkTime = 0;         // server seconds when the attack started
-  std::string m_arrayHelper = "[]";    // the lent-hero list of the last answer
-  std::string m_nodeHelpCount = "{}";  // the per-type help counts of the last answer
+  std::string m_strAtkName;                                   // colour-tagged
+  std::int64_t m_nAtkTime = 0;                                // server seconds when the attack started
+  std::vector<net::raidmaze::RaidLentHero> m_lentHeroes;      // the lent heroes of the last answer
+  std::array<int, net::raidmaze::kLentSlots> m_helpCounts{};  // the per-type help counts of the last answer
   bool m_bIsBossHide = false;
   bool m_bEnterGame = false;     // handed over to the stage panel: the raid music stays
   bool m_bRefreshArmed = false;  // the 30 s refresh is waiting

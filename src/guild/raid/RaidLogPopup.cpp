@@ -12,7 +12,7 @@
 #include "guild/raid/RaidLevelButton.h"
 #include "guild/raid/RaidLog.h"
 #include "guild/war/GuildWarHistoryLog.h"
-#include "modes/ranking/RankRaidUserButton.h"
+#include "heroes/ranking/RankRaidUserButton.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/RaidMazeCommands.h"
 #include "net/commands/RankingCommands.h"

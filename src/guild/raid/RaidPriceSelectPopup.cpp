@@ -7,7 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "stage/info/StageInfoPanel.h"
+#include "lobby/LobbyHooks.h"
 
 using namespace engine;
 using engine::ui::Format;
@@ -60,8 +60,7 @@ void RaidPriceSelectPopup::Show(int remainCount, int maxCount, GameObject* recei
 void RaidPriceSelectPopup::OnClickStamina() {
   GameObject* receiver = m_objReceiver.Get();
   PopupUI::Instance().OnPressCancel();
-  if (receiver)
-    if (auto* stage = receiver->GetComponent<StageInfoPanel>()) stage->RaidGameStart(1);
+  if (receiver) LobbyHooks::Current().neighbours.StageInfoPanel().RaidGameStart(receiver, 1);
 }
 
 void RaidPriceSelectPopup::OnClickGem() {
@@ -69,16 +68,14 @@ void RaidPriceSelectPopup::OnClickGem() {
   if (!CUtils::CheckBeforeBuyCode("RAID_ENTER")) return;
   GameObject* receiver = m_objReceiver.Get();
   PopupUI::Instance().OnPressCancel();
-  if (receiver)
-    if (auto* stage = receiver->GetComponent<StageInfoPanel>()) stage->CheckGemUse();
+  if (receiver) LobbyHooks::Current().neighbours.StageInfoPanel().CheckGemUse(receiver);
 }
 
 void RaidPriceSelectPopup::OnClickPosion() {
   GameObject* receiver = m_objReceiver.Get();
   const bool held = CUtils::CheckBeforeBuy("P51_1", true);
   PopupUI::Instance().OnPressCancel();
-  if (held && receiver)
-    if (auto* stage = receiver->GetComponent<StageInfoPanel>()) stage->RaidGameStart(3);
+  if (held && receiver) LobbyHooks::Current().neighbours.StageInfoPanel().RaidGameStart(receiver, 3);
 }
 
 void RaidPriceSelectPopup::OnClickClose() { PopupUI::Instance().OnPressCancel(); }

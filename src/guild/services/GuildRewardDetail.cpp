@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/SettlementTime.h"
-#include "modes/popups/ArenaRewardItem.h"
+#include "gameui/thumbs/ArenaRewardItem.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -73,7 +73,7 @@ GuildRewardDetail* GuildRewardDetail::Make(GameObject& parent) {
   return d;
 }
 
-GameObject* GuildRewardDetail::MakePage(const char* name, std::vector<modes::ArenaRewardItem*>& cells,
+GameObject* GuildRewardDetail::MakePage(const char* name, std::vector<gameui::ArenaRewardItem*>& cells,
                                         engine::ui::Grid*& grid, engine::ui::ScrollView*& scroll, Label*& desc,
                                         const std::string& descText) {
   GameObject* page = GameObject::Create(name, &gameObject());
@@ -98,7 +98,7 @@ GameObject* GuildRewardDetail::MakePage(const char* name, std::vector<modes::Are
     // A row: the rank place at the left of its reward cell (main box, then the sub box).
     GameObject* row = GameObject::Create(Format("Row{0}", i + 1).c_str(), gridObj);
     layerui::MakeLabel("Rank", row, {-120, 0, 0}, 60, 40, 26, 14)->SetText(Format("{0}", i + 1));
-    cells.push_back(modes::ArenaRewardItem::Make(*row, "Cell", {-40, 14, 0}));
+    cells.push_back(gameui::ArenaRewardItem::Make(*row, "Cell", {-40, 14, 0}));
   }
   grid->Reposition();
   page->SetActive(false);
@@ -132,9 +132,9 @@ void GuildRewardDetail::ShowReward(int tab) {
   const std::vector<std::string> rows = season ? MakeSeasonRewardList() : MakeWeekRewardList();
   ++m_nBuilds;
   // Cell i shows row i + 1; cells beyond the list are cleared, rows beyond the cells not shown.
-  const std::vector<modes::ArenaRewardItem*>& list = season ? m_seasonCells : m_weekCells;
+  const std::vector<gameui::ArenaRewardItem*>& list = season ? m_seasonCells : m_weekCells;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    modes::ArenaRewardItem* cell = list[i];
+    gameui::ArenaRewardItem* cell = list[i];
     if (GameObject* sub = cell->subBox()) sub->SetActive(true);
     if (i < rows.size()) {
       cell->SetGuildSeasonReward(rows[i]);

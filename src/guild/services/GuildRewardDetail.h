@@ -16,7 +16,7 @@ class Grid;
 class Label;
 class ScrollView;
 }  // namespace engine::ui
-namespace modes {
+namespace gameui {
 class ArenaRewardItem;
 }
 
@@ -46,7 +46,7 @@ class GuildRewardDetail : public engine::Component {
 
   // Read by tests.
   int shownTab() const { return m_nTab; }
-  const std::vector<modes::ArenaRewardItem*>& cells(int tab) const { return tab == 2 ? m_seasonCells : m_weekCells; }
+  const std::vector<gameui::ArenaRewardItem*>& cells(int tab) const { return tab == 2 ? m_seasonCells : m_weekCells; }
   engine::GameObject* page(int tab) const { return tab == 2 ? i_objSeason : i_objWeek; }
   engine::ui::Label* description(int tab) const { return tab == 2 ? i_labelSeasonDesc : i_labelWeekDesc; }
   int builds() const { return m_nBuilds; }
@@ -58,7 +58,7 @@ class GuildRewardDetail : public engine::Component {
   void OnEnable() override;
 
  private:
-  engine::GameObject* MakePage(const char* name, std::vector<modes::ArenaRewardItem*>& cells, engine::ui::Grid*& grid,
+  engine::GameObject* MakePage(const char* name, std::vector<gameui::ArenaRewardItem*>& cells, engine::ui::Grid*& grid,
                                engine::ui::ScrollView*& scroll, engine::ui::Label*& desc, const std::string& descText);
 
   engine::GameObject* i_objWeek = nullptr;
@@ -70,7 +70,7 @@ class GuildRewardDetail : public engine::Component {
   engine::ui::Label* i_labelWeekDesc = nullptr;
   engine::ui::Label* i_labelSeasonDesc = nullptr;
   engine::ui::Grid* m_currentGrid = nullptr;  // the grid of the page shown
-  std::vector<modes::ArenaRewardItem*> m_weekCells, m_seasonCells;
+  std::vector<gameui::ArenaRewardItem*> m_weekCells, m_seasonCells;
   int m_nTab = 0;                 // the tab shown, 0 before the first
   int m_nBuilds = 0;              // lists built, for the tests of the season tab's second press
   bool m_bCloseOnReturn = false;  // hidden with the lobby while open

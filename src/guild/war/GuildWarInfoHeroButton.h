@@ -3,7 +3,7 @@
 // block test (the waiting room decides).
 #pragma once
 
-#include "teams/team/TeamHeroButton.h"
+#include "heroes/slots/TeamHeroButton.h"
 
 namespace guild {
 

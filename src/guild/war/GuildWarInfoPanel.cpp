@@ -178,12 +178,12 @@ void GuildWarInfoPanel::SetInfo(const std::string& answer) {
   if (a->own && a->own->revision) m_nRevision = *a->own->revision;
   // The token lets requests reach the other worlds of the server list; it stays in memory.
   CWWWConnect::Instance().m_strWorldToken = a->token;
-  if (a->rewardData) {
-    m_result->SetInfo(*a->rewardData);
+  if (a->result) {
+    m_result->SetInfo(*a->result);
   } else {
     if (a->own) SetGuildInfo(*a->own, true);
     if (a->opponent) SetGuildInfo(*a->opponent, false);
-    m_waitingRoom->SetJoinMemberList(a->applyList, a->memberList);
+    m_waitingRoom->SetJoinMemberList(a->applied, a->members);
     m_waitingRoom->SetMatchReadyDesc(a->matchStatus);
     m_waitingRoom->m_nSeasonRemainTime = a->endTime;
     SetGuildWarStatus(a->status);

@@ -107,29 +107,24 @@ std::pair<std::string, std::string> GuildWarResult::CrownTexts(int own, int enem
   return {a, b};
 }
 
-void GuildWarResult::SetInfo(const std::string& result) {
+void GuildWarResult::SetInfo(const net::guildwar::ResultAnswer& result) {
   gameObject().SetActive(true);
   for (GameObject* o : i_objOutcome) o->SetActive(false);
-  const auto r = net::guildwar::ReadResult(result);
-  if (!r) {
-    log::Warning("guildwar", "the war result cannot be read: " + r.error());
-    return;
-  }
-  m_nMyGuildId = r->own.guildId;
-  m_nEnemyGuildId = r->enemy.guildId;
-  i_labelDesc->SetText(Format(Localization::Get("GUILD_WAR_MATCH_TEAM_INFO"), r->own.rank, r->own.attacks,
-                              r->own.members));
-  i_labelEnemyDesc->SetText(Format(Localization::Get("GUILD_WAR_MATCH_TEAM_INFO"), r->enemy.rank, r->enemy.attacks,
-                                   r->enemy.members));
-  i_spriteRibbon->SetSpriteName(Format("guild_ribbon_{0}", r->own.symbol));
-  i_spriteEnemyRibbon->SetSpriteName(Format("guild_ribbon_{0}", r->enemy.symbol));
-  i_labelName->SetText(ColoredName(r->own.name, r->own.color));
-  i_labelEnemyName->SetText(ColoredName(r->enemy.name, r->enemy.color));
-  i_labelRewards[0]->SetText(Format("x{0}", r->guildGems));
-  i_labelRewards[1]->SetText(Format("x{0}", r->guildCoins));
-  i_labelRewards[2]->SetText(Format("x{0}", r->memberGems));
-  i_labelRewards[3]->SetText(Format("x{0}", r->memberCoins));
-  const int own = r->own.crown, enemy = r->enemy.crown;
+  m_nMyGuildId = result.own.guildId;
+  m_nEnemyGuildId = result.enemy.guildId;
+  i_labelDesc->SetText(Format(Localization::Get("GUILD_WAR_MATCH_TEAM_INFO"), result.own.rank, result.own.attacks,
+                              result.own.members));
+  i_labelEnemyDesc->SetText(Format(Localization::Get("GUILD_WAR_MATCH_TEAM_INFO"), result.enemy.rank,
+                                   result.enemy.attacks, result.enemy.members));
+  i_spriteRibbon->SetSpriteName(Format("guild_ribbon_{0}", result.own.symbol));
+  i_spriteEnemyRibbon->SetSpriteName(Format("guild_ribbon_{0}", result.enemy.symbol));
+  i_labelName->SetText(ColoredName(result.own.name, result.own.color));
+  i_labelEnemyName->SetText(ColoredName(result.enemy.name, result.enemy.color));
+  i_labelRewards[0]->SetText(Format("x{0}", result.guildGems));
+  i_labelRewards[1]->SetText(Format("x{0}", result.guildCoins));
+  i_labelRewards[2]->SetText(Format("x{0}", result.memberGems));
+  i_labelRewards[3]->SetText(Format("x{0}", result.memberCoins));
+  const int own = result.own.crown, enemy = result.enemy.crown;
   const int outcome = own > enemy ? 0 : own == enemy ? 1 : 2;
   const char* resultKeys[3] = {"GUILD_WAR_RESULT_INFO_WIN", "GUILD_WAR_RESULT_INFO_DRAW", "GUILD_WAR_RESULT_INFO_LOSE"};
   const char* titleKeys[3] = {"GUILD_WAR_RESULT_REWARD_TITLE_WIN", "GUILD_WAR_RESULT_REWARD_TITLE_DRAW",
@@ -140,7 +135,7 @@ void GuildWarResult::SetInfo(const std::string& result) {
   const auto crowns = CrownTexts(own, enemy);
   i_labelCrown->SetText(crowns.first);
   i_labelEnemyCrown->SetText(crowns.second);
-  m_nBattleIndex = r->battleIndex;
+  m_nBattleIndex = result.battleIndex;
   gameObject().SetName(std::to_string(m_nMyGuildId));
 }
 

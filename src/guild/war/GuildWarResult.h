@@ -29,7 +29,7 @@ class GuildWarResult : public engine::Component, public IGuildWarResult {
   // The crown labels "{0:D3}" coloured by the outcome: the winner blue, the loser red, a draw plain.
   static std::pair<std::string, std::string> CrownTexts(int own, int enemy);
 
-  void SetInfo(const std::string& result) override;
+  void SetInfo(const net::guildwar::ResultAnswer& result) override;
   engine::GameObject& ViewObject() override { return gameObject(); }
   void OnClickLog();
   void OnClickClose();

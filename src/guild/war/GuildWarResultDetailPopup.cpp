@@ -1,7 +1,5 @@
 #include "guild/war/GuildWarResultDetailPopup.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/ui/LayerWidgets.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
@@ -129,28 +127,21 @@ void GuildWarResultDetailPopup::SetInfo(const std::string& answer, int) {
     for (int i = 0; i < kStars; ++i)
       i_spriteStars[static_cast<std::size_t>(i)]->SetSpriteName(i < stars ? "gd_crown_a" : "gd_crown_b");
   }
-  const auto a = nlohmann::json::parse(answer, nullptr, false);
-  const auto it = a.is_object() ? a.find("user_reward_data") : a.end();
-  SetRewardData(it != a.end() && it->is_object() ? it->dump() : std::string("{}"));
+  SetRewardData(*d);
 }
 
-void GuildWarResultDetailPopup::SetRewardData(const std::string& rewardData) {
+void GuildWarResultDetailPopup::SetRewardData(const net::guildwar::ResultDetail& rewards) {
   Init();
-  const auto d = net::guildwar::ReadRewardData(rewardData);
-  if (!d) {
-    log::Warning("guildwar", "the war rewards cannot be read: " + d.error());
-    return;
-  }
-  if (d->guildTotal) {
-    for (const auto& r : *d->guildTotal) {
+  if (rewards.guildTotal) {
+    for (const auto& r : *rewards.guildTotal) {
       if (r.key == "COIN" || r.key == "GEM") total(r.key)->SetText(Format("{0:N0}", r.value));
       else if (r.key == "P7" || r.key == "P3" || r.key == "P2" || r.key == "P14")
         total(r.key)->SetText(std::to_string(r.value));
       else if (IsBox(r.key)) total("BOX")->SetText(Format("{0}", r.value + CUtils::ParseLong(total("BOX")->text())));
     }
   }
-  if (d->success)
-    for (const auto& r : *d->success) {
+  if (rewards.success)
+    for (const auto& r : *rewards.success) {
       if (r.key == "P7" || r.key == "P14") member(r.key)->SetText(std::to_string(r.value));
       else if (r.key == "COIN") member("COIN")->SetText(Format("{0:N0}", r.value));
     }
@@ -170,8 +161,8 @@ void GuildWarResultDetailPopup::SetRewardData(const std::string& rewardData) {
       if (text) campRecord(r.campType - 1, attack)->SetText(Localization::Get(text));
     }
   };
-  if (d->destroyCamp) camps(*d->destroyCamp, true);
-  if (d->defenseCamp) camps(*d->defenseCamp, false);
+  if (rewards.destroyCamp) camps(*rewards.destroyCamp, true);
+  if (rewards.defenseCamp) camps(*rewards.defenseCamp, false);
 }
 
 void GuildWarResultDetailPopup::SetRewardVal(int campType, const std::string& key, std::int64_t value, bool attack) {

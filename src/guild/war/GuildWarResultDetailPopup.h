@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/objects/Component.h"
+#include "net/commands/GuildWarCommands.h"
 
 namespace engine::ui {
 class Label;
@@ -27,7 +28,8 @@ class GuildWarResultDetailPopup : public engine::Component {
   static GuildWarResultDetailPopup* Make(engine::GameObject& parent, bool isGameResult);
 
   void SetInfo(const std::string& answer, int resultStatus);
-  void SetRewardData(const std::string& rewardData);
+  // The reward parts of a war detail ("user_reward_data").
+  void SetRewardData(const net::guildwar::ResultDetail& rewards);
   void Init();
   void OnClickClose();
 

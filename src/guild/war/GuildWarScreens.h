@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "net/commands/GuildWarCommands.h"
 
 namespace engine {
 class GameObject;
@@ -26,8 +29,9 @@ class IGuildWarWaitingRoom {
   virtual void SetGuildInfo(const std::string& strGuildId, int nSymbol, const std::string& strName,
                             const std::string& strRecord, int nJoin, int nTotal, int nRank, std::int64_t nRemainTime,
                             bool isMyGuild, int nWorld, std::int64_t nBattleIndex) = 0;
-  // The join lists as the answer gives them (JSON arrays as text).
-  virtual void SetJoinMemberList(const std::string& applyList, const std::string& memberList) = 0;
+  // The join lists of the main answer: the members who joined and the guild's members.
+  virtual void SetJoinMemberList(const std::vector<net::guildwar::JoinedMember>& applied,
+                                 const std::vector<net::guildwar::WarGuildMember>& members) = 0;
   virtual void SetMatchReadyDesc(int nMatchStatus) = 0;
   // Lays the room out by the war status 0 to 4.
   virtual void SetStatus(int nStatus) = 0;
@@ -43,8 +47,8 @@ class IGuildWarWaitingRoom {
 class IGuildWarResult {
  public:
   virtual ~IGuildWarResult() = default;
-  // Shows the finished war's result (the "greward_data" object as JSON text).
-  virtual void SetInfo(const std::string& result) = 0;
+  // Shows the finished war's result (the main answer's "greward_data").
+  virtual void SetInfo(const net::guildwar::ResultAnswer& result) = 0;
   virtual engine::GameObject& ViewObject() = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "guild/war/GuildWarStandIns.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/ui/LayerWidgets.h"
 #include "engine/messages/Value.h"
 #include "engine/objects/GameObject.h"
@@ -29,11 +27,6 @@ void PanelButton(const char* name, GameObject* parent, Vec3 pos, int w, const ch
         if (GameObject* p = panel.Get()) p->SendMessage(method, value ? value() : Value());
       },
       nullptr, depth);
-}
-
-int ArraySize(const std::string& text) {
-  const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
-  return list.is_array() ? static_cast<int>(list.size()) : 0;
 }
 
 }  // namespace
@@ -105,8 +98,9 @@ void GuildWarWaitingRoomStandIn::SetGuildInfo(const std::string& strGuildId, int
   }
 }
 
-void GuildWarWaitingRoomStandIn::SetJoinMemberList(const std::string& applyList, const std::string& memberList) {
-  const int applied = ArraySize(applyList), members = ArraySize(memberList);
+void GuildWarWaitingRoomStandIn::SetJoinMemberList(const std::vector<net::guildwar::JoinedMember>& appliedList,
+                                                   const std::vector<net::guildwar::WarGuildMember>& memberList) {
+  const int applied = static_cast<int>(appliedList.size()), members = static_cast<int>(memberList.size());
   calls.push_back(Format("SetJoinMemberList {0} {1}", applied, members));
   i_labelMembers->SetText(Format(Localization::Get("GUILD_WAR_JOIN_MEMBERS"), applied, members));
 }

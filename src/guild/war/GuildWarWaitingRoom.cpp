@@ -399,12 +399,13 @@ void GuildWarWaitingRoom::SetGuildInfo(const std::string& strGuildId, int nSymbo
   i_objMyGuildInfo->SetInfo(strGuildId, nSymbol, strName, strRecord, nJoin, nTotal, nRank, true, nWorld);
 }
 
-void GuildWarWaitingRoom::SetJoinMemberList(const std::string& applyList, const std::string& memberList) {
+void GuildWarWaitingRoom::SetJoinMemberList(const std::vector<net::guildwar::JoinedMember>& applied,
+                                            const std::vector<net::guildwar::WarGuildMember>& members) {
   m_listJoinMember.clear();
   m_nGuildTeamPower = 0;
   const std::int64_t me = Account().nUserId;
   std::vector<std::int64_t> joinedIds;
-  for (const net::guildwar::JoinedMember& m : net::guildwar::ReadJoinedMembers(applyList)) {
+  for (const net::guildwar::JoinedMember& m : applied) {
     GuildWarMemberRow row;
     row.nKind = GuildWarMemberRow::JOINED;
     row.hasParent = true;
@@ -438,7 +439,7 @@ void GuildWarWaitingRoom::SetJoinMemberList(const std::string& applyList, const 
   m_nJoinMember = static_cast<int>(m_listJoinMember.size());
   if (std::find(joinedIds.begin(), joinedIds.end(), me) == joinedIds.end()) joinedIds.push_back(me);
   bool heading = false;
-  for (const net::guildwar::WarGuildMember& g : net::guildwar::ReadWarGuildMembers(memberList)) {
+  for (const net::guildwar::WarGuildMember& g : members) {
     if (std::find(joinedIds.begin(), joinedIds.end(), g.row.nUserId) != joinedIds.end()) continue;
     if (!heading) {
       GuildWarMemberRow title;
@@ -630,7 +631,7 @@ void GuildWarWaitingRoom::SuccessGetJoinMemberCount(const std::string& answer) {
     log::Warning(kArea, "the join count cannot be read: " + a.error());
     return;
   }
-  const std::size_t count = net::guildwar::ReadJoinedMembers(a->applyList).size();
+  const std::size_t count = a->applied.size();
   if (m_bTopGuildInfo) {
     SendPanel("RequestMatch");
     return;

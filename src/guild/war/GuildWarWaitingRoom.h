@@ -67,7 +67,8 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   void SetGuildInfo(const std::string& strGuildId, int nSymbol, const std::string& strName,
                     const std::string& strRecord, int nJoin, int nTotal, int nRank, std::int64_t nRemainTime,
                     bool isMyGuild, int nWorld, std::int64_t nBattleIndex) override;
-  void SetJoinMemberList(const std::string& applyList, const std::string& memberList) override;
+  void SetJoinMemberList(const std::vector<net::guildwar::JoinedMember>& applied,
+                         const std::vector<net::guildwar::WarGuildMember>& members) override;
   void SetMatchReadyDesc(int nMatchStatus) override;
   void SetStatus(int nStatus) override;
   engine::GameObject& RoomObject() override { return gameObject(); }

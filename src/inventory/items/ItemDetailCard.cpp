@@ -14,8 +14,8 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UITween.h"
+#include "gameui/widgets/ItemSellDetail.h"
 #include "inventory/items/ItemDetailUI.h"
-#include "inventory/items/ItemSellDetail.h"
 #include "inventory/optioncards/CardUpgradeUI.h"
 #include "lobby/LobbyHooks.h"
 
@@ -292,13 +292,8 @@ void ItemDetailUI::OnWriteForum() {
   PopupUI::Instance().ShowForumWritePopup(m_nForumId, &gameObject(), "ShowForum");
 }
 
-ItemDetailUI::ForumScreens& ItemDetailUI::Forum() {
-  static ForumScreens screens;
-  return screens;
-}
-
 void ItemDetailUI::ShowForum() {
-  if (const auto& setForum = Forum().setForum) {
+  if (const auto& setForum = LobbyHooks::Current().neighbours.itemCardForum) {
     i_labelForum->SetText("");
     setForum(*i_objForumMode, m_nForumId, &gameObject());
     return;

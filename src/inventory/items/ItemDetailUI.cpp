@@ -20,9 +20,9 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UITween.h"
+#include "gameui/widgets/ItemSellDetail.h"
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "heroes/pieces/LobbyGetInfoActions.h"
-#include "inventory/items/ItemSellDetail.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
@@ -537,19 +537,13 @@ void ItemDetailUI::OnClickDetail() {
                                     Localization::Get("HELP_DESC_" + m_strItemId));
 }
 
-ItemDetailUI::SuperChoiceScreens& ItemDetailUI::SuperChoice() {
-  static SuperChoiceScreens screens;
-  return screens;
-}
-
+// The hero-choice box's pick page (handed no receiver) and its preview, in the shop.
 void ItemDetailUI::OnSuperChoiceSelect() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (SuperChoice().select) SuperChoice().select();
-  else log::Info(kArea, "ShopUI2.ShowSuperChoicePopup: the hero choice pack page is not in this client");
+  LobbyHooks::Current().neighbours.MainScreens().Open(lobby::MainScreen::SuperChoice, nullptr, "");
 }
 
 void ItemDetailUI::OnSuperChoiceDetail() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (SuperChoice().preview) SuperChoice().preview();
-  else log::Info(kArea, "ShopUI2.ShowSuperChoicePreviewPopup: the hero choice pack preview is not in this client");
+  LobbyHooks::Current().neighbours.SuperChoiceShop().ShowSuperChoicePreview();
 }

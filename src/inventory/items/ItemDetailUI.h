@@ -60,19 +60,6 @@ class ItemDetailUI : public ModalLayer<ItemDetailUI> {
   void OnClickDetail();
   void OnSuperChoiceSelect();
   void OnSuperChoiceDetail();
-  // The hero-choice box's screens (the shop library installs them; until then the buttons log):
-  // the pick page, handed no receiver, and the preview page.
-  struct SuperChoiceScreens {
-    std::function<void()> select;
-    std::function<void()> preview;
-  };
-  static SuperChoiceScreens& SuperChoice();
-  // The forum view of the card's family on the forum page (the social library installs it;
-  // until then the page says the forum is empty).
-  struct ForumScreens {
-    std::function<void(engine::GameObject& forumPage, int forumId, engine::GameObject* card)> setForum;
-  };
-  static ForumScreens& Forum();
   void SuccessGacha(const std::string& answer);
   void FailGacha(const std::string& answer);
 

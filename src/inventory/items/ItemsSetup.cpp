@@ -13,10 +13,10 @@
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/UICamera.h"
+#include "gameui/widgets/ItemSellDetail.h"
+#include "heroes/thumbs/ItemThumbScript.h"
 #include "inventory/items/InvenSortDetail.h"
 #include "inventory/items/ItemDetailUI.h"
-#include "inventory/items/ItemSellDetail.h"
-#include "inventory/items/ItemThumbScript.h"
 #include "inventory/items/PieceSelectUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -92,6 +92,28 @@ class ItemDetailCellScreens : public lobby::IHeroCellScreens {
   std::shared_ptr<lobby::IHeroCellScreens> card_;
 };
 
+// The item card as other screens open it. The quick hide, quick show and close reach only a
+// card that is there.
+class ItemCard : public lobby::IItemDetailUI {
+ public:
+  void ShowMode(int itemId, int count, bool isPiece) override {
+    ItemDetailUI::Instance().ShowMode(itemId, count, isPiece);
+  }
+  void ShowCardInfo(const std::string& cardId, bool sell, int count, engine::GameObject* target) override {
+    ItemDetailUI::Instance().ShowCardInfo(cardId, sell, count, target);
+  }
+  void OpenForum() override { ItemDetailUI::Instance().OnClickForum(); }
+  void HideFast() override {
+    if (ItemDetailUI::HasInstance()) ItemDetailUI::Instance().HideFast();
+  }
+  void ShowFast() override {
+    if (ItemDetailUI::HasInstance()) ItemDetailUI::Instance().ShowFast();
+  }
+  void Hide() override {
+    if (ItemDetailUI::HasInstance()) ItemDetailUI::Instance().Hide();
+  }
+};
+
 // `--open item:P44`: the box's item detail over the TEAM menu, for sale, with the count owned.
 void OpenItemRoute(engine::GameObject& ui, int itemId) {
   engine::GameObject* receiver = nullptr;
@@ -108,6 +130,7 @@ void InstallItemPages() {
   InvenSortDetail::Register();
   auto& neighbours = LobbyHooks::Current().neighbours;
   neighbours.heroCell = std::make_shared<ItemDetailCellScreens>(neighbours.heroCell);
+  neighbours.itemDetail = std::make_shared<ItemCard>();
   LobbyRoutes::Register("item:P44", [](engine::GameObject& ui) { OpenItemRoute(ui, 44); });
   // The sort page over the lobby: the hero lists' form (mask 7), the option-card lists' (12), the
   // weapon lists' (32) and the piece changer's filter-only form (17).
@@ -130,7 +153,7 @@ void InstallItemPages() {
   // The count picker selling 37 of item 21, and buying item 7 with item 21 at 5 each.
   LobbyRoutes::Register("picker:sell:37", [](engine::GameObject&) { PickerLayer()->ShowSellDetail("P21", 37); });
   LobbyRoutes::Register("picker:buy:7", [](engine::GameObject&) { PickerLayer()->ShowBuyDetail("P7", "P21_5"); });
-  ItemThumbScript::RegisterRoutes();
+  heroes::ItemThumbScript::RegisterRoutes();
 }
 
 }  // namespace inventory

@@ -244,7 +244,7 @@ void CardCombineUI::Awake() {
   m_objPrefabOptionCardButton = std::move(list.cell);
 
   i_objOptionCardPopup = GameObject::Create("OptionCardPopup", page);
-  m_resultPage = MakeOptionCardResultPage(*i_objOptionCardPopup, [self] {
+  m_resultPage = lobby::MakeOptionCardResultPage(*i_objOptionCardPopup, [self] {
     if (CardCombineUI* p = self.Get()) p->UnLock();
   });
   ResetInfo();

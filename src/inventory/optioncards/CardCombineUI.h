@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "heroes/cell/HeroCellRow.h"
-#include "inventory/optioncards/OptionCardResultPage.h"
+#include "lobby/neighbours/OptionCardResultPage.h"
 
 namespace inventory {
 
@@ -89,7 +89,7 @@ class CardCombineUI : public ModalLayer<CardCombineUI> {
   bool isLocked() const { return i_objLock && i_objLock->activeSelf(); }
   bool isListShown() const { return i_objOptionCardInven && i_objOptionCardInven->activeSelf(); }
   std::vector<std::string> listedCards() const;
-  IOptionCardResultPage* resultPage() const { return m_resultPage.get(); }
+  lobby::IOptionCardResultPage* resultPage() const { return m_resultPage.get(); }
 
   engine::GameObject* i_objOptionCardInven = nullptr;
   engine::ui::Label* i_labelOptionCardSort = nullptr;
@@ -128,7 +128,7 @@ class CardCombineUI : public ModalLayer<CardCombineUI> {
 
   UIReuseableGrid::CellTemplate m_objPrefabOptionCardButton;
   std::shared_ptr<heroes::CellRowList> m_optionCardList = std::make_shared<heroes::CellRowList>();
-  std::unique_ptr<IOptionCardResultPage> m_resultPage;
+  std::unique_ptr<lobby::IOptionCardResultPage> m_resultPage;
   int m_nCombCount = 0;
   int m_nMaxCount = 0;
   int m_nSelectPosition = -1;       // slot index whose list is open; -1 none

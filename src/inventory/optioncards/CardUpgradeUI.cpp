@@ -167,7 +167,7 @@ void CardUpgradeUI::Awake() {
   i_objOptionCardInvenGrid = list.grid;
   m_objPrefabOptionCardButton = std::move(list.cell);
   i_objOptionCardPopup = GameObject::Create("OptionCardPopup", page);
-  m_resultPage = MakeOptionCardResultPage(*i_objOptionCardPopup, [self] {
+  m_resultPage = lobby::MakeOptionCardResultPage(*i_objOptionCardPopup, [self] {
     if (CardUpgradeUI* p = self.Get()) p->UnLock();
   });
   ResetWithoutMain();

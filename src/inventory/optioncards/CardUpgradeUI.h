@@ -16,7 +16,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/Label.h"
 #include "heroes/cell/HeroCellRow.h"
-#include "inventory/optioncards/OptionCardResultPage.h"
+#include "lobby/neighbours/OptionCardResultPage.h"
 
 namespace heroes {
 class HeroThumbScript;
@@ -75,7 +75,7 @@ class CardUpgradeUI : public ModalLayer<CardUpgradeUI> {
   std::vector<std::string> listedCards() const;
   // The card ids the two views show (before and after the upgrade).
   std::array<int, 2> viewedCards() const { return m_viewed; }
-  IOptionCardResultPage* resultPage() const { return m_resultPage.get(); }
+  lobby::IOptionCardResultPage* resultPage() const { return m_resultPage.get(); }
   int heroId() const { return m_nHeroId; }
   int heroSlot() const { return m_nHeroOptionPosition; }
 
@@ -111,7 +111,7 @@ class CardUpgradeUI : public ModalLayer<CardUpgradeUI> {
 
   UIReuseableGrid::CellTemplate m_objPrefabOptionCardButton;
   std::shared_ptr<heroes::CellRowList> m_optionCardList = std::make_shared<heroes::CellRowList>();
-  std::unique_ptr<IOptionCardResultPage> m_resultPage;
+  std::unique_ptr<lobby::IOptionCardResultPage> m_resultPage;
   int m_nMainOptionId = 0;
   int m_nOptionCardLevel = 20;
   int m_nOptionCardType = 0;

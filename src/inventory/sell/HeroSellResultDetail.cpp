@@ -7,7 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
-#include "inventory/items/ItemThumbScript.h"
+#include "heroes/thumbs/ItemThumbScript.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -105,7 +105,7 @@ engine::Routine HeroSellResultDetail::ShowItem(std::vector<std::string> codes, s
   for (std::size_t i = 0; i < n; ++i) {
     co_await engine::WaitSeconds(kEntryDelay);
     GameObject* cell = GameObject::Create("Item" + std::to_string(i + 1), &i_objGrid->gameObject());
-    ItemThumbScript::Make(*cell)->SetItemThumb(codes[i], counts[i]);
+    heroes::ItemThumbScript::Make(*cell)->SetItemThumb(codes[i], counts[i]);
     i_objGrid->Reposition();
     CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
     co_await engine::NextFrame();

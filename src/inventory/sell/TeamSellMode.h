@@ -13,8 +13,8 @@
 #include "engine/objects/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "heroes/slots/TeamWeaponButton.h"
 #include "inventory/sell/SellLists.h"
-#include "teams/team/TeamWeaponButton.h"
 
 class UIReuseableGrid;
 namespace engine::ui {

@@ -3,8 +3,8 @@
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Localization.h"
+#include "gameui/thumbs/WeaponEquipIconUI.h"
 #include "gameui/weapons/WeaponExtension.h"
-#include "inventory/weapons/WeaponEquipIconUI.h"
 #include "inventory/weapons/WeaponGradeTagUI.h"
 
 namespace tavrik {

@@ -5,7 +5,7 @@
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
 #include "heroes/card/HeroDetailUI.h"
-#include "inventory/items/ItemThumbScript.h"
+#include "heroes/thumbs/ItemThumbScript.h"
 #include "inventory/weapons/WeaponDetailPopupUI.h"
 #include "inventory/weapons/WeaponEquipUI.h"
 #include "lobby/LobbyHooks.h"
@@ -31,7 +31,7 @@ void InstallWeapons() {
   };
   teams::TeamWeaponDetail::Open() = openDetail;
   // A reward thumbnail of an owned weapon opens the same detail popup.
-  ItemThumbScript::ShowWeaponDetail() = openDetail;
+  heroes::ItemThumbScript::ShowWeaponDetail() = openDetail;
   // The equip popup of the account's first hero (in its list's order); an account without
   // heroes has nothing to show, which is logged.
   LobbyRoutes::Register("weapon-equip", [](engine::GameObject&) {

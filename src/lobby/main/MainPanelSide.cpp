@@ -399,7 +399,7 @@ void MainPanel::ShowEventShop(const std::string& answer) {
     ErrorEventShop(answer);
     return;
   }
-  Screens().ShowEventShop(shop->limits, shop->goods, m_nShopId, &gameObject(), "SuccessConfirm");
+  Screens().ShowEventShop(*shop, m_nShopId, &gameObject(), "SuccessConfirm");
 }
 
 void MainPanel::ErrorEventShop(const std::string&) { Toast("SERVERERROR_EVENTSHOP_UNOPENED"); }

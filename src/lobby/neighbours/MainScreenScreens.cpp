@@ -72,7 +72,7 @@ void RecordingMainScreen::ShowPackageShop(int packageType, engine::GameObject*, 
   Record("ShowPackageShop " + std::to_string(packageType) + " " + method);
 }
 
-void RecordingMainScreen::ShowEventShop(const std::string&, const std::string&, int shopId, engine::GameObject*,
+void RecordingMainScreen::ShowEventShop(const net::lobby::EventShopListAnswer&, int shopId, engine::GameObject*,
                                         const std::string& method) {
   Record("ShowEventShop " + std::to_string(shopId) + " " + method);
 }
@@ -99,10 +99,10 @@ void MainScreenRegistry::ShowPackageShop(int packageType, engine::GameObject* re
   else Rest().ShowPackageShop(packageType, receiver, method);
 }
 
-void MainScreenRegistry::ShowEventShop(const std::string& limits, const std::string& list, int shopId,
+void MainScreenRegistry::ShowEventShop(const net::lobby::EventShopListAnswer& lists, int shopId,
                                        engine::GameObject* receiver, const std::string& method) {
-  if (eventShop_) eventShop_(limits, list, shopId, receiver, method);
-  else Rest().ShowEventShop(limits, list, shopId, receiver, method);
+  if (eventShop_) eventShop_(lists, shopId, receiver, method);
+  else Rest().ShowEventShop(lists, shopId, receiver, method);
 }
 
 }  // namespace lobby

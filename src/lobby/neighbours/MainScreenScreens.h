@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/messages/Value.h"
+#include "net/commands/LobbyCommands.h"
 
 namespace engine {
 class GameObject;
@@ -76,9 +77,9 @@ struct IMainScreenScreens {
   virtual void ShowChat(int channel, bool guildMark, engine::GameObject* receiver, const std::string& method) = 0;
   // A package page of the gem shop by package type (1: first purchase, 10: recommended).
   virtual void ShowPackageShop(int packageType, engine::GameObject* receiver, const std::string& method) = 0;
-  // The event shop with its answer's two lists (JSON texts) and its id.
-  virtual void ShowEventShop(const std::string& limits, const std::string& list, int shopId,
-                             engine::GameObject* receiver, const std::string& method) = 0;
+  // The event shop with its answer's two lists and its id.
+  virtual void ShowEventShop(const net::lobby::EventShopListAnswer& lists, int shopId, engine::GameObject* receiver,
+                             const std::string& method) = 0;
 };
 
 // Records every call as one line ("Open GoblinShop", "ShowSMissionPopup 3 RefreshEvent") and
@@ -108,7 +109,7 @@ class RecordingMainScreen : public IMainPopups, public IMainScreenScreens {
   void Open(MainScreen screen, engine::GameObject*, const std::string& method) override;
   void ShowChat(int channel, bool guildMark, engine::GameObject*, const std::string& method) override;
   void ShowPackageShop(int packageType, engine::GameObject*, const std::string& method) override;
-  void ShowEventShop(const std::string&, const std::string&, int shopId, engine::GameObject*,
+  void ShowEventShop(const net::lobby::EventShopListAnswer&, int shopId, engine::GameObject*,
                      const std::string& method) override;
 
  private:
@@ -121,7 +122,7 @@ class RecordingMainScreen : public IMainPopups, public IMainScreenScreens {
 class MainScreenRegistry : public IMainScreenScreens {
  public:
   using Opener = std::function<void(engine::GameObject* receiver, const std::string& method)>;
-  using EventShopOpener = std::function<void(const std::string& limits, const std::string& list, int shopId,
+  using EventShopOpener = std::function<void(const net::lobby::EventShopListAnswer& lists, int shopId,
                                              engine::GameObject* receiver, const std::string& method)>;
 
   void Register(MainScreen screen, Opener opener) { openers_[screen] = std::move(opener); }
@@ -141,7 +142,7 @@ class MainScreenRegistry : public IMainScreenScreens {
   void Open(MainScreen screen, engine::GameObject* receiver, const std::string& method) override;
   void ShowChat(int channel, bool guildMark, engine::GameObject* receiver, const std::string& method) override;
   void ShowPackageShop(int packageType, engine::GameObject* receiver, const std::string& method) override;
-  void ShowEventShop(const std::string& limits, const std::string& list, int shopId, engine::GameObject* receiver,
+  void ShowEventShop(const net::lobby::EventShopListAnswer& lists, int shopId, engine::GameObject* receiver,
                      const std::string& method) override;
 
   std::shared_ptr<IMainScreenScreens> rest;  // the screens nobody registered, when installed

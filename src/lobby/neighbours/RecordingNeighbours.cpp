@@ -50,7 +50,36 @@ void RecordingNeighbours::ShowJGachaResult(int pieceId, int count, JGachaType ty
          std::to_string(static_cast<int>(type)));
 }
 
+void RecordingNeighbours::ShowGachaShow(const GachaShow& show) {
+  std::vector<int> ids;
+  for (const HeroInfo& hero : show.heroes) ids.push_back(hero.nHeroId);
+  std::string pieces;
+  for (const std::string& p : show.pieces) pieces += (pieces.empty() ? "" : ",") + p;
+  Record("GachaPopupUI.ShowGachaResult " + Join(ids) + (pieces.empty() ? "" : " " + pieces) +
+         (show.specialHeroId != 0 ? " special " + std::to_string(show.specialHeroId) : ""));
+}
+
+void RecordingNeighbours::ShowOptionCardDraw(const std::vector<int>& ids, int gachaType, engine::GameObject*) {
+  Record("GachaPopupUI.ShowOptionCardGachaResult " + Join(ids) + " " + std::to_string(gachaType));
+}
+
+void RecordingNeighbours::ShowAwarDraw(const AwarDrawShow& draw) {
+  std::string codes;
+  for (const std::string& c : draw.codes) codes += (codes.empty() ? "" : ",") + c;
+  Record("GachaPopupUI.ShowItemGachaResult " + codes + " " + std::to_string(draw.bonus) + " " +
+         std::to_string(draw.nextPrice));
+}
+
 void RecordingNeighbours::Record(std::string line) {
+  engine::log::Trace("lobby stand-in", line);
+  calls.push_back(std::move(line));
+}
+
+bool RecordingItemDetailUI::Called(const std::string& line) const {
+  return std::find(calls.begin(), calls.end(), line) != calls.end();
+}
+
+void RecordingItemDetailUI::Record(std::string line) {
   engine::log::Trace("lobby stand-in", line);
   calls.push_back(std::move(line));
 }

@@ -40,7 +40,6 @@
 #include "net/commands/ShopCommands.h"
 #include "net/services/CVideoAdsManager.h"
 #include "net/services/PlatformServices.h"
-#include "shop/popup/ShopUI.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "stage/info/StageInfoPanel.h"
 
@@ -361,7 +360,7 @@ void ArenaInfoPanel::ApplyMain(const net::arena::MainAnswer& a) {
   m_nRemainTime = a.nEndTime;
   i_labelDailyPoint->SetText(Format(Localization::Get("ARENA_DAILY_POINT"),
                                     Format("{0}/{1}", a.nDailyPoint, a.nMaxPoint)));
-  shop::ShopUI::Instance().SetArenaShopList(a.strShopList, kArenaCoinItem);
+  LobbyHooks::Current().neighbours.ShopUI().SetArenaShopList(a.shopList, kArenaCoinItem);
   DrawTeam();
 
   const bool league = m_nArenaType >= 1 && m_nArenaType <= 4;
@@ -802,7 +801,7 @@ void ArenaInfoPanel::OnCompleteAd() {
 
 void ArenaInfoPanel::OnClickShop() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::ShopUI::Instance().ShowArenaShop(&gameObject(), "RefreshPlayerStatPanel");
+  LobbyHooks::Current().neighbours.ShopUI().ShowArenaShop(&gameObject(), "RefreshPlayerStatPanel");
 }
 
 void ArenaInfoPanel::OnClickRank() {

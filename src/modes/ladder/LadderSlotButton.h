@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/objects/Ref.h"
-#include "teams/team/TeamHeroButton.h"
+#include "heroes/slots/TeamHeroButton.h"
 
 namespace modes {
 

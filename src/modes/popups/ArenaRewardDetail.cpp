@@ -11,8 +11,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
+#include "gameui/thumbs/ArenaRewardItem.h"
 #include "modes/popups/ArenaPopupUI.h"
-#include "modes/popups/ArenaRewardItem.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -76,7 +76,7 @@ void ArenaRewardDetail::Awake() {
     for (int i = 0; i < cells; ++i) {
       const float x = -kCellW * 1.5f + kCellW * static_cast<float>(i % kColumns);
       const float y = 280.0f - kCellH * static_cast<float>(i / kColumns);
-      ArenaRewardItem* cell = ArenaRewardItem::Make(*g, "Cell" + std::to_string(i), {x, y, 0});
+      gameui::ArenaRewardItem* cell = gameui::ArenaRewardItem::Make(*g, "Cell" + std::to_string(i), {x, y, 0});
       // The page draws one reward a cell: the pair's second box stays hidden.
       if (GameObject* sub = cell->subBox()) sub->SetActive(false);
     }
@@ -125,11 +125,11 @@ GameObject* ArenaRewardDetail::grid(int n) const {
   return n == 3 ? i_objSeasonGrid : n == 2 ? i_objDailyGrid : i_objFirstGrid;
 }
 
-std::vector<ArenaRewardItem*> ArenaRewardDetail::Cells(int n) const {
-  std::vector<ArenaRewardItem*> out;
+std::vector<gameui::ArenaRewardItem*> ArenaRewardDetail::Cells(int n) const {
+  std::vector<gameui::ArenaRewardItem*> out;
   if (GameObject* g = grid(n))
     for (GameObject* c : g->transform().children())
-      if (auto* item = c->GetComponent<ArenaRewardItem>()) out.push_back(item);
+      if (auto* item = c->GetComponent<gameui::ArenaRewardItem>()) out.push_back(item);
   return out;
 }
 
@@ -167,7 +167,7 @@ void ArenaRewardDetail::ShowReward(int tabNo) {
   if (!m_objSelectedGrid) return;
   std::size_t i = 0;
   for (GameObject* c : m_objSelectedGrid->transform().children()) {
-    auto* cell = c->GetComponent<ArenaRewardItem>();
+    auto* cell = c->GetComponent<gameui::ArenaRewardItem>();
     if (!cell) continue;
     if (i < list.size()) cell->SetReward(list[i]);
     else cell->ClearReward();

@@ -9,9 +9,11 @@
 #include "engine/objects/Component.h"
 #include "engine/ui/Label.h"
 
-namespace modes {
-
+namespace gameui {
 class ArenaRewardItem;
+}
+
+namespace modes {
 
 class ArenaRewardDetail : public engine::Component {
   ENGINE_COMPONENT(ArenaRewardDetail, engine::Component)
@@ -32,7 +34,7 @@ class ArenaRewardDetail : public engine::Component {
 
   engine::GameObject* tab(int n) const;
   engine::GameObject* grid(int n) const;
-  std::vector<ArenaRewardItem*> Cells(int n) const;
+  std::vector<gameui::ArenaRewardItem*> Cells(int n) const;
   engine::ui::Label* dailyDescLabel() const { return i_labelDailyRewardDesc; }
 
  protected:

@@ -5,8 +5,8 @@
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "heroes/slots/TeamHeroButton.h"
 #include "modes/popups/ArenaTeamText.h"
-#include "teams/team/TeamHeroButton.h"
 
 using namespace engine;
 using namespace engine::ui;

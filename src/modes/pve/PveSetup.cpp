@@ -5,7 +5,6 @@
 #include "modes/pve/DropInfoPopup.h"
 #include "modes/pve/InfinityInfoPanel.h"
 #include "modes/pve/QuizPopupUI.h"
-#include "shop/menu/QuizPopupUI.h"
 #include "stage/StageHooks.h"
 
 namespace modes {
@@ -23,7 +22,7 @@ void InstallPve() {
   });
   // The hero quiz behind the shop's draw; `--open quiz` asks the server for a battle-start quiz
   // over the lobby (passing on to nothing when it is solved).
-  shop::QuizPopupUI::Screen() = [](engine::GameObject* receiver, const std::string& method, int type) {
+  LobbyHooks::Current().showQuiz = [](engine::GameObject* receiver, const std::string& method, int type) {
     QuizPopupUI::Instance().ShowQuizPopup(receiver, method, type);
   };
   LobbyRoutes::Register("quiz", [](engine::GameObject&) { QuizPopupUI::Instance().ShowQuizPopup(nullptr, "", 1); });

@@ -19,9 +19,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/ranking/HuntRankContent.h"
+#include "gameui/ranking/RankHeroText.h"
 #include "lobby/LobbyHooks.h"
-#include "modes/ranking/HuntRankContent.h"
-#include "modes/ranking/RankHeroText.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/RankingCommands.h"
 

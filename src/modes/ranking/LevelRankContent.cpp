@@ -8,8 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
-#include "modes/ranking/RankHeroText.h"
-#include "modes/ranking/RankRowRules.h"
+#include "gameui/ranking/RankHeroText.h"
+#include "gameui/ranking/RankRowRules.h"
 
 using engine::Color;
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "teams/team/TeamUI.h"
+#include "heroes/profile/TeamUI.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;

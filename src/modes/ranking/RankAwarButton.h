@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "engine/messages/Value.h"
+#include "gameui/ranking/RankCellBase.h"
 #include "modes/ranking/AwarRankInfo.h"
-#include "modes/ranking/RankCellBase.h"
 
 class RankAwarButton : public RankCellBase {
   ENGINE_COMPONENT(RankAwarButton, RankCellBase)

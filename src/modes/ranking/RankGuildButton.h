@@ -9,8 +9,8 @@
 
 #include "data/game/GuildRankInfo.h"
 #include "engine/messages/Value.h"
-#include "modes/ranking/RankCellBase.h"
-#include "modes/ranking/RankRowRules.h"
+#include "gameui/ranking/RankCellBase.h"
+#include "gameui/ranking/RankRowRules.h"
 
 class RankGuildButton : public RankCellBase {
   ENGINE_COMPONENT(RankGuildButton, RankCellBase)

@@ -23,16 +23,16 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/HelpButton.h"
+#include "gameui/ranking/RankRowRules.h"
+#include "heroes/profile/TeamUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "modes/ranking/RankAwarButton.h"
 #include "modes/ranking/RankOld.h"
 #include "modes/ranking/RankReward.h"
-#include "modes/ranking/RankRowRules.h"
 #include "modes/ranking/RankUserButton.h"
 #include "net/CWWWConnect.h"
-#include "teams/team/TeamUI.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -12,10 +12,10 @@
 
 #include "data/player/AccountRecords.h"
 #include "engine/objects/Ref.h"
+#include "gameui/ranking/RankHeroBlock.h"
 #include "lobby/LobbyPanel.h"
 #include "modes/ranking/AwarRankInfo.h"
 #include "modes/ranking/RankGuildButton.h"
-#include "modes/ranking/RankHeroBlock.h"
 #include "net/commands/RankingCommands.h"
 
 class HelpButton;

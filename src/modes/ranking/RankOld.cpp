@@ -11,8 +11,8 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/ranking/RankRowRules.h"
 #include "modes/ranking/RankOldContent.h"
-#include "modes/ranking/RankRowRules.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -11,7 +11,7 @@
 #include "data/game/GuildRankInfo.h"
 #include "data/player/AccountRecords.h"
 #include "engine/objects/Component.h"
-#include "modes/ranking/RankHeroBlock.h"
+#include "gameui/ranking/RankHeroBlock.h"
 #include "net/commands/RankingCommands.h"
 
 class UIReuseableGrid;

@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "gameui/popups/SettlementTime.h"
-#include "modes/popups/ArenaRewardItem.h"
+#include "gameui/thumbs/ArenaRewardItem.h"
 
 using engine::Color;
 using engine::ui::Format;
@@ -31,8 +31,8 @@ RankReward* RankReward::Make(engine::GameObject& parent) {
   c->i_labelDesc = layerui::MakeLabel("Desc", o, {0, 270, 0}, 580, 60, 20, 72);
   c->i_labelDesc->SetOverflow(engine::ui::Overflow::ShrinkContent);
   for (int i = 0; i < kCells; ++i)
-    c->i_cells.push_back(ArenaRewardItem::Make(*o, "Reward" + std::to_string(i + 1),
-                                               {0, 170.0f - 95.0f * static_cast<float>(i), 0}));
+    c->i_cells.push_back(gameui::ArenaRewardItem::Make(*o, "Reward" + std::to_string(i + 1),
+                                                       {0, 170.0f - 95.0f * static_cast<float>(i), 0}));
   layerui::MakeButton(
       "CloseButton", o, {0, -330, 0}, 220, 60, Localization::Get("BUTTON_CLOSE"), [c] { c->Hide(); }, nullptr, 73);
   o->SetActive(false);

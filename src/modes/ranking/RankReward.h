@@ -13,9 +13,11 @@ namespace engine::ui {
 class Label;
 }
 
-namespace modes {
-
+namespace gameui {
 class ArenaRewardItem;
+}
+
+namespace modes {
 
 class RankReward : public engine::Component {
   ENGINE_COMPONENT(RankReward, engine::Component)
@@ -32,12 +34,12 @@ class RankReward : public engine::Component {
   bool IsOpen() const;
 
   engine::ui::Label* descLabel() const { return i_labelDesc; }
-  ArenaRewardItem* cell(int i) const { return i_cells[static_cast<std::size_t>(i)]; }
+  gameui::ArenaRewardItem* cell(int i) const { return i_cells[static_cast<std::size_t>(i)]; }
   int shownRewards() const { return m_nShown; }
 
  private:
   engine::ui::Label* i_labelDesc = nullptr;
-  std::vector<ArenaRewardItem*> i_cells;
+  std::vector<gameui::ArenaRewardItem*> i_cells;
   int m_nShown = 0;
 };
 

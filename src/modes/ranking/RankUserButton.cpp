@@ -6,7 +6,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "teams/team/TeamUI.h"
+#include "heroes/profile/TeamUI.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;

@@ -8,7 +8,7 @@
 
 #include "data/player/AccountRecords.h"
 #include "engine/messages/Value.h"
-#include "modes/ranking/RankCellBase.h"
+#include "gameui/ranking/RankCellBase.h"
 
 class RankUserButton : public RankCellBase {
   ENGINE_COMPONENT(RankUserButton, RankCellBase)

@@ -11,7 +11,7 @@
 #include "battle/hud/results/ArenaGradeBlock.h"
 
 class DefenderInfo;
-namespace gacha {
+namespace heroes {
 class Tessar;
 }
 
@@ -29,8 +29,8 @@ class ArenaReadyDetail : public ReadyDetailBase {
 
   engine::ui::Label* i_labelMyTeam = nullptr;
   engine::ui::Label* i_labelEnemyTeam = nullptr;
-  std::array<gacha::Tessar*, kTokens> i_MyTessar{};
-  std::array<gacha::Tessar*, kTokens> i_EnemyTessar{};
+  std::array<heroes::Tessar*, kTokens> i_MyTessar{};
+  std::array<heroes::Tessar*, kTokens> i_EnemyTessar{};
   ArenaGradeBlock m_myGrade;     // i_spriteMyGrade, i_labelMyGrade, i_objMyStarSet
   ArenaGradeBlock m_enemyGrade;  // i_spriteEnemyGrade, i_labelEnemyGrade, i_objEnemyStarSet
   engine::ui::Sprite* i_spriteVS = nullptr;

@@ -9,7 +9,7 @@ namespace modes {
 void InstallVersusScreens() {
   BattleHooks::Current().makeVersusScreen = [](BattleHooks::VersusMode mode,
                                                engine::GameObject& panel) -> ReadyPanelDetail* {
-    // The sky-arena, Sanc and defence-war screens are still the stand-in's.
+    // The sky-arena, Sanc and defence-war screens are installed by their own modes.
     if (mode == BattleHooks::VersusMode::ARENA) return panel.AddComponent<ArenaReadyDetail>();
     return nullptr;
   };

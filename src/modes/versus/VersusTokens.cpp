@@ -6,33 +6,33 @@
 #include "data/game/CGameManager.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
-#include "gacha/results/Tessar.h"
+#include "heroes/tokens/Tessar.h"
 
 namespace modes::versus {
 
-void MakeTokenRow(engine::GameObject& row, std::span<gacha::Tessar*> tokens, float step) {
+void MakeTokenRow(engine::GameObject& row, std::span<heroes::Tessar*> tokens, float step) {
   const float centre = (static_cast<float>(tokens.size()) - 1.0f) / 2.0f;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    gacha::Tessar* t = gacha::Tessar::Create(row, std::to_string(i).c_str());
+    heroes::Tessar* t = heroes::Tessar::Create(row, std::to_string(i).c_str());
     t->gameObject().transform().SetLocalPosition({step * (static_cast<float>(i) - centre), 0, 0});
     t->gameObject().SetActive(false);
     tokens[i] = t;
   }
 }
 
-void FillTokens(std::span<gacha::Tessar*> tokens, const DefenderInfo& side) {
-  for (gacha::Tessar* t : tokens)
+void FillTokens(std::span<heroes::Tessar*> tokens, const DefenderInfo& side) {
+  for (heroes::Tessar* t : tokens)
     if (t) t->gameObject().SetActive(false);
   if (!side.heroList) return;
   for (std::size_t a = 0; a < tokens.size() && a < side.heroList->size(); ++a) {
-    gacha::Tessar* t = tokens[a];
+    heroes::Tessar* t = tokens[a];
     if (!t) continue;
     t->gameObject().SetActive(true);
     t->SetHeroTessar((*side.heroList)[a]);
   }
 }
 
-void FillBothSides(std::span<gacha::Tessar*> mine, std::span<gacha::Tessar*> theirs, const std::string& mode) {
+void FillBothSides(std::span<heroes::Tessar*> mine, std::span<heroes::Tessar*> theirs, const std::string& mode) {
   const CGameManager& gm = CGameManager::Instance();
   FillTokens(mine, gm.m_attackerInfoData);
   FillTokens(theirs, gm.m_defenderInfoData);

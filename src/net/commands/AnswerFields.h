@@ -4,9 +4,13 @@
 // by .cpp files only (it brings in the JSON reader).
 #pragma once
 
+#include <algorithm>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,38 +32,98 @@ inline const nlohmann::json* Field(const nlohmann::json& o, const char* key) {
   return it == o.end() ? nullptr : &*it;
 }
 
-// An integer (a whole number, or a text holding one); nothing when absent or of another type.
-inline std::optional<std::int64_t> Int(const nlohmann::json& o, const char* key) {
-  const nlohmann::json* v = Field(o, key);
-  if (!v) return std::nullopt;
-  // A whole number past the signed range is stored unsigned by the JSON reader: it reads as
-  // absent rather than wrapping.
-  if (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
-  if (v->is_number_integer()) return v->get<std::int64_t>();
-  if (v->is_string()) {
-    const std::string& t = v->get_ref<const std::string&>();
-    if (t.empty() || t.size() > 19) return std::nullopt;
-    std::size_t i = t[0] == '-' ? 1 : 0;
-    if (i == t.size()) return std::nullopt;
-    for (std::size_t k = i; k < t.size(); ++k)
-      if (t[k] < '0' || t[k] > '9') return std::nullopt;
-    try {
-      return std::stoll(t);
-    } catch (...) {
-      return std::nullopt;
+// How a fraction reads: as absent (most readers), or cut toward zero (the readers whose server
+// may write a whole number as a float).
+enum class Fraction { Absent, Cut };
+
+// The one number reader of the answers, which every reader in src/net/commands/ uses: a JSON
+// value as a whole number in [lo, hi]. It takes a whole number, a text of at most 19 characters
+// holding an optional "-" and digits, and with Fraction::Cut a finite fraction cut toward zero.
+// Anything else reads as absent, and so does every value outside [lo, hi]: a whole number the
+// JSON reader keeps unsigned past the signed 64-bit range, a float such as 1e300, a longer text.
+// Nothing is ever cast from a value it does not fit.
+inline std::optional<std::int64_t> Whole(const nlohmann::json& v, std::int64_t lo = INT64_MIN,
+                                         std::int64_t hi = INT64_MAX, Fraction fraction = Fraction::Absent) {
+  std::optional<std::int64_t> n;
+  if (v.is_number_unsigned()) {
+    const std::uint64_t u = v.get<std::uint64_t>();
+    if (u <= static_cast<std::uint64_t>(INT64_MAX)) n = static_cast<std::int64_t>(u);
+  } else if (v.is_number_integer()) {
+    n = v.get<std::int64_t>();
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    // [-2^63, 2^63) holds every double whose cut fits 64 bits; NaN fails both tests.
+    if (fraction == Fraction::Cut && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+      n = static_cast<std::int64_t>(d);
+  } else if (v.is_string()) {
+    const std::string& t = v.get_ref<const std::string&>();
+    const std::size_t digits = t.empty() ? 0 : t.size() - (t[0] == '-' ? 1 : 0);
+    bool good = digits > 0 && t.size() <= 19;
+    for (std::size_t k = t.size() - digits; good && k < t.size(); ++k) good = t[k] >= '0' && t[k] <= '9';
+    if (good) {
+      // At most 19 characters: the value fits 64 bits unless it is 19 digits past INT64_MAX.
+      std::int64_t acc = 0;
+      const bool negative = t[0] == '-';
+      for (std::size_t k = t.size() - digits; good && k < t.size(); ++k) {
+        const int d = t[k] - '0';
+        if (acc > (INT64_MAX - d) / 10) good = false;
+        else acc = acc * 10 + d;
+      }
+      if (good) n = negative ? -acc : acc;
     }
   }
-  return std::nullopt;
+  if (n && (*n < lo || *n > hi)) return std::nullopt;
+  return n;
 }
 
-inline int IntOr(const nlohmann::json& o, const char* key, int fallback) {
-  const auto v = Int(o, key);
-  return v && *v >= INT32_MIN && *v <= INT32_MAX ? static_cast<int>(*v) : fallback;
+// The same reader for a count a screen shows, which keeps its side rather than reading as
+// absent: a number past [lo, hi] (1e300, 18446744073709551615) is clamped to the nearer end. A
+// text past 19 characters, a non-finite number and a fraction without Fraction::Cut stay absent.
+inline std::optional<std::int64_t> Clamped(const nlohmann::json& v, std::int64_t lo, std::int64_t hi,
+                                           Fraction fraction = Fraction::Absent) {
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return hi;
+  if (v.is_number_float() && fraction == Fraction::Cut) {
+    const double d = v.get<double>();
+    if (d >= 9223372036854775808.0) return hi;
+    if (d < -9223372036854775808.0) return lo;
+  }
+  const auto n = Whole(v, INT64_MIN, INT64_MAX, fraction);
+  if (!n) return std::nullopt;
+  return std::clamp(*n, lo, hi);
 }
+
+// The reader above bounded to the range of T (int ids and counts, 64-bit times and points).
+template <std::integral T>
+requires(std::is_signed_v<T> ||
+         sizeof(T) < sizeof(std::int64_t)) std::optional<T> WholeAs(const nlohmann::json& v,
+                                                                    Fraction fraction = Fraction::Absent) {
+  const auto n = Whole(v, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+                       static_cast<std::int64_t>(std::numeric_limits<T>::max()), fraction);
+  if (!n) return std::nullopt;
+  return static_cast<T>(*n);
+}
+
+// A key's value as a whole number of the signed 64-bit range; nothing when absent, of another
+// type or out of range.
+inline std::optional<std::int64_t> Int(const nlohmann::json& o, const char* key) {
+  const nlohmann::json* v = Field(o, key);
+  return v ? Whole(*v) : std::nullopt;
+}
+
+// A key's value as a T, or `fallback` when absent, of another type or out of T's range.
+template <std::integral T>
+T WholeOr(const nlohmann::json& o, const char* key, T fallback, Fraction fraction = Fraction::Absent) {
+  const nlohmann::json* v = Field(o, key);
+  if (!v) return fallback;
+  return WholeAs<T>(*v, fraction).value_or(fallback);
+}
+
+inline int IntOr(const nlohmann::json& o, const char* key, int fallback) { return WholeOr<int>(o, key, fallback); }
 
 inline std::string TextOr(const nlohmann::json& o, const char* key, const std::string& fallback = {}) {
   const nlohmann::json* v = Field(o, key);
   if (v && v->is_string()) return v->get<std::string>();
+  if (v && v->is_number_unsigned()) return std::to_string(v->get<std::uint64_t>());
   if (v && v->is_number_integer()) return std::to_string(v->get<std::int64_t>());
   return fallback;
 }
@@ -99,6 +163,17 @@ inline engine::Result<std::string> NeedText(const nlohmann::json& o, const char*
   return TextOr(o, key);
 }
 
+// A key that must be there and hold a whole number in T's range; the error names the key.
+template <std::integral T>
+engine::Result<T> NeedAs(const nlohmann::json& o, const char* key) {
+  const auto v = NeedInt(o, key);
+  if (!v) return engine::Error{v.error()};
+  if (*v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+      *v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+    return engine::Error{std::string("key \"") + key + "\" is out of range"};
+  return static_cast<T>(*v);
+}
+
 // A key that must hold an object or an array; nullptr with the error set when it does not.
 inline const nlohmann::json* NeedObject(const nlohmann::json& o, const char* key, std::string& error) {
   const nlohmann::json* v = Field(o, key);
@@ -118,6 +193,14 @@ inline const nlohmann::json* NeedArray(const nlohmann::json& o, const char* key,
 inline engine::Result<std::int64_t> MayInt(const nlohmann::json& o, const char* key, std::int64_t fallback) {
   if (!Field(o, key)) return fallback;
   return NeedInt(o, key);
+}
+
+// A key that may be absent (then `fallback`) but, when there, holds a whole number in T's
+// range; the error names the key.
+template <std::integral T>
+engine::Result<T> MayAs(const nlohmann::json& o, const char* key, T fallback) {
+  if (!Field(o, key)) return fallback;
+  return NeedAs<T>(o, key);
 }
 
 // The texts of a list that may be absent (then empty) but, when there, is a list; the error

@@ -2,6 +2,8 @@
 
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/PromotionCommands.h"
+#include "net/commands/ShopCommands.h"
 
 namespace net::arena {
 namespace {
@@ -33,8 +35,7 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
   out.banList = Ints(a, "ban_list");
   out.strReason = TextOr(a, "reason");
   out.typeList = Ints(a, "type_list");
-  if (const nlohmann::json* shop = Field(a, "arena_shop_list"); shop && shop->is_array())
-    out.strShopList = shop->dump();
+  if (const nlohmann::json* shop = Field(a, "arena_shop_list")) out.shopList = net::shop::ReadProductList(*shop);
   if (const nlohmann::json* d = Field(a, "arena_data"); d && d->is_object()) {
     out.nArenaType = IntOr(*d, "ARENA_TYPE", 0);
     out.nArenaLevel = IntOr(*d, "ARENA_LEVEL", 10);
@@ -82,6 +83,6 @@ engine::Result<net::mode::TestTeamAnswer> ReadStart(const std::string& answer) {
   return net::mode::ReadTestTeam(answer);
 }
 
-std::string VideoSlotText(int slot) { return CommandText("promotion.set.reward.php").Add("slot", slot); }
+std::string VideoSlotText(int slot) { return net::promotion::SlotText(slot); }
 
 }  // namespace net::arena

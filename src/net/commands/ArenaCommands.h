@@ -11,6 +11,7 @@
 
 #include "engine/crypto/Result.h"
 #include "net/commands/ModeCommands.h"
+#include "net/commands/ShopCommands.h"
 
 namespace net::arena {
 
@@ -36,7 +37,7 @@ struct MainAnswer {
   int nLevelBonus = 0;       // "level_bonus": a rank bonus to announce
   std::vector<int> banList;  // "ban_list": code, then champion hero and two champion rules
   std::vector<std::pair<std::string, std::string>> rewards;  // "arena_data"."arena_reward"
-  std::string strShopList = "[]";                            // "arena_shop_list" as JSON text for the shop page
+  std::vector<net::shop::ProductRow> shopList;               // "arena_shop_list" for the shop page
   // A refused answer's league choice: "reason", the four statuses of "type_list" (NEWBIE,
   // SILVER, GOLD, CHAMPION) and the ended season's result.
   std::string strReason;

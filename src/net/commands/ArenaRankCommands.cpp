@@ -1,7 +1,7 @@
 #include "net/commands/ArenaRankCommands.h"
 
+#include "data/game/OpponentTeamText.h"
 #include "data/rules/CUtils.h"
-#include "engine/ui/Utf8.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
 
@@ -18,18 +18,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-// The four hex digits after "\u" at text[i]; -1 when they are not there.
-long Hex4(const std::string& text, std::size_t i) {
-  if (i + 6 > text.size() || text[i] != '\\' || text[i + 1] != 'u') return -1;
-  long v = 0;
-  for (std::size_t k = i + 2; k < i + 6; ++k) {
-    const int d = HexDigit(text[k]);
-    if (d < 0) return -1;
-    v = v * 16 + d;
-  }
-  return v;
-}
-
 bool IsHexMark(const std::string& t, std::size_t i, std::size_t digits) {
   if (i + digits + 2 > t.size() || t[i] != '[' || t[i + digits + 1] != ']') return false;
   for (std::size_t k = i + 1; k <= i + digits; ++k)
@@ -43,45 +31,7 @@ std::string RankText(int league) {
   return CommandText(league == kEventLeague ? "event.arena.rank.php" : "arena.rank.php").Add("arena_type", league);
 }
 
-std::string UnescapeName(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] != '\\' || i + 1 >= text.size()) {
-      out += text[i++];
-      continue;
-    }
-    const char e = text[i + 1];
-    if (e == '\\' || e == '/') {
-      out += e;
-      i += 2;
-      continue;
-    }
-    const long hi = Hex4(text, i);
-    if (hi < 0x20) {
-      // No escape, a bad one, or a control character: the text stays as it came.
-      out += text[i++];
-      continue;
-    }
-    if (hi >= 0xD800 && hi <= 0xDBFF) {
-      const long lo = Hex4(text, i + 6);
-      if (lo >= 0xDC00 && lo <= 0xDFFF) {
-        engine::ui::AppendUtf8(out, static_cast<char32_t>(0x10000 + ((hi - 0xD800) << 10) + (lo - 0xDC00)));
-        i += 12;
-        continue;
-      }
-      out += text[i++];  // a lone surrogate stays text
-      continue;
-    }
-    if (hi >= 0xDC00 && hi <= 0xDFFF) {
-      out += text[i++];
-      continue;
-    }
-    engine::ui::AppendUtf8(out, static_cast<char32_t>(hi));
-    i += 6;
-  }
-  return out;
-}
+std::string UnescapeName(const std::string& text) { return OpponentTeamText::UnescapeName(text); }
 
 std::string StripColourMarks(const std::string& text) {
   std::string out;

@@ -36,7 +36,7 @@ engine::Result<std::vector<ArenaRankInfo>> ReadRankList(const std::string& answe
 // colour marks the name carries stripped, then wrapped in the colour of `hexColor`.
 std::string ShownName(const std::string& raw, const std::string& hexColor);
 
-// The unescape step alone.
+// The unescape step alone (the one every server name goes through).
 std::string UnescapeName(const std::string& text);
 // Removes the label colour marks ("[rrggbb]", "[rrggbbaa]", "[-]") from a text.
 std::string StripColourMarks(const std::string& text);

@@ -8,12 +8,7 @@ namespace net::boxgacha {
 namespace {
 
 // A whole number that must be there and fit an int, or the error naming it.
-engine::Result<int> NeedInt32(const nlohmann::json& o, const char* key) {
-  const auto v = answer::NeedInt(o, key);
-  if (!v) return engine::Error{v.error()};
-  if (*v < INT32_MIN || *v > INT32_MAX) return engine::Error{std::string("key \"") + key + "\" is out of range"};
-  return static_cast<int>(*v);
-}
+engine::Result<int> NeedInt32(const nlohmann::json& o, const char* key) { return answer::NeedAs<int>(o, key); }
 
 // A whole number that may be absent (then 0).
 engine::Result<int> MayInt32(const nlohmann::json& o, const char* key) {
@@ -27,8 +22,9 @@ engine::Result<std::vector<int>> NeedInts(const nlohmann::json& doc, const char*
   if (!list) return engine::Error{error};
   std::vector<int> out;
   for (const nlohmann::json& e : *list) {
-    if (!e.is_number_integer()) return engine::Error{std::string("an entry of \"") + key + "\" is no whole number"};
-    out.push_back(e.get<int>());
+    const auto n = e.is_number_integer() ? answer::WholeAs<int>(e) : std::nullopt;
+    if (!n) return engine::Error{std::string("an entry of \"") + key + "\" is no whole number"};
+    out.push_back(*n);
   }
   return out;
 }

@@ -78,10 +78,10 @@ std::optional<ChatAnswer> ReadChatAnswerFast(const std::string& text) {
   const auto messages = Member(root, "messages");
   simdjson::dom::array lines;
   if (!messages || messages->get(lines) != simdjson::SUCCESS) return std::nullopt;
-  // A whole number as the general reader gives it; nothing for a fraction.
+  // A whole number as the general reader gives it; nothing for a fraction. The parser keeps a
+  // number unsigned only past the signed range, which the general reader takes as absent.
   auto whole = [](simdjson::dom::element v, std::int64_t& out, bool& fraction) {
     if (v.is_int64()) out = v.get_int64().value_unsafe();
-    else if (v.is_uint64()) out = static_cast<std::int64_t>(v.get_uint64().value_unsafe());
     else if (v.is_double()) fraction = true;
     else return false;
     return !fraction;
@@ -134,18 +134,19 @@ engine::Result<ChatAnswer> ReadChatAnswer(const std::string& text) {
   out.Reserve(text.size());
   for (const nlohmann::json& e : *lines) {
     const nlohmann::json* index = e.is_object() ? answer::Field(e, "index") : nullptr;
-    if (!index || !index->is_number_integer()) {
+    const auto number = index && index->is_number_integer() ? answer::Whole(*index) : std::nullopt;
+    if (!number) {
       out.complete = false;
       break;
     }
     ChatAnswerLine line;
-    line.index = index->get<std::int64_t>();
+    line.index = *number;
     if (const nlohmann::json* m = answer::Field(e, "message"); m && m->is_string()) {
       line.hasMessage = true;
       line.message = out.Keep(m->get_ref<const std::string&>());
     }
     if (const nlohmann::json* t = answer::Field(e, "timestamp"); t && t->is_number_integer())
-      line.timestamp = t->get<std::int64_t>();
+      line.timestamp = answer::Whole(*t).value_or(0);
     out.lines.push_back(std::move(line));
   }
   return out;
@@ -163,7 +164,7 @@ engine::Result<int> ReadNewestIndex(const std::string& text) {
   // An index of another kind reads as 0, as the mark has always taken it.
   const nlohmann::json* index = answer::Field(lines->back(), "index");
   if (!index || !index->is_number_integer()) return 0;
-  return static_cast<int>(std::clamp<std::int64_t>(index->get<std::int64_t>(), INT32_MIN, INT32_MAX));
+  return static_cast<int>(std::clamp<std::int64_t>(answer::Whole(*index).value_or(0), INT32_MIN, INT32_MAX));
 }
 
 }  // namespace net::chat

@@ -1,25 +1,17 @@
 #include "net/commands/CollectionCommands.h"
 
-#include <algorithm>
-
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
 
 namespace net::collection {
 namespace {
 
-// A whole number in an int, from a number or a text of digits.
+// A whole number in [0, INT32_MAX], from a number or a text of digits.
 std::optional<int> IdFrom(const nlohmann::json& v) {
-  if (v.is_number_integer()) {
-    const auto n = v.get<std::int64_t>();
-    if (n >= 0 && n <= INT32_MAX) return static_cast<int>(n);
-    return std::nullopt;
-  }
-  if (!v.is_string()) return std::nullopt;
-  const std::string& t = v.get_ref<const std::string&>();
-  if (t.empty() || t.size() > 9 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return std::stoi(t);
+  if (v.is_string() && v.get_ref<const std::string&>().starts_with('-')) return std::nullopt;
+  const auto n = answer::Whole(v, 0, INT32_MAX);
+  if (!n) return std::nullopt;
+  return static_cast<int>(*n);
 }
 
 // A text whose first letter names its kind ("O10101", "J671"): the number after it.

@@ -1,6 +1,7 @@
 #include "net/commands/DailyCommands.h"
 
-#include <cstdlib>
+#include <cctype>
+#include <charconv>
 
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
@@ -11,14 +12,29 @@ namespace {
 
 using nlohmann::json;
 
-// A whole number, or the number a text starts with; 0 otherwise.
-int Number(const json& o, const char* key) {
-  const json* v = answer::Field(o, key);
-  if (!v) return 0;
-  if (v->is_number_integer()) return v->get<int>();
-  if (v->is_string()) return std::atoi(v->get_ref<const std::string&>().c_str());
+// The number a text starts with (after spaces and a sign); 0 when it has none or no int holds it.
+int LeadingNumber(const std::string& t) {
+  std::size_t i = 0;
+  while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i;
+  if (i < t.size() && t[i] == '+' && !(i + 1 < t.size() && t[i + 1] == '-')) ++i;
+  int n = 0;
+  const auto [end, ec] = std::from_chars(t.data() + i, t.data() + t.size(), n);
+  return ec == std::errc{} ? n : 0;
+}
+
+// A whole number an int holds, or the number a text starts with; 0 otherwise.
+int Number(const json& v) {
+  if (v.is_number_integer()) return answer::WholeAs<int>(v).value_or(0);
+  if (v.is_string()) return LeadingNumber(v.get_ref<const std::string&>());
   return 0;
 }
+int Number(const json& o, const char* key) {
+  const json* v = answer::Field(o, key);
+  return v ? Number(*v) : 0;
+}
+
+// A switch: true, or a number other than 0.
+bool IsOn(const json& v) { return (v.is_boolean() && v.get<bool>()) || (v.is_number() && v.get<double>() != 0); }
 
 }  // namespace
 
@@ -30,8 +46,7 @@ engine::Result<ConnectRewardAnswer> ReadConnectReward(const std::string& text) {
   auto a = answer::ParseObject(text);
   if (!a) return engine::Error{a.error()};
   ConnectRewardAnswer out;
-  if (const json* on = answer::Field(*a, "is_on"))
-    out.isOn = (on->is_boolean() && on->get<bool>()) || (on->is_number() && on->get<int>() != 0);
+  if (const json* on = answer::Field(*a, "is_on")) out.isOn = IsOn(*on);
   out.code = Number(*a, "code");
   out.calendarDays = Number(*a, "calender_cnt");
   return out;
@@ -41,8 +56,7 @@ engine::Result<CalendarAnswer> ReadCalendar(const std::string& text) {
   auto a = answer::ParseObject(text);
   if (!a) return engine::Error{a.error()};
   CalendarAnswer out;
-  if (const json* on = answer::Field(*a, "is_on"))
-    out.isOn = (on->is_boolean() && on->get<bool>()) || (on->is_number() && on->get<int>() != 0);
+  if (const json* on = answer::Field(*a, "is_on")) out.isOn = IsOn(*on);
   out.code = Number(*a, "code");
   out.calendarDays = Number(*a, "calender_cnt");
   out.rewardCount = Number(*a, "reward_cnt");
@@ -76,10 +90,7 @@ engine::Result<HeroGiftAnswer> ReadHeroGift(const std::string& text) {
   auto ints = [&](const char* key, std::vector<int>& into) {
     const json* list = answer::Field(*a, key);
     if (!list || !list->is_array()) return;
-    for (const json& v : *list)
-      into.push_back(v.is_number_integer() ? v.get<int>()
-                     : v.is_string()       ? std::atoi(v.get_ref<const std::string&>().c_str())
-                                           : 0);
+    for (const json& v : *list) into.push_back(Number(v));
   };
   ints("event_value_list", out.values);
   ints("vip_count", out.vips);
@@ -97,7 +108,8 @@ engine::Result<TouchAnswer> ReadTouch(const std::string& text) {
   auto a = answer::ParseObject(text);
   if (!a) return engine::Error{a.error()};
   TouchAnswer out;
-  if (const json* v = answer::Field(*a, "event_data"); v && v->is_number_integer()) out.eventData = v->get<int>();
+  if (const json* v = answer::Field(*a, "event_data"); v && v->is_number_integer())
+    out.eventData = answer::WholeAs<int>(*v).value_or(0);
   const json* reward = answer::Field(*a, "event_reward");
   out.gemReward = reward && reward->is_string() && *reward == "GEM";
   return out;

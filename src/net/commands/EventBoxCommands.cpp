@@ -18,11 +18,9 @@ engine::Result<std::vector<int>> Ints(const json& o, const char* key, bool mayBe
   if (!v && mayBeAbsent) return out;
   if (!v || !v->is_array()) return engine::Error{std::string("key \"") + key + "\" is not a list"};
   for (const json& e : *v) {
-    json holder = {{"v", e}};
-    const auto n = answer::Int(holder, "v");
-    if (!n || *n < INT32_MIN || *n > INT32_MAX)
-      return engine::Error{std::string("key \"") + key + "\" holds a value that is no whole number"};
-    out.push_back(static_cast<int>(*n));
+    const auto n = answer::WholeAs<int>(e);
+    if (!n) return engine::Error{std::string("key \"") + key + "\" holds a value that is no whole number"};
+    out.push_back(*n);
   }
   return out;
 }

@@ -17,8 +17,14 @@ engine::Result<StampAnswer> ReadStamp(const std::string& text, const char* listK
   std::string error;
   const nlohmann::json* list = answer::NeedArray(*a, listKey, error);
   if (!list) return engine::Error{error};
-  for (const nlohmann::json& d : *list)
-    if (d.is_object()) out.days.push_back(d.dump());
+  for (const nlohmann::json& d : *list) {
+    if (!d.is_object()) continue;
+    StampDayInfo info;
+    if (const nlohmann::json* day = answer::Field(d, "day"); day && day->is_number_integer())
+      info.day = answer::WholeAs<int>(*day).value_or(0);
+    if (auto rewards = answer::Texts(d, "reward")) info.rewards = std::move(*rewards);
+    out.days.push_back(std::move(info));
+  }
   return out;
 }
 

@@ -55,9 +55,10 @@ using nlohmann::json;
 
 bool ReadRow(const json& o, CommentRow& r) {
   if (!o.is_object()) return false;
-  const auto no = answer::Int(o, "BOARD_NO");
-  if (!no || *no < INT32_MIN || *no > INT32_MAX) return false;
-  r.boardNo = static_cast<int>(*no);
+  const json* no = answer::Field(o, "BOARD_NO");
+  const auto number = no ? answer::WholeAs<int>(*no) : std::nullopt;
+  if (!number) return false;
+  r.boardNo = *number;
   r.level = answer::IntOr(o, "LEVEL", 0);
   r.name = answer::TextOr(o, "NAME");
   r.color = answer::IntOr(o, "COLOR", 0);
@@ -95,13 +96,8 @@ engine::Result<ListAnswer> ReadList(const std::string& text) {
     }
   }
   if (const json* likes = List(a, "userRecomm_list")) {
-    for (const json& e : *likes) {
-      if (e.is_number_integer()) out.userLikes.push_back(e.get<int>());
-      else if (e.is_string()) {
-        const json wrap = {{"v", e}};
-        if (const auto v = answer::Int(wrap, "v")) out.userLikes.push_back(static_cast<int>(*v));
-      }
-    }
+    for (const json& e : *likes)
+      if (const auto v = answer::WholeAs<int>(e)) out.userLikes.push_back(*v);
   }
   if (const json* g = answer::Field(a, "grade")) {
     if (g->is_number()) out.grade = g->get<float>();

@@ -16,14 +16,14 @@ std::string EventText() { return CommandText("gacha.get.event.php"); }
 engine::Result<EventAnswer> ReadEvent(const std::string& text) {
   auto doc = answer::ParseObject(text);
   if (!doc) return engine::Error{doc.error()};
-  const auto free = answer::NeedInt(*doc, "gfree_cnt");
+  const auto free = answer::NeedAs<int>(*doc, "gfree_cnt");
   if (!free) return engine::Error{free.error()};
   EventAnswer out;
-  out.gfreeCnt = static_cast<int>(*free);
+  out.gfreeCnt = *free;
   if (const nlohmann::json* n = answer::Field(*doc, "ngacha_info"); n && n->is_object()) {
-    if (const auto type = answer::Int(*n, "GACHA_TYPE")) {
-      out.ngacha = NGachaInfo{static_cast<int>(*type), answer::IntOr(*n, "END_TIME", 0),
-                              answer::IntOr(*n, "STATUS", 0)};
+    const nlohmann::json* type = answer::Field(*n, "GACHA_TYPE");
+    if (const auto t = type ? answer::WholeAs<int>(*type) : std::nullopt) {
+      out.ngacha = NGachaInfo{*t, answer::IntOr(*n, "END_TIME", 0), answer::IntOr(*n, "STATUS", 0)};
     }
   }
   if (const nlohmann::json* list = answer::Field(*doc, "standing_list"); list && list->is_array()) {
@@ -35,7 +35,7 @@ engine::Result<EventAnswer> ReadEvent(const std::string& text) {
         std::vector<int> ids;
         if (group.is_array())
           for (const nlohmann::json& id : group)
-            if (id.is_number_integer()) ids.push_back(id.get<int>());
+            if (const auto n = id.is_number_integer() ? answer::WholeAs<int>(id) : std::nullopt) ids.push_back(*n);
         b.sval.push_back(std::move(ids));
       }
       out.standing.push_back(std::move(b));
@@ -82,9 +82,11 @@ engine::Result<DrawAnswer> ReadDraw(const std::string& text) {
   if (!list) return engine::Error{error};
   DrawAnswer out;
   for (const nlohmann::json& id : *list) {
-    if (!id.is_number_integer() || id.get<std::int64_t>() < INT32_MIN || id.get<std::int64_t>() > INT32_MAX)
-      return engine::Error{"an entry of \"gacha_list\" is not a whole number"};
-    out.gachaList.push_back(id.get<int>());
+    // A hero id out of the int range (18446744073709551615 among them) is refused as a
+    // non-number is, never wrapped into another hero.
+    const auto hero = id.is_number_integer() ? answer::WholeAs<int>(id) : std::nullopt;
+    if (!hero) return engine::Error{"an entry of \"gacha_list\" is not a whole number"};
+    out.gachaList.push_back(*hero);
   }
   if (auto pieces = answer::Texts(*doc, "item_list")) out.itemList = std::move(*pieces);
   out.isGet = answer::IntOr(*doc, "is_get", 0);

@@ -1,9 +1,10 @@
 #include "net/commands/GemShopCommands.h"
 
 #include "net/commands/CommandText.h"
+#include "net/commands/ShopCommands.h"
 
 namespace net::gemshop {
 
-std::string VipEventClaimText() { return CommandText("itemshop.buy.item.php").Add("buy_item", "bonusVip"); }
+std::string VipEventClaimText() { return net::shop::ItemShopBuyText("bonusVip"); }
 
 }  // namespace net::gemshop

@@ -3,6 +3,7 @@
 #include "engine/crypto/Crypto.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/GuildWarCommands.h"
 
 using nlohmann::json;
 
@@ -41,9 +42,8 @@ std::string UnescapeNotice(const std::string& raw) {
 }
 
 std::optional<int> MaybeInt(const json& o, const char* key) {
-  const auto v = Int(o, key);
-  if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
-  return static_cast<int>(*v);
+  const json* v = Field(o, key);
+  return v ? net::answer::WholeAs<int>(*v) : std::nullopt;
 }
 
 // A guild object read leniently: a missing or ill-typed number reads 0, a name "".
@@ -62,6 +62,8 @@ GuildRow ReadRow(const json& o) {
   g.nQuestId = MaybeInt(o, "QUEST_ID");
   return g;
 }
+
+}  // namespace
 
 MemberRow ReadMember(const json& o) {
   MemberRow m;
@@ -98,17 +100,6 @@ MemberRow ReadMember(const json& o) {
   return m;
 }
 
-}  // namespace
-
-std::vector<MemberRow> ReadMemberArray(const std::string& arrayText) {
-  std::vector<MemberRow> rows;
-  const json list = json::parse(arrayText, nullptr, false);
-  if (!list.is_array()) return rows;
-  for (const json& o : list)
-    if (o.is_object()) rows.push_back(ReadMember(o));
-  return rows;
-}
-
 std::string MainText() { return CommandText("guild.main.php"); }
 std::string DetailText(std::int64_t guildId) { return CommandText("guild.get.detail.php").Add("guildno", guildId); }
 std::string GlobalDetailText(std::int64_t guildId) {
@@ -124,14 +115,31 @@ std::string SetNoticeText(const std::string& notice) {
   return CommandText("guild.set.notice.php").Add("notice", engine::crypto::Base64Encode(notice));
 }
 std::string ConnectText() { return CommandText("guild.set.connect.php"); }
-std::string WarLogText(std::int64_t guildId) {
-  return CommandText("gbattle.glog.php").AddRaw("&guild_id", std::to_string(guildId));
+std::string WarLogText(std::int64_t guildId) { return net::guildwar::RecordText(std::to_string(guildId)); }
+
+QuestObject ReadQuestObject(const json& q) {
+  QuestObject o;
+  o.nQuestId = MaybeInt(q, "QUEST_ID");
+  o.nType = IntOr(q, "QUEST_TYPE", 0);
+  if (const json* n = Field(q, "QUEST_NAME"); n && n->is_string()) o.strName = n->get<std::string>();
+  o.nGoal = IntOr(q, "QUEST_GOAL", 0);
+  o.nCount = IntOr(q, "QUEST_COUNT", 0);
+  o.strRewardNormal = TextOr(q, "QUEST_REWARD_NORMAL");
+  o.strRewardPlay = TextOr(q, "QUEST_REWARD_PLAY");
+  o.nRewardTop = IntOr(q, "QUEST_REWARD_TOP", 0);
+  o.nMyPoint = IntOr(q, "MY_POINT", 0);
+  o.nMemberCount = IntOr(q, "MEMBER_COUNT", 0);
+  o.nJoinCount = IntOr(q, "JOIN_COUNT", 0);
+  return o;
 }
 
 engine::Result<GuildAnswer> ReadGuild(const std::string& answer) {
   auto parsed = net::answer::ParseObject(answer);
   if (!parsed) return engine::Error{parsed.error()};
-  const json& a = *parsed;
+  return ReadGuildDocument(*parsed);
+}
+
+engine::Result<GuildAnswer> ReadGuildDocument(const json& a) {
   std::string error;
   const json* data = net::answer::NeedObject(a, "guild_data", error);
   if (!data) return engine::Error{error};
@@ -158,11 +166,8 @@ engine::Result<GuildAnswer> ReadGuild(const std::string& answer) {
   out.vipLeftTime = MaybeInt(a, "gvip_etime");
   out.vipConnect = MaybeInt(a, "gvip_connect");
   out.vipReward = MaybeInt(a, "gvip_reward");
-  if (const json* s = Field(a, "guild_shop_list"); s && s->is_array()) out.shopList = s->dump();
-  if (const json* q = Field(a, "guild_quest"); q && q->is_object()) {
-    out.quest = q->dump();
-    out.questGoal = IntOr(*q, "QUEST_GOAL", 0);
-  }
+  if (const json* s = Field(a, "guild_shop_list"); s && s->is_array()) out.shopList = net::shop::ReadProductList(*s);
+  if (const json* q = Field(a, "guild_quest"); q && q->is_object()) out.quest = ReadQuestObject(*q);
   if (const json* r = Field(a, "reward_data"); r && r->is_object())
     out.reward = RewardData{IntOr(*r, "rtype", -1), IntOr(*r, "rank", 0), IntOr(*r, "rcnt", 0)};
   return out;

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/ShopCommands.h"
 
 namespace net::guild {
 
@@ -31,8 +33,7 @@ std::string GetNoticeText(std::int64_t guildId);
 std::string SetNoticeText(const std::string& notice);
 // "guild.set.connect.php?": the daily attendance.
 std::string ConnectText();
-// "gbattle.glog.php?&guild_id=N": the guild-war history of a guild (the leading "&" is the
-// command's own, kept as the server expects it).
+// The guild-war history of a guild: net::guildwar::RecordText of its number.
 std::string WarLogText(std::int64_t guildId);
 
 // One guild object ("guild_data", or an element of "guildList"), as sent: names and titles
@@ -66,9 +67,8 @@ struct MemberRow {
   int nEtc3 = 0;
 };
 
-// The member objects of a JSON array text (the guild war's member list); elements that are no
-// object are skipped, a text that is no array gives none.
-std::vector<MemberRow> ReadMemberArray(const std::string& arrayText);
+// One member object (of "guild_data" or of the guild war's member list).
+MemberRow ReadMember(const nlohmann::json& member);
 
 // "gbattle_main": the guild-war summary.
 struct WarSummary {
@@ -81,6 +81,24 @@ struct RewardData {
   int nRank = 0, nCount = 0;
 };
 
+// A quest object ("guild_quest", "guild_selected_quest"): the running quest as sent, with the
+// three counts the client adds before it is shown (own points, members, members with points).
+struct QuestObject {
+  std::optional<int> nQuestId;         // "QUEST_ID": 0 or absent, none runs
+  int nType = 0;                       // "QUEST_TYPE"
+  std::optional<std::string> strName;  // "QUEST_NAME": the kind's enumerator name
+  int nGoal = 0;                       // "QUEST_GOAL"
+  int nCount = 0;                      // "QUEST_COUNT": the guild's points so far
+  std::string strRewardNormal;         // "QUEST_REWARD_NORMAL"
+  std::string strRewardPlay;           // "QUEST_REWARD_PLAY"
+  int nRewardTop = 0;                  // "QUEST_REWARD_TOP"
+  int nMyPoint = 0;                    // "MY_POINT", written by the client
+  int nMemberCount = 0;                // "MEMBER_COUNT", written by the client
+  int nJoinCount = 0;                  // "JOIN_COUNT", written by the client
+};
+// One quest object.
+QuestObject ReadQuestObject(const nlohmann::json& quest);
+
 // The guild answer of the three guild requests.
 struct GuildAnswer {
   GuildRow guild;
@@ -88,16 +106,17 @@ struct GuildAnswer {
   WarSummary war;
   std::optional<int> warStatus;  // "gbattle_status"
   std::optional<int> vipLevel, vipPoint, vipLeftTime;
-  std::optional<int> vipConnect;        // "gvip_connect": 0 the attendance is due
-  std::optional<int> vipReward;         // "gvip_reward": 0 the daily gift shows
-  std::optional<std::string> shopList;  // "guild_shop_list" as JSON text
-  std::optional<std::string> quest;     // "guild_quest" as JSON text
-  std::optional<int> questGoal;         // its "QUEST_GOAL"
+  std::optional<int> vipConnect;                               // "gvip_connect": 0 the attendance is due
+  std::optional<int> vipReward;                                // "gvip_reward": 0 the daily gift shows
+  std::optional<std::vector<net::shop::ProductRow>> shopList;  // "guild_shop_list", when it is a list
+  std::optional<QuestObject> quest;                            // "guild_quest", when it is an object
   std::optional<RewardData> reward;
 };
 // An error when the text is no JSON object or has no "guild_data" object; a member that is no
 // object is skipped.
 engine::Result<GuildAnswer> ReadGuild(const std::string& answer);
+// The same from an answer already read as a document.
+engine::Result<GuildAnswer> ReadGuildDocument(const nlohmann::json& answer);
 
 // The list answer: "guild_data"."guildList".
 engine::Result<std::vector<GuildRow>> ReadGuildList(const std::string& answer);

@@ -34,7 +34,7 @@ engine::Result<GuildFormAnswer> ReadGuildForm(const std::string& answer) {
   GuildFormAnswer out;
   if (const nlohmann::json* data = Field(*parsed, "user_data"); data && data->is_object()) {
     out.nGuildId = Int(*data, "GUILD_ID").value_or(0);
-    out.nRank = static_cast<int>(Int(*data, "RANK").value_or(0));
+    out.nRank = net::answer::IntOr(*data, "RANK", 0);
   }
   return out;
 }

@@ -16,7 +16,8 @@ engine::Result<MemberActionAnswer> ReadMemberAction(const std::string& answer) {
   if (!parsed) return engine::Error{parsed.error()};
   MemberActionAnswer out;
   if (const nlohmann::json* user = net::answer::Field(*parsed, "user_data"); user && user->is_object())
-    if (const auto rank = net::answer::Int(*user, "RANK")) out.nOwnRank = static_cast<int>(*rank);
+    if (const nlohmann::json* rank = net::answer::Field(*user, "RANK"))
+      if (const auto r = net::answer::WholeAs<int>(*rank)) out.nOwnRank = *r;
   return out;
 }
 

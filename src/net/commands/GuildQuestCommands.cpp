@@ -14,28 +14,11 @@ using net::answer::IntOr;
 using net::answer::TextOr;
 
 std::optional<int> SmallInt(const json& o, const char* key) {
-  const auto v = Int(o, key);
-  if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
-  return static_cast<int>(*v);
+  const json* v = Field(o, key);
+  return v ? net::answer::WholeAs<int>(*v) : std::nullopt;
 }
 
 bool IsCode(const json* v) { return v && (v->is_string() || v->is_number_integer()); }
-
-QuestObject ReadObject(const json& q) {
-  QuestObject o;
-  o.nQuestId = SmallInt(q, "QUEST_ID");
-  o.nType = IntOr(q, "QUEST_TYPE", 0);
-  if (const json* n = Field(q, "QUEST_NAME"); n && n->is_string()) o.strName = n->get<std::string>();
-  o.nGoal = IntOr(q, "QUEST_GOAL", 0);
-  o.nCount = IntOr(q, "QUEST_COUNT", 0);
-  o.strRewardNormal = TextOr(q, "QUEST_REWARD_NORMAL");
-  o.strRewardPlay = TextOr(q, "QUEST_REWARD_PLAY");
-  o.nRewardTop = IntOr(q, "QUEST_REWARD_TOP", 0);
-  o.nMyPoint = IntOr(q, "MY_POINT", 0);
-  o.nMemberCount = IntOr(q, "MEMBER_COUNT", 0);
-  o.nJoinCount = IntOr(q, "JOIN_COUNT", 0);
-  return o;
-}
 
 }  // namespace
 
@@ -64,19 +47,13 @@ engine::Result<std::vector<QuestOffer>> ReadQuestList(const std::string& answer)
   return out;
 }
 
-engine::Result<QuestObject> ReadQuestObject(const std::string& objectText) {
-  auto parsed = net::answer::ParseObject(objectText);
-  if (!parsed) return engine::Error{parsed.error()};
-  return ReadObject(*parsed);
-}
-
 engine::Result<QuestObject> ReadQuestUnlock(const std::string& answer) {
   auto parsed = net::answer::ParseObject(answer);
   if (!parsed) return engine::Error{parsed.error()};
   std::string error;
   const json* q = net::answer::NeedObject(*parsed, "guild_selected_quest", error);
   if (!q) return engine::Error{error};
-  return ReadObject(*q);
+  return ReadQuestObject(*q);
 }
 
 engine::Result<QuestOpenAnswer> ReadQuestOpen(const std::string& answer) {
@@ -89,11 +66,11 @@ engine::Result<QuestOpenAnswer> ReadQuestOpen(const std::string& answer) {
   // need not name its guild.
   json guild = {{"guild_data", a["guild_data"]}};
   if (!Int(guild["guild_data"], "GUILD_ID")) guild["guild_data"]["GUILD_ID"] = 0;
-  auto read = ReadGuild(guild.dump());
+  auto read = ReadGuildDocument(guild);
   if (!read) return engine::Error{read.error()};
   QuestOpenAnswer out;
   out.members = std::move(read->members);
-  if (const json* q = Field(a, "guild_quest"); q && q->is_object()) out.quest = ReadObject(*q);
+  if (const json* q = Field(a, "guild_quest"); q && q->is_object()) out.quest = ReadQuestObject(*q);
   return out;
 }
 

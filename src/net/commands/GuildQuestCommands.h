@@ -32,24 +32,7 @@ struct QuestOffer {
 // is no object or lacks one of its five keys is skipped.
 engine::Result<std::vector<QuestOffer>> ReadQuestList(const std::string& answer);
 
-// A quest object ("guild_quest", "guild_selected_quest"): the running quest as sent, with the
-// three counts the client adds before it is shown (own points, members, members with points).
-struct QuestObject {
-  std::optional<int> nQuestId;         // "QUEST_ID": 0 or absent, none runs
-  int nType = 0;                       // "QUEST_TYPE"
-  std::optional<std::string> strName;  // "QUEST_NAME": the kind's enumerator name
-  int nGoal = 0;                       // "QUEST_GOAL"
-  int nCount = 0;                      // "QUEST_COUNT": the guild's points so far
-  std::string strRewardNormal;         // "QUEST_REWARD_NORMAL"
-  std::string strRewardPlay;           // "QUEST_REWARD_PLAY"
-  int nRewardTop = 0;                  // "QUEST_REWARD_TOP"
-  int nMyPoint = 0;                    // "MY_POINT", written by the client
-  int nMemberCount = 0;                // "MEMBER_COUNT", written by the client
-  int nJoinCount = 0;                  // "JOIN_COUNT", written by the client
-};
-// Reads a quest object given as JSON text; an error when it is no object.
-engine::Result<QuestObject> ReadQuestObject(const std::string& objectText);
-
+// The quest object is net::guild::QuestObject (GuildCommands.h), which the guild answer carries too.
 // The start answer: its "guild_selected_quest"; an error when it is no JSON object or has none.
 engine::Result<QuestObject> ReadQuestUnlock(const std::string& answer);
 

@@ -43,7 +43,7 @@ std::string ApplyText() { return CommandText("gbattle.set.apply.php"); }
 std::string MatchText(std::int64_t teamPower) {
   return CommandText("gbattle.set.match.php").Add("team_power", teamPower);
 }
-std::string RecordText(const std::string& guildId) { return CommandText("gbattle.glog.php").Add("guild_id", guildId); }
+std::string RecordText(const std::string& guildId) { return CommandText("gbattle.glog.php").Add("&guild_id", guildId); }
 std::string LogText(const std::string& battleIndex) {
   return CommandText("gbattle.ulog.php").Add("bindex", battleIndex);
 }
@@ -58,7 +58,7 @@ using nlohmann::json;
 
 WarGuild ReadWarGuild(const json& o) {
   WarGuild g;
-  if (const auto r = Int(o, "REVISION"); r && *r >= INT32_MIN && *r <= INT32_MAX) g.revision = static_cast<int>(*r);
+  if (const json* r = Field(o, "REVISION")) g.revision = net::answer::WholeAs<int>(*r);
   g.total = IntOr(o, "BTOTAL", 0);
   g.win = IntOr(o, "BWIN", 0);
   g.lose = IntOr(o, "BLOSE", 0);
@@ -84,39 +84,17 @@ engine::Result<std::optional<WarGuild>> MaybeWarGuild(const json& a, const char*
   return std::optional<WarGuild>{ReadWarGuild(*v)};
 }
 
-engine::Result<std::string> MaybeList(const json& a, const char* key) {
+// A list when it is there: the list (an empty one when absent or null), or an error for any
+// other type.
+engine::Result<const json*> MaybeList(const json& a, const char* key) {
+  static const json kEmpty = json::array();
   const json* v = Field(a, key);
-  if (!v || v->is_null()) return std::string("[]");
+  if (!v || v->is_null()) return &kEmpty;
   if (!v->is_array()) return engine::Error{std::string("key \"") + key + "\" is no list"};
-  return v->dump();
+  return v;
 }
 
 }  // namespace
-
-engine::Result<MainAnswer> ReadMain(const std::string& text) {
-  auto answer = net::answer::ParseObject(text);
-  if (!answer) return engine::Error{answer.error()};
-  MainAnswer out;
-  auto own = MaybeWarGuild(*answer, "gbattle_data");
-  if (!own) return engine::Error{own.error()};
-  auto opponent = MaybeWarGuild(*answer, "gmbattle_data");
-  if (!opponent) return engine::Error{opponent.error()};
-  out.own = std::move(*own);
-  out.opponent = std::move(*opponent);
-  auto apply = MaybeList(*answer, "gbattle_apply_list");
-  if (!apply) return engine::Error{apply.error()};
-  auto members = MaybeList(*answer, "gbattle_member_list");
-  if (!members) return engine::Error{members.error()};
-  out.applyList = std::move(*apply);
-  out.memberList = std::move(*members);
-  out.token = TextOr(*answer, "token");
-  if (const json* reward = Field(*answer, "greward_data"); reward && reward->is_object())
-    out.rewardData = reward->dump();
-  out.matchStatus = IntOr(*answer, "match_status", 0);
-  out.endTime = Int(*answer, "end_time").value_or(0);
-  out.status = IntOr(*answer, "gbattle_status", 6);
-  return out;
-}
 
 engine::Result<RecordAnswer> ReadRecord(const std::string& text) {
   auto answer = net::answer::ParseObject(text);
@@ -220,23 +198,16 @@ CampGuild ReadCampGuild(const json& o, const std::string& p) {
 
 }  // namespace
 
-std::vector<JoinedMember> ReadJoinedMembers(const std::string& arrayText) {
-  return ReadJoinedList(json::parse(arrayText, nullptr, false));
-}
+namespace {
 
-std::vector<WarGuildMember> ReadWarGuildMembers(const std::string& arrayText) {
+std::vector<WarGuildMember> ReadWarGuildList(const json& list) {
   std::vector<WarGuildMember> out;
-  const json list = json::parse(arrayText, nullptr, false);
-  if (!list.is_array()) return out;
-  for (const net::guild::MemberRow& row : net::guild::ReadMemberArray(arrayText)) out.push_back({row, 0});
-  std::size_t k = 0;
-  for (const json& o : list) {
-    if (!o.is_object()) continue;
-    if (k < out.size()) out[k].lastPush = IntOr(o, "LAST_PUSH", 0);
-    ++k;
-  }
+  for (const json& o : list)
+    if (o.is_object()) out.push_back({net::guild::ReadMember(o), IntOr(o, "LAST_PUSH", 0)});
   return out;
 }
+
+}  // namespace
 
 engine::Result<std::optional<TeamData>> ReadTeamData(const std::string& text) {
   auto answer = net::answer::ParseObject(text);
@@ -284,14 +255,13 @@ std::optional<std::string> ReadPushName(const std::string& text) {
 namespace net::guildwar {
 
 namespace {
+// The log's and result's numbers: a whole number, a float cut toward zero or a text holding one;
+// 0 when absent or out of range (of 64 bits for ids and times, of an int for the rest).
 std::int64_t LogWhole(const nlohmann::json& o, const char* key) {
-  if (const nlohmann::json* v = net::answer::Field(o, key); v && v->is_number_float())
-    return static_cast<std::int64_t>(v->get<double>());
-  return net::answer::Int(o, key).value_or(0);
+  return net::answer::WholeOr<std::int64_t>(o, key, 0, net::answer::Fraction::Cut);
 }
 int LogSmall(const nlohmann::json& o, const char* key) {
-  const std::int64_t v = LogWhole(o, key);
-  return v >= INT32_MIN && v <= INT32_MAX ? static_cast<int>(v) : 0;
+  return net::answer::WholeOr<int>(o, key, 0, net::answer::Fraction::Cut);
 }
 }  // namespace
 
@@ -372,19 +342,19 @@ void ReadRewards(const nlohmann::json& r, ResultDetail& d) {
 }
 }  // namespace
 
-engine::Result<ResultAnswer> ReadResult(const std::string& text) {
-  auto a = net::answer::ParseObject(text);
-  if (!a) return engine::Error{a.error()};
+namespace {
+ResultAnswer ReadResult(const nlohmann::json& r) {
   ResultAnswer out;
-  out.own = SideOf(*a, true);
-  out.enemy = SideOf(*a, false);
-  out.guildGems = net::answer::TextOr(*a, "GGEM", "0");
-  out.guildCoins = net::answer::TextOr(*a, "GREWARD", "0");
-  out.memberGems = net::answer::TextOr(*a, "UGEM", "0");
-  out.memberCoins = net::answer::TextOr(*a, "UREWARD", "0");
-  out.battleIndex = net::answer::TextOr(*a, "BINDEX");
+  out.own = SideOf(r, true);
+  out.enemy = SideOf(r, false);
+  out.guildGems = net::answer::TextOr(r, "GGEM", "0");
+  out.guildCoins = net::answer::TextOr(r, "GREWARD", "0");
+  out.memberGems = net::answer::TextOr(r, "UGEM", "0");
+  out.memberCoins = net::answer::TextOr(r, "UREWARD", "0");
+  out.battleIndex = net::answer::TextOr(r, "BINDEX");
   return out;
 }
+}  // namespace
 
 engine::Result<ResultDetail> ReadResultDetail(const std::string& text) {
   auto a = net::answer::ParseObject(text);
@@ -405,12 +375,39 @@ engine::Result<ResultDetail> ReadResultDetail(const std::string& text) {
   return d;
 }
 
-engine::Result<ResultDetail> ReadRewardData(const std::string& text) {
-  auto a = net::answer::ParseObject(text);
-  if (!a) return engine::Error{a.error()};
-  ResultDetail d;
-  ReadRewards(*a, d);
-  return d;
+}  // namespace net::guildwar
+
+namespace net::guildwar {
+
+using net::answer::Field;
+using net::answer::Int;
+using net::answer::IntOr;
+using net::answer::TextOr;
+using nlohmann::json;
+
+engine::Result<MainAnswer> ReadMain(const std::string& text) {
+  auto answer = net::answer::ParseObject(text);
+  if (!answer) return engine::Error{answer.error()};
+  MainAnswer out;
+  auto own = MaybeWarGuild(*answer, "gbattle_data");
+  if (!own) return engine::Error{own.error()};
+  auto opponent = MaybeWarGuild(*answer, "gmbattle_data");
+  if (!opponent) return engine::Error{opponent.error()};
+  out.own = std::move(*own);
+  out.opponent = std::move(*opponent);
+  auto apply = MaybeList(*answer, "gbattle_apply_list");
+  if (!apply) return engine::Error{apply.error()};
+  auto members = MaybeList(*answer, "gbattle_member_list");
+  if (!members) return engine::Error{members.error()};
+  out.applied = ReadJoinedList(**apply);
+  out.members = ReadWarGuildList(**members);
+  out.token = TextOr(*answer, "token");
+  if (const json* reward = Field(*answer, "greward_data"); reward && reward->is_object())
+    out.result = ReadResult(*reward);
+  out.matchStatus = IntOr(*answer, "match_status", 0);
+  out.endTime = Int(*answer, "end_time").value_or(0);
+  out.status = IntOr(*answer, "gbattle_status", 6);
+  return out;
 }
 
 }  // namespace net::guildwar

@@ -51,7 +51,9 @@ std::string MainText();
 std::string ApplyText();
 // "gbattle.set.match.php?team_power=N": asks for an opponent with the guild's team power.
 std::string MatchText(std::int64_t teamPower);
-// "gbattle.glog.php?guild_id=ID": a guild's war record (the id as the server gave it).
+// "gbattle.glog.php?&guild_id=ID": a guild's war record (the id as the server gave it, escaped;
+// the leading "&" is the command's own, kept as the server expects it). The guild panel's
+// record button sends it too.
 std::string RecordText(const std::string& guildId);
 // "gbattle.ulog.php?bindex=N": one war's log (the battle index as the server gave it).
 std::string LogText(const std::string& battleIndex);
@@ -71,20 +73,6 @@ struct WarGuild {
   int world = 0;
   std::int64_t battleIndex = 0;  // "BINDEX"
 };
-// The main answer. Absent war objects stay empty; an absent status reads as 6 (nothing shown).
-struct MainAnswer {
-  std::optional<WarGuild> own, opponent;
-  std::string token;                      // the world token (secret: kept in memory, never logged)
-  std::optional<std::string> rewardData;  // "greward_data" as JSON text, when it is an object
-  std::string applyList = "[]";           // "gbattle_apply_list" as JSON text
-  std::string memberList = "[]";          // "gbattle_member_list" as JSON text
-  int matchStatus = 0;
-  std::int64_t endTime = 0;  // seconds left in the season
-  int status = 6;            // "gbattle_status"
-};
-// An answer that is no JSON object, or a war object or list of the wrong type, is an error.
-engine::Result<MainAnswer> ReadMain(const std::string& answer);
-
 // The record answer: the guild ("gbattle_data") and its past wars ("gbattle_glog_list").
 struct RecordGuild {
   std::string name;
@@ -141,8 +129,6 @@ struct JoinedMember {
   int floor = 0;        // "FLOOR": floors fallen (camps)
   int status = 0;       // "STATUS": 1 while attacked (camps)
 };
-// The members of a JSON array text; elements that are no object are skipped.
-std::vector<JoinedMember> ReadJoinedMembers(const std::string& arrayText);
 
 // A guild member of the main answer's "gbattle_member_list", with "LAST_PUSH" (0: no push
 // request sent yet).
@@ -150,7 +136,6 @@ struct WarGuildMember {
   net::guild::MemberRow row;
   int lastPush = 0;
 };
-std::vector<WarGuildMember> ReadWarGuildMembers(const std::string& arrayText);
 
 // "gbattle_team_data" of the team and start answers.
 struct TeamData {
@@ -214,8 +199,8 @@ engine::Result<LogAnswer> ReadLog(const std::string& answer);
 
 }  // namespace net::guildwar
 
-// A finished war's result ("greward_data" of the main answer, as JSON text) and a member's
-// war detail ("old_guild_battle_data" with "user_reward_data").
+// A finished war's result ("greward_data" of the main answer) and a member's war detail
+// ("old_guild_battle_data" with "user_reward_data").
 namespace net::guildwar {
 
 struct ResultSide {
@@ -232,7 +217,6 @@ struct ResultAnswer {
   std::string guildGems, guildCoins, memberGems, memberCoins;  // "GGEM", "GREWARD", "UGEM", "UREWARD"
   std::string battleIndex;                                     // "BINDEX"
 };
-engine::Result<ResultAnswer> ReadResult(const std::string& result);
 
 struct RewardValue {
   std::string key;  // "rewardKey"
@@ -247,9 +231,26 @@ struct ResultDetail {
   int winStar = 0, loseStar = 0;
   std::optional<std::vector<RewardValue>> guildTotal, success, destroyCamp, defenseCamp;
 };
-// "old_guild_battle_data" and "user_reward_data" of an answer; or, from a reward text alone,
-// the reward parts.
+// "old_guild_battle_data" and "user_reward_data" of an answer.
 engine::Result<ResultDetail> ReadResultDetail(const std::string& answer);
-engine::Result<ResultDetail> ReadRewardData(const std::string& rewardData);
+
+}  // namespace net::guildwar
+
+// The information panel's main answer.
+namespace net::guildwar {
+
+// The main answer. Absent war objects stay empty; an absent status reads as 6 (nothing shown).
+struct MainAnswer {
+  std::optional<WarGuild> own, opponent;
+  std::string token;                    // the world token (secret: kept in memory, never logged)
+  std::optional<ResultAnswer> result;   // "greward_data", when it is an object: a finished war
+  std::vector<JoinedMember> applied;    // "gbattle_apply_list" (elements that are no object skipped)
+  std::vector<WarGuildMember> members;  // "gbattle_member_list" (the same)
+  int matchStatus = 0;
+  std::int64_t endTime = 0;  // seconds left in the season
+  int status = 6;            // "gbattle_status"
+};
+// An answer that is no JSON object, or a war object or list of the wrong type, is an error.
+engine::Result<MainAnswer> ReadMain(const std::string& answer);
 
 }  // namespace net::guildwar

@@ -2,6 +2,7 @@
 
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/PromotionCommands.h"
 #include "net/commands/TeamCommands.h"
 
 namespace net::infinity {
@@ -45,7 +46,7 @@ std::string StartText(int stamina, int floor, const std::string& team) {
 
 std::string QuickPassText(int floor) { return CommandText("infinitymode.auto.php").Add("infinity_floors", floor); }
 
-std::string VideoRewardText() { return CommandText("promotion.set.reward.php").Add("slot", kVideoSlot); }
+std::string VideoRewardText() { return net::promotion::SlotText(kVideoSlot); }
 
 std::string SaveText(int currentTeam, const std::string& team) { return net::team::StageSaveText(currentTeam, team); }
 

@@ -122,9 +122,8 @@ engine::Result<OptionRankAnswer> ReadOptionRank(const std::string& text) {
   OptionRankAnswer out;
   for (const auto& e : *list) {
     // Each entry is read as a whole number the way a key would be (a number or a text of digits).
-    const auto kind = answer::Int(nlohmann::json{{"kind", e}}, "kind");
-    if (!kind || *kind < 0 || *kind > INT32_MAX / 100)
-      return engine::Error{"key \"olist\" holds an entry that is no card kind"};
+    const auto kind = answer::Whole(e, 0, INT32_MAX / 100);
+    if (!kind) return engine::Error{"key \"olist\" holds an entry that is no card kind"};
     out.kinds.push_back(static_cast<int>(*kind));
   }
   return out;
@@ -139,11 +138,11 @@ std::string GetCombineCountText() { return CommandText("inven.get.combine.php");
 engine::Result<CombineCountAnswer> ReadCombineCount(const std::string& answer) {
   auto o = ParseObject(answer);
   if (!o) return engine::Error{o.error()};
-  const auto count = NeedInt(*o, "combine_cnt");
+  const auto count = NeedAs<int>(*o, "combine_cnt");
   if (!count) return engine::Error{count.error()};
-  const auto most = MayInt(*o, "max_count", 0);
+  const auto most = MayAs<int>(*o, "max_count", 0);
   if (!most) return engine::Error{most.error()};
-  return CombineCountAnswer{static_cast<int>(*count), static_cast<int>(*most)};
+  return CombineCountAnswer{*count, *most};
 }
 
 std::string CombineOptionText(const std::vector<int>& cardIds, int cost) {
@@ -190,11 +189,8 @@ engine::Result<std::vector<int>> HeroIds(const nlohmann::json& doc, const char* 
   }
   if (!list->is_array()) return engine::Error{std::string("\"") + key + "\" is not a list"};
   for (const nlohmann::json& e : *list) {
-    std::optional<std::int64_t> id;
-    if (e.is_number_integer()) id = e.get<std::int64_t>();
-    else if (e.is_string()) id = answer::Int(nlohmann::json{{"v", e}}, "v");
-    if (!id || *id < 0 || *id > INT32_MAX)
-      return engine::Error{std::string("an entry of \"") + key + "\" is not a hero id"};
+    const auto id = answer::Whole(e, 0, INT32_MAX);
+    if (!id) return engine::Error{std::string("an entry of \"") + key + "\" is not a hero id"};
     out.push_back(static_cast<int>(*id));
   }
   return out;

@@ -1,8 +1,5 @@
 #include "net/commands/LobbyCommands.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "data/rules/CUtils.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
@@ -17,22 +14,15 @@ using nlohmann::json;
 // when absent or of another kind.
 int Count(const json& o, const char* key) {
   const json* v = answer::Field(o, key);
-  if (!v) return 0;
-  if (v->is_number_integer())
-    return static_cast<int>(std::clamp<std::int64_t>(v->get<std::int64_t>(), INT32_MIN, INT32_MAX));
-  if (v->is_number_float()) {
-    const double d = v->get<double>();
-    return std::isfinite(d) ? static_cast<int>(std::clamp(d, -2147483648.0, 2147483647.0)) : 0;
-  }
-  return 0;
+  if (!v || !v->is_number()) return 0;
+  return static_cast<int>(answer::Clamped(*v, INT32_MIN, INT32_MAX, answer::Fraction::Cut).value_or(0));
 }
 
 // A count of the alarm answer: a whole number or a text read as one; absent when the key is.
 std::optional<int> AlarmCount(const json& o, const char* key) {
   const json* v = answer::Field(o, key);
   if (!v) return std::nullopt;
-  if (v->is_number_integer())
-    return static_cast<int>(std::clamp<std::int64_t>(v->get<std::int64_t>(), INT32_MIN, INT32_MAX));
+  if (v->is_number_integer()) return static_cast<int>(answer::Clamped(*v, INT32_MIN, INT32_MAX).value_or(0));
   if (v->is_string()) return CUtils::ParseInt(v->get_ref<const std::string&>());
   return 0;
 }
@@ -40,10 +30,11 @@ std::optional<int> AlarmCount(const json& o, const char* key) {
 // A whole number of the doors; 0 when absent or of another kind.
 std::int64_t DoorNumber(const json& o, const char* key) {
   const json* v = answer::Field(o, key);
-  return v && v->is_number_integer() ? v->get<std::int64_t>() : 0;
+  return v && v->is_number_integer() ? answer::Whole(*v).value_or(0) : 0;
 }
 int DoorCount(const json& o, const char* key) {
-  return static_cast<int>(std::clamp<std::int64_t>(DoorNumber(o, key), -1000000000, 1000000000));
+  const json* v = answer::Field(o, key);
+  return v && v->is_number_integer() ? static_cast<int>(answer::Clamped(*v, -1000000000, 1000000000).value_or(0)) : 0;
 }
 
 MainInfoAnswer::Doors ReadDoors(const json& d) {
@@ -83,11 +74,6 @@ MainInfoAnswer::Doors ReadDoors(const json& d) {
   return out;
 }
 
-std::string ListText(const json& o, const char* key) {
-  const json* v = answer::Field(o, key);
-  return v && v->is_array() ? v->dump() : std::string("[]");
-}
-
 }  // namespace
 
 std::string EventShopListText(int eventId) { return CommandText("eventshop.get.list.php").Add("event_id", eventId); }
@@ -95,7 +81,10 @@ std::string EventShopListText(int eventId) { return CommandText("eventshop.get.l
 engine::Result<EventShopListAnswer> ReadEventShopList(const std::string& text) {
   auto a = answer::ParseObject(text);
   if (!a) return engine::Error{a.error()};
-  return EventShopListAnswer{.limits = ListText(*a, "event_shop_limit"), .goods = ListText(*a, "event_shop_list")};
+  EventShopListAnswer out;
+  if (const json* limits = answer::Field(*a, "event_shop_limit")) out.limits = net::shop::ReadLimitList(*limits);
+  if (const json* goods = answer::Field(*a, "event_shop_list")) out.goods = net::shop::ReadListedList(*goods);
+  return out;
 }
 
 std::string ClearListText() { return CommandText("profile.get.stage.php"); }
@@ -110,14 +99,16 @@ engine::Result<AlarmAnswer> ReadAlarm(const std::string& text) {
   out.subMission = AlarmCount(*a, "sub_mission");
   out.guildQuest = AlarmCount(*a, "quest_is_on");
   if (const json* d = answer::Field(*a, "daily_mission");
-      d && d->is_array() && d->size() >= 2 && (*d)[0].is_number_integer() && (*d)[1].is_number_integer())
-    out.dailyMission = std::pair{(*d)[0].get<int>(), (*d)[1].get<int>()};
+      d && d->is_array() && d->size() >= 2 && (*d)[0].is_number_integer() && (*d)[1].is_number_integer()) {
+    const auto done = answer::WholeAs<int>((*d)[0]), all = answer::WholeAs<int>((*d)[1]);
+    if (done && all) out.dailyMission = std::pair{*done, *all};
+  }
   if (const json* list = answer::Field(*a, "main_event"); list && list->is_array() && !list->empty()) {
     std::vector<int> ids;
     for (const json& e : *list) {
       const json* v = answer::Field(e, "val");
       if (!v) ids.push_back(0);
-      else if (v->is_number_integer()) ids.push_back(v->get<int>());
+      else if (v->is_number_integer()) ids.push_back(answer::WholeAs<int>(*v).value_or(0));
       else ids.push_back(CUtils::ParseInt(v->is_string() ? v->get<std::string>() : v->dump()));
     }
     out.mainEvent = std::move(ids);
@@ -164,7 +155,7 @@ engine::Result<MainInfoAnswer> ReadMainInfo(const std::string& text) {
   const json* fp = answer::Field(d, "fp_reward");
   out.firstGem = fp && fp->is_array() && !fp->empty();
   const json* mentor = answer::Field(d, "mentor_id");
-  out.mentorId = mentor && mentor->is_number_integer() ? mentor->get<std::int64_t>() : 0;
+  out.mentorId = mentor && mentor->is_number_integer() ? answer::Whole(*mentor).value_or(0) : 0;
   if (answer::Field(d, "gem_charge_n")) out.gemCharge = Count(d, "gem_charge_n");
   // The sanctuary's champion is named by its name key, the others by their hero key.
   static constexpr const char* kChampions[4][5] = {{"ac_hero", "ac_hero", "ac_image", "ac_name", "ac_color"},

@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/ShopCommands.h"
 
 namespace net::lobby {
 
 // "eventshop.get.list.php": the goods of an event shop.
 std::string EventShopListText(int eventId);
-// The event shop's two lists as JSON texts ("[]" when a list is absent or no list).
+// The event shop's two lists (empty when a list is absent or no list).
 struct EventShopListAnswer {
-  std::string limits = "[]";  // "event_shop_limit"
-  std::string goods = "[]";   // "event_shop_list"
+  std::vector<net::shop::ProductLimit> limits;  // "event_shop_limit"
+  std::vector<net::shop::ListedRow> goods;      // "event_shop_list"
 };
 engine::Result<EventShopListAnswer> ReadEventShopList(const std::string& answer);
 

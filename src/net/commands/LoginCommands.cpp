@@ -11,7 +11,7 @@ engine::Result<GuestSignInAnswer> ReadGuestSignIn(const std::string& text) {
   const nlohmann::json* memberno = answer::Field(*doc, "memberno");
   if (!memberno) return engine::Error{"missing key \"memberno\""};
   GuestSignInAnswer out;
-  out.memberno = memberno->is_number_integer() ? memberno->get<std::int64_t>() : 0;
+  out.memberno = memberno->is_number_integer() ? answer::Whole(*memberno).value_or(0) : 0;
   out.token = answer::TextOr(*doc, "login_token");
   return out;
 }

@@ -14,13 +14,7 @@ using net::answer::IntOr;
 using net::answer::TextOr;
 
 // A text field that may also arrive as a number.
-std::string Text(const json& o, const char* key) {
-  const json* v = Field(o, key);
-  if (!v) return {};
-  if (v->is_string()) return v->get<std::string>();
-  if (v->is_number_integer()) return std::to_string(v->get<std::int64_t>());
-  return {};
-}
+std::string Text(const json& o, const char* key) { return TextOr(o, key); }
 
 std::vector<std::pair<std::string, int>> Pairs(const json& o, const char* key) {
   std::vector<std::pair<std::string, int>> out;
@@ -38,15 +32,7 @@ std::vector<std::int64_t> Ids(const json& o, const char* key) {
   const json* list = Field(o, key);
   if (!list || !list->is_array()) return out;
   for (const json& e : *list) {
-    if (e.is_number_integer()) out.push_back(e.get<std::int64_t>());
-    else if (e.is_string()) {
-      try {
-        std::size_t used = 0;
-        const std::int64_t v = std::stoll(e.get<std::string>(), &used);
-        if (used == e.get<std::string>().size()) out.push_back(v);
-      } catch (...) {
-      }
-    }
+    if (const auto id = answer::Whole(e)) out.push_back(*id);
   }
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/TeamCommands.h"
 
 namespace net::maze {
 
@@ -24,8 +25,7 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
   out.nMaxPoint = IntOr(a, "max_point", 0);
   out.nStoreEtime = IntOr(a, "store_etime", 0);
   out.bSetPoint = IntOr(a, "set_point", 0) == 1;
-  if (const nlohmann::json* list = Field(a, "goblin_store_list"); list && list->is_array())
-    out.strGoblinStoreList = list->dump();
+  if (const nlohmann::json* list = Field(a, "goblin_store_list")) out.goblinStore = net::shop::ReadProductList(*list);
   if (out.bSetTeam) return out;
   for (const char* key : {"current_stair", "max_stair", "stair_pattern"})
     if (auto v = NeedInt(a, key); !v) return engine::Error{v.error()};
@@ -52,10 +52,10 @@ engine::Result<StatusAnswer> ReadStatus(const std::string& text) {
   auto answer = ParseObject(text);
   if (!answer) return engine::Error{answer.error()};
   const nlohmann::json& a = *answer;
-  auto reward = NeedInt(a, "reward");
+  auto reward = NeedAs<int>(a, "reward");
   if (!reward) return engine::Error{reward.error()};
   StatusAnswer out;
-  out.nReward = static_cast<int>(*reward);
+  out.nReward = *reward;
   out.strDefTeam = TextOr(a, "def_team");
   out.strDefGauge = TextOr(a, "def_gauge", "0");
   for (int s = 0; s < 5; ++s) out.index[s] = IntOr(a, ("index" + std::to_string(s + 1)).c_str(), 0);
@@ -89,19 +89,20 @@ engine::Result<RewardAnswer> ReadReward(const std::string& text) {
 std::string GiveUpText(const std::string& pattern, int squadSlots) {
   std::string gauges;
   for (int i = 0; i < squadSlots; ++i) gauges += "0.000|";
-  return CommandText("maze.set.status.php")
-      .Add("battle_status", 2)
-      .Add("user_pattern", pattern)
-      .Add("user_gauge", gauges)
-      .Add("def_gauge", "1|1|1|1|1|");
+  return SetStatusText(2, pattern, gauges, "1|1|1|1|1|", std::nullopt);
 }
 
 std::string SkipText(bool win, const std::string& pattern, const std::string& gauges) {
-  return CommandText("maze.set.status.php")
-      .Add("battle_status", win ? 1 : 2)
-      .Add("user_pattern", pattern)
-      .Add("user_gauge", gauges)
-      .Add("def_gauge", win ? "0|0|0|0|0|" : "1|1|1|1|1|");
+  return SetStatusText(win ? 1 : 2, pattern, gauges, win ? "0|0|0|0|0|" : "1|1|1|1|1|", std::nullopt);
+}
+
+std::string SetStatusText(int battleStatus, const std::string& pattern, const std::string& userGauge,
+                          const std::string& defenderGauge, std::optional<int> skillCount) {
+  CommandText t("maze.set.status.php");
+  t.Add("battle_status", battleStatus).Add("user_pattern", pattern).Add("user_gauge", userGauge);
+  t.Add("def_gauge", defenderGauge);
+  if (skillCount) t.Add("skill_count", *skillCount);
+  return t;
 }
 
 std::string ReasonOf(const std::string& text) {
@@ -112,11 +113,7 @@ std::string ReasonOf(const std::string& text) {
 std::string TeamSaveText(const std::vector<int>& five) {
   std::string team = std::to_string(kTeamId);
   for (std::size_t i = 0; i < 5; ++i) team += "," + std::to_string(i < five.size() ? five[i] : 0);
-  return CommandText("inven.change.team.php")
-      .Add("current_team", 0)
-      .Add("team_power", "")
-      .Add("inven_guide", "")
-      .Add("herolist_id", team);
+  return net::team::SaveText({.currentTeam = 0, .teams = team});
 }
 
 }  // namespace net::maze

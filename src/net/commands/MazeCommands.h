@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/ShopCommands.h"
 
 namespace net::maze {
 
@@ -19,21 +21,21 @@ constexpr int kTeamId = 100;
 // "maze.main.php": the run's state; reset 1 asks for a new run.
 std::string MainText(bool reset);
 struct MainAnswer {
-  std::int64_t nBattlePoint = 0;          // "battle_point"
-  bool bResetMaze = false;                // "reset_maze" = 1: a new run may start now
-  bool bSetTeam = false;                  // "set_team" = 1: no squad yet
-  std::string strUserHeroes;              // "user_heroes": "id|id|"
-  std::string strUserGauge;               // "user_gauge": "0.500|1.000|"
-  bool bStairStatus = false;              // "stair_status" = 1: an encounter is pending
-  int nCurrentStair = 1;                  // "current_stair"
-  int nMaxStair = 1;                      // "max_stair"
-  int nStairPattern = 0;                  // "stair_pattern": the floor's pattern id
-  std::string strUserPattern;             // "user_pattern": 16 cells joined by "|"
-  int nMazePoint = 0;                     // "maze_point"
-  int nMaxPoint = 0;                      // "max_point"
-  int nStoreEtime = 0;                    // "store_etime": seconds the goblin stays
-  bool bSetPoint = false;                 // "set_point" = 1: the season is over
-  std::string strGoblinStoreList = "[]";  // "goblin_store_list" as its JSON text
+  std::int64_t nBattlePoint = 0;                   // "battle_point"
+  bool bResetMaze = false;                         // "reset_maze" = 1: a new run may start now
+  bool bSetTeam = false;                           // "set_team" = 1: no squad yet
+  std::string strUserHeroes;                       // "user_heroes": "id|id|"
+  std::string strUserGauge;                        // "user_gauge": "0.500|1.000|"
+  bool bStairStatus = false;                       // "stair_status" = 1: an encounter is pending
+  int nCurrentStair = 1;                           // "current_stair"
+  int nMaxStair = 1;                               // "max_stair"
+  int nStairPattern = 0;                           // "stair_pattern": the floor's pattern id
+  std::string strUserPattern;                      // "user_pattern": 16 cells joined by "|"
+  int nMazePoint = 0;                              // "maze_point"
+  int nMaxPoint = 0;                               // "max_point"
+  int nStoreEtime = 0;                             // "store_etime": seconds the goblin stays
+  bool bSetPoint = false;                          // "set_point" = 1: the season is over
+  std::vector<net::shop::ProductRow> goblinStore;  // "goblin_store_list"
 };
 // An error naming the key when "set_team" is missing; the floor keys are needed while a run
 // is under way ("set_team" not 1).
@@ -68,15 +70,19 @@ struct RewardAnswer {
 // An error naming the key when "reward_value_list" is missing or no list.
 engine::Result<RewardAnswer> ReadReward(const std::string& answer);
 
-// "maze.set.status.php" without a battle: the give-up (status 2, every squad slot's gauge
-// 0.000, the enemy whole) and the development shortcuts.
+// "maze.set.status.php", the one builder of the path: the battle status (1 a win, 2 a loss),
+// the maze pattern, both sides' gauges and, after a fought battle, the skills used.
+std::string SetStatusText(int battleStatus, const std::string& pattern, const std::string& userGauge,
+                          const std::string& defenderGauge, std::optional<int> skillCount);
+// The status without a battle: the give-up (status 2, every squad slot's gauge 0.000, the
+// enemy whole) and the development shortcuts.
 std::string GiveUpText(const std::string& pattern, int squadSlots);
 std::string SkipText(bool win, const std::string& pattern, const std::string& gauges);
 
 // A refused answer's "reason", empty without one (or when the text is no object).
 std::string ReasonOf(const std::string& answer);
 
-// "inven.change.team.php": the battle team of five as team 100, with no current team.
+// The team save (net::team::SaveText): the battle team of five as team 100, with no current team.
 std::string TeamSaveText(const std::vector<int>& five);
 
 }  // namespace net::maze

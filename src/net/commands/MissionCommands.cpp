@@ -22,9 +22,8 @@ std::string SubStatusText(int missionId, int missionType) {
 namespace {
 
 std::optional<int> Whole(const json& o, const char* key) {
-  const auto v = answer::Int(o, key);
-  if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
-  return static_cast<int>(*v);
+  const json* v = answer::Field(o, key);
+  return v ? answer::WholeAs<int>(*v) : std::nullopt;
 }
 
 }  // namespace

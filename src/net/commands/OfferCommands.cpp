@@ -40,10 +40,12 @@ engine::Result<std::vector<HeroChoice>> ReadHeroChoices(const std::string& text)
   if (!list) return engine::Error{error};
   std::vector<HeroChoice> out;
   for (const nlohmann::json& e : *list) {
-    const auto hero = answer::Int(e, "hero");
-    const auto idx = answer::Int(e, "idx");
-    if (!hero || !idx) continue;
-    out.push_back({static_cast<int>(*hero), static_cast<int>(*idx)});
+    const nlohmann::json* hero = answer::Field(e, "hero");
+    const nlohmann::json* idx = answer::Field(e, "idx");
+    const auto heroId = hero ? answer::WholeAs<int>(*hero) : std::nullopt;
+    const auto index = idx ? answer::WholeAs<int>(*idx) : std::nullopt;
+    if (!heroId || !index) continue;
+    out.push_back({*heroId, *index});
   }
   return out;
 }

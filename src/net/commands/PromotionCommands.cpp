@@ -32,8 +32,12 @@ engine::Result<ResetAnswer> ReadReset(const std::string& text) {
   return out;
 }
 
-std::string SlotText(const std::string& slotName) {
-  return CommandText("promotion.set.reward.php").Add("slot", slotName);
+namespace {
+constexpr const char* kSetReward = "promotion.set.reward.php";
 }
+
+std::string SlotText(const std::string& slotName) { return CommandText(kSetReward).Add("slot", slotName); }
+std::string SlotText(int slot) { return CommandText(kSetReward).Add("slot", slot); }
+std::string TypeText(int promotionType) { return CommandText(kSetReward).Add("promotion_type", promotionType); }
 
 }  // namespace net::promotion

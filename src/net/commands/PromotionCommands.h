@@ -25,7 +25,11 @@ struct ResetAnswer {
 // An error when "slot_data" is missing or no array of texts.
 engine::Result<ResetAnswer> ReadReset(const std::string& answer);
 
-// "promotion.set.reward.php?slot=NAME": the pick of the slot named NAME ("1" to "n").
+// "promotion.set.reward.php", the one builder of the path: "?slot=NAME", the pick of the slot
+// named NAME ("1" to "n", or a mode's video slot), or "?promotion_type=N", a video's reward by
+// its promotion type.
 std::string SlotText(const std::string& slotName);
+std::string SlotText(int slot);
+std::string TypeText(int promotionType);
 
 }  // namespace net::promotion

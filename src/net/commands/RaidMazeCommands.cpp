@@ -5,6 +5,7 @@
 #include "data/rules/CUtils.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/MazeCommands.h"
 
 namespace net::raidmaze {
 
@@ -48,12 +49,12 @@ bool ReadHelperText(const std::string& text, HelperHeroInfo& h) {
   return true;
 }
 
-// A whole number, or a text holding one; 0 otherwise.
-std::int64_t Number(const json& o, const char* key) {
-  if (const json* v = answer::Field(o, key); v && v->is_number_float())
-    return static_cast<std::int64_t>(v->get<double>());
-  return answer::Int(o, key).value_or(0);
+// The raid's numbers: a whole number, a float cut toward zero or a text holding one; 0 when
+// absent or out of range (of 64 bits for ids and times, of an int for the rest).
+std::int64_t Whole(const json& o, const char* key) {
+  return answer::WholeOr<std::int64_t>(o, key, 0, answer::Fraction::Cut);
 }
+int Small(const json& o, const char* key) { return answer::WholeOr<int>(o, key, 0, answer::Fraction::Cut); }
 
 }  // namespace
 
@@ -75,15 +76,16 @@ engine::Result<RaidHelpersAnswer> ReadRaidHelpers(const std::string& text) {
       ++out.skipped;
       continue;
     }
-    h.nHelperUserId = Number(e, "ANNH_MEMBER_NO");
+    h.nHelperUserId = Whole(e, "ANNH_MEMBER_NO");
     const std::string name = answer::TextOr(e, "USER_NAME");
     const json* color = answer::Field(e, "USER_COLOR");
-    h.nHelperUserName = color && color->is_string()
-                            ? CUtils::GetColoredName(name, color->get<std::string>())
-                            : CUtils::GetColoredName(name, static_cast<int>(Number(e, "USER_COLOR")));
-    h.nPlayTime = static_cast<int>(Number(e, "PLAY_TIME"));
+    h.nHelperUserName = color && color->is_string() ? CUtils::GetColoredName(name, color->get<std::string>())
+                                                    : CUtils::GetColoredName(name, Small(e, "USER_COLOR"));
+    h.nPlayTime = Small(e, "PLAY_TIME");
     h.nHelperType = 2;
-    h.nRewardType = 2 - static_cast<int>(Number(e, "REWARD_TYPE"));
+    // 2 - "REWARD_TYPE", worked out in 64 bits: a kind no int holds reads as an absent one.
+    const std::int64_t rewardType = std::int64_t{2} - Small(e, "REWARD_TYPE");
+    h.nRewardType = rewardType <= INT32_MAX ? static_cast<int>(rewardType) : 2;
     out.helpers.push_back(std::move(h));
   }
   return out;
@@ -103,7 +105,8 @@ engine::Result<RaidStartAnswer> ReadRaidStart(const std::string& text) {
   const json* info = answer::NeedObject(*a, "annh_step_info", error);
   if (!info) return engine::Error{error};
   RaidStartAnswer out;
-  if (const json* combo = answer::Field(*info, "COMBO"); combo && combo->is_number()) out.combo = combo->get<int>();
+  if (const json* combo = answer::Field(*info, "COMBO"); combo && combo->is_number())
+    out.combo = answer::WholeAs<int>(*combo, answer::Fraction::Cut);
   if (const json* hp = answer::Field(*info, "DEFENSE_DATA"))
     out.hp = hp->is_string() ? hp->get<std::string>() : hp->dump();
   return out;
@@ -141,12 +144,7 @@ engine::Result<RaidTimeAnswer> ReadRaidTime(const std::string& text) {
 }
 
 std::string MazeStatusText(const MazeStatusPost& p) {
-  return CommandText("maze.set.status.php")
-      .Add("battle_status", p.battleStatus)
-      .Add("user_pattern", p.userPattern)
-      .Add("user_gauge", p.userGauge)
-      .Add("def_gauge", p.defenderGauge)
-      .Add("skill_count", p.skillCount);
+  return net::maze::SetStatusText(p.battleStatus, p.userPattern, p.userGauge, p.defenderGauge, p.skillCount);
 }
 
 engine::Result<MazeStatusAnswer> ReadMazeStatus(const std::string& text, bool isVictory) {
@@ -168,15 +166,6 @@ namespace {
 
 using nlohmann::json;
 
-std::int64_t Whole(const json& o, const char* key) {
-  if (const json* v = answer::Field(o, key); v && v->is_number_float())
-    return static_cast<std::int64_t>(v->get<double>());
-  return answer::Int(o, key).value_or(0);
-}
-int Small(const json& o, const char* key) {
-  const std::int64_t v = Whole(o, key);
-  return v >= INT32_MIN && v <= INT32_MAX ? static_cast<int>(v) : 0;
-}
 const json& ObjectOrEmpty(const json& o, const char* key) {
   static const json empty = json::object();
   const json* v = answer::Field(o, key);
@@ -191,8 +180,24 @@ engine::Result<RaidMainAnswer> ReadRaidMain(const std::string& text) {
   RaidMainAnswer out;
   out.setTeam = Whole(*a, "set_team") == 1;
   out.seasonOver = Whole(*a, "set_reward") == 1 || Whole(*a, "set_endtime") == 1;
-  if (const json* h = answer::Field(*a, "helper_list"); h && h->is_array()) out.helperList = h->dump();
-  if (const json* h = answer::Field(*a, "help_cnt_list"); h && h->is_object()) out.helpCount = h->dump();
+  if (const json* h = answer::Field(*a, "helper_list"); h && h->is_array())
+    for (const json& e : *h) {
+      const json* helper = e.is_object() ? answer::Field(e, "HELPER") : nullptr;
+      const json* type = helper ? answer::Field(e, "ANNH_TYPE") : nullptr;
+      if (!type || !helper->is_string()) continue;
+      const int slot = type->is_string() ? CUtils::ParseInt(type->get_ref<const std::string&>())
+                                         : answer::WholeAs<int>(*type).value_or(-1);
+      if (slot < 0 || slot >= kLentSlots) continue;
+      out.lentHeroes.push_back({slot, helper->get<std::string>()});
+    }
+  if (const json* h = answer::Field(*a, "help_cnt_list"); h && h->is_object())
+    for (int t = 0; t < kLentSlots; ++t) {
+      const std::string key = "ANNH_TYPE" + std::to_string(t) + "_CNT";
+      const json* n = answer::Field(*h, key.c_str());
+      if (!n) continue;
+      out.helpCounts[static_cast<std::size_t>(t)] = n->is_string() ? CUtils::ParseInt(n->get_ref<const std::string&>())
+                                                                   : answer::WholeAs<int>(*n).value_or(0);
+    }
   const json& info = ObjectOrEmpty(*a, "annh_info");
   out.level = Small(info, "ANNH_LEVEL");
   out.guildName = answer::TextOr(info, "NAME");

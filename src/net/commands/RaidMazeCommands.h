@@ -4,6 +4,7 @@
 // sandbox's RaidMazeCommands.cpp.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -120,6 +121,14 @@ struct RaidAttacker {
 };
 
 // "annh.main.php": the raid state.
+// The raid lends three heroes, one per slot ("ANNH_TYPE" 0 to 2).
+inline constexpr int kLentSlots = 3;
+// One lent hero of "helper_list": its slot and its "HELPER" record (the inventory id first).
+// Entries that are no object, carry no "HELPER" text or name no slot in range are left out.
+struct RaidLentHero {
+  int slot = 0;
+  std::string helper;
+};
 struct RaidMainAnswer {
   bool setTeam = false;               // "set_team" 1: the helpers are not lent yet
   bool seasonOver = false;            // "set_reward" or "set_endtime" 1
@@ -132,9 +141,9 @@ struct RaidMainAnswer {
   int gemReward = 0, coinReward = 0;  // "help_reward_list"
   std::vector<RaidDefense> steps;     // in list order
   std::optional<RaidAttacker> attacker;
-  std::string helperList = "[]";  // "helper_list" as JSON text
-  std::string helpCount = "{}";   // "help_cnt_list" as JSON text
-  int skipped = 0;                // entries of "defense_list" that were no object
+  std::vector<RaidLentHero> lentHeroes;      // "helper_list"
+  std::array<int, kLentSlots> helpCounts{};  // "help_cnt_list"."ANNH_TYPE{n}_CNT", 0 when absent
+  int skipped = 0;                           // entries of "defense_list" that were no object
 };
 // An error when the text is no JSON object; "set_team" and the season end read without the rest.
 engine::Result<RaidMainAnswer> ReadRaidMain(const std::string& answer);

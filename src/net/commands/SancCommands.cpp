@@ -41,7 +41,7 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
     out.nOldGrade = IntOr(*o, "SANC_LEVEL", 0);
   if (Field(a, "user_rank")) out.nRank = IntOr(a, "user_rank", -1);
   out.nEndTime = IntOr(a, "end_time", 0);
-  if (const nlohmann::json* shop = Field(a, "sanc_shop_list"); shop && shop->is_array()) out.strShopList = shop->dump();
+  if (const nlohmann::json* shop = Field(a, "sanc_shop_list")) out.shopList = net::shop::ReadProductList(*shop);
   return out;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/ShopCommands.h"
 
 namespace net::sanc {
 
@@ -26,10 +27,10 @@ struct MainAnswer {
   bool setMatch = false;     // "set_match" 1
   // "reward_list": ("rewardKey", "rewardValue") in list order.
   std::vector<std::pair<std::string, std::string>> rewards;
-  int nOldGrade = 0;               // "old_user_info"."SANC_LEVEL", 0 without it
-  int nRank = -1;                  // "user_rank"; -1 when absent
-  int nEndTime = 0;                // "end_time"
-  std::string strShopList = "[]";  // "sanc_shop_list" as JSON text for the shop page
+  int nOldGrade = 0;                            // "old_user_info"."SANC_LEVEL", 0 without it
+  int nRank = -1;                               // "user_rank"; -1 when absent
+  int nEndTime = 0;                             // "end_time"
+  std::vector<net::shop::ProductRow> shopList;  // "sanc_shop_list" for the shop page
 };
 // An error only when the text is no JSON object.
 engine::Result<MainAnswer> ReadMain(const std::string& answer);

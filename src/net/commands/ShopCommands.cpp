@@ -2,6 +2,7 @@
 
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/GuildCommands.h"
 
 namespace net::shop {
 
@@ -38,9 +39,10 @@ bool AllDigits(const std::string& t) {
   return true;
 }
 
-// A field that, when there, must be a whole number.
+// A field that, when there, must be a whole number an int holds.
 bool NumberOrAbsent(const nlohmann::json& o, const char* key) {
-  return !answer::Field(o, key) || answer::Int(o, key).has_value();
+  const nlohmann::json* v = answer::Field(o, key);
+  return !v || answer::WholeAs<int>(*v).has_value();
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ std::string StaminaBuyText(int productId, const std::string& code, int count) {
 std::string MileageBuyText(int productId, int sno, int count) {
   return CommandText("mileage.buy.item.php").Add("product_id", productId).Add("sno", sno).Add("product_value", count);
 }
-std::string GuildDetailText(long long guildNo) { return CommandText("guild.get.detail.php").Add("guildno", guildNo); }
+std::string GuildDetailText(long long guildNo) { return net::guild::DetailText(guildNo); }
 std::string ArenaMainText() { return CommandText("arena.main.php"); }
 
 bool PriceHasAmount(const std::string& price) {
@@ -85,19 +87,10 @@ bool PriceHasAmount(const std::string& price) {
   return AllDigits(rest);
 }
 
-engine::Result<std::vector<ProductRow>> ReadProductRows(const std::string& text, const char* key) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  const nlohmann::json* list = &j;
-  std::string error;
-  if (key && *key) {
-    if (!j.is_object()) return engine::Error{"the answer is no JSON object"};
-    list = answer::NeedArray(j, key, error);
-    if (!list) return engine::Error{error};
-  } else if (!j.is_array()) {
-    return engine::Error{"the product list is no list"};
-  }
+std::vector<ProductRow> ReadProductList(const nlohmann::json& list) {
   std::vector<ProductRow> rows;
-  for (const nlohmann::json& e : *list) {
+  if (!list.is_array()) return rows;
+  for (const nlohmann::json& e : list) {
     ProductRow r;
     if (!e.is_object()) {
       r.error = "a product row is no object";
@@ -110,7 +103,8 @@ engine::Result<std::vector<ProductRow>> ReadProductRows(const std::string& text,
     r.status = answer::IntOr(e, "PRODUCT_STATUS", 0);
     r.price = answer::TextOr(e, "PRODUCT_PRICE");
     r.isMulti = answer::IntOr(e, "IS_MULTI", 0) != 0;
-    if (!answer::Int(e, "PRODUCT_ID")) r.error = "\"PRODUCT_ID\" is no number";
+    // An id no int holds (3000000000) is refused as a missing one is, never read as product 0.
+    if (!answer::Field(e, "PRODUCT_ID") || !NumberOrAbsent(e, "PRODUCT_ID")) r.error = "\"PRODUCT_ID\" is no number";
     else if (!PriceHasAmount(r.price)) r.error = "the price \"" + r.price + "\" carries no number";
     else if (!NumberOrAbsent(e, "PRODUCT_STATUS") || !NumberOrAbsent(e, "IS_MULTI") ||
              !NumberOrAbsent(e, "PRODUCT_KEY"))
@@ -120,16 +114,35 @@ engine::Result<std::vector<ProductRow>> ReadProductRows(const std::string& text,
   return rows;
 }
 
+engine::Result<std::vector<ProductRow>> ReadProductRows(const std::string& text, const char* key) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json* list = &j;
+  std::string error;
+  if (key && *key) {
+    if (!j.is_object()) return engine::Error{"the answer is no JSON object"};
+    list = answer::NeedArray(j, key, error);
+    if (!list) return engine::Error{error};
+  } else if (!j.is_array()) {
+    return engine::Error{"the product list is no list"};
+  }
+  return ReadProductList(*list);
+}
+
 std::vector<ProductLimit> ReadLimits(const std::string& text, const char* key) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   const nlohmann::json* list = &j;
   if (key && *key) list = j.is_object() ? answer::Field(j, key) : nullptr;
+  return list ? ReadLimitList(*list) : std::vector<ProductLimit>{};
+}
+
+std::vector<ProductLimit> ReadLimitList(const nlohmann::json& list) {
   std::vector<ProductLimit> out;
-  if (!list || !list->is_array()) return out;
-  for (const nlohmann::json& e : *list) {
-    const auto id = answer::Int(e, "SHOP_ID");
-    if (!id || !NumberOrAbsent(e, "CNT")) continue;
-    out.push_back({static_cast<int>(*id), answer::IntOr(e, "CNT", 0)});
+  if (!list.is_array()) return out;
+  for (const nlohmann::json& e : list) {
+    const nlohmann::json* id = answer::Field(e, "SHOP_ID");
+    const auto productId = id ? answer::WholeAs<int>(*id) : std::nullopt;
+    if (!productId || !NumberOrAbsent(e, "CNT")) continue;
+    out.push_back({*productId, answer::IntOr(e, "CNT", 0)});
   }
   return out;
 }
@@ -162,23 +175,13 @@ engine::Result<BuyAnswer> ReadBuy(const std::string& text) {
     if (listKey)
       if (const nlohmann::json* list = answer::Field(*j, listKey)) a.boxList = list->dump();
   }
-  if (const nlohmann::json* lim = answer::Field(*j, "event_shop_limit"); lim && lim->is_array())
-    a.eventShopLimit = lim->dump();
+  if (const nlohmann::json* lim = answer::Field(*j, "event_shop_limit")) a.eventShopLimit = ReadLimitList(*lim);
   return a;
 }
 
 int ReadErrorCode(const std::string& text) {
   const auto j = answer::Parse(text);
   return j ? answer::IntOr(*j, "errorcode", 0) : 0;
-}
-
-engine::Result<std::string> ReadListText(const std::string& text, const char* key) {
-  auto j = answer::ParseObject(text);
-  if (!j) return engine::Error{j.error()};
-  std::string error;
-  const nlohmann::json* list = answer::NeedArray(*j, key, error);
-  if (!list) return engine::Error{error};
-  return list->dump();
 }
 
 // --- The random shop page ---
@@ -193,9 +196,10 @@ engine::Result<RandomList> ReadRandomList(const std::string& text) {
   std::string error;
   const nlohmann::json* list = answer::NeedArray(*j, "random_shop_list", error);
   if (!list) return engine::Error{error};
-  const auto price = answer::Int(*j, "refresh_price");
-  if (!price) return engine::Error{"the answer has no number \"refresh_price\""};
-  return RandomList{list->dump(), static_cast<int>(*price)};
+  const nlohmann::json* price = answer::Field(*j, "refresh_price");
+  const auto gems = price ? answer::WholeAs<int>(*price) : std::nullopt;
+  if (!gems) return engine::Error{"the answer has no number \"refresh_price\""};
+  return RandomList{ReadProductList(*list), *gems};
 }
 
 // --- Coin and mini shops, VIP ---
@@ -209,17 +213,14 @@ std::string ItemShopBuyText(const std::string& serverCode) {
 std::string StaminaListText() { return CommandText("shop.get.item.php"); }
 std::string MileageListText() { return CommandText("mileage.shop.php"); }
 
-engine::Result<std::vector<ListedRow>> ReadListedRows(const std::string& text, const char* key) {
-  auto rows = ReadProductRows(text, key);
-  if (!rows) return engine::Error{rows.error()};
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  const nlohmann::json* list = key && *key ? answer::Field(j, key) : &j;
+std::vector<ListedRow> ReadListedList(const nlohmann::json& list) {
+  std::vector<ProductRow> rows = ReadProductList(list);
   std::vector<ListedRow> out;
-  out.reserve(rows->size());
-  for (std::size_t i = 0; i < rows->size(); ++i) {
+  out.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     ListedRow r;
-    r.row = std::move((*rows)[i]);
-    const nlohmann::json& e = (*list)[i];
+    r.row = std::move(rows[i]);
+    const nlohmann::json& e = list[i];
     if (e.is_object()) {
       r.limited = answer::IntOr(e, "PRODUCT_LIMIT", 0) == 1;
       r.buyMax = answer::IntOr(e, "PRODUCT_BUY_MAX", 0);
@@ -231,6 +232,20 @@ engine::Result<std::vector<ListedRow>> ReadListedRows(const std::string& text, c
     out.push_back(std::move(r));
   }
   return out;
+}
+
+engine::Result<std::vector<ListedRow>> ReadListedRows(const std::string& text, const char* key) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json* list = &j;
+  std::string error;
+  if (key && *key) {
+    if (!j.is_object()) return engine::Error{"the answer is no JSON object"};
+    list = answer::NeedArray(j, key, error);
+    if (!list) return engine::Error{error};
+  } else if (!j.is_array()) {
+    return engine::Error{"the product list is no list"};
+  }
+  return ReadListedList(*list);
 }
 
 engine::Result<MileageListAnswer> ReadMileageList(const std::string& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ std::string SancBuyText(int productId, const std::string& code, int count);
 std::string StaminaBuyText(int productId, const std::string& code, int count);
 // sno: the mileage page's event number.
 std::string MileageBuyText(int productId, int sno, int count);
-// The list refreshes of the guild and arena pages.
+// The list refreshes of the guild and arena pages (the guild's is net::guild::DetailText).
 std::string GuildDetailText(long long guildNo);
 std::string ArenaMainText();
 
@@ -52,6 +53,9 @@ struct ProductRow {
 // The list of products under key in an answer (or a list text itself when key is empty); an
 // error names the key when the answer has no such list.
 engine::Result<std::vector<ProductRow>> ReadProductRows(const std::string& answer, const char* key);
+// The product rows of a list inside an answer (the readers of the pages' answers use it); a
+// value that is no list has none.
+std::vector<ProductRow> ReadProductList(const nlohmann::json& list);
 // The amount of a price code ("G300" 300, "J105_30" 30, "P7_20" 20); nothing when it carries
 // no number.
 bool PriceHasAmount(const std::string& price);
@@ -63,6 +67,7 @@ struct ProductLimit {
   int count = 0;
 };
 std::vector<ProductLimit> ReadLimits(const std::string& answer, const char* key);
+std::vector<ProductLimit> ReadLimitList(const nlohmann::json& list);
 
 // What a product purchase gave, in the order the popup looks at it.
 struct BuyAnswer {
@@ -77,26 +82,23 @@ struct BuyAnswer {
   int boxRewardValue = 0;
   // The box's result list (JSON text) by its reward key, empty for none.
   std::string boxList;
-  // "event_shop_limit" as JSON text ("[]" when absent).
-  std::string eventShopLimit = "[]";
+  // "event_shop_limit" (none when absent).
+  std::vector<ProductLimit> eventShopLimit;
 };
 engine::Result<BuyAnswer> ReadBuy(const std::string& answer);
 // The "errorcode" of a refused purchase; 0 when it has none.
 int ReadErrorCode(const std::string& answer);
-// A product list under key as JSON text, for a page's list hand-over; an error names the key
-// when the answer has no such list.
-engine::Result<std::string> ReadListText(const std::string& answer, const char* key);
 
 // --- The random shop page ---
 
 // The random shop's list: the current one (refresh false) or a new one drawn in its place
 // ("is_refresh=1", paid in gems unless the VIP refreshes for free).
 std::string RandomListText(bool refresh);
-// The random list answer: the product list (JSON text of "random_shop_list") and the gem price
+// The random list answer: the product list ("random_shop_list") and the gem price
 // of the next paid refresh ("refresh_price"); an error when the list or the price is missing or
 // no number.
 struct RandomList {
-  std::string list;
+  std::vector<ProductRow> list;
   int refreshPrice = 0;
 };
 engine::Result<RandomList> ReadRandomList(const std::string& answer);
@@ -123,6 +125,7 @@ struct ListedRow {
   int bought = 0;
 };
 engine::Result<std::vector<ListedRow>> ReadListedRows(const std::string& answer, const char* key);
+std::vector<ListedRow> ReadListedList(const nlohmann::json& list);
 // One preview entry of "next_shop_list": "NEXT_DAY" as written ("yyyyMMddHH") and the hero
 // codes of "NEXT_HEROES".
 struct MileagePreview {

@@ -3,6 +3,8 @@
 #include "data/game/OpponentTeamText.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/PromotionCommands.h"
+#include "net/commands/ShopCommands.h"
 
 using nlohmann::json;
 
@@ -30,7 +32,7 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
   out.nDailyPoint = IntOr(a, "dpoint", 0);
   out.nMaxDailyPoint = IntOr(a, "dmax_point", 0);
   out.nLevelBonus = IntOr(a, "level_bonus", 0);
-  if (const json* shop = Field(a, "shop_list"); shop && shop->is_array()) out.strShopList = shop->dump();
+  if (const json* shop = Field(a, "shop_list")) out.shopList = net::shop::ReadProductList(*shop);
   out.strReason = TextOr(a, "reason");
   out.isEnterGold = IntOr(a, "enter_gold", 0) == 1;
   out.isEnterSilver = IntOr(a, "enter_silver", 0) == 1;
@@ -54,7 +56,7 @@ std::string StartText(std::int64_t mid, const std::string& lineUp) {
 }
 
 std::string RankText(int arenaType) { return CommandText("sky.arena.rank.php").Add("atype", arenaType); }
-std::string VideoText() { return CommandText("promotion.set.reward.php").Add("slot", kVideoSlot); }
+std::string VideoText() { return net::promotion::SlotText(kVideoSlot); }
 
 std::string LineUpText(const std::vector<int>& nineSlots) {
   std::vector<TeamListEntry> teams;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/ShopCommands.h"
 
 namespace net::sky {
 
@@ -30,7 +31,7 @@ struct MainAnswer {
   int nEndTime = 0;                                    // "etime": seconds to the season's end
   int nDailyPoint = 0, nMaxDailyPoint = 0;             // "dpoint", "dmax_point"
   int nLevelBonus = 0;                                 // "level_bonus": a start grade granted
-  std::string strShopList = "[]";                      // "shop_list" as JSON text
+  std::vector<net::shop::ProductRow> shopList;         // "shop_list" for the shop page
   // The refusal's league choice.
   std::string strReason;
   bool isEnterGold = false, isEnterSilver = false;      // "enter_gold", "enter_silver" equal to 1

@@ -1,10 +1,9 @@
 #include "net/commands/StageCommands.h"
 
-#include <cmath>
-
 #include "data/rules/CUtils.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
+#include "net/commands/PromotionCommands.h"
 
 namespace net::stage {
 
@@ -67,17 +66,9 @@ using nlohmann::json;
 // whole number; nothing otherwise.
 std::optional<std::int64_t> HelperNumber(const json& o, const char* key) {
   const json* v = answer::Field(o, key);
-  if (v && v->is_number_float()) {
-    const double d = v->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 9.2e18) return std::nullopt;
-    return static_cast<std::int64_t>(d);
-  }
-  return answer::Int(o, key);
+  return v ? answer::Whole(*v, INT64_MIN, INT64_MAX, answer::Fraction::Cut) : std::nullopt;
 }
-int HelperInt(const json& o, const char* key) {
-  const auto v = HelperNumber(o, key);
-  return v && *v >= INT32_MIN && *v <= INT32_MAX ? static_cast<int>(*v) : 0;
-}
+int HelperInt(const json& o, const char* key) { return answer::WholeOr<int>(o, key, 0, answer::Fraction::Cut); }
 
 std::optional<HelperHeroInfo> ReadHelper(const json& e) {
   if (!e.is_object()) return std::nullopt;
@@ -173,13 +164,15 @@ engine::Result<OpenListAnswer> ReadOpenList(const std::string& text) {
   for (const json& e : *list) {
     if (!e.is_object()) continue;
     const json* id = answer::Field(e, "CHAPTER_ID");
-    if (!id || !id->is_number_integer()) {
+    const auto chapter = id && id->is_number_integer() ? answer::WholeAs<int>(*id) : std::nullopt;
+    if (!chapter) {
       ++out.skipped;
       continue;
     }
     const json* left = answer::Field(e, "ETIME");
-    out.chapters.push_back({.chapterId = id->get<int>(),
-                            .secondsLeft = left && left->is_number_integer() ? left->get<int>() : 0});
+    out.chapters.push_back({.chapterId = *chapter,
+                            .secondsLeft = left && left->is_number_integer() ? answer::WholeAs<int>(*left).value_or(0)
+                                                                             : 0});
   }
   return out;
 }
@@ -240,7 +233,8 @@ engine::Result<ClearAnswer> ReadClear(const std::string& text) {
   if (const nlohmann::json* bosses = net::answer::Field(*answer, "bossList")) {
     if (!bosses->is_array()) return engine::Error{"key \"bossList\" is not a list"};
     for (const auto& id : *bosses)
-      if (id.is_number_integer()) out.bosses.push_back(id.get<int>());
+      if (const auto boss = id.is_number_integer() ? answer::WholeAs<int>(id) : std::nullopt)
+        out.bosses.push_back(*boss);
   }
   out.drops = read.MayTexts(*answer, "reward_factor");
   if (net::answer::Field(*answer, "ranking_point")) out.rankingPoint = read.NeedLong(*answer, "ranking_point");
@@ -264,9 +258,7 @@ std::string RetryText(int stageId, const std::string& buyItem) {
   return CommandText("stage.retry.php").Add("stage_id", stageId).Add("buy_item", buyItem);
 }
 
-std::string PromotionRewardText(int promotionType) {
-  return CommandText("promotion.set.reward.php").Add("promotion_type", promotionType);
-}
+std::string PromotionRewardText(int promotionType) { return net::promotion::TypeText(promotionType); }
 
 std::string InfinityClearText(const InfinityClearRequest& r) {
   return CommandText("infinitymode.clear.php")

@@ -32,6 +32,15 @@ struct GemShopNeighbour : lobby::IGemShopUI {
   void ShowEventPopup(int eventId, GameObject* receiver, const std::string& ok) override {
     GemShopUI::Instance().ShowEventPopup(eventId, receiver, ok);
   }
+  void ShowRaidShop(GameObject* receiver, const std::string& ok) override {
+    GemShopUI::Instance().ShowRaidShop(receiver, ok);
+  }
+  void ShowMBoosterShop(GameObject* receiver, const std::string& ok) override {
+    GemShopUI::Instance().ShowMBoosterShop(receiver, ok);
+  }
+  void ShowGVIPInfo(int level, int mileage, int remainSeconds) override {
+    GemShopUI::Instance().ShowGVIPInfo(level, mileage, remainSeconds);
+  }
   void BuyItem(const std::string& key) override { GemShopUI::Instance().BuyItem(key); }
 };
 
@@ -62,9 +71,11 @@ GameObject* Header() {
 
 }  // namespace
 
+void InstallGemShopFace() { LobbyHooks::Current().neighbours.gemShop = std::make_shared<GemShopNeighbour>(); }
+
 void InstallGemShop() {
   LobbyHooks& hooks = LobbyHooks::Current();
-  hooks.neighbours.gemShop = std::make_shared<GemShopNeighbour>();
+  InstallGemShopFace();
   auto events = std::make_shared<GemShopEvents>();
   events->before = hooks.neighbours.events;
   hooks.neighbours.events = events;

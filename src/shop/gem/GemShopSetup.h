@@ -3,4 +3,7 @@
 
 namespace shop {
 void InstallGemShop();
-}
+// The gem shop's lobby face alone (lobby::IGemShopUI), without the banners' and the start-up
+// chain's kinds, the main screen's pages and the routes; InstallGemShop installs it too.
+void InstallGemShopFace();
+}  // namespace shop

@@ -1,10 +1,9 @@
 // The shop's door to the hero quiz: it records each request (the method and the quiz type)
-// and hands it to the quiz screen the modes install (Screen()); without one it lets the player
-// through at once, calling the method back on the receiver, so what waits on a passed quiz
-// goes on.
+// and hands it to the quiz screen the modes install (LobbyHooks::showQuiz); without one it lets
+// the player through at once, calling the method back on the receiver, so what waits on a
+// passed quiz goes on.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,6 @@ class QuizPopupUI {
   static void ShowQuizPopup(engine::GameObject* receiver, const std::string& method, int type);
   // The requests so far: "QuizPopupUI.ShowQuizPopup {method} {type}".
   static std::vector<std::string>& Calls();
-  // The quiz screen that takes the requests; unset: every request passes at once.
-  static std::function<void(engine::GameObject* receiver, const std::string& method, int type)>& Screen();
 };
 
 }  // namespace shop

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/objects/GameObject.h"
-#include "gacha/results/OptionCardShop.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/neighbours/OptionCardShop.h"
 #include "shop/gem/GemShopHooks.h"
 #include "shop/menu/FirstBonus.h"
 #include "shop/menu/OptionCardEventInfoPopup.h"
@@ -19,7 +19,7 @@ namespace {
 // The option-card result page's retries go to the shop menu that drew; the coin draws left
 // are the option-card event's count. Before any answer has told the count, it limits nothing
 // (the server refuses a coin draw past the day's maximum).
-class OptionCardShopLink : public gacha::IOptionCardShop {
+class OptionCardShopLink : public lobby::IOptionCardShop {
  public:
   void OnClickOptionCardNormal(engine::GameObject* shopPanel) override {
     if (ShopPanel* p = Of(shopPanel)) p->OnClickOptionCardNormal();
@@ -46,7 +46,7 @@ class OptionCardShopLink : public gacha::IOptionCardShop {
 void InstallShopMenu() {
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.panels[LobbyMenu::SHOP] = [](engine::GameObject& parent) { return ShopPanel::Make(parent); };
-  gacha::SetOptionCardShop(std::make_shared<OptionCardShopLink>());
+  lobby::SetOptionCardShop(std::make_shared<OptionCardShopLink>());
   // The gem shop's free first bonus ("GEM_999") is the shop menu's claim.
   GemShopHooks::Current().firstBonusClaim = ClaimFirstBonus;
   tavrik::OptionCardEventInfoPopup::ForgetRemainCount();

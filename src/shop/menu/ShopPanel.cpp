@@ -18,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "gacha/results/GachaPopupUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -51,9 +50,7 @@ const ItemPriceInfo* PriceRow(const char* row) {
 }
 
 // The draw result's retry lock is released (a draw not made).
-void UnlockRetry() {
-  if (gacha::GachaPopupUI::HasInstance()) gacha::GachaPopupUI::Instance().UnlockRetry();
-}
+void UnlockRetry() { LobbyHooks::Current().neighbours.GachaPopupUI().UnlockRetry(); }
 
 std::string RandomShopCheckKey() {
   return Format(ShopPanel::kRandomShopCheck, CUserData::Instance().userInfoData.nUserId);
@@ -414,7 +411,7 @@ void ShopPanel::SuccessOptionCardGacha(const std::string& answer) {
     return;
   }
   for (int card : *cards) CSDKManager::Instance().SetTJItemEvent(std::string(kind) + "_GACHA", std::to_string(card));
-  gacha::GachaPopupUI::Instance().ShowOptionCardGachaResult(*cards, type, &gameObject());
+  LobbyHooks::Current().neighbours.GachaPopupUI().ShowOptionCardDraw(*cards, type, &gameObject());
 }
 
 // --- Free first bonus ---

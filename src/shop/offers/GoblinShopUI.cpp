@@ -14,9 +14,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "gameui/figures/HeroFigure.h"
+#include "gameui/thumbs/WeaponEquipIconUI.h"
 #include "heroes/card/HeroDetailUI.h"
-#include "inventory/items/ItemDetailUI.h"
-#include "inventory/weapons/WeaponEquipIconUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CMessageManager.h"
@@ -312,8 +311,12 @@ void GoblinShopUI::OnClickItem() {
       if (item.id >= 101 && item.id <= 103) Toast(Format("SMISSION_OP_{0}_INFO", item.id));
       else log::Info(kArea, "this card pack has no description");
       break;
-    case GoblinItemKind::OptionCard: ItemDetailUI::Instance().ShowCardInfo(item.idText, false, 0, nullptr); break;
-    case GoblinItemKind::Piece: ItemDetailUI::Instance().ShowMode(item.id, item.count, true); break;
+    case GoblinItemKind::OptionCard:
+      LobbyHooks::Current().neighbours.ItemDetailUI().ShowCardInfo(item.idText, false, 0, nullptr);
+      break;
+    case GoblinItemKind::Piece:
+      LobbyHooks::Current().neighbours.ItemDetailUI().ShowMode(item.id, item.count, true);
+      break;
     case GoblinItemKind::WeaponDraw:
       Toast(item.id >= 101 && item.id <= 103 ? Format("WGACHA_DESC_{0}", item.id) : std::string("WGACHA_DESC_104"));
       break;

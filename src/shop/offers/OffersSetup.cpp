@@ -1,7 +1,6 @@
 #include "shop/offers/OffersSetup.h"
 
 #include "core/ui/PopupUI.h"
-#include "inventory/items/ItemDetailUI.h"
 #include "lobby/LobbyHooks.h"
 #include "shop/offers/GoblinShopUI.h"
 #include "shop/offers/PurchaseRewardPopup.h"
@@ -12,6 +11,13 @@ using engine::GameObject;
 
 namespace shop {
 
+namespace {
+// The super choice shop's hero preview, for the item card and the special challenge.
+struct SuperChoicePreview : lobby::ISuperChoiceShop {
+  void ShowSuperChoicePreview() override { ShopUI2::Instance().ShowSuperChoicePreviewPopup(); }
+};
+}  // namespace
+
 void InstallOffers() {
   LobbyHooks& hooks = LobbyHooks::Current();
   hooks.neighbours.mainScreens->Register(lobby::MainScreen::GoblinShop,
@@ -20,8 +26,7 @@ void InstallOffers() {
                                          [](GameObject* receiver, const std::string& method) {
                                            ShopUI2::Instance().ShowSuperChoicePopup(receiver, method);
                                          });
-  ItemDetailUI::SuperChoice().select = [] { ShopUI2::Instance().ShowSuperChoicePopup(nullptr, ""); };
-  ItemDetailUI::SuperChoice().preview = [] { ShopUI2::Instance().ShowSuperChoicePreviewPopup(); };
+  hooks.neighbours.superChoice = std::make_shared<SuperChoicePreview>();
   PurchaseRewardPopup::Register();
   LobbyRoutes::Register("goblin", [](GameObject&) { GoblinShopUI::Instance().GetInfo(); });
   // The hero choice with the first offered hero's sub-popup open.

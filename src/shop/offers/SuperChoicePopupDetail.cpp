@@ -16,13 +16,11 @@
 #include "gameui/figures/HeroFigure.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroThumbScript.h"
-#include "inventory/items/ItemDetailUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/OfferCommands.h"
 #include "shop/offers/ShopUI2.h"
-#include "teams/team/TeamPanel.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -217,13 +215,9 @@ void SuperChoicePopupDetail::OnClickHeroDetail() {
   HideItemUi();
 }
 
-void SuperChoicePopupDetail::HideItemUi() {
-  if (ItemDetailUI::HasInstance()) ItemDetailUI::Instance().HideFast();
-}
+void SuperChoicePopupDetail::HideItemUi() { LobbyHooks::Current().neighbours.ItemDetailUI().HideFast(); }
 
-void SuperChoicePopupDetail::ShowItemUi() {
-  if (ItemDetailUI::HasInstance()) ItemDetailUI::Instance().ShowFast();
-}
+void SuperChoicePopupDetail::ShowItemUi() { LobbyHooks::Current().neighbours.ItemDetailUI().ShowFast(); }
 
 void SuperChoicePopupDetail::OnDisable() {
   if (m_heroCardListener != 0 && heroes::HeroDetailUI::HasInstance())
@@ -258,7 +252,7 @@ void SuperChoicePopupDetail::SuccessBuy(const std::string& answer) {
     const auto& heroes = CUserData::Instance().userInfoData.heroList;
     if (const MyHeroInfo* owned = heroes.Find(inventoryId)) {
       LobbyHooks::Current().neighbours.GachaPopupUI().ShowDrawResult({inventoryId}, {}, owned->nHeroId);
-      if (auto* team = GameObject::FindObjectOfType<TeamPanel>()) team->ShowInven(false);
+      LobbyHooks::Current().neighbours.TeamPanel().RefreshInventory();
     } else {
       log::Warning(kArea, "the picked hero " + std::to_string(inventoryId) + " is not among the player's heroes");
     }
@@ -269,7 +263,7 @@ void SuperChoicePopupDetail::SuccessBuy(const std::string& answer) {
   ShopUI2& popup = ShopUI2::Instance();
   popup.ShowSuccessBuyMsg();
   popup.Hide();
-  if (ItemDetailUI::HasInstance()) ItemDetailUI::Instance().Hide();
+  LobbyHooks::Current().neighbours.ItemDetailUI().Hide();
 }
 
 void SuperChoicePopupDetail::FailedBuy(const std::string& answer) {

@@ -30,7 +30,7 @@ ArenaShopDetail* ArenaShopDetail::Make(GameObject& parent) {
   return d;
 }
 
-void ArenaShopDetail::SetItemList(const std::string& list, int nItemId) {
+void ArenaShopDetail::SetItemList(const std::vector<net::shop::ProductRow>& list, int nItemId) {
   m_nItemId = nItemId;
   if (nItemId == 17) {
     i_labelTitle->SetText(Localization::Get("ARENA_SHOP"));

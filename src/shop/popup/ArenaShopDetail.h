@@ -16,7 +16,7 @@ class ArenaShopDetail : public ShopDetail {
   static ArenaShopDetail* Make(engine::GameObject& parent);
 
   using ShopDetail::SetItemList;
-  void SetItemList(const std::string& list, int nItemId) override;
+  void SetItemList(const std::vector<net::shop::ProductRow>& list, int nItemId) override;
   // The coin owned, then a frame later the layout again.
   engine::Routine RefreshCoinInfo();
   // "RefreshCoinInfo" by name, after a purchase.

@@ -29,7 +29,6 @@ constexpr const char* kCommunityPrefix = "";
 
 void EventShopDetail::Bind(engine::ClassBinder<EventShopDetail>& b) {
   b.Method("RefreshCoinInfo", &EventShopDetail::RefreshCoinInfoByName);
-  b.Method("RefreshLimitInfo", &EventShopDetail::RefreshLimitInfo);
   b.Method("OnClickDetail", &EventShopDetail::OnClickDetail);
 }
 
@@ -58,7 +57,8 @@ EventShopDetail* EventShopDetail::Make(GameObject& parent) {
   return d;
 }
 
-void EventShopDetail::SetItemList(const std::string& limits, const std::string& list, int eventId) {
+void EventShopDetail::SetItemList(const std::vector<net::shop::ProductLimit>& limits,
+                                  const std::vector<net::shop::ListedRow>& list, int eventId) {
   m_nEventId = eventId;
   if (eventId > 1000) {
     i_objCoin->SetActive(false);
@@ -68,14 +68,9 @@ void EventShopDetail::SetItemList(const std::string& limits, const std::string& 
     i_objDesc->SetActive(false);
     CThumbnailManager::Instance().SetItemThumb(i_spriteCoin, eventId);
   }
-  for (const net::shop::ProductLimit& l : net::shop::ReadLimits(limits, nullptr)) m_dicItemLimit[l.productId] = l.count;
-  auto rows = net::shop::ReadListedRows(list, nullptr);
-  if (!rows) {
-    engine::log::Warning(kArea, "an event list that cannot be read: " + rows.error());
-    rows = std::vector<net::shop::ListedRow>{};
-  }
+  for (const net::shop::ProductLimit& l : limits) m_dicItemLimit[l.productId] = l.count;
   const auto shown = FillListedTiles(
-      *this, i_objItems, *i_objReady, *i_objSale, *rows, true, kArea,
+      *this, i_objItems, *i_objReady, *i_objSale, list, true, kArea,
       [](ShopItem& t, const std::string& code) { t.SetEventItem(code); },
       [this](const net::shop::ListedRow& r) {
         // A limited product the limits do not name has no purchases yet.
@@ -83,7 +78,7 @@ void EventShopDetail::SetItemList(const std::string& limits, const std::string& 
         return it == m_dicItemLimit.end() ? 0 : it->second;
       });
   if (i_gridItems) i_gridItems->Reposition();
-  const int n = static_cast<int>(rows->size());
+  const int n = static_cast<int>(list.size());
   const bool tall = n >= kTallFrom;
   const bool scroll = n >= kScrollFrom;
   i_objBody->transform().SetLocalPosition({0, tall ? 520.0f : 400.0f, 0});
@@ -106,8 +101,8 @@ engine::Routine EventShopDetail::RefreshCoinInfo() {
   if (i_gridItems) i_gridItems->Reposition();
 }
 
-void EventShopDetail::RefreshLimitInfo(const std::string& limits) {
-  for (const net::shop::ProductLimit& l : net::shop::ReadLimits(limits, nullptr)) {
+void EventShopDetail::RefreshLimitInfo(const std::vector<net::shop::ProductLimit>& limits) {
+  for (const net::shop::ProductLimit& l : limits) {
     m_dicItemLimit[l.productId] = l.count;
     ShopItem* tile = nullptr;
     for (ShopItem* t : TilesOnShow())

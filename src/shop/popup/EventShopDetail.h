@@ -22,10 +22,11 @@ class EventShopDetail : public ShopDetail {
   static void Bind(engine::ClassBinder<EventShopDetail>& b);
   static EventShopDetail* Make(engine::GameObject& parent);
 
-  // limits: "event_shop_limit", list: "event_shop_list" (JSON texts).
-  void SetItemList(const std::string& limits, const std::string& list, int eventId);
+  // limits: "event_shop_limit", list: "event_shop_list".
+  void SetItemList(const std::vector<net::shop::ProductLimit>& limits, const std::vector<net::shop::ListedRow>& list,
+                   int eventId);
   // After a purchase: the new purchase counts, each on the tile whose product id it names.
-  void RefreshLimitInfo(const std::string& limits);
+  void RefreshLimitInfo(const std::vector<net::shop::ProductLimit>& limits);
   engine::Routine RefreshCoinInfo();
   void RefreshCoinInfoByName() { StartRoutine(RefreshCoinInfo()); }
   void OnClickDetail();

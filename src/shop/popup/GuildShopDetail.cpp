@@ -32,8 +32,8 @@ GuildShopDetail* GuildShopDetail::Make(GameObject& parent) {
   return d;
 }
 
-void GuildShopDetail::SetItemList(const std::string& list) {
-  Record("SetItemList " + list);
+void GuildShopDetail::SetItemList(const std::vector<net::shop::ProductRow>& list) {
+  Record("SetItemList " + std::to_string(list.size()));
   Fill(list, "guild shop", [](ShopItem& tile, const net::shop::ProductRow& row) {
     tile.SetGuildItem(row.productValue);
     tile.SetStatus(row.status == 0);

@@ -23,7 +23,7 @@ class GuildShopDetail : public ShopDetail {
   static GuildShopDetail* Make(engine::GameObject& parent);
 
   using ShopDetail::SetItemList;
-  void SetItemList(const std::string& list) override;
+  void SetItemList(const std::vector<net::shop::ProductRow>& list) override;
   // The coin owned, then a frame later the layout again with the scroll view at its start;
   // started whenever the page is shown, and by name ("RefreshCoinInfo") after a purchase.
   engine::Routine RefreshCoinInfoRoutine();

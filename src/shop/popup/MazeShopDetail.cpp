@@ -1,11 +1,8 @@
 #include "shop/popup/MazeShopDetail.h"
 
-#include <algorithm>
-
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/rules/CTimerManager.h"
-#include "engine/application/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -28,8 +25,7 @@ MazeShopDetail* MazeShopDetail::Make(GameObject& parent) {
   return d;
 }
 
-void MazeShopDetail::SetItemList(const std::string& list) {
-  Record("SetItemList " + list);
+void MazeShopDetail::SetItemList(const std::vector<net::shop::ProductRow>& list) {
   // The maze's tiles buy one at a time; a bought tile turns sold out (ShopItem::SuccessBuyItem).
   Fill(list, "maze shop", [](ShopItem& tile, const net::shop::ProductRow& row) {
     tile.SetMazeItem(row.productValue);
@@ -39,10 +35,7 @@ void MazeShopDetail::SetItemList(const std::string& list) {
   });
 }
 
-void MazeShopDetail::SetRemainTime(int nTime) {
-  m_nRemainTime = nTime;
-  Record(engine::ui::Format("SetRemainTime {0}", nTime));
-}
+void MazeShopDetail::SetRemainTime(int nTime) { m_nRemainTime = nTime; }
 
 void MazeShopDetail::Bind(engine::ClassBinder<MazeShopDetail>& b) { b.Method("Close", &MazeShopDetail::Close); }
 
@@ -71,15 +64,6 @@ engine::Routine MazeShopDetail::UpdateTime() {
     i_labelTime->SetText(engine::ui::Format(desc, CTimerManager::GetVeryShortTimeString(remaining)));
     co_await engine::WaitRealSeconds(1.0f);
   }
-}
-
-void MazeShopDetail::Record(const std::string& call) {
-  calls.push_back(call);
-  engine::log::Info("maze shop", call);
-}
-
-bool MazeShopDetail::Called(const std::string& call) const {
-  return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
 }  // namespace shop

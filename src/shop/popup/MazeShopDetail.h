@@ -1,11 +1,9 @@
-// The maze's goblin store page of the item-shop popup, standing in until the maze lands: it
-// shows its title, the time the store stays open and the products the popup hands it on the
-// shared pool of tiles (a bought tile turns sold out), and records and logs every call the
-// popup makes on it.
+// The maze's goblin store page of the item-shop popup: its title, the time the store stays open
+// (counted down while shown; at its end a notice whose OK closes the popup) and the products the
+// maze hands the popup, on the shared pool of tiles (a bought tile turns sold out).
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/routines/Routine.h"
 #include "shop/popup/ShopDetail.h"
@@ -19,16 +17,13 @@ class MazeShopDetail : public ShopDetail {
   static MazeShopDetail* Make(engine::GameObject& parent);
 
   using ShopDetail::SetItemList;
-  void SetItemList(const std::string& list) override;
+  void SetItemList(const std::vector<net::shop::ProductRow>& list) override;
   void SetRemainTime(int nTime) override;
   // Closes the shop popup (the OK of the store's closing notice).
   void Close();
 
-  void Record(const std::string& call);
-  bool Called(const std::string& call) const;
   int remainSeconds() const { return m_nRemainTime; }
 
-  std::vector<std::string> calls;
   engine::ui::Label* i_labelTitle = nullptr;
   engine::ui::Label* i_labelTime = nullptr;  // "MAZE_SHOP_DESC" with the time the store stays
   int m_nRemainTime = 0;

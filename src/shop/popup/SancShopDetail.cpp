@@ -30,7 +30,7 @@ SancShopDetail* SancShopDetail::Make(GameObject& parent) {
   return d;
 }
 
-void SancShopDetail::SetItemList(const std::string& list) {
+void SancShopDetail::SetItemList(const std::vector<net::shop::ProductRow>& list) {
   Fill(list, "sanc shop", [](ShopItem& tile, const net::shop::ProductRow& row) {
     tile.SetSancItem(row.productValue);
     tile.SetStatus(row.status == 0);

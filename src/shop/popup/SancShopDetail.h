@@ -18,7 +18,7 @@ class SancShopDetail : public ShopDetail {
   static SancShopDetail* Make(engine::GameObject& parent);
 
   using ShopDetail::SetItemList;
-  void SetItemList(const std::string& list) override;
+  void SetItemList(const std::vector<net::shop::ProductRow>& list) override;
   // The coins owned, then a frame later the layout again.
   engine::Routine RefreshCoinInfo();
   // "RefreshCoinInfo" by name, after a purchase.

@@ -47,36 +47,32 @@ void ShopDetail::BuildPool(float top, int viewHeight) {
   i_objScroll->SetActive(false);
 }
 
-void ShopDetail::Fill(const std::string& list, const char* where,
+void ShopDetail::Fill(const std::vector<net::shop::ProductRow>& rows, const char* where,
                       const std::function<void(ShopItem&, const net::shop::ProductRow&)>& fill) {
   for (ShopItem* t : i_objItems) {
     t->gameObject().SetActive(false);
     t->gameObject().transform().SetParent(&i_objReady->transform(), false);
   }
-  const auto rows = net::shop::ReadProductRows(list, nullptr);
-  if (!rows) engine::log::Warning(where, "a product list that cannot be read: " + rows.error());
   int shown = 0;
-  if (rows) {
-    int i = 0;
-    for (const net::shop::ProductRow& row : *rows) {
-      if (i >= static_cast<int>(i_objItems.size())) {
-        engine::log::Warning(where, engine::ui::Format("{0} products beyond the page's {1} tiles are not shown",
-                                                       static_cast<int>(rows->size()) - i, i));
-        break;
-      }
-      ShopItem& tile = *i_objItems[i++];
-      if (!row.error.empty()) {
-        engine::log::Warning(where, engine::ui::Format("product {0} left out: {1}", row.productId, row.error));
-        continue;
-      }
-      tile.gameObject().transform().SetParent(&i_objSale->transform(), false);
-      tile.gameObject().SetActive(true);
-      tile.m_nProductId = row.productId;
-      tile.m_nProductKey = row.productKey;
-      tile.m_strProductValue = row.productValue;
-      fill(tile, row);
-      ++shown;
+  int i = 0;
+  for (const net::shop::ProductRow& row : rows) {
+    if (i >= static_cast<int>(i_objItems.size())) {
+      engine::log::Warning(where, engine::ui::Format("{0} products beyond the page's {1} tiles are not shown",
+                                                     static_cast<int>(rows.size()) - i, i));
+      break;
     }
+    ShopItem& tile = *i_objItems[i++];
+    if (!row.error.empty()) {
+      engine::log::Warning(where, engine::ui::Format("product {0} left out: {1}", row.productId, row.error));
+      continue;
+    }
+    tile.gameObject().transform().SetParent(&i_objSale->transform(), false);
+    tile.gameObject().SetActive(true);
+    tile.m_nProductId = row.productId;
+    tile.m_nProductKey = row.productKey;
+    tile.m_strProductValue = row.productValue;
+    fill(tile, row);
+    ++shown;
   }
   // Tiles in list order: the sale children follow the pool order.
   const bool scroll = shown > kRowsWithoutScroll;

@@ -24,12 +24,13 @@ class ShopDetail : public engine::Component {
   static constexpr int kRowsWithoutScroll = 6;  // products shown without the scroll bar
   static void Bind(engine::ClassBinder<ShopDetail>&) {}
 
-  // The list is a JSON text of product rows.
-  virtual void SetItemList(const std::string& list) { (void)list; }
-  virtual void SetItemList(const std::string& list, int nItemId) {
-    (void)list;
+  // The product rows of the page's list; the pages that ask for their own list take its answer.
+  virtual void SetItemList(const std::vector<net::shop::ProductRow>& rows) { (void)rows; }
+  virtual void SetItemList(const std::vector<net::shop::ProductRow>& rows, int nItemId) {
+    (void)rows;
     (void)nItemId;
   }
+  virtual void SetItemList(const std::string& answer) { (void)answer; }
   virtual void SetRemainTime(int nTime) { (void)nTime; }
 
   // The tiles on sale, in list order, and the pool.
@@ -51,7 +52,7 @@ class ShopDetail : public engine::Component {
   // The page fill: the pool hidden under i_objReady, one tile under i_objSale per good row (a
   // bad row is logged and its tile stays hidden; rows beyond the pool are logged and not shown),
   // the scroll bar by the number of products, the page shown. fill sets one tile from its row.
-  void Fill(const std::string& list, const char* where,
+  void Fill(const std::vector<net::shop::ProductRow>& rows, const char* where,
             const std::function<void(ShopItem&, const net::shop::ProductRow&)>& fill);
 };
 

@@ -33,6 +33,31 @@ class ShopScreens : public lobby::IShopUI, public IStaminaShop {
   void ShowStaminaShop(engine::GameObject* receiver, const std::string& callback, int warningType, int need) override {
     ShopUI::Instance().ShowStaminaShop(receiver, callback, warningType, need);
   }
+  void SetArenaShopList(const std::vector<net::shop::ProductRow>& list, int coinItem) override {
+    ShopUI::Instance().SetArenaShopList(list, coinItem);
+  }
+  void ShowArenaShop(engine::GameObject* receiver, const std::string& okMethod) override {
+    ShopUI::Instance().ShowArenaShop(receiver, okMethod);
+  }
+  void SetSancShopList(const std::vector<net::shop::ProductRow>& list) override {
+    ShopUI::Instance().SetSancShopList(list);
+  }
+  void ShowSancShop(engine::GameObject* receiver, const std::string& okMethod) override {
+    ShopUI::Instance().ShowSancShop(receiver, okMethod);
+  }
+  void SetGuildShopList(const std::vector<net::shop::ProductRow>& list) override {
+    ShopUI::Instance().SetGuildShopList(list);
+  }
+  void ShowGuildShop(engine::GameObject* receiver, const std::string& okMethod) override {
+    ShopUI::Instance().ShowGuildShop(receiver, okMethod);
+  }
+  void SetMazeEventShopList(const std::vector<net::shop::ProductRow>& list, int seconds) override {
+    ShopUI::Instance().SetMazeEventShopList(list, seconds);
+  }
+  void ShowMazeEventShop(engine::GameObject* receiver, const std::string& okMethod) override {
+    ShopUI::Instance().ShowMazeEventShop(receiver, okMethod);
+  }
+  void Hide() override { ShopUI::Instance().Hide(); }
 };
 
 // The training room's screens with the booster page of the item shop; the room's other screen
@@ -94,12 +119,11 @@ void InstallShopPopup() {
                         [](engine::GameObject& lobby) { ShopUI::Instance().ShowStaminaShop(&lobby, "SetPlayerStat"); });
 
   // The main screen's event shop button: the item shop's event page with the answer's lists.
-  LobbyHooks::Current().neighbours.MainScreens().RegisterEventShop([](const std::string& limits,
-                                                                      const std::string& list, int shopId,
-                                                                      engine::GameObject* receiver,
+  LobbyHooks::Current().neighbours.MainScreens().RegisterEventShop([](const net::lobby::EventShopListAnswer& lists,
+                                                                      int shopId, engine::GameObject* receiver,
                                                                       const std::string& method) {
     ShopUI& ui = ShopUI::Instance();
-    ui.SetEventShopList(limits, list, shopId);
+    ui.SetEventShopList(lists.limits, lists.goods, shopId);
     ui.ShowEventShop(receiver, method);
   });
   // The event and mileage pages' routes.
@@ -110,11 +134,16 @@ void InstallShopPopup() {
     ShopUI::Instance().ShowRandomShop(&lobby, "RefreshPlayerStatPanel");
   });
   LobbyRoutes::Register("shop:sanc", [](engine::GameObject& lobby) {
-    static constexpr const char* kSancSample = R"([
- {"PRODUCT_ID":1,"PRODUCT_KEY":1,"PRODUCT_VALUE":"P101_50","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P53_40","IS_MULTI":1},
- {"PRODUCT_ID":2,"PRODUCT_KEY":2,"PRODUCT_VALUE":"J101_20","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P53_150","IS_MULTI":0},
- {"PRODUCT_ID":3,"PRODUCT_KEY":3,"PRODUCT_VALUE":"C30000","PRODUCT_STATUS":0,"PRODUCT_PRICE":"P53_30","IS_MULTI":1},
- {"PRODUCT_ID":4,"PRODUCT_KEY":4,"PRODUCT_VALUE":"STAMINA_1","PRODUCT_STATUS":1,"PRODUCT_PRICE":"P53_60","IS_MULTI":0}])";
+    static const std::vector<net::shop::ProductRow> kSancSample = {
+        {.productId = 1, .productKey = 1, .productValue = "P101_50", .status = 0, .price = "P53_40", .isMulti = true},
+        {.productId = 2, .productKey = 2, .productValue = "J101_20", .status = 0, .price = "P53_150", .isMulti = false},
+        {.productId = 3, .productKey = 3, .productValue = "C30000", .status = 0, .price = "P53_30", .isMulti = true},
+        {.productId = 4,
+         .productKey = 4,
+         .productValue = "STAMINA_1",
+         .status = 1,
+         .price = "P53_60",
+         .isMulti = false}};
     ShopUI& ui = ShopUI::Instance();
     ui.SetSancShopList(kSancSample);
     ui.ShowSancShop(&lobby, "RefreshPlayerStatPanel");

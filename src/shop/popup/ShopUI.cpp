@@ -15,7 +15,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UITween.h"
-#include "inventory/items/ItemSellDetail.h"
+#include "gameui/widgets/ItemSellDetail.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
@@ -193,13 +193,16 @@ void ShopUI::ShowOptionCardEventInfo() {
 
 // --- Lists ---
 
-void ShopUI::SetArenaShopList(const std::string& list, int nItem) { m_arena->SetItemList(list, nItem); }
-void ShopUI::SetGuildShopList(const std::string& list) { m_guild->SetItemList(list); }
-void ShopUI::SetSancShopList(const std::string& list) { m_sanc->SetItemList(list); }
-void ShopUI::SetEventShopList(const std::string& limits, const std::string& list, int eventId) {
+void ShopUI::SetArenaShopList(const std::vector<net::shop::ProductRow>& list, int nItem) {
+  m_arena->SetItemList(list, nItem);
+}
+void ShopUI::SetGuildShopList(const std::vector<net::shop::ProductRow>& list) { m_guild->SetItemList(list); }
+void ShopUI::SetSancShopList(const std::vector<net::shop::ProductRow>& list) { m_sanc->SetItemList(list); }
+void ShopUI::SetEventShopList(const std::vector<net::shop::ProductLimit>& limits,
+                              const std::vector<net::shop::ListedRow>& list, int eventId) {
   m_event->SetItemList(limits, list, eventId);
 }
-void ShopUI::SetMazeEventShopList(const std::string& list, int seconds) {
+void ShopUI::SetMazeEventShopList(const std::vector<net::shop::ProductRow>& list, int seconds) {
   m_maze->SetRemainTime(seconds);
   m_maze->SetItemList(list);
 }
@@ -423,7 +426,7 @@ void ShopUI::SuccessBuyShopItem(const std::string& answer) {
     if (GameObject* o = m_objItem.Get()) o->SendMessage("SuccessBuyItem");
   } else if (PageShown(Page::EVENT)) {
     PageObject(Page::EVENT)->SendMessage("RefreshCoinInfo");
-    PageObject(Page::EVENT)->SendMessage("RefreshLimitInfo", Value(a.eventShopLimit));
+    m_event->RefreshLimitInfo(a.eventShopLimit);
   } else if (PageShown(Page::STAMINA)) {
     PageObject(Page::STAMINA)->SendMessage("GetServerData");
     PageObject(Page::STAMINA)->SendMessage("HideWarning");
@@ -504,7 +507,7 @@ void ShopUI::GetArenaShopList() {
 }
 
 void ShopUI::RefreshGuildShopList(const std::string& answer) {
-  const auto list = net::shop::ReadListText(answer, "guild_shop_list");
+  const auto list = net::shop::ReadProductRows(answer, "guild_shop_list");
   if (!list) {
     engine::log::Warning(kArea, "a guild answer without its shop list: " + list.error());
     return;
@@ -513,7 +516,7 @@ void ShopUI::RefreshGuildShopList(const std::string& answer) {
 }
 
 void ShopUI::RefreshArenaShopList(const std::string& answer) {
-  const auto list = net::shop::ReadListText(answer, "arena_shop_list");
+  const auto list = net::shop::ReadProductRows(answer, "arena_shop_list");
   if (!list) {
     engine::log::Warning(kArea, "an arena answer without its shop list: " + list.error());
     return;

@@ -8,12 +8,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/OverlayPopupFrame.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "engine/messages/Value.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/Label.h"
+#include "net/commands/ShopCommands.h"
 #include "shop/popup/ShopItem.h"
 
 class ItemSellDetail;
@@ -56,12 +58,13 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   void ShowMileageShop(engine::GameObject* receiver, const std::string& method);
   void ShowOptionCardEventInfo();
 
-  // --- Lists handed to pages, open or not (JSON texts) ---
-  void SetArenaShopList(const std::string& list, int nItem);
-  void SetGuildShopList(const std::string& list);
-  void SetSancShopList(const std::string& list);
-  void SetEventShopList(const std::string& limits, const std::string& list, int eventId);
-  void SetMazeEventShopList(const std::string& list, int seconds);
+  // --- Lists handed to pages, open or not ---
+  void SetArenaShopList(const std::vector<net::shop::ProductRow>& list, int nItem);
+  void SetGuildShopList(const std::vector<net::shop::ProductRow>& list);
+  void SetSancShopList(const std::vector<net::shop::ProductRow>& list);
+  void SetEventShopList(const std::vector<net::shop::ProductLimit>& limits,
+                        const std::vector<net::shop::ListedRow>& list, int eventId);
+  void SetMazeEventShopList(const std::vector<net::shop::ProductRow>& list, int seconds);
 
   // --- Count picker ---
   void ShowCountPopup(const std::string& productCode, const std::string& priceCode, ShopItem* tile);

@@ -14,8 +14,8 @@
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "heroes/profile/TeamUI.h"
 #include "social/chat/ChatLine.h"
-#include "teams/team/TeamUI.h"
 
 using namespace engine;
 using namespace engine::ui;

@@ -9,7 +9,6 @@
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
-#include "net/commands/AnswerFields.h"
 #include "net/commands/WorldCommands.h"
 
 using namespace engine;
@@ -46,8 +45,7 @@ void ChatCoupon::SuccessCoupon(const std::string&) {
 }
 
 void ChatCoupon::FailCoupon(const std::string& answer) {
-  std::string reason;
-  if (auto a = net::answer::Parse(answer)) reason = net::answer::TextOr(*a, "reason");
+  const std::string reason = CWWWConnect::ReasonOf(answer);
   ToastUI::Instance().Show(engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
 }
 

@@ -7,7 +7,6 @@
 #include "heroes/card/HeroCardParts.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroOptionSlots.h"
-#include "inventory/items/ItemDetailUI.h"
 #include "lobby/LobbyHooks.h"
 #include "social/SocialSetup.h"
 #include "social/forum/ForumGradePopup.h"
@@ -35,7 +34,7 @@ class ForumHeroRoute : public engine::Component {
   void Update() override {
     waited_ += engine::Time::unscaledDeltaTime();
     if (!opened_ && option) {
-      ItemDetailUI::Instance().ShowCardInfo("12320", false, 1, nullptr);
+      LobbyHooks::Current().neighbours.ItemDetailUI().ShowCardInfo("12320", false, 1, nullptr);
       opened_ = true;
       openedAt_ = waited_;
       return;
@@ -55,7 +54,7 @@ class ForumHeroRoute : public engine::Component {
     }
     if (waited_ - openedAt_ < 1.0f) return;
     if (option) {
-      ItemDetailUI::Instance().OnClickForum();
+      LobbyHooks::Current().neighbours.ItemDetailUI().OpenForum();
       engine::log::Trace("forum", "the item card shows the forum of option card 12320");
       GameObject::Destroy(&gameObject());
       return;
@@ -104,7 +103,7 @@ void InstallForum() {
     if (GameObject* page = card.page(3)) HeroForum(*page).SetForum(baseHeroId, &card.gameObject());
   };
   // The item card's forum page holds the option-card forum view.
-  ItemDetailUI::Forum().setForum = [](GameObject& page, int forumId, GameObject* card) {
+  LobbyHooks::Current().neighbours.itemCardForum = [](GameObject& page, int forumId, GameObject* card) {
     ForumOption::On(page).SetForum(forumId, card);
   };
   LobbyRoutes::Register("forum:hero",

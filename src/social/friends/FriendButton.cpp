@@ -10,8 +10,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "heroes/card/HeroThumbScript.h"
+#include "heroes/profile/TeamUI.h"
 #include "lobby/LobbyHooks.h"
-#include "teams/team/TeamUI.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -22,6 +22,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
+#include "heroes/slots/TeamHeroButton.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
@@ -30,7 +31,6 @@
 #include "social/friends/FriendButton.h"
 #include "social/mentor/MentorGiftButton.h"
 #include "social/mentor/MentorRewardItem.h"
-#include "teams/team/TeamHeroButton.h"
 
 using namespace engine;
 using namespace engine::ui;

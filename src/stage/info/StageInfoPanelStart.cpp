@@ -5,13 +5,13 @@
 #include <charconv>
 #include <vector>
 
-#include "battle/controller/CGameController.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/LeaderSkillRules.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/EnumNames.h"
 #include "engine/application/Device.h"
@@ -39,11 +39,11 @@ void Toast(const std::string& text) { ToastUI::Instance().Show(text); }
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
 
 // The coin leader skill's bonus of one record: its power at its level, as a fraction. The power
-// is the battle's own (a level past the table's end reads the last power), so the panel's start
+// is the battle's rule (a level past the table's end reads the last power), so the panel's start
 // and the battle's next run send the same factor.
 float CoinBonus(const HeroInfo& h) {
   if (!h.leaderSkillInfo || h.leaderSkillInfo->nSkillType != kCoinLeaderSkill) return 0.0f;
-  return CGameController::LeaderSkillPower(h) * 0.01f;
+  return LeaderSkillPower(h) * 0.01f;
 }
 
 // True when a team names one owned hero twice, or two heroes of one base hero: the rule every

@@ -22,11 +22,11 @@
 #include "engine/ui/Panel.h"
 #include "gameui/widgets/TeamCostAlert.h"
 #include "heroes/cell/HeroButtonScript.h"
+#include "heroes/slots/TeamHeroButton.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
-#include "teams/team/TeamHeroButton.h"
 
 using namespace engine;
 using namespace engine::ui;

@@ -20,9 +20,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "heroes/cell/HeroCellRow.h"
+#include "heroes/slots/TeamWeaponButton.h"
 #include "lobby/LobbyPanel.h"
 #include "lobby/neighbours/HeroCellOwner.h"
-#include "teams/team/TeamWeaponButton.h"
 
 class TeamHeroButton;
 class TeamCostAlert;
@@ -218,7 +218,6 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   const std::vector<heroes::CellRow>& listOptionCards() const { return m_listOptionCards; }
   const std::vector<heroes::CellRow>& listPotentialHeroes() const { return m_listPotentialHeroes; }
   const InvenWeaponRows& listWeapons() const { return *m_listWeapons; }
-  const std::vector<std::string>& weaponCalls() const { return m_weaponCalls; }
   // Opens the weapon detail popup for a weapon row; its close redraws the inventory.
   void Handle_ClickWeaponButton(const InvenWeaponItemModel& model);
   bool dotShown(int k) const;
@@ -316,7 +315,6 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   bool m_isTeamListChange = false;
   std::vector<heroes::CellRow> m_listHeroes, m_listItems, m_listOptionCards, m_listPotentialHeroes;
   std::shared_ptr<InvenWeaponRows> m_listWeapons = std::make_shared<InvenWeaponRows>();
-  std::vector<std::string> m_weaponCalls;                // the weapon popup's calls until that popup is built
   std::vector<std::unique_ptr<HeroInfo>> m_heroRecords;  // the records the hero rows point at
   std::shared_ptr<heroes::CellRowList> m_rows = std::make_shared<heroes::CellRowList>();
   bool m_isVSMode = false;

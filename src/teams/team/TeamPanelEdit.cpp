@@ -14,11 +14,11 @@
 #include "engine/ui/Localization.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
+#include "heroes/slots/TeamHeroButton.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/TeamCommands.h"
-#include "teams/team/TeamHeroButton.h"
 #include "teams/team/TeamPanel.h"
 
 using namespace engine;

@@ -434,8 +434,7 @@ void TeamPanel::OnClickDim() {
 
 void TeamPanel::Handle_ClickWeaponButton(const InvenWeaponItemModel& model) {
   if (!model.weapon) return;
-  m_weaponCalls.push_back("WeaponDetailPopupUI.Show " + std::to_string(model.weapon->nId));
-  engine::log::Trace("team", m_weaponCalls.back());
+  engine::log::Trace("team", "WeaponDetailPopupUI.Show " + std::to_string(model.weapon->nId));
   // The weapon detail popup comes with the inventory library; its close redraws the inventory.
   // Without it, the close follows at once.
   if (const auto& open = teams::TeamWeaponDetail::Open()) {

@@ -1,19 +1,28 @@
 #include "teams/team/TeamSetup.h"
 
+#include <memory>
 #include <utility>
 
+#include "heroes/profile/TeamUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "teams/team/TeamPanel.h"
-#include "teams/team/TeamUI.h"
 
 namespace teams {
 
 namespace {
 constexpr std::int64_t kSamplePlayer = 1201;
-}
+
+// The TEAM panel as other screens reach it: the live panel, when there is one.
+struct TeamPanelFace : lobby::ITeamPanel {
+  void RefreshInventory() override {
+    if (auto* team = engine::GameObject::FindObjectOfType<TeamPanel>()) team->ShowInven(false);
+  }
+};
+}  // namespace
 
 void InstallTeam() {
+  LobbyHooks::Current().neighbours.teamPanel = std::make_shared<TeamPanelFace>();
   LobbyHooks::Current().panels[LobbyMenu::TEAM] = [](engine::GameObject& parent) { return TeamPanel::Make(parent); };
   // The TEAM menu on another mode's strip, for `tessar --open`.
   for (const auto& [route, mode] : {std::pair{"team:pvp", "PVP_MODE"}, std::pair{"team:infinity", "INFINITY_MODE"},

@@ -347,6 +347,19 @@ TEST(OpponentTeamTextNames, ColourMarksAndEscapes) {
       {"\\n\\t", "\\n\\t"},
       {"\\\"Q\\\" \\\\ \\/", "\"Q\" \\ /"},
       {"end\\", "end\\"},
+      // The rest of a regular-expression unescape: two hex digits, octal, any other
+      // punctuation standing for itself.
+      {"A\\x41", "AA"},
+      {"\\xe9t\\xE9", "\xC3\xA9t\xC3\xA9"},
+      {"\\101\\60\\0617",
+       "A0"
+       "17"},            // one to three octal digits
+      {"\\x4", "\\x4"},  // cut short
+      {"\\xg1", "\\xg1"},
+      {"\\. \\[x\\] \\* \\- \\ !", ". [x] * -  !"},
+      {"\\x07\\x7f\\x85\\0\\033", "\\x07\\x7f\\x85\\0\\033"},  // control characters stay escaped
+      {"\\a\\e\\cA\\r", "\\a\\e\\cA\\r"},
+      {"\\q\\8\\_", "\\q\\8\\_"},  // no escape a letter, 8, 9 or "_" makes
   };
   for (const Esc& e : escapes) EXPECT_EQ(OpponentTeamText::UnescapeName(e.raw), e.text) << e.raw;
   EXPECT_EQ(OpponentTeamText::ColoredPlayerName("[00ff00]Kai[-]", 0), CUtils::GetColoredName("Kai", 0));

@@ -63,6 +63,15 @@ TEST_F(PvpReplayTextTest, ReadsBothSidesTheListsAndTheVersion) {
   EXPECT_EQ(PvpReplayText::Version("a#b#c#d#e#3"), 3);
 }
 
+// A replay's names are unescaped as a regular-expression unescape does ("\x41" is "A").
+TEST_F(PvpReplayTextTest, NamesKeepNoRegularExpressionEscapes) {
+  const auto r = PvpReplayText::Parse(
+      "7,30,A\\x41,50#101,40,2,1,3,1,0,0,0,0,2|#9,31,B\\.o\\x62,60#103,10,0,1,1,1,0,0,0,0|#1|2|3");
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(r->attacker.strName, "AA");
+  EXPECT_EQ(r->defender.strName, "B.ob");
+}
+
 // The client's own header ("7,30,,50": no name), five parts and no version; empty lists read
 // empty; short entries and unknown heroes are skipped; names with broken escapes stay text.
 TEST_F(PvpReplayTextTest, ReadsTheClientHeaderAndSkipsWhatCannotBeRead) {

@@ -217,19 +217,37 @@ TEST_F(SettingsTest, AKillLosesAtMostTheFrameItCutShort) {
     EXPECT_EQ(e.path().filename().string().find(".damaged"), std::string::npos);
 }
 
-// Saving costs the disk no sync: commits go to the log, and a new store is made without
-// syncs; the counting layer sees every sync the stores ask for.
-TEST_F(SettingsTest, SavesAndANewStoreCostTheDiskNoSync) {
-  const std::uint64_t before = sqlite::SyncCount();
+// A new store is made without syncs (a file that never held data has nothing to lose), and every
+// write after that asks the disk to sync its log before it returns, so a save that returned
+// survives a power cut: a sync a save, and one for a frame's batch however many saves it
+// holds; the secrets the same. The counting layer sees every sync the stores ask for.
+TEST_F(SettingsTest, ANewStoreCostsNoSyncAndEveryWriteIsSynced) {
   {
+    std::uint64_t before = sqlite::SyncCount();
     StoredSettings s(path);
-    for (int i = 0; i < 50; ++i) {
+    ASSERT_TRUE(s.persistent());
+    EXPECT_EQ(sqlite::SyncCount(), before) << "the new store's making";
+    for (int i = 0; i < 3; ++i) {
+      before = sqlite::SyncCount();
+      s.SetInt("k" + std::to_string(i), i);
+      ASSERT_TRUE(s.Save());
+      EXPECT_GT(sqlite::SyncCount(), before) << "save " << i;
+    }
+    s.SetBatched(true);
+    before = sqlite::SyncCount();
+    for (int i = 3; i < 13; ++i) {
       s.SetInt("k" + std::to_string(i), i);
       ASSERT_TRUE(s.Save());
     }
+    EXPECT_EQ(sqlite::SyncCount(), before) << "saves taken for the batch";
+    ASSERT_TRUE(s.Flush());
+    EXPECT_GT(sqlite::SyncCount(), before) << "the batch's write";
   }
-  EXPECT_EQ(StoredSettings(path).GetInt("k49"), 49);
-  EXPECT_EQ(sqlite::SyncCount(), before);
+  EXPECT_EQ(StoredSettings(path).GetInt("k12"), 12);
+  SecretStore secrets((dir / "secrets.db").string());
+  const std::uint64_t before = sqlite::SyncCount();
+  ASSERT_TRUE(secrets.Set("token", "t"));
+  EXPECT_GT(sqlite::SyncCount(), before) << "a secret's write";
 }
 
 }  // namespace

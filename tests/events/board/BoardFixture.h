@@ -17,6 +17,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/main/MainPanel.h"
 #include "net/services/ServiceLog.h"
+#include "shop/gem/GemShopSetup.h"
 #include "support/SampleTexts.h"
 
 namespace boardtest {
@@ -29,6 +30,8 @@ class BoardTest : public lobbytest::LobbyTest {
           LobbyHooks::Current().panels[LobbyMenu::MAIN] = [](engine::GameObject& p) { return MainPanel::Make(p); };
           events::InstallSubQuests();
           events::InstallBoard();
+          // The package banners open the gem shop through its lobby face.
+          shop::InstallGemShopFace();
         }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;

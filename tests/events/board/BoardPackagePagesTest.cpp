@@ -91,7 +91,9 @@ TEST_F(BoardPackagePages, ATappedPackageBannerOpensItsOwnPackageAndTheBackKeyRet
   ASSERT_TRUE(client_.Tap(golden->button->gameObject()));
   shop::ShopPackageItem* tile = ExpectPageOf("GEM_99", "Golden Package");
   ASSERT_NE(tile, nullptr);
-  // The buy asks the gem shop's buy road for that package's own key.
+  // The buy asks the gem shop's buy road for that package's own key (the face taken out again,
+  // so the stand-in records the purchase instead of the store starting it).
+  LobbyHooks::Current().neighbours.gemShop = nullptr;
   auto& recorded = LobbyHooks::Current().neighbours.standIn->calls;
   const std::size_t before = recorded.size();
   ASSERT_TRUE(client_.Tap(tile->i_buttonBuy->gameObject()));

@@ -19,6 +19,8 @@
 #include "events/challenge/SpecialChallengeTabUI.h"
 #include "events/challenge/SpecialChallengeUI.h"
 #include "lobby/LobbyFixture.h"
+#include "shop/gem/GemShopSetup.h"
+#include "shop/offers/OffersSetup.h"
 #include "support/SampleTexts.h"
 
 namespace challengetest {
@@ -61,7 +63,14 @@ inline Row Strip(int no = 501, int count = 12, int goal = 20, int status = 0) {
 
 class ChallengeTest : public lobbytest::LobbyTest {
  protected:
-  explicit ChallengeTest(bool withServer = false) : LobbyTest(withServer, [] { events::InstallChallenge(); }) {
+  // The package rows and the hero preview open the gem shop and the super choice shop through
+  // their lobby faces.
+  explicit ChallengeTest(bool withServer = false)
+      : LobbyTest(withServer, [] {
+          events::InstallChallenge();
+          shop::InstallGemShopFace();
+          shop::InstallOffers();
+        }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     SpecialChallengeUI::dataModels.clear();
     SpecialChallengeUI::ChallengeQuestModel.reset();

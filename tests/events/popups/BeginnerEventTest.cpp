@@ -13,8 +13,8 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "events/popups/BeginnerEventPopupUI.h"
-#include "gacha/results/GachaResultDetail.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "net/commands/EventBoxCommands.h"
 
 using events::BeginnerEventPopupUI;
@@ -101,9 +101,9 @@ TEST_F(BeginnerEventTest, TheRewardStatusFollowsTheQuestionMarkAndHideRefreshesT
   Await("beginner.set.status.php", draws);
   EXPECT_FALSE(BeginnerEventPopupUI::IsVisible());
   const std::size_t rewards = Count("beginner.reward.php");
-  gacha::BeginnerDrawLinks::Current().regacha();
+  LobbyHooks::Current().neighbours.beginnerDraw.regacha();
   Await("beginner.reward.php", rewards);
-  gacha::BeginnerDrawLinks::Current().claim();
+  LobbyHooks::Current().neighbours.beginnerDraw.claim();
   Await("beginner.reward.php", rewards + 1);
   const auto queries = Queries("beginner.reward.php");
   ASSERT_EQ(queries.size(), rewards + 2);

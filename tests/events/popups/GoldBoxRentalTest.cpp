@@ -14,7 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "events/popups/GoldBoxPopupUI.h"
 #include "events/popups/RentEventPopupUI.h"
-#include "modes/ranking/HuntRankContent.h"
+#include "gameui/ranking/HuntRankContent.h"
 
 using events::GoldBoxPopupUI;
 using events::RentEventPopupUI;

@@ -174,8 +174,11 @@ TEST_F(GuildWarLogTest, TheResultColoursTheWinnerBlueAndADrawPlain) {
             (std::pair<std::string, std::string>{"[00bcff]010[-]", "[fe0002]003[-]"}));
   EXPECT_EQ(GuildWarResult::CrownTexts(5, 5), (std::pair<std::string, std::string>{"005", "005"}));
   GuildWarResult* view = GuildWarResult::Make(*root_, nullptr);
-  view->SetInfo(R"({"GUILD_ID":"230","MGUILD_ID":"1500","GCROWN":"5","MCROWN":"5","GRANK":"3","ACNT":"9","UCNT":"5",
-    "NAME":"Dawn","MNAME":"Ember","GGEM":"300","UREWARD":"400","BINDEX":"4099"})");
+  const auto main = net::guildwar::ReadMain(
+      R"({"greward_data":{"GUILD_ID":"230","MGUILD_ID":"1500","GCROWN":"5","MCROWN":"5","GRANK":"3","ACNT":"9",
+    "UCNT":"5","NAME":"Dawn","MNAME":"Ember","GGEM":"300","UREWARD":"400","BINDEX":"4099"}})");
+  ASSERT_TRUE(main && main->result);
+  view->SetInfo(*main->result);
   EXPECT_EQ(view->outcomeShown(), 1);
   EXPECT_EQ(view->resultLabel()->text(), Localization::Get("GUILD_WAR_RESULT_INFO_DRAW"));
   EXPECT_EQ(view->rewardLabel(0)->text(), "x300");
@@ -187,7 +190,7 @@ TEST_F(GuildWarLogTest, TheResultColoursTheWinnerBlueAndADrawPlain) {
 
 TEST_F(GuildWarLogTest, TheDetailPopupAddsBoxesEmptiesUnknownKeysAndShowsUnplayedCampsByItsMode) {
   GuildWarResultDetailPopup* running = GuildWarResultDetailPopup::Make(*root_, false);
-  running->SetRewardData(R"({"battle_destroy_camp_reward":[
+  const auto rewards = net::guildwar::ReadResultDetail(R"({"user_reward_data":{"battle_destroy_camp_reward":[
       {"campType":1,"rewardKey":"P21","rewardVal":2,"campStatus":1},
       {"campType":1,"rewardKey":"P23","rewardVal":3,"campStatus":1},
       {"campType":2,"rewardKey":"GEM","rewardVal":1500,"campStatus":0},
@@ -195,7 +198,9 @@ TEST_F(GuildWarLogTest, TheDetailPopupAddsBoxesEmptiesUnknownKeysAndShowsUnplaye
       {"campType":7,"rewardKey":"GEM","rewardVal":9,"campStatus":1}],
     "battle_defense_camp_reward":[{"campType":2,"rewardKey":"COIN","rewardVal":12000,"campStatus":0}],
     "battle_guild_total_reward":[{"rewardKey":"P21","rewardVal":4},{"rewardKey":"P22","rewardVal":1},{"rewardKey":"COIN","rewardVal":25000}],
-    "battle_success_reward":[{"rewardKey":"P14","rewardVal":6}]})");
+    "battle_success_reward":[{"rewardKey":"P14","rewardVal":6}]}})");
+  ASSERT_TRUE(rewards) << rewards.error();
+  running->SetRewardData(*rewards);
   EXPECT_EQ(running->campValue(0, true)->text(), "5");
   EXPECT_EQ(running->campIcon(0, true)->spriteName(), "item_thumbnail_23");
   EXPECT_EQ(running->campValue(1, true)->text(), "1,500");

@@ -285,9 +285,11 @@ TEST_F(RaidInfoPanelTest, TheFirstTimeHelpersRefuseFewerThanThreeAndSendNothing)
   // Two lent heroes of the player's own.
   CUserData::Instance().userInfoData.heroList.Add(501, MyHeroInfo(501, 0, 1, 1, 429, 1, 1, 1, 0, 0, 0, 0, false));
   CUserData::Instance().userInfoData.heroList.Add(502, MyHeroInfo(502, 0, 1, 1, 664, 1, 1, 1, 0, 0, 0, 0, false));
-  h.SetSelectHelperInfo(
-      R"([{"ANNH_TYPE":0,"HELPER":"501,429"},{"ANNH_TYPE":2,"HELPER":"502,664"},{"ANNH_TYPE":1,"HELPER":"9999,1"}])",
-      R"({"ANNH_TYPE2_CNT":4})", &p.gameObject());
+  const auto lent = net::raidmaze::ReadRaidMain(
+      R"({"helper_list":[{"ANNH_TYPE":0,"HELPER":"501,429"},{"ANNH_TYPE":2,"HELPER":"502,664"},
+                         {"ANNH_TYPE":1,"HELPER":"9999,1"}],"help_cnt_list":{"ANNH_TYPE2_CNT":4}})");
+  ASSERT_TRUE(lent) << lent.error();
+  h.SetSelectHelperInfo(lent->lentHeroes, lent->helpCounts, &p.gameObject());
   EXPECT_EQ(h.helperCount(), 2);
   EXPECT_EQ(h.slotHero(1).nId, 0);  // a hero the player no longer owns is an empty slot
   EXPECT_EQ(h.helpCount(2), 4);

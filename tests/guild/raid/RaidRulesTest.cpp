@@ -3,6 +3,7 @@
 // helper snapshot's records; and the raid's answers read by the command readers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "data/game/CGameManager.h"
@@ -110,6 +111,20 @@ TEST(RaidAnswers, TheMainAnswerReadsItsStepsAndABrokenOneIsAnError) {
   EXPECT_EQ(a->attacker->color, "ff0000");
   EXPECT_FALSE(net::raidmaze::ReadRaidMain("not json"));
   EXPECT_TRUE(net::raidmaze::ReadRaidMain(R"({"set_reward":1})")->seasonOver);
+  // The lent heroes by slot (a slot as text too), and the help counts by slot; entries without a
+  // record or a slot in range are left out.
+  const auto lent = net::raidmaze::ReadRaidMain(R"({"helper_list":[{"ANNH_TYPE":"2","HELPER":"5,6"},
+      {"ANNH_TYPE":3,"HELPER":"7,8"},{"ANNH_TYPE":-1,"HELPER":"7,8"},{"ANNH_TYPE":1.5,"HELPER":"7,8"},
+      {"ANNH_TYPE":1,"HELPER":4},{"HELPER":"7,8"},3,{"ANNH_TYPE":0,"HELPER":"1,2"}],
+      "help_cnt_list":{"ANNH_TYPE0_CNT":"3","ANNH_TYPE2_CNT":9,"ANNH_TYPE1_CNT":3000000000}})");
+  ASSERT_TRUE(lent) << lent.error();
+  ASSERT_EQ(lent->lentHeroes.size(), 2u);
+  EXPECT_EQ(lent->lentHeroes[0].slot, 2);
+  EXPECT_EQ(lent->lentHeroes[0].helper, "5,6");
+  EXPECT_EQ(lent->lentHeroes[1].slot, 0);
+  EXPECT_EQ(lent->helpCounts, (std::array<int, 3>{3, 0, 9}));
+  EXPECT_TRUE(a->lentHeroes.size() == 1 && a->lentHeroes[0].helper == "1,2");
+  EXPECT_EQ(a->helpCounts, (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(net::raidmaze::RaidEndText(0), "annh.get.end.php?level=0");
   // The snapshot is escaped as one value; its separators stay.
   EXPECT_EQ(net::raidmaze::RaidSetHelperText("1,2,a&b|3"), "annh.set.helper.php?helper_list=1,2,a%26b|3");

@@ -21,6 +21,8 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/SettlementTime.h"
+#include "gameui/thumbs/ArenaRewardItem.h"
+#include "gameui/thumbs/MazeItemThumbScript.h"
 #include "guild/GuildLobbyFixture.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildSetup.h"
@@ -29,8 +31,6 @@
 #include "guild/services/GuildRewardDetail.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
-#include "modes/popups/ArenaRewardItem.h"
-#include "modes/pve/maze/MazeItemThumbScript.h"
 #include "shop/gem/GemShopUI.h"
 #include "shop/gem/GuildVIPInfoPopupDetail.h"
 #include "shop/popup/GuildShopDetail.h"
@@ -85,7 +85,7 @@ class GuildServicesTest : public guildtest::GuildLobbyTest {
     engine::GameObject* o = d.Part(part);
     return o && o->activeInHierarchy();
   }
-  static std::string Icon(const modes::MazeItemThumbScript& cell) { return cell.icon()->spriteName(); }
+  static std::string Icon(const gameui::MazeItemThumbScript& cell) { return cell.icon()->spriteName(); }
 };
 
 // --- The VIP page ---
@@ -191,11 +191,11 @@ TEST_F(GuildServicesTest, TheShopButtonShowsTheSevenProductsWithOneSoldOutAndScr
     if (i < 6) six += (six.empty() ? "" : ",") + row;
     many += (many.empty() ? "" : ",") + row;
   }
-  s.SetGuildShopList("[" + six + "]");
+  s.SetGuildShopList(net::shop::ReadProductRows("[" + six + "]", nullptr).value());
   EXPECT_EQ(page.TilesOnShow().size(), 6u);
   EXPECT_FALSE(page.scrollShown());
   testsupport::LogCapture log;
-  s.SetGuildShopList("[" + many + "]");
+  s.SetGuildShopList(net::shop::ReadProductRows("[" + many + "]", nullptr).value());
   const auto first = page.TilesOnShow();
   ASSERT_EQ(first.size(), static_cast<std::size_t>(shop::ShopDetail::kPool));
   EXPECT_EQ(first.front()->m_nProductId, 100);
@@ -325,7 +325,7 @@ TEST_F(GuildServicesTest, TheDailyGiftRevealsItsSlotsOneAfterAnother) {
   ASSERT_TRUE(client_.Tap("DailyGiftButton"));
   ASSERT_TRUE(RunUntil([&] { return Count("guild.set.dreward.php") > gifts && Shown(d, "GiftRewardPopup"); }));
   ASSERT_TRUE(RunUntil([&] { return d.giftSlot(0)->activeSelf(); }, 1.0));
-  auto* first = d.giftSlot(0)->GetComponent<modes::MazeItemThumbScript>();
+  auto* first = d.giftSlot(0)->GetComponent<gameui::MazeItemThumbScript>();
   EXPECT_EQ(first->countLabel()->text(), Format("x {0}", 5000));
   EXPECT_FALSE(d.giftSlot(1)->activeSelf()) << "0.3 s after the first";
   Seconds(0.35);
@@ -339,7 +339,7 @@ TEST_F(GuildServicesTest, TheDailyGiftRevealsItsSlotsOneAfterAnother) {
   d.SuccessGetReward(R"({"result":1,"gdaily_reward":["C1","C2","C3","C4","C5","G6","C7"]})");
   Seconds(2.5);
   for (int i = 0; i < 6; ++i) EXPECT_TRUE(d.giftSlot(i)->activeSelf()) << i;
-  EXPECT_EQ(d.giftSlot(5)->GetComponent<modes::MazeItemThumbScript>()->countLabel()->text(), Format("x {0}", 6));
+  EXPECT_EQ(d.giftSlot(5)->GetComponent<gameui::MazeItemThumbScript>()->countLabel()->text(), Format("x {0}", 6));
   // The popup's close reloads the guild, whose gift is taken for the day.
   const std::size_t mains = Count("guild.main.php");
   ASSERT_TRUE(client_.Tap(d.Part("GiftRewardPopup")->transform().Find("CloseButton")->gameObject()));

@@ -16,11 +16,11 @@
 #include "engine/objects/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "gameui/thumbs/ArenaRewardItem.h"
 #include "guild/GuildLobbyFixture.h"
 #include "guild/services/GuildRewardDetail.h"
 #include "guild/war/GuildWarInfoPanel.h"
 #include "guild/war/GuildWarRewardPopup.h"
-#include "modes/popups/ArenaRewardItem.h"
 #include "support/SampleTexts.h"
 
 using guild::GuildRewardDetail;

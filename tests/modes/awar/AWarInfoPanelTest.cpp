@@ -209,7 +209,7 @@ TEST_F(AWarShopRules, TilesAndPowerupColumns) {
 TEST_F(AWarShopRules, TheDrawCellDividesByTheMultiplierUntilTheBonus) {
   engine::GameObject* parent = engine::GameObject::Create("CellParent");
   modes::AwarGachaItem* cell = modes::AwarGachaItem::Make(*parent, 0);
-  cell->SetItemInfo("C_3000", 2, nullptr);
+  cell->SetItemInfo("C_3000", 2);
   EXPECT_EQ(cell->countText(), "x1000");
   EXPECT_EQ(cell->iconName(), "00_coin_icon");
   EXPECT_FALSE(cell->IsEnd());
@@ -217,7 +217,7 @@ TEST_F(AWarShopRules, TheDrawCellDividesByTheMultiplierUntilTheBonus) {
   EXPECT_EQ(cell->bonusText(), "x3");
   EXPECT_EQ(cell->countText(), "x3000");
   EXPECT_TRUE(cell->IsEnd());
-  cell->SetItemInfo("F_50", 0, nullptr);  // friendship points: no letter draws them
+  cell->SetItemInfo("F_50", 0);  // friendship points: no letter draws them
   EXPECT_FALSE(cell->iconShown());
   EXPECT_EQ(cell->countText(), "");
   engine::GameObject::Destroy(parent);

@@ -32,6 +32,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
+#include "gameui/thumbs/MazeItemThumbScript.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
@@ -41,8 +42,8 @@
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/maze/MazeCellButton.h"
 #include "modes/pve/maze/MazeInfoPanel.h"
-#include "modes/pve/maze/MazeItemThumbScript.h"
 #include "shop/popup/MazeShopDetail.h"
+#include "shop/popup/ShopPopupSetup.h"
 #include "shop/popup/ShopUI.h"
 #include "support/SampleTexts.h"
 
@@ -79,6 +80,8 @@ class MazePanelTest : public lobbytest::LobbyTest {
       : LobbyTest(true, [] {
           heroes::InstallStageHeroCells();
           modes::InstallModes();
+          // The goblin's store opens the item shop through its lobby face.
+          shop::InstallShopPopup();
         }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
@@ -359,7 +362,7 @@ TEST(MazeItemThumbScript, CodesReadByTheirRuleTable) {
       {"", false, "", 0},
   };
   for (const auto& c : kCodes) {
-    const auto look = modes::MazeItemThumbScript::Read(c.code);
+    const auto look = gameui::MazeItemThumbScript::Read(c.code);
     ASSERT_EQ(look.has_value(), c.shown) << c.code;
     if (!look) continue;
     EXPECT_EQ(look->icon, c.icon) << c.code;

@@ -30,20 +30,20 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/HelpButton.h"
+#include "heroes/profile/TeamUI.h"
+#include "heroes/ranking/RankHonorButton.h"
+#include "heroes/ranking/RankRaidUserButton.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/PlaceholderPanel.h"
 #include "modes/ModesSetup.h"
 #include "modes/ranking/RankAwarButton.h"
 #include "modes/ranking/RankGuildButton.h"
-#include "modes/ranking/RankHonorButton.h"
 #include "modes/ranking/RankListPanel.h"
 #include "modes/ranking/RankOld.h"
-#include "modes/ranking/RankRaidUserButton.h"
 #include "modes/ranking/RankReward.h"
 #include "modes/ranking/RankUserButton.h"
 #include "net/CWWWConnect.h"
 #include "support/SampleTexts.h"
-#include "teams/team/TeamUI.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;

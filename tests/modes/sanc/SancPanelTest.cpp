@@ -27,6 +27,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "heroes/opponents/SancEnemyPlayerDetail.h"
+#include "heroes/slots/TeamHeroButton.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tutorial/PicTutorialDetail.h"
 #include "modes/ModesSetup.h"
@@ -38,9 +39,9 @@
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "shop/popup/PriceCheckPopup.h"
+#include "shop/popup/ShopPopupSetup.h"
 #include "shop/popup/ShopUI.h"
 #include "support/SampleTexts.h"
-#include "teams/team/TeamHeroButton.h"
 
 using engine::ui::Localization;
 using modes::SancInfoPanel;
@@ -71,7 +72,12 @@ constexpr const char* kNine = "103,30,1,1,1,1,0,0,0";
 
 class SancPanelTest : public lobbytest::LobbyTest {
  protected:
-  SancPanelTest() : LobbyTest(true, [] { modes::InstallModes(); }) {
+  // The shop button opens the item shop through its lobby face.
+  SancPanelTest()
+      : LobbyTest(true, [] {
+          modes::InstallModes();
+          shop::InstallShopPopup();
+        }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(100, '1');

@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "gacha/results/Tessar.h"
+#include "heroes/tokens/Tessar.h"
 #include "modes/arena/sanc/SancSetup.h"
 #include "modes/versus/ArenaReadyDetail.h"
 #include "modes/versus/VersusSetup.h"
@@ -75,9 +75,9 @@ class SancReadyDetailTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_->Frame();
   }
-  static int Shown(const std::array<gacha::Tessar*, SancReadyDetail::kTokens>& tokens) {
+  static int Shown(const std::array<heroes::Tessar*, SancReadyDetail::kTokens>& tokens) {
     int n = 0;
-    for (gacha::Tessar* t : tokens) n += t->gameObject().activeSelf() ? 1 : 0;
+    for (heroes::Tessar* t : tokens) n += t->gameObject().activeSelf() ? 1 : 0;
     return n;
   }
   std::unique_ptr<engine::Engine> engine_;

@@ -31,7 +31,12 @@ TEST(ArenaCommands, TheMainAnswerReadsItsStandingAndTheRefusedChoice) {
   EXPECT_EQ(league->nLevelBonus, 3);
   EXPECT_EQ(league->banList, (std::vector<int>{3, 1001, 2}));
   EXPECT_EQ(league->rewards.size(), 1u);
-  EXPECT_NE(league->strShopList.find("PRODUCT_ID"), std::string::npos);
+  ASSERT_EQ(league->shopList.size(), 1u);
+  EXPECT_EQ(league->shopList[0].productId, 1);
+  // A shop list that is no list gives none.
+  const auto odd = ReadMain(R"({"result":1,"arena_shop_list":{"oops":1}})");
+  ASSERT_TRUE(odd) << odd.error();
+  EXPECT_TRUE(odd->shopList.empty());
 
   const auto choice = ReadMain(
       R"({"result":2,"reason":"SERVERERROR_ARENA_SET_TYPE","type_list":[-1,1,"1",0],"arena_reward":{"ARENA_LEVEL":4,"ARENA_EXP":300},)"

@@ -66,6 +66,7 @@ TEST(ArenaRankCommandsTest, UnescapeIsBounded) {
       {"end\\", "end\\"},
       {"a\\\\b\\/c", "a\\b/c"},
       {"\\n\\t", "\\n\\t"},
+      {"A\\x41\\101\\!", "AAA!"},
   };
   for (const auto& c : cases) EXPECT_EQ(UnescapeName(c.in), c.out) << c.in;
 }

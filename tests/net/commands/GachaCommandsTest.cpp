@@ -92,6 +92,9 @@ TEST(GachaCommands, TheDrawReaderTakesHeroesPiecesAndTheSpecialHero) {
       {R"({"gacha_list":"501"})", "key \"gacha_list\" is not a list"},
       {R"({"gacha_list":[501,"x"]})", "an entry of \"gacha_list\" is not a whole number"},
       {R"({"gacha_list":[99999999999]})", "an entry of \"gacha_list\" is not a whole number"},
+      // Past the signed 64-bit range: no hero, never hero -1.
+      {R"({"gacha_list":[18446744073709551615]})", "an entry of \"gacha_list\" is not a whole number"},
+      {R"({"gacha_list":[501,9223372036854775808]})", "an entry of \"gacha_list\" is not a whole number"},
   };
   for (const auto& c : kBroken) {
     const auto r = ReadDraw(c.answer);

@@ -56,8 +56,10 @@ TEST(GuildCommandsTest, TheGuildAnswerReadsEveryPart) {
   EXPECT_EQ(a->warStatus, 2);
   EXPECT_EQ(a->vipConnect, 0);
   EXPECT_FALSE(a->vipReward);
-  EXPECT_EQ(a->shopList, "[]");
-  EXPECT_EQ(a->questGoal, 500);
+  ASSERT_TRUE(a->shopList);
+  EXPECT_TRUE(a->shopList->empty());
+  ASSERT_TRUE(a->quest);
+  EXPECT_EQ(a->quest->nGoal, 500);
   ASSERT_TRUE(a->reward);
   EXPECT_EQ(a->reward->nCount, 5);
 }

@@ -60,10 +60,10 @@ TEST(GuildWarCommands, ThePanelsTextsEscapeWhatTheServerGave) {
   EXPECT_EQ(MainText(), "gbattle.main.php?");
   EXPECT_EQ(ApplyText(), "gbattle.set.apply.php?");
   EXPECT_EQ(MatchText(123456789012), "gbattle.set.match.php?team_power=123456789012");
-  EXPECT_EQ(RecordText("230"), "gbattle.glog.php?guild_id=230");
+  EXPECT_EQ(RecordText("230"), "gbattle.glog.php?&guild_id=230");
   EXPECT_EQ(LogText("4099"), "gbattle.ulog.php?bindex=4099");
   // An id from an answer cannot add a parameter of its own.
-  EXPECT_EQ(RecordText("1&memberno=7"), "gbattle.glog.php?guild_id=1%26memberno%3D7");
+  EXPECT_EQ(RecordText("1&memberno=7"), "gbattle.glog.php?&guild_id=1%26memberno%3D7");
 }
 
 TEST(GuildWarCommands, TheMainReaderKeepsWhatIsThereAndNamesWhatIsBroken) {
@@ -84,8 +84,10 @@ TEST(GuildWarCommands, TheMainReaderKeepsWhatIsThereAndNamesWhatIsBroken) {
   EXPECT_FALSE(full->opponent->revision);
   EXPECT_EQ(full->status, 2);
   EXPECT_EQ(full->token, "t0k");
-  EXPECT_EQ(full->applyList, R"([{"USER_ID":1}])");
-  EXPECT_FALSE(full->rewardData);
+  ASSERT_EQ(full->applied.size(), 1u);
+  EXPECT_EQ(full->applied[0].userId, 1);
+  EXPECT_TRUE(full->members.empty());
+  EXPECT_FALSE(full->result);
 
   // A result alone: no war objects, no status (nothing to lay out but the result).
   const auto reward = ReadMain(R"({"greward_data":{"BINDEX":4099,"CROWN":6}})");
@@ -93,8 +95,27 @@ TEST(GuildWarCommands, TheMainReaderKeepsWhatIsThereAndNamesWhatIsBroken) {
   EXPECT_FALSE(reward->own);
   EXPECT_FALSE(reward->opponent);
   EXPECT_EQ(reward->status, 6);
-  EXPECT_EQ(reward->rewardData, R"({"BINDEX":4099,"CROWN":6})");
-  EXPECT_EQ(reward->applyList, "[]");
+  ASSERT_TRUE(reward->result);
+  EXPECT_EQ(reward->result->battleIndex, "4099");
+  EXPECT_EQ(reward->result->guildGems, "0");
+  EXPECT_TRUE(reward->applied.empty());
+
+  // The lists' members: a joined member's teams, a guild member's last push; what is no object
+  // is skipped.
+  const auto lists = ReadMain(
+      R"({"gbattle_apply_list":[7,{"USER_ID":"5","TEAM_1":"t1","TEAM_POWER":900,"ENTER_CNT":1}],)"
+      R"("gbattle_member_list":[{"USER_ID":5,"NAME":"A","LEVEL":30,"LAST_PUSH":1},"x",{"USER_ID":6}]})");
+  ASSERT_TRUE(lists) << lists.error();
+  ASSERT_EQ(lists->applied.size(), 1u);
+  EXPECT_EQ(lists->applied[0].userId, 5);
+  EXPECT_EQ(lists->applied[0].team[0], "t1");
+  EXPECT_EQ(lists->applied[0].teamPower, 900);
+  EXPECT_EQ(lists->applied[0].enterCount, 1);
+  ASSERT_EQ(lists->members.size(), 2u);
+  EXPECT_EQ(lists->members[0].row.nLevel, 30);
+  EXPECT_EQ(lists->members[0].lastPush, 1);
+  EXPECT_EQ(lists->members[1].row.nUserId, 6);
+  EXPECT_EQ(lists->members[1].lastPush, 0);
 
   const struct {
     const char* answer;

@@ -104,11 +104,23 @@ TEST(LobbyCommands, TheDoorsReadWholeNumbersOnlyAndHoldTheirCounts) {
   EXPECT_EQ(ReadMainInfo(R"({"gbattle_main":[1]})")->doors.guildWarReward, 0);
 }
 
-TEST(LobbyCommands, TheEventShopReaderHandsOnItsListsAsText) {
-  const auto a = ReadEventShopList(R"({"event_shop_limit":[{"id":1,"cnt":2}],"event_shop_list":7})");
+TEST(LobbyCommands, TheEventShopReaderReadsItsLimitsAndGoods) {
+  const auto a = ReadEventShopList(
+      R"({"event_shop_limit":[{"SHOP_ID":1,"CNT":2},{"id":1}],"event_shop_list":[{"PRODUCT_ID":4,"PRODUCT_PRICE":"G1",)"
+      R"("PRODUCT_LIMIT":1,"PRODUCT_BUY_MAX":3}]})");
   ASSERT_TRUE(a) << a.error();
-  EXPECT_EQ(a->limits, R"([{"cnt":2,"id":1}])");
-  EXPECT_EQ(a->goods, "[]");
+  ASSERT_EQ(a->limits.size(), 1u);  // an entry without its id names no product
+  EXPECT_EQ(a->limits[0].productId, 1);
+  EXPECT_EQ(a->limits[0].count, 2);
+  ASSERT_EQ(a->goods.size(), 1u);
+  EXPECT_EQ(a->goods[0].row.productId, 4);
+  EXPECT_TRUE(a->goods[0].limited);
+  EXPECT_EQ(a->goods[0].buyMax, 3);
+  // A part that is no list reads empty.
+  const auto odd = ReadEventShopList(R"({"event_shop_limit":{},"event_shop_list":7})");
+  ASSERT_TRUE(odd) << odd.error();
+  EXPECT_TRUE(odd->limits.empty());
+  EXPECT_TRUE(odd->goods.empty());
   const auto broken = ReadEventShopList("not json");
   ASSERT_FALSE(broken);
   EXPECT_EQ(broken.error(), "the answer is no JSON object");

@@ -49,7 +49,8 @@ TEST(MazeCommands, TheReadersTakeTheRunAndNameWhatIsMissing) {
   EXPECT_EQ(run->nStairPattern, 4);
   EXPECT_EQ(run->strUserPattern, "3|4");
   EXPECT_EQ(run->nStoreEtime, 60);
-  EXPECT_EQ(run->strGoblinStoreList, R"([{"PRODUCT_ID":9001}])");
+  ASSERT_EQ(run->goblinStore.size(), 1u);
+  EXPECT_EQ(run->goblinStore[0].productId, 9001);
   // No squad yet: the floor keys are not needed.
   const auto none = ReadMain(R"({"set_team":1,"user_heroes":""})");
   ASSERT_TRUE(none) << none.error();

@@ -34,6 +34,8 @@ TEST(RankingCommandsTest, NamesAreUnescapedOnceAndTheirMarksCannotRestyleARow) {
   // Quotes go, escapes resolve, an unknown escape stays as typed.
   EXPECT_EQ(engine::ui::ColorMarks::Strip(ShownName("\"Vesper \\u2605\"", 0)), "Vesper \u2605");
   EXPECT_EQ(engine::ui::ColorMarks::Strip(ShownName("a\\qb", 0)), "a\\qb");
+  // The escapes a regular-expression unescape knows resolve too (guild and player rankings).
+  EXPECT_EQ(engine::ui::ColorMarks::Strip(ShownName("\"A\\x41\\.\"", 0)), "AA.");
   // A name's own "[-]" and colour marks stay text: the row's colour runs to the end.
   const std::string shown = ShownName("[ff0000]Quill[-]", 0);
   const auto runs = engine::ui::ColorMarks::Parse(shown);

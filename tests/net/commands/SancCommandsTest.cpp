@@ -40,7 +40,8 @@ TEST(SancCommandsTest, TheMainAnswerReadsLenientlyAndJoinsTheRewards) {
   EXPECT_EQ(a->nOldGrade, 2);
   EXPECT_EQ(a->nEndTime, 90000);
   EXPECT_EQ(RewardText(a->rewards), "G_100|P53_10");
-  EXPECT_EQ(a->strShopList, R"([{"PRODUCT_ID":1}])");
+  ASSERT_EQ(a->shopList.size(), 1u);
+  EXPECT_EQ(a->shopList[0].productId, 1);
 
   const auto bare = ReadMain(R"({"result":1})");
   ASSERT_TRUE(bare);

@@ -33,7 +33,7 @@ TEST(SkyArenaCommands, TheTextsItSends) {
 TEST(SkyArenaCommands, TheMainAnswerAndTheLeagueChoiceReadWithOneReader) {
   const auto main = ReadMain(
       R"({"result":1,"cost":100,"atype":1,"actime":30,"alevel":0,"awin":1,"alose":2,"amax_win":2,"amax_lose":3,)"
-      R"("arank":50,"atotal":60,"buff":3,"nerf":7,"etime":900,"dpoint":4,"dmax_point":300,"level_bonus":7,"shop_list":[{"ID":1}]})");
+      R"("arank":50,"atotal":60,"buff":3,"nerf":7,"etime":900,"dpoint":4,"dmax_point":300,"level_bonus":7,"shop_list":[{"PRODUCT_ID":1}]})");
   ASSERT_TRUE(main) << main.error();
   EXPECT_EQ(main->nCost, 100);
   EXPECT_EQ(main->nCoolTime, 30);
@@ -42,7 +42,8 @@ TEST(SkyArenaCommands, TheMainAnswerAndTheLeagueChoiceReadWithOneReader) {
   EXPECT_EQ(main->nTotal, 60);
   EXPECT_EQ(main->nDeBuff, 7);
   EXPECT_EQ(main->nLevelBonus, 7);
-  EXPECT_NE(main->strShopList.find("ID"), std::string::npos);
+  ASSERT_EQ(main->shopList.size(), 1u);
+  EXPECT_EQ(main->shopList[0].productId, 1);
 
   const auto choice = ReadMain(
       R"({"result":2,"reason":"SERVERERROR_SKY_ARENA_SET_TYPE","enter_silver":1,"enter_gold":"1","old_alevel":3,)"

@@ -156,7 +156,7 @@ COMMAND_MEET_ROWS(Team) {
        .text = SaveText({.currentTeam = 1, .teamPower = 0, .teams = "1,11001,11002,11003,11004,0"})},
       {.name = "hero sale", .text = SellHeroText(11006, 0), .read = Reads(ReadSale)},
       {.name = "tutorial hero sale", .text = TutorialSellHeroText("T4"), .read = Reads(ReadSale)},
-      {.name = "item sale", .text = SellItemText("P13", 2), .read = Reads(ReadSale)},
+      {.name = "item sale", .text = SellItemText("J671", 2), .read = Reads(ReadSale)},
       {.name = "option card sale", .text = SellOptionText("10101", 1), .read = Reads(ReadSale)},
       {.name = "pack sale", .text = SellPackText("P21", 100), .read = Reads(ReadSale)},
       {.name = "item box", .text = OpenItemBoxText("P44"), .read = Reads(ReadItemBox)},

@@ -24,6 +24,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "heroes/card/HeroThumbScript.h"
+#include "heroes/profile/TeamUI.h"
 #include "lobby/LobbyFixture.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/FriendCommands.h"
@@ -37,7 +38,6 @@
 #include "stage/StageSetup.h"
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
-#include "teams/team/TeamUI.h"
 
 using engine::ui::Localization;
 using social::FriendButton;

@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
+#include "heroes/slots/TeamHeroButton.h"
 #include "lobby/LobbyFixture.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/MentorCommands.h"
@@ -32,7 +33,6 @@
 #include "social/mentor/MentorRewardItem.h"
 #include "stage/StageSetup.h"
 #include "support/SampleTexts.h"
-#include "teams/team/TeamHeroButton.h"
 
 using engine::ui::Localization;
 using nlohmann::json;

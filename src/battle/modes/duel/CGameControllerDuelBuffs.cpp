@@ -6,6 +6,7 @@
 #include "battle/modes/duel/CGameControllerDuelBase.h"
 
 #include "data/game/CGameManager.h"
+#include "data/rules/LeaderSkillRules.h"
 #include "data/tables/LeaderSkillInfo.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/LeaderSkillRules.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "data/tables/QuestType.h"
 #include "engine/application/Log.h"

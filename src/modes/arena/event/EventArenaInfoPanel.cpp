@@ -28,6 +28,7 @@
 #include "engine/ui/Localization.h"
 #include "heroes/opponents/MemoryBanSlot.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "modes/arena/ArenaBans.h"
 #include "modes/arena/event/DeviceTeam.h"
@@ -37,7 +38,6 @@
 #include "net/CWWWConnect.h"
 #include "net/commands/EventArenaCommands.h"
 #include "net/services/CVideoAdsManager.h"
-#include "shop/popup/ShopUI.h"
 #include "stage/info/StageInfoPanel.h"
 
 using engine::Color;
@@ -615,7 +615,7 @@ void EventArenaInfoPanel::OnCompleteAd() {
 
 void EventArenaInfoPanel::ShowArenaShop() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::ShopUI::Instance().ShowArenaShop(&gameObject(), "RefreshPlayerStatPanel");
+  LobbyHooks::Current().neighbours.ShopUI().ShowArenaShop(&gameObject(), "RefreshPlayerStatPanel");
 }
 
 void EventArenaInfoPanel::ShowMasterRanking() {

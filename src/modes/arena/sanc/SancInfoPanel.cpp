@@ -22,12 +22,12 @@
 #include "engine/ui/Localization.h"
 #include "heroes/opponents/SancEnemyPlayerDetail.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "modes/arena/sanc/SancPopup.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/SancCommands.h"
-#include "shop/popup/ShopUI.h"
 #include "stage/info/StageInfoPanel.h"
 
 using engine::Color;
@@ -329,7 +329,7 @@ void SancInfoPanel::SetInfo(const std::string& answer) {
   if (a->hasUserInfo) SetGradeInfo(a->nGrade, a->nPoint, a->nRank);
   else SetGradeInfo(0, 0, 0);
   m_nRemainTime = a->nEndTime;
-  shop::ShopUI::Instance().SetSancShopList(a->strShopList);
+  LobbyHooks::Current().neighbours.ShopUI().SetSancShopList(a->shopList);
   // The teams as the player model holds them now; the current team is stored back.
   m_editor->LoadTeams();
   m_editor->SetTeamInfo();
@@ -585,7 +585,7 @@ void SancInfoPanel::OnClickTopUser() {
 
 void SancInfoPanel::OnClickSancShop() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::ShopUI::Instance().ShowSancShop(&gameObject(), "RefreshPlayerStatPanel");
+  LobbyHooks::Current().neighbours.ShopUI().ShowSancShop(&gameObject(), "RefreshPlayerStatPanel");
 }
 
 void SancInfoPanel::OnClickHelp() {

@@ -9,7 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "gacha/results/Tessar.h"
+#include "heroes/tokens/Tessar.h"
 #include "modes/versus/VersusTokens.h"
 
 using engine::Color;
@@ -65,7 +65,7 @@ void SancReadyDetail::Build() {
       ->SetText("VS");
 
   auto side = [&](const char* name, const SideLayout& at, engine::ui::Label*& label, engine::ui::Sprite*& grade,
-                  std::array<gacha::Tessar*, kTokens>& tokens) {
+                  std::array<heroes::Tessar*, kTokens>& tokens) {
     GameObject* s = GameObject::Create(name, root);
     label = layerui::MakeLabel("Name", s, {0, at.nameY, 0}, 600, 48, 32, kDepth + 3, kName);
     grade = layerui::MakeSprite("Grade", s, {0, at.gradeY, 0}, 120, 120, "sanc_rankicon_0", Color::White(), kDepth + 3);

@@ -9,7 +9,7 @@
 #include "battle/hud/ModeHud.h"
 
 class DefenderInfo;
-namespace gacha {
+namespace heroes {
 class Tessar;
 }
 
@@ -23,8 +23,8 @@ class SancReadyDetail : public ReadyDetailBase {
 
   engine::ui::Label* i_labelMyTeam = nullptr;
   engine::ui::Label* i_labelEnemyTeam = nullptr;
-  std::array<gacha::Tessar*, kTokens> i_MyTessar{};
-  std::array<gacha::Tessar*, kTokens> i_EnemyTessar{};
+  std::array<heroes::Tessar*, kTokens> i_MyTessar{};
+  std::array<heroes::Tessar*, kTokens> i_EnemyTessar{};
   engine::ui::Sprite* i_spriteMyGrade = nullptr;
   engine::ui::Sprite* i_spriteEnemyGrade = nullptr;
   engine::ui::Sprite* i_spriteVS = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "teams/team/TeamHeroButton.h"
+#include "heroes/slots/TeamHeroButton.h"
 
 using namespace engine;
 using namespace engine::ui;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "teams/team/TeamHeroButton.h"
+#include "heroes/slots/TeamHeroButton.h"
 
 namespace modes {
 

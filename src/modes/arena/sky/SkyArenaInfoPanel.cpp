@@ -35,7 +35,6 @@
 #include "net/CWWWConnect.h"
 #include "net/commands/SkyArenaCommands.h"
 #include "net/services/CVideoAdsManager.h"
-#include "shop/popup/ShopUI.h"
 #include "stage/info/StageInfoPanel.h"
 
 using engine::Color;
@@ -369,7 +368,7 @@ void SkyArenaInfoPanel::ApplyMain(const net::sky::MainAnswer& a) {
   i_labelDailyPoint->SetText(Format(Localization::Get("SKY_ARENA_DAILY_POINT"),
                                     Format("{0}/{1}", a.nDailyPoint, a.nMaxDailyPoint)));
   i_objRankBounsPopup->gameObject().SetActive(false);
-  shop::ShopUI::Instance().SetArenaShopList(a.strShopList, kSkyCoinItem);
+  LobbyHooks::Current().neighbours.ShopUI().SetArenaShopList(a.shopList, kSkyCoinItem);
   SetTeamInfo();
 
   const bool league = m_nArenaType == 1 || m_nArenaType == 2;
@@ -794,7 +793,7 @@ void SkyArenaInfoPanel::OnClickBack() {
 
 void SkyArenaInfoPanel::ShowArenaShop() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  shop::ShopUI::Instance().ShowArenaShop(&gameObject(), "RefreshPlayerStatPanel");
+  LobbyHooks::Current().neighbours.ShopUI().ShowArenaShop(&gameObject(), "RefreshPlayerStatPanel");
 }
 
 void SkyArenaInfoPanel::RefreshPlayerStatPanel() {

@@ -35,15 +35,14 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "engine/ui/Widget.h"
+#include "gameui/thumbs/MazeItemThumbScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/maze/MazeCellButton.h"
-#include "modes/pve/maze/MazeItemThumbScript.h"
 #include "net/CWWWConnect.h"
-#include "shop/popup/ShopUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -432,10 +431,10 @@ void MazeInfoPanel::Awake() {
   i_labelRewardTitle = layerui::MakeLabel("RewardTitle", i_objReward, {0, 180, 0}, 560, 40, 28, 72);
   i_labelRewardPoint = layerui::MakeLabel("RewardPoint", i_objReward, {0, 130, 0}, 560, 30, 22, 72);
   for (int i = 0; i < kRewardCells; ++i)
-    i_objRewardItem[i] = MazeItemThumbScript::Make(*i_objReward, "RewardItem" + std::to_string(i),
-                                                   {static_cast<float>((i % 3) * 170 - 170),
-                                                    static_cast<float>(40 - (i / 3) * 150), 0},
-                                                   130);
+    i_objRewardItem[i] = gameui::MazeItemThumbScript::Make(*i_objReward, "RewardItem" + std::to_string(i),
+                                                           {static_cast<float>((i % 3) * 170 - 170),
+                                                            static_cast<float>(40 - (i / 3) * 150), 0},
+                                                           130);
   layerui::MakeButton("RewardClose", i_objReward, {0, -190, 0}, 200, 64, Localization::Get("BUTTON_OK"),
                       send("OnClickCloseRewardPopup"), nullptr, 74);
   i_objShop = &layerui::MakeButton("Goblin", i_objMazeInfo, {0, 0, 0}, 90, 90, "", send("OnClickShop"))->gameObject();
@@ -556,7 +555,7 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     RefreshCell();
     if (clearing) ClearAll();
     m_nShopRemainTime = a->nStoreEtime;
-    m_strGoblinList = a->strGoblinStoreList;
+    m_goblinStore = a->goblinStore;
     i_objPopup->SetActive(false);
     // Each answer places the goblin anew: an earlier countdown ends with it.
     StopRoutine(m_shopCountdown);
@@ -571,7 +570,7 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     } else if (FirstCell(K(MAZE_TYPE::BOX)) >= 0) {
       ShowBox();
     } else if (m_nShopRemainTime > 0 && m_nCurrentFloor == kFloors) {
-      shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
+      LobbyHooks::Current().neighbours.ShopUI().SetMazeEventShopList(m_goblinStore, m_nShopRemainTime);
       ShowShop();
     }
   }
@@ -1365,7 +1364,7 @@ void MazeInfoPanel::SetReward(const std::vector<std::string>& rewards, int nMaze
 }
 
 engine::Routine MazeInfoPanel::CO_ShowReward(std::vector<std::string> rewards, int nMazePoint) {
-  for (MazeItemThumbScript* c : i_objRewardItem) c->gameObject().SetActive(false);
+  for (gameui::MazeItemThumbScript* c : i_objRewardItem) c->gameObject().SetActive(false);
   if (nMazePoint >= 1) {
     i_labelRewardPoint->SetAlpha(1);
     i_labelRewardPoint->SetText(Format("[e0b99a]{0} :[-] [ffff00]{1}[-]", Localization::Get("MAZE_POINT_TITLE"),
@@ -1444,7 +1443,9 @@ engine::Routine MazeInfoPanel::CO_ShowPointBox(std::vector<std::string> rewards)
   SetReward(rewards, 0);
 }
 
-void MazeInfoPanel::OnClickShop() { shop::ShopUI::Instance().ShowMazeEventShop(&gameObject(), "RefreshShopInfo"); }
+void MazeInfoPanel::OnClickShop() {
+  LobbyHooks::Current().neighbours.ShopUI().ShowMazeEventShop(&gameObject(), "RefreshShopInfo");
+}
 
 int MazeInfoPanel::ShopLook() {
   return std::clamp(engine::StoredSettings::Current().GetInt("maze_shop_type", 0), 1, kShopLooks);
@@ -1502,11 +1503,11 @@ void MazeInfoPanel::SetShopInfo(const std::string& strData) {
   }
   m_nShopRemainTime = a->nStoreEtime;
   if (m_nShopRemainTime < 1) {
-    shop::ShopUI::Instance().Hide();
+    LobbyHooks::Current().neighbours.ShopUI().Hide();
     return;
   }
-  m_strGoblinList = a->strGoblinStoreList;
-  shop::ShopUI::Instance().SetMazeEventShopList(m_strGoblinList, m_nShopRemainTime);
+  m_goblinStore = a->goblinStore;
+  LobbyHooks::Current().neighbours.ShopUI().SetMazeEventShopList(m_goblinStore, m_nShopRemainTime);
 }
 
 }  // namespace modes

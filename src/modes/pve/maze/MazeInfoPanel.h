@@ -37,10 +37,13 @@ class TweenPosition;
 class TweenScale;
 }  // namespace engine::ui
 
+namespace gameui {
+class MazeItemThumbScript;
+}
+
 namespace modes {
 
 class MazeCellButton;
-class MazeItemThumbScript;
 class LadderTeamEditor;
 
 class MazeInfoPanel : public LobbyPanel {
@@ -221,7 +224,7 @@ class MazeInfoPanel : public LobbyPanel {
   MazeCellButton* cell(int i) const {
     return i >= 0 && i < static_cast<int>(i_cellButton.size()) ? i_cellButton[i] : nullptr;
   }
-  MazeItemThumbScript* rewardCell(int i) const { return i_objRewardItem[i]; }
+  gameui::MazeItemThumbScript* rewardCell(int i) const { return i_objRewardItem[i]; }
   LadderTeamEditor* editor() const { return m_editor; }
   LadderTeamEditor* squadEditor() const { return m_squadEditor; }
   engine::ui::Label* selectedCountLabel() const { return i_labelSelectedHeroCount; }
@@ -298,7 +301,7 @@ class MazeInfoPanel : public LobbyPanel {
   int m_nPoint = 0;
   int m_nMaxPoint = 0;
   int m_nShopRemainTime = 0;
-  std::string m_strGoblinList = "[]";
+  std::vector<net::shop::ProductRow> m_goblinStore;
   bool m_isClearAll = false;
   bool m_bSelectMode = false;
 
@@ -318,7 +321,7 @@ class MazeInfoPanel : public LobbyPanel {
   engine::GameObject* i_objReward = nullptr;
   engine::ui::Label* i_labelRewardTitle = nullptr;
   engine::ui::Label* i_labelRewardPoint = nullptr;
-  std::array<MazeItemThumbScript*, kRewardCells> i_objRewardItem{};
+  std::array<gameui::MazeItemThumbScript*, kRewardCells> i_objRewardItem{};
   engine::GameObject* i_objShop = nullptr;
   engine::ui::Sprite* i_spriteShopIcon = nullptr;
   engine::ui::Label* i_labelShopRemainTime = nullptr;

@@ -29,7 +29,6 @@
 #include "net/CWWWConnect.h"
 #include "net/commands/MemoryCommands.h"
 #include "net/services/CSDKManager.h"
-#include "shop/gem/GemShopUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -249,7 +248,7 @@ void MemoryStagePanel::OnClickBoosterShop() {
   }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_nBoosterTime < 0) return Toast("SERVERERROR_MAINTENANCE_BBOOSTER");
-  shop::GemShopUI::Instance().ShowMBoosterShop(&gameObject(), "GetStageList");
+  LobbyHooks::Current().neighbours.GemShopUI().ShowMBoosterShop(&gameObject(), "GetStageList");
 }
 
 void MemoryStagePanel::ShowBoosterStatus() {

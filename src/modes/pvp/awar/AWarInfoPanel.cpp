@@ -32,7 +32,6 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "gacha/results/GachaPopupUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -869,7 +868,8 @@ void AWarInfoPanel::GachaProcess(const std::string& text) {
     Toast("SERVERERROR_UNKNOWN");
     return;
   }
-  gacha::GachaPopupUI::Instance().ShowItemGachaResult(a->gachaList, a->gachaBonus, a->gachaPrice, &gameObject());
+  LobbyHooks::Current().neighbours.GachaPopupUI().ShowAwarDraw(
+      {.codes = a->gachaList, .bonus = a->gachaBonus, .nextPrice = a->gachaPrice, .awarInfoPanel = &gameObject()});
   SetInfo(text);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "gacha/results/Tessar.h"
+#include "heroes/tokens/Tessar.h"
 #include "modes/versus/VersusTokens.h"
 
 using engine::Color;
@@ -32,12 +32,12 @@ constexpr SideLayout kMySide{-520, -250, -330, -400};
 
 }  // namespace
 
-void AWarReadyDetail::FillTokens(std::array<gacha::Tessar*, kTokens>& tokens, const AWarDefenderInfo& side) {
-  for (gacha::Tessar* t : tokens)
+void AWarReadyDetail::FillTokens(std::array<heroes::Tessar*, kTokens>& tokens, const AWarDefenderInfo& side) {
+  for (heroes::Tessar* t : tokens)
     if (t) t->gameObject().SetActive(false);
   std::size_t next = 0;
   for (std::size_t i = 1; i < side.heroList.size() && i <= static_cast<std::size_t>(kTokens); ++i) {
-    gacha::Tessar* t = tokens[next++];
+    heroes::Tessar* t = tokens[next++];
     if (!t) continue;
     t->gameObject().SetActive(true);
     t->SetHeroTessar(side.heroList[i]);
@@ -77,7 +77,7 @@ void AWarReadyDetail::Build() {
                      Color::FromBytes(0xff, 0xc8, 0x40))
       ->SetText("VS");
   auto side = [&](const char* name, const SideLayout& at, engine::ui::Label*& label, engine::ui::Label*& point,
-                  engine::ui::Sprite*& grade, std::array<gacha::Tessar*, kTokens>& tokens) {
+                  engine::ui::Sprite*& grade, std::array<heroes::Tessar*, kTokens>& tokens) {
     GameObject* s = GameObject::Create(name, root);
     label = layerui::MakeLabel("Name", s, {0, at.nameY, 0}, 600, 48, 32, kDepth + 3, kName);
     grade = layerui::MakeSprite("Grade", s, {0, at.gradeY, 0}, 110, 110, CUtils::GetAWarGradeIcon(12).c_str(),

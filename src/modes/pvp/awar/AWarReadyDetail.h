@@ -9,7 +9,7 @@
 #include "battle/hud/ModeHud.h"
 
 class AWarDefenderInfo;
-namespace gacha {
+namespace heroes {
 class Tessar;
 }
 
@@ -21,14 +21,14 @@ class AWarReadyDetail : public ReadyDetailBase {
  public:
   static constexpr int kTokens = 5;
   // Shows a side's fighters (list indexes 1 to 5) on its tokens, hiding the rest.
-  static void FillTokens(std::array<gacha::Tessar*, kTokens>& tokens, const AWarDefenderInfo& side);
+  static void FillTokens(std::array<heroes::Tessar*, kTokens>& tokens, const AWarDefenderInfo& side);
 
   engine::ui::Label* i_labelMyTeam = nullptr;
   engine::ui::Label* i_labelEnemyTeam = nullptr;
   engine::ui::Label* i_labelMyPoint = nullptr;
   engine::ui::Label* i_labelEnemyPoint = nullptr;
-  std::array<gacha::Tessar*, kTokens> i_MyTessar{};
-  std::array<gacha::Tessar*, kTokens> i_EnemyTessar{};
+  std::array<heroes::Tessar*, kTokens> i_MyTessar{};
+  std::array<heroes::Tessar*, kTokens> i_EnemyTessar{};
   engine::ui::Sprite* i_spriteMyGrade = nullptr;
   engine::ui::Sprite* i_spriteEnemyGrade = nullptr;
   engine::ui::Sprite* i_spriteVS = nullptr;

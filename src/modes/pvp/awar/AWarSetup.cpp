@@ -4,7 +4,6 @@
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Routine.h"
-#include "gacha/results/AwarGachaItem.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "modes/pvp/awar/AWarInfoPanel.h"
@@ -57,7 +56,8 @@ void InstallAWar() {
     return before ? before(mode, panel) : nullptr;
   };
   // The draw page's reward cells.
-  gacha::AwarGachaItems() = [](engine::GameObject& parent, int index) -> gacha::AwarGachaItem* {
+  LobbyHooks::Current().neighbours.awarGachaItems = [](engine::GameObject& parent,
+                                                       int index) -> gameui::AwarGachaItem* {
     return AwarGachaItem::Make(parent, index);
   };
   LobbyRoutes::Register("awar:tower", [](engine::GameObject&) {

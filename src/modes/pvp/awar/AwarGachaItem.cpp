@@ -30,7 +30,7 @@ AwarGachaItem* AwarGachaItem::Make(GameObject& parent, int index) {
   return cell;
 }
 
-void AwarGachaItem::SetItemInfo(const std::string& code, int nBonus, gacha::AwarGachaResultDetail*) {
+void AwarGachaItem::SetItemInfo(const std::string& code, int nBonus) {
   i_objBonus->SetActive(false);
   m_bEnd = false;
   m_strReward = code;

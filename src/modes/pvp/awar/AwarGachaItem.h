@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "gacha/results/AwarGachaItem.h"
+#include "gameui/thumbs/AwarGachaItem.h"
 
 namespace engine::ui {
 class Label;
@@ -14,13 +14,13 @@ class Sprite;
 
 namespace modes {
 
-class AwarGachaItem : public gacha::AwarGachaItem {
-  ENGINE_COMPONENT(AwarGachaItem, gacha::AwarGachaItem)
+class AwarGachaItem : public gameui::AwarGachaItem {
+  ENGINE_COMPONENT(AwarGachaItem, gameui::AwarGachaItem)
  public:
   static AwarGachaItem* Make(engine::GameObject& parent, int index);
 
-  // The code ("C_3000", "G_50", "P101_2"), the draw's bonus (0 none) and the page.
-  void SetItemInfo(const std::string& code, int nBonus, gacha::AwarGachaResultDetail* page) override;
+  // The code ("C_3000", "G_50", "P101_2") and the draw's bonus (0 none).
+  void SetItemInfo(const std::string& code, int nBonus) override;
   void ShowBonus() override;
   void SetEnd() { m_bEnd = true; }
   // The friendship-point look, which no code letter selects.

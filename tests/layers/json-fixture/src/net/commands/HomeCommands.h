@@ -1,0 +1,2 @@
+// Fixture: the answers' home parses them.
+inline auto kHome = nlohmann::json::parse(answer, nullptr, false);

@@ -1,0 +1,2 @@
+// A planted gacha screen.
+#pragma once

@@ -1,0 +1,2 @@
+// A planted guild screen.
+#pragma once

@@ -1,0 +1,2 @@
+// A planted shared widget on the heroes floor.
+#pragma once

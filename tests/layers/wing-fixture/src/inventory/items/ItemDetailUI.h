@@ -1,0 +1,2 @@
+// A planted inventory screen.
+#pragma once

@@ -1,0 +1,2 @@
+// A planted lobby face.
+#pragma once

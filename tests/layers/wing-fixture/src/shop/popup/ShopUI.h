@@ -1,0 +1,2 @@
+// A planted shop screen.
+#pragma once
