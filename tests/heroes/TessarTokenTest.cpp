@@ -10,7 +10,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Sprite.h"
-#include "gacha/results/Tessar.h"
+#include "heroes/tokens/Tessar.h"
 #include "support/HeadlessClient.h"
 
 namespace {
@@ -25,7 +25,7 @@ std::vector<std::string> Looks(const std::vector<engine::ui::Sprite*>& stars) {
 TEST(TessarToken, TheTokenShowsTheHerosStarsInItsSevenPlaces) {
   testsupport::HeadlessClient client({.platform = false});
   engine::GameObject* root = engine::GameObject::Create("Root");
-  gacha::Tessar* token = gacha::Tessar::Create(*root, "Token");
+  heroes::Tessar* token = heroes::Tessar::Create(*root, "Token");
   HeroInfo hero;
   hero.nHeroId = hero.nDesignId = 101;
   hero.nRarity = 3;
