@@ -107,9 +107,14 @@ TEST_F(HeroCellTest, ArenaBanAndRentals) {
   CellRow banned = Row(&hero);
   banned.Add(true);
   // A banned hero is not to be picked in any of the three arenas.
-  for (auto set : {&HeroButtonScript::SetButtonArenaMode, &HeroButtonScript::SetButtonEventArenaMode,
-                   &HeroButtonScript::SetButtonTestArenaMode}) {
-    ((*cell_).*set)(banned);
+  // Each through a call of its own, as the scans above (a braced list of member-function
+  // pointers loses `this` under the address checker).
+  const std::function<void(HeroButtonScript&, const CellRow&)> arenas[] = {
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonArenaMode(r); },
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonEventArenaMode(r); },
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonTestArenaMode(r); }};
+  for (const auto& set : arenas) {
+    set(*cell_, banned);
     EXPECT_EQ(cell_->useText(), "NO_USE");
     EXPECT_TRUE(cell_->isDim());
     EXPECT_FALSE(cell_->isSelectable());
@@ -180,10 +185,13 @@ TEST_F(HeroCellTest, MazeRunRefusesTheBaseHeroOfASelectedTeamHeroAndSancAllowsIt
   EXPECT_EQ(cell_->useText(), "NO_USE");
   EXPECT_TRUE(cell_->isDim());
   // A row without a hero shows the empty face, in each mode that can send one, with no label.
-  for (auto set : {&HeroButtonScript::SetButtonSancMode, &HeroButtonScript::SetButtonRaidMode,
-                   &HeroButtonScript::SetButtonMazeMode}) {
+  const std::function<void(HeroButtonScript&, const CellRow&)> modes[] = {
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonSancMode(r); },
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonRaidMode(r); },
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonMazeMode(r); }};
+  for (const auto& set : modes) {
     cell_->SetButtonSancMode(Row(&teamHero));
-    ((*cell_).*set)(Row(nullptr));
+    set(*cell_, Row(nullptr));
     EXPECT_FALSE(cell_->bodyShown());
     EXPECT_EQ(cell_->useText(), "");
   }
