@@ -5,6 +5,7 @@
 #include "ResultPopupFixture.h"
 #include "data/player/CUserData.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Localization.h"
 #include "gacha/results/AwarGachaResultDetail.h"
 #include "gacha/results/GachaOpResultDetail.h"
 #include "gacha/results/ItemBoxResultDetail.h"
@@ -135,6 +136,9 @@ TEST_F(SmallPage, ADefenceWarDrawRevealsHoldsTakesItsBonusAndEndsWithItsButtons)
     EXPECT_FALSE(Shows(&Awar().cells()[2]->gameObject()));
     EXPECT_EQ(Shows(Awar().i_objGreatBonus), c.bonus == 1);
     EXPECT_EQ(Shows(Awar().i_objPerfectBonus), c.bonus == 2);
+    if (c.bonus == 1) {
+      EXPECT_EQ(Awar().i_labelGreatBonus->text(), engine::ui::Localization::Get("AWAR_GACHA_GREAT_BONUS"));
+    }
     EXPECT_FALSE(Shows(Awar().i_objNext));
     Popup().Hide();
   }

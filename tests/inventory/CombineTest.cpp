@@ -368,7 +368,7 @@ TEST_F(CombineServerTest, TheButtonsFillCombineAndHandTheCardToTheResultPage) {
   ASSERT_TRUE(Tap("Combine 3/10"));
   ASSERT_TRUE(PopupUI::IsVisible());
   // The frames run only until the answer locks the popup: the effect's time starts there.
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "OK"));
+  ASSERT_TRUE(client_.Tap("OK", 0));
   ASSERT_TRUE(Until([&] { return popup.isLocked(); }));
   EXPECT_TRUE(shownCards_.empty()) << "the effect runs first";
   Frames(100);

@@ -14,6 +14,7 @@
 
 #include "SideShopFixture.h"
 #include "core/base/CoreHooks.h"
+#include "core/ui/ToastUI.h"
 #include "data/rules/CVIPManager.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/Format.h"
@@ -263,6 +264,13 @@ TEST_F(GemShopTest, OpeningsAreRefusedWhileOpenAndTheVipPageStacks) {
   EXPECT_TRUE(GemShopUI::IsVisible());
   EXPECT_FALSE(Shop().vipPage()->activeSelf());
   EXPECT_TRUE(Shop().gemPage()->activeSelf());
+  // The guild VIP page opens the shop by itself when it is closed, and stacks when it is open.
+  Shop().Hide();
+  Frames(5);
+  ASSERT_FALSE(GemShopUI::IsVisible());
+  Shop().ShowGVIPInfo(3, 100, 3600);
+  EXPECT_TRUE(GemShopUI::IsVisible());
+  EXPECT_TRUE(Shop().guildVipPage()->activeSelf());
 }
 
 // The gem page's holdings button opens the shop again on its property page, which splits the
@@ -452,6 +460,9 @@ TEST_F(GemShopWorldTest, TheVipEventIsClaimedOnce) {
     if (round == 0) {
       EXPECT_FALSE(GemShopUI::IsVisible()) << "a successful claim closes the shop";
       EXPECT_EQ(CUserData::Instance().userInfoData.nGems, before + 300);
+      // The toast told of the gift (shown, or gone since: a toast lasts three seconds).
+      ASSERT_TRUE(ToastUI::HasInstance());
+      EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SUCCESS_BUY"));
     }
     ASSERT_TRUE(AwaitToastClosed());
   }

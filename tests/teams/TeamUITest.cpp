@@ -45,6 +45,11 @@ TEST_F(TeamUITest, TheProfileDrawsItsTeamAndTheButtonsOfItsStatus) {
   ui.ResultTeamInfo(Profile(1201, 1, 3));
   EXPECT_TRUE(TeamUI::IsVisible());
   for (int i = 0; i < 5; ++i) EXPECT_EQ(ui.NormalSlot(i)->gameObject().activeSelf(), i < 3) << i;
+  // The row holds five slots, no more.
+  int slots = 0;
+  const engine::Transform* row = ui.NormalSlot(0)->gameObject().transform().parent();
+  for (std::size_t i = 0; i < row->childCount(); ++i) slots += row->GetChild(i)->gameObject().name() == "Slot";
+  EXPECT_EQ(slots, TeamUI::kNormalSlots);
   EXPECT_EQ(ui.NormalSlot(0)->heroInfo().nHeroId, 1001);
   EXPECT_FALSE(ui.NormalSlot(3)->lockShown());
   // The name keeps its own colour marks inside the colour of its colour id: drawn, it reads

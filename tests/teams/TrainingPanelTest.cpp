@@ -273,6 +273,17 @@ TEST_F(TrainingFinish, TheRoomInformationPricesAFinishByTicketsAndGems) {
   }));
 }
 
+TEST_F(TrainingFinish, AWatchedVideoFinishesTheRoomForFree) {
+  TrainingPanel& p = OpenBusyRoom();
+  p.OnClickTrainingRoom(0);
+  TrainingRoomInfo& info = *p.roomInfo();
+  ASSERT_TRUE(info.gameObject().activeSelf());
+  info.ProcessQuickAd();  // the video's end
+  ASSERT_TRUE(RunUntil([&] {
+    return Arrivals("training.modify.room.php", "room_no=1&modify_type=success&gems=0&ticket=0&is_promotion=1") == 1;
+  }));
+}
+
 TEST_F(TrainingFinish, AGemFinishSendsThePriceOfTheMomentOfTheOk) {
   // The gem finish asked at 1,800 s left and agreed when the room has 600 s left.
   TrainingPanel& p = OpenBusyRoom();

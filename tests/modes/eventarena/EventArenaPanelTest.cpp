@@ -278,7 +278,9 @@ TEST_F(EventArenaPanelTest, TheStartChecksTheTeamBeforeAskingForAnOpponent) {
     const std::size_t before = Arrivals(kStart).size();
     ToastUI::Instance().descLabel()->SetText("");
     ASSERT_TRUE(client_.Tap("StartButton")) << c.team;
-    ASSERT_TRUE(client_.Tap("StartButton")) << c.team;  // a second tap while the first is under way
+    // A second tap while the first is under way lands on what covers the panel meanwhile (the
+    // loading cover, or the refusal's toast).
+    ASSERT_TRUE(client_.TapCovered("StartButton")) << c.team;
     // The team's checks toast at the tap; a start that passes them waits for the server's answer.
     EXPECT_EQ(LastToast(), c.toast) << c.team << " " << c.patch;
     EXPECT_EQ(p.gameStart(), c.toast.empty());

@@ -225,7 +225,7 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
     EXPECT_TRUE(p.searchDimShown());
     // A tap on the start meets the dim: nothing is sent.
     const std::size_t starts = Arrivals("battle.start.php").size();
-    client_.Tap(Button(p, "Step2Button/StartButton"));
+    EXPECT_TRUE(client_.TapCovered(Button(p, "Step2Button/StartButton")));
     EXPECT_EQ(Arrivals("battle.start.php").size(), starts);
     // A fifth of a second later (virtual frames) it has moved towards the badge's place and shrunk.
     client_.Frames(12);

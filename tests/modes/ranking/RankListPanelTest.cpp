@@ -207,7 +207,7 @@ TEST_F(RankListPanelTest, RowsDrawTheirHeroOnlyFromAReadableTextAndOpenTheTeamVi
 
   // A tapped row asks that player's team view.
   const std::size_t before = world_->server().WorldArrivals().size();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), full->nameLabel()->gameObject())) << Shown();
+  ASSERT_TRUE(client_.Tap(full->nameLabel()->gameObject(), 0)) << Shown();
   ASSERT_TRUE(RunUntil([&] { return world_->server().WorldArrivals().size() > before; }));
   EXPECT_NE(world_->server().WorldArrivals().back().query.find("9001"), std::string::npos)
       << world_->server().WorldArrivals().back().path;
@@ -268,7 +268,7 @@ TEST_F(RankListPanelTest, GuildRowsOpenTheGuildMenuByWorldAndOwnership) {
   for (const auto& r : rows) {
     auto* cell = CellOf<RankGuildButton>(p.guildGrid(), r.index);
     ASSERT_TRUE(cell) << r.index;
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), cell->nameLabel()->gameObject())) << Shown();
+    ASSERT_TRUE(client_.Tap(cell->nameLabel()->gameObject(), 0)) << Shown();
     client_.Steps(2, 1.0 / 60.0);
     Settle();
     engine::GameObject* guild = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD);

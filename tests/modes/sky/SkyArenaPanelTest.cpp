@@ -378,12 +378,12 @@ TEST_F(SkyArenaPanelTest, TheRankingRowsShowTheLineUpAndATappedHeroOpensItsCard)
     EXPECT_EQ(popup.heroes(0)[static_cast<std::size_t>(k)].nHeroId > 0, k == 0 || k == 1 || k == 3) << k;
   auto& calls = LobbyHooks::Current().neighbours.heroCellStandIn->calls;
   calls.clear();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), popup.thumb(0, 1)->gameObject()));
+  ASSERT_TRUE(client_.Tap(popup.thumb(0, 1)->gameObject(), 0));
   client_.Frames(2);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].rfind("HeroDetailUI.ShowMode", 0), 0u) << calls[0];
   // A blank place opens nothing.
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), popup.thumb(0, 2)->gameObject()));
+  ASSERT_TRUE(client_.Tap(popup.thumb(0, 2)->gameObject(), 0));
   client_.Frames(2);
   EXPECT_EQ(calls.size(), 1u);
   // The line-up's figures would draw over the rows: the line-up is hidden while the ranking is

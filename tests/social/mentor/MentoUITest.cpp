@@ -500,6 +500,7 @@ TEST(MentorAnswers, TheStateReaderSkipsBrokenEntriesAndKeepsTheOrder) {
   EXPECT_EQ(a->partner->name, "[ff0000]Red[-]");  // as sent; the overlay makes its marks inert
   ASSERT_EQ(a->partner->team.size(), 1u);
   EXPECT_TRUE(a->partner->team[0].hasEtc);
+  EXPECT_EQ(a->partner->team[0].subStat1, 3);
   EXPECT_EQ(a->partner->team[0].subStat2, "x");
   EXPECT_EQ(a->history.size(), 1u);
   EXPECT_EQ(a->rewards[0].mentee, "");
