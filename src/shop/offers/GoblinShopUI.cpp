@@ -15,7 +15,6 @@
 #include "engine/ui/Localization.h"
 #include "gameui/figures/HeroFigure.h"
 #include "gameui/thumbs/WeaponEquipIconUI.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CMessageManager.h"
@@ -305,7 +304,8 @@ void GoblinShopUI::OnClickItem() {
   const GoblinItem item = ReadGoblinItem(m_strItem);
   switch (item.kind) {
     case GoblinItemKind::Hero:
-      if (const HeroBaseInfo* row = HeroRow(item.id)) heroes::HeroDetailUI::Instance().ShowShopHero(*row, 1, 0);
+      if (const HeroBaseInfo* row = HeroRow(item.id))
+        LobbyHooks::Current().neighbours.HeroCard().ShowShopHero(*row, 1, 0);
       break;
     case GoblinItemKind::OptionPack:
       if (item.id >= 101 && item.id <= 103) Toast(Format("SMISSION_OP_{0}_INFO", item.id));
