@@ -407,9 +407,8 @@ TEST_F(TeamTest, BoxAnswersGoToTheResultPageByTheirRewardKey) {
   const struct {
     const char* key;
     const char* method;
-  } cases[] = {{"GACHA_1", "ShowGachaResult"}, {"OP_CARD", "ShowOptionResult"}, {"JGACHA_2", "ShowJGachaResult"},
-               {"RGACHA", "ShowRGachaResult"}, {"EGACHA", "ShowEGachaResult"},  {"P13", "ReOpenItem"},
-               {"XGACHA", "ReOpenItem"}};
+  } cases[] = {{"GACHA_1", "heroes"},  {"OP_CARD", "cards"}, {"JGACHA_2", "J-pieces"}, {"RGACHA", "R-pieces"},
+               {"EGACHA", "E-pieces"}, {"P13", "none"},      {"XGACHA", "none"}};
   for (const auto& c : cases) {
     calls.clear();
     p.SuccessOpenItem(std::string("{\"result\":1,\"box_item\":{\"REWARD_KEY\":\"") + c.key +
@@ -422,10 +421,12 @@ TEST_F(TeamTest, BoxAnswersGoToTheResultPageByTheirRewardKey) {
   p.SuccessOpenItem(R"({"result":1,"box_item":{"REWARD_VALUE":2}})");
   EXPECT_TRUE(calls.empty()) << calls.front();
   calls.clear();
-  p.ShowJGachaResult("[{\"key\":\"J101\",\"value\":3}]");
-  p.ShowRGachaResult("[]");
-  p.ShowGachaResult("[1, 999]");  // 999 is not owned
-  p.ShowOptionResult("not json");
+  // Closing the page hands the draw back: each kind to its page, an empty one to none.
+  using net::box::DrawKind;
+  p.ShowBoxDraw({.kind = DrawKind::J_PIECE, .piece = net::box::Piece{"J101", 3}});
+  p.ShowBoxDraw({.kind = DrawKind::R_PIECE});
+  p.ShowBoxDraw({.kind = DrawKind::HEROES, .heroes = {1, 999}});  // 999 is not owned
+  p.ShowBoxDraw({.kind = DrawKind::OPTION_CARDS});
   EXPECT_EQ(calls,
             (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 101 3 0", "GachaPopupUI.ShowGachaResult 1"}));
   // The item popup reopens only while the item is still owned.
