@@ -45,11 +45,6 @@ void CLobbyUIManager::Bind(ClassBinder<CLobbyUIManager>& b) {
   b.Method("LogoutComplete", &CLobbyUIManager::LogoutComplete);
   b.Method("GoToMessage", &CLobbyUIManager::GoToMessage);
   b.Method("GoToTempleGacha", &CLobbyUIManager::GoToTempleGacha);
-  b.Method("ShowGachaResult", &CLobbyUIManager::ShowGachaResult);
-  b.Method("ShowOptionResult", &CLobbyUIManager::ShowOptionResult);
-  b.Method("ShowJGachaResult", &CLobbyUIManager::ShowJGachaResult);
-  b.Method("ShowRGachaResult", &CLobbyUIManager::ShowRGachaResult);
-  b.Method("ShowEGachaResult", &CLobbyUIManager::ShowEGachaResult);
   BindTutorial(b);
 }
 

@@ -100,7 +100,12 @@ TEST_F(SmallPage, APiecePageWearsTheFrameOfItsKindAndNamesTheHerosPieces) {
 }
 
 TEST_F(SmallPage, TheItemBoxCloseComesAtOnePointSevenAndHandsBackToTheOpener) {
-  Popup().ShowItemBoxGachaResult("GACHA_1", 1, engine::Value(std::string("[2,3]")), openerObject_, "ShowGachaResult");
+  // The opener is handed the draw once the popup has hidden.
+  Popup().ShowItemBoxGachaResult("GACHA_1", 1, {.kind = net::box::DrawKind::HEROES, .heroes = {2, 3}},
+                                 [this](const net::box::BoxDraw& draw) {
+                                   opener_->calls.push_back(net::box::ToString(draw) +
+                                                            (gacha::GachaPopupUI::IsVisible() ? " shown" : ""));
+                                 });
   gacha::ItemBoxResultDetail& box = Popup().itemBoxPage();
   EXPECT_FALSE(Shows(box.i_objResultButton));
   EXPECT_FALSE(Shows(&box.i_itemThumb->gameObject()));
@@ -113,7 +118,7 @@ TEST_F(SmallPage, TheItemBoxCloseComesAtOnePointSevenAndHandsBackToTheOpener) {
   EXPECT_NEAR(0.6 + rest, 1.7, 0.05);
   ASSERT_TRUE(client_.Tap("Close"));
   EXPECT_FALSE(gacha::GachaPopupUI::IsVisible());
-  EXPECT_EQ(opener_->calls, std::vector<std::string>{"ShowGachaResult [2,3]"});
+  EXPECT_EQ(opener_->calls, std::vector<std::string>{"heroes 2 3"});
 }
 
 TEST_F(SmallPage, ADefenceWarDrawRevealsHoldsTakesItsBonusAndEndsWithItsButtons) {

@@ -191,10 +191,11 @@ TEST_F(LobbyTest, AHeroPieceResultShowsOnlyTheFirstEntryAndSkipsACodeWithoutAnId
   CLobbyUIManager& m = Enter();
   auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
   calls.clear();
-  // The box result popup hands on the box answer's list as it came.
-  m.ShowJGachaResult(engine::Value(std::string(R"([{"key":"J1203","value":4},{"key":"J77","value":1}])")));
-  m.ShowRGachaResult(engine::Value(std::string(R"([{"key":"J","value":4}])")));
-  m.ShowOptionResult(engine::Value(std::string(R"(["O501","O","O"])")));
+  // The box result popup hands on what the box drew (its reader keeps the first piece only).
+  using net::box::DrawKind;
+  m.ShowBoxDraw({.kind = DrawKind::J_PIECE, .piece = net::box::Piece{"J1203", 4}});
+  m.ShowBoxDraw({.kind = DrawKind::R_PIECE, .piece = net::box::Piece{"J", 4}});
+  m.ShowBoxDraw({.kind = DrawKind::OPTION_CARDS, .cards = {"O501", "O", "O"}});
   EXPECT_EQ(calls, (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 1203 4 0",
                                              "GachaPopupUI.ShowOptionCardGachaResult 501"}));
 }

@@ -97,17 +97,17 @@ TEST_F(ShopBuyTest, AnswersRouteToTheirResultPagesAndCloseThePopup) {
        "GachaPopupUI.ShowOptionCardGachaResult"},
       {"piece draw", R"({"result":1,"j_gacha_list":[{"key":"J101","value":10}]})", "GachaPopupUI.ShowJGachaResult"},
       {"box GACHA", R"({"result":1,"box_item":{"REWARD_KEY":"GACHA_3","REWARD_VALUE":2}})",
-       "GachaPopupUI.ShowItemBoxGachaResult GACHA_3 2 ShowGachaResult"},
+       "GachaPopupUI.ShowItemBoxGachaResult GACHA_3 2 heroes"},
       {"box OP", R"({"result":1,"box_item":{"REWARD_KEY":"OP_1","REWARD_VALUE":1}})",
-       "GachaPopupUI.ShowItemBoxGachaResult OP_1 1 ShowOptionResult"},
+       "GachaPopupUI.ShowItemBoxGachaResult OP_1 1 cards"},
       {"box JGACHA", R"({"result":1,"box_item":{"REWARD_KEY":"JGACHA_10","REWARD_VALUE":1}})",
-       "GachaPopupUI.ShowItemBoxGachaResult JGACHA_10 1 ShowJGachaResult"},
+       "GachaPopupUI.ShowItemBoxGachaResult JGACHA_10 1 J-pieces"},
       {"box RGACHA", R"({"result":1,"box_item":{"REWARD_KEY":"RGACHA","REWARD_VALUE":1}})",
-       "GachaPopupUI.ShowItemBoxGachaResult RGACHA 1 ShowRGachaResult"},
+       "GachaPopupUI.ShowItemBoxGachaResult RGACHA 1 R-pieces"},
       {"box EGACHA", R"({"result":1,"box_item":{"REWARD_KEY":"EGACHA_50","REWARD_VALUE":1}})",
-       "GachaPopupUI.ShowItemBoxGachaResult EGACHA_50 1 ShowEGachaResult"},
+       "GachaPopupUI.ShowItemBoxGachaResult EGACHA_50 1 E-pieces"},
       {"box other", R"({"result":1,"box_item":{"REWARD_KEY":"P101","REWARD_VALUE":4}})",
-       "GachaPopupUI.ShowItemBoxGachaResult P101 4 RefreshPlayerStatPanel"},
+       "GachaPopupUI.ShowItemBoxGachaResult P101 4 none"},
   };
   shop::ShopItem* tile = &ArenaTile();
   auto& results = *LobbyHooks::Current().neighbours.standIn;

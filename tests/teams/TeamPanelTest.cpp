@@ -438,9 +438,8 @@ TEST_F(TeamTest, BoxAnswersGoToTheResultPageByTheirRewardKey) {
   const struct {
     const char* key;
     const char* method;
-  } cases[] = {{"GACHA_1", "ShowGachaResult"}, {"OP_CARD", "ShowOptionResult"}, {"JGACHA_2", "ShowJGachaResult"},
-               {"RGACHA", "ShowRGachaResult"}, {"EGACHA", "ShowEGachaResult"},  {"P13", "ReOpenItem"},
-               {"XGACHA", "ReOpenItem"}};
+  } cases[] = {{"GACHA_1", "heroes"},  {"OP_CARD", "cards"}, {"JGACHA_2", "J-pieces"}, {"RGACHA", "R-pieces"},
+               {"EGACHA", "E-pieces"}, {"P13", "none"},      {"XGACHA", "none"}};
   for (const auto& c : cases) {
     calls.clear();
     p.SuccessOpenItem(std::string("{\"result\":1,\"box_item\":{\"REWARD_KEY\":\"") + c.key +
@@ -453,13 +452,15 @@ TEST_F(TeamTest, BoxAnswersGoToTheResultPageByTheirRewardKey) {
   p.SuccessOpenItem(R"({"result":1,"box_item":{"REWARD_VALUE":2}})");
   EXPECT_TRUE(calls.empty()) << calls.front();
   calls.clear();
-  p.ShowJGachaResult("[{\"key\":\"J101\",\"value\":3}]");
-  p.ShowRGachaResult("[]");
-  p.ShowRGachaResult("[{\"key\":\"J102\",\"value\":1}]");
-  p.ShowEGachaResult("[{\"key\":\"J103\",\"value\":2}]");
-  p.ShowGachaResult("[1, 999]");  // 999 is not owned
-  p.ShowOptionResult("not json");
-  // Each piece box names its kind on the result page: 0 plain, 1 rare, 2 event.
+  // Closing the page hands the draw back: each kind to its page, an empty one to none; each
+  // piece box names its kind on the result page: 0 plain, 1 rare, 2 event.
+  using net::box::DrawKind;
+  p.ShowBoxDraw({.kind = DrawKind::J_PIECE, .piece = net::box::Piece{"J101", 3}});
+  p.ShowBoxDraw({.kind = DrawKind::R_PIECE});
+  p.ShowBoxDraw({.kind = DrawKind::R_PIECE, .piece = net::box::Piece{"J102", 1}});
+  p.ShowBoxDraw({.kind = DrawKind::E_PIECE, .piece = net::box::Piece{"J103", 2}});
+  p.ShowBoxDraw({.kind = DrawKind::HEROES, .heroes = {1, 999}});  // 999 is not owned
+  p.ShowBoxDraw({.kind = DrawKind::OPTION_CARDS});
   EXPECT_EQ(calls,
             (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 101 3 0", "GachaPopupUI.ShowJGachaResult 102 1 1",
                                       "GachaPopupUI.ShowJGachaResult 103 2 2", "GachaPopupUI.ShowGachaResult 1"}));

@@ -21,9 +21,9 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
 #include "guild/raid/RaidHeroThumbScript.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellRow.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/RaidMazeCommands.h"
 
@@ -239,7 +239,7 @@ void RaidHelperPopup::OnClickHero(int slot) {
   m_selectedHero = m_bHasSelectedHero ? hero : HeroInfo{};
   if (hero.nId != 0) {
     // A filled slot opens the hero card, whose buttons empty the slot or pick another hero.
-    heroes::HeroDetailUI::Instance().ShowRaidMode(hero, &gameObject());
+    LobbyHooks::Current().neighbours.HeroCard().ShowRaidMode(hero, &gameObject());
     return;
   }
   ShowInven();

@@ -28,11 +28,11 @@
 #include "lobby/LobbyMenuNames.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "modes/pvp/PvpTeamEditor.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/PvpCommands.h"
 #include "net/services/CSDKManager.h"
-#include "stage/info/StageInfoPanel.h"
 
 using namespace engine;
 using engine::ui::Localization;
@@ -611,7 +611,7 @@ void PVPInfoPanel::OnClickStart() {
   // The pillage start asks the hero quiz at any level; its continuation sends the start.
   if (CUtils::IsQuizActive(10, true)) {
     log::Trace(kArea, "a quiz comes before the start");
-    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
+    QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
   ProcessStart();

@@ -25,7 +25,6 @@
 #include "engine/ui/UnescapeMarks.h"
 #include "gameui/popups/HelpButton.h"
 #include "gameui/ranking/RankRowRules.h"
-#include "heroes/profile/TeamUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -395,13 +394,15 @@ void RankListPanel::OnClickOldRanking() {
 
 void RankListPanel::ShowMyTeamInfo() {
   Click();
-  TeamUI::Instance().GetTeamInfo(CUserData::Instance().userInfoData.nUserId, nullptr, "");
+  LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile({.userId = CUserData::Instance().userInfoData.nUserId});
 }
 
 void RankListPanel::ShowMyAWarTeamInfo() {
   Click();
-  TeamUI::Instance().GetAWarTeamInfo(CUserData::Instance().userInfoData.nUserId, m_nMyAwarGrade, m_nMyAwarPoint,
-                                     nullptr, "");
+  LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile({.userId = CUserData::Instance().userInfoData.nUserId,
+                                                               .awar = true,
+                                                               .awarGrade = m_nMyAwarGrade,
+                                                               .awarPoints = m_nMyAwarPoint});
 }
 
 void RankListPanel::OnClickBack() {

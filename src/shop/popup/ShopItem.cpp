@@ -14,7 +14,6 @@
 #include "engine/ui/Localization.h"
 #include "gameui/weapons/WeaponExtension.h"
 #include "gameui/widgets/OptionCardFace.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "lobby/LobbyHooks.h"
 #include "shop/popup/ShopUI.h"
 
@@ -403,7 +402,8 @@ void ShopItem::ShowInfo() {
     case ItemType::ITEM: screens.ItemShowMode(m_nItemId, 0, false); break;
     case ItemType::PIECE: screens.ItemShowMode(m_nItemId, 0, true); break;
     case ItemType::HERO:
-      if (const HeroBaseInfo* row = HeroRow(m_nHeroId)) heroes::HeroDetailUI::Instance().ShowShopHero(*row, 1, 0);
+      if (const HeroBaseInfo* row = HeroRow(m_nHeroId))
+        LobbyHooks::Current().neighbours.HeroCard().ShowShopHero(*row, 1, 0);
       break;
     default: break;
   }

@@ -462,16 +462,10 @@ void ShopUI::SuccessBuyShopItem(const std::string& answer) {
     return;
   }
   Hide();
-  const std::string& key = a.boxRewardKey;
-  auto starts = [&](const char* p) { return key.rfind(p, 0) == 0; };
-  const char* callback = starts("GACHA")    ? "ShowGachaResult"
-                         : starts("OP")     ? "ShowOptionResult"
-                         : starts("JGACHA") ? "ShowJGachaResult"
-                         : starts("RGACHA") ? "ShowRGachaResult"
-                         : starts("EGACHA") ? "ShowEGachaResult"
-                                            : "RefreshPlayerStatPanel";
-  CLobbyUIManager* lobby = CLobbyUIManager::Find();
-  results.ShowItemBoxGachaResult(key, a.boxRewardValue, a.boxList, lobby ? &lobby->gameObject() : nullptr, callback);
+  results.ShowItemBoxGachaResult({.rewardKey = a.boxRewardKey,
+                                  .rewardValue = a.boxRewardValue,
+                                  .draw = a.boxDraw,
+                                  .then = CLobbyUIManager::BoxDrawOpener()});
 }
 
 void ShopUI::FailedBuyItem(const std::string& answer) {

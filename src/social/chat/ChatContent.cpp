@@ -14,7 +14,7 @@
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "heroes/profile/TeamUI.h"
+#include "lobby/LobbyHooks.h"
 #include "social/chat/ChatLine.h"
 
 using namespace engine;
@@ -296,9 +296,10 @@ void ChatContent::FillLine() {
 void ChatContent::ShowTeamInfo() {
   if (m_nMemberNo == 0) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (m_nWorldId == CUserData::Instance().userInfoData.nWorldId)
-    TeamUI::Instance().GetTeamInfo(m_nMemberNo, nullptr, "");
-  else TeamUI::Instance().GetGlobalTeamInfo(m_nWorldId, m_nMemberNo, nullptr, "");
+  LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile(
+      {.userId = m_nMemberNo,
+       .otherWorld = m_nWorldId != CUserData::Instance().userInfoData.nWorldId,
+       .worldId = m_nWorldId});
 }
 
 void ChatContent::CopyContent() {

@@ -30,6 +30,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/HelpButton.h"
+#include "heroes/HeroesSetup.h"
 #include "heroes/profile/TeamUI.h"
 #include "heroes/ranking/RankHonorButton.h"
 #include "heroes/ranking/RankRaidUserButton.h"
@@ -87,7 +88,11 @@ std::string List(const std::vector<R>& rows, const nlohmann::json& own, int tota
 
 class RankListPanelTest : public lobbytest::LobbyTest {
  protected:
-  RankListPanelTest() : LobbyTest(true, [] { modes::InstallModes(); }) {
+  RankListPanelTest()
+      : LobbyTest(true, [] {
+          modes::InstallModes();
+          heroes::InstallProfilePopup();
+        }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(100, '1');

@@ -47,7 +47,7 @@ TEST(EventBoxCommands, GoodAnswersRead) {
       R"({"result":1,"box_item":{"REWARD_KEY":"GACHA_5","REWARD_VALUE":1},"gacha_list":[11]})");
   ASSERT_TRUE(opened) << opened.error();
   EXPECT_EQ(*opened->rewardKey, "GACHA_5");
-  EXPECT_EQ(opened->lists.at("gacha_list"), "[11]");
+  EXPECT_EQ(net::box::ToString(opened->draw), "heroes 11");
   EXPECT_FALSE(ReadBoxReward(R"({"result":1})")->rewardKey);
   const auto rental = ReadRentalMain(R"({"rhero":[671],"rent":0,"reward":0,"mslot_1":3,"cslot_1":3,)"
                                      R"("mslot_2":5,"cslot_2":"6","mslot_3":1,"cslot_3":0})");

@@ -23,6 +23,7 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
+#include "heroes/HeroesSetup.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "heroes/profile/TeamUI.h"
 #include "lobby/LobbyFixture.h"
@@ -56,6 +57,8 @@ class FriendsTest : public lobbytest::LobbyTest {
       : LobbyTest(true, [] {
           stage::InstallMainScreen();
           social::InstallSocial();
+          // A row opens the real profile popup.
+          heroes::InstallProfilePopup();
         }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;

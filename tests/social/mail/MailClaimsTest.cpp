@@ -75,9 +75,9 @@ struct DrawRecorder : lobby::IGachaPopupUI {
     calls.push_back("pieces " + std::to_string(pieceId) + " " + std::to_string(count) + " " +
                     std::to_string(static_cast<int>(type)));
   }
-  void ShowItemBoxGachaResult(const std::string& key, int value, const std::string& list, engine::GameObject*,
-                              const std::string& method) override {
-    calls.push_back("box " + key + " " + std::to_string(value) + " " + method + " " + list);
+  void ShowItemBoxGachaResult(const lobby::ItemBoxShow& s) override {
+    calls.push_back("box " + s.rewardKey + " " + std::to_string(s.rewardValue) + " " + net::box::ToString(s.draw) +
+                    (s.then ? " to the lobby" : ""));
   }
 };
 
@@ -193,13 +193,13 @@ TEST_F(MailClaimsTest, AClaimShowsTheFirstResultItsAnswerNames) {
   } cases[] = {
       {"a box beside a draw list: the box alone, with its draw list",
        {{"box_item", {{"REWARD_KEY", "GACHA_5"}, {"REWARD_VALUE", 2}}}, {"gacha_list", {11001}}},
-       "box GACHA_5 2 ShowGachaResult [11001]"},
+       "box GACHA_5 2 heroes 11001 to the lobby"},
       {"a box of option packs",
        {{"box_item", {{"REWARD_KEY", "OP_102"}, {"REWARD_VALUE", 1}}}},
-       "box OP_102 1 ShowOptionResult "},
+       "box OP_102 1 cards to the lobby"},
       {"a box of no draw kind",
        {{"box_item", {{"REWARD_KEY", "EBOX"}, {"REWARD_VALUE", 1}}}},
-       "box EBOX 1 RefreshPlayerStatPanel "},
+       "box EBOX 1 none to the lobby"},
       {"a draw of heroes", {{"gacha_list", {11001}}}, "heroes 11001"},
       {"a super-rare draw names its first hero as the special one",
        {{"b_gacha_list", {11001}}},

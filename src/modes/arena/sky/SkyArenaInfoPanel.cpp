@@ -32,11 +32,11 @@
 #include "modes/arena/sky/SkyArenaMasterRankPopup.h"
 #include "modes/arena/sky/SkyArenaRankBonusPopup.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "modes/pvp/awar/AwarPopupUI.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/SkyArenaCommands.h"
 #include "net/services/CVideoAdsManager.h"
-#include "stage/info/StageInfoPanel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -681,7 +681,7 @@ void SkyArenaInfoPanel::OnClickStart(const heroes::SkyArenaEnemyPlayer& enemy) {
   m_enemyPlayer = enemy;
   SetDefender(enemy);
   if (CUtils::IsQuizActive(10, false)) {
-    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
+    QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
   ProcessStart();
