@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "net/commands/BoxDraws.h"
 #include "net/commands/GemShopCommands.h"
 #include "net/commands/ShopCommands.h"
 
@@ -15,23 +17,39 @@ namespace {
 using nlohmann::json;
 
 TEST(ShopCommands, ABoughtBoxHandsOnTheListOfItsKind) {
+  using net::box::DrawKind;
   const struct {
     const char* key;
+    DrawKind kind;
     const char* list;  // nullptr: a kind without a result list
-  } kCases[] = {{"GACHA_1", "gacha_list"},    {"OP_3", "op_gacha_list"},    {"JGACHA_2", "j_gacha_list"},
-                {"RGACHA_1", "r_gacha_list"}, {"EGACHA_4", "e_gacha_list"}, {"C100", nullptr}};
+  } kCases[] = {{"GACHA_1", DrawKind::HEROES, "gacha_list"},     {"OP_3", DrawKind::OPTION_CARDS, "op_gacha_list"},
+                {"JGACHA_2", DrawKind::J_PIECE, "j_gacha_list"}, {"RGACHA_1", DrawKind::R_PIECE, "r_gacha_list"},
+                {"EGACHA_4", DrawKind::E_PIECE, "e_gacha_list"}, {"C100", DrawKind::NONE, nullptr}};
   for (const auto& c : kCases) {
     json answer = {{"box_item", {{"REWARD_KEY", c.key}, {"REWARD_VALUE", 2}}}};
-    // Every list present, each with its own content, so the one handed on names its kind.
-    for (const char* list : {"gacha_list", "op_gacha_list", "j_gacha_list", "r_gacha_list", "e_gacha_list"})
-      answer[list] = json::array({std::string("of ") + list});
+    // Every list present, each with its own content, so the one read names its kind.
+    answer["gacha_list"] = json::array({11001, 11002});
+    answer["op_gacha_list"] = json::array({"O5"});
+    answer["j_gacha_list"] = json::array({{{"key", "J101"}, {"value", 3}}});
+    answer["r_gacha_list"] = json::array({{{"key", "J102"}, {"value", 1}}});
+    answer["e_gacha_list"] = json::array({{{"key", "J103"}, {"value", 2}}});
     const auto buy = net::shop::ReadBuy(answer.dump());
     ASSERT_TRUE(buy) << c.key;
     EXPECT_TRUE(buy->hasBox) << c.key;
     EXPECT_EQ(buy->boxRewardKey, c.key);
     EXPECT_EQ(buy->boxRewardValue, 2) << c.key;
-    EXPECT_EQ(buy->boxList, c.list ? json::array({std::string("of ") + c.list}).dump() : "") << c.key;
+    EXPECT_EQ(buy->boxDraw.kind, c.kind) << c.key;
+    const char* list = net::box::ListKeyOf(buy->boxDraw.kind);
+    EXPECT_EQ(std::string(list ? list : ""), std::string(c.list ? c.list : "")) << c.key;
   }
+  const auto heroes = net::shop::ReadBuy(R"({"box_item":{"REWARD_KEY":"GACHA_1","REWARD_VALUE":2},)"
+                                         R"("gacha_list":[11001,11002],"j_gacha_list":[{"key":"J101","value":3}]})");
+  ASSERT_TRUE(heroes);
+  EXPECT_EQ(heroes->boxDraw.heroes, (std::vector<int>{11001, 11002}));
+  const auto pieces = net::shop::ReadBuy(R"({"box_item":{"REWARD_KEY":"EGACHA_4","REWARD_VALUE":2},)"
+                                         R"("gacha_list":[11001],"e_gacha_list":[{"key":"J103","value":2}]})");
+  ASSERT_TRUE(pieces && pieces->boxDraw.piece);
+  EXPECT_EQ(pieces->boxDraw.piece->key, "J103");
 }
 
 // A bought piece draw presents the first entry of the first list that has one.
