@@ -183,6 +183,8 @@ TEST_F(RandomShopTest, ARefusedListToastsItsReasonAndTheConnectionFailureClosesT
       {R"({"result":2,"reason":"SERVERERROR_REDIS_CONNECT"})", "SERVERERROR_REDIS_CONNECT", false},
   };
   for (const Case& c : cases) {
+    // A toast showing the same text shows no second time: the last case's closes first.
+    ASSERT_TRUE(Until([] { return !ToastUI::IsVisible(); })) << c.body;
     ForgetToast();
     Reply("randomshop.get.list.php", c.body);
     Page().Show(true);

@@ -266,7 +266,7 @@ TEST_F(TrainingFinish, TheRoomInformationPricesAFinishByTicketsAndGems) {
   ASSERT_TRUE(info.gameObject().activeSelf());
   EXPECT_EQ(info.i_labelQuickGems->text(), "x 3");
   EXPECT_EQ(info.i_labelQuickItems->text(), "x 1");
-  EXPECT_FALSE(info.i_objButtonAd->activeSelf());  // no video is ready
+  EXPECT_TRUE(info.i_objButtonAd->activeSelf());  // the device loaded its video when the ads manager was made
   info.OnClickQuickItem();
   ASSERT_TRUE(RunUntil([&] {
     return Arrivals("training.modify.room.php", "room_no=1&modify_type=success&gems=0&ticket=1&is_promotion=0") == 1;

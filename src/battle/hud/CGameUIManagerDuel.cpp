@@ -64,7 +64,7 @@ void CGameUIManagerDuel::Awake() {
   i_labelAttackerName = modehud::Label("AttackerName", root, -200, 540, 300, 24);
   i_labelTimer = modehud::Label("Timer", root, 0, 540, 160, 36);
   i_labelTimer->gameObject().SetActive(HasTimer());
-  if (HasRageMode()) m_rage.Build(root, RageMarkers());
+  if (HasRageMode()) m_rage.Build(root, RageMarkers(), RageBannerY());
   if (HasReadyPanel()) {
     i_objReadyPanel = modehud::Object("ReadyPanel", root, 0, 0);
     // The versus screen lies over every part of the HUD (the mana line, the slot bar, the names).

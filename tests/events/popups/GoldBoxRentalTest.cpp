@@ -129,16 +129,15 @@ TEST_F(GoldBoxTest, AnOpenedItemGoesToTheResultOfItsKind) {
   Enter();
   const struct {
     const char* key;
-    const char* method;
-  } cases[] = {{"GACHA_1", "ShowGachaResult"},      {"OP_3", "ShowOptionResult"},   {"JGACHA_2", "ShowJGachaResult"},
-               {"RGACHA", "ShowRGachaResult"},      {"EGACHA", "ShowEGachaResult"}, {"C100", "RefreshPlayerStatPanel"},
-               {"XGACHA", "RefreshPlayerStatPanel"}};
+    const char* kind;  // the kind of draw handed to the result page
+  } cases[] = {{"GACHA_1", "heroes"},  {"OP_3", "cards"}, {"JGACHA_2", "J-pieces"}, {"RGACHA", "R-pieces"},
+               {"EGACHA", "E-pieces"}, {"C100", "none"},  {"XGACHA", "none"}};
   auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
   for (const auto& c : cases) {
     calls.clear();
     Popup().SuccessOpenItem(json{{"result", 1}, {"box_item", {{"REWARD_KEY", c.key}, {"REWARD_VALUE", 2}}}}.dump());
     ASSERT_FALSE(calls.empty()) << c.key;
-    EXPECT_EQ(calls.back(), std::string("GachaPopupUI.ShowItemBoxGachaResult ") + c.key + " 2 " + c.method);
+    EXPECT_EQ(calls.back(), std::string("GachaPopupUI.ShowItemBoxGachaResult ") + c.key + " 2 " + c.kind);
   }
 }
 

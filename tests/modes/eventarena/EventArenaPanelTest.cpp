@@ -276,6 +276,7 @@ TEST_F(EventArenaPanelTest, TheStartChecksTheTeamBeforeAskingForAnOpponent) {
     Script(kMain, Main(c.patch));
     EventArenaInfoPanel& p = Open();
     const std::size_t before = Arrivals(kStart).size();
+    ASSERT_TRUE(AwaitToastClosed()) << c.team;  // the last case's toast takes the taps on its box
     ToastUI::Instance().descLabel()->SetText("");
     ASSERT_TRUE(client_.Tap("StartButton")) << c.team;
     // A second tap while the first is under way lands on what covers the panel meanwhile (the
