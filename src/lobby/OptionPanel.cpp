@@ -247,13 +247,16 @@ void OptionPanel::OnClickCommunity() {
 void OptionPanel::OnClickPolicy1() {
   Click();
   // The web view opens https addresses only; any other answers "ERROR_NOT_READY".
-  CNativeManager::Instance().ShowWebView(Localization::Get("POLICY_URL_1"), nullptr, "");
+  CNativeManager::Instance().ShowWebView(Localization::Get("POLICY_URL_1"), nullptr, "",
+                                         Localization::Get("OPTION_POLICY_1"));
 }
 
 void OptionPanel::OnClickPolicy2() {
   Click();
   if (CNativeManager::Instance().IsEU()) PopupUI::Instance().ShowGDPR();
-  else CNativeManager::Instance().ShowWebView(Localization::Get("POLICY_URL_2"), nullptr, "");
+  else
+    CNativeManager::Instance().ShowWebView(Localization::Get("POLICY_URL_2"), nullptr, "",
+                                           Localization::Get("OPTION_POLICY_2"));
 }
 
 void OptionPanel::OnClickCoupon() {

@@ -14,6 +14,9 @@ struct NetHooks {
   // --- Service wrappers ---
   // Where a refusal toast goes; empty: the common toast.
   std::function<void(const std::string& text)> showToast;
+  // Where the web view's page goes (its title and address; close() once the player closes
+  // it); empty: the common popup with one button.
+  std::function<void(const std::string& title, const std::string& address, std::function<void()> close)> showWebPage;
   // The guild chat's direct post, installed by the chat screen; empty: the post is only recorded.
   std::function<void(const std::string& text)> guildMessageDirect;
 

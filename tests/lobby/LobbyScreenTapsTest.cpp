@@ -9,6 +9,7 @@
 #include "core/ui/PopupUI.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Toggle.h"
 #include "gameui/TapReach.h"
 #include "lobby/EventWidgets.h"
@@ -89,6 +90,33 @@ TEST_F(LobbyScreenTaps, TheHeadersPursesAndPortraitOpenWhatTheyName) {
     Recorder().calls.clear();
     ASSERT_TRUE(Tap(*control));
     EXPECT_TRUE(Recorder().Called(c.call)) << ::testing::PrintToString(Recorder().calls);
+  }
+}
+
+// The options' community and privacy buttons open their pages in the web view: a panel with
+// the page's title and address (its query left out), which the player closes with its button.
+TEST_F(LobbyScreenTaps, CommunityAndPrivacyOpenTheirPagesInTheWebView) {
+  engine::ui::Localization::LoadCsv("EN_US",
+                                    "KEY,EN_US\nNOTICE_URL,https://community.example/notices\n"
+                                    "NOTICE_TITLE,Notices\nOPTION_POLICY_2,Privacy\n"
+                                    "POLICY_URL_2,https://policy.example/privacy?lang=en\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  OptionPanel& o = OpenOptions();
+  const struct {
+    const char* button;
+    const char* title;
+    const char* address;
+  } cases[] = {{"Community", "Notices", "https://community.example/notices"},
+               {"Policy2", "Privacy", "https://policy.example/privacy"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_TRUE(client_.Tap(c.button, 10));
+    ASSERT_TRUE(PopupUI::IsVisible());
+    EXPECT_EQ(PopupUI::Instance().titleLabel()->text(), c.title);
+    EXPECT_EQ(PopupUI::Instance().descLabel()->text(), c.address);
+    ASSERT_TRUE(client_.Tap("Ok", 10));
+    EXPECT_FALSE(PopupUI::IsVisible());
+    EXPECT_TRUE(o.gameObject().activeInHierarchy());
   }
 }
 

@@ -6,12 +6,14 @@
 #include <array>
 #include <string_view>
 
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/player/CUserData.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
 #include "net/services/PlatformServices.h"
 #include "net/services/ServiceLog.h"
+#include "net/services/SystemOpener.h"
 
 namespace {
 services::PlatformServices& Platform() { return services::PlatformServices::Current(); }
@@ -49,17 +51,30 @@ void CNativeManager::SendPushTag(const std::string& key, const std::string& valu
 }
 
 void CNativeManager::ShowWebView(const std::string& strUrl, engine::GameObject* objReceiver,
-                                 const std::string& strOkMethod) {
+                                 const std::string& strOkMethod, const std::string& strTitle) {
   // The bridge opens https addresses only; it refuses (and records) everything else.
   if (!Platform().native().OpenWebView(strUrl)) {
     Toast("ERROR_NOT_READY");
     return;
   }
-  // There is no in-app page to close on this platform: the OK method follows at once.
-  if (objReceiver && !strOkMethod.empty()) objReceiver->SendMessage(strOkMethod);
+  const std::string title = strTitle.empty() ? engine::ui::Localization::Get("WEBVIEW_TITLE") : strTitle;
+  services::Record("native", "WebPage", {title, services::AddressForLog(strUrl)});
+  if (const auto& showWebPage = NetHooks::Current().showWebPage) {
+    showWebPage(title, strUrl, [objReceiver, strOkMethod] {
+      if (objReceiver && !strOkMethod.empty()) objReceiver->SendMessage(strOkMethod);
+    });
+    return;
+  }
+  // The page's panel: its title over its address; its one button closes it and calls the OK
+  // method.
+  PopupUI::Instance().Show(title, services::AddressForLog(strUrl), 1, strOkMethod.empty() ? nullptr : objReceiver,
+                           strOkMethod);
 }
 
-void CNativeManager::ShowNotice() { Platform().community().OpenHome(); }
+void CNativeManager::ShowNotice() {
+  if (Platform().community().OpenHome()) return;
+  ShowWebView(engine::ui::Localization::Get("NOTICE_URL"), nullptr, "", engine::ui::Localization::Get("NOTICE_TITLE"));
+}
 
 bool CNativeManager::IsEUCountry(const std::string& country) {
   static constexpr std::array<std::string_view, 27> kEU = {"AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES",

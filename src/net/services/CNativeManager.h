@@ -34,11 +34,14 @@ class CNativeManager : public CSingletonGameObj<CNativeManager> {
   // A push tag; nothing while the push service is not started.
   void SendPushTag(const std::string& key, const std::string& value);
 
-  // Opens a web address in the web view (https only; the system browser on the desktop,
-  // recorded headless) and then calls the OK method on the receiver; any other text toasts
-  // "ERROR_NOT_READY" and calls nothing.
-  void ShowWebView(const std::string& strUrl, engine::GameObject* objReceiver, const std::string& strOkMethod);
-  // The community site's home page.
+  // Opens a web address in the web view (https only): the page's panel shows its title (the
+  // localised "WEBVIEW_TITLE" when none is given) and its address, the system browser opens
+  // it on the desktop (recorded headless), and closing the panel calls the OK method on the
+  // receiver. Any other text toasts "ERROR_NOT_READY" and calls nothing.
+  void ShowWebView(const std::string& strUrl, engine::GameObject* objReceiver, const std::string& strOkMethod,
+                   const std::string& strTitle = {});
+  // The community's notice page: the community app where the device has one, else the web
+  // view on the localised "NOTICE_URL" under the title "NOTICE_TITLE".
   void ShowNotice();
   // The device country is a member of the European Union.
   bool IsEU() const;

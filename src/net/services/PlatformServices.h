@@ -99,7 +99,9 @@ class IRewardedVideo {
 class ICommunity {
  public:
   virtual ~ICommunity() = default;
-  virtual void OpenHome() = 0;
+  // Shows the community's notice page; false when this device has no community app to show
+  // it, and the caller opens the notice page's address in the web view.
+  virtual bool OpenHome() = 0;
   virtual void OpenArticle(const std::string& article, const std::string& language) = 0;
 };
 

@@ -104,7 +104,10 @@ void StandInRewardedVideo::Show(int slot, std::function<void(bool)> done) {
 }
 
 // --- community and haptics ---
-void StandInCommunity::OpenHome() { Record("community", "OpenHome"); }
+bool StandInCommunity::OpenHome() {
+  Record("community", "OpenHome");
+  return false;
+}
 void StandInCommunity::OpenArticle(const std::string& article, const std::string& language) {
   Record("community", "OpenArticle", {article, language});
 }

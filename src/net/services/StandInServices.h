@@ -88,7 +88,8 @@ class StandInRewardedVideo : public IRewardedVideo {
 
 class StandInCommunity : public ICommunity {
  public:
-  void OpenHome() override;
+  // Recorded; there is no community app on Linux (false).
+  bool OpenHome() override;
   void OpenArticle(const std::string& article, const std::string& language) override;
 };
 

@@ -1,5 +1,6 @@
 // Web addresses leave the game only as https, through an argument vector, and only with a
-// window; the web view toasts anything else and calls its OK method after opening.
+// window; the web view toasts anything else, shows the page's title and address, and calls its
+// OK method once the page is closed.
 #include "ServicesFixture.h"
 #include "engine/application/Log.h"
 #include "net/NetHooks.h"
@@ -25,9 +26,19 @@ class OpenerTest : public ServicesTest {
       return spawnWorks_;
     };
     NetHooks::Current().showToast = [this](const std::string& text) { toasts_.push_back(text); };
+    NetHooks::Current().showWebPage = [this](const std::string& title, const std::string& address,
+                                             std::function<void()> close) {
+      pages_.push_back(title + " " + address);
+      close_ = std::move(close);
+    };
+  }
+  void ClosePage() {
+    if (close_) std::exchange(close_, nullptr)();
   }
   std::vector<std::vector<std::string>> spawned_;
   std::vector<std::string> toasts_;
+  std::vector<std::string> pages_;
+  std::function<void()> close_;
   bool spawnWorks_ = true;
 };
 
@@ -133,14 +144,21 @@ TEST_F(OpenerTest, TheWebViewOpensHttpsAndToastsEverythingElse) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
     toasts_.clear();
-    CNativeManager::Instance().ShowWebView(c.address, &closer->gameObject(), "OnClose");
+    pages_.clear();
+    CNativeManager::Instance().ShowWebView(c.address, &closer->gameObject(), "OnClose", "Help");
+    EXPECT_EQ(closer->closes, opened);  // not before the page is closed
+    ClosePage();
     if (c.opens) ++opened;
     EXPECT_EQ(closer->closes, opened);
+    EXPECT_EQ(pages_,
+              c.opens ? std::vector<std::string>{std::string("Help ") + c.address} : std::vector<std::string>{});
     EXPECT_EQ(toasts_, c.opens ? std::vector<std::string>{} : std::vector<std::string>{"Not ready"});
   }
   EXPECT_EQ(spawned_.size(), 1u);
   CNativeManager::Instance().ShowWebView("https://example.org/", nullptr, "OnClose");  // no receiver
   EXPECT_EQ(spawned_.size(), 2u);
+  ClosePage();
+  EXPECT_EQ(closer->closes, opened);
 }
 
 }  // namespace
