@@ -48,7 +48,8 @@ GameObject* MissionButton::Make(GameObject& parent, MissionListPanel* panel) {
                                           Color::FromBytes(220, 190, 80), 32);
   c->i_labelReward = layerui::MakeLabel("Reward", o, {-280, -58, 0}, 100, 24, 18, 34);
   c->i_buttonStatus = layerui::MakeButton(
-      "ClaimButton", o, {250, 0, 0}, 130, 64, Localization::Get("MISSION_CLAIM"), [c] { c->OnClickOK(); }, nullptr, 34);
+      "ClaimButton", o, {250, 0, 0}, 130, 64, Localization::Get("MISSION_CLAIM"), [c] { c->OnClickOK(); },
+      &c->m_labelClaim, 34);
   return o;
 }
 
@@ -68,6 +69,9 @@ void MissionButton::SetMissionInfo(const MissionInfo& m, MissionListPanel* panel
                               m.nGoalCount));
   if (m.nStatus == 2 || m.nStatus == 1) {
     i_buttonStatus->SetEnabled(m.nStatus == 2);
+    // A mission still under way shows its claim greyed through, caption and all: nothing to
+    // take yet, and a tap there does nothing.
+    m_labelClaim->SetColor(m.nStatus == 2 ? Color::White() : kClaimGreyed);
     i_labelProgress->SetText(Format("{0} / {1}", m.ClampedCount(), m.nGoalCount));
   }
   i_spriteFGGage->SetWidth(static_cast<int>(m.BarValue() * static_cast<float>(kGaugeWidth)));

@@ -5,6 +5,7 @@
 
 #include "engine/messages/Value.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Math.h"
 #include "events/quests/MissionInfo.h"
 
 namespace engine::ui {
@@ -42,6 +43,9 @@ class MissionButton : public engine::Component {
   engine::ui::Sprite* rewardIcon() const { return i_spriteReward; }
   engine::ui::Sprite* gauge() const { return i_spriteFGGage; }
   engine::ui::Button* claimButton() const { return i_buttonStatus; }
+  engine::ui::Label* claimLabel() const { return m_labelClaim; }
+  // The claim caption's colour while the mission is under way.
+  static constexpr engine::Color kClaimGreyed{0.5f, 0.5f, 0.52f, 1.0f};
 
  private:
   MissionInfo m_missionInfo;
@@ -54,6 +58,7 @@ class MissionButton : public engine::Component {
   engine::ui::Label* i_labelProgress = nullptr;
   engine::ui::Button* i_buttonStatus = nullptr;
   engine::ui::Sprite* i_spriteFGGage = nullptr;
+  engine::ui::Label* m_labelClaim = nullptr;  // the claim button's caption
 };
 
 }  // namespace events

@@ -69,6 +69,12 @@ TEST_F(MissionListTest, ClaimableFirstThenTheSpecialSeriesThenTheNearest) {
   ASSERT_NE(stage, nullptr);
   EXPECT_EQ(stage->category()->text(), "V");
   EXPECT_FALSE(stage->claimButton()->isEnabled());
+  // The mission under way shows its claim greyed through, and a tap there claims nothing.
+  EXPECT_EQ(over->claimLabel()->color(), engine::Color::White());
+  EXPECT_EQ(stage->claimLabel()->color(), MissionButton::kClaimGreyed);
+  client_.Tap(stage->claimButton()->gameObject());
+  Idle();
+  EXPECT_TRUE(Queries("mission.set.sub.status.php").empty());
   EXPECT_EQ(stage->desc()->text(),
             engine::ui::Localization::Get("MISSION_DESC_201")
                 .replace(engine::ui::Localization::Get("MISSION_DESC_201").find("{0}"), 3, "200"));
