@@ -8,7 +8,8 @@
 //   "rental.rent.hero.php" gives the hero as a rental once; "rental.set.hero.php" keeps it, only
 //   after all three missions; "rental" in the player data ("cslot": the progress).
 // - "ebox.main.php" the points and the box contents; "ebox.rank.php" the ranking with the
-//   player's own place; "ebox.reward.php" spends one box's points and gives its prize;
+//   player's own place; "ebox.reward.php" spends one box's points and gives its prize, named
+//   in the answer's "box_item";
 //   "goldBox" in the player data ("sum", "point", "opened").
 // Refusals (result 2): no running event ("SERVERERROR_HUNT_TIMEOUT"), a rent twice
 // ("RENT_EVENT_ALREADY"), a keep before the missions or twice ("RENT_EVENT_NOT_CLEAR"), a box
@@ -101,14 +102,21 @@ json BoxOpen(CommandContext& c) {
   p["point"] = point - price;
   const std::int64_t opened = HeldNumber(p, "opened");
   p["opened"] = opened + 1;
+  json answer = {{"result", 1}};
   if (!prizes.empty()) {
+    // The box's prize lands on the account at once, and the answer names it as the box item
+    // so the client shows what came out of the box.
     const json& prize = prizes[static_cast<std::size_t>(opened) % prizes.size()];
-    GiveReward(c.account, prize.value("REWARD_KEY", "GOLD"), static_cast<int>(HeldNumber(prize, "REWARD_VALUE")),
-               changed);
+    const std::string key = prize.value("REWARD_KEY", "GOLD");
+    const int value = static_cast<int>(HeldNumber(prize, "REWARD_VALUE"));
+    GiveReward(c.account, key, value, changed);
+    // Named in the client's reward codes: "C" coins, "G" gems, an item by its id.
+    const std::string shown = key == "GOLD" ? "C" : key == "GEM" ? "G" : key;
+    answer["box_item"] = {{"REWARD_KEY", shown}, {"REWARD_VALUE", value}};
   }
-  // The box's prize lands on the account at once: the answer names no box item, so the
-  // popup stays and shows the points left.
-  return {{"result", 1}, {"user_data", changed}};
+  // Without a prize table the answer names no box item: the popup stays with the points left.
+  answer["user_data"] = changed;
+  return answer;
 }
 
 // --- The hero rental ---

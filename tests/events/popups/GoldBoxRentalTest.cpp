@@ -103,18 +103,29 @@ TEST_F(GoldBoxTest, RankingNamesAreCleanedAndAnEmptyRankingKeepsThePage) {
   EXPECT_EQ(own.nScore, 120);
 }
 
-TEST_F(GoldBoxTest, TheOpenButtonSpendsPointsAndABoxWithoutAnItemRefreshesInPlace) {
+TEST_F(GoldBoxTest, TheOpenButtonSpendsPointsAndShowsThePrizeAndABoxWithoutAnItemRefreshesInPlace) {
   Enter();
   const std::size_t mains = Count("ebox.main.php");
   LobbyHooks::Current().neighbours.MainScreens().Open(lobby::MainScreen::GoldBox, nullptr, "");
   Await("ebox.main.php", mains);
   ASSERT_TRUE(Popup().pointButton()->isEnabled());
-  const std::size_t opens = Count("ebox.reward.php"), after = Count("ebox.main.php");
+  const std::size_t opens = Count("ebox.reward.php");
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  calls.clear();
   ASSERT_TRUE(client_.Tap(Popup().pointButton()->gameObject()));
+  // The sandbox's first prize (50000 coins) goes to the item-box result page; the popup closes.
+  ASSERT_TRUE(RunUntil([&] { return !calls.empty(); }));
+  EXPECT_EQ(calls.back(), "GachaPopupUI.ShowItemBoxGachaResult C 50000 none");
+  EXPECT_EQ(Count("ebox.reward.php"), opens + 1);
+  EXPECT_FALSE(GoldBoxPopupUI::IsVisible());
+  // An answer that names no box item toasts and shows the points left in place.
+  const std::size_t after = Count("ebox.main.php");
+  LobbyHooks::Current().neighbours.MainScreens().Open(lobby::MainScreen::GoldBox, nullptr, "");
+  Await("ebox.main.php", after);
+  Popup().SuccessOpenItem(json{{"result", 1}}.dump());
   ASSERT_TRUE(AwaitToast());
   EXPECT_EQ(Toast(), engine::ui::Localization::Get("SUCCESS_BUY"));
-  Await("ebox.main.php", after);
-  EXPECT_EQ(Count("ebox.reward.php"), opens + 1);
+  Await("ebox.main.php", after + 1);
   EXPECT_TRUE(GoldBoxPopupUI::IsVisible());
   EXPECT_NE(Popup().pointLabel()->text().find("1400"), std::string::npos);
   // Without a running gold box event the popup closes with its toast.
