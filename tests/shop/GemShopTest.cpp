@@ -216,6 +216,11 @@ TEST_F(GemShopTest, TheNoticeOpensTheTermsAndTheSecondRewardToasts) {
     if (t.rfind("webview.", 0) == 0) opened.push_back(t);
   ASSERT_EQ(opened.size(), 1u) << "one tap, one web view";
   EXPECT_EQ(opened[0].find("Refused"), std::string::npos) << opened[0];
+  // The page shows in the web view's panel until the player closes it.
+  ASSERT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), engine::ui::Localization::Get("KOR_CANCEL_INFO_URL"));
+  ASSERT_TRUE(Tap(engine::ui::Localization::Get("BASIC_OK")));
+  EXPECT_FALSE(PopupUI::IsVisible());
   Shop().Hide();
   PopupUI::Instance().ShowFirstGemPopup(nullptr, "", "", engine::Value());
   Frames(5);

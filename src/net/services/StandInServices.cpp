@@ -40,7 +40,10 @@ void StandInNativeBridge::WatchLocale(std::function<void(const std::string&, con
   Record("native", "WatchLocale", {locale});
   if (onLocale) onLocale(locale, country);
 }
-bool StandInNativeBridge::OpenWebView(const std::string& address) { return Handled(OpenExternal(address, "webview")); }
+// The web view's own panel shows an accepted page even where the desktop browser did not start.
+bool StandInNativeBridge::OpenWebView(const std::string& address) {
+  return OpenExternal(address, "webview") != OpenResult::Refused;
+}
 bool StandInNativeBridge::OpenStore(const std::string& address, const std::string& appId) {
   Record("native", "OpenStore", {appId});
   if (address.empty()) return false;  // no store address known: only recorded

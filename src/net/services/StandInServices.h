@@ -31,7 +31,8 @@ class StandInNativeBridge : public INativeBridge {
  public:
   // The device locale is the process locale ("EN_US", country "US").
   void WatchLocale(std::function<void(const std::string& language, const std::string& country)> onLocale) override;
-  // Through the system opener (https only; recorded headless).
+  // Through the system opener (https only; recorded headless); false only for a refused
+  // address.
   bool OpenWebView(const std::string& address) override;
   bool OpenStore(const std::string& address, const std::string& appId) override;
 };
