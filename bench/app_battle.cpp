@@ -2,22 +2,31 @@
 // against the built-in sandbox, signed in as sample account 1101, walks from the splash to the
 // lobby and starts stage 1011, the way `tessar --headless --account 1101 --battle stage:1011`
 // does. Measured is the battle alone, from its start to its clear: the real stage scene with
-// its HUD and every UI object the app has built by then. Beside it, in the same run, the
-// battle fixture of bench/battle_stage (a controller with a recording UI, no scene, no HUD)
-// plays its stage to the clear at the speed the app's unattended battle chooses (3x, as the
-// HUD sets it with nobody at the screen), so that both play as many game seconds per frame.
-// Both report the virtual clock's seconds (frames times their length) per wall second
-// ("x_real_time") and the game's scaled seconds per wall second ("game_x_real_time"); the
-// app's row reports its share of the fixture's game seconds per wall second (slow motion in
-// the app's casts plays fewer game seconds per frame). Goal: at least 1/2. The share is taken
-// against the fixture's stages played just before and just after each battle
-// ("fixture_game_x_real_time"): this machine's speed moves between levels for tenths of a
-// second at a time, and a fixture measured a second earlier may have run at another one. The
-// fixture's own row is its speed alone, as bench/battle_stage measures it. "cpu_share" is the
-// main thread's CPU time over the battle's wall time: near 1, the battle waits on nothing (no
-// disk sync, no network) and its spread between runs is the machine's. The bench reads the
-// trace to find the battle's start and end; the labels' fit check stays off, as that command
-// (without --trace) leaves it (AppRunBench.h).
+// its HUD, its camera and every UI object the app has built by then.
+//
+// Its reference is the same stage through the battle library: the same road, account, team and
+// unit kinds, the same process and run, with the battle scene built of its controller, its pool
+// and the tests' light HUD (no camera rig, no gauges, no hero slots, no floating texts). What
+// the app's battle costs over it is the scene's UI, camera and presentation. Each app battle is
+// played between two library battles and its share ("of_library", game seconds per wall second
+// against the mean of the two) is printed beside the goal: at least 0.85.
+//
+// Beside both, in the same run, the battle fixture of bench/battle_stage (a controller with a
+// recording UI, no scene, no HUD; three test melee heroes against waves of one or two) plays its
+// stage to the clear at the speed the app's unattended battle chooses (3x, as the HUD sets it
+// with nobody at the screen), so that both play as many game seconds per frame. Its share
+// ("of_fixture") is taken against the fixture's stages played just before and just after each
+// battle ("fixture_game_x_real_time"): this machine's speed moves between levels for tenths of a
+// second at a time, and a fixture measured a second earlier may have run at another one.
+//
+// Every row reports the virtual clock's seconds (frames times their length) per wall second
+// ("x_real_time") and the game's scaled seconds per wall second ("game_x_real_time"; slow motion
+// in casts plays fewer game seconds per frame). "cpu_share" is the main thread's CPU time over
+// the battle's wall time: near 1, the battle waits on nothing (no disk sync, no network) and its
+// spread between runs is the machine's. The bench reads the trace to find the battle's start
+// and end; the labels' fit check stays off, as that command (without --trace) leaves it
+// (AppRunBench.h). Under callgrind, collect PlayAppBattleFrames and PlayLibraryBattleFrames
+// apart (--toggle-collect) to compare the two battles' counted instructions.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -25,6 +34,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "AppRunBench.h"
@@ -32,12 +42,18 @@
 #include "StageBench.h"
 #include "app/ClientSetup.h"
 #include "app/SandboxAccount.h"
+#include "battle/controller/CBattleOverlayStandIn.h"
+#include "battle/controller/CGameController.h"
+#include "battle/controller/CGameSpawnSystem.h"
+#include "battle/controller/GameScene.h"
+#include "battle/hud/BattleHooks.h"
 #include "core/assets/ZLSettings.h"
 #include "engine/application/Engine.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "lobby/LobbyHooks.h"
+#include "support/battle/CGameUIManagerStandIn.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +67,7 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-constexpr double kGoalShare = 0.5;
+constexpr double kGoalOfLibrary = 0.85;
 constexpr float kUnattendedSpeed = 3.0f;  // the battle speed the app's HUD picks with nobody playing
 // The fixture's stages played just before and just after each app battle: about as long as the
 // battle, so that both are measured under the same state of the machine.
@@ -114,17 +130,46 @@ struct BattleResult {
   double clockSeconds = 0;  // the virtual clock's seconds (frames times their length)
   double gameSeconds = 0;   // scaled game time (the battle's speed setting scales it)
   std::uint64_t frames = 0, framesDrawn = 0;
+  double GameSpeed() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0.0; }
 };
 
 enum class Phase { Road, Battle, Done };
+// The battle scene the road ends in: the app's own, or the library's with the light HUD.
+enum class Scene { App, Library };
 
-// The battle's frames, apart so that a profile of the bench can be cut to them.
-[[gnu::noinline]] void PlayBattleFrames(engine::Engine& engine, const Phase& phase, Clock::time_point limit) {
+// The battle scene of the library: the controller, its pool and the tests' light HUD, with the
+// stand-ins of the tutorial and story overlays the app's scene makes when none is installed.
+void BuildLibraryBattleScene() {
+  engine::GameObject* controller = engine::GameObject::Create("GameController");
+  controller->SetTag("GameController");
+  controller->AddComponent<CGameController>();
+  engine::GameObject::Create("GameSpawnSystem")->AddComponent<CGameSpawnSystem>();
+  engine::GameObject* ui = engine::GameObject::Create("UIManager");
+  ui->SetTag("GameUIManager");
+  ui->AddComponent<CGameUIManagerStandIn>();
+  if (!BattleHooks::Current().tutorialOverlay) {
+    engine::GameObject* tutorial = engine::GameObject::Create("TutorialUI");
+    tutorial->SetTag("TutorialUI");
+    tutorial->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::TUTORIAL);
+  }
+  if (!BattleHooks::Current().storyOverlay) {
+    engine::GameObject* story = engine::GameObject::Create("StoryUI");
+    story->SetTag("StoryUI");
+    story->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::STORY);
+  }
+}
+
+// The battles' frames, each scene's apart so that a profile of the bench can be cut to them (not
+// merged into one function, which would leave the profile unable to tell them apart).
+[[gnu::noipa]] void PlayAppBattleFrames(engine::Engine& engine, const Phase& phase, Clock::time_point limit) {
+  while (phase == Phase::Battle && Clock::now() < limit) engine.Frame();
+}
+[[gnu::noipa]] void PlayLibraryBattleFrames(engine::Engine& engine, const Phase& phase, Clock::time_point limit) {
   while (phase == Phase::Battle && Clock::now() < limit) engine.Frame();
 }
 
 // One road from the splash into stage 1011 and through it; only the battle's frames are timed.
-BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir) {
+BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir, Scene scene) {
   Phase phase = Phase::Road;
   const app_bench::AppRun run([&phase](std::string_view line) {
     if (line.starts_with("battle: start")) phase = Phase::Battle;
@@ -148,6 +193,7 @@ BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir) {
       app::InstallClient();
       LobbyHooks::Current().battleStage = 1011;
       app::RegisterScenes(engine.scenes());
+      if (scene == Scene::Library) engine.scenes().Register(kGameSceneName, [] { BuildLibraryBattleScene(); });
       engine.scenes().LoadScene(app::kFirstScene);
       const auto limit = Clock::now() + std::chrono::seconds(60);
       while (phase == Phase::Road && Clock::now() < limit) engine.Frame();
@@ -155,7 +201,8 @@ BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir) {
       const double cpuStart = ThreadCpuSeconds();
       const double clockStart = engine::Time::unscaledTime(), gameStart = engine::Time::time();
       const std::uint64_t frameStart = engine.time().frameCount, drawnStart = platform.display().framesDrawn();
-      PlayBattleFrames(engine, phase, limit);
+      if (scene == Scene::App) PlayAppBattleFrames(engine, phase, limit);
+      else PlayLibraryBattleFrames(engine, phase, limit);
       r.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
       r.cpuSeconds = ThreadCpuSeconds() - cpuStart;
       r.clockSeconds = engine::Time::unscaledTime() - clockStart;
@@ -169,42 +216,96 @@ BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir) {
   return r;
 }
 
+// A sandbox of its own in a fresh folder for each road, as a first run has it.
+class RoadWorld {
+ public:
+  RoadWorld() : dir_(fs::temp_directory_path() / ("tessar-bench-" + std::to_string(::getpid()) + "-battle")) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    sandbox::ServerOptions options;
+    options.storeDir = dir_ / "sandbox";
+    server_ = std::make_unique<sandbox::Server>(options);
+    started_ = server_->Start(0) >= 0;
+  }
+  ~RoadWorld() {
+    server_->Stop();
+    server_.reset();
+    fs::remove_all(dir_);
+  }
+  RoadWorld(const RoadWorld&) = delete;
+  RoadWorld& operator=(const RoadWorld&) = delete;
+  bool started() const { return started_; }
+  const std::string& error() const { return server_->error(); }
+  BattleResult Play(Scene scene) { return RunBattle(*server_, dir_, scene); }
+
+ private:
+  fs::path dir_;
+  std::unique_ptr<sandbox::Server> server_;
+  bool started_ = false;
+};
+
+// One battle in a world of its own; an error text when it could not be played to its end.
+std::string PlayOne(Scene scene, BattleResult& r) {
+  RoadWorld world;
+  if (!world.started()) return world.error();
+  r = world.Play(scene);
+  return r.cleared ? std::string() : std::string("the stage battle did not reach its end within a minute");
+}
+
+void ReportBattle(benchmark::State& state, const BattleResult& r) {
+  state.SetIterationTime(r.wallSeconds);
+  state.counters["clock_s"] = r.clockSeconds;
+  state.counters["scaled_s"] = r.gameSeconds;
+  state.counters["cpu_share"] = r.cpuSeconds / r.wallSeconds;
+  state.counters["frames"] = static_cast<double>(r.frames);
+  state.counters["drawn"] = static_cast<double>(r.framesDrawn);
+  state.counters["x_real_time"] = r.clockSeconds / r.wallSeconds;
+  state.counters["game_x_real_time"] = r.GameSpeed();
+}
+
+// The library's stage battle alone: the reference row.
+void BM_LibraryStageToClear(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    BattleResult r;
+    const std::string error = PlayOne(Scene::Library, r);
+    state.ResumeTiming();
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    ReportBattle(state, r);
+  }
+}
+BENCHMARK(BM_LibraryStageToClear)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The app's stage battle between two of the library's and between the fixture's stages.
 void BM_AppStageToClear(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    const fs::path dir = fs::temp_directory_path() / ("tessar-bench-" + std::to_string(::getpid()) + "-battle");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    sandbox::ServerOptions options;
-    options.storeDir = dir / "sandbox";
-    sandbox::Server server(options);
-    if (server.Start(0) < 0) {
-      state.SkipWithError(server.error().c_str());
-      break;
+    BattleResult before, app, after;
+    std::string error = PlayOne(Scene::Library, before);
+    FixturePlay fixture;
+    if (error.empty()) {
+      fixture = PlayFixtureStages(kAdjacentStages);
+      error = PlayOne(Scene::App, app);
+      fixture += PlayFixtureStages(kAdjacentStages);
     }
-    FixturePlay fixture = PlayFixtureStages(kAdjacentStages);
-    const BattleResult r = RunBattle(server, dir);
-    fixture += PlayFixtureStages(kAdjacentStages);
-    server.Stop();
-    fs::remove_all(dir);
+    if (error.empty()) error = PlayOne(Scene::Library, after);
     state.ResumeTiming();
-    if (!r.cleared) {
-      state.SkipWithError("the stage battle did not reach its end within a minute");
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
       break;
     }
-    state.SetIterationTime(r.wallSeconds);
-    const double speed = r.clockSeconds / r.wallSeconds, gameSpeed = r.gameSeconds / r.wallSeconds;
-    state.counters["clock_s"] = r.clockSeconds;
-    state.counters["scaled_s"] = r.gameSeconds;
-    state.counters["cpu_share"] = r.cpuSeconds / r.wallSeconds;
-    state.counters["frames"] = static_cast<double>(r.frames);
-    state.counters["drawn"] = static_cast<double>(r.framesDrawn);
-    state.counters["x_real_time"] = speed;
-    state.counters["game_x_real_time"] = gameSpeed;
+    ReportBattle(state, app);
+    const double librarySpeed = 0.5 * (before.GameSpeed() + after.GameSpeed());
+    state.counters["library_game_x_real_time"] = librarySpeed;
+    state.counters["library_scaled_s"] = 0.5 * (before.gameSeconds + after.gameSeconds);
+    state.counters["of_library"] = librarySpeed > 0 ? app.GameSpeed() / librarySpeed : 0.0;
+    state.counters["goal_of_library"] = kGoalOfLibrary;
     const double fixtureSpeed = fixture.GameSpeed();
     state.counters["fixture_game_x_real_time"] = fixtureSpeed;
-    state.counters["of_fixture"] = fixtureSpeed > 0 ? gameSpeed / fixtureSpeed : 0.0;
-    state.counters["goal_of_fixture"] = kGoalShare;
+    state.counters["of_fixture"] = fixtureSpeed > 0 ? app.GameSpeed() / fixtureSpeed : 0.0;
   }
 }
 BENCHMARK(BM_AppStageToClear)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMillisecond);

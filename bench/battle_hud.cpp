@@ -4,10 +4,15 @@
 // and the same two frames drawn by the software renderer (the drawn frame with the HUD off is
 // the drawn frame's reference). Each row runs 15 times and prints its mean, median and spread
 // beside its reference's, so a difference smaller than the spread is no difference. Frames per
-// second are reported. Also one frame of the raid's boss gauge over 15 bars.
+// second are reported. BM_HudShareOfFrame plays the headless battle with and without the HUD in
+// turns and prints the HUD's share of the frame beside its goal (at most a fifth). Also one
+// frame of the raid's boss gauge over 15 bars.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
@@ -61,15 +66,18 @@ struct Battle {
   }
 };
 
+// One frame of the battle: every 30th adds the rising texts.
+void PlayFrame(Battle& b, int frame) {
+  if (frame % 30 == 0) b.AddTexts();
+  b.engine.Step(kFrame);
+}
+
 void RunFrames(benchmark::State& state, bool drawn, bool withHud) {
   testsupport::ResetGlobalState();
   Battle b(drawn);
   b.hud->gameObject().SetActive(withHud);
   int frame = 0;
-  for (auto _ : state) {
-    if (frame++ % 30 == 0) b.AddTexts();
-    b.engine.Step(kFrame);
-  }
+  for (auto _ : state) PlayFrame(b, frame++);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["gauges"] = static_cast<double>(b.hud->Gages().size());
 }
@@ -93,6 +101,42 @@ void BM_RaidGageFrame(benchmark::State& state) {
   state.counters["bars"] = static_cast<double>(gage->m_nTotalHP / RaidGageScript::kBarHP);
 }
 
+// The mean headless frame of one battle of kFrames frames, in microseconds.
+double MeanFrameMicros(bool withHud) {
+  testsupport::ResetGlobalState();
+  Battle b(false);
+  b.hud->gameObject().SetActive(withHud);
+  const auto start = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < kFrames; ++frame) PlayFrame(b, frame);
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  return spent.count() / kFrames;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// Battles without and with the HUD in turns, so that both meet the machine in the same state;
+// the share is taken of the medians.
+void BM_HudShareOfFrame(benchmark::State& state) {
+  constexpr int kTurns = 15;
+  constexpr double kGoalShare = 0.20;
+  std::vector<double> with, without;
+  for (auto _ : state) {
+    for (int i = 0; i < kTurns; ++i) {
+      without.push_back(MeanFrameMicros(false));
+      with.push_back(MeanFrameMicros(true));
+    }
+  }
+  const double w = Median(with), wo = Median(without);
+  state.counters["us_with_hud"] = w;
+  state.counters["us_without_hud"] = wo;
+  state.counters["hud_share"] = w > 0.0 ? (w - wo) / w : 0.0;
+  state.counters["goal_hud_share"] = kGoalShare;
+}
+
 void BM_BattleFrameWithHud(benchmark::State& state) { RunFrames(state, false, true); }
 void BM_BattleFrameWithoutHud(benchmark::State& state) { RunFrames(state, false, false); }
 void BM_BattleFrameWithHudDrawn(benchmark::State& state) { RunFrames(state, true, true); }
@@ -105,4 +149,5 @@ BENCHMARK(BM_BattleFrameWithoutHud)->Unit(benchmark::kMicrosecond)->Iterations(k
 BENCHMARK(BM_BattleFrameWithHud)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->Repetitions(kRepetitions);
 BENCHMARK(BM_BattleFrameWithoutHudDrawn)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions);
 BENCHMARK(BM_BattleFrameWithHudDrawn)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(kRepetitions);
+BENCHMARK(BM_HudShareOfFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RaidGageFrame)->Unit(benchmark::kNanosecond);

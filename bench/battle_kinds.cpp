@@ -103,7 +103,7 @@ std::unique_ptr<KindsFight> LineUp(int perSide) {
   return k;
 }
 
-void RunOneSecond(BattleFixture& f) {
+[[gnu::noipa]] void RunOneSecond(BattleFixture& f) {
   for (int i = 0; i < kFramesPerSecond; ++i) f.engine.Frame();
 }
 

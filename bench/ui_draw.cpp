@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoFrameBench.h"
 #include "engine/application/Engine.h"
 #include "engine/figure/Figure.h"
 #include "engine/render/Art.h"
@@ -35,54 +36,6 @@ void BM_DemoFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// What one setup of the design screen draws: each widget's kind, name and rectangle, and the
-// figures' places, so that the plain and the pictured frames are checked to draw the same.
-std::vector<std::string> DrawnThings(const engine::ui::DemoLayout& d) {
-  std::vector<std::string> out;
-  for (engine::ui::Widget* w : d.camera->DrawList()) {
-    const engine::render::Rect r = w->WorldRect();
-    const auto* sprite = dynamic_cast<engine::ui::Sprite*>(w);
-    out.push_back((sprite ? "sprite " + sprite->spriteName() : std::string("widget ") + w->gameObject().name()) + " " +
-                  std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" +
-                  std::to_string(r.h));
-  }
-  for (engine::figure::Figure* f : d.figures) {
-    const engine::Vec3 p = f->transform().position();
-    out.push_back("figure " + f->shortName + " " + std::to_string(p.x) + "," + std::to_string(p.y));
-  }
-  return out;
-}
-
-struct Timed {
-  double ms = 0;  // per frame
-  std::vector<std::string> drawn;
-  std::size_t plainNames = 0;  // sprite names drawn as plain shapes
-};
-
-// Draws `frames` frames of the design screen (after one frame that makes the kept pictures)
-// and times them.
-Timed TimeFrames(bool pictures, int frames) {
-  engine::Engine engine;
-  engine::render::DisplayOptions drawn;
-  drawn.drawEveryFrame = true;
-  drawn.pictures = pictures;
-  engine::render::Platform platform(engine, drawn);
-  const engine::ui::DemoLayout d = engine::ui::BuildDemoLayout();
-  if (pictures) engine::render::Art::StartRecording();
-  engine.Step(1.0 / 60);
-  Timed t;
-  t.drawn = DrawnThings(d);
-  if (pictures) {
-    for (const auto& [name, pictured] : engine::render::Art::Recorded())
-      if (!pictured) ++t.plainNames;
-    engine::render::Art::StopRecording();
-  }
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60);
-  t.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-  return t;
-}
-
 // The goal in one run: the pictured frame against the plain one, measured turn about (so a
 // busy machine slows both alike), after checking that both draw the same widgets and figures
 // at the same rectangles and that every sprite of the pictured frame has its picture.
@@ -92,8 +45,8 @@ void BM_PicturesAgainstShapes(benchmark::State& state) {
   bool same = true;
   std::size_t things = 0, plainNames = 0;
   for (auto _ : state) {
-    const Timed a = TimeFrames(false, kFrames);
-    const Timed b = TimeFrames(true, kFrames);
+    const demo_bench::Timed a = demo_bench::TimeFrames(false, kFrames);
+    const demo_bench::Timed b = demo_bench::TimeFrames(true, kFrames);
     same = same && a.drawn == b.drawn;
     things = a.drawn.size();
     plainNames = std::max(plainNames, b.plainNames);

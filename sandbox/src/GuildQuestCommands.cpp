@@ -7,8 +7,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "GuildStore.h"
+#include "PlayProgress.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -104,6 +106,48 @@ json Open(CommandContext& c) {
 }
 
 }  // namespace
+
+// The members' play adds points to their guild's running quest: each kind counts its own plays
+// (the kinds by number, as kQuestNames names them). A quest at its goal takes no more.
+void CountGuildQuest(CommandContext& c, const Plays& plays) {
+  State& s = c.state;
+  State::GuildMember* me = guilds::MemberOf(s, c.account.memberno);
+  if (!me) return;
+  const auto running = s.guildQuests.find(me->guildId);
+  if (running == s.guildQuests.end() || running->second.count >= running->second.goal) return;
+  const auto count = [&plays](std::initializer_list<Play> kinds) {
+    std::int64_t n = 0;
+    for (const Play p : kinds)
+      if (const auto it = plays.find(p); it != plays.end()) n += it->second;
+    return n;
+  };
+  static const std::map<int, std::vector<Play>> kKinds = {
+      {0,
+       {Play::StoryClear, Play::HardClear, Play::HellClear, Play::SpecialClear, Play::EventClear, Play::MemoryClear,
+        Play::SideClear}},
+      {1, {Play::TowerStart}},
+      {2, {Play::PvpStart}},
+      {3, {Play::SpecialStart}},
+      {4, {Play::PvpWin}},
+      {6, {Play::GuildJoined}},
+      {7, {Play::CoinsWon}},
+      {8, {Play::HelperUsed}},
+      {9, {Play::TowerClear}},
+      {10, {Play::ArenaPlay}},
+      {11, {Play::ArenaWin}},
+      {12, {Play::MazeWin}},
+      {13, {Play::MazeReward}},
+  };
+  State::GuildQuest& q = running->second;
+  const auto kind = kKinds.find(q.type);
+  if (kind == kKinds.end()) return;
+  std::int64_t points = 0;
+  for (const Play p : kind->second) points += count({p});
+  if (points <= 0) return;
+  q.count = static_cast<int>(std::min<std::int64_t>(q.goal, q.count + points));
+  me->point = static_cast<int>(std::min<std::int64_t>(me->point + points, 1000000000));
+  s.pending.guilds = true;
+}
 
 namespace guilds {
 void AddGuildQuest(const State& s, const State::Guild& g, json& answer) {

@@ -306,7 +306,10 @@ constexpr int kFirstTeamHeroes[] = {429, 664, 531, 671};
 constexpr int kFirstTeamCost = 60;
 
 // An account without heroes gets the first team: the heroes, team 1 of them, its leader and the
-// cost they need. An account that holds heroes keeps what it has.
+// cost they need. The other four story teams each get one of them as their leader, as every
+// account's story teams have one: the client saves a change of its story teams only while all
+// five have a leader. An account that holds heroes keeps what it has.
+constexpr int kStoryTeams = 5;
 void GiveFirstTeam(json& d, json& changes) {
   if (auto heroes = d.find("invenList"); heroes != d.end() && heroes->is_array() && !heroes->empty()) return;
   json heroes = json::array();
@@ -317,8 +320,10 @@ void GiveFirstTeam(json& d, json& changes) {
     heroes.push_back({{"INVEN_ID", slot}, {"ITEM_ID", hero}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1}});
     team["INDEX_" + std::to_string(slot)] = slot;
   }
+  json teams = json::array({team});
+  for (int id = 2; id <= kStoryTeams; ++id) teams.push_back({{"TEAM_ID", id}, {"INDEX_1", (id - 1) % slot + 1}});
   const json values = {{"invenList", heroes},
-                       {"teamList", json::array({team})},
+                       {"teamList", teams},
                        {"LEADER", 1},
                        {"CURRENT_TEAM", 1},
                        {"COST", std::max<std::int64_t>(IntOf(d, "COST", 0), kFirstTeamCost)}};
@@ -335,6 +340,9 @@ json SuccessTutorial(CommandContext& c) {
   d["STATUS"] = 1;
   json changes = {{"STATUS", 1}};
   GiveFirstTeam(d, changes);
+  // The end of the tutorial gives one free premium summon (GachaCommands.cpp keeps the count),
+  // so a new player's first draw needs nothing it does not have.
+  if (!d.contains("GACHA_FREE_CNT")) d["GACHA_FREE_CNT"] = 1;
   if (auto list = d.find("questList"); list != d.end() && list->is_array() && !list->empty() &&
                                        (*list)[0].is_object() && (*list)[0].value("QUEST_ID", "") == "M0") {
     (*list)[0] = {{"QUEST_ID", "M1"}, {"QUEST_DATA", -1}};

@@ -6,14 +6,16 @@
 // list shows each series (a kind's hundreds) by its first tier not yet claimed; claiming a
 // tier answers the next one. The daily all-clear mission (kind 101) counts the day's claims.
 // The daily missions begin again when the server day turns, at midnight UTC+9 (TurnDay).
-// Play raises progress: the commands that report a finished play (kPlayRules) count one for
-// their daily kind and sub series once the report is accepted (AddMissionProgress).
+// Play raises progress: the plays of every accepted command (PlayProgress.h) count for their
+// daily kinds and sub series (CountMissions); the series of heroes owned and friends follow
+// what the account holds.
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "Holdings.h"
+#include "PlayProgress.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -85,6 +87,13 @@ std::int64_t ClaimedDaily(const State& s, const json& board) {
   return n;
 }
 
+// The sub series (a kind's hundreds) that play counts, and those that follow a holding.
+constexpr std::int64_t kStageSeries = 2;      // adventure stages cleared
+constexpr std::int64_t kHeroSeries = 3;       // heroes owned
+constexpr std::int64_t kFriendSeries = 5;     // friends made
+constexpr std::int64_t kArenaWinSeries = 12;  // arena battles won
+constexpr std::int64_t kArrivalSeries = 100;  // arrivals in the lobby
+
 // The progress of a row: the account's own, else the sample row's; the all-clear mission
 // counts the claimed daily missions.
 std::int64_t Progress(const State& s, const json& board, const json& row) {
@@ -92,6 +101,21 @@ std::int64_t Progress(const State& s, const json& board, const json& row) {
   const auto it = board["progress"].find(std::to_string(HeldNumber(row, "MISSION_ID")));
   if (it != board["progress"].end() && it->is_number_integer()) return it->get<std::int64_t>();
   return HeldNumber(row, "MISSION_COUNT");
+}
+
+// A series of holdings is at least what the account holds now: its tiers not yet claimed are
+// raised to it (never lowered). Whether one was raised.
+bool FollowHoldings(CommandContext& c, json& board) {
+  bool raised = false;
+  const Holdings held = HoldingsOf(c.account.userData);
+  for (const json& r : Rows(c.state, "sub")) {
+    const std::int64_t series = HeldNumber(r, "MISSION_TYPE") / 100;
+    const std::int64_t have = series == kHeroSeries ? held.heroes : series == kFriendSeries ? held.friends : -1;
+    if (have < 0 || Claimed(board, HeldNumber(r, "MISSION_ID")) || Progress(c.state, board, r) >= have) continue;
+    board["progress"][std::to_string(HeldNumber(r, "MISSION_ID"))] = have;
+    raised = true;
+  }
+  return raised;
 }
 
 bool Complete(std::int64_t progress, std::int64_t goal) { return goal > 0 ? progress >= goal : progress > 0; }
@@ -140,6 +164,7 @@ json List(CommandContext& c) {
   if (description != "daily" && description != "sub")
     throw CommandError{"SERVERERROR_PARAMS", "mission_description is neither daily nor sub"};
   json& board = Board(c);
+  FollowHoldings(c, board);
   json list = json::array();
   if (description == "sub") list = SubList(c.state, board);
   else
@@ -184,6 +209,7 @@ json Claim(CommandContext& c, int type) {
   const std::int64_t id = WholeNumber(c.Require("mission_id"), "mission_id");
   const std::int64_t kind = WholeNumber(c.Require("mission_type"), "mission_type");
   json& board = Board(c);
+  FollowHoldings(c, board);
   const json* row = nullptr;
   for (const json& r : Rows(c.state, type == 2 ? "daily" : "sub"))
     if (HeldNumber(r, "MISSION_ID") == id) row = &r;
@@ -211,39 +237,59 @@ json Claim(CommandContext& c, int type) {
   return answer;
 }
 
-// What play raises: each command that reports a finished play counts one for the daily
-// mission of its kind and for every tier of its sub series (the kind's hundreds) not yet
-// claimed. A refused report counts nothing.
-struct PlayRule {
-  const char* command;
-  int daily;      // the daily MISSION_TYPE, 0 none
-  int subSeries;  // the sub missions' MISSION_TYPE / 100, 0 none
-};
-constexpr PlayRule kPlayRules[] = {
-    {"stage.clear.php", 102, 2},        {"infinitymode.clear.php", 103, 0}, {"battle.set.status.php", 104, 0},
-    {"arena.set.status.php", 105, 12},  {"maze.set.status.php", 106, 0},    {"sanc.set.status.php", 107, 0},
-    {"defense.set.status.php", 108, 0}, {"training.set.room.php", 111, 0},  {"sky.arena.set.status.php", 113, 0},
-};
-
-void RaiseProgress(CommandContext& c, const PlayRule& rule, json& answer) {
-  json& board = Board(c);
-  const auto raise = [&](const json& row) {
-    if (Claimed(board, HeldNumber(row, "MISSION_ID"))) return;
-    board["progress"][std::to_string(HeldNumber(row, "MISSION_ID"))] = Progress(c.state, board, row) + 1;
-  };
-  for (const json& r : Rows(c.state, "daily"))
-    if (rule.daily != 0 && HeldNumber(r, "MISSION_TYPE") == rule.daily) raise(r);
-  for (const json& r : Rows(c.state, "sub"))
-    if (rule.subSeries != 0 && HeldNumber(r, "MISSION_TYPE") / 100 == rule.subSeries) raise(r);
-  Recount(c, board);
-  if (!answer.contains("user_data") || !answer["user_data"].is_object()) answer["user_data"] = json::object();
-  answer["user_data"]["DAILY_MISSION"] = c.account.userData["DAILY_MISSION"];
-  answer["user_data"]["MISSION_COUNT"] = c.account.userData["MISSION_COUNT"];
-}
-
 }  // namespace
 
-void AddMissionProgress(CommandTable& table) {
+// Play raises the missions (PlayProgress.h): each daily kind counts its plays, each sub series
+// (a kind's hundreds) its plays on every tier not yet claimed; the series of holdings (heroes
+// owned, friends) follow what the account holds (Progress). The mission marks' counts go with
+// the answer when they changed or a mission moved.
+void CountMissions(CommandContext& c, const Plays& plays, json& answer) {
+  const auto count = [&plays](std::initializer_list<Play> kinds) {
+    std::int64_t n = 0;
+    for (const Play p : kinds)
+      if (const auto it = plays.find(p); it != plays.end()) n += it->second;
+    return n;
+  };
+  const std::int64_t stages = count({Play::StoryClear, Play::HardClear, Play::HellClear});
+  const std::map<std::int64_t, std::int64_t> daily = {
+      {102, stages},
+      {103, count({Play::TowerClear})},
+      {104, count({Play::PvpPlay})},
+      {105, count({Play::ArenaPlay})},
+      {106, count({Play::MazePlay})},
+      {107, count({Play::SancPlay})},
+      {108, count({Play::DefencePlay})},
+      {109, count({Play::StaminaBought})},
+      {110, count({Play::HeroLiked})},
+      {111, count({Play::TrainingStarted})},
+      {112, count({Play::MemoryClear})},
+      {113, count({Play::SkyPlay})},
+  };
+  const std::map<std::int64_t, std::int64_t> sub = {{kStageSeries, stages},
+                                                    {kArenaWinSeries, count({Play::ArenaWin})},
+                                                    {kArrivalSeries, count({Play::LobbyArrival})}};
+  const json marks = {c.account.userData.value("DAILY_MISSION", json()),
+                      c.account.userData.value("MISSION_COUNT", json())};
+  json& board = Board(c);
+  bool moved = FollowHoldings(c, board);
+  const auto raise = [&](const json& row, std::int64_t n) {
+    if (n <= 0 || Claimed(board, HeldNumber(row, "MISSION_ID"))) return;
+    board["progress"][std::to_string(HeldNumber(row, "MISSION_ID"))] = Progress(c.state, board, row) + n;
+    moved = true;
+  };
+  for (const json& r : Rows(c.state, "daily"))
+    if (const auto it = daily.find(HeldNumber(r, "MISSION_TYPE")); it != daily.end()) raise(r, it->second);
+  for (const json& r : Rows(c.state, "sub"))
+    if (const auto it = sub.find(HeldNumber(r, "MISSION_TYPE") / 100); it != sub.end()) raise(r, it->second);
+  Recount(c, board);
+  const json now = {c.account.userData["DAILY_MISSION"], c.account.userData["MISSION_COUNT"]};
+  if (!moved && now == marks) return;
+  if (!answer.contains("user_data") || !answer["user_data"].is_object()) answer["user_data"] = json::object();
+  answer["user_data"]["DAILY_MISSION"] = now[0];
+  answer["user_data"]["MISSION_COUNT"] = now[1];
+}
+
+void AddMissionCommands(CommandTable& table) {
   // The lobby's alarm shows the day's mission counts: a board looked at last on an earlier day
   // turns first.
   if (const auto alarm = table.find("profile.check.alarm.php"); alarm != table.end())
@@ -252,18 +298,6 @@ void AddMissionProgress(CommandTable& table) {
       if (board != c.account.userData.end() && board->is_object() && TurnDay(c.state, *board)) Recount(c, *board);
       return inner(c);
     };
-  for (const PlayRule& rule : kPlayRules) {
-    const auto it = table.find(rule.command);
-    if (it == table.end()) continue;
-    it->second = [inner = it->second, rule](CommandContext& c) {
-      json answer = inner(c);
-      if (answer.value("result", 0) == 1) RaiseProgress(c, rule, answer);
-      return answer;
-    };
-  }
-}
-
-void AddMissionCommands(CommandTable& table) {
   table["mission.list.php"] = List;
   table["mission.set.daily.status.php"] = [](CommandContext& c) { return Claim(c, 2); };
   table["mission.set.sub.status.php"] = [](CommandContext& c) { return Claim(c, 1); };

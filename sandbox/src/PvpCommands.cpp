@@ -558,7 +558,13 @@ json BattleReplay(CommandContext& c) {
   if (!attacker) throw CommandError{"SERVERERROR_PARAMS", "battle_user is no number"};
   const json* mail = BattleMail(c, *attacker, c.Require("replay_id"));
   if (!mail) Refuse("ERROR_PVP_REPLAY", "no battle mail of that attacker and replay");
-  return {{"result", 1}, {"shield_time", 0}, {"replay_data", Text(*mail, "REPLAY_DATA")}};
+  // The mail's revenge check reads the defender's tickets from the same answer.
+  json& d = c.account.userData;
+  ChargeTickets(d, c.state.clock.Now());
+  return {{"result", 1},
+          {"shield_time", 0},
+          {"replay_data", Text(*mail, "REPLAY_DATA")},
+          {"battle_info", {{"BATTLE_TICKET", d["PVP_TICKET"]}}}};
 }
 
 json BattleReward(CommandContext& c) {

@@ -434,6 +434,23 @@ int Server::MaxWorldRequestsAtOnce() const {
   return impl_->maxOpenWorld;
 }
 
+std::string Server::AccountData(std::int64_t memberno) const {
+  std::lock_guard lock(impl_->state.mutex);
+  const auto it = impl_->state.accounts.find(memberno);
+  return it == impl_->state.accounts.end() ? std::string() : it->second.userData.dump();
+}
+
+bool Server::PatchAccountData(std::int64_t memberno, const std::string& jsonObject) {
+  const json patch = json::parse(jsonObject, nullptr, false);
+  if (!patch.is_object()) return false;
+  std::lock_guard lock(impl_->state.mutex);
+  const auto it = impl_->state.accounts.find(memberno);
+  if (it == impl_->state.accounts.end()) return false;
+  for (const auto& [key, value] : patch.items()) it->second.userData[key] = value;
+  impl_->state.pending.accounts.insert(memberno);
+  return impl_->state.Commit();
+}
+
 bool Server::running() const { return impl_->running; }
 std::string Server::BaseAddress() const { return impl_->Base(); }
 const std::string& Server::error() const { return impl_->error; }

@@ -82,6 +82,12 @@ class Server {
   // World requests received so far, in order of arrival, and the most that were open at once.
   std::vector<WorldArrival> WorldArrivals() const;
   int MaxWorldRequestsAtOnce() const;
+  // The player data the world keeps for an account, as JSON text; empty when there is none.
+  std::string AccountData(std::int64_t memberno) const;
+  // Sets top-level values of an account's player data from a JSON object text (each key
+  // replaced whole) and keeps it, as a live server's operator would; after Start. False when
+  // the account is missing or the text is no JSON object.
+  bool PatchAccountData(std::int64_t memberno, const std::string& jsonObject);
 
   // Binds 127.0.0.1 on the port (0: a free port the OS picks) and serves on a thread of its
   // own. Returns the port, or -1 with error() set. A server starts once.

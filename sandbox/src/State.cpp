@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <ctime>
 
 #include <fstream>
 #include <random>
@@ -35,7 +36,45 @@ bool ReadJson(const fs::path& path, json* out, std::vector<std::string>& errors)
   }
 }
 
+// The sample files date the events that simply run as "ETIME" 2099-01-01 (yyyymmddhh, UTC) or
+// later, and a few purchase offers as Unix seconds in 2099. A live world's events end within
+// weeks: a seeded world dates each of them from its clock, four to eight weeks on (by the
+// event's number), so their screens count days, not decades.
+constexpr std::int64_t kFarStamp = 2090010100;    // yyyymmddhh
+constexpr std::int64_t kFarSeconds = 3786912000;  // 2090-01-01, Unix seconds
+constexpr std::int64_t kDay = 86400;
+
+std::int64_t HourStamp(std::int64_t unix) {
+  const std::time_t t = static_cast<std::time_t>(unix);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  return (tm.tm_year + 1900) * 1000000LL + (tm.tm_mon + 1) * 10000LL + tm.tm_mday * 100LL;
+}
+
+std::int64_t WeeksOn(std::int64_t now, std::int64_t number) { return now + (28 + 7 * (number % 5)) * kDay; }
+
+void DateFromClock(json& list, std::int64_t now) {
+  if (!list.is_array()) return;
+  std::int64_t n = 0;
+  for (json& e : list) {
+    ++n;
+    if (!e.is_object()) continue;
+    const std::int64_t number = e.contains("NO") && e["NO"].is_number_integer() ? e["NO"].get<std::int64_t>() : n;
+    if (const auto end = e.find("ETIME"); end != e.end() && end->is_number_integer()) {
+      const std::int64_t v = end->get<std::int64_t>();
+      if (v >= kFarStamp && v < kFarSeconds) *end = HourStamp(WeeksOn(now, number));
+      else if (v >= kFarSeconds) *end = WeeksOn(now, number);
+    }
+  }
+}
+
 }  // namespace
+
+void DateSampleEvents(json& userData, std::int64_t now) {
+  if (!userData.is_object()) return;
+  for (const char* list : {"eventList", "epurchasedList"})
+    if (const auto it = userData.find(list); it != userData.end()) DateFromClock(*it, now);
+}
 
 std::string RandomToken() {
   static const char* kHex = "0123456789abcdef";
@@ -115,6 +154,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
       a.deviceId = doc.value("device_id", "");
       a.loginToken = doc.at("login_token").get<std::string>();
       a.userData = doc.value("user_data", json::object());
+      DateSampleEvents(a.userData, clock.Now());
       seeds.push_back(std::move(a));
     } catch (const json::exception& e) {
       errors.push_back(f.path().string() + ": " + e.what());
@@ -128,6 +168,9 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
   // The missions' sample (MissionCommands.cpp).
   if (json m; fs::exists(dataDir / "missions.json") && ReadJson(dataDir / "missions.json", &m, errors))
     missionSample = std::move(m);
+  if (json o; fs::exists(dataDir / "offers.json") && ReadJson(dataDir / "offers.json", &o, errors) &&
+              o.contains("eventList") && o["eventList"].is_array())
+    standardOffers = o["eventList"];
   ReadStageRules(dataDir / "tables" / "stageNewDetailData.tsv", stages, errors);
   ReadStageCosts(dataDir / "tables" / "stageData.tsv", stageCosts);
   if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {

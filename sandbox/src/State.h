@@ -223,6 +223,9 @@ struct State {
   // ("daily" and "sub" rows, and each sample account's progress); an account keeps its own
   // progress and claims in its player data.
   nlohmann::json missionSample = nlohmann::json::object();
+  // The records every account's event list holds (sandbox/data/offers.json): the standard
+  // summons, given at the token login to an account that lacks them.
+  nlohmann::json standardOffers = nlohmann::json::array();
   // The guild lobby's services (GuildServiceCommands.cpp): the sample of
   // sandbox/data/guild_services.json, read at start (each guild's VIP values, daily gifts and
   // shop, the members whose attendance follows the day, the rank rewards to report). Each
@@ -269,5 +272,10 @@ struct State {
 };
 
 std::string RandomToken();
+
+// Dates a sample account's events and offers from the world's clock: an end the sample gives
+// as 2090 or later (yyyymmddhh in "eventList", Unix seconds in "epurchasedList") becomes four
+// to eight weeks after `now` (by the entry's number); nearer and past ends stay as given.
+void DateSampleEvents(nlohmann::json& userData, std::int64_t now);
 
 }  // namespace sandbox

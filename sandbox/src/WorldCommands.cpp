@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "PlayProgress.h"
 #include "State.h"
 #include "engine/crypto/Crypto.h"
 
@@ -36,9 +37,23 @@ json Apply(Account& a, const json& changes) {
   return changes;
 }
 
+// The world's standard offers an account's event list lacks (by kind and value 2) are added.
+void GiveStandardOffers(const State& s, Account& a) {
+  json& list = a.userData["eventList"];
+  if (!list.is_array()) list = json::array();
+  for (const json& offer : s.standardOffers) {
+    const bool held = std::any_of(list.begin(), list.end(), [&offer](const json& e) {
+      return e.is_object() && e.value("OPTION_KEY", json()) == offer.value("OPTION_KEY", json()) &&
+             e.value("OPTION_VALUE2", json()) == offer.value("OPTION_VALUE2", json());
+    });
+    if (!held) list.push_back(offer);
+  }
+}
+
 json TokenLogin(CommandContext& c) {
   // A guest that has not named itself yet is not an account of this world.
   if (!c.account.named) return Failure("SERVERERROR_NOT_FOUND_USER_ID");
+  GiveStandardOffers(c.state, c.account);
   c.account.processToken = RandomToken();
   const json stamina = ChargeStamina(c.account, c.state.clock.Now());
   json data = c.account.userData;
@@ -171,7 +186,7 @@ CommandTable BuiltInCommands() {
   AddEventBoxCommands(t);
   AddEventChallengeCommands(t);
   AddEventBoardCommands(t);
-  AddMissionProgress(t);  // last: it wraps commands the others added
+  AddPlayProgress(t);  // last: it wraps the commands the others added
   return t;
 }
 

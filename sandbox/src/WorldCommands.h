@@ -178,10 +178,6 @@ bool ReadRunningGuildQuests(State& state, const std::string& text);
 // (SubQuestCommands.cpp).
 void AddMissionCommands(CommandTable& table);
 void AddSubQuestCommands(CommandTable& table);
-// Play raises the daily and sub missions (MissionCommands.cpp): wraps the table's commands that
-// report a finished play (a stage clear, a PvP or arena result, ...) so that an accepted report
-// also counts for its missions. Added after every other family.
-void AddMissionProgress(CommandTable& table);
 // Mentoring: the mentor state, applications, the partnership's start and end, rewards and gifts.
 void AddMentorCommands(CommandTable& table);
 // The hero and option-card forums: likes and reports, deleting and writing comments, grades.

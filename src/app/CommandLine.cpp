@@ -30,6 +30,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     std::string v;
     if (a == "--headless") {
       cl.headless = true;
+    } else if (a == "--virtual-clock") {
+      cl.virtualClock = true;
     } else if (a == "--trace") {
       cl.trace = true;
     } else if (a == "--help" || a == "-h") {
@@ -147,7 +149,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 
 std::string CommandLine::Usage() {
   return "usage: tessar [options]\n"
-         "  --headless          no window; virtual clock, as fast as the machine goes\n"
+         "  --headless          no window; with --seconds or --play a virtual clock, as fast as the\n"
+         "                      machine goes; else real time, sleeping between frames\n"
+         "  --virtual-clock     in a window too: the virtual clock, as fast as the machine goes\n"
          "  --seconds S         stop after S seconds\n"
          "  --seed N            seed the random source\n"
          "  --device-time T     start the device clock at T (UTC seconds since 1970); it moves with the run\n"

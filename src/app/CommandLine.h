@@ -11,6 +11,7 @@ namespace app {
 
 struct CommandLine {
   bool headless = false;
+  bool virtualClock = false;          // --virtual-clock: the window's frames on the virtual clock too
   std::optional<double> seconds;      // stop after this many seconds
   std::optional<std::uint64_t> seed;  // seeds the shared random source
   std::optional<double> deviceTime;   // the device clock's start, UTC seconds since 1970

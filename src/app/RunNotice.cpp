@@ -8,6 +8,12 @@ namespace app {
 
 bool TellsItsSteps(const CommandLine& cl) { return cl.headless && !cl.seconds && !cl.trace && cl.play.empty(); }
 
+// A window follows the real clock unless --virtual-clock asks for the headless one (the scripted
+// plays' window runs: every step then takes the game time it takes headless).
+bool RunsAtRealTime(const CommandLine& cl) {
+  return !cl.virtualClock && (!cl.headless || (!cl.seconds && cl.play.empty()));
+}
+
 std::string HeadlessNotice() {
   return "tessar: no display, so the client runs headless and keeps running; press Ctrl+C to stop it, "
          "or run it with --seconds N --screenshot FILE.png to stop after N seconds and keep a picture of the "

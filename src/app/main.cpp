@@ -26,6 +26,7 @@
 #include "engine/settings/SqliteFiles.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/LabelFit.h"
+#include "engine/ui/ScreenCheck.h"
 #include "lobby/LobbyHooks.h"
 #include "net/commands/ServerListCommands.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   // The labels' fit check reports to whoever reads the trace; a player's run skips what it
   // costs every frame.
   engine::ui::LabelFit::SetEnabled(cl->trace || play);
+  engine::ui::ScreenCheck::SetEnabled(cl->trace || play);
   if (app::TellsItsSteps(*cl)) {
     std::fprintf(stderr, "%s\n", app::HeadlessNotice().c_str());
     app::ShowMainSteps();
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (engine::ui::LabelFit::Enabled()) engine::log::Trace("ui", "every frame's labels are checked for their fit");
+  if (engine::ui::ScreenCheck::Enabled())
+    engine::log::Trace("ui", "every frame's texts, buttons and pictures are checked as a player sees them");
   // Every SQLite store of the process (the settings, the secrets, the download index, the
   // built-in sandbox's world) goes through the layer that counts disk syncs; the trace ends
   // with their number, once every store is closed.
@@ -94,7 +98,7 @@ int main(int argc, char** argv) {
   // servers stop at once instead of waiting on connections kept alive.
   std::unique_ptr<sandbox::Server> localServers;
   engine::EngineOptions options;
-  options.realClock = !cl->headless;
+  options.realClock = app::RunsAtRealTime(*cl);
   options.dataDir = dataDir;
   options.seed = cl->seed;
   engine::Engine engine(options);

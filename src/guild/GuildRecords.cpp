@@ -4,7 +4,6 @@
 
 #include "data/rules/CUtils.h"
 #include "engine/crypto/Crypto.h"
-#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Utf8.h"
 #include "net/commands/GuildCommands.h"
 
@@ -99,9 +98,7 @@ std::string CleanGuildText(std::string_view raw) {
   return out;
 }
 
-std::string ShownGuildName(const GuildInfo& info) {
-  return CUtils::GetColoredName(engine::ui::ColorMarks::Escape(info.strGuildName), info.nNameColor);
-}
+std::string ShownGuildName(const GuildInfo& info) { return CUtils::GetColoredName(info.strGuildName, info.nNameColor); }
 
 GuildInfo MakeGuildInfo(const net::guild::GuildRow& row, bool lobby, int playerWorld) {
   GuildInfo g;
@@ -125,7 +122,7 @@ GuildMemberInfo MakeGuildMember(const net::guild::MemberRow& row, int serverId, 
   m.nRank = row.nRank;
   m.nPoint = row.nPoint;
   m.nQuestGoal = questGoal;
-  m.strName = CUtils::GetColoredName(engine::ui::ColorMarks::Escape(CleanGuildText(row.strName)), row.nColor);
+  m.strName = CUtils::GetColoredName(CleanGuildText(row.strName), row.nColor);
   m.nLevel = row.nLevel;
   m.nHeroId = row.nItemId;
   m.nHeroExp = row.nExp;

@@ -165,6 +165,9 @@ GuildSubDetailPanel* GuildSubDetailPanel::Make(GameObject& parent, GuildPanel* p
   // The inner popups (their contents come with the guild's next screens) and the member popup.
   for (int i = 0; i < kInnerPopups; ++i) {
     GameObject* popup = GameObject::Create(kPopupNames[i], o);
+    // The lobby under an inner popup lies in its shade, which takes the touches meant for it.
+    layerui::MakeSprite("Dim", popup, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.6f), 39)
+        ->SetTouchable(true);
     layerui::MakeSprite("Shade", popup, {0, 0, 0}, 620, 520, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 40);
     popup->SetActive(false);
     p->i_objPopups[i] = popup;
@@ -332,8 +335,6 @@ void GuildSubDetailPanel::ShowGuildInfo() {
   i_labelOtherTitle->SetText(Format("{0} ({1})", Localization::Get("GUILD_WAR_MEMBER"), m_strMemberCount));
   std::string icon = CUtils::GetServerIcon(m_guildInfo.nServerId);
   if (icon.empty()) icon = CUtils::GetServerIcon(User().nWorldId);
-  // Without a world icon of its own, the world's plain mark.
-  if (icon.empty()) icon = Format("world_icon_{0}", m_guildInfo.nServerId);
   i_spriteWorld->SetSpriteName(icon);
   i_objSubPopup->SetActive(false);
 }

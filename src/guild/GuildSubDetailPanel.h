@@ -257,7 +257,7 @@ class GuildSubDetailPanel : public engine::Component {
 
   // --- Figures, wall and edit form: parts and state ---
   static constexpr int kLobbyHeroSlots = 4;
-  static constexpr float kWallSpacing = 320.0f;  // between the wall's two items
+  static constexpr float kWallSpacing = 480.0f;  // between the wall's two items: the other one waits outside the clip
   // The wall-turn routine: each physics step the wall's angle follows the scroll position.
   engine::Routine OnChangeWall();
   void StartWallTurn();

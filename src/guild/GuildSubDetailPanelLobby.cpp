@@ -81,6 +81,18 @@ void GuildSubDetailPanel::BuildLobbyParts() {
   place(i_labelTitleCenter, 0, 250);
   place(i_labelTitleRight, 255, 140);
   place(i_labelTitleLeft, -255, 140);
+  // The other item waits outside the wall's clip; its title at the side is tapped as the item
+  // is (its door opens and the wall turns to it).
+  auto sideDoor = [this](engine::ui::Label* title, const char* item) {
+    title->SetTouchable(true);
+    title->gameObject().AddComponent<engine::ui::Button>()->AddOnClick([this, title, item] {
+      GameObject* o = Part(item);
+      auto* b = o ? o->GetComponent<engine::ui::Button>() : nullptr;
+      if (b && !title->text().empty()) b->Click();
+    });
+  };
+  sideDoor(i_labelTitleRight, "raid");
+  sideDoor(i_labelTitleLeft, "guildwar");
 }
 
 void GuildSubDetailPanel::OnClickEdit() {

@@ -54,7 +54,7 @@ engine::Routine RevealGift(std::vector<GameObject*> slots, engine::ui::Grid* gri
 // A popup's blocking shade (touches below it go nowhere), its title (when it has one) and its
 // close button.
 void PopupFrame(GameObject* popup, const char* titleKey, engine::ui::Label** title, std::function<void()> close) {
-  layerui::MakeSprite("Block", popup, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.5f}, 39)
+  layerui::MakeSprite("Block", popup, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.5f}, 39)
       ->SetTouchable(true);
   if (titleKey || title) {
     engine::ui::Label* t = layerui::MakeLabel("Title", popup, {0, 210, 0}, 560, 44, 30, 42,

@@ -14,6 +14,7 @@
 #include "heroes/card/LeaderHeroPopupUI.h"
 #include "heroes/card/TutorialHeroCard.h"
 #include "heroes/cell/HeroCellGallery.h"
+#include "heroes/profile/TeamUI.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/PlayerStatPanel.h"
 
@@ -50,9 +51,25 @@ int LongestOwnedLine() {
   return best;
 }
 
+// The profile popup behind the neighbours' face: the four ways it asks a profile.
+class ProfilePopupFace : public lobby::IProfilePopup {
+ public:
+  void ShowProfile(const lobby::ProfileShow& s) override {
+    TeamUI& popup = TeamUI::Instance();
+    if (s.awar && s.otherWorld)
+      popup.GetGlobalAWarTeamInfo(s.worldId, s.userId, s.awarGrade, s.awarPoints, s.receiver, s.method);
+    else if (s.awar) popup.GetAWarTeamInfo(s.userId, s.awarGrade, s.awarPoints, s.receiver, s.method);
+    else if (s.otherWorld) popup.GetGlobalTeamInfo(s.worldId, s.userId, s.receiver, s.method);
+    else popup.GetTeamInfo(s.userId, s.receiver, s.method);
+  }
+};
+
 }  // namespace
 
+void InstallProfilePopup() { LobbyHooks::Current().neighbours.profile = std::make_shared<ProfilePopupFace>(); }
+
 void InstallHeroes() {
+  InstallProfilePopup();
   RegisterEvolutionPopup();
   InstallResultHeroThumbs();
   InstallHeroPanels();

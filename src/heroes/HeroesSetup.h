@@ -7,4 +7,6 @@
 
 namespace heroes {
 void InstallHeroes();
-}
+// The profile popup as the neighbours' profile face (InstallHeroes installs it too).
+void InstallProfilePopup();
+}  // namespace heroes

@@ -1,5 +1,7 @@
 #include "lobby/CLobbyUIManager.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "core/assets/CSoundManager.h"
@@ -12,6 +14,7 @@
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/VirtualScreen.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyCameraManager.h"
@@ -42,11 +45,6 @@ void CLobbyUIManager::Bind(ClassBinder<CLobbyUIManager>& b) {
   b.Method("LogoutComplete", &CLobbyUIManager::LogoutComplete);
   b.Method("GoToMessage", &CLobbyUIManager::GoToMessage);
   b.Method("GoToTempleGacha", &CLobbyUIManager::GoToTempleGacha);
-  b.Method("ShowGachaResult", &CLobbyUIManager::ShowGachaResult);
-  b.Method("ShowOptionResult", &CLobbyUIManager::ShowOptionResult);
-  b.Method("ShowJGachaResult", &CLobbyUIManager::ShowJGachaResult);
-  b.Method("ShowRGachaResult", &CLobbyUIManager::ShowRGachaResult);
-  b.Method("ShowEGachaResult", &CLobbyUIManager::ShowEGachaResult);
   BindTutorial(b);
 }
 
@@ -143,10 +141,12 @@ void CLobbyUIManager::Awake() {
     if (GameObject* o = slot.Get(); o && o != i_objBGPanel) o->SetActive(false);
 
   const LobbyMenu next = CGameManager::Instance().m_nNextMenu;
-  const bool white = next == LobbyMenu::MAIN;
   i_objBGPanel->SetActive(GetBasePanelName(next) != LobbyMenu::WORLD);
   i_objBlackPanel->SetActive(true);
-  i_spriteBlack->SetColor(white ? Color::White() : Color::Black());
+  // The cover is black for every first panel, the main screen's too: the screens under it are
+  // dark, and a white cover held for the entrance flashed the whole screen white for a second
+  // after the scene change's black fade.
+  i_spriteBlack->SetColor(Color::Black());
 }
 
 void CLobbyUIManager::Start() {
@@ -267,6 +267,11 @@ Routine CLobbyUIManager::BaseChange(LobbyMenu base, LobbyMenu from, LobbyMenu me
   m_nCurrentBase = base;
 }
 
+float CLobbyUIManager::SlideDistance() {
+  // The panel's half width (360) and a margin past the screen's edge.
+  return std::max(kSlideDistance, engine::render::CurrentScreen().width * 0.5f + 400.0f);
+}
+
 void CLobbyUIManager::ShowNextPanel(LobbyMenu menu, const std::string& method, const Value& param) {
   const bool loaded = CheckPanel(menu);
   const LobbyMenu current = m_nCurrentMenu;
@@ -279,7 +284,7 @@ void CLobbyUIManager::ShowNextPanel(LobbyMenu menu, const std::string& method, c
   GameObject* old = Panel(current);
   bool finishSet = false;
   if (old) {
-    AimMoves(old, LobbyPanel::kExitGroup, m_isForward ? kSlideDistance : -kSlideDistance, false);
+    AimMoves(old, LobbyPanel::kExitGroup, m_isForward ? SlideDistance() : -SlideDistance(), false);
     const auto exits = UITweener::Under(old, LobbyPanel::kExitGroup, true);
     UITweener::PlayAll(old, true, LobbyPanel::kExitGroup, true);
     if (!exits.empty() && current != LobbyMenu::DUNGEON) {
@@ -335,11 +340,13 @@ void CLobbyUIManager::ShowNextPanelStep2(LobbyMenu menu, const std::string& meth
     if (GameObject* dungeon = Panel(LobbyMenu::DUNGEON); dungeon && !dungeon->activeSelf()) {
       StopExits(*dungeon);
       dungeon->SetActive(true);
+      // The map waits out of view beside the stage list, past the edge of a wide screen too.
+      AimMoves(dungeon, LobbyPanel::kEntranceGroup, SlideDistance(), true);
       UITweener::ResetAll(dungeon, LobbyPanel::kEntranceGroup);
     }
   }
   if (!m_isFirstPanel) {
-    AimMoves(panel, LobbyPanel::kEntranceGroup, m_isForward ? -kSlideDistance : kSlideDistance, true);
+    AimMoves(panel, LobbyPanel::kEntranceGroup, m_isForward ? -SlideDistance() : SlideDistance(), true);
     UITweener::ResetAll(panel, LobbyPanel::kEntranceGroup);
   }
   m_nCurrentMenu = menu;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
+#include "net/commands/BoxDraws.h"
 
 class CLobbyUIManager : public engine::Component {
   ENGINE_COMPONENT(CLobbyUIManager, engine::Component)
@@ -32,6 +34,9 @@ class CLobbyUIManager : public engine::Component {
   static constexpr int kSlotCount = 32;   // and the background in slot 31
   static constexpr float kBaseChangeWait = 0.5f;
   static constexpr float kSlideDistance = 900.0f;
+  // How far a panel slides out of view: the design distance, or past the edge of a wider screen
+  // (a panel parked at 900 would still show in a wide window).
+  static float SlideDistance();
 
   static void Bind(engine::ClassBinder<CLobbyUIManager>& b);
 
@@ -71,11 +76,14 @@ class CLobbyUIManager : public engine::Component {
   void TavrikLogin();
   void InitScene();
   void LogoutComplete();
-  void ShowGachaResult(const engine::Value& list);
-  void ShowOptionResult(const engine::Value& list);
-  void ShowJGachaResult(const engine::Value& list);
-  void ShowRGachaResult(const engine::Value& list);
-  void ShowEGachaResult(const engine::Value& list);
+  // What an item box drew, once its result page closes: the heroes the account owns, the
+  // option cards or the piece on the result popup; then the header.
+  void ShowBoxDraw(const net::box::BoxDraw& draw);
+  void ShowGachaResult(const std::vector<int>& heroes);
+  void ShowOptionResult(const std::vector<std::string>& cards);
+  // The manager (the one of the lobby scene when none is given) shown the draw when a box's
+  // page closes; nothing once it is gone, and no opener without a manager.
+  static std::function<void(const net::box::BoxDraw&)> BoxDrawOpener(CLobbyUIManager* manager = Find());
 
   // --- Tutorial (CLobbyUIManagerTutorial.cpp) ---
   // A touch step's action: presses the real control of a panel, opens a panel or a popup, or
@@ -138,7 +146,7 @@ class CLobbyUIManager : public engine::Component {
   engine::GameObject* MakePanel(LobbyMenu menu);
   void SendToPanel(LobbyMenu menu, const std::string& method, const engine::Value& param, bool requireReceiver);
   void LoadingEnd();
-  void ShowPieceResult(const engine::Value& list, int type);
+  void ShowPieceResult(const std::optional<net::box::Piece>& piece, int type);
   void SetSwitchFlag(bool on) { m_isPanelSwitch = on; }
   static void BindTutorial(engine::ClassBinder<CLobbyUIManager>& b);
 

@@ -17,7 +17,6 @@
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
-#include "net/commands/TeamCommands.h"
 #include "net/services/CSDKManager.h"
 
 using namespace engine;
@@ -110,18 +109,39 @@ void CLobbyUIManager::LogoutComplete() {
 
 // --- Reward-box results ---
 
-void CLobbyUIManager::ShowGachaResult(const Value& list) {
-  // The box's list as its answer reader reads it (the heroes drawn).
+void CLobbyUIManager::ShowBoxDraw(const net::box::BoxDraw& draw) {
+  using net::box::DrawKind;
+  switch (draw.kind) {
+    case DrawKind::HEROES: return ShowGachaResult(draw.heroes);
+    case DrawKind::OPTION_CARDS: return ShowOptionResult(draw.cards);
+    case DrawKind::J_PIECE:
+    case DrawKind::R_PIECE:
+    case DrawKind::E_PIECE: return ShowPieceResult(draw.piece, net::box::PieceTypeOf(draw.kind));
+    case DrawKind::NONE: return RefreshPlayerStatPanel();
+  }
+}
+
+std::function<void(const net::box::BoxDraw&)> CLobbyUIManager::BoxDrawOpener(CLobbyUIManager* manager) {
+  if (!manager) return nullptr;
+  engine::Ref<GameObject> lobby(&manager->gameObject());
+  return [lobby](const net::box::BoxDraw& draw) {
+    if (GameObject* o = lobby.Get())
+      if (auto* m = o->GetComponent<CLobbyUIManager>()) m->ShowBoxDraw(draw);
+  };
+}
+
+void CLobbyUIManager::ShowGachaResult(const std::vector<int>& heroes) {
+  // The heroes drawn that the account owns.
   std::vector<int> ids;
-  for (int id : net::team::ReadBoxHeroes(list.AsText()))
+  for (int id : heroes)
     if (CUserData::Instance().userInfoData.heroList.Contains(id)) ids.push_back(id);
   if (!ids.empty()) LobbyHooks::Current().neighbours.GachaPopupUI().ShowGachaResult(ids);
   RefreshPlayerStatPanel();
 }
 
-void CLobbyUIManager::ShowOptionResult(const Value& list) {
+void CLobbyUIManager::ShowOptionResult(const std::vector<std::string>& cards) {
   std::vector<int> ids;
-  for (const std::string& code : net::team::ReadBoxTexts(list.AsText())) {
+  for (const std::string& code : cards) {
     // A code with nothing after its letter names no card.
     if (code.size() < 2) continue;
     const std::string idText = code.substr(1);
@@ -132,15 +152,11 @@ void CLobbyUIManager::ShowOptionResult(const Value& list) {
   RefreshPlayerStatPanel();
 }
 
-void CLobbyUIManager::ShowPieceResult(const Value& list, int type) {
+void CLobbyUIManager::ShowPieceResult(const std::optional<net::box::Piece>& piece, int type) {
   // A key with nothing after its letter names no piece: the entry is skipped.
-  if (const auto piece = net::team::ReadBoxPiece(list.AsText()); piece && piece->key.size() >= 2)
+  if (piece && piece->key.size() >= 2)
     LobbyHooks::Current().neighbours.GachaPopupUI().ShowJGachaResult(CUtils::ParseInt(piece->key.substr(1)),
                                                                      piece->count,
                                                                      static_cast<lobby::JGachaType>(type));
   RefreshPlayerStatPanel();
 }
-
-void CLobbyUIManager::ShowJGachaResult(const Value& list) { ShowPieceResult(list, 0); }
-void CLobbyUIManager::ShowRGachaResult(const Value& list) { ShowPieceResult(list, 1); }
-void CLobbyUIManager::ShowEGachaResult(const Value& list) { ShowPieceResult(list, 2); }

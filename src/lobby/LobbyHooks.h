@@ -17,6 +17,7 @@
 #include "lobby/neighbours/LobbyNeighbours.h"
 #include "lobby/neighbours/MainScreenScreens.h"
 #include "lobby/neighbours/RecordingNeighbours.h"
+#include "lobby/neighbours/SharedScreens.h"
 
 namespace engine {
 class GameObject;
@@ -60,6 +61,12 @@ struct LobbyHooks {
         std::make_shared<lobby::RecordingHeroCellScreens>();
     // The stage information panel's owned-hero cells (heroes library).
     lobby::StageHeroCells stageHeroCells;
+    // The lower floors' screens the wings open (SharedScreens.h), and their stand-in.
+    std::shared_ptr<lobby::IHeroCard> heroCard;
+    std::shared_ptr<lobby::IProfilePopup> profile;
+    std::shared_ptr<lobby::IMemoryStory> memoryStory;
+    std::shared_ptr<lobby::IQuickResults> quickResults;
+    std::shared_ptr<lobby::RecordingSharedScreens> sharedStandIn = std::make_shared<lobby::RecordingSharedScreens>();
 
     // The installed screen, else the stand-in.
     lobby::IQuestPopupUI& QuestPopupUI() const { return quest ? *quest : *standIn; }
@@ -78,6 +85,10 @@ struct LobbyHooks {
     lobby::ITutorialUI& TutorialUI() const { return tutorial ? *tutorial : *standIn; }
     lobby::ITutorialHeroCard& TutorialHeroCard() const { return tutorialCard ? *tutorialCard : *standIn; }
     lobby::IHeroCellScreens& HeroCellScreens() const { return heroCell ? *heroCell : *heroCellStandIn; }
+    lobby::IHeroCard& HeroCard() const { return heroCard ? *heroCard : *sharedStandIn; }
+    lobby::IProfilePopup& ProfilePopup() const { return profile ? *profile : *sharedStandIn; }
+    lobby::IMemoryStory& MemoryStory() const { return memoryStory ? *memoryStory : *sharedStandIn; }
+    lobby::IQuickResults& QuickResults() const { return quickResults ? *quickResults : *sharedStandIn; }
 
     // The main screen's side buttons: the common popup's boards (the popup layer itself
     // unless replaced) and the later screens, registered by screen (the rest recorded).

@@ -18,7 +18,7 @@ CLobbyUIManager* LobbyPanel::uiManager() const { return CLobbyUIManager::Find();
 
 void LobbyPanel::AddSlideTweens(engine::GameObject& panel, float seconds) {
   auto* enter = panel.AddComponent<engine::ui::TweenPosition>();
-  enter->from = engine::Vec3{CLobbyUIManager::kSlideDistance, 0, 0};
+  enter->from = engine::Vec3{CLobbyUIManager::SlideDistance(), 0, 0};
   enter->to = engine::Vec3{0, 0, 0};
   enter->duration = seconds;
   enter->ease = engine::tween::Ease::EaseOutCubic;
@@ -30,7 +30,7 @@ void LobbyPanel::AddSlideTweens(engine::GameObject& panel, float seconds) {
 void LobbyPanel::AddExitSlide(engine::GameObject& panel, float seconds) {
   auto* leave = panel.AddComponent<engine::ui::TweenPosition>();
   leave->from = engine::Vec3{0, 0, 0};
-  leave->to = engine::Vec3{-CLobbyUIManager::kSlideDistance, 0, 0};
+  leave->to = engine::Vec3{-CLobbyUIManager::SlideDistance(), 0, 0};
   leave->duration = seconds;
   leave->ease = engine::tween::Ease::EaseInCubic;
   leave->tweenGroup = kExitGroup;

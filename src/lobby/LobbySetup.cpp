@@ -1,16 +1,37 @@
 #include "lobby/LobbySetup.h"
 
+#include "battle/hud/results/QuickIResultPopupUI.h"
+#include "battle/hud/results/QuickSResultPopupUI.h"
 #include "core/base/CoreHooks.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "gameui/GameUiHooks.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/EventInfoPopup.h"
+#include "lobby/LobbyHooks.h"
 #include "lobby/main/MainMissionDetail.h"
 #include "lobby/tutorial/TutorialInstall.h"
 #include "net/NetHooks.h"
 
 namespace lobby {
+
+namespace {
+
+// The quick-pass result pages of the battle library as the infinity tower and the memory
+// stages open them.
+struct QuickResultsFace : IQuickResults {
+  void ShowInfinityResult(const QuickPassAnswer& answer) override {
+    QuickIResultPopupUI::Instance().ShowQuickResult(answer);
+  }
+  void ShowMemoryResult(const MemoryQuickShow& s) override {
+    if (!s.stage) return;
+    QuickSResultPopupUI& popup = QuickSResultPopupUI::Instance();
+    popup.ClosePopup();
+    popup.ShowQuickResult(s.answer, *s.stage, s.stageButton, s.stamina, s.answer.nSBonus, s.answer.nBBonus);
+  }
+};
+
+}  // namespace
 
 void InstallLobbyLinks() {
   CoreHooks& core = CoreHooks::Current();
@@ -30,6 +51,7 @@ void InstallLobbyLinks() {
 }
 
 void InstallLobbyScreens() {
+  LobbyHooks::Current().neighbours.quickResults = std::make_shared<QuickResultsFace>();
   InstallTutorial();
   EventInfoPopup::RegisterPopupMenu();
   InstallMissionSave();

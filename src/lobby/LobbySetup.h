@@ -8,7 +8,8 @@
 namespace lobby {
 void InstallLobbyLinks();
 // The lobby's own screens: the tutorial overlay (lobby::InstallTutorial), the event
-// information page and the main mission content's quest save.
+// information page and the main mission content's quest save; and the battle library's
+// quick-pass result pages as the neighbours' face (QuickResults()).
 void InstallLobbyScreens();
 // The main mission content's quest save through the lobby manager (an empty link only).
 void InstallMissionSave();

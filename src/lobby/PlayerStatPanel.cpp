@@ -21,6 +21,7 @@
 #include "lobby/AlarmAnswer.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/TutorialBackup.h"
 #include "net/CMessageManager.h"
 #include "net/CWWWConnect.h"
 
@@ -275,8 +276,22 @@ void PlayerStatPanel::SetPlayerStat() { Draw(true); }
 void PlayerStatPanel::Draw(bool isRefresh) {
   if (isRefresh) AlertUI::Instance().Show(false);
   const UserInfo& u = CUserData::Instance().userInfoData;
-  i_labelLevel->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), u.nLevel));
   i_labelUserName->SetText(u.strName);
+  DrawLevel();
+  StartRoutine(SetCoinsLabel());
+  StartRoutine(SetGemsLabel());
+  SetVIPLabel();
+  StartRoutine(SetStaminaLabel());
+  i_sliderStamina->SetValue(StaminaFill());
+  if (!isRefresh) SetRepresentativeHero();
+  if (isRefresh) SetMainTabButton();
+}
+
+void PlayerStatPanel::DrawLevel() {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  m_nShownLevel = u.nLevel;
+  m_nShownExp = u.nExp;
+  i_labelLevel->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"), u.nLevel));
   const int maxLevel = CGameManager::Instance().Setting("MAX_LEVEL", INT_MAX);
   const int base = CUtils::GetUserExpByLevel(u.nLevel);
   const int span = CUtils::GetUserExpByLevel(u.nLevel + 1) - base;
@@ -289,13 +304,15 @@ void PlayerStatPanel::Draw(bool isRefresh) {
     i_labelUserExp->SetText(Localization::Get("BASIC_MAX"));
     i_sliderExp->SetValue(1.0f);
   }
-  StartRoutine(SetCoinsLabel());
-  StartRoutine(SetGemsLabel());
-  SetVIPLabel();
-  StartRoutine(SetStaminaLabel());
-  i_sliderStamina->SetValue(StaminaFill());
-  if (!isRefresh) SetRepresentativeHero();
-  if (isRefresh) SetMainTabButton();
+}
+
+// What an answer changed without asking for a redraw (a quest's, a mission's or a mail's
+// reward) shows within the second, flashing as a redraw's change does.
+void PlayerStatPanel::RedrawChanged() {
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  if (u.nCoins != m_nCoins) StartRoutine(SetCoinsLabel());
+  if (u.nGems != m_nGems) StartRoutine(SetGemsLabel());
+  if (u.nLevel != m_nShownLevel || u.nExp != m_nShownExp) DrawLevel();
 }
 
 float PlayerStatPanel::StaminaFill() const {
@@ -367,6 +384,7 @@ Routine PlayerStatPanel::SetStaminaLabel() {
 
 Routine PlayerStatPanel::StaminaUpdateTime() {
   for (;;) {
+    RedrawChanged();
     ApplyStaminaText();
     StartRoutine(SetStaminaLabel());
     i_sliderStamina->SetValue(StaminaFill());
@@ -506,11 +524,13 @@ void PlayerStatPanel::OnClickVIPButton() {
 void PlayerStatPanel::OnClickChangeHero() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK, true);
   LobbyHooks::Current().neighbours.LeaderHeroPopupUI().Show(&gameObject());
-  // The first visit shows the tutorial step of the portrait, once.
+  // The first visit shows the tutorial step of the portrait, once: its done mark is saved to
+  // the server at once, so a restart does not show it again.
   lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
   if (!CUtils::IsDoneTutorial(55) && !tutorial.IsShowing()) {
     tutorial.ShowTutorial(7301);
     CUserData::Instance().SetTutorialDone(55);
+    lobby::SaveTutorialBackup();
   }
 }
 

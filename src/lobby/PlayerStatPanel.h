@@ -114,6 +114,8 @@ class PlayerStatPanel : public engine::Component {
  private:
   void Build();
   void Draw(bool isRefresh);
+  void DrawLevel();
+  void RedrawChanged();
   void CheckNewMessage();
   void CheckStaminaData();
   void ApplyStaminaText();
@@ -129,6 +131,8 @@ class PlayerStatPanel : public engine::Component {
   std::int64_t m_nCoins = 0;  // what the labels showed last; a difference flashes
   std::int64_t m_nGems = 0;
   std::int64_t m_nStamina = 0;
+  int m_nShownLevel = -1;  // the level and experience the level line shows
+  std::int64_t m_nShownExp = -1;
   std::shared_ptr<lobby::StartupPopupActions> m_popupActions;
   std::shared_ptr<lobby::StartupPopupChain> m_popupChain;
 

@@ -20,8 +20,11 @@ void MemberServerPanel::Awake() {
 
   engine::GameObject* popup = engine::GameObject::Create("SelectPopup", root);
   popup->transform().SetLocalPosition({0, 300, 0});
+  // The world list lies over a shade that keeps the title behind it from showing through.
+  layerui::MakeSprite("Shade", popup, {0, -300, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.7f), 29)
+      ->SetTouchable(true);
   engine::ui::Sprite* back = layerui::MakeSprite("PopupBack", popup, {0, 0, 0}, 600, 640, "popup_back",
-                                                 Color::FromBytes(0x10, 0x12, 0x20, 0xf0), 30);
+                                                 Color::FromBytes(0x10, 0x12, 0x20), 30);
   back->SetTouchable(true);
   layerui::MakeButton(
       "CloseButton", popup, {250, 280, 0}, 72, 64, "X", [this] { CloseButton_Clicked(); }, nullptr, 33);

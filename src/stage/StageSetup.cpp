@@ -75,9 +75,16 @@ class MemoryStory : public MemoryStoryPlayer {
   void Show(int nStoryId) override { MStoryUI::Instance().Show(nStoryId); }
 };
 
+// The memory story player as the memory stages' panels open it.
+struct MemoryStoryFace : lobby::IMemoryStory {
+  void ShowStory(int storyId) override { MStoryUI::Instance().Show(storyId); }
+  void ShowStories(const std::vector<int>& storyIds) override { MStoryUI::Instance().Show(storyIds); }
+};
+
 }  // namespace
 
 void InstallStageRoad() {
+  LobbyHooks::Current().neighbours.memoryStory = std::make_shared<MemoryStoryFace>();
   static MemoryStory memoryStory;
   MemoryStoryPlayer::SetCurrent(&memoryStory);
   // The battles' story overlay is the story player.

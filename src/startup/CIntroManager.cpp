@@ -127,7 +127,7 @@ Texture* CIntroManager::texture(int i) const {
 void CIntroManager::BuildLayout() {
   UICamera* cam = layerui::MakeCamera(&gameObject(), 0.0f);
   GameObject* root = &cam->gameObject();
-  Sprite* backdrop = layerui::MakeSprite("Backdrop", root, {0, 0, 0}, 2000, 2000, "intro_bg", Color::Black(), 0);
+  Sprite* backdrop = layerui::MakeSprite("Backdrop", root, {0, 0, 0}, 2560, 2560, "intro_bg", Color::Black(), 0);
   backdrop->SetType(SpriteType::Simple);
   i_texture_1 = MakePicture("Picture1", root, 1);
   i_texture_2 = MakePicture("Picture2", root, 2);

@@ -213,7 +213,7 @@ void CLoadingManager::BuildLayout() {
   i_camara = layerui::MakeCamera(&gameObject(), kCameraDepth);
   GameObject* root = &i_camara->gameObject();
   // A full-screen backdrop that also keeps touches from the scene loading underneath.
-  Sprite* backdrop = layerui::MakeSprite("Backdrop", root, {0, 0, 0}, 2000, 2000, "loading_bg",
+  Sprite* backdrop = layerui::MakeSprite("Backdrop", root, {0, 0, 0}, 2560, 2560, "loading_bg",
                                          Color::FromBytes(0x14, 0x16, 0x22), 0);
   backdrop->SetType(SpriteType::Simple);
   backdrop->SetTouchable(true);

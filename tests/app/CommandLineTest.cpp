@@ -29,6 +29,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
   ASSERT_TRUE(play) << error;
   EXPECT_EQ(play->play, "road.play");
   EXPECT_EQ(play->shotsDir, "/tmp/pictures");
+  EXPECT_FALSE(play->virtualClock);
+  const auto fast = app::CommandLine::Parse({"--virtual-clock", "--play", "road.play"}, error);
+  ASSERT_TRUE(fast) << error;
+  EXPECT_TRUE(fast->virtualClock);
+  EXPECT_FALSE(fast->headless);
   const auto tower = app::CommandLine::Parse({"--battle", "infinity"}, error);
   ASSERT_TRUE(tower) << error;
   EXPECT_TRUE(tower->battleInfinity);
@@ -61,6 +66,7 @@ TEST(CommandLineTest, DefaultsArePortraitWindowWithNothingElseSet) {
   auto cl = app::CommandLine::Parse({}, error);
   ASSERT_TRUE(cl);
   EXPECT_FALSE(cl->headless);
+  EXPECT_FALSE(cl->virtualClock);
   EXPECT_FALSE(cl->seconds);
   EXPECT_FALSE(cl->seed);
   EXPECT_EQ(cl->windowWidth, 720);

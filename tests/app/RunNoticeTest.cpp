@@ -32,6 +32,28 @@ TEST(RunNotice, OnlyAHeadlessRunWithoutATimeLimitOrTraceTellsItsSteps) {
   EXPECT_NE(app::HeadlessNotice().find("--screenshot"), std::string::npos);
 }
 
+TEST(RunNotice, TheWindowAndAHeadlessRunThatKeepsRunningGoAtRealTime) {
+  struct Case {
+    std::vector<std::string> args;
+    bool realTime;
+  };
+  const Case cases[] = {
+      {{"--headless"}, true},  // an idle client sleeps between its frames
+      {{"--headless", "--trace", "--account", "1101"}, true},
+      {{"--headless", "--seconds", "30"}, false},      // as fast as the machine goes
+      {{"--headless", "--play", "road.play"}, false},  // a script too
+      {{"--headless", "--seconds", "30", "--play", "road.play"}, false},
+      {{}, true},  // the window
+      {{"--seconds", "30"}, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto cl = app::CommandLine::Parse(c.args, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(app::RunsAtRealTime(*cl), c.realTime) << testing::PrintToString(c.args);
+  }
+}
+
 TEST(RunNotice, MainStepsPassAndOtherTraceLinesStayQuiet) {
   std::vector<std::string> printed;
   engine::log::SetSink([&](engine::log::Level level, std::string_view text) {

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Runs the client headless as the sandbox's lobby sample account once per route or battle
-# given (`open:ROUTE` for --open ROUTE, `battle:MODE` for --battle MODE, `N@` before either for
-# sample account N instead, `new` for a new player's road from the splash; `#N` after a route
-# or battle seeds the random source with N instead of 1, for a draw that shows what is checked),
-# several at a time, and fails on any text key a screen asked for that
-# has no row in the language in use, naming the key and the route, and on any label the engine
-# reports as overflowing its box or overlapping a sibling label, naming the label and the route
-# (the run's trace turns that check on, and says so).
+# The route check. Runs the client headless as the sandbox's lobby sample account once per route,
+# battle or play given (`open:ROUTE` for --open ROUTE, `battle:MODE` for --battle MODE,
+# `play:FILE` for --play FILE, a scripted play with its own options; `N@` before an open or a
+# battle for sample account N instead, `new` for a new player's road from the splash; `#N` after
+# a route or battle seeds the random source with N instead of 1, for a draw that shows what is
+# checked), several at a time, with the run's trace, which turns on the engine's fit check and
+# its screen check of every laid-out frame. It fails, naming the route, on:
+# - a text key a screen asked for that has no row in the language in use;
+# - a label the fit check reports as overflowing its box or overlapping a sibling label;
+# - every finding of the screen check, naming the object's path and its text: a text that reads
+#   like a key, colour marks drawn as text, an empty label on its box, a label or button cut by
+#   the screen's edge, a text partly covered by a picture, a sprite drawn as a placeholder.
+# It reports the routes and the number of findings of each, and the total.
+# With `--window WxH` first, every run uses that window (image) size.
 # With `--check-routes SRC` first, it also fails when a route whose name src/ registers as a
 # plain literal is missing from the routes given, with or without its account (so a new route
 # gets its run here).
@@ -14,6 +20,11 @@ set -u
 tessar=$1
 data=$2
 shift 2
+window=()
+if [ "${1:-}" = --window ]; then
+  window=(--window "$2")
+  shift 2
+fi
 check_src=
 if [ "${1:-}" = --check-routes ]; then
   check_src=$2
@@ -30,6 +41,14 @@ if [ -n "$check_src" ]; then
 fi
 run() {
   local item=$1 account=1101 what=$1 seed=1
+  if [[ $what == play:* ]]; then
+    local file=${what#play:}
+    local name=play-$(basename "$file" .play)
+    "$tessar" --headless --trace --data-dir "$data/$name" --play "$file" --shots "$data/$name.shots" "${window[@]}" \
+      > "$data/$name.log" 2>&1
+    collect "$item" "$name" $?
+    return
+  fi
   if [[ $what == *@* ]]; then account=${what%%@*}; what=${what#*@}; fi
   if [[ $what == *#* ]]; then seed=${what##*#}; what=${what%#*}; fi
   local kind=${what%%:*} arg=${what#*:}
@@ -42,17 +61,28 @@ run() {
     battle) opts=(--account "$account" --seed "$seed" --battle "$arg" --seconds 150) ;;
     *) echo "$item: unknown kind" > "$data/$name.fail"; return ;;
   esac
-  "$tessar" --headless --trace --data-dir "$data/$name" "${opts[@]}" > "$data/$name.log" 2>&1
-  local rc=$?
-  if [ $rc -ne 0 ]; then echo "$item: exit code $rc" > "$data/$name.fail"; fi
-  # The fit check runs only with the trace; without it the check below would see nothing.
+  "$tessar" --headless --trace --data-dir "$data/$name" "${opts[@]}" "${window[@]}" > "$data/$name.log" 2>&1
+  collect "$item" "$name" $?
+}
+# What one run's log says: its exit code, whether the checks ran, and every fault reported.
+collect() {
+  local item=$1 name=$2 rc=$3
+  local fail=$data/$name.fail
+  : > "$fail"
+  if [ "$rc" -ne 0 ]; then echo "$item: exit code $rc" >> "$fail"; fi
+  # The checks run only with the trace; without it the lines below would see nothing.
   grep -qxF '[trace] ui: every frame'"'"'s labels are checked for their fit' "$data/$name.log" ||
-    echo "$item: the labels' fit was not checked" >> "$data/$name.fail"
+    echo "$item: the labels' fit was not checked" >> "$fail"
+  grep -qxF '[trace] ui: every frame'"'"'s texts, buttons and pictures are checked as a player sees them' \
+    "$data/$name.log" || echo "$item: the screens were not checked" >> "$fail"
   grep -oE '^\[warning\] text: no [A-Z_]+ row for .*' "$data/$name.log" | sed -E "s/^\[warning\] text: /$item: /" \
-    >> "$data/$name.fail"
-  grep -oE '^\[warning\] ui: (label overflows its box|labels overlap): .*' "$data/$name.log" | sed -E "s/^\[warning\] ui: /$item: /" \
-    >> "$data/$name.fail"
-  [ -s "$data/$name.fail" ] || rm -f "$data/$name.fail"
+    >> "$fail"
+  grep -oE '^\[warning\] ui: (label overflows its box|labels overlap): .*' "$data/$name.log" |
+    sed -E "s/^\[warning\] ui: /$item: /" >> "$fail"
+  grep -oE '^\[warning\] ui: screen check: .*' "$data/$name.log" | sed -E "s/^\[warning\] ui: screen check: /$item: /" \
+    >> "$fail"
+  echo "$item $(grep -c . "$fail")" > "$data/$name.count"
+  [ -s "$fail" ] || rm -f "$fail"
 }
 jobs_max=4
 for item in "$@"; do
@@ -60,9 +90,18 @@ for item in "$@"; do
   run "$item" &
 done
 wait
+# The report: each route with its number of findings, then the total.
+total=0
+for f in "$data"/*.count; do
+  [ -e "$f" ] || continue
+  read -r item count < "$f"
+  echo "$item: $count findings"
+  total=$((total + count))
+done
+echo "$# routes, $total findings"
 if compgen -G "$data/*.fail" > /dev/null; then
   cat "$data"/*.fail >&2
-  echo "some screens show text keys with no row or labels that do not fit" >&2
+  echo "some screens show text keys with no row, labels that do not fit, or what a player would see as broken" >&2
   exit 1
 fi
-echo "every text shown on $# routes has its row and fits"
+echo "every text shown on $# routes has its row and fits, and every screen checked looks right"

@@ -17,6 +17,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -514,6 +515,28 @@ TEST(BattleHudBanners, EachBannerClosesAfterItsOwnTime) {
   EXPECT_EQ(p.Shown(), "skill");
   h.f.engine.RunFor(0.4);
   EXPECT_EQ(p.Shown(), "");
+}
+
+TEST(BattleHudBanners, TheStartBannerFadesFromTheFieldInGameTimeBeforeItsClose) {
+  Hud h;
+  engine::ui::Localization::SetLocale("en");
+  engine::ui::Localization::LoadCsv("en", "CHAPTER_NAME_10,Prologue\n");
+  h.hud->ShowStartMessage();
+  const auto seen = [] { return engine::ui::FindOnScreen("~ Prologue ~").has_value(); };
+  h.f.engine.RunFor(2.0);
+  EXPECT_TRUE(seen()) << "the stage is named as the fight begins";
+  // A paused battle (a tutorial step, a story line) holds the banner where it is.
+  engine::Time::SetTimeScale(0.0f);
+  h.f.engine.RunFor(5.0);
+  EXPECT_TRUE(seen());
+  engine::Time::SetTimeScale(1.0f);
+  h.f.engine.RunFor(1.2);
+  EXPECT_FALSE(seen()) << "the field is in view again";
+  EXPECT_EQ(h.hud->i_messagePanel->Shown(), "start") << "its close is still to come";
+  // Shown again (the next battle), it is whole again.
+  h.hud->ShowStartMessage();
+  h.f.engine.RunFor(0.1);
+  EXPECT_TRUE(seen());
 }
 
 TEST(BattleHudBanners, TheChapterNameIsCutBeforeItsBracket) {

@@ -119,7 +119,7 @@ TEST(BattlePause, APlayerPausesResumesAndGivesUpByTaps) {
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   // The frozen battle's buttons under the pause screen take no tap.
   const bool autoSkill = s.c->AutoSkill();
-  ASSERT_TRUE(s.Tap("AUTO"));
+  ASSERT_TRUE(s.TapCovered("AUTO"));
   EXPECT_EQ(s.c->AutoSkill(), autoSkill);
   ASSERT_TRUE(s.Tap("RESUME"));
   EXPECT_FALSE(s.hud->IsPauseShown());

@@ -189,6 +189,22 @@ TEST(BattleCamera, ScriptedMovesOwnTheRigUntilTrackingResumes) {
   EXPECT_EQ(f.camera->vTarget.x, 30.5f);
 }
 
+TEST(BattleCamera, TrackingResumedBeforeItsFirstUpdateHoldsTheFloorsView) {
+  CameraFixture f;
+  GameObject* container = f.camera->i_objCameraContainer.Get();
+  GameObject* lens = f.camera->i_objCameraHorizontal.Get();
+  f.controller->m_nCurrentWave = 2;
+  f.camera->InitCameraPosition();
+  for (int i = 0; i < 45; ++i) f.engine.Frame();  // the delay and the move
+  // Tracking on: its target is the floor's view until the next update computes one, so the
+  // rig neither dips nor closes in meanwhile.
+  f.camera->SetCameraMove(false);
+  for (int i = 0; i < 4; ++i) f.engine.Frame();
+  EXPECT_NEAR(container->transform().position().x, 30.0f, 1e-3f);
+  EXPECT_NEAR(container->transform().position().y, 21.0f, 1e-3f);
+  EXPECT_NEAR(lens->transform().localPosition().z, -50.0f, 1e-3f);
+}
+
 TEST(BattleCamera, TheSkillCloseUpDarkensTheFloorAndTintsItBackAfter) {
   ControllerFixture f;
   CGameController* c = f.SetUp(controller_test::Stage({{"H1101_5"}}));

@@ -46,9 +46,10 @@ TEST(ControllerSetUp, HeroesStandAtTheEntryAnchorAtTheirSlotsDepths) {
   for (std::size_t i = 0; i < 5; ++i) {
     CAIBaseScript* u = c->m_objMyHeros[i].Get();
     ASSERT_NE(u, nullptr) << i;
-    // The intro's walk-in starts within the set-up: one step from the entry at most.
+    // The intro's walk-in starts within the set-up: one step (0.1 at the ordered pace) from
+    // the entry at most.
     const engine::Vec3 entry = in->transform().TransformPoint({0, 0, depth[i]});
-    EXPECT_NEAR(u->transform().position().x, entry.x, 0.1f) << i;
+    EXPECT_NEAR(u->transform().position().x, entry.x, 0.11f) << i;
     EXPECT_EQ(u->transform().position().y, entry.y) << i;
     EXPECT_EQ(u->transform().position().z, entry.z) << i;
     EXPECT_TRUE(u->m_isTeam);

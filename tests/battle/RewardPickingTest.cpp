@@ -69,6 +69,22 @@ TEST(RewardPicking, CodesOpenInOrderUntilABombThenTheRestOpenASecondLater) {
   EXPECT_TRUE(k.p->m_isGem);
 }
 
+// Each kind of code opens the face of its kind, tapped or revealed after a bomb.
+TEST(RewardPicking, EachCodeOpensTheFaceOfItsKind) {
+  using Face = DropTessarScript::Face;
+  const struct {
+    const char* code;
+    Face face;
+  } kCases[] = {{"H201", Face::HERO},   {"C500", Face::ITEM},   {"G10", Face::ITEM},    {"P7_2", Face::ITEM},
+                {"J201_4", Face::ITEM}, {"W3_1", Face::WEAPON}, {"O101", Face::OPTION}, {"X", Face::BOMB}};
+  for (const auto& c : kCases) {
+    Picking k;
+    k.Open({c.code, "C1", "C1", "C1", "C1", "C1"});
+    k.p->OnClickTessar(k.Token(0));
+    EXPECT_EQ(k.Token(0).face(), c.face) << c.code;
+  }
+}
+
 TEST(RewardPicking, TheFourthWinEndsThePickingAndAShortListReadsBombs) {
   Picking k;
   k.Open({"C1", "C2", "G3", "J201_4"});  // two codes short of the tokens

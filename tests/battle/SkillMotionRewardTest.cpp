@@ -122,6 +122,33 @@ TEST(SkillReward, TwoSixteensCoolDownCutNeverGoesBelowZero) {
   }
 }
 
+// What a caster's own skill gives back when its skill strikes, by its row: 216 and 293 cut the
+// cool down by the first sub value, 224 by the second, 245 heals every ally by the second; any
+// other skill gives nothing. The sub values differ, so the wrong one shows.
+TEST(SkillReward, TheSkillsOwnFeedbackByItsRow) {
+  const struct {
+    int id;
+    float left;  // of 10 seconds' cool down
+    bool healsAllies;
+  } kRows[] = {{216, 8.0f, false}, {293, 8.0f, false}, {224, 7.0f, false}, {245, 10.0f, true}, {244, 10.0f, false}};
+  for (const auto& r : kRows) {
+    SCOPED_TRACE(r.id);
+    SkillFixture f;
+    auto s = Skill(r.id);
+    s->fSkillSubValues[0] = 2.0f;
+    s->fSkillSubValues[1] = 3.0f;
+    auto* u = f.Caster(s, true, 0.0f);
+    u->m_currentSkillInfo = s;
+    u->m_fSkillCoolTime = 10.0f;
+    auto* ally = f.Caster(Skill(90), true, -1.0f);
+    ally->m_nLife = 500;
+    u->SkillFeedBack(100);
+    EXPECT_FLOAT_EQ(u->m_fSkillCoolTime, r.left);
+    f.Run(0.1);
+    EXPECT_EQ(ally->m_nLife > 500, r.healsAllies);
+  }
+}
+
 // What a skill hit of 1,000 pays its caster back, by the caster's skill: life stolen as a share
 // of the damage (sub value 1 or 0, 278 a tenth of a second later), a shield of the damage, or
 // nothing.

@@ -172,6 +172,23 @@ TEST(SkyArenaRows, CellBarsAndIcons) {
   EXPECT_TRUE(InGameSkyTeamScript::TeamOf(nullptr, 1).empty());
 }
 
+// A cell greyed by its hero's death shows a hero set on it afterwards in full colour again,
+// its stars too (the cells are kept from one battle of the league to the next).
+TEST(SkyArenaRows, AHeroSetOnAFallenCellIsShownInFullColour) {
+  Sky k;
+  engine::GameObject* o = engine::GameObject::Create("Cell");
+  auto* cell = o->AddComponent<InGameSkyHeroScript>();
+  HeroInfo hero;
+  hero.nHeroId = hero.nDesignId = 101;
+  hero.nRarity = 3;
+  cell->SetHeroData(hero);
+  cell->SetDie();
+  ASSERT_NE(cell->i_spriteHero->color(), engine::Color::White());
+  cell->SetHeroData(hero);
+  EXPECT_EQ(cell->i_spriteHero->color(), engine::Color::White());
+  for (const engine::ui::Sprite* s : cell->i_spriteRarity) EXPECT_EQ(s->color(), engine::Color::White());
+}
+
 struct SkyResult : Sky {
   SkyArenaResultDetail& Screen() { return *hud->i_result; }
   void Open(const std::string& answer) { hud->OpenSkyArenaResultPopup(answer); }

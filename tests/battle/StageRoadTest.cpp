@@ -247,6 +247,39 @@ TEST(StageRoad, ARetryWithNoEnemyLeftBringsTheTeamBackAndThenTheNextWave) {
   EXPECT_EQ(c->RetryCount(), 1);
 }
 
+TEST(StageRoad, ATeamBroughtBackByARetryIsNoLongerAmongTheEnemies) {
+  // A fallen enemy gives its object back to the pool, and the retry's fresh heroes may be made
+  // from it: they must leave the enemy side, or the heroes take themselves for targets and the
+  // wave is never cleared.
+  controller_test::MeleeKinds kinds;
+  ControllerFixture f;
+  controller_test::AddTestFigures({"hero_201", "enemy_1101"});
+  CGameController* c = f.SetUp(Stage({{"H1101_5", "H1101_5"}}, 1013));
+  f.engine.RunFor(6.0);
+  ASSERT_EQ(c->m_objListEnemy.size(), 2u);
+  CAIBaseScript* fallen = c->m_objListEnemy[0].Get();
+  ASSERT_TRUE(fallen);
+  fallen->State(AIState::Die);
+  c->ReleaseHero(*fallen, 0, false);
+  c->m_nEnemyCount = 1;
+  for (std::size_t i = 0; i < c->m_objMyHeros.size(); ++i)
+    if (CAIBaseScript* h = c->m_objMyHeros[i].Get()) {
+      h->State(AIState::Die);
+      c->ReleaseHero(*h, static_cast<int>(i), true);
+    }
+  CGameManager::Instance().m_gameStatus = GameStatus::GAMEOVER;
+  c->RetryGem();
+  f.engine.RunFor(5.0);
+  ASSERT_EQ(c->RetryCount(), 1);
+  for (const auto& hero : c->m_objMyHeros) {
+    ASSERT_TRUE(hero);
+    EXPECT_TRUE(hero->gameObject().activeSelf());
+    for (const auto& enemy : c->m_objListEnemy) EXPECT_NE(enemy.Get(), hero.Get()) << "a hero listed as an enemy";
+    EXPECT_TRUE(std::any_of(c->m_objListTeam.begin(), c->m_objListTeam.end(),
+                            [&](const auto& t) { return t.Get() == hero.Get(); }));
+  }
+}
+
 TEST(StageRoad, AWatchedVideoRetriesAndWithoutAVideoThePanelStays) {
   Road r;
   CGameController* c = r.SetUp(1, 30);

@@ -80,7 +80,7 @@ Outcome Fight(int attack, int hp) {
         out.answered = std::find(calls.begin(), calls.end(), "OpenRewardPopup") != calls.end();
         return out.answered || ui.popupAt >= 0.0f;
       },
-      30.0, 1.0 / 30.0);
+      600.0, 1.0 / 30.0);  // game seconds: more than a battle lasts
   EXPECT_TRUE(ended);
   out.cleared = std::find(ui.calls.begin(), ui.calls.end(), "ShowVictoryMessage") != ui.calls.end();
   out.lost = ui.bannerAt >= 0.0f;

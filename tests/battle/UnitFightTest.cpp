@@ -194,10 +194,11 @@ TEST(UnitStates, GoToPositionWalksThereOutOfTheFightAndGoResumesIt) {
   hero->GoToPosition(engine::Vec3(-4.0f, 0, 0));
   EXPECT_FLOAT_EQ(f.Gage(hero)->alpha, 0.0f);
   EXPECT_TRUE(f.Gage(hero)->statuses.empty());
-  f.RunSeconds(1.0);  // speed 2: halfway
-  EXPECT_NEAR(hero->PositionX(), -2.0f, 0.1f);
+  // An ordered walk goes at the pace of a move unaffected by speed (5), above this hero's 2.
+  f.RunSeconds(0.4);  // halfway
+  EXPECT_NEAR(hero->PositionX(), -2.0f, 0.15f);
   EXPECT_EQ(hero->State(), AIState::Ready);
-  f.RunSeconds(1.5);
+  f.RunSeconds(0.6);
   EXPECT_FLOAT_EQ(hero->PositionX(), -4.0f);
   hero->StopAllBuff();
   const int attacks = hero->attacks;

@@ -172,6 +172,33 @@ TEST(MeleeKind, SkillModeWithNobodyInReachStillEndsTheStrike) {
   EXPECT_EQ(hero->m_nAttackCount, 1);
 }
 
+// A skill strike that hits shields its striker by its skill's own sub value, a share of the
+// striker's life: 97 by the first, 147 to 149 by the third (each sub value apart, so the wrong
+// one shows).
+TEST(MeleeKind, ShieldSkillsShieldTheStrikerByTheirOwnSubValue) {
+  const struct {
+    int skill;
+    int shield;  // of 10,000 life
+  } kCases[] = {{97, 1000}, {147, 3000}, {148, 3000}, {149, 3000}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.skill);
+    BattleFixture f;
+    auto* hero = f.Spawn<CMeleeHeroScript>(Striker(), true, 0.0f, 0, false);
+    hero->m_heroStat.nHP = 10000;
+    hero->m_isSkillMode = true;
+    auto skill = Skill(c.skill);
+    skill->fSkillSubValues[0] = 10.0f;
+    skill->fSkillSubValues[1] = 20.0f;
+    skill->fSkillSubValues[2] = 30.0f;
+    skill->fSkillSubValues[3] = 40.0f;
+    hero->m_currentSkillInfo = skill;
+    auto enemies = Line<CSkillTarget>(f, {0.5f});
+    hero->Attack();
+    ASSERT_EQ(enemies[0]->skillHits.size(), 1u);
+    EXPECT_EQ(hero->m_nHPShield, c.shield);
+  }
+}
+
 TEST(MeleeKind, OnlyThePlayersSidePlaysTheAttackVoice) {
   for (bool isTeam : {true, false}) {
     BattleFixture f;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/objects/FrameCaches.h"
+#include "engine/objects/SameBits.h"
 #include "support/battle/BattleFakes.h"
 
 using namespace battle_test;
@@ -219,6 +220,79 @@ TEST(UnitTargetPlaces, StateChangesBetweenSearchesAreSeenWhenTheyPutAUnitDownOrU
     EXPECT_EQ(hero->m_objTarget.Get(), s.target) << AIStateName(s.state);
     EXPECT_FLOAT_EQ(hero->m_fCloseTarget, s.closeMark) << AIStateName(s.state);
   }
+}
+
+// Opponents a at 3 and b at 6 (under a parent of their own), the unit at 0; between two
+// searches one thing changes, with something else moving meanwhile (a shot in flight): the
+// second search finds the target and the closest mark a search of the places as they are finds.
+TEST(UnitTargetPlaces, MovesBetweenSearchesAreSeen) {
+  struct Move {
+    const char* name;
+    void (*apply)(CAIBaseScript& a, CAIBaseScript& b, engine::GameObject& bParent, CAIBaseScript& hero);
+    char target;  // 'a', 'b' or 0 for none
+    float closeMark;
+  };
+  const Move kMoves[] = {
+      {"nothing", [](CAIBaseScript&, CAIBaseScript&, engine::GameObject&, CAIBaseScript&) {}, 'a', 3.0f},
+      {"a walked past b",
+       [](CAIBaseScript& a, CAIBaseScript&, engine::GameObject&, CAIBaseScript&) {
+         a.transform().SetPosition({8.0f, 0, 0});
+       },
+       'b', 6.0f},
+      {"b's parent brought it nearest",
+       [](CAIBaseScript&, CAIBaseScript&, engine::GameObject& p, CAIBaseScript&) {
+         p.transform().SetPosition({-5.0f, 0, 0});
+       },
+       'b', 1.0f},
+      {"a behind the unit, as near",
+       [](CAIBaseScript& a, CAIBaseScript&, engine::GameObject&, CAIBaseScript&) {
+         a.transform().SetPosition({-3.0f, 0, 0});
+       },
+       'a', -3.0f},
+      {"a switched off",
+       [](CAIBaseScript& a, CAIBaseScript&, engine::GameObject&, CAIBaseScript&) { a.gameObject().SetActive(false); },
+       'b', 6.0f},
+      {"b's parent switched off, a moved",
+       [](CAIBaseScript& a, CAIBaseScript&, engine::GameObject& p, CAIBaseScript&) {
+         p.SetActive(false);
+         a.transform().SetPosition({9.0f, 0, 0});
+       },
+       'a', 9.0f},
+      {"the unit walked past both",
+       [](CAIBaseScript&, CAIBaseScript&, engine::GameObject&, CAIBaseScript& h) {
+         h.transform().SetPosition({7.0f, 0, 0});
+       },
+       'b', 6.0f},
+      {"a set at minus zero",
+       [](CAIBaseScript& a, CAIBaseScript&, engine::GameObject&, CAIBaseScript& h) {
+         h.transform().SetPosition({-1.0f, 0, 0});
+         a.transform().SetPosition({-0.0f, 0, 0});
+       },
+       'a', -0.0f},
+  };
+  for (const bool caches : {true, false})
+    for (const Move& m : kMoves) {
+      engine::SetFrameCaches(caches);
+      BattleFixture f;
+      auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+      auto* a = f.Spawn(MakeHero(), false, 3.0f, 0, false);
+      auto* b = f.Spawn(MakeHero(), false, 6.0f, 1, false);
+      engine::GameObject* parent = engine::GameObject::Create("side");
+      b->transform().SetParent(&parent->transform());
+      engine::GameObject* shot = engine::GameObject::Create("shot");
+      hero->SetClosestTarget(false);
+      ASSERT_EQ(hero->m_objTarget.Get(), a) << m.name;
+      shot->transform().SetPosition({1.0f, 2.0f, 0});
+      m.apply(*a, *b, *parent, *hero);
+      shot->transform().SetPosition({2.0f, 2.0f, 0});
+      hero->SetClosestTarget(false);
+      CAIBaseScript* want = m.target == 'a' ? a : m.target == 'b' ? b : nullptr;
+      const char* mode = caches ? "" : ", caches off";
+      EXPECT_EQ(hero->m_objTarget.Get(), want) << m.name << mode;
+      EXPECT_TRUE(engine::SameBits(hero->m_fCloseTarget, m.closeMark))
+          << m.name << mode << ": mark " << hero->m_fCloseTarget << ", not " << m.closeMark;
+    }
+  engine::SetFrameCaches(true);
 }
 
 TEST(UnitTargetDistance, DistanceLessTheExtraReach) {

@@ -107,7 +107,7 @@ TEST(VictoryScreen, StageLabelAndTokenWidth) {
   EXPECT_EQ(VictoryDetail::TokenCellWidth(6), 90);
 }
 
-TEST(VictoryScreen, APerfectClearFlourishesWithTapsIgnored) {
+TEST(VictoryScreen, APerfectClearFlourishesWithTapsKeptForTheCountUp) {
   Victory k(1013, 0);
   k.Open();
   k.f.engine.Frame();
@@ -115,9 +115,12 @@ TEST(VictoryScreen, APerfectClearFlourishesWithTapsIgnored) {
   k.Run(2.3);
   EXPECT_EQ(k.v->m_nStatus, -1);
   k.v->OnClickNext();
-  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the flourish plays out";
   k.Run(0.4);
   EXPECT_EQ(k.v->m_nStatus, 0);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 10.0f) << "the tap is not lost: the count-up runs fast";
+  ASSERT_TRUE(k.RunUntil(1));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   // With a death there is no flourish.
   Victory d(1013, 1);
   d.Open();

@@ -1,10 +1,13 @@
-// Every battle the client's launcher starts (the new player's first battle and each
-// `--battle` kind, as main() hands them to the lobby) is watched as a player sees it: at the
-// start of the fight, in the middle and near its end, every living unit's token lies whole
-// inside the visible field, the battle camera's view less the HUD's header and slot bar.
+// Every battle the client's launcher starts (the new player's first battle, chapter 1's stages
+// and each `--battle` kind, as main() hands them to the lobby) is watched as a player sees it:
+// at the start of the fight, in the middle and near its end, every living unit's token lies
+// whole inside the visible field, the battle camera's view less the HUD's header and slot bar;
+// on a story stage the heroes stand at their slots as the fight begins, no token's centre
+// within another's radius.
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,7 +42,10 @@ std::vector<BattleCase> Cases() {
   return {
       {"tutorial", nullptr},
       {"stage_1011", stage(1011)},
+      {"stage_1012", stage(1012)},
+      {"stage_1013", stage(1013)},
       {"stage_1014", stage(1014)},
+      {"stage_1015", stage(1015)},
       {"infinity", [](LobbyHooks& h) { h.battleInfinity = true; }},
       {"pvp", [](LobbyHooks& h) { h.battlePvp = true; }},
       {"replay", [](LobbyHooks& h) { h.battleReplay = true; }},
@@ -60,6 +66,7 @@ struct Look {
   float gameTime = 0.0f;
   Rect field;
   std::vector<std::string> outside;  // the tokens not whole inside the field
+  std::vector<std::string> crowded;  // two of the player's tokens nearer than one radius
   int units = 0;
   std::string camera;  // where the camera stood
 };
@@ -148,6 +155,34 @@ class BattleFraming : public e2e::ClientRoadFixture, public ::testing::WithParam
     };
     side(c.m_objListTeam, "team");
     side(c.m_objListEnemy, "enemy");
+    // The player's heroes one by one: no token's centre within another's radius.
+    struct Token {
+      std::string name;
+      engine::Vec2 p;
+      float r;
+    };
+    std::vector<Token> tokens;
+    for (const auto& ref : c.m_objListTeam) {
+      CAIBaseScript* u = ref.Get();
+      if (!u || !u->gameObject().activeInHierarchy() || IsDownState(u->State())) continue;
+      for (engine::figure::Figure* f : u->gameObject().GetComponentsInChildren<engine::figure::Figure>(false)) {
+        if (f->radius <= 0.0f) continue;
+        const engine::Vec3 w = f->transform().position();
+        tokens.push_back({u->gameObject().name(), d.world.ToScreen(w, d.screen()),
+                          f->radius * std::fabs(f->transform().lossyScale().x) * d.world.ScaleAt(w) / 100.0f});
+      }
+    }
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+      for (std::size_t j = i + 1; j < tokens.size(); ++j) {
+        const float dx = tokens[i].p.x - tokens[j].p.x, dy = tokens[i].p.y - tokens[j].p.y;
+        const float apart = std::sqrt(dx * dx + dy * dy);
+        if (apart < std::min(tokens[i].r, tokens[j].r)) {
+          std::ostringstream s;
+          s << tokens[i].name << " and " << tokens[j].name << " " << apart << " apart, radius "
+            << std::min(tokens[i].r, tokens[j].r);
+          look.crowded.push_back(s.str());
+        }
+      }
     return look;
   }
 
@@ -156,6 +191,7 @@ class BattleFraming : public e2e::ClientRoadFixture, public ::testing::WithParam
     s << "at " << look.gameTime << " s, field x " << look.field.x << ".." << look.field.right() << " y " << look.field.y
       << ".." << look.field.top() << ", " << look.camera << ", " << look.units << " units:";
     for (const std::string& o : look.outside) s << "\n  " << o;
+    for (const std::string& o : look.crowded) s << "\n  crowded: " << o;
     return s.str();
   }
 };
@@ -172,6 +208,8 @@ TEST_P(BattleFraming, EveryLivingUnitStaysInsideTheFieldFromTheStartOfTheFightTo
   // Looks once a game second while the fight goes on and the camera has followed the units
   // for a second and a half (it glides to them in about that time after a scripted move).
   std::vector<Look> looks;
+  std::optional<Look> formation;  // the player's side at its slots as the fight begins
+  bool story = false;             // the battle is a story stage's
   float trackedSince = -1.0f, nextLook = 0.0f;
   bool fought = false;
   const bool ended = RunUntil(
@@ -186,6 +224,11 @@ TEST_P(BattleFraming, EveryLivingUnitStaysInsideTheFieldFromTheStartOfTheFightTo
         if (status != GameStatus::GAME) {
           trackedSince = -1.0f;
           return fought && (status == GameStatus::GAMEOVER || status == GameStatus::LOBBY);
+        }
+        if (!fought) {
+          formation = LookAt(*gc);
+          const auto& stage = CGameManager::Instance().m_currentStageInfo;
+          story = stage && stage->nStageType == StageType::NORMAL;
         }
         fought = true;
         const float now = engine::Time::time();
@@ -208,6 +251,12 @@ TEST_P(BattleFraming, EveryLivingUnitStaysInsideTheFieldFromTheStartOfTheFightTo
   for (const Look& look : looks) {
     EXPECT_GT(look.units, 0) << Describe(look);
     EXPECT_TRUE(look.outside.empty()) << Describe(look);
+  }
+  // On a story stage each hero stands at its own slot, told apart from the others, as the
+  // fight begins (the duel modes' towers share the first slot with a hero).
+  ASSERT_TRUE(formation.has_value());
+  if (story) {
+    EXPECT_TRUE(formation->crowded.empty()) << Describe(*formation);
   }
 }
 

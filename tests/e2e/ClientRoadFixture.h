@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@
 
 #include "Server.h"
 #include "app/ClientSetup.h"
+#include "app/PlayRunner.h"
+#include "app/PlayScript.h"
 #include "core/assets/ZLSettings.h"
 #include "core/base/AutoAnswer.h"
 #include "engine/application/Engine.h"
@@ -49,7 +52,9 @@ class ClientRoadFixture : public ::testing::Test {
     if (server_) server_->Stop();
     testsupport::ResetGlobalState();
     engine::log::SetSink(previousSink_);
-    std::filesystem::remove_all(dir_);
+    // A failed road keeps its folder (data, shots) for a look.
+    if (HasFailure()) std::printf("the road's folder is kept: %s\n", dir_.c_str());
+    else std::filesystem::remove_all(dir_);
   }
 
   // Starts the sandbox; false (a test failure) when it cannot.
@@ -61,8 +66,10 @@ class ClientRoadFixture : public ::testing::Test {
   }
   // The client at the splash on the test's data folder; with a screen, a headless display and
   // an input driver too.
-  void StartClient(bool withScreen) {
-    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = (dir_ / "data").string(), .seed = 7});
+  // `seed` seeds the shared random source (a battle's draws).
+  void StartClient(bool withScreen, std::uint64_t seed = 7) {
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataDir = (dir_ / "data").string(),
+                                                                     .seed = seed});
     if (withScreen) {
       engine::render::DisplayOptions display;
       display.headless = true;
@@ -77,6 +84,7 @@ class ClientRoadFixture : public ::testing::Test {
     engine_->scenes().LoadScene(app::kFirstScene);
   }
   void StopClient() {
+    player_.reset();
     input_.reset();
     platform_.reset();
     engine_.reset();
@@ -94,6 +102,25 @@ class ClientRoadFixture : public ::testing::Test {
     }
     return done();
   }
+  // Plays the steps of a script (the language of `tessar --play`) through the input driver, on
+  // the client started with a screen; its failing line, or empty when every step was done.
+  std::string Play(const std::string& steps, double seconds = 240) {
+    auto script = app::ParsePlayScript(steps, "road.play");
+    if (!script) return script.error();
+    app::PlayInput input;
+    input.tap = [this](engine::Vec2 p) { input_->Click(p); };
+    input.back = [this] { input_->BackKey(); };
+    input.type = [this](const std::string& text) { input_->Type(text); };
+    app::PlayOptions options;
+    options.shotsDir = (dir_ / "shots").string();
+    options.screenshot = [this](const std::string& path) { return platform_->display().SaveScreenshot(path); };
+    std::filesystem::create_directories(options.shotsDir);
+    player_.reset();  // the last player gives the log back before the next one takes it
+    player_ = std::make_unique<app::PlayRunner>(*engine_, std::move(*script), std::move(input), std::move(options));
+    RunUntil([this] { return player_->state() != app::PlayRunner::State::Playing; }, seconds);
+    if (player_->state() == app::PlayRunner::State::Playing) player_->Stopped();
+    return player_->state() == app::PlayRunner::State::Passed ? std::string() : player_->failure();
+  }
   bool InScene(const std::string& name) const { return engine_->scenes().activeSceneName() == name; }
   bool Logged(const std::string& text) const { return log_.find(text) != std::string::npos; }
 
@@ -103,6 +130,7 @@ class ClientRoadFixture : public ::testing::Test {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::render::Platform> platform_;
   std::unique_ptr<engine::input::InputDriver> input_;
+  std::unique_ptr<app::PlayRunner> player_;
 
  private:
   std::string folder_;

@@ -9,6 +9,7 @@
 #include "ClientRoadFixture.h"
 #include "data/player/CUserData.h"
 #include "engine/ui/Finder.h"
+#include "support/Taps.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,11 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
         },
         seconds);
     if (!still) return false;
-    const bool tapped = engine::ui::TapOn(*input_, what);
+    // A tutorial step's touch box lies over the button it points at and takes the tap for it.
+    auto place = testsupport::PlaceOfTap(what);
+    if (place && !place->onMeant && place->under && place->under->gameObject().name() == "TouchBox")
+      place->onMeant = true;
+    const bool tapped = testsupport::TapAt(*input_, place);
     Frames(2);
     return tapped;
   }
@@ -52,7 +57,7 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
         [&] {
           if (done()) return true;
           if (Shown("Text")) {
-            engine::ui::TapOn(*input_, "Text");
+            testsupport::TapAt(*input_, testsupport::PlaceOfTap("Text"));
             Frames(2);
           }
           return false;

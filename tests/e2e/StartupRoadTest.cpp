@@ -147,12 +147,12 @@ TEST_F(StartupRoad, NewGuestPlaysTheFirstBattleAndThePrologueNamesItselfAndReach
   EXPECT_FALSE(Logged("new account"));
 }
 
-TEST_F(StartupRoad, TheLobbyOpensItsMainScreenUnderTheWhiteCoverAndTheOptionsWorldChangeReturnsToTheSplash) {
+TEST_F(StartupRoad, TheLobbyOpensItsMainScreenUnderTheBlackCoverAndTheOptionsWorldChangeReturnsToTheSplash) {
   Start();
   ASSERT_TRUE(RunUntil([&] { return InLobby(); })) << log_;
   CLobbyUIManager* lobby = CLobbyUIManager::Find();
   ASSERT_NE(lobby, nullptr);
-  EXPECT_EQ(lobby->blackSprite()->color().r, 1.0f);
+  EXPECT_EQ(lobby->blackSprite()->color(), engine::Color::Black());
   ASSERT_TRUE(RunUntil([&] { return !lobby->m_isFirstPanel && !lobby->i_objBlackPanel->activeSelf(); })) << log_;
   EXPECT_EQ(lobby->CurrentManu(), LobbyMenu::MAIN);
   MainPanel* main = lobby->Panel(LobbyMenu::MAIN)->GetComponent<MainPanel>();

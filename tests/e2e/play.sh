@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays one script of plays/ as its player would, on a fresh data folder: headless through the
-# input driver, or in the SDL window under Xvfb through the window's own events. The script's
+# input driver, or in the SDL window under Xvfb through the window's own events, on the virtual
+# clock in both (a step takes the same game time, however busy the machine). The script's
 # "# args:" line gives its options; its shots go to OUT/shots. Without xvfb-run or an X server
 # that starts, the window run says so and exits 77, which ctest counts as skipped.
 # Usage: play.sh TESSAR SCRIPT OUT headless|window
@@ -26,8 +27,10 @@ case "$mode" in
       exit 77
     fi
     log="$out/window.log"
-    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
-      "$tessar" --data-dir "$out/data" --play "$script" --shots "$out/shots" >"$log" 2>&1
+    # A small screen: the window fits it at 264x471, a quarter of the pixels a 1280x1024 screen
+    # gives it to draw every frame, and its taps are still scaled from the design screen.
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 640x512x24" \
+      "$tessar" --virtual-clock --data-dir "$out/data" --play "$script" --shots "$out/shots" >"$log" 2>&1
     rc=$?
     cat "$log"
     # The play must have run in a window, not in the image the client falls back to.

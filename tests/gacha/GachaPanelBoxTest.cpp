@@ -135,6 +135,9 @@ TEST_F(GachaPanelBoxTest, TheInfinityRollAndTakeSendItsNumberAndTheTakeClosesThe
   EXPECT_TRUE(Starts(Sent("itemshop.get.ngacha.php").back(), "no=1"));
   ASSERT_TRUE(Until([] { return GachaPopupUI::IsVisible(); }));
   EXPECT_EQ(GachaPopupUI::Instance().MessageType(), -1) << "an infinity roll";
+  // The rolled heroes come as they are drawn: no skin.
+  ASSERT_EQ(GachaPopupUI::Instance().heroInfos().size(), 10u);
+  for (const HeroInfo& h : GachaPopupUI::Instance().heroInfos()) EXPECT_EQ(h.nSkinCount, 0);
   GachaPopupUI::Instance().Hide();
   p.GetInfinityGacha();
   ASSERT_TRUE(Until([&] { return !Sent("itemshop.buy.ngacha.php").empty(); }));

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
+#include "gacha/side/GachaPickupEventPopupUi.h"
 #include "lobby/LobbyHooks.h"
 #include "net/services/ServiceLog.h"
 #include "support/LogCapture.h"
@@ -263,6 +264,28 @@ TEST_F(GachaPanelTest, TheListsBackButtonLeavesTheScreen) {
   ASSERT_TRUE(client_.Tap("Back"));
   EXPECT_TRUE(Until([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }));
   EXPECT_NE(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::GACHA);
+}
+
+// The list offers the pickup event's board while the event runs; its button, tapped, opens the
+// summon side's pickup popup with the board the server sends.
+TEST_F(GachaPanelServerTest, ThePickupButtonShowsWhileTheEventRunsAndOpensItsBoard) {
+  GachaPanel& first = Open();
+  EXPECT_FALSE(first.mainPanel()->transform().Find("PickupButton")->gameObject().activeSelf());
+  EventInfo e;
+  e.nId = 7801;
+  e.nEventType = GameEventType::OPEN_PICKUP;
+  e.nSDate = 2020010100;
+  e.nEDate = 2099010100;
+  e.nDays = 7;
+  CUserData::Instance().userInfoData.eventList.push_back(e);
+  world_->server().ScriptReply("pickup.main.php",
+                               {.body = R"({"result":1,"cost":10,"etime":7200,"rcnt":0,"step":[],"pick":[]})",
+                                .times = 0});
+  GachaPanel& p = Open();
+  engine::GameObject& button = p.mainPanel()->transform().Find("PickupButton")->gameObject();
+  ASSERT_TRUE(button.activeInHierarchy());
+  ASSERT_TRUE(client_.Tap(button));
+  EXPECT_TRUE(Until([] { return tavrik::GachaPickupEventPopupUi::IsVisible(); }));
 }
 
 }  // namespace

@@ -122,6 +122,25 @@ TEST_F(OptionCardPage, ADrawOfFewerCardsThanSlotsCountsOnlyItsCardsAndReachesIts
   }
 }
 
+// The shown cards' rows: up to three in one row, four as two and two, five as three and two,
+// each row centred.
+TEST_F(OptionCardPage, TheCardsStandInRowsOfUpToThree) {
+  const struct {
+    std::vector<int> draw;
+    std::vector<engine::Vec3> places;
+  } cases[] = {
+      {{12320, 22320, 32321}, {{-235, 120, 0}, {0, 120, 0}, {235, 120, 0}}},
+      {{12320, 22320, 32321, 42320}, {{-117.5f, 250, 0}, {117.5f, 250, 0}, {-117.5f, -90, 0}, {117.5f, -90, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.draw.size());
+    DrawAndSet(c.draw, 1);
+    for (std::size_t i = 0; i < c.places.size(); ++i)
+      EXPECT_EQ(Slot(static_cast<int>(i)).gameObject().transform().parent()->localPosition(), c.places[i]) << i;
+    Popup().Hide();
+  }
+}
+
 TEST_F(OptionCardPage, TheRetryShowsItsPriceAndTheCoinDrawsThatRunOutEndInExit) {
   const struct {
     int type, remain;

@@ -54,7 +54,9 @@ TEST_F(PopupFromTeamBox, AnOpenedBoxShowsItsHeroesInTheResultPopupThatClosesClea
          ASSERT_TRUE(client_.Tap("Close"));
        }},
       {"the lobby's reward show",
-       [](TeamPanel&) { CLobbyUIManager::Find()->ShowGachaResult(engine::Value(std::string("[2,\"999\",3]"))); }},
+       [](TeamPanel&) {
+         CLobbyUIManager::Find()->ShowGachaResult({2, 999, 3});
+       }},
   };
   TeamPanel& p = Open();
   for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Label.h"
 #include "gacha/GachaSetup.h"
+#include "gacha/results/GachaTessarResult.h"
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "support/LogCapture.h"
 
@@ -69,6 +70,9 @@ TEST_F(ResultPage, ANewHeroWaitsForItsCardAndSkipNeverPassesIt) {
   ASSERT_GE(Until([&] { return !CardCalls().empty(); }, 10.0), 0.0);
   EXPECT_EQ(CardCalls(), std::vector<std::string>{"HeroDetailUI.ShowGachaResult 200 GachaNext"});
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  // Its cell wears the new mark; the first hero's does not.
+  EXPECT_TRUE(Page().cells()[1]->i_objNew->activeSelf());
+  EXPECT_FALSE(Page().cells()[0]->i_objNew->activeSelf());
   EXPECT_FALSE(CGameManager::Instance().GameData().dicHeroDesc.Find(20)->get()->isNew);
   Page().OnClickNext();  // refused during the hold
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);

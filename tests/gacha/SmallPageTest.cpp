@@ -5,6 +5,7 @@
 #include "ResultPopupFixture.h"
 #include "data/player/CUserData.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Localization.h"
 #include "gacha/results/AwarGachaResultDetail.h"
 #include "gacha/results/GachaOpResultDetail.h"
 #include "gacha/results/ItemBoxResultDetail.h"
@@ -99,7 +100,12 @@ TEST_F(SmallPage, APiecePageWearsTheFrameOfItsKindAndNamesTheHerosPieces) {
 }
 
 TEST_F(SmallPage, TheItemBoxCloseComesAtOnePointSevenAndHandsBackToTheOpener) {
-  Popup().ShowItemBoxGachaResult("GACHA_1", 1, engine::Value(std::string("[2,3]")), openerObject_, "ShowGachaResult");
+  // The opener is handed the draw once the popup has hidden.
+  Popup().ShowItemBoxGachaResult("GACHA_1", 1, {.kind = net::box::DrawKind::HEROES, .heroes = {2, 3}},
+                                 [this](const net::box::BoxDraw& draw) {
+                                   opener_->calls.push_back(net::box::ToString(draw) +
+                                                            (gacha::GachaPopupUI::IsVisible() ? " shown" : ""));
+                                 });
   gacha::ItemBoxResultDetail& box = Popup().itemBoxPage();
   EXPECT_FALSE(Shows(box.i_objResultButton));
   EXPECT_FALSE(Shows(&box.i_itemThumb->gameObject()));
@@ -112,7 +118,7 @@ TEST_F(SmallPage, TheItemBoxCloseComesAtOnePointSevenAndHandsBackToTheOpener) {
   EXPECT_NEAR(0.6 + rest, 1.7, 0.05);
   ASSERT_TRUE(client_.Tap("Close"));
   EXPECT_FALSE(gacha::GachaPopupUI::IsVisible());
-  EXPECT_EQ(opener_->calls, std::vector<std::string>{"ShowGachaResult [2,3]"});
+  EXPECT_EQ(opener_->calls, std::vector<std::string>{"heroes 2 3"});
 }
 
 TEST_F(SmallPage, ADefenceWarDrawRevealsHoldsTakesItsBonusAndEndsWithItsButtons) {
@@ -135,6 +141,9 @@ TEST_F(SmallPage, ADefenceWarDrawRevealsHoldsTakesItsBonusAndEndsWithItsButtons)
     EXPECT_FALSE(Shows(&Awar().cells()[2]->gameObject()));
     EXPECT_EQ(Shows(Awar().i_objGreatBonus), c.bonus == 1);
     EXPECT_EQ(Shows(Awar().i_objPerfectBonus), c.bonus == 2);
+    if (c.bonus == 1) {
+      EXPECT_EQ(Awar().i_labelGreatBonus->text(), engine::ui::Localization::Get("AWAR_GACHA_GREAT_BONUS"));
+    }
     EXPECT_FALSE(Shows(Awar().i_objNext));
     Popup().Hide();
   }

@@ -247,12 +247,15 @@ TEST_F(TickerAlertBar, TheBarTheClockAndTheBatteryStayOnTheScreen) {
   }
 }
 
-TEST_F(TickerAlertBar, ColourMarksInANameShowAsTyped) {
+TEST_F(TickerAlertBar, ANameInTheNoticeIsDrawnInItsColours) {
   Bar().Init();
   const std::string text = "[ff0000]Mira[-] drew the 5-star hero Fenn!";
   ASSERT_TRUE(Bar().Show(text));
-  EXPECT_EQ(Bar().i_labelDesc->text(), engine::ui::ColorMarks::Escape(text));
-  for (const auto& run : engine::ui::ColorMarks::Parse(Bar().i_labelDesc->text())) EXPECT_FALSE(run.marked) << run.text;
+  EXPECT_EQ(Bar().i_labelDesc->shownText(), "Mira drew the 5-star hero Fenn!");
+  const auto runs = engine::ui::ColorMarks::Parse(Bar().i_labelDesc->text());
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs[0].text, "Mira");
+  EXPECT_EQ(runs[0].color, engine::Color::FromBytes(0xff, 0, 0));
 }
 
 TEST_F(TickerAlertBar, TheManagersOffersReachTheBarAndARefusedOneWaits) {

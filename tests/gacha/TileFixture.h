@@ -15,6 +15,7 @@
 #include "data/tables/ItemPriceInfo.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/UICamera.h"
+#include "heroes/card/HeroCardScreens.h"
 #include "support/HeadlessClient.h"
 #include "support/SampleTexts.h"
 
@@ -37,6 +38,8 @@ class TileTest : public ::testing::Test {
  protected:
   TileTest() : client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 5, .silentClips = true}) {
     testsupport::LoadSampleTexts();
+    // The tiles' help buttons open the real hero card.
+    heroes::InstallHeroCardFace();
     engine::GameObject* layer = engine::GameObject::Create("SummonLayer");
     camera_ = layerui::MakeCamera(layer, 30.0f);
     list_ = &camera_->gameObject();

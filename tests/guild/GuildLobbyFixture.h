@@ -10,6 +10,8 @@
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
 #include "guild/war/GuildWarInfoPanel.h"
+#include "heroes/HeroesSetup.h"
+#include "heroes/card/HeroCardScreens.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyFixture.h"
 #include "shop/gem/GemShopSetup.h"
@@ -26,6 +28,9 @@ class GuildLobbyTest : public lobbytest::LobbyTest {
           guild::InstallGuild();
           shop::InstallShopPopup();
           shop::InstallGemShopFace();
+          // The raid helper's hero card and the members' profile popup are the real ones.
+          heroes::InstallHeroCardFace();
+          heroes::InstallProfilePopup();
         }) {}
 
   // Runs until the world server has had `path` once more than `before`, then a little longer.

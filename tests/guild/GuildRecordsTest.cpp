@@ -74,24 +74,25 @@ TEST(GuildRecordsTest, MembersTakeTheGuildsWorldAndSubStatsOnlyWithTheirFirstKey
   EXPECT_EQ(MakeGuildMember(row, 7, 0).nSubStat1, 3);
 }
 
-TEST(GuildRecordsTest, AForgedNameShowsItsMarksAsTyped) {
+TEST(GuildRecordsTest, ANamesOwnMarksAreDrawnInItsColours) {
   GuildInfo g;
-  g.strGuildName = "[ff0000]Fake[-] Admin";
+  g.strGuildName = "[ff0000]Red[-] Lancers";
   g.nNameColor = 0;
   const std::string shown = ShownGuildName(g);
-  // Only the guild's own colour is read; the player's marks come out as typed.
-  EXPECT_EQ(engine::ui::ColorMarks::Strip(shown),
-            engine::ui::ColorMarks::Strip(engine::ui::ColorMarks::Escape(g.strGuildName)));
-  const auto runs = engine::ui::ColorMarks::Parse(shown);
-  std::string text;
-  for (const auto& r : runs) text += r.text;
-  EXPECT_NE(text.find("ff0000"), std::string::npos);
+  // The guild's colour goes round the name, whose own marks colour its part: no mark shows as text.
+  EXPECT_EQ(engine::ui::ColorMarks::Strip(shown), "Red Lancers");
+  bool red = false;
+  for (const auto& r : engine::ui::ColorMarks::Parse(shown))
+    red = red || (r.text == "Red" && r.color == engine::Color::FromBytes(0xff, 0, 0));
+  EXPECT_TRUE(red) << shown;
   net::guild::MemberRow row;
-  row.strName = "[00ff00]Mod";
-  const auto mrun = engine::ui::ColorMarks::Parse(MakeGuildMember(row, 1, 0).strName);
-  text.clear();
-  for (const auto& r : mrun) text += r.text;
-  EXPECT_NE(text.find("00ff00"), std::string::npos);
+  row.strName = "Kes[00ff00]trel";
+  const std::string member = MakeGuildMember(row, 1, 0).strName;
+  EXPECT_EQ(engine::ui::ColorMarks::Strip(member), "Kestrel");
+  const auto runs = engine::ui::ColorMarks::Parse(member);
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs.back().text, "trel");
+  EXPECT_EQ(runs.back().color, engine::Color::FromBytes(0, 0xff, 0));
 }
 
 TEST(GuildRecordsTest, TheNoticeTextCarriesBase64Names) {

@@ -140,6 +140,13 @@ TEST_F(GetInfoTest, ModesShopsAndHeroes) {
   EXPECT_EQ(Tap(GetInfoSide::PIECE_POPUP, "MEMORY_MODE").back(), "go " + M(LobbyMenu::MEMORY_INFO));
   CUserData::Instance().userInfoData.nLevel = 5;
   EXPECT_EQ(Tap(GetInfoSide::PIECE_POPUP, "PVP_MODE"), std::vector<std::string>{});  // the level check's own message
+  // The item card's rows: a hero closes the card for the collection's hero page; the defence
+  // war wants level 45 and says so.
+  EXPECT_EQ(Tap(GetInfoSide::ITEM_DETAIL, "H531"), (std::vector<std::string>{"close", "hero 531"}));
+  EXPECT_EQ(Tap(GetInfoSide::ITEM_DETAIL, "H999"), std::vector<std::string>{"toast GETINFO_IMPOSSIBLE"});
+  CUserData::Instance().userInfoData.nLevel = 44;
+  EXPECT_EQ(Tap(GetInfoSide::ITEM_DETAIL, "AWAR_MODE"), std::vector<std::string>{});
+  EXPECT_NE(Toast().find("ERROR_LEVEL"), std::string::npos) << Toast();
 }
 
 TEST_F(GetInfoTest, TheLaterEventShopWinsAndNoneDoesNothing) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/ui/LayerWidgets.h"
@@ -15,8 +16,11 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScreenCheck.h"
 #include "engine/ui/Sprite.h"
 #include "support/HeadlessClient.h"
+#include "support/LogCapture.h"
+#include "support/SampleTexts.h"
 
 namespace herotest {
 namespace {
@@ -89,10 +93,42 @@ TEST_F(HeroCardStatsTest, AHeroWithNoExtrasShowsItsOwnStats) {
   EXPECT_EQ(ValueOf(sheet, "HERO_STAT_109"), "[FFFFFF]1.25[-]");
   EXPECT_EQ(ValueOf(sheet, "HERO_STAT_209"), "[FFFFFF]0%[-]");
   EXPECT_EQ(ValueOf(sheet, "HERO_STAT_301"), "[FFFFFF]1.5[-]");
+  EXPECT_EQ(ValueOf(sheet, "HERO_STAT_201"), "[FFFFFF]0[-]");
+  EXPECT_EQ(ValueOf(sheet, "HERO_STAT_202"), "[FFFFFF]0[-]");
   // Only the hero's own advantage row (F: "HERO_STAT_104") shows, at +50 % in white.
   EXPECT_EQ(ValueOf(sheet, "HERO_STAT_104"), "[FFFFFF]+50%[-]");
   for (const char* other : {"HERO_STAT_102", "HERO_STAT_103", "HERO_STAT_105", "HERO_STAT_106"})
     EXPECT_EQ(ValueOf(sheet, other), "") << other;
+}
+
+// With the sample texts loaded, the sheet of every class and tribe reads in words: the rows
+// built from the hero's kind ("HERO_STAT_CAT_" and the class letter, the tribe's two rows, the
+// tribe's "HERO_TYPE" row) all have their English texts, as do the ability and buff rows.
+TEST_F(HeroCardStatsTest, EveryKindOfHeroReadsItsSheetInWords) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  struct Case {
+    UnitType type;
+    UnitSType tribe;
+    int buffType;
+  };
+  const Case cases[] = {{UnitType::B, UnitSType::BEASTKIN, 0},
+                        {UnitType::P, UnitSType::DEMONOID, 4},
+                        {UnitType::A, UnitSType::NONE, 9},
+                        {UnitType::C, UnitSType::BEASTKIN, 1}};
+  for (const Case& c : cases) {
+    hero_.nUnitType = c.type;
+    hero_.nUnitSType = c.tribe;
+    hero_.nBuffType = c.buffType;
+    const HeroStatSheet sheet = Sheet();
+    for (const std::string* column : {&sheet.centre, &sheet.left, &sheet.right})
+      for (const std::string& line : Lines(engine::ui::ColorMarks::Strip(*column)))
+        EXPECT_FALSE(engine::ui::ScreenCheck::LooksLikeKey(line))
+            << line << " (class " << static_cast<int>(c.type) << ", tribe " << static_cast<int>(c.tribe) << ")";
+    if (c.tribe != UnitSType::NONE) {
+      EXPECT_NE(sheet.left.find("Tribe"), std::string::npos);
+    }
+  }
+  engine::ui::Localization::Clear();
 }
 
 TEST_F(HeroCardStatsTest, SlotReferencesResolveOneLevelOnly) {
@@ -119,6 +155,23 @@ TEST_F(HeroCardStatsTest, SlotReferencesResolveOneLevelOnly) {
     EXPECT_FLOAT_EQ(stats_.m_fCriticalPower, c.power) << c.what;
     EXPECT_FLOAT_EQ(stats_.m_fCriticalFactor, c.chance) << c.what;
   }
+  // Each slot's first reference number: 47000 slot 1, 47100 slot 2 (empty), 47200 slot 3 (the
+  // slots' own cards count too).
+  hero_.nOption1 = 10250;
+  hero_.nOption2 = 0;
+  hero_.nOption3 = 10310;
+  for (const auto& [reference, power, chance] :
+       {std::tuple(47000, 2.6f, 0.04f), std::tuple(47100, 2.3f, 0.04f), std::tuple(47200, 2.3f, 0.08f)}) {
+    hero_.nOption4 = reference;
+    stats_.Fill(hero_);
+    EXPECT_FLOAT_EQ(stats_.m_fCriticalPower, power) << reference;
+    EXPECT_FLOAT_EQ(stats_.m_fCriticalFactor, chance) << reference;
+  }
+  // Empty slots look nothing up: no line about a missing card.
+  testsupport::LogCapture log;
+  hero_ = HeroInfo{};
+  stats_.Fill(hero_);
+  EXPECT_EQ(log.Count("not in the option table"), 0);
 }
 
 TEST_F(HeroCardStatsTest, OptionRulesByGroupLevelAndBaseHero) {
@@ -130,6 +183,7 @@ TEST_F(HeroCardStatsTest, OptionRulesByGroupLevelAndBaseHero) {
   Option(20750, 0.1f, 0.05f);  // avoid and reduction
   Option(30201, 0.2f, 0.1f);   // move speed and cool time
   Option(12345, 0.5f);         // no rule
+  for (int id : {40301, 40901, 41001, 41201, 41501, 49201, 41301}) Option(id, 0.5f);
   struct Case {
     int option, baseId, level;
     float HeroCardStats::*field;
@@ -152,6 +206,15 @@ TEST_F(HeroCardStatsTest, OptionRulesByGroupLevelAndBaseHero) {
       {20750, 100, 1, &HeroCardStats::m_fDefenceFactor, 0.05f},
       {30201, 100, 1, &HeroCardStats::m_fMoveSpeedBonus, 1.2f},
       {30201, 100, 1, &HeroCardStats::m_fSkillMaxCoolTimeBonus, 0.9f},
+      // Each card group of the critical power rule, and the attack speed group beside it.
+      {40301, 100, 1, &HeroCardStats::m_fCriticalPower, 2.5f},
+      {40901, 100, 1, &HeroCardStats::m_fCriticalPower, 2.5f},
+      {41001, 100, 1, &HeroCardStats::m_fCriticalPower, 2.5f},
+      {41201, 100, 1, &HeroCardStats::m_fCriticalPower, 2.5f},
+      {41501, 100, 1, &HeroCardStats::m_fCriticalPower, 2.5f},
+      {49201, 100, 1, &HeroCardStats::m_fCriticalPower, 2.5f},
+      {41301, 100, 1, &HeroCardStats::m_fCriticalPower, 2.0f},
+      {41301, 100, 1, &HeroCardStats::m_fAttackSpeedBonus, 0.5f},
       {12345, 100, 1, &HeroCardStats::m_fCriticalPower, 2.0f},
       {99999, 100, 1, &HeroCardStats::m_fCriticalPower, 2.0f},  // not in the option table
   };
@@ -290,6 +353,17 @@ TEST_F(HeroCardStatsTest, SpecialAbilitiesAndBuffModeRows) {
   EXPECT_EQ(centre[2], "Arena +30%");
   hero_.nBuffType = 12;  // no mode: an empty row
   EXPECT_EQ(Lines(Sheet().centre)[2], "");
+  // Any one of the three abilities alone brings the block.
+  hero_.nBuffType = 0;
+  for (int HeroInfo::*ability :
+       {&HeroInfo::nUniqueAbility, &HeroInfo::nSubUniqueAbility, &HeroInfo::nSkinUniqueAbility}) {
+    hero_.nUniqueAbility = hero_.nSubUniqueAbility = hero_.nSkinUniqueAbility = 0;
+    hero_.*ability = 445;
+    const auto lines = Lines(Sheet().centre);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "HERO_STAT_CAT_4");
+    EXPECT_EQ(lines[1], "Fire x1.5");
+  }
 }
 
 TEST_F(HeroCardStatsTest, MultiLineDescriptionsKeepTheColumnsEven) {

@@ -51,6 +51,9 @@ TEST_F(HeroCellTest, SkyArenaBuffBadge) {
       EXPECT_EQ(cell_->buffSprite(), sprite);
     }
   }
+  // A row without the buff field shows no badge.
+  cell_->SetButtonSkyArenaMode(Row(&hero));
+  EXPECT_FALSE(cell_->buffShown());
 }
 
 TEST_F(HeroCellTest, SortValueLine) {

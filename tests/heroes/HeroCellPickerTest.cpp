@@ -106,10 +106,19 @@ TEST_F(HeroCellTest, ArenaBanAndRentals) {
   owner_->remind = 50;
   CellRow banned = Row(&hero);
   banned.Add(true);
-  cell_->SetButtonArenaMode(banned);
-  EXPECT_EQ(cell_->useText(), "NO_USE");
-  EXPECT_TRUE(cell_->isDim());
-  EXPECT_FALSE(cell_->isSelectable());
+  // A banned hero is not to be picked in any of the three arenas.
+  // Each through a call of its own, as the scans above (a braced list of member-function
+  // pointers loses `this` under the address checker).
+  const std::function<void(HeroButtonScript&, const CellRow&)> arenas[] = {
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonArenaMode(r); },
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonEventArenaMode(r); },
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonTestArenaMode(r); }};
+  for (const auto& set : arenas) {
+    set(*cell_, banned);
+    EXPECT_EQ(cell_->useText(), "NO_USE");
+    EXPECT_TRUE(cell_->isDim());
+    EXPECT_FALSE(cell_->isSelectable());
+  }
 
   hero.nSubStat3 = 2099010100;
   cell_->SetButtonArenaMode(Row(&hero));
@@ -175,9 +184,17 @@ TEST_F(HeroCellTest, MazeRunRefusesTheBaseHeroOfASelectedTeamHeroAndSancAllowsIt
   cell_->SetButtonSancMode(Row(&teamHero));
   EXPECT_EQ(cell_->useText(), "NO_USE");
   EXPECT_TRUE(cell_->isDim());
-  // A row without a hero shows the empty face.
-  cell_->SetButtonSancMode(Row(nullptr));
-  EXPECT_FALSE(cell_->bodyShown());
+  // A row without a hero shows the empty face, in each mode that can send one, with no label.
+  const std::function<void(HeroButtonScript&, const CellRow&)> modes[] = {
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonSancMode(r); },
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonRaidMode(r); },
+      [](HeroButtonScript& c, const CellRow& r) { c.SetButtonMazeMode(r); }};
+  for (const auto& set : modes) {
+    cell_->SetButtonSancMode(Row(&teamHero));
+    set(*cell_, Row(nullptr));
+    EXPECT_FALSE(cell_->bodyShown());
+    EXPECT_EQ(cell_->useText(), "");
+  }
 }
 
 TEST_F(HeroCellTest, TeamScreenSelectModeCostAndNonHeroCells) {
@@ -247,6 +264,9 @@ TEST_F(HeroCellTest, TrainingCellMarks) {
 
   HeroInfo& z = Hero(2, 200, 20);
   z.nProperty = Properties::Z;
+  cell_->SetButtonTrainingMode(training(&z, 1));
+  EXPECT_EQ(cell_->useText(), "NO_USE");  // a Z hero trains nothing
+  EXPECT_TRUE(cell_->isDim());
   z.isTraining = true;
   cell_->SetButtonTrainingMode(training(&z, 0));
   EXPECT_EQ(cell_->useText(), "TRAINING_HERO");

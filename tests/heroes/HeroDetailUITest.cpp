@@ -403,7 +403,9 @@ TEST_F(HeroDetailUITest, AStoredSortKeyOutsideTheThreeKeysPreselectsRarity) {
 TEST_F(HeroDetailUITest, TheFlipShowsTheStatSheetBehindPageOneAndBack) {
   Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
   Settle();
+  client_.audio().ClearCalls();
   Card().OnClickFlip();
+  EXPECT_EQ(Clips(), std::vector<std::string>{ClipOf(UISound::CLICK)});
   EXPECT_TRUE(Card().page1Back()->activeSelf());
   EXPECT_FALSE(Card().page1Front()->activeSelf());
   const heroes::HeroStatSheet sheet = Card().stats().BuildSheet(Card().HeroData());
@@ -469,17 +471,24 @@ TEST_F(HeroDetailUITest, WhereToGetLinesAndRewardRows) {
   Card().ShowCollectionHero(row, ownerObj_, -1);
   Settle();
   EXPECT_TRUE(Card().getInfoLine(0)->activeSelf());
+  EXPECT_EQ(Card().getInfoLabel(0)->text(), HeroDetailUI::GetInfoText("QUEST"));
   EXPECT_FALSE(Card().getInfoLine(1)->activeSelf()) << "an empty entry hides its line";
+  EXPECT_TRUE(Card().getInfoLine(2)->activeSelf());
+  EXPECT_EQ(Card().getInfoLabel(2)->text(), "region REGION_12");
   EXPECT_EQ(Card().rewardCount(1)->text(), "x 20");
   EXPECT_TRUE(Card().rewardEffect(0)->activeSelf());
   EXPECT_FLOAT_EQ(Card().rewardIcon(0)->alpha(), 1.0f);
   EXPECT_FALSE(Card().rewardEffect(1)->activeSelf());
   EXPECT_FLOAT_EQ(Card().rewardIcon(1)->alpha(), 0.2f);
   Card().Hide();
-  row.nRarity = 9;  // outside the fusion table: no count
+  row.nRarity = 9;                // outside the fusion table: no count
+  row.strGetInfos = {"", "101"};  // the first line hides now, the second shows
   Card().ShowCollectionHero(row, ownerObj_, -1);
   Settle();
   EXPECT_FALSE(Card().rewardCount(1)->gameObject().activeSelf());
+  EXPECT_FALSE(Card().getInfoLine(0)->activeSelf());
+  EXPECT_TRUE(Card().getInfoLine(1)->activeSelf());
+  EXPECT_EQ(Card().getInfoLabel(1)->text(), "chapter CHAPTER_NAME_101");
 }
 
 // --- Actions ---

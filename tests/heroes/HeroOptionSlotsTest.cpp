@@ -1,6 +1,7 @@
 // The card's option slots (stars, the owned-card list's filter and sort key, the empty list)
 // and the side panels' switching.
 #include "HeroPanelsFixture.h"
+#include "engine/figure/Figure.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Sprite.h"
 #include "heroes/card/HeroOptionSlots.h"
@@ -96,6 +97,23 @@ TEST_F(OptionSlotsTest, TheListHoldsTheSlotsColourAndTheRainbowTakesAll) {
   EXPECT_TRUE(slots_->listedCards().empty());
   EXPECT_TRUE(slots_->emptyLabel()->gameObject().activeSelf());
   EXPECT_EQ(screens_.back(), "rec 671 3");
+}
+
+// The card's hero is a figure, drawn over every widget of the card's camera: it stands aside
+// while the owned-card list lies over the card (it stood on the list's first cells), and comes
+// back when the list closes.
+TEST_F(OptionSlotsTest, TheCardsHeroStandsAsideWhileTheListShows) {
+  Card(10001, 3, 1);
+  auto* cardObject = &slots_->gameObject();
+  card_.object = cardObject;
+  auto* hero = engine::GameObject::Create("Hero", cardObject)->AddComponent<engine::figure::Figure>();
+  slots_->SetEnableChangeOptionCard(true);
+  slots_->OnClickOptionCard(slots_->slot(0));
+  ASSERT_TRUE(slots_->listShown());
+  EXPECT_FALSE(hero->enabled());
+  slots_->HideOptionList();
+  EXPECT_FALSE(slots_->listShown());
+  EXPECT_TRUE(hero->enabled());
 }
 
 TEST_F(OptionSlotsTest, AnEmptySlotOpensNothingWhenChangingIsNotAllowedOrTheHeroIsNotOwned) {

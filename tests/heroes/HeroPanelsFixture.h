@@ -25,7 +25,8 @@ class FakeCard : public heroes::HeroCardHost {
   HeroInfo hero;
   std::vector<std::string> calls;
   const HeroInfo& CardHero() const override { return hero; }
-  engine::GameObject* CardObject() override { return nullptr; }
+  engine::GameObject* object = nullptr;  // the card's own object, when a test gives one
+  engine::GameObject* CardObject() override { return object; }
   engine::GameObject* receiver = nullptr;
   engine::GameObject* Receiver() override { return receiver; }
   void SetHero(const HeroInfo& h) override { calls.push_back("SetHero " + std::to_string(h.nType)); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game/CGameManager.h"
+#include "data/rules/CUtils.h"
 #include "heroes/cell/RewardHeroButton.h"
 #include "support/HeadlessClient.h"
 
@@ -14,6 +15,7 @@ TEST(RewardHeroButton, EachCodeShowsItsContentAndUnknownCodesLeaveTheCellEmpty) 
   row->nHeroId = 429;
   row->nRarity = 3;
   row->nMaxEvolutionRarirty = 5;
+  row->nUnitType = UnitType::D;
   CGameManager::Instance().GameData().dicHeroDesc.Set(429, row);
   engine::GameObject* root = engine::GameObject::Create("Root");
   heroes::RewardHeroButton* cell = heroes::RewardHeroButton::MakeCell(*root);
@@ -43,6 +45,8 @@ TEST(RewardHeroButton, EachCodeShowsItsContentAndUnknownCodesLeaveTheCellEmpty) 
       EXPECT_EQ(cell->itemSprite(), c.itemSprite) << c.code;
     }
   }
+  cell->SetDropInfo("429", true);
+  EXPECT_EQ(cell->unitTypeSprite(), CUtils::GetUnitIconName(UnitType::D));  // the hero's class
   cell->SetDropInfo("429", true);
   const std::string g = "team_thumb_star_gold", clear = "team_thumb_star_clear";
   EXPECT_EQ(cell->stars(), (std::vector<std::string>{g, g, g, clear, clear}));

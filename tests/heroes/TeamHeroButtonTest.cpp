@@ -76,6 +76,28 @@ TEST_F(TeamSlotTest, StarRowTakesFusionRarityAndSkinForms) {
   }
 }
 
+// A slot marked empty forgets its hero and shows none; a slot marked in use keeps the one it has.
+TEST_F(TeamSlotTest, AnEmptySlotForgetsItsHeroAndAUsedOneKeepsIt) {
+  HeroInfo h;
+  h.nId = 3;
+  h.nHeroId = 5;
+  h.nLevel = 7;
+  h.nRarity = 2;
+  h.nMaxEvolutionRarirty = 2;
+  slot_->SetHeroStatus(true, 2, false);
+  slot_->SetHeroInfo(h);
+  const std::string level = slot_->levelText();
+  ASSERT_FALSE(level.empty());
+  slot_->SetHeroStatus(true, 2, false);
+  EXPECT_EQ(slot_->heroInfo().nId, 3);
+  EXPECT_EQ(slot_->levelText(), level);
+  slot_->SetHeroStatus(false, 2, false);
+  EXPECT_EQ(slot_->heroInfo().nId, 0);
+  EXPECT_EQ(slot_->levelText(), "");
+  EXPECT_FALSE(slot_->figure()->gameObject().activeSelf());
+  for (const std::string& star : slot_->starSprites()) EXPECT_EQ(star, "");
+}
+
 TEST_F(TeamSlotTest, PositionFourIsLockedBelowLevelFiveAndRefusalsToast) {
   CUserData::Instance().userInfoData.nLevel = 4;
   slot_->SetHeroStatus(true, 4, false);

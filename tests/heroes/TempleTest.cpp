@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "HeroPanelsFixture.h"
+#include "core/ui/PopupUI.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "heroes/temple/PropertyInfoPopup.h"
 #include "heroes/temple/StrengthUIInfo.h"
@@ -67,6 +69,24 @@ TEST_F(TempleTest, ThePowderCountAndTheSummonCheck) {
   EXPECT_EQ(panel->powderLabel()->text(), " x 29");
   panel->AskHeroSummon(engine::Value(101));
   EXPECT_EQ(Toast(), "SERVERERROR_PRODUCT_PRICE");
+}
+
+// The list's summon asks first, for the hero of its row, and the OK goes to the panel's check;
+// a row without a hero asks nothing.
+TEST_F(TempleTest, TheSummonAsksForTheRowsHeroFirst) {
+  engine::ui::Localization::LoadCsv("EN", "TEMPLE_SUMMON_DESC,Summon {0}?\n");
+  engine::ui::Localization::SetLocale("EN");
+  Temple(101, 30, 1, 9001);
+  auto* panel = TemplePanel::Make(*root_);
+  client_.Frames(1);
+  ASSERT_NE(panel->heroes(), nullptr);
+  panel->heroes()->OnClickHeroSummon(engine::Value(0));
+  EXPECT_FALSE(PopupUI::HasInstance() && PopupUI::Instance().gameObject().activeInHierarchy());
+  panel->heroes()->OnClickHeroSummon(engine::Value(101));
+  ASSERT_TRUE(PopupUI::HasInstance());
+  EXPECT_TRUE(PopupUI::Instance().gameObject().activeInHierarchy());
+  EXPECT_EQ(PopupUI::Instance().okFunction(), "AskHeroSummon");
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(), "Summon HERO_NAME_101?");
 }
 
 TEST_F(TempleTest, TheSummonAnswerShowsTheNewHeroOnTheCard) {

@@ -17,6 +17,7 @@
 #include "data/tables/TableLoaders.h"
 #include "engine/objects/GameObject.h"
 #include "heroes/card/HeroCardParts.h"
+#include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroOptionSlots.h"
 #include "heroes/card/HeroThumbScript.h"
@@ -68,6 +69,7 @@ class CardWireTest : public teamtest::TeamTest {
       : TeamTest(true, [] {
           inventory::InstallItemPages();
           heroes::InstallHeroCardParts();
+          heroes::InstallHeroCardFace();
           inventory::InstallOptionCardSlots();
           inventory::InstallCardCombine();
         }) {

@@ -68,6 +68,9 @@ TEST_F(CollectionTest, TheClassButtonsFilterAndAllSixReturnToAll) {
   EXPECT_EQ(HeroIds(page).front(), 102);
   ASSERT_TRUE(Tap("ClassAll"));
   EXPECT_EQ(page.heroCount(), 3);
+  // "All" lights itself and dims the class chosen before.
+  EXPECT_FLOAT_EQ(page.classButton(0)->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(page.classButton(3)->alpha(), 0.2f);
 }
 
 TEST_F(CollectionTest, ACellDrawsItsHerosStateAndOpensTheCardWithItsPlace) {

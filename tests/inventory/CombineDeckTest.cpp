@@ -15,6 +15,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Sprite.h"
+#include "inventory/optioncards/DeckRules.h"
 #include "inventory/optioncards/MultiCardDeckScript.h"
 #include "inventory/optioncards/OptionCardButton.h"
 #include "inventory/optioncards/SingleCardDeckScript.h"
@@ -115,6 +116,21 @@ TEST_F(CombineDeckTest, TheMultiDeckNamesItsPacksByButtonAndShowsX0WithoutAPrice
   deck->OnClickOptionCard(deck->i_objButtonCards[0]);
   EXPECT_EQ(deck->GetOptionId(), "OGA");
   EXPECT_FALSE(Selected(deck->i_objButtonCards[1]));
+}
+
+// A back key on a deck starts a tenth of a second's delay; the deck hides once it has run out.
+TEST_F(CombineDeckTest, TheBackKeysDelayRunsOutAfterATenthOfASecond) {
+  float delay = -1.0f;
+  EXPECT_FALSE(inventory::deck::BackKeyHides(delay)) << "no key, no delay: nothing hides";
+  EXPECT_EQ(delay, -1.0f);
+  delay = 0.1f;
+  int frames = 0;
+  while (!inventory::deck::BackKeyHides(delay) && frames < 60) {
+    client_.Steps(1, 1.0 / 60.0);
+    ++frames;
+  }
+  EXPECT_GE(frames, 5);
+  EXPECT_LE(frames, 7);
 }
 
 }  // namespace

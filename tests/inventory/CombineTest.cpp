@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -114,19 +113,15 @@ class CombineTest : public ::testing::Test {
     engine::WallClock::Reset();
   }
 
-  // n frames at least. With the sandbox, also n / 60 s of real time at least, so an answer due
-  // meanwhile arrives as it would in a running game; on a loaded machine that time may hold
-  // fewer frames, and the frame count is what the popup's timers go by.
+  // n frames of 1/60 s. With the sandbox, a frame with a request out waits for its answer
+  // (the request queue's poll), so the frames hold the same game time however busy the machine.
   void Frames(int n) {
     if (!world_) {
       client_.Steps(n, 1.0 / 60.0);
       return;
     }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(n / 60.0);
-    int calls = 0;  // the condition is asked once before each frame
     world_->RunUntil(
-        client_.engine(), [&] { return calls++ >= n && std::chrono::steady_clock::now() >= end; },
-        n / 60.0 + kGuardSeconds);
+        client_.engine(), [] { return false; }, n / 60.0);
   }
   // Frames until the condition holds. The limit counts only frames with nothing out to the
   // server: however long a loaded machine takes to answer, the wait is for the answer, and the
@@ -373,7 +368,7 @@ TEST_F(CombineServerTest, TheButtonsFillCombineAndHandTheCardToTheResultPage) {
   ASSERT_TRUE(Tap("Combine 3/10"));
   ASSERT_TRUE(PopupUI::IsVisible());
   // The frames run only until the answer locks the popup: the effect's time starts there.
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "OK"));
+  ASSERT_TRUE(client_.Tap("OK", 0));
   ASSERT_TRUE(Until([&] { return popup.isLocked(); }));
   EXPECT_TRUE(shownCards_.empty()) << "the effect runs first";
   Frames(100);

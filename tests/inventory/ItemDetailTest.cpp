@@ -249,6 +249,7 @@ TEST_F(ItemDetailTest, TheCardPageCountAndUpgrade) {
     Frames(2);
     EXPECT_EQ(On(p.i_objUpgradeButton), shown);
     EXPECT_EQ(On(p.i_objSellButton), sell);
+    EXPECT_EQ(p.i_labelPrice->text(), "900");  // the card price row's price
     p.Hide();
   }
   // The upgrade tap hands the card to the upgrade popup and closes this one.
@@ -282,7 +283,14 @@ TEST_F(ItemDetailTest, ALevelTwentyCardBrowsesDownOnly) {
   EXPECT_TRUE(p.i_buttonUpLevel->isEnabled());
   EXPECT_TRUE(p.i_buttonDownLevel->isEnabled());
   EXPECT_EQ(p.i_buttonUpLevel->gameObject().name(), "12320");
+  // The collection's paging redraws the open card on another one; a closed card stays closed.
+  p.RefreshCardInfoCollection("12318", nullptr);
+  EXPECT_EQ(p.itemId(), "12318");
+  EXPECT_EQ(p.i_buttonUpLevel->gameObject().name(), "12319");
   p.Hide();
+  p.RefreshCardInfoCollection("12319", nullptr);
+  EXPECT_FALSE(ItemDetailUI::IsVisible());
+  EXPECT_EQ(p.itemId(), "12318");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
+#include "data/game/CGameManager.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "data/tables/OptionInfo.h"
@@ -181,6 +182,25 @@ TEST_F(SellModeTest, TheHeroTabListsOnlySellableHeroesAndChoosesByTaps) {
   EXPECT_FALSE(m.IsHeroChosen(first));
   ASSERT_TRUE(client_.Tap(*cell));
   EXPECT_EQ(m.SellCommand(), "inven.sell.multi.php?sell_item_ids=" + std::to_string(first));
+}
+
+// The hero tab follows the stored order: 0 the rarest first, 1 the other way.
+TEST_F(SellModeTest, TheHeroTabFollowsTheStoredOrder) {
+  for (int id = 1; id <= 4; ++id) {
+    Hero(id);
+    (*CGameManager::Instance().GameData().dicHeroDesc.Find(id + 1000))->nRarity = id;
+  }
+  LeadAll(1);
+  for (const auto& [order, expected] :
+       {std::pair(0, std::vector<int>{4, 3, 2}), std::pair(1, std::vector<int>{2, 3, 4})}) {
+    engine::StoredSettings::Current().SetString("inven_sell_sort", "RARITY");
+    engine::StoredSettings::Current().SetInt("inven_sell_sort_order", order);
+    TeamSellMode& m = OpenSell();
+    Frames(2);
+    std::vector<int> listed;
+    for (const SellRow& r : m.rows()) listed.push_back(r.hero->nId);
+    EXPECT_EQ(listed, expected) << order;
+  }
 }
 
 TEST_F(SellModeTest, ALongPressOpensTheCardOnceAndADragChoosesNothing) {

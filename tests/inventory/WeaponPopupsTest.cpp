@@ -181,6 +181,14 @@ TEST_F(WeaponPopupTest, AnIconWithoutAWeaponShowsNeitherPictureNorFrame) {
   icon->SetInfo(std::nullopt);
   EXPECT_FALSE(icon->iconSprite->gameObject().activeSelf());
   EXPECT_FALSE(icon->gradeOverlaySprite->gameObject().activeSelf());
+  // Its click calls every handler added, in order, until one is removed.
+  std::vector<int> calls;
+  icon->AddDidClick([&calls](tavrik::WeaponEquipIconUI&) { calls.push_back(1); });
+  const int second = icon->AddDidClick([&calls](tavrik::WeaponEquipIconUI&) { calls.push_back(2); });
+  icon->OnClick();
+  icon->RemoveDidClick(second);
+  icon->OnClick();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
 }
 
 TEST_F(WeaponPopupTest, TheDetailPopupsModesSizeTheFrameAndShowTheirBlocks) {
@@ -292,12 +300,13 @@ TEST_F(WeaponPopupServerTest, EquipSendsOnceThenClosesWithHideThenChanged) {
         .OnChanged([&](const MyHeroInfo&) { calls.push_back("changed"); });
     Frames(2);
   };
-  // A tap on Equip while the first equip is in flight sends nothing more.
+  // A tap on Equip while the first equip is in flight lands on the loading cover and sends
+  // nothing more.
   open();
   WeaponEquipUI* p = WeaponEquipUI::Shared();
   p->Rows()[1]->OnEquipClick();
   EXPECT_TRUE(p->isServerWait());
-  ASSERT_TRUE(Tap("Equip"));
+  ASSERT_TRUE(client_.TapCovered("Equip"));
   ASSERT_TRUE(Until([&] { return WeaponEquipUI::Shared() == nullptr; }));
   EXPECT_EQ(calls, (std::vector<std::string>{"hide", "changed"}));
   ASSERT_EQ(Sent().size(), 1u);

@@ -72,6 +72,22 @@ TEST_F(LobbyTest, FallingCoinsShowBlueForOneSecondThenWhite_RisingGemsShowYellow
   EXPECT_EQ(h.coinsLabel()->color().r, 1.0f);
 }
 
+TEST_F(LobbyTest, ValuesAnAnswerChangedWithoutARedrawShowWithinTheSecond) {
+  CUserData::Instance().userInfoData.nCoins = 1000;
+  Enter();
+  PlayerStatPanel& h = Header();
+  Seconds(1.1);
+  // A quest's reward: coins, gems, experience and level come with the answer, no redraw asked.
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nCoins = 2000;
+  u.nGems = 75;
+  u.nLevel = 11;
+  Seconds(1.1);
+  EXPECT_EQ(h.coinsLabel()->text(), "2,000");
+  EXPECT_EQ(h.gemsLabel()->text(), "75");
+  EXPECT_TRUE(engine::ui::FindOnScreen("BASIC_LV.11").has_value());
+}
+
 TEST_F(LobbyTest, AStaminaMaximumOfZeroGivesAnEmptyBar) {
   CUserData::Instance().userInfoData.nMaxStamina = 0;
   CUserData::Instance().userInfoData.nCurrentStamina = 5;
@@ -175,10 +191,11 @@ TEST_F(LobbyTest, AHeroPieceResultShowsOnlyTheFirstEntryAndSkipsACodeWithoutAnId
   CLobbyUIManager& m = Enter();
   auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
   calls.clear();
-  // The box result popup hands on the box answer's list as it came.
-  m.ShowJGachaResult(engine::Value(std::string(R"([{"key":"J1203","value":4},{"key":"J77","value":1}])")));
-  m.ShowRGachaResult(engine::Value(std::string(R"([{"key":"J","value":4}])")));
-  m.ShowOptionResult(engine::Value(std::string(R"(["O501","O","O"])")));
+  // The box result popup hands on what the box drew (its reader keeps the first piece only).
+  using net::box::DrawKind;
+  m.ShowBoxDraw({.kind = DrawKind::J_PIECE, .piece = net::box::Piece{"J1203", 4}});
+  m.ShowBoxDraw({.kind = DrawKind::R_PIECE, .piece = net::box::Piece{"J", 4}});
+  m.ShowBoxDraw({.kind = DrawKind::OPTION_CARDS, .cards = {"O501", "O", "O"}});
   EXPECT_EQ(calls, (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 1203 4 0",
                                              "GachaPopupUI.ShowOptionCardGachaResult 501"}));
 }

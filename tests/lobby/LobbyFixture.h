@@ -85,8 +85,8 @@ class LobbyTest : public ::testing::Test {
     return world_->RunUntil(client_.engine(), done, limit);
   }
   // Until the toast on screen has closed by itself. It takes the taps on its own box for its
-  // seconds of game time, and a short wait by the clock on the wall plays fewer of them the
-  // busier the machine is: a tap where the toast stands waits for this first.
+  // seconds of game time (a wait counted in frames, whatever the machine's load): a tap where
+  // the toast stands waits for this first.
   bool AwaitToastClosed(double limit = 10.0) {
     return RunUntil([] { return !ToastUI::IsVisible(); }, limit);
   }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "LobbyFixture.h"
+#include "data/player/TutorialBackup.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/UITween.h"
 
 using engine::GameObject;
@@ -24,7 +26,7 @@ TweenPosition* Move(GameObject* panel, int group) {
   return nullptr;
 }
 
-TEST_F(LobbyTest, TheMainScreenOpensUnderAWhiteCoverWhichFadesOnceItsEntranceEnds) {
+TEST_F(LobbyTest, TheMainScreenOpensUnderABlackCoverWhichFadesOnceItsEntranceEnds) {
   engine::log::SetTraceEnabled(true);
   testsupport::LogCapture log;
   client_.engine().scenes().LoadScene("LobbyScene");
@@ -33,7 +35,8 @@ TEST_F(LobbyTest, TheMainScreenOpensUnderAWhiteCoverWhichFadesOnceItsEntranceEnd
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->m_isFirstPanel);
   EXPECT_TRUE(m->i_objBlackPanel->activeSelf());
-  EXPECT_EQ(m->blackSprite()->color().r, 1.0f);  // white before MAIN
+  // Black before MAIN too: no white frame after the scene change's black fade.
+  EXPECT_EQ(m->blackSprite()->color(), engine::Color::Black());
   EXPECT_FALSE(CUtils::IsCollisionEnabled(m->rootCamera()));
   ASSERT_TRUE(client_.FramesUntil([&] { return !m->m_isFirstPanel; }));
   EXPECT_EQ(m->CurrentManu(), LobbyMenu::MAIN);
@@ -341,6 +344,46 @@ TEST_F(LobbyTest, TheStageListStraightFromMainLoadsTheWorldBackdropFirstAndRefre
   m.RefreshTargetPanel();
   EXPECT_EQ(Placeholder(LobbyMenu::DUNGEON)->messages(), std::vector<std::string>{"OnRefresh"});
   EXPECT_EQ(Placeholder(LobbyMenu::NORMAL_STAGE)->messages(), std::vector<std::string>{"OnRefresh"});
+}
+
+}  // namespace
+}  // namespace lobbytest
+
+namespace lobbytest {
+namespace {
+
+class PortraitTutorialServerTest : public LobbyTest {
+ protected:
+  PortraitTutorialServerTest() : LobbyTest(true) {}
+};
+
+// The portrait's guide step marks its step done and sends the marks to the server, so the
+// step does not show again after a restart.
+TEST_F(PortraitTutorialServerTest, TheFirstPortraitTapSavesItsDoneMark) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.strTutorialDone = std::string(50, '1');
+  u.strTutorialDone2 = std::string(50, '0');
+  Enter();
+  Settle();
+  ASSERT_TRUE(AwaitAnswers());
+  Idle(0.5);
+  ASSERT_FALSE(CUtils::IsDoneTutorial(55));
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  calls.clear();
+  const std::size_t saves = Count("profile.update.backup.php");
+  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "Portrait"));
+  ASSERT_TRUE(RunUntil([&] { return Count("profile.update.backup.php") > saves; }))
+      << testing::PrintToString(calls) << testing::PrintToString(engine::ui::VisibleTexts());
+  const std::string query = LastQuery("profile.update.backup.php");
+  const std::size_t at = query.find("backup_data=");
+  ASSERT_NE(at, std::string::npos) << query;
+  std::string text = query.substr(at + 12);
+  text = text.substr(0, text.find('&'));
+  const std::optional<TutorialProgress> saved = DecodeTutorialBackup(text);
+  ASSERT_TRUE(saved.has_value()) << text;
+  ASSERT_GT(saved->strTutorialDone2.size(), 4u);
+  EXPECT_EQ(saved->strTutorialDone2[55 - 51], '1') << text;
+  EXPECT_TRUE(CUtils::IsDoneTutorial(55));
 }
 
 }  // namespace

@@ -168,14 +168,14 @@ TEST_F(ArenaGradePopupsTest, AtTheMaximumLevelTheBarIsFullAtOnceWithNoPointSound
 TEST_F(ArenaGradePopupsTest, CloseButtonsHideAndCallTheReceiverBack) {
   Season().SetGradeInfo(4, 1, 0, 25, 0, 0, 0, 1, Panel(), "CheckLevelUp");
   client_.Frames(2);
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "OK"));
+  ASSERT_TRUE(client_.Tap("OK", 0));
   client_.Frames(2);
   EXPECT_FALSE(Season().gameObject().activeSelf());
   EXPECT_EQ(receiver_->calls, 1);
   // The start-grade popup has no callback from its callers: closing calls nothing.
   Bonus().SetBonusInfo(4, 1, 0, 1, nullptr, "");
   client_.Frames(2);
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "OK"));
+  ASSERT_TRUE(client_.Tap("OK", 0));
   client_.Frames(2);
   EXPECT_FALSE(Bonus().gameObject().activeSelf());
   EXPECT_EQ(receiver_->calls, 1);

@@ -119,7 +119,7 @@ TEST_F(ArenaMasterRankPopupTest, TapsOpenTheHeroCardAndTheTeamView) {
   ASSERT_NE(row, nullptr);
   // A hero of the row opens its card as another player's hero; an empty slot opens nothing.
   CardCalls().clear();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), row->thumbs()[1]->gameObject()));
+  ASSERT_TRUE(client_.Tap(row->thumbs()[1]->gameObject(), 0));
   client_.Frames(2);
   ASSERT_EQ(CardCalls().size(), 1u);
   // Another player's hero: the card gets the opponent record (no "mine").
@@ -130,7 +130,7 @@ TEST_F(ArenaMasterRankPopupTest, TapsOpenTheHeroCardAndTheTeamView) {
 
   // The row opens the team view: slots 1-3 shown, 4-6 hidden.
   // The rank label takes no touch: the tap lands on the row beneath it.
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "7"));
+  ASSERT_TRUE(client_.Tap("7", 0));
   client_.Frames(20);
   ASSERT_TRUE(ArenaTeamUI::IsVisible());
   ArenaTeamUI& view = ArenaTeamUI::Instance();
@@ -141,7 +141,7 @@ TEST_F(ArenaMasterRankPopupTest, TapsOpenTheHeroCardAndTheTeamView) {
   // A second opening while shown is ignored; Close hides it and gives the lobby its input back.
   view.Show();
   EXPECT_TRUE(ArenaTeamUI::IsVisible());
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "Close"));
+  ASSERT_TRUE(client_.Tap("Close", 0));
   client_.Frames(2);
   EXPECT_FALSE(ArenaTeamUI::IsVisible());
 }

@@ -169,9 +169,9 @@ TEST_F(ArenaPanelTest, ACoolTimeWithoutFreeEntriesShowsTheVideoSetUntilItEnds) {
   EXPECT_TRUE(p.adSetShown());
   EXPECT_FALSE(p.normalSetShown());
   // Quarter-second frames: the minute and more of cool time passes in a few hundred frames,
-  // however long a frame takes on this machine.
+  // however long a frame takes on this machine (two minutes of game time at most).
   EXPECT_TRUE(world_->RunUntil(
-      client_.engine(), [&p] { return p.normalSetShown(); }, 20.0, 0.25));
+      client_.engine(), [&p] { return p.normalSetShown(); }, 120.0, 0.25));
   EXPECT_EQ(p.coolTime(), 0);
 }
 

@@ -57,7 +57,7 @@ TEST_F(ArenaPopupUITest, RewardPageOpensOnItsFirstTabAndTabsFillTheirCells) {
   EXPECT_EQ(Host().rewardPage()->Cells(1)[2]->i_spriteThumbnail->spriteName(), "item_thumbnail_17");
 
   // The season tab by a tap: the gem list of league 1.
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "Season"));
+  ASSERT_TRUE(client_.Tap("Season", 0));
   client_.Frames(2);
   EXPECT_TRUE(Host().rewardPage()->tab(3)->activeSelf());
   EXPECT_FALSE(Host().rewardPage()->tab(1)->activeSelf());
@@ -70,7 +70,7 @@ TEST_F(ArenaPopupUITest, RewardPageOpensOnItsFirstTabAndTabsFillTheirCells) {
   EXPECT_EQ(Host().rewardPage()->m_nType, 1);
 
   // Close hides the host; the next opening works and shows league 2.
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "Close"));
+  ASSERT_TRUE(client_.Tap("Close", 0));
   client_.Frames(2);
   EXPECT_FALSE(ArenaPopupUI::IsVisible());
   Host().ShowRewardInfoPopup(2);
@@ -94,7 +94,7 @@ TEST_F(ArenaPopupUITest, ResultPageCancelsInTwoStepsThenCallsOk) {
   EXPECT_TRUE(ArenaPopupUI::IsVisible()) << "the first cancel moves the page to its second step";
   EXPECT_TRUE(Host().resultPage()->i_objStep2->activeSelf());
   EXPECT_EQ(receiver->calls, 0);
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "ResultClose"));
+  ASSERT_TRUE(client_.Tap("ResultClose", 0));
   client_.Frames(2);
   EXPECT_FALSE(ArenaPopupUI::IsVisible());
   EXPECT_EQ(receiver->calls, 1);

@@ -155,13 +155,10 @@ TEST_F(QueueTest, BusyAnswerWithoutAWaitIsSentAgainOneSecondLater) {
     Receiver* r = MakeReceiver();
     queue().Connect(std::string(kCommand) + "?", &r->gameObject(), "Ok", "Fail");
     ASSERT_TRUE(queue().IsInFlight());
-    // Quarter-second frames throughout, so the answer arrives inside a long frame.
-    const auto quarterFrame = [this] {
-      Frames(1, 0.25);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    };
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (queue().IsInFlight() && std::chrono::steady_clock::now() < limit) quarterFrame();
+    // Quarter-second frames throughout, so the answer arrives inside a long frame (a frame with
+    // the request out waits for its answer); ten seconds of the client's clock at most.
+    const auto quarterFrame = [this] { Frames(1, 0.25); };
+    for (int i = 0; i < 40 && queue().IsInFlight(); ++i) quarterFrame();
     ASSERT_FALSE(queue().IsInFlight()) << rtime;
     const float answered = engine::Time::realtimeSinceStartup();
     while (!queue().IsInFlight() && engine::Time::realtimeSinceStartup() - answered < 5.0f) quarterFrame();

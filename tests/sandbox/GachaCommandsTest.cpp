@@ -68,6 +68,42 @@ TEST_F(GachaCommands, TheEventAnswerCountsTheAccountsFreeDraws) {
   EXPECT_EQ(Send("gacha.get.event.php", "")["gfree_cnt"], 0);
 }
 
+TEST_F(GachaCommands, EveryAccountIsOfferedTheStandardSummonsAndANewPlayersFirstDrawIsFree) {
+  const auto offered = [](const json& data) {
+    std::multiset<std::string> gachas;
+    for (const json& e : data.value("eventList", json::array()))
+      if (e.value("OPTION_KEY", "") == "EVENT_GACHA") gachas.insert(e.value("OPTION_VALUE2", ""));
+    return gachas;
+  };
+  // The lobby sample's seed offers no summon: the world's premium and friendship summons are
+  // its own at its token login, once each; 1301's own records are not doubled.
+  const json lobby = client_->World("profile.pocket.php", LoopbackClient::Account(1101, "sandbox-token-1101"));
+  ASSERT_EQ(lobby["result"], 1) << lobby.dump();
+  EXPECT_EQ(offered(lobby["user_data"]), (std::multiset<std::string>{"2", "4"}));
+  const json single = client_->World("itemshop.buy.gacha.php",
+                                     "gacha_type=itemShopPremiumGacha&gacha_count=1"
+                                     "&gacha_price=300" +
+                                         LoopbackClient::Account(1101, "sandbox-token-1101"));
+  EXPECT_EQ(single["result"], 1) << single.dump();
+  EXPECT_EQ(offered(Stored()).count("2"), 1u);
+  EXPECT_EQ(offered(Stored()).count("4"), 1u);
+  // A new guest: named, out of the tutorial with its 150 gems, draws its first hero free.
+  const auto [no, token] = client_->SignIn("first-draw-device");
+  ASSERT_GT(no, 0);
+  const std::string account = LoopbackClient::Account(no, token);
+  ASSERT_EQ(client_->World("profile.join.php", "nickname=First Draw" + account)["result"], 1);
+  ASSERT_EQ(client_->World("profile.pocket.php", account)["result"], 1);
+  ASSERT_EQ(client_->World("profile.success.tutorial.php",
+                           "palmor_connection=0&is_skip=0&is_new=1" + account)["result"],
+            1);
+  EXPECT_EQ(client_->World("gacha.get.event.php", account)["gfree_cnt"], 1);
+  const json first = client_->World("itemshop.buy.gacha.php",
+                                    "gacha_type=itemShopPremiumGacha&gacha_count=1&gacha_price=300&is_free=1" +
+                                        account);
+  ASSERT_EQ(first["result"], 1) << first.dump();
+  EXPECT_EQ(first["gacha_list"].size(), 1u);
+}
+
 TEST_F(GachaCommands, ATenDrawCostsItsOwnPriceAndAddsTheHeroesItLists) {
   const json before = Stored();
   // A tampered price is not read: the ten-draw costs the row's 3000 gems.

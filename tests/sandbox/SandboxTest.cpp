@@ -164,6 +164,22 @@ TEST_F(SandboxTest, GuestSignInThenWorldCommandsChangeThePlayer) {
   EXPECT_EQ(World("profile.pocket.php", Account(no, token))["user_data"]["backupData"], backup);
 }
 
+// A new account owns the first training room and the special room, both empty (the list ends
+// with the special room); the rooms between are bought.
+TEST_F(SandboxTest, ANewAccountOwnsTheFirstTrainingRoom) {
+  const auto [no, token] = GuestSignIn("device-rooms");
+  const json rooms = World("training.get.rooms.php", Account(no, token));
+  ASSERT_EQ(rooms["result"], 1) << rooms.dump();
+  const json& list = rooms["user_data"]["trainingList"];
+  ASSERT_EQ(list.size(), 2u) << rooms.dump();
+  EXPECT_EQ(list[0]["ROOM_NO"], 1);
+  EXPECT_EQ(list[1]["ROOM_NO"], 100);
+  for (const json& room : list) {
+    EXPECT_EQ(room["ROOM_LV"], 1);
+    EXPECT_EQ(room["TRAINING_STATUS"], 0);
+  }
+}
+
 TEST_F(SandboxTest, MalformedRequestsGetAJsonErrorAndTheServerKeepsServing) {
   const auto [no, token] = GuestSignIn("device-C");
   EXPECT_EQ(World("profile.join.php", "nickname=Guest C" + Account(no, token))["result"], 1);

@@ -188,13 +188,17 @@ TEST_F(ShopCommands, PriceRowsByServerCode) {
   EXPECT_EQ(paid["user_data"]["GEMS"], gems - 100 - 40 - 30 - 40);
   EXPECT_EQ(Send("training.set.booster.php", "buy_item=itemShopCoin_1&message_id=&message_status=")["result"], 2);
   // A shield runs its row's hours from now; a second one runs on from the first's end.
+  // The server's clock is the wall's: a second may turn between the purchase and the reading.
+  const std::int64_t start = server_->Now();
   json shield = Send("itemshop.buy.item.php", "buy_item=itemShopShield_4");
   ASSERT_EQ(shield["result"], 1) << shield.dump();
   EXPECT_EQ(shield["user_data"]["GEMS"], gems - 100 - 40 - 30 - 40 - 50);
-  EXPECT_EQ(shield["user_data"]["SHIELD_END"], server_->Now() + 8 * 3600);
+  const std::int64_t end = shield["user_data"]["SHIELD_END"];
+  EXPECT_GE(end, start + 8 * 3600);
+  EXPECT_LE(end, server_->Now() + 8 * 3600);
   json longer = Send("itemshop.buy.item.php", "buy_item=itemShopShield_2");
   ASSERT_EQ(longer["result"], 1);
-  EXPECT_EQ(longer["user_data"]["SHIELD_END"], server_->Now() + 32 * 3600);
+  EXPECT_EQ(longer["user_data"]["SHIELD_END"], end + 24 * 3600);
 }
 
 // The random list lasts its refresh period: asking again shows the same list, a refresh (free

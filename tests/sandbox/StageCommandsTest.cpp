@@ -111,7 +111,7 @@ TEST_F(StageCommands, AMemoryStageClearReportsItsQuestMask) {
 TEST(StageClearHeroes, TheTeamsHeroesGainTheStagesExperienceAndTheBossIsListedOnce) {
   sandbox::ServerOptions options;
   json heroes = json::array();
-  for (const auto& [id, exp] : {std::pair{11001, 0}, {11002, 2740}, {11003, 5000}})
+  for (const auto& [id, exp] : {std::pair{11001, 0}, {11002, 69290}, {11003, 71000}})
     heroes.push_back({{"INVEN_ID", id}, {"ITEM_ID", 429}, {"EXP", exp}, {"FUSION_COUNT", 0}, {"SKIN", 1}});
   options.dataDir = sandbox_test::SampleDataWith("tessar-stage-clear-heroes", 1001, {{"invenList", heroes}});
   sandbox::Server server(options);
@@ -130,15 +130,17 @@ TEST(StageClearHeroes, TheTeamsHeroesGainTheStagesExperienceAndTheBossIsListedOn
   EXPECT_EQ(a["bossList"], json::array({1011}));
   std::map<int, std::int64_t> exp;
   for (const json& h : a["user_data"]["invenList"]) exp[h["INVEN_ID"].get<int>()] = h["EXP"].get<std::int64_t>();
-  // 11001 is paid once though named twice; 11002 stops at the table's 2750; 11003, past it, is unchanged.
-  EXPECT_EQ(exp, (std::map<int, std::int64_t>{{11001, 30}, {11002, 2750}}));
+  // 11001 is paid once though named twice; 11002 stops at its top level's total (hero 429 tops
+  // out at level 70: the table's 69,300); 11003, past it, is unchanged.
+  EXPECT_EQ(exp, (std::map<int, std::int64_t>{{11001, 30}, {11002, 69300}}));
   EXPECT_EQ(clear(1011)["bossList"], json::array());
   const json pocket = client.World("profile.pocket.php", LoopbackClient::Account(1001, "sandbox-token-1001"));
   EXPECT_EQ(pocket["user_data"]["bossList"], json::array({1011}));
 }
 
 // The level a clear's new total reaches by the player level table, when above the stored
-// level; a sample account that sits above its total keeps its level.
+// level; a sample account that sits above its total keeps its level. A new level refills the
+// stamina to its maximum, as the level-up board says, and the answer carries the refill.
 TEST(StageClearLevel, AClearRaisesTheLevelItsTotalReachesAndNeverLowersIt) {
   struct Case {
     std::int64_t level, exp;
@@ -147,7 +149,8 @@ TEST(StageClearLevel, AClearRaisesTheLevelItsTotalReachesAndNeverLowersIt) {
   } cases[] = {{9, 3195, true, 10}, {9, 3100, false, 9}, {12, 340, false, 12}, {80, 900000, false, 80}};
   for (const Case& k : cases) {
     sandbox::ServerOptions options;
-    options.dataDir = sandbox_test::SampleDataWith("tessar-stage-level", 1001, {{"LEVEL", k.level}, {"EXP", k.exp}});
+    options.dataDir = sandbox_test::SampleDataWith(
+        "tessar-stage-level", 1001, {{"LEVEL", k.level}, {"EXP", k.exp}, {"CURRENT_STAMINA", 5}, {"MAX_STAMINA", 40}});
     sandbox::Server server(options);
     ASSERT_GT(server.Start(0), 0) << server.error();
     LoopbackClient client(server.BaseAddress());
@@ -158,8 +161,13 @@ TEST(StageClearLevel, AClearRaisesTheLevelItsTotalReachesAndNeverLowersIt) {
     ASSERT_EQ(a["result"], 1) << a.dump();
     EXPECT_EQ(a["user_data"]["EXP"], k.exp + 30) << k.exp;
     EXPECT_EQ(a["user_data"].contains("LEVEL"), k.rises) << k.exp;
+    if (k.rises) {
+      EXPECT_EQ(a["user_data"]["CURRENT_STAMINA"], 40) << k.exp;
+      EXPECT_EQ(a["user_data"]["REFRESH_STAMINA"], 1) << "the client reads the count with its refresh mark";
+    }
     const json pocket = client.World("profile.pocket.php", LoopbackClient::Account(1001, "sandbox-token-1001"));
     EXPECT_EQ(pocket["user_data"]["LEVEL"], k.newLevel) << k.exp;
+    EXPECT_EQ(pocket["user_data"]["CURRENT_STAMINA"], k.rises ? 40 : 5) << k.exp;
     server.Stop();
   }
 }

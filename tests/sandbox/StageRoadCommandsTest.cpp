@@ -108,12 +108,14 @@ TEST(StageRoadEventHours, AKeyPriceCountsOnlyOnTheEventsDayAndHours) {
     int day, startHour, endHour;
     bool running;
   } cases[] = {
-      {2020010100, 2099010100, 7, 0, 0, true},    // every day, all day
-      {2020010100, 2099010100, 3, 0, 0, true},    // Wednesdays
-      {2020010100, 2099010100, 4, 0, 0, false},   // Thursdays
-      {2020010100, 2099010100, 7, 10, 11, true},  // 10:00 to 11:00
-      {2020010100, 2099010100, 7, 11, 0, false},  // from 11:00 on
-      {2020010100, 2099010100, 7, 6, 10, false},  // until 10:00
+      // Ends a year after the test's clock: a sample's far ends (2090 on) are dated from the
+      // world's clock when it is seeded, before the test moves the clock to 2030.
+      {2020010100, 2031010100, 7, 0, 0, true},    // every day, all day
+      {2020010100, 2031010100, 3, 0, 0, true},    // Wednesdays
+      {2020010100, 2031010100, 4, 0, 0, false},   // Thursdays
+      {2020010100, 2031010100, 7, 10, 11, true},  // 10:00 to 11:00
+      {2020010100, 2031010100, 7, 11, 0, false},  // from 11:00 on
+      {2020010100, 2031010100, 7, 6, 10, false},  // until 10:00
       {2030010210, 2030010211, 7, 0, 0, true},    // the window holds the event-time hour
       {2030010201, 2030010202, 7, 0, 0, false},   // the UTC hour is not the event time
   };

@@ -216,7 +216,7 @@ TEST(TrainingTableRuns, AMaxLevelRunStopsAtTheTableAndABarePrismCountsZero) {
   EXPECT_EQ(rooms["user_data"]["trainingList"][1]["TRAINING_TYPE"], "prism_0");
   const json maxed = run("training.success.max.level.php", "room_no=1");
   ASSERT_EQ(maxed["result"], 1) << maxed.dump();
-  EXPECT_EQ(hero(maxed, 11001)["EXP"], 2750);  // the level table's last row
+  EXPECT_EQ(hero(maxed, 11001)["EXP"], 69300);  // the total of hero 429's top level (70) on the level table
   const json prism = run("training.success.prism.php", "room_no=2");
   ASSERT_EQ(prism["result"], 1) << prism.dump();
   EXPECT_EQ(hero(prism, 11002)["SKIN"], 1);

@@ -39,7 +39,7 @@ TEST_F(ChoiceBoxTest, ThreeKeysShowTheirCountAndOkOpensTheBoxThroughTheReceiver)
   const auto texts = engine::ui::VisibleTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "x3"), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), Localization::Get("CHOICE_TESSAR_BOX_MOVE_SHOP")), texts.end());
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")));
+  ASSERT_TRUE(client_.Tap(Localization::Get("BASIC_OK"), 0));
   Frames(5);
   EXPECT_EQ(r.opened, 1);
   EXPECT_FALSE(PopupUI::IsVisible());
@@ -53,8 +53,8 @@ TEST_F(ChoiceBoxTest, WithoutAKeyTheShopButtonClosesThePopupAndShowsTheShopPanel
   Frames(5);
   const auto texts = engine::ui::VisibleTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "x0"), texts.end());
-  EXPECT_FALSE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK"))) << "no OK without a key";
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("CHOICE_TESSAR_BOX_MOVE_SHOP")));
+  EXPECT_FALSE(client_.Tap(Localization::Get("BASIC_OK"), 0)) << "no OK without a key";
+  ASSERT_TRUE(client_.Tap(Localization::Get("CHOICE_TESSAR_BOX_MOVE_SHOP"), 0));
   EXPECT_TRUE(Until([&] { return lobby.CurrentManu() == LobbyMenu::SHOP && !lobby.IsPanelSwitch(); }));
   EXPECT_FALSE(PopupUI::IsVisible());
   EXPECT_EQ(r.opened, 0);

@@ -7,11 +7,14 @@
 // event's claim once per account.
 #include <gtest/gtest.h>
 
+#include "heroes/temple/PropertyInfoPopup.h"
+
 #include <string>
 #include <vector>
 
 #include "SideShopFixture.h"
 #include "core/base/CoreHooks.h"
+#include "core/ui/ToastUI.h"
 #include "data/rules/CVIPManager.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/Format.h"
@@ -261,6 +264,40 @@ TEST_F(GemShopTest, OpeningsAreRefusedWhileOpenAndTheVipPageStacks) {
   EXPECT_TRUE(GemShopUI::IsVisible());
   EXPECT_FALSE(Shop().vipPage()->activeSelf());
   EXPECT_TRUE(Shop().gemPage()->activeSelf());
+  // The guild VIP page opens the shop by itself when it is closed, and stacks when it is open.
+  Shop().Hide();
+  Frames(5);
+  ASSERT_FALSE(GemShopUI::IsVisible());
+  Shop().ShowGVIPInfo(3, 100, 3600);
+  EXPECT_TRUE(GemShopUI::IsVisible());
+  EXPECT_TRUE(Shop().guildVipPage()->activeSelf());
+}
+
+// The gem page's holdings button opens the shop again on its property page, which splits the
+// gems and coins into paid and free; its close button closes the shop.
+TEST_F(GemShopTest, TheHoldingsButtonShowsThePaidAndFreeAmounts) {
+  Lobby();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nGems = 1500;
+  u.nPaidGems = 300;
+  u.nCoins = 2000000;
+  u.nPaidCoins = 0;
+  ASSERT_TRUE(Tap("Gems")) << "the header's gem button";
+  Frames(5);
+  ASSERT_TRUE(Tap(Shop().gemPage()->transform().Find("PropertyButton")->gameObject()));
+  Frames(5);
+  ASSERT_TRUE(GemShopUI::IsVisible());
+  EXPECT_FALSE(Shop().gemPage()->activeSelf());
+  ASSERT_TRUE(Shop().propertyPage()->activeInHierarchy());
+  const auto* holdings = Shop().propertyPage()->GetComponentInChildren<heroes::PropertyInfoPopup>();
+  ASSERT_NE(holdings, nullptr);
+  EXPECT_EQ(holdings->paidGem()->text(), "300");
+  EXPECT_EQ(holdings->freeGem()->text(), "1,200");
+  EXPECT_EQ(holdings->paidCoin()->text(), "0");
+  EXPECT_EQ(holdings->freeCoin()->text(), "2,000,000");
+  ASSERT_TRUE(Tap(Shop().propertyPage()->transform().Find("Close")->gameObject()));
+  Frames(5);
+  EXPECT_FALSE(GemShopUI::IsVisible());
 }
 
 // A gem tile's buy button, tapped, goes to the store stand-in: the call is recorded and the
@@ -423,6 +460,9 @@ TEST_F(GemShopWorldTest, TheVipEventIsClaimedOnce) {
     if (round == 0) {
       EXPECT_FALSE(GemShopUI::IsVisible()) << "a successful claim closes the shop";
       EXPECT_EQ(CUserData::Instance().userInfoData.nGems, before + 300);
+      // The toast told of the gift (shown, or gone since: a toast lasts three seconds).
+      ASSERT_TRUE(ToastUI::HasInstance());
+      EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SUCCESS_BUY"));
     }
     ASSERT_TRUE(AwaitToastClosed());
   }

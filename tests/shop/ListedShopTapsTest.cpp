@@ -23,8 +23,7 @@ class ListedShopTapsTest : public ShopPopupServerTest {
   void Confirm(const std::string& path) {
     ASSERT_TRUE(PopupUI::IsVisible());
     const std::size_t before = Sent(path).size();
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")) ||
-                engine::ui::TapOn(client_.driver(), "BASIC_OK"));
+    ASSERT_TRUE(client_.Tap(Localization::Get("BASIC_OK"), 0) || client_.Tap("BASIC_OK", 0));
     EXPECT_TRUE(Until([&] { return Sent(path).size() > before; }));
     Frames(10);
   }
@@ -43,7 +42,7 @@ TEST_F(ListedShopTapsTest, AStaminaTileBoughtByItsButtonAsksForTheListAgain) {
   ASSERT_EQ(Sent("shop.get.item.php").size(), 1u);
   const auto tiles = page.TilesOnShow();
   ASSERT_EQ(tiles.size(), 1u);
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), tiles[0]->i_buttonBuy->gameObject()));
+  ASSERT_TRUE(client_.Tap(tiles[0]->i_buttonBuy->gameObject(), 0));
   Frames(3);
   Confirm("shop.buy.item.php");
   EXPECT_TRUE(Has(Sent("shop.buy.item.php").at(0), "product_id=103"));
@@ -58,7 +57,7 @@ TEST_F(ListedShopTapsTest, TheMileagePreviewOpensByItsButtonAndTheBackKeyClosesI
   EXPECT_EQ(page.GetEventId(), 7) << "the sandbox's mileage event";
   EXPECT_FALSE(page.TilesOnShow().empty());
   Frames(10);
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("MILEAGE_SHOP_NEXT")));
+  ASSERT_TRUE(client_.Tap(Localization::Get("MILEAGE_SHOP_NEXT"), 0));
   Frames(3);
   ASSERT_TRUE(page.nextInfoShown());
   EXPECT_TRUE(Shop().BackKeyStep());

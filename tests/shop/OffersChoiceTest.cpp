@@ -235,6 +235,11 @@ TEST_F(OffersTest, AChosenSlotIsPickedByTapAndConfirmedWithItsName) {
   SuperChoicePopupDetail& page = OpenChoice(nullptr, "");
   ASSERT_TRUE(ShopUI2::IsVisible());
   EXPECT_TRUE(page.i_objBody->activeSelf());
+  // Four slots in a row from the left.
+  ASSERT_EQ(page.i_objHeros.size(), static_cast<std::size_t>(SuperChoicePopupDetail::kSlots));
+  for (int i = 0; i < SuperChoicePopupDetail::kSlots; ++i)
+    EXPECT_FLOAT_EQ(page.i_objHeros[static_cast<std::size_t>(i)]->transform().localPosition().x,
+                    -210.0f + 140.0f * static_cast<float>(i));
   ASSERT_TRUE(Tap(page.i_objHeros[1]->gameObject()));
   EXPECT_EQ(page.m_nIndex, 1);
   EXPECT_TRUE(page.DetailOpen());

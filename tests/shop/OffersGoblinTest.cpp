@@ -116,6 +116,7 @@ TEST_F(GoblinTest, AWeaponDrawOfAnUnknownNumberUsesTheFirstTicket) {
   Open("WGACHA_104");
   GoblinShopUI& g = GoblinShopUI::Instance();
   EXPECT_EQ(g.itemIcon()->spriteName(), "weapon01_icon");
+  EXPECT_EQ(g.titleLabel()->text(), GoblinShopUI::TitleText(Localization::Get("WGACHA_TITLE_104"), 0));
   g.OnClickItem();
   EXPECT_EQ(Toast(), Localization::Get("WGACHA_DESC_104"));
 }

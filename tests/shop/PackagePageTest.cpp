@@ -212,7 +212,7 @@ TEST_F(PackagePageTest, ATapOnAnOffBuyButtonSaysWhyAndBuysNothing) {
   const auto& recorded = LobbyHooks::Current().neighbours.standIn->calls;
   const std::size_t before = recorded.size();
   testsupport::LogCapture log;
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), card.i_buttonBuy->gameObject()));
+  ASSERT_TRUE(client_.Tap(card.i_buttonBuy->gameObject(), 0));
   client_.Steps(2, 1.0 / 60.0);
   EXPECT_TRUE(log.Has("package GEM_07 cannot be bought now: " + Format(L("MONTHRLY_CARD_REMAIN_DAY"), 3)))
       << log.Text();
@@ -248,7 +248,7 @@ TEST_F(PackagePageServerTest, TheRouteShowsTheSandboxListAndATapBuysThroughTheGe
   RunUntil([] { return false; }, 0.5);
   auto& recorded = LobbyHooks::Current().neighbours.standIn->calls;
   const std::size_t before = recorded.size();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), tiles[0]->i_buttonBuy->gameObject()));
+  ASSERT_TRUE(client_.Tap(tiles[0]->i_buttonBuy->gameObject(), 0));
   RunUntil([] { return false; }, 0.1);
   ASSERT_GT(recorded.size(), before);
   EXPECT_EQ(recorded.back(), "GemShopUI.BuyItem GEM_07");

@@ -98,7 +98,7 @@ TEST_F(RandomShopTest, TheRefreshButtonIsFreeForTheVipAndAsksOtherwise) {
   Open();
   EXPECT_TRUE(Page().i_vipRefresh->shown());
   services::ServiceLog::Current().Clear();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), *Page().i_objRefresh));
+  ASSERT_TRUE(client_.Tap(*Page().i_objRefresh, 0));
   ASSERT_TRUE(Until([&] { return Sent("randomshop.get.list.php").back().rfind("is_refresh=1&", 0) == 0; }));
   Frames(10);
   EXPECT_FALSE(PopupUI::IsVisible());
@@ -111,11 +111,11 @@ TEST_F(RandomShopTest, TheRefreshButtonIsFreeForTheVipAndAsksOtherwise) {
   Page().Refresh();  // the next paid refresh costs what this answer says
   ASSERT_TRUE(Until([] { return Page().m_nRefreshGem == 35; }));
   const std::size_t before = Sent("randomshop.get.list.php").size();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), *Page().i_objRefresh));
+  ASSERT_TRUE(client_.Tap(*Page().i_objRefresh, 0));
   Frames(3);
   EXPECT_EQ(PopupText(), "Restock for 35 gems?");
   EXPECT_EQ(Sent("randomshop.get.list.php").size(), before) << "nothing is sent before the answer";
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")));
+  ASSERT_TRUE(client_.Tap(Localization::Get("BASIC_OK"), 0));
   ASSERT_TRUE(Until([&] { return Sent("randomshop.get.list.php").size() > before; }));
   EXPECT_EQ(Sent("randomshop.get.list.php").back().rfind("is_refresh=1&", 0), 0u);
   ASSERT_TRUE(Until([] { return GemRefreshReported(); }));
@@ -128,7 +128,7 @@ TEST_F(RandomShopTest, APaidRefreshWithoutTheGemsSendsNothing) {
   Open();
   CUserData::Instance().userInfoData.nGems = 5;
   const std::size_t before = Sent("randomshop.get.list.php").size();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), *Page().i_objRefresh));
+  ASSERT_TRUE(client_.Tap(*Page().i_objRefresh, 0));
   Frames(30);
   EXPECT_EQ(Sent("randomshop.get.list.php").size(), before);
   EXPECT_NE(PopupText(), engine::ui::Format(Localization::Get("RANDOM_SHOP_REFRESH_DESC"), Page().m_nRefreshGem));
@@ -144,10 +144,10 @@ TEST_F(RandomShopTest, AShorterListAfterAPurchaseHidesTheTilesItNoLongerFills) {
   ASSERT_EQ(Shown().size(), 3u);
   Reply("randomshop.buy.item.php", R"({"result":1})");
   Reply("randomshop.get.list.php", List({Row(11, "P7_20", "G30", 1), Row(12, "C5000", "G10")}));
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Shown()[0]->i_buttonBuy->gameObject()));
+  ASSERT_TRUE(client_.Tap(Shown()[0]->i_buttonBuy->gameObject(), 0));
   Frames(3);
   const std::size_t lists = Sent("randomshop.get.list.php").size();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")));
+  ASSERT_TRUE(client_.Tap(Localization::Get("BASIC_OK"), 0));
   ASSERT_TRUE(Until([&] { return Sent("randomshop.get.list.php").size() > lists && Shown().size() == 2; }));
   EXPECT_TRUE(Has(Sent("randomshop.buy.item.php").back(), "product_id=11&product_key=P7_20"));
   EXPECT_EQ(Sent("randomshop.get.list.php").back().rfind("is_refresh=0&", 0), 0u);
@@ -158,10 +158,10 @@ TEST_F(RandomShopTest, AShorterListAfterAPurchaseHidesTheTilesItNoLongerFills) {
   Frames(200);
 
   Reply("randomshop.buy.item.php", R"({"result":2,"errorcode":2,"reason":"SERVERERROR_SOLD_OUT"})");
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Shown()[1]->i_buttonBuy->gameObject()));
+  ASSERT_TRUE(client_.Tap(Shown()[1]->i_buttonBuy->gameObject(), 0));
   Frames(3);
   const std::size_t again = Sent("randomshop.get.list.php").size();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")));
+  ASSERT_TRUE(client_.Tap(Localization::Get("BASIC_OK"), 0));
   EXPECT_TRUE(Until([&] { return Sent("randomshop.get.list.php").size() > again; }));
   EXPECT_TRUE(ShopUI::IsVisible());
 }
@@ -178,10 +178,13 @@ TEST_F(RandomShopTest, ARefusedListToastsItsReasonAndTheConnectionFailureClosesT
   };
   const Case cases[] = {
       {R"({"result":2,"reason":"SERVERERROR_USERGEM"})", "SERVERERROR_USERGEM", true},
+      {R"({"result":2})", "SERVERERROR_UNKNOWN", true},  // a refusal without its reason
       {R"({"result":1,"refresh_price":20})", "SERVERERROR_UNKNOWN", true},
       {R"({"result":2,"reason":"SERVERERROR_REDIS_CONNECT"})", "SERVERERROR_REDIS_CONNECT", false},
   };
   for (const Case& c : cases) {
+    // A toast showing the same text shows no second time: the last case's closes first.
+    ASSERT_TRUE(Until([] { return !ToastUI::IsVisible(); })) << c.body;
     ForgetToast();
     Reply("randomshop.get.list.php", c.body);
     Page().Show(true);

@@ -65,10 +65,10 @@ TEST_F(SancShopTest, ABuyButtonBuysOneTileForLadderCoins) {
   world_->server().ScriptReply("sanc.buy.item.php", {.body = R"({"result":1})", .times = 1});
   Open(List(2));
   shop::ShopItem& tile = *Page().TilesOnShow()[1];
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), tile.i_buttonBuy->gameObject()));
+  ASSERT_TRUE(client_.Tap(tile.i_buttonBuy->gameObject(), 0));
   Frames(3);
   ASSERT_TRUE(PopupUI::IsVisible());
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")));
+  ASSERT_TRUE(client_.Tap(Localization::Get("BASIC_OK"), 0));
   ASSERT_TRUE(Until([&] { return !Sent("sanc.buy.item.php").empty(); }));
   EXPECT_TRUE(Has(Sent("sanc.buy.item.php")[0], "product_id=2&product_key=P101_2&product_value=1"));
   EXPECT_TRUE(Until([] { return LastToast() == Localization::Get("SUCCESS_BUY"); }));

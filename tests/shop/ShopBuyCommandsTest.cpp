@@ -110,7 +110,7 @@ TEST(ShopBuyCommandsTest, PurchaseAnswersReadCardsPiecesAndBoxes) {
   ASSERT_TRUE(cards) << cards.error();
   EXPECT_EQ(cards->gachaList, (std::vector<std::string>{"O1101", "O1202"}));
   EXPECT_TRUE(cards->hasBox);
-  EXPECT_EQ(cards->boxList, R"(["O5"])");
+  EXPECT_EQ(net::box::ToString(cards->boxDraw), "cards O5");
 
   const auto piece = ReadBuy(R"({"result":1,"j_gacha_list":[],"r_gacha_list":[{"key":"J105","value":"30"}]})");
   ASSERT_TRUE(piece);
@@ -121,9 +121,11 @@ TEST(ShopBuyCommandsTest, PurchaseAnswersReadCardsPiecesAndBoxes) {
   struct Box {
     const char* key;
     const char* listKey;
+    const char* draw;  // the list [1] read as the key's kind
   };
-  for (const Box& b : {Box{"GACHA_3", "gacha_list"}, Box{"OP_1", "op_gacha_list"}, Box{"JGACHA_10", "j_gacha_list"},
-                       Box{"RGACHA", "r_gacha_list"}, Box{"EGACHA_50", "e_gacha_list"}, Box{"P7", nullptr}}) {
+  for (const Box& b : {Box{"GACHA_3", "gacha_list", "heroes 1"}, Box{"OP_1", "op_gacha_list", "cards"},
+                       Box{"JGACHA_10", "j_gacha_list", "J-pieces"}, Box{"RGACHA", "r_gacha_list", "R-pieces"},
+                       Box{"EGACHA_50", "e_gacha_list", "E-pieces"}, Box{"P7", nullptr, "none"}}) {
     SCOPED_TRACE(b.key);
     std::string text = std::string(R"({"result":1,"box_item":{"REWARD_KEY":")") + b.key + R"(","REWARD_VALUE":"2"})";
     if (b.listKey) text += std::string(R"(,")") + b.listKey + R"(":[1])";
@@ -132,7 +134,7 @@ TEST(ShopBuyCommandsTest, PurchaseAnswersReadCardsPiecesAndBoxes) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a->boxRewardKey, b.key);
     EXPECT_EQ(a->boxRewardValue, 2);
-    EXPECT_EQ(a->boxList, b.listKey ? "[1]" : "");
+    EXPECT_EQ(net::box::ToString(a->boxDraw), b.draw);
   }
   const auto plain = ReadBuy(R"({"result":1,"event_shop_limit":[{"SHOP_ID":1,"CNT":1}]})");
   ASSERT_TRUE(plain);

@@ -28,8 +28,7 @@ class ShopBuyTest : public ShopPopupServerTest {
   void Confirm(const std::string& path) {
     ASSERT_TRUE(PopupUI::IsVisible());
     const std::size_t before = Sent(path).size();
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), "BASIC_OK") ||
-                engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")));
+    ASSERT_TRUE(client_.Tap("BASIC_OK", 0) || client_.Tap(Localization::Get("BASIC_OK"), 0));
     EXPECT_TRUE(Until([&] { return Sent(path).size() > before; }));
     Frames(10);
   }
@@ -42,7 +41,7 @@ class ShopBuyTest : public ShopPopupServerTest {
 TEST_F(ShopBuyTest, TheBuyButtonSendsOneAndThePickerItsCountEachConfirmedWithItsAmount) {
   Script("arena.buy.item.php", R"({"result":1})");
   shop::ShopItem& tile = ArenaTile();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), tile.i_buttonBuy->gameObject()));
+  ASSERT_TRUE(client_.Tap(tile.i_buttonBuy->gameObject(), 0));
   Frames(3);
   EXPECT_EQ(PopupText(), engine::ui::Format(Localization::Get("RANDOM_SHOP_CONFIRM_POPUP"), tile.GetName(), 5));
   Confirm("arena.buy.item.php");
@@ -98,17 +97,17 @@ TEST_F(ShopBuyTest, AnswersRouteToTheirResultPagesAndCloseThePopup) {
        "GachaPopupUI.ShowOptionCardGachaResult"},
       {"piece draw", R"({"result":1,"j_gacha_list":[{"key":"J101","value":10}]})", "GachaPopupUI.ShowJGachaResult"},
       {"box GACHA", R"({"result":1,"box_item":{"REWARD_KEY":"GACHA_3","REWARD_VALUE":2}})",
-       "GachaPopupUI.ShowItemBoxGachaResult GACHA_3 2 ShowGachaResult"},
+       "GachaPopupUI.ShowItemBoxGachaResult GACHA_3 2 heroes"},
       {"box OP", R"({"result":1,"box_item":{"REWARD_KEY":"OP_1","REWARD_VALUE":1}})",
-       "GachaPopupUI.ShowItemBoxGachaResult OP_1 1 ShowOptionResult"},
+       "GachaPopupUI.ShowItemBoxGachaResult OP_1 1 cards"},
       {"box JGACHA", R"({"result":1,"box_item":{"REWARD_KEY":"JGACHA_10","REWARD_VALUE":1}})",
-       "GachaPopupUI.ShowItemBoxGachaResult JGACHA_10 1 ShowJGachaResult"},
+       "GachaPopupUI.ShowItemBoxGachaResult JGACHA_10 1 J-pieces"},
       {"box RGACHA", R"({"result":1,"box_item":{"REWARD_KEY":"RGACHA","REWARD_VALUE":1}})",
-       "GachaPopupUI.ShowItemBoxGachaResult RGACHA 1 ShowRGachaResult"},
+       "GachaPopupUI.ShowItemBoxGachaResult RGACHA 1 R-pieces"},
       {"box EGACHA", R"({"result":1,"box_item":{"REWARD_KEY":"EGACHA_50","REWARD_VALUE":1}})",
-       "GachaPopupUI.ShowItemBoxGachaResult EGACHA_50 1 ShowEGachaResult"},
+       "GachaPopupUI.ShowItemBoxGachaResult EGACHA_50 1 E-pieces"},
       {"box other", R"({"result":1,"box_item":{"REWARD_KEY":"P101","REWARD_VALUE":4}})",
-       "GachaPopupUI.ShowItemBoxGachaResult P101 4 RefreshPlayerStatPanel"},
+       "GachaPopupUI.ShowItemBoxGachaResult P101 4 none"},
   };
   shop::ShopItem* tile = &ArenaTile();
   auto& results = *LobbyHooks::Current().neighbours.standIn;
@@ -149,7 +148,7 @@ TEST_F(ShopBuyTest, PriceRowsStaminaAndInventoryGoWithoutAQuestion) {
   CLobbyUIManager& lobby = Lobby();
   Shop().ShowInventoryShop(&lobby.gameObject(), "SuccessInventoryPlus");
   Frames(5);
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_BUY")));
+  ASSERT_TRUE(client_.Tap(Localization::Get("BASIC_BUY"), 0));
   EXPECT_TRUE(Until([&] { return !Sent("itemshop.buy.item.php").empty(); }));
   EXPECT_FALSE(PopupUI::IsVisible() && PopupText() != "") << "no question for the inventory row";
   EXPECT_TRUE(Has(Sent("itemshop.buy.item.php")[0], "buy_item=itemShopInventory"));
@@ -186,7 +185,7 @@ TEST_F(ShopBuyTest, AVipFreeBoosterGoesAtOnceUnlessOneIsRunning) {
     engine::Transform* tile = Shop().PageObject(ShopUI::Page::BOOSTER)->transform().Find("BOOSTER_1");
     engine::Transform* buy = tile ? tile->Find("Buy") : nullptr;
     ASSERT_NE(buy, nullptr);
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), buy->gameObject()));
+    ASSERT_TRUE(client_.Tap(buy->gameObject(), 0));
     Frames(3);
   };
   tapBooster();

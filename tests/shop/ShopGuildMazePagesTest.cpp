@@ -22,10 +22,10 @@ class GuildMazePagesTest : public ShopPopupServerTest {
   }
   // Taps a tile's buy button and the question's OK, then waits for the command and its answer.
   void BuyByTap(shop::ShopItem& tile, const std::string& path) {
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), tile.i_buttonBuy->gameObject()));
+    ASSERT_TRUE(client_.Tap(tile.i_buttonBuy->gameObject(), 0));
     Frames(3);
     ASSERT_TRUE(PopupUI::IsVisible());
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")));
+    ASSERT_TRUE(client_.Tap(Localization::Get("BASIC_OK"), 0));
     ASSERT_TRUE(Until([&] { return !Sent(path).empty(); }));
     Frames(20);
   }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -39,18 +38,15 @@ class ShopPopupTest : public lobbytest::LobbyTest {
     if (world_) return world_->RunUntil(client_.engine(), done, limit);
     return client_.FramesUntil(done, static_cast<int>(limit * 60));
   }
-  // n frames at least. With the sandbox, also n / 60 s of real time at least, so an answer due
-  // meanwhile arrives as it would in a running game; on a loaded machine that time may hold
-  // fewer frames, and the frame count is what the screen's tweens and taps go by.
+  // n frames of 1/60 s. With the sandbox, a frame with a request out waits for its answer
+  // (the request queue's poll), so the frames hold the same game time however busy the machine.
   void Frames(int n) {
     if (!world_) {
       client_.Steps(n, 1.0 / 60.0);
       return;
     }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(n / 60.0);
-    int calls = 0;  // the condition is asked once before each frame
     world_->RunUntil(
-        client_.engine(), [&] { return calls++ >= n && std::chrono::steady_clock::now() >= end; }, n / 60.0 + 600.0);
+        client_.engine(), [] { return false; }, n / 60.0);
   }
   // The request queue empty: every command sent has had its answer handled and the busy layer,
   // which takes the taps while a command is out, is gone.

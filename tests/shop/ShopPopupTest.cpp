@@ -100,7 +100,7 @@ TEST_F(ShopPopupTest, BackKeyClosesThePickerFirstThenThePopupButNotInTheTutorial
   Shop().ShowArenaShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
   Frames(3);
   // The multi tile's buy button opens the picker through the tap path.
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Tiles()[0]->i_buttonBuy->gameObject()));
+  ASSERT_TRUE(client_.Tap(Tiles()[0]->i_buttonBuy->gameObject(), 0));
   Frames(3);
   ASSERT_TRUE(Shop().PageShown(ShopUI::Page::COUNT));
   client_.driver().BackKey();
@@ -170,7 +170,7 @@ TEST_F(ShopPopupTest, ThePriceCheckShowsItsPriceAndAnswersByItsButtons) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Refresh the list?"), texts.end());
     // A second request while it shows is dropped.
     PopupUI::Instance().ShowPriceCheckPopup("", "Another", 9, &receiver->gameObject(), "ProcessRefresh", "");
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), button));
+    ASSERT_TRUE(client_.Tap(button, 0));
     Frames(3);
     EXPECT_FALSE(PopupUI::IsVisible());
   }

@@ -58,10 +58,10 @@ class ShieldPageTest : public ShopPopupTest {
   }
   // Taps a tile's Buy and answers the replacement question with OK.
   void Choose(shop::ShiledShopDetail& page, int index) {
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), *Child(*page.i_objItems[index], "Buy")));
+    ASSERT_TRUE(client_.Tap(*Child(*page.i_objItems[index], "Buy"), 0));
     Frames(3);
     ASSERT_EQ(PopupText(), Localization::Get("SHOP_SHIELD_CHANGE_CONFIRM"));
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")));
+    ASSERT_TRUE(client_.Tap(Localization::Get("BASIC_OK"), 0));
     Frames(5);
   }
 };
@@ -89,7 +89,7 @@ TEST_F(ShieldPageTest, TilesShowTheirRowsAndATapOpensTheNormalOrPlusPanel) {
     EXPECT_EQ(page.i_labelDesc->text(),
               Localization::Get(plus ? "SHIELD_SHOP_ITEM_PLUS_DESC" : "SHIELD_SHOP_ITEM_NORMAL_DESC"));
     EXPECT_EQ(page.i_labelShieldTime->text(), Format(Localization::Get("TEXT_HOUR"), r.hours));
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), *Child(*page.i_objConfirmPopup, "Cancel")));
+    ASSERT_TRUE(client_.Tap(*Child(*page.i_objConfirmPopup, "Cancel"), 0));
     Frames(3);
     EXPECT_FALSE(page.confirmShown());
     EXPECT_TRUE(ShopUI::IsVisible());
@@ -101,7 +101,7 @@ TEST_F(ShieldPageTest, ATileWithoutItsRowAsksNothingAndAShortageKeepsThePanelOpe
   testsupport::LogCapture log;
   shop::ShiledShopDetail& page = Open();
   EXPECT_EQ(LabelText(*page.i_objItems[5], "PriceLabel"), "");
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), *Child(*page.i_objItems[5], "Buy")));
+  ASSERT_TRUE(client_.Tap(*Child(*page.i_objItems[5], "Buy"), 0));
   Frames(3);
   EXPECT_FALSE(PopupUI::IsVisible());
   EXPECT_FALSE(page.confirmShown());
@@ -110,7 +110,7 @@ TEST_F(ShieldPageTest, ATileWithoutItsRowAsksNothingAndAShortageKeepsThePanelOpe
   CUserData::Instance().userInfoData.nGems = 20;  // short of the 150 gems of SHIELD_3
   Choose(page, 2);
   ASSERT_TRUE(page.confirmShown());
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), *Child(*page.i_objConfirmPopup, "Buy")));
+  ASSERT_TRUE(client_.Tap(*Child(*page.i_objConfirmPopup, "Buy"), 0));
   Frames(5);
   EXPECT_TRUE(page.confirmShown()) << "a refused purchase leaves the panel open";
   EXPECT_TRUE(ShopUI::IsVisible());
@@ -124,13 +124,13 @@ TEST_F(ShieldPageServerTest, BuyOnThePanelSendsTheRowsCodeAndClosesThePopup) {
   Shop().ShowShieldShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
   Frames(5);
   shop::ShiledShopDetail& page = Shop().shieldPage();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), *Child(*page.i_objItems[3], "Buy")));
+  ASSERT_TRUE(client_.Tap(*Child(*page.i_objItems[3], "Buy"), 0));
   Frames(3);
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), Localization::Get("BASIC_OK")));
+  ASSERT_TRUE(client_.Tap(Localization::Get("BASIC_OK"), 0));
   Frames(5);
   ASSERT_TRUE(page.confirmShown());
   EXPECT_TRUE(Sent("itemshop.buy.item.php").empty()) << "nothing is sent before the panel's Buy";
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), *Child(*page.i_objConfirmPopup, "Buy")));
+  ASSERT_TRUE(client_.Tap(*Child(*page.i_objConfirmPopup, "Buy"), 0));
   ASSERT_TRUE(Until([&] { return !Sent("itemshop.buy.item.php").empty(); }));
   EXPECT_TRUE(Has(Sent("itemshop.buy.item.php").at(0), "buy_item=itemShopShield_4"));
   EXPECT_TRUE(Until([] { return !ShopUI::IsVisible(); })) << "the purchase answered closes the popup";

@@ -13,6 +13,7 @@
 #include "lobby/LobbyHooks.h"
 #include "shop/popup/ShopItem.h"
 #include "support/GlobalState.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -169,7 +170,8 @@ TEST_F(ShopTileTest, ATapOpensTheProductsDetailThroughTheTapPath) {
     screens.calls.clear();
     tile_->SetIcon(c.code);
     Frames(2);
-    engine::ui::TapOn(driver(), tile_->gameObject().transform().Find("Info")->gameObject());
+    EXPECT_TRUE(testsupport::TapAt(
+        driver(), testsupport::PlaceOfTap(tile_->gameObject().transform().Find("Info")->gameObject())));
     Frames(2);
     if (c.call) EXPECT_EQ(screens.calls, (std::vector<std::string>{c.call}));
     else EXPECT_TRUE(screens.calls.empty());

@@ -93,6 +93,24 @@ TEST_F(VipInfoTest, RowsReadTheirValuesAndHiddenRowsKeepTheStripes) {
   }
 }
 
+// A row the table has no values for at all is hidden as a row without a value is.
+TEST_F(VipInfoTest, ARowMissingFromTheTableIsHidden) {
+  Vip(3, 160);
+  CVIPManager& vip = CVIPManager::Instance();
+  const auto kept = *vip.m_dicValue.Find(2);
+  struct Restore {
+    CVIPManager& vip;
+    std::array<int, 20> row;
+    ~Restore() { vip.m_dicValue.Set(2, row); }
+  } restore{vip, kept};
+  vip.m_dicValue.Remove(2);
+  Lobby();
+  GemShopUI::Instance().ShowVIPInfo();
+  VIPInfoPopupDetail& p = Page();
+  EXPECT_FALSE(p.valueLabel(2)->gameObject().transform().parent()->gameObject().activeSelf());
+  EXPECT_EQ(p.valueLabel(2)->text(), "-");
+}
+
 // A level whose gift row has a value but no gift list reads empty instead of failing.
 TEST_F(VipInfoTest, AGiftRowWithoutGiftsIsEmpty) {
   Vip(3, 160);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "StageFixture.h"
 #include "core/assets/CAssetBundleManager.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "engine/assets/Bundle.h"
@@ -308,16 +310,22 @@ TEST_F(DungeonTest, ShownPagesHoldTheirPictureAndAMissingOneIsLogged) {
   WorldRegion& first = *d.regions()[0];
   EXPECT_TRUE(first.hasPicture());
   EXPECT_EQ(first.m_mainTexture->textureName(), "region_map_1");
-  EXPECT_FALSE(d.regions()[1]->hasPicture());
-  EXPECT_EQ(log.Count("region picture 'region_map_2'"), 1);
-  EXPECT_FALSE(d.regions()[2]->hasPicture());
+  // The second page's picture is the client's own drawn map (assets/TEXTURE_MAP).
+  EXPECT_TRUE(d.regions()[1]->hasPicture());
+  EXPECT_EQ(log.Count("region picture"), 0);
   first.gameObject().SetActive(false);
   EXPECT_FALSE(first.hasPicture());
   first.gameObject().SetActive(true);
   EXPECT_TRUE(first.hasPicture());
-  d.regions()[1]->gameObject().SetActive(false);
-  d.regions()[1]->gameObject().SetActive(true);
-  EXPECT_EQ(log.Count("region picture 'region_map_2'"), 1);
+  // A page of a region with no picture anywhere keeps its plain background and says so once.
+  WorldRegion* far = WorldRegion::Make(first.gameObject(), 97, 0);
+  far->gameObject().SetActive(false);
+  far->gameObject().SetActive(true);
+  EXPECT_FALSE(far->hasPicture());
+  EXPECT_EQ(log.Count("region picture 'region_map_97'"), 1);
+  far->gameObject().SetActive(false);
+  far->gameObject().SetActive(true);
+  EXPECT_EQ(log.Count("region picture 'region_map_97'"), 1);
 }
 
 // The advertisement button opens nothing; the story door needs room in the inventories, as
@@ -340,6 +348,54 @@ TEST_F(DungeonTest, TheAdvertisementButtonOpensNothingAndTheDoorsKeepTheirGates)
   d.OnClickDoor(DungeonPanel::Door::SPECIAL);
   Settle();
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::SPECIAL_STAGE);
+}
+
+// Each mode door's gates, at the gate and one short of it: a level short toasts the level, a
+// closed mode or a missing guild its reason, and nothing opens; through the gates the door
+// opens its panel.
+TEST_F(DungeonTest, EachModeDoorOpensItsPanelOnlyPastItsGates) {
+  using D = DungeonPanel::Door;
+  struct Case {
+    const char* what;
+    D door;
+    int level;
+    std::function<void()> set;  // the account and settings besides the level
+    LobbyMenu opens;            // NONE: the map stays
+    const char* toast;          // a part of the toast's text; empty: no toast
+  };
+  auto settings = [](int guildWar, int maze, int guild) {
+    CGameData& d = CGameManager::Instance().GameData();
+    d.dicZLSetting.Set("GUILDWAR_OPEN", guildWar);
+    d.dicZLSetting.Set("MAZE_OPEN", maze);
+    CUserData::Instance().userInfoData.nGuildId = guild;
+  };
+  const Case cases[] = {
+      {"pvp short", D::PVP, 5, [] {}, LobbyMenu::NONE, "ERROR_LEVEL"},
+      {"pvp", D::PVP, 6, [] {}, LobbyMenu::PVP_INFO, ""},
+      {"tower short", D::INFINITY_, 7, [] {}, LobbyMenu::NONE, "ERROR_LEVEL"},
+      {"tower", D::INFINITY_, 8, [] {}, LobbyMenu::INFINITY_INFO, ""},
+      {"guild war closed", D::GUILD_WAR, 60, [&] { settings(0, 1, 5); }, LobbyMenu::NONE, "ERROR_NOT_READY"},
+      {"guild war without a guild", D::GUILD_WAR, 60, [&] { settings(1, 1, 0); }, LobbyMenu::NONE, "NO_GUILD"},
+      {"guild war", D::GUILD_WAR, 60, [&] { settings(1, 1, 5); }, LobbyMenu::GUILD_WAR_INFO, ""},
+      {"maze closed", D::MAZE, 60, [&] { settings(1, 0, 5); }, LobbyMenu::NONE, "ERROR_NOT_READY"},
+      {"maze short", D::MAZE, 29, [&] { settings(1, 1, 5); }, LobbyMenu::NONE, "ERROR_LEVEL"},
+      {"maze", D::MAZE, 30, [&] { settings(1, 1, 5); }, LobbyMenu::MAZE_INFO, ""},
+      {"lost before the sixth hard region", D::LOST, 60, [] { CGameManager::Instance().SetCurrentHardStageId(106011); },
+       LobbyMenu::NONE, "LOST_STAGE_UNOPEN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DungeonPanel& d = Map();
+    if (ToastUI::HasInstance()) ToastUI::Instance().descLabel()->SetText("");
+    CUserData::Instance().userInfoData.nLevel = c.level;
+    c.set();
+    d.OnClickDoor(c.door);
+    Settle();
+    EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), c.opens == LobbyMenu::NONE ? LobbyMenu::DUNGEON : c.opens);
+    if (*c.toast) {
+      EXPECT_NE(ToastText().find(c.toast), std::string::npos) << ToastText();
+    }
+  }
 }
 
 }  // namespace

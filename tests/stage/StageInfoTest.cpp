@@ -240,11 +240,22 @@ TEST_F(StageInfoTest, PagingWithoutEditsSavesTheNewTeamWithAnEmptyList) {
   StageInfoPanel& p = OpenStage(1011);
   p.OnClickRightButton();
   EXPECT_EQ(p.SaveCommand(), "inven.change.team.php?team_power=&inven_guide=&current_team=2&herolist_id=");
-  // Team 1 can go no further left; team 5 no further right.
+  // Team 1 can go no further left; team 5 no further right. The arrows say so: the left one
+  // is off on team 1 only, the right one on team 5 only. One team shows at a time.
   StageInfoPanel& q = OpenStage(1011);
   q.OnClickLeftButton();
   EXPECT_EQ(q.currentTeam(), 1);
-  for (int i = 0; i < 6; ++i) q.OnClickRightButton();
+  auto arrows = [&q] {
+    return std::pair(q.i_objLeftArrow->GetComponent<engine::ui::Button>()->isEnabled(),
+                     q.i_objRightArrow->GetComponent<engine::ui::Button>()->isEnabled());
+  };
+  EXPECT_EQ(arrows(), std::pair(false, true));
+  for (int team = 2; team <= 5; ++team) {
+    q.OnClickRightButton();
+    EXPECT_EQ(arrows(), std::pair(true, team < 5)) << team;
+    for (int t = 0; t < 5; ++t) EXPECT_EQ(q.i_objTeam[t]->activeSelf(), t + 1 == team) << team << " " << t;
+  }
+  q.OnClickRightButton();
   EXPECT_EQ(q.currentTeam(), 5);
 }
 
@@ -420,8 +431,15 @@ TEST_F(StageInfoTest, NoHelperAsksFirstAndCancelSendsNothing) {
   ASSERT_TRUE(PopupUI::HasInstance());
   EXPECT_EQ(PopupUI::Instance().descLabel()->text(), "CONFIRM_NO_HELPER_START");
   EXPECT_EQ(PopupUI::Instance().okFunction(), "CheckQuiz");
+  // With no world server in this fixture, each command the panel sends is dropped with a line.
+  testsupport::LogCapture log;
   PopupUI::Instance().OnPressCancel();
   EXPECT_EQ(CUserData::Instance().userInfoData.helperInfo.nHeroId, 0);
+  EXPECT_EQ(log.Count("command dropped"), 0);
+  // Its OK starts without a helper.
+  p.OnClickStart();
+  PopupUI::Instance().OnPressOk();
+  EXPECT_EQ(log.Count("command dropped"), 1);
 }
 
 TEST_F(StageInfoTest, ALostStageSendsItsTeamIdFirstAndCurrentTeamZero) {
@@ -642,6 +660,7 @@ TEST_F(StageInfoTest, HelperRowsPickDropAndOpenTheCard) {
   auto screens = std::make_shared<RecordingStageInfoScreens>();
   StageInfoPanel::SetScreens(screens);
   (*CGameManager::Instance().GameData().dicHeroDesc.Find(1003))->strName = "Celia";
+  (*CGameManager::Instance().GameData().dicHeroDesc.Find(1003))->nUnitType = UnitType::E;
   StageInfoPanel& p = OpenStage(1011);
   p.ShowSubFriendList(R"({"result":1,"helper_list":[
       {"FRIEND_USER_ID":501,"FRIEND_NAME":"Ann","TYPE":1,"HERO_ID":1001,"HERO_EXP":0},
@@ -658,6 +677,8 @@ TEST_F(StageInfoTest, HelperRowsPickDropAndOpenTheCard) {
   }
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[502]->i_labelName->text(), "Celia");
+  EXPECT_EQ(rows[502]->i_spriteUnitType->spriteName(), CUtils::GetUnitIconName(UnitType::E));
+  EXPECT_EQ(rows[501]->i_spriteUnitType->spriteName(), CUtils::GetUnitIconName(UnitType::A));
   EXPECT_EQ(rows[501]->i_labelReward->text(), "+10");
   EXPECT_EQ(rows[502]->i_labelReward->text(), "+5");
   EXPECT_EQ(rows[501]->i_spriteBG->spriteName(), "00_list_bg02");
@@ -703,13 +724,38 @@ TEST_F(StageInfoTest, ARaidHelperRowOfATeamBaseHeroStaysUnpicked) {
   CLobbyUIManager::Find()->m_selectStageInfo->nStageType = StageType::NORMAL;
 }
 
+// Chapters 201 to 203 each start their own helper tutorial once and mark it done; a chapter whose
+// tutorial is done, or any other chapter, starts none.
 TEST_F(StageInfoTest, ChapterTwoOTwoStartsTheSecondHelperTutorial) {
-  AddStage(2021, true, 3);
-  StageInfoPanel& p = OpenStage(2021);
-  p.ShowSubFriendList(R"({"result":1,"helper_list":[],"point_history":[]})");
-  const auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 3201"), calls.end());
-  EXPECT_TRUE(CUtils::IsDoneTutorial(7));
+  const struct {
+    int stage;
+    const char* call;  // null: no tutorial
+    int mark;
+  } cases[] = {{2021, "TutorialUI.ShowTutorial 3201", 7},
+               {2011, "TutorialUI.ShowTutorial 3101", 6},
+               {2031, "TutorialUI.ShowTutorial 3301", 8},
+               {2031, nullptr, 0},
+               {2041, nullptr, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage);
+    AddStage(c.stage, true, 3);
+    StageInfoPanel& p = OpenStage(c.stage);
+    auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+    calls.clear();
+    const bool doneBefore = c.mark != 0 && CUtils::IsDoneTutorial(c.mark);
+    p.ShowSubFriendList(R"({"result":1,"helper_list":[],"point_history":[]})");
+    const auto shown = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+      return call.starts_with("TutorialUI.ShowTutorial");
+    });
+    if (c.call) {
+      ASSERT_NE(shown, calls.end());
+      EXPECT_EQ(*shown, c.call);
+      EXPECT_FALSE(doneBefore);
+      EXPECT_TRUE(CUtils::IsDoneTutorial(c.mark));
+    } else {
+      EXPECT_EQ(shown, calls.end()) << *shown;
+    }
+  }
 }
 
 TEST_F(StageInfoTest, ARaidStartWithoutHelperSendsAnEmptyMember) {
@@ -813,8 +859,10 @@ TEST_F(StageInfoTest, TheAutoPageStartsAtTenAndRemembersTheLastStart) {
   d.OnRelease();
   EXPECT_EQ(frames(10), 25);
   // 25 with buy-stamina on: the five fields are written and the panel's auto start runs.
+  testsupport::LogCapture log;  // no world server here: the start is dropped with a line
   d.OnClickStaminaOption();
   d.OnClickStart();
+  EXPECT_EQ(log.Count("command dropped"), 1);
   EXPECT_EQ(std::make_tuple(gm.m_isStageAuto, gm.m_nStageAutoCount, gm.m_nStageAutoMax, gm.m_isStageAutoStamina,
                             gm.m_isStageAutoLose),
             std::make_tuple(true, 1, 25, true, true));

@@ -2,7 +2,7 @@
 
 #include "core/base/CoreHooks.h"
 #include "data/player/CUserData.h"
-#include "engine/ui/Finder.h"
+#include "support/Taps.h"
 
 namespace testsupport {
 
@@ -45,13 +45,25 @@ bool HeadlessClient::FramesUntil(const std::function<bool()>& condition, int lim
 }
 
 bool HeadlessClient::Tap(std::string_view what, int frames) {
-  if (!engine::ui::TapOn(*driver_, what)) return false;
+  if (!TapAt(*driver_, PlaceOfTap(what))) return false;
   Frames(frames);
   return true;
 }
 
 bool HeadlessClient::Tap(const engine::GameObject& object, int frames) {
-  if (!engine::ui::TapOn(*driver_, object)) return false;
+  if (!TapAt(*driver_, PlaceOfTap(object))) return false;
+  Frames(frames);
+  return true;
+}
+
+bool HeadlessClient::TapCovered(std::string_view what, int frames) {
+  if (!testsupport::TapCovered(*driver_, what)) return false;
+  Frames(frames);
+  return true;
+}
+
+bool HeadlessClient::TapCovered(const engine::GameObject& object, int frames) {
+  if (!testsupport::TapCovered(*driver_, object)) return false;
   Frames(frames);
   return true;
 }

@@ -56,11 +56,18 @@ class HeadlessClient {
   // Frames until the condition holds or the limit is reached; whether it held.
   bool FramesUntil(const std::function<bool()>& condition, int limit = 2000);
   // Taps what a player sees by its object's name or its label's text (engine::ui::FindOnScreen)
-  // through the input driver, as a finger would, and runs `frames` frames so the press, the
-  // release and what they start are handled; false, with nothing tapped, when it is not on the
-  // screen. Only with ClientOptions::platform.
+  // through the input driver, as a finger would: at the middle of its picture, once the touch
+  // area under that point is found to be its own (support/Taps.h; a button covered, moved under
+  // another or shifted off its picture is a test failure). Then runs `frames` frames so the
+  // press, the release and what they start are handled; false, with nothing tapped, when it is
+  // not on the screen or a player could not tap it there. Only with ClientOptions::platform.
   bool Tap(std::string_view what, int frames = 2);
   bool Tap(const engine::GameObject& object, int frames = 2);
+  // Presses where a player sees `what` while something else takes touches there (a test that
+  // shows a cover swallows the tap), then runs the frames; false when it is not on the screen
+  // or the touch would reach it after all.
+  bool TapCovered(std::string_view what, int frames = 2);
+  bool TapCovered(const engine::GameObject& object, int frames = 2);
 
  private:
   std::unique_ptr<engine::Engine> engine_;

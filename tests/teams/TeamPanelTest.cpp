@@ -29,6 +29,8 @@ TEST_F(TeamTest, OpensOnTheCurrentNormalTeamAndStepsBetweenTeams) {
   for (int id = 1; id <= 5; ++id) Hero(id);
   for (int n = 1; n <= 5; ++n) Normal(n) = {n, 0, 0, 0};
   U().nCurrentTeam = 3;
+  U().nCurrentPVPTeam = 10;
+  const int pvpTeam = U().nCurrentPVPTeam;
   TeamPanel& p = Open();
   EXPECT_EQ(p.selectTeam(), Mode::MAIN_NORMAL_MODE);
   EXPECT_EQ(p.maxTeamLength(), 5);
@@ -57,6 +59,18 @@ TEST_F(TeamTest, OpensOnTheCurrentNormalTeamAndStepsBetweenTeams) {
   p.OnClickLeftButton();
   Frames(30);
   EXPECT_EQ(p.currentTeamIndex(), 1);
+  // The main teams' steps leave the PvP team alone.
+  EXPECT_EQ(U().nCurrentPVPTeam, pvpTeam);
+  // Right four times reaches team 5; the right arrow is on until then, off there.
+  for (int team = 2; team <= 5; ++team) {
+    EXPECT_TRUE(p.arrowEnabled(true)) << team;
+    p.OnClickRightButton();
+    ASSERT_TRUE(Until([&] { return p.currentTeamIndex() == team && !p.center()->moving(); })) << team;
+  }
+  EXPECT_EQ(U().nCurrentTeam, 5);
+  EXPECT_FALSE(p.arrowEnabled(true));
+  EXPECT_TRUE(p.arrowEnabled(false));
+  EXPECT_EQ(U().nCurrentPVPTeam, pvpTeam);
 }
 
 TEST_F(TeamTest, EachModeShowsItsTeams) {
@@ -278,6 +292,23 @@ TEST_F(TeamTest, HeroTabFillsTheLastLineAndPutsRentalsFirst) {
   }
 }
 
+// From an id the list lacks, next shows the first row's hero and previous the last hero's, in
+// a list of heroes only.
+TEST_F(TeamTest, PreviousAndNextFromAnUnlistedHeroStartAtTheEnds) {
+  for (int id = 1; id <= 4; ++id) Hero(id);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  std::vector<int> heroes;
+  for (const auto& row : p.listHeroes())
+    if (row.Hero(0)) heroes.push_back(row.Hero(0)->nId);
+  ASSERT_EQ(heroes.size(), 4u);
+  Screens().clear();
+  p.OnClickNextHero(777);
+  p.OnClickPrevHero(777);
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"HeroDetailUI.ShowTeamPanelMode " + std::to_string(heroes.front()),
+                                                 "HeroDetailUI.ShowTeamPanelMode " + std::to_string(heroes.back())}));
+}
+
 TEST_F(TeamTest, PreviousAndNextSkipRowsWithoutAHeroAndWrap) {
   Hero(1);
   Hero(2);
@@ -407,9 +438,8 @@ TEST_F(TeamTest, BoxAnswersGoToTheResultPageByTheirRewardKey) {
   const struct {
     const char* key;
     const char* method;
-  } cases[] = {{"GACHA_1", "ShowGachaResult"}, {"OP_CARD", "ShowOptionResult"}, {"JGACHA_2", "ShowJGachaResult"},
-               {"RGACHA", "ShowRGachaResult"}, {"EGACHA", "ShowEGachaResult"},  {"P13", "ReOpenItem"},
-               {"XGACHA", "ReOpenItem"}};
+  } cases[] = {{"GACHA_1", "heroes"},  {"OP_CARD", "cards"}, {"JGACHA_2", "J-pieces"}, {"RGACHA", "R-pieces"},
+               {"EGACHA", "E-pieces"}, {"P13", "none"},      {"XGACHA", "none"}};
   for (const auto& c : cases) {
     calls.clear();
     p.SuccessOpenItem(std::string("{\"result\":1,\"box_item\":{\"REWARD_KEY\":\"") + c.key +
@@ -422,12 +452,18 @@ TEST_F(TeamTest, BoxAnswersGoToTheResultPageByTheirRewardKey) {
   p.SuccessOpenItem(R"({"result":1,"box_item":{"REWARD_VALUE":2}})");
   EXPECT_TRUE(calls.empty()) << calls.front();
   calls.clear();
-  p.ShowJGachaResult("[{\"key\":\"J101\",\"value\":3}]");
-  p.ShowRGachaResult("[]");
-  p.ShowGachaResult("[1, 999]");  // 999 is not owned
-  p.ShowOptionResult("not json");
+  // Closing the page hands the draw back: each kind to its page, an empty one to none; each
+  // piece box names its kind on the result page: 0 plain, 1 rare, 2 event.
+  using net::box::DrawKind;
+  p.ShowBoxDraw({.kind = DrawKind::J_PIECE, .piece = net::box::Piece{"J101", 3}});
+  p.ShowBoxDraw({.kind = DrawKind::R_PIECE});
+  p.ShowBoxDraw({.kind = DrawKind::R_PIECE, .piece = net::box::Piece{"J102", 1}});
+  p.ShowBoxDraw({.kind = DrawKind::E_PIECE, .piece = net::box::Piece{"J103", 2}});
+  p.ShowBoxDraw({.kind = DrawKind::HEROES, .heroes = {1, 999}});  // 999 is not owned
+  p.ShowBoxDraw({.kind = DrawKind::OPTION_CARDS});
   EXPECT_EQ(calls,
-            (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 101 3 0", "GachaPopupUI.ShowGachaResult 1"}));
+            (std::vector<std::string>{"GachaPopupUI.ShowJGachaResult 101 3 0", "GachaPopupUI.ShowJGachaResult 102 1 1",
+                                      "GachaPopupUI.ShowJGachaResult 103 2 2", "GachaPopupUI.ShowGachaResult 1"}));
   // The item popup reopens only while the item is still owned.
   U().itemList.Set("P21", 30);
   p.SetReOpenPage(21);

@@ -45,11 +45,18 @@ TEST_F(TeamUITest, TheProfileDrawsItsTeamAndTheButtonsOfItsStatus) {
   ui.ResultTeamInfo(Profile(1201, 1, 3));
   EXPECT_TRUE(TeamUI::IsVisible());
   for (int i = 0; i < 5; ++i) EXPECT_EQ(ui.NormalSlot(i)->gameObject().activeSelf(), i < 3) << i;
+  // The row holds five slots, no more.
+  int slots = 0;
+  const engine::Transform* row = ui.NormalSlot(0)->gameObject().transform().parent();
+  for (std::size_t i = 0; i < row->childCount(); ++i) slots += row->GetChild(i)->gameObject().name() == "Slot";
+  EXPECT_EQ(slots, TeamUI::kNormalSlots);
   EXPECT_EQ(ui.NormalSlot(0)->heroInfo().nHeroId, 1001);
   EXPECT_FALSE(ui.NormalSlot(3)->lockShown());
-  // The player's own colour marks are taken out of the name before it is coloured.
-  EXPECT_EQ(ui.i_labelTitle->text().find("[ff0000]"), std::string::npos) << ui.i_labelTitle->text();
-  EXPECT_NE(ui.i_labelTitle->text().find("Marrow"), std::string::npos);
+  // The name keeps its own colour marks inside the colour of its colour id: drawn, it reads
+  // "Marrow" in red, with no mark shown as text.
+  EXPECT_NE(ui.i_labelTitle->text().find("[ff0000]Marrow[-]"), std::string::npos) << ui.i_labelTitle->text();
+  EXPECT_NE(ui.i_labelTitle->shownText().find("Marrow"), std::string::npos);
+  EXPECT_EQ(ui.i_labelTitle->shownText().find('['), std::string::npos) << ui.i_labelTitle->shownText();
   EXPECT_EQ(ui.friendStatus(), 1);
   EXPECT_TRUE(ui.deleteShown());
   EXPECT_FALSE(ui.addShown());

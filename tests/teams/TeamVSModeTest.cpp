@@ -83,6 +83,23 @@ TEST(TeamVSModeRules, SkillPowerLevelIsClampedIntoTheTable) {
   Localization::SetLocale(before);
 }
 
+// A done skill change swaps the two skill panels under a dim for a moment, then puts them back,
+// closes the compare and shows the base hero's card again.
+TEST_F(TeamTest, ADoneSkillChangeSettlesTheScreenAfterItsMoment) {
+  Hero(1);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  TeamVSMode* vs = TeamVSMode::Make(p.gameObject());
+  vs->SetBaseHeroInfo(Record(1, 100, 10, 77), &p.gameObject());
+  vs->SetTargetHeroInfo(Record(2, 150, 12, 77));
+  Screens().clear();
+  vs->SuccessChange("{}");
+  EXPECT_TRUE(vs->skillChangeDimShown());
+  Frames(120);  // past the moment's 1.5 s
+  EXPECT_FALSE(vs->skillChangeDimShown());
+  EXPECT_EQ(Screens(), std::vector<std::string>{"HeroDetailUI.ShowTeamPanelMode 1"});
+}
+
 TEST_F(TeamTest, TeamSummaryWithAndWithoutHeroes) {
   Hero(1);
   LeadAll(1);

@@ -266,10 +266,21 @@ TEST_F(TrainingFinish, TheRoomInformationPricesAFinishByTicketsAndGems) {
   ASSERT_TRUE(info.gameObject().activeSelf());
   EXPECT_EQ(info.i_labelQuickGems->text(), "x 3");
   EXPECT_EQ(info.i_labelQuickItems->text(), "x 1");
-  EXPECT_FALSE(info.i_objButtonAd->activeSelf());  // no video is ready
+  EXPECT_TRUE(info.i_objButtonAd->activeSelf());  // the device loaded its video when the ads manager was made
   info.OnClickQuickItem();
   ASSERT_TRUE(RunUntil([&] {
     return Arrivals("training.modify.room.php", "room_no=1&modify_type=success&gems=0&ticket=1&is_promotion=0") == 1;
+  }));
+}
+
+TEST_F(TrainingFinish, AWatchedVideoFinishesTheRoomForFree) {
+  TrainingPanel& p = OpenBusyRoom();
+  p.OnClickTrainingRoom(0);
+  TrainingRoomInfo& info = *p.roomInfo();
+  ASSERT_TRUE(info.gameObject().activeSelf());
+  info.ProcessQuickAd();  // the video's end
+  ASSERT_TRUE(RunUntil([&] {
+    return Arrivals("training.modify.room.php", "room_no=1&modify_type=success&gems=0&ticket=0&is_promotion=1") == 1;
   }));
 }
 

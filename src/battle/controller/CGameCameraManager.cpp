@@ -325,6 +325,11 @@ void CGameCameraManager::MoveToFloorView(float fDelay) {
   args.delay = fDelay;
   args.ease = engine::tween::Ease::EaseInOutCubic;
   Tweens::MoveTo(container, target, args);
+  // The floor's view is also where tracking begins: until its next update the glide holds
+  // the view rather than heading for a target of another floor (or none yet, at the origin).
+  vTarget = {target.x, target.y, 0.0f};
+  vTargetCamera = {0.0f, 0.0f, -m_fZMaxFactor};
+  vVelocity = vVelocityCamera = Vec3{};
   if (m_objCamera) {
     TweenArgs cam = args;
     cam.isLocal = true;

@@ -22,6 +22,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 
@@ -63,10 +64,13 @@ void CGameUIManagerDuel::Awake() {
   i_labelAttackerName = modehud::Label("AttackerName", root, -200, 540, 300, 24);
   i_labelTimer = modehud::Label("Timer", root, 0, 540, 160, 36);
   i_labelTimer->gameObject().SetActive(HasTimer());
-  if (HasRageMode()) m_rage.Build(root, RageMarkers());
+  if (HasRageMode()) m_rage.Build(root, RageMarkers(), RageBannerY());
   if (HasReadyPanel()) {
     i_objReadyPanel = modehud::Object("ReadyPanel", root, 0, 0);
-    layerui::MakeSprite("Back", i_objReadyPanel, {0, 0, 0}, 720, 1280, "ready_bg", engine::Color(0, 0, 0, 0.7f), 60);
+    // The versus screen lies over every part of the HUD (the mana line, the slot bar, the names).
+    i_objReadyPanel->AddComponent<engine::ui::Panel>()->SetDepth(500);
+    // Its shade is the panel's lowest widget: the versus tokens (depths from 1) lie over it.
+    layerui::MakeSprite("Back", i_objReadyPanel, {0, 0, 0}, 2560, 2560, "ready_bg", engine::Color(0, 0, 0, 0.92f), -1);
     // The mode's own versus screen (the modes library's); without one the panel hands over to
     // the battle as soon as the scene has loaded.
     const BattleHooks& hooks = BattleHooks::Current();

@@ -59,6 +59,9 @@ class CGameUIManagerDuel : public CGameUIManager {
   virtual bool HasTimer() const { return true; }
   virtual const char* RageHelpKey() const { return "ARENA_RAGE_MODE_INFO"; }
   virtual int RageMarkers() const { return 2; }
+  // Where the rage banner stands: over the opponent's rows, or below the slot row (440, a cell
+  // high) in the modes whose opponent has that row alone.
+  virtual float RageBannerY() const { return 470.0f; }
 
   engine::ui::Grid* i_gridEnemy = nullptr;
   std::vector<InGameEnemyScript*> i_InGameEnemyButtons;
@@ -102,6 +105,7 @@ class CGameUIManagerArena : public CGameUIManagerDuel {
   bool HasReadyPanel() const override { return true; }
   BattleHooks::VersusMode GetVersusMode() const override { return BattleHooks::VersusMode::ARENA; }
   bool HasRageMode() const override { return true; }
+  float RageBannerY() const override { return 340.0f; }
   void OpenVictoryPopup(GAME_RESULT eResult, int nGrade, int nRank, int nStar, int nOldGrade, bool bDoubleWin) override;
   ArenaResultDetail* i_result = nullptr;
 
@@ -119,6 +123,7 @@ class CGameUIManagerSanc : public CGameUIManagerDuel {
   bool HasReadyPanel() const override { return true; }
   BattleHooks::VersusMode GetVersusMode() const override { return BattleHooks::VersusMode::SANC; }
   bool HasRageMode() const override { return true; }
+  float RageBannerY() const override { return 340.0f; }
   const char* RageHelpKey() const override { return "SANC_RAGE_MODE_INFO"; }
   void OpenVictoryPopup(GAME_RESULT eResult, int nPoint) override;
   SancResultDetail* i_result = nullptr;

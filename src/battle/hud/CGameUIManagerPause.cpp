@@ -51,7 +51,7 @@ void CGameUIManager::BuildPausePanel(GameObject* root) {
   // The screen draws over the whole HUD; inside it the buttons and token cells lie over its board.
   i_objPausePopup->AddComponent<engine::ui::Panel>()->SetDepth(50);
   // The shade takes the touches meant for the frozen battle below.
-  layerui::MakeSprite("Shade", i_objPausePopup, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 1)
+  layerui::MakeSprite("Shade", i_objPausePopup, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.55f), 1)
       ->SetTouchable(true);
   layerui::MakeSprite("Board", i_objPausePopup, {0, 40, 0}, 560, 700, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33),
                       2);

@@ -16,6 +16,8 @@ using engine::ui::Localization;
 namespace {
 
 constexpr float kNoClose = -1.0f;
+constexpr float kStartBannerSeconds = 2.5f;  // the start banner in full view
+constexpr float kStartBannerFade = 0.5f;     // its fade
 
 GameObject* MakeBanner(const char* name, GameObject* parent, const std::string& text, Color colour) {
   GameObject* o = GameObject::Create(name, parent);
@@ -31,9 +33,21 @@ void GameMessagePanel::Build() {
   GameObject& root = gameObject();
   const Color gold = Color::FromBytes(0xff, 0xd8, 0x6b);
   i_objStart = GameObject::Create("Start", &root);
-  layerui::MakeSprite("Back", i_objStart, {0, 0, 0}, 720, 180, "play_banner_bg", Color(0, 0, 0, 0.55f), 40);
+  engine::ui::Widget* back = layerui::MakeSprite("Back", i_objStart, {0, 0, 0}, 720, 180, "play_banner_bg",
+                                                 Color(0, 0, 0, 0.55f), 40);
   i_labelChapterName = layerui::MakeLabel("ChapterName", i_objStart, {0, 35, 0}, 680, 60, 44, 41, gold);
   i_labelStageName = layerui::MakeLabel("StageName", i_objStart, {0, -35, 0}, 680, 60, 40, 41);
+  // The start banner names the stage as the fight begins and fades away, so the field is in
+  // view while its 15 s close is pending; in game time, so a paused battle holds it.
+  for (engine::ui::Widget* w : {back, static_cast<engine::ui::Widget*>(i_labelChapterName),
+                                static_cast<engine::ui::Widget*>(i_labelStageName)}) {
+    auto* fade = w->gameObject().AddComponent<engine::ui::TweenAlpha>();
+    fade->from = w->alpha();
+    fade->to = 0.0f;
+    fade->delay = kStartBannerSeconds;
+    fade->duration = kStartBannerFade;
+    fade->ignoreTimeScale = false;
+  }
   i_objStart->SetActive(false);
   i_objVictory = MakeBanner("Victory", &root, "VICTORY", gold);
   i_objGameOver = MakeBanner("GameOver", &root, "GAME OVER", Color::FromBytes(0xff, 0x5a, 0x5a));

@@ -74,7 +74,8 @@ void GameRewardPopupDetail::Build() {
   // The screen draws over the whole HUD; inside it the token cells lie over its board.
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
   // The shade takes the touches meant for the battle below.
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.55f), 1)->SetTouchable(true);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.55f), 1)
+      ->SetTouchable(true);
   layerui::MakeSprite("Board", root, {0, 0, 0}, 600, 620, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33), 2);
   layerui::MakeLabel("Title", root, {0, 250, 0}, 520, 60, 40, 42, Color::FromBytes(0xff, 0xd8, 0x6b))
       ->SetText("REWARD");

@@ -44,7 +44,7 @@ void GameoverDetail::Build() {
   // The screen draws over the whole HUD; inside it the token cells lie over its board.
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
   // The shade takes the touches meant for the battle below.
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0.1f, 0, 0, 0.6f), 1)
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0.1f, 0, 0, 0.92f), 1)
       ->SetTouchable(true);
   layerui::MakeSprite("Board", root, {0, 0, 0}, 600, 640, "popup_board", Color::FromBytes(0x2a, 0x18, 0x1c), 2);
   layerui::MakeLabel("Title", root, {0, 260, 0}, 520, 70, 48, 42, Color::FromBytes(0xff, 0x6a, 0x5a))

@@ -93,8 +93,8 @@ engine::Routine ReadyDetailBase::CO_Show(float fDelay) {
 // ---------------------------------------------------------------------------------------------
 // The rage banner
 
-void RageBanner::Build(GameObject* parent, int nMarkers) {
-  i_objRageMode = modehud::Object("RageMode", parent, 0, 470);
+void RageBanner::Build(GameObject* parent, int nMarkers, float y) {
+  i_objRageMode = modehud::Object("RageMode", parent, 0, y);
   i_spriteRageMode = layerui::MakeSprite("RageText", i_objRageMode, {-60, 0, 0}, 200, 56, "play_rage_text",
                                          Color(0.9f, 0.2f, 0.15f), 8);
   i_labelRageStep = layerui::MakeLabel("RageStep", i_objRageMode, {90, 0, 0}, 90, 56, 44, 9, Color(1, 0.85f, 0.3f));

@@ -87,7 +87,7 @@ struct RageBanner {
   engine::ui::Label* i_labelRageStep = nullptr;
 
   // Builds a hidden banner with nMarkers markers under the parent.
-  void Build(engine::GameObject* parent, int nMarkers);
+  void Build(engine::GameObject* parent, int nMarkers, float y);
   bool IsShown() const;
   void Hide();
   // The arena, Sanc and defence-war banner: the BATTLE_BOSS sound, "x{0}", the step's marker

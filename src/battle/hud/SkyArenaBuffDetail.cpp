@@ -124,7 +124,7 @@ std::vector<int> SkyArenaBuffDetail::ThirdTeamBuffs() {
 
 void SkyArenaBuffDetail::Build() {
   GameObject* o = &gameObject();
-  layerui::MakeSprite("Dim", o, {0, 0, 0}, 720, 1280, "sky_buff_dim", Color(0, 0, 0, 0.55f), 65);
+  layerui::MakeSprite("Dim", o, {0, 0, 0}, 2560, 2560, "sky_buff_dim", Color(0, 0, 0, 0.55f), 65);
   i_objBodyTween = o->AddComponent<engine::ui::TweenScale>();
   static_cast<engine::ui::TweenScale*>(i_objBodyTween)->from = {0.8f, 0.8f, 1};
   static_cast<engine::ui::TweenScale*>(i_objBodyTween)->to = {1, 1, 1};

@@ -600,6 +600,11 @@ void CAIBaseScript::Ready(bool isRetry, bool isBorn) {
     const bool listed = std::any_of(own->begin(), own->end(), [this](const auto& r) { return r.Get() == this; });
     if (!listed) own->push_back(engine::Ref<CAIBaseScript>(this));
   }
+  // A pooled object that served the other side (a fallen enemy's, taken for a hero brought back)
+  // leaves that side's list: it would stand there as a living opponent of its own team.
+  if (UnitList* other = Opponents();
+      other && std::any_of(other->begin(), other->end(), [this](const auto& r) { return r.Get() == this; }))
+    other->Remove(engine::Ref<CAIBaseScript>(this));
   InitCoolTime();
   if (m_gameUIManager) {
     // The gauge rides on the token's upper rim, the floating texts above it.
@@ -680,10 +685,16 @@ void CAIBaseScript::GoToPosition(engine::Vec3 position) {
   StartRoutine("GoToPosition");
 }
 
+// The pace of a move unaffected by the unit's speed (Move with isSpeedAffected false).
+constexpr float kOrderedWalkSpeed = 5.0f;
+
 Routine CAIBaseScript::GoToPositionWalk() {
   m_strCurrentAnimation.clear();
   ChangeCharacterAnimation("walk");
-  const float speed = std::clamp(m_heroStat.fMoveSpeed, 0.0f, 10.0f);
+  // A walk the battle orders (in at the start, out at a wave's end, to a slot) is at the pace
+  // of a move unaffected by the unit's speed, so the side stands at its slots by the time the
+  // intro hands the fight over; a faster unit keeps its own speed.
+  const float speed = std::clamp(std::max(m_heroStat.fMoveSpeed, kOrderedWalkSpeed), 0.0f, 10.0f);
   for (;;) {
     const float x = PositionX();
     const float gap = walkTargetX_ - x;

@@ -10,7 +10,9 @@
 #include "battle/unit/CAIBaseScript.h"
 
 #include "battle/unit/DamageFormula.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/SameBits.h"
 #include "engine/objects/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
@@ -80,12 +82,13 @@ inline bool SearchStanding(const CAIBaseScript& u) {
 }
 
 // One side's units as the closest-target search sees them, gathered once and used by every
-// search until something it holds may have changed: any transform moved, made or gone, any
-// object switched on or off (Transform::ChangeCount), any unit put into or out of a state in
-// which it does not stand, any hidden flag changed or a unit gone (UnitSearchChanges), or the
-// list itself changed (its stamp). Units move between the physics steps and, through hits and
-// their reactions, within one, so a view is gathered about once a step and again whenever a
-// step moved anything or knocked a unit down or up; every search reads exactly the values it
+// search until something it holds may have changed. A change to the list itself (its stamp),
+// any unit put into or out of a state in which it does not stand, any hidden flag changed or a
+// unit gone (UnitSearchChanges) gathers it anew. Any transform moved, made or gone or any object
+// switched on or off anywhere (Transform::ChangeCount: a shot flying, a unit stepping) has each
+// entry looked at again: a unit whose world stamp moved is measured again, its standing read
+// again, and the order by x mended when a place changed. Units move between the physics steps
+// and, through hits and their reactions, within one; every search reads exactly the values it
 // would read from the units themselves.
 struct SideView {
   enum : std::uint8_t { kStanding = 1, kHidden = 2 };
@@ -93,6 +96,7 @@ struct SideView {
     CAIBaseScript* unit;
     float x;  // world x; a hidden unit is measured at its original x, read when searched
     std::uint8_t flags;
+    std::uint64_t placed;  // the unit's world stamp when x was measured
   };
   const UnitList* list = nullptr;
   std::uint64_t stamp = 0;  // the list's stamp at the gathering
@@ -110,22 +114,70 @@ struct SideView {
   std::vector<Placed> byX;
   std::vector<std::uint32_t> hidden;
 
-  bool Holds() const {
-    return gathered && stamp == list->Stamp() && transforms == engine::Transform::ChangeCount() &&
-           units == UnitSearchChanges::Count();
+  static std::uint8_t FlagsOf(const CAIBaseScript& u) {
+    std::uint8_t flags = 0;
+    if (SearchStanding(u)) flags |= kStanding;
+    if (u.m_isHideTarget) flags |= kHidden;
+    return flags;
+  }
+  // Makes the view hold again, as a new gathering would make it.
+  void Refresh() {
+    if (!gathered || stamp != list->Stamp() || units != UnitSearchChanges::Count()) {
+      Gather();
+      return;
+    }
+    if (transforms == engine::Transform::ChangeCount() || !engine::FrameCachesOn()) {
+      if (transforms != engine::Transform::ChangeCount()) Gather();
+      return;
+    }
+    bool standings = false, places = false;
+    for (Entry& e : entries) {
+      if (!e.unit) continue;
+      const std::uint8_t flags = FlagsOf(*e.unit);
+      if (flags != e.flags) {
+        e.flags = flags;
+        standings = true;
+      }
+      const std::uint64_t placed = e.unit->transform().WorldStamp();
+      if (placed == e.placed) continue;
+      e.placed = placed;
+      const float x = SearchX(*e.unit);
+      if (engine::SameBits(x, e.x)) continue;
+      e.x = x;
+      places = true;
+    }
+    if (standings) {
+      Order();
+    } else if (places) {
+      finite = true;
+      for (Placed& p : byX) {
+        p.x = entries[p.index].x;
+        if (!std::isfinite(p.x)) finite = false;
+      }
+      Sort();
+    }
+    transforms = engine::Transform::ChangeCount();
   }
   void Gather() {
     entries.clear();
     for (const auto& ref : *list) {
       CAIBaseScript* u = ref.Get();
-      Entry e{u, 0.0f, 0};  // a unit gone stands nowhere
+      Entry e{u, 0.0f, 0, 0};  // a unit gone stands nowhere
       if (u) {
-        if (SearchStanding(*u)) e.flags |= kStanding;
-        if (u->m_isHideTarget) e.flags |= kHidden;
+        e.flags = FlagsOf(*u);
+        e.placed = u->transform().WorldStamp();
         e.x = SearchX(*u);
       }
       entries.push_back(e);
     }
+    Order();
+    stamp = list->Stamp();
+    transforms = engine::Transform::ChangeCount();
+    units = UnitSearchChanges::Count();
+    gathered = true;
+  }
+  // The standing entries, visible ones by x and hidden ones apart.
+  void Order() {
     byX.clear();
     hidden.clear();
     finite = true;
@@ -139,12 +191,21 @@ struct SideView {
         if (!std::isfinite(e.x)) finite = false;
       }
     }
-    std::sort(byX.begin(), byX.end(),
-              [](const Placed& a, const Placed& b) { return a.x < b.x || (a.x == b.x && a.index < b.index); });
-    stamp = list->Stamp();
-    transforms = engine::Transform::ChangeCount();
-    units = UnitSearchChanges::Count();
-    gathered = true;
+    Sort();
+  }
+  // By x, then by list index: a strict order of finite places (the ordered search reads the
+  // order only then); an insertion sort, since a step moves a few units a little.
+  void Sort() {
+    auto before = [](const Placed& a, const Placed& b) { return a.x < b.x || (a.x == b.x && a.index < b.index); };
+    for (std::size_t i = 1; i < byX.size(); ++i) {
+      const Placed p = byX[i];
+      std::size_t j = i;
+      while (j > 0 && before(p, byX[j - 1])) {
+        byX[j] = byX[j - 1];
+        --j;
+      }
+      byX[j] = p;
+    }
   }
 };
 
@@ -174,7 +235,7 @@ void CAIBaseScript::SetClosestTarget(bool isAggro) {
   // A taunting target found first is kept whatever lies closer.
   const bool keepTaunt = aggro && aggro->IsAggro();
   SideView& view = ViewOf(*list);
-  if (!view.Holds()) view.Gather();
+  view.Refresh();
   CAIBaseScript* best = aggro;
   float bestX = 0.0f;  // where a target found in the view stands
   bool bestPlaced = false;

@@ -17,7 +17,7 @@ void AlertUI::Awake() {
   i_tweenPosition->to = {0, 520, 0};
   i_tweenPosition->duration = 0.25f;
   i_tweenPosition->ignoreTimeScale = false;
-  layerui::MakeSprite("BG", banner, {0, 0, 0}, 680, 150, "alert_bg", Color::FromBytes(0x1c, 0x26, 0x40, 0xe8), 0);
+  layerui::MakeSprite("BG", banner, {0, 0, 0}, 680, 150, "alert_bg", Color::FromBytes(0x1c, 0x26, 0x40), 0);
   i_labelDesc = layerui::MakeLabel("Desc", banner, {0, 0, 0}, 640, 130, 28, 2);
 }
 

@@ -24,7 +24,7 @@ void ErrorPopupUI::Awake() {
   GameObject& layer = gameObject();
   UICamera* cam = layerui::MakeCamera(&layer, kDepth);
   GameObject* camObj = &cam->gameObject();
-  Sprite* shade = layerui::MakeSprite("Shade", camObj, {0, 0, 0}, 2000, 2000, "popup_shade", {0, 0, 0, 0.6f}, 0);
+  Sprite* shade = layerui::MakeSprite("Shade", camObj, {0, 0, 0}, 2560, 2560, "popup_shade", {0, 0, 0, 0.6f}, 0);
   shade->SetType(SpriteType::Simple);
   shade->SetTouchable(true);
   GameObject* zoom = GameObject::Create("Zoom", camObj);

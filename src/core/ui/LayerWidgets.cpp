@@ -15,7 +15,7 @@ UICamera* MakeCamera(GameObject* layer, float depth) {
 ZoomLayer MakeZoomLayer(GameObject* owner, float depth, float shade) {
   ZoomLayer l;
   l.root = &MakeCamera(owner, depth)->gameObject();
-  MakeSprite("Blocker", l.root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, shade}, 0)->SetTouchable(true);
+  MakeSprite("Blocker", l.root, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, shade}, 0)->SetTouchable(true);
   l.zoom = GameObject::Create("Zoom", l.root);
   l.tween = l.zoom->AddComponent<TweenScale>();
   l.tween->duration = 0.15f;

@@ -7,7 +7,7 @@ using namespace engine::ui;
 
 void LoadingUI::Awake() {
   UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  Sprite* blocker = layerui::MakeSprite("Blocker", &cam->gameObject(), {0, 0, 0}, 2000, 2000, "busy_blocker",
+  Sprite* blocker = layerui::MakeSprite("Blocker", &cam->gameObject(), {0, 0, 0}, 2560, 2560, "busy_blocker",
                                         {0, 0, 0, 0.25f}, 0);
   blocker->SetType(SpriteType::Simple);
   blocker->SetTouchable(true);

@@ -99,7 +99,7 @@ void PopupUI::Awake() {
   UICamera* cam = layerui::MakeCamera(&layer, kClosedDepth);
   GameObject* camObj = &cam->gameObject();
   // A full-screen shade that takes the touches meant for the screens below.
-  Sprite* shade = layerui::MakeSprite("Shade", camObj, {0, 0, 0}, 2000, 2000, "popup_shade", {0, 0, 0, 0.6f}, 0);
+  Sprite* shade = layerui::MakeSprite("Shade", camObj, {0, 0, 0}, 2560, 2560, "popup_shade", {0, 0, 0, 0.6f}, 0);
   shade->SetType(SpriteType::Simple);
   shade->SetTouchable(true);
   GameObject* zoom = GameObject::Create("Zoom", camObj);

@@ -7,7 +7,7 @@ using namespace engine::ui;
 
 void TextPopupUI::Awake() {
   UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
-  Sprite* blocker = layerui::MakeSprite("Blocker", &cam->gameObject(), {0, 0, 0}, 2000, 2000, "text_blocker",
+  Sprite* blocker = layerui::MakeSprite("Blocker", &cam->gameObject(), {0, 0, 0}, 2560, 2560, "text_blocker",
                                         {0, 0, 0, 0.0f}, 0);
   blocker->SetType(SpriteType::Simple);
   blocker->SetTouchable(true);

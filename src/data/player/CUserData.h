@@ -47,6 +47,13 @@ class CUserData : public CSingleton<CUserData> {
   void SetNewUserData();
   void InitUserData();
 
+  // The player's name as the story and the tutorial put it into their lines: the real name,
+  // else the shown one; before a new account has named itself (its name is the new-account
+  // stand-in) the localised "STORY_NO_NAME" that addresses a nameless newcomer.
+  std::string NameInTexts() const;
+  // Whether a name is the stand-in of an account not named yet.
+  static bool IsUnnamed(const std::string& name);
+
   // --- Checks and recounts ---
   bool CheckGroup(int groupId) const;
   bool CheckBoss(int stageId) const;

@@ -10,6 +10,7 @@
 #include "engine/application/Engine.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Localization.h"
 
 namespace {
 
@@ -136,6 +137,15 @@ void CUserData::SetNewUserData() {
   u.strName = kNewAccountPlaceholder;
   AdoptSeeded(userInfoData, std::move(u));
 }
+
+std::string CUserData::NameInTexts() const {
+  const UserInfo& u = userInfoData;
+  if (!u.strRealName.empty() && !IsUnnamed(u.strRealName)) return u.strRealName;
+  if (!u.strName.empty() && !IsUnnamed(u.strName)) return u.strName;
+  return engine::ui::Localization::Get("STORY_NO_NAME");
+}
+
+bool CUserData::IsUnnamed(const std::string& name) { return name == kNewAccountPlaceholder; }
 
 void CUserData::InitUserData() {
   UserInfo u = SeededAccount();

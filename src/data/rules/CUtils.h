@@ -63,7 +63,9 @@ class CUtils {
   static std::string GetDeviceLocale();
   static std::string GetLocalizationFileName();
   static bool IsNewServer();
-  static std::string GetServerIcon(int) { return {}; }
+  // The sprite of a world's mark ("world_icon_{0}" with the world id); empty for no world (0 or
+  // below), so a caller can fall back to the player's own world.
+  static std::string GetServerIcon(int nServer);
   // The player's shareable user code: "ZL" and one letter per decimal digit of the id, by a
   // fixed table of ten distinct letters (so support can read the id back).
   static std::string EncodingUserId(std::int64_t nUserId);

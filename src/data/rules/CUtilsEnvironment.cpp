@@ -14,6 +14,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/crypto/TableEnvelope.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Format.h"
 
 namespace {
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
@@ -122,3 +123,7 @@ std::string CUtils::GetLocalizationFileName() {
 }
 
 bool CUtils::IsNewServer() { return CUserData::Instance().userInfoData.nWorldId > 1; }
+
+std::string CUtils::GetServerIcon(int nServer) {
+  return nServer >= 1 ? engine::ui::Format("world_icon_{0}", nServer) : std::string();
+}

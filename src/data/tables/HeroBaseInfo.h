@@ -52,7 +52,7 @@ class HeroBaseInfo {
   std::int32_t nBaseHeroId = 0;  // base form of the hero's line
   std::int32_t nDesignId = 0;    // figure design
   std::int32_t nCollectionId = 0;
-  std::int32_t nTransDesignId = 0;  // no table fills it: stays 0
+  std::int32_t nTransDesignId = 0;  // the transcended form's design; 0 for none
   std::string strVoice;
   std::string strDieVoice;
   GENDER nGender = GENDER::MALE;

@@ -149,7 +149,7 @@ bool HeroInfoLoad(CGameData& data, std::string_view body, const LocalizeFn& loca
     h->nEvolutionPiece = ReadInt(c[33]);
     h->nEvolutionTargetHero = ReadInt(c[34]);
     h->nMaxEvolutionRarirty = ReadInt(c[35]);
-    // Column 36 (transcended design) is carried by the table but not applied.
+    h->nTransDesignId = ReadInt(c[36]);  // 0: the hero has no transcended form
     h->isCollection = ReadFlagY(c[37]);
     h->nVersion = ReadInt(c[38]);
     for (std::size_t i = 0; i < 4; ++i) h->strGetInfos[i] = ReadText(c[39 + i]);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,8 @@
 
 #include "engine/application/Log.h"
 #include "engine/objects/FrameCaches.h"
+#include "engine/objects/SameBits.h"
+#include "engine/render/Fonts.h"
 
 #ifndef TESSAR_SOURCE_ASSETS_DIR
 #define TESSAR_SOURCE_ASSETS_DIR "assets"
@@ -31,13 +34,14 @@ constexpr const char* kArea = "art";
 constexpr std::size_t kMaxPictures = 1024;
 constexpr int kMaxSide = 2048;  // pixels; larger rectangles stretch a picture of this size
 
-enum class Kind { Icon, Frame, Bar, Floor, Token, Portrait, Scenery };
+enum class Kind { Icon, Frame, Bar, Floor, Token, Portrait, Scenery, Tint, Figure };
 enum class Backing { None, Circle, Round, Diamond, Square };
 
 struct Recipe {
   Kind kind = Kind::Frame;
   // Icons.
   std::uint32_t glyph = 0;
+  bool numberGlyph = false;  // a family's number drawn as its digits in the label font
   Backing backing = Backing::None;
   Color color = Color::White(), back{0.1f, 0.1f, 0.1f, 1.0f}, edge{0, 0, 0, 0};
   float glyphScale = 0.72f;
@@ -118,6 +122,28 @@ struct CachedPicture {
   std::vector<Run> runs;
   std::vector<std::uint32_t> rowRuns;
 };
+// A kept picture stretched over a box that runs past the screen (a background larger than the
+// screen, a picture larger than the largest one made): what the renderer's copy leaves on a
+// screen of that size, as a picture of the screen's size, kept for the picture, its cut and
+// the box, so that drawing it again writes those pixels in place of stretching the picture
+// anew. The renderer stretches such a copy into a picture of the whole box first, then blends
+// that over the screen, so the kept pixels (the stretched picture's, before the blend) give its
+// pixels over any screen. Made on the second draw of the same box in a row: a picture sliding
+// past the edge is left to the renderer.
+struct StretchedPicture {
+  const CachedPicture* from = nullptr;
+  SDL_Rect src{0, 0, 0, 0};
+  SDL_FRect dst{0, 0, 0, 0};
+  int screenW = 0, screenH = 0;
+  bool made = false;  // false: seen once, not made yet
+  CachedPicture shown;
+};
+constexpr std::size_t kMaxStretched = 4;  // each as large as the screen
+std::vector<StretchedPicture>& Stretched() {
+  static std::vector<StretchedPicture> kept;
+  return kept;
+}
+
 std::unordered_map<std::string, CachedPicture>& Pictures() {
   static std::unordered_map<std::string, CachedPicture> m;
   return m;
@@ -145,6 +171,7 @@ void DropBases() {
 }
 
 void DropPictures() {
+  Stretched().clear();
   for (auto& [k, p] : Pictures())
     if (p.texture) SDL_DestroyTexture(p.texture);
   Pictures().clear();
@@ -243,7 +270,9 @@ bool ParseRecipe(const nlohmann::json& o, const std::map<std::string, std::uint3
       return false;
     }
     const auto named = glyphs.find(g->get<std::string>());
-    if (named != glyphs.end()) {
+    if (g->get<std::string>() == "{n}") {
+      r.numberGlyph = true;
+    } else if (named != glyphs.end()) {
       r.glyph = named->second;
     } else if (!ParseCodepoint(*g, r.glyph)) {
       error = "unknown glyph '" + g->get<std::string>() + "'";
@@ -260,12 +289,16 @@ bool ParseRecipe(const nlohmann::json& o, const std::map<std::string, std::uint3
     ReadColor(o, "edge", r.edge);
     ReadFloat(o, "scale", r.glyphScale);
     r.glyphScale = std::clamp(r.glyphScale, 0.2f, 1.2f);
-  } else if (k == "frame" || k == "bar" || k == "floor" || k == "token" || k == "portrait" || k == "scenery") {
+  } else if (k == "tint") {
+    r.kind = Kind::Tint;
+  } else if (k == "frame" || k == "bar" || k == "floor" || k == "token" || k == "portrait" || k == "scenery" ||
+             k == "figure") {
     r.kind = k == "frame"     ? Kind::Frame
              : k == "bar"     ? Kind::Bar
              : k == "floor"   ? Kind::Floor
              : k == "token"   ? Kind::Token
              : k == "scenery" ? Kind::Scenery
+             : k == "figure"  ? Kind::Figure
                               : Kind::Portrait;
     ReadColor(o, "fill", r.fill);
     ReadColor(o, "edge", r.edge);
@@ -507,23 +540,39 @@ struct Painter {
     for (const Vec2& p : pts) {
       x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
-    auto inside = [&](float x, float y) {
-      bool in = false;
-      for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        const Vec2 a = pts[i], b = pts[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+    // A sample is inside when an odd number of edges crosses its row to its right: the edges
+    // crossing a row of samples, and where, are the same for every sample of the row, so they
+    // are found once a row and sorted, and each sample counts those right of it as the row is
+    // walked from the left (the same crossings and comparisons as asking each sample alone).
+    const int ix0 = std::max(0, static_cast<int>(x0)), ix1 = std::min(w - 1, static_cast<int>(x1));
+    std::vector<float> crossings[4];
+    std::vector<int> counts(static_cast<std::size_t>(std::max(0, ix1 - ix0 + 1)));
+    for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(h - 1, static_cast<int>(y1)); ++y) {
+      std::fill(counts.begin(), counts.end(), 0);
+      for (int sy = 0; sy < 4; ++sy) {
+        const float fy = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f;
+        std::vector<float>& at = crossings[sy];
+        at.clear();
+        for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+          const Vec2 a = pts[i], b = pts[j];
+          if ((a.y > fy) != (b.y > fy)) {
+            // A crossing that is not a number is right of no sample (a comparison with it fails).
+            const float xc = (b.x - a.x) * (fy - a.y) / (b.y - a.y) + a.x;
+            if (!std::isnan(xc)) at.push_back(xc);
+          }
+        }
+        std::sort(at.begin(), at.end());
+        std::size_t left = 0;  // crossings at or left of the sample
+        for (int x = ix0; x <= ix1; ++x)
+          for (int sx = 0; sx < 4; ++sx) {
+            const float fx = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f;
+            while (left < at.size() && !(fx < at[left])) ++left;
+            counts[static_cast<std::size_t>(x - ix0)] += static_cast<int>((at.size() - left) & 1u);
+          }
       }
-      return in;
-    };
-    for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(h - 1, static_cast<int>(y1)); ++y)
-      for (int x = std::max(0, static_cast<int>(x0)); x <= std::min(w - 1, static_cast<int>(x1)); ++x) {
-        int n = 0;
-        for (int sy = 0; sy < 4; ++sy)
-          for (int sx = 0; sx < 4; ++sx)
-            n += inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f,
-                        static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f);
-        if (n) Blend(x, y, c, static_cast<float>(n) / 16.0f);
-      }
+      for (int x = ix0; x <= ix1; ++x)
+        if (const int n = counts[static_cast<std::size_t>(x - ix0)]) Blend(x, y, c, static_cast<float>(n) / 16.0f);
+    }
   }
   void Star(float cx, float cy, float r, Color c) {
     std::vector<Vec2> pts;
@@ -582,7 +631,7 @@ Color Lerp(Color a, Color b, float t) {
 Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color Alpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 
-void PaintIcon(Painter& p, const Recipe& r, float unit) {
+void PaintIcon(Painter& p, const Recipe& r, float unit, long number) {
   const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
   const float s = std::min(W, H), cx = W * 0.5f, cy = H * 0.5f;
   const float edge = r.edge.a > 0.0f ? std::max(1.0f, s * 0.07f) : 0.0f;
@@ -607,6 +656,20 @@ void PaintIcon(Painter& p, const Recipe& r, float unit) {
   }
   (void)unit;
   const float scale = r.backing == Backing::None ? std::min(1.0f, r.glyphScale + 0.2f) : r.glyphScale;
+  if (r.numberGlyph) {
+    // The number's digits side by side in the label font, each with its shadow.
+    const std::string digits = std::to_string(std::max(0L, number));
+    const float size = std::min(s * scale, W * 0.9f / (0.62f * static_cast<float>(digits.size())));
+    TTF_Font* text = Fonts::For(digits, static_cast<int>(std::lround(size)));
+    const float advance = size * 0.62f;
+    float x = cx - advance * static_cast<float>(digits.size() - 1) * 0.5f;
+    for (char d : digits) {
+      p.Glyph(text, static_cast<std::uint32_t>(d), x + size * 0.03f, cy + size * 0.04f, {0, 0, 0, 0.45f});
+      p.Glyph(text, static_cast<std::uint32_t>(d), x, cy, r.color);
+      x += advance;
+    }
+    return;
+  }
   TTF_Font* font = IconFont(static_cast<int>(std::lround(s * scale)));
   // A soft shadow, then the glyph.
   p.Glyph(font, r.glyph, cx + s * 0.03f, cy + s * 0.04f, {0, 0, 0, 0.45f});
@@ -960,6 +1023,66 @@ void PaintToken(Painter& p, const Recipe& r, long n, const TokenLook& look) {
   (void)h;
 }
 
+// A standing figure (a guide, a story character): a long robe in the recipe's fill with a lit
+// side and a belt, the arms at its sides, a collar, and the head with its face and hair from
+// the number, on a clear ground.
+void PaintFigure(Painter& p, const Recipe& r, long n) {
+  const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+  const float s = std::min(W, H * 0.62f), cx = W * 0.5f;
+  const float headR = s * 0.22f, headY = H * 0.2f;
+  const float shoulderY = headY + headR * 1.25f, footY = H * 0.98f;
+  const float shoulderW = s * 0.3f, hemW = s * 0.46f;
+  const Color robe = r.fill, dark = Scaled(robe, 0.62f), lit = Scaled(robe, 1.25f);
+  // The robe: a trapezoid from the shoulders to the hem, shaded across.
+  auto robeAt = [&](float x, float y) {
+    const float t = std::clamp((y - shoulderY) / (footY - shoulderY), 0.0f, 1.0f);
+    const float half = shoulderW + (hemW - shoulderW) * t;
+    const float u = std::clamp((x - (cx - half)) / (2.0f * half), 0.0f, 1.0f);
+    return Lerp(Lerp(lit, robe, u * 1.4f > 1.0f ? 1.0f : u * 1.4f), dark, std::max(0.0f, u - 0.55f) * 1.6f);
+  };
+  p.Shape(
+      0, shoulderY - s * 0.06f, W, footY,
+      [&](float x, float y) {
+        const float t = std::clamp((y - shoulderY) / (footY - shoulderY), 0.0f, 1.0f);
+        const float half = shoulderW + (hemW - shoulderW) * t;
+        const float side = std::fabs(x - cx) - half;
+        const float top = shoulderY - y, bottom = y - footY;
+        // Rounded shoulders.
+        const float shoulder = y < shoulderY + s * 0.08f
+                                   ? std::hypot(std::max(0.0f, std::fabs(x - cx) - (half - s * 0.08f)),
+                                                std::max(0.0f, shoulderY + s * 0.08f - y)) -
+                                         s * 0.08f
+                                   : side;
+        return std::max({shoulder, top - s * 0.06f, bottom});
+      },
+      robeAt);
+  // Sleeves and hands at the sides.
+  const Color skin{0.96f, 0.82f, 0.70f, 1};
+  for (float side : {-1.0f, 1.0f}) {
+    const float ax = cx + side * (shoulderW + s * 0.02f);
+    p.Shape(
+        ax - s * 0.12f, shoulderY, ax + s * 0.12f, H * 0.62f,
+        [&](float x, float y) {
+          const float t = std::clamp((y - shoulderY) / (H * 0.6f - shoulderY), 0.0f, 1.0f);
+          return std::fabs(x - (ax + side * t * s * 0.05f)) - s * (0.06f + 0.03f * t);
+        },
+        dark);
+    p.Circle(ax + side * s * 0.05f, H * 0.6f + s * 0.04f, s * 0.055f, skin);
+  }
+  // A belt and a collar in a lighter trim.
+  const Color trim = Lerp(robe, Color{1.0f, 0.86f, 0.4f, 1}, 0.7f);
+  const float beltY = shoulderY + (footY - shoulderY) * 0.3f;
+  const float beltHalf = shoulderW + (hemW - shoulderW) * 0.3f;
+  p.Box(cx - beltHalf, beltY - s * 0.025f, cx + beltHalf, beltY + s * 0.025f, s * 0.01f, trim);
+  p.Polygon({{cx - s * 0.12f, shoulderY - s * 0.02f},
+             {cx + s * 0.12f, shoulderY - s * 0.02f},
+             {cx, shoulderY + s * 0.14f}},
+            trim);
+  // The head: the face and hair of the number, a neck under it.
+  p.Box(cx - s * 0.05f, headY + headR * 0.7f, cx + s * 0.05f, shoulderY + s * 0.02f, s * 0.02f, Scaled(skin, 0.9f));
+  PaintFace(p, n, Foe::Hero, cx, headY, headR * 2.2f);
+}
+
 // A square hero picture for a thumbnail: the face on a backing in the hero's colour.
 void PaintPortrait(Painter& p, const Recipe& r, long n, float unit) {
   const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
@@ -1149,6 +1272,64 @@ inline std::uint32_t FadedOver(std::uint32_t s, std::uint32_t d, std::uint32_t f
   return out;
 }
 
+// Four pixels of `Over` and of `FadedOver` at a time, channel by channel as sixteen bytes (B, G,
+// R, A in memory on a little-endian machine): the same sums of the same products, laid out so
+// that the compiler makes vector steps of them (the faded alpha is FadedOver's own). Each channel is S * a + D * (255 -
+// a), with the picture's alpha channel counted as full (S = 255); `Over` divides each product by 256, `FadedOver` by
+// 255 (for n up to 255 * 255, n / 255 rounded down is (n + 1 + n / 256) / 256).
+constexpr bool kBytesInOrder = std::endian::native == std::endian::little;
+// The four pixels' S, a and 255 - a bytes (each pixel's alpha in all four of its bytes).
+inline void Spread4(const std::uint32_t* from, std::uint32_t fade, std::uint8_t* s, std::uint8_t* a, std::uint8_t* n) {
+  std::uint32_t sv[4], av[4], nv[4];
+  for (int p = 0; p < 4; ++p) {
+    std::uint32_t alpha = from[p] >> 24;
+    if (fade < 255u) alpha = alpha * fade / 255u;
+    sv[p] = from[p] | 0xff000000u;
+    av[p] = alpha * 0x01010101u;
+    nv[p] = (255u - alpha) * 0x01010101u;
+  }
+  std::memcpy(s, sv, 16);
+  std::memcpy(a, av, 16);
+  std::memcpy(n, nv, 16);
+}
+inline void Over4(const std::uint32_t* from, std::uint32_t* to) {
+  std::uint8_t s[16], d[16], a[16], n[16], out[16];
+  Spread4(from, 255u, s, a, n);
+  std::memcpy(d, to, sizeof d);
+  for (int j = 0; j < 16; ++j)
+    out[j] = static_cast<std::uint8_t>(((unsigned{s[j]} * a[j]) >> 8) + ((unsigned{d[j]} * n[j]) >> 8));
+  std::memcpy(to, out, sizeof out);
+}
+inline void FadedOver4(const std::uint32_t* from, std::uint32_t* to, std::uint32_t fade) {
+  std::uint8_t s[16], d[16], a[16], n[16], out[16];
+  Spread4(from, fade, s, a, n);
+  std::memcpy(d, to, sizeof d);
+  auto div255 = [](unsigned v) { return (v + 1u + (v >> 8)) >> 8; };
+  for (int j = 0; j < 16; ++j)
+    out[j] = static_cast<std::uint8_t>(div255(unsigned{s[j]} * a[j]) + div255(unsigned{d[j]} * n[j]));
+  std::memcpy(to, out, sizeof out);
+}
+// Blends a run four pixels at a time; four like the last four (the picture's and the screen's
+// pixels, a faded panel over a plain part of the screen) take the last four's result.
+template <typename Four>
+inline int BlendRun4(const std::uint32_t* from, std::uint32_t* to, int x, int x1, Four four) {
+  std::uint32_t lastFrom[4] = {}, lastTo[4] = {}, lastOut[4] = {};
+  bool last = false;
+  for (; x + 4 <= x1; x += 4) {
+    if (last && std::memcmp(from + x, lastFrom, sizeof lastFrom) == 0 &&
+        std::memcmp(to + x, lastTo, sizeof lastTo) == 0) {
+      std::memcpy(to + x, lastOut, sizeof lastOut);
+      continue;
+    }
+    std::memcpy(lastFrom, from + x, sizeof lastFrom);
+    std::memcpy(lastTo, to + x, sizeof lastTo);
+    four(from + x, to + x);
+    std::memcpy(lastOut, to + x, sizeof lastOut);
+    last = true;
+  }
+  return x;
+}
+
 // Whether `Over` (fade 255) or `FadedOver` gives the renderer's own blend on this machine,
 // checked once per kind (a few milliseconds) by blending every alpha over a few screen
 // colours both ways; when not, such pictures are blended by the renderer.
@@ -1271,15 +1452,80 @@ void WriteRuns(const ScreenPixels& screen, const CachedPicture& pic, const SDL_R
       const CachedPicture::Run& run = pic.runs[i];
       const int x0 = std::max<int>(run.x0, xLo), x1 = std::min<int>(run.x1, xHi);
       if (x0 >= x1) continue;
+      int x = x0;
       if (fade < 255u) {
-        for (int x = x0; x < x1; ++x) to[x] = FadedOver(from[x], to[x], fade);
+        if constexpr (kBytesInOrder)
+          x = BlendRun4(from, to, x, x1, [fade](const std::uint32_t* f, std::uint32_t* t) { FadedOver4(f, t, fade); });
+        for (; x < x1; ++x) to[x] = FadedOver(from[x], to[x], fade);
       } else if (run.opaque) {
         std::memcpy(to + x0, from + x0, static_cast<std::size_t>(x1 - x0) * 4);
       } else {
-        for (int x = x0; x < x1; ++x) to[x] = Over(from[x], to[x]);
+        if constexpr (kBytesInOrder)
+          x = BlendRun4(from, to, x, x1, [](const std::uint32_t* f, std::uint32_t* t) { Over4(f, t); });
+        for (; x < x1; ++x) to[x] = Over(from[x], to[x]);
       }
     }
   }
+}
+
+// The kept stretch of a picture's cut over a box that runs at least a pixel past the screen's
+// edge (see StretchedPicture), made on the second draw in a row of the same cut and box; null
+// while it is not kept, or for a box inside the screen (the renderer stretches and blends
+// those in one pass, its own way).
+const CachedPicture* KeptStretched(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src,
+                                   const SDL_FRect& dst) {
+  SDL_Surface* target = canvas.target();
+  if (!target) return nullptr;
+  const int w = target->w, h = target->h;
+  const bool pastEdge = dst.x <= -1.0f || dst.y <= -1.0f || dst.x + dst.w >= static_cast<float>(w) + 1.0f ||
+                        dst.y + dst.h >= static_cast<float>(h) + 1.0f;
+  if (!pastEdge) return nullptr;
+  auto same = [&](const StretchedPicture& k) {
+    return k.from == &pic && k.src.x == src.x && k.src.y == src.y && k.src.w == src.w && k.src.h == src.h &&
+           SameBits(k.dst, dst) && k.screenW == w && k.screenH == h;
+  };
+  auto& kept = Stretched();
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const StretchedPicture& k) { return k.from == &pic; });
+  if (it != kept.end() && same(*it) && it->made) return &it->shown;
+  if (it == kept.end() || !same(*it)) {
+    // Seen for the first time (or at another box): noted, drawn by the renderer this time.
+    if (it == kept.end()) {
+      if (kept.size() >= kMaxStretched) kept.erase(kept.begin());
+      kept.emplace_back();
+      it = kept.end() - 1;
+    }
+    *it = StretchedPicture{&pic, src, dst, w, h, false, {}};
+    return nullptr;
+  }
+  // The same box again: the renderer's stretch of the picture, copied without a blend into a
+  // clear screen of the same size, is what it blends over the screen.
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pic.pixels.data()), pic.w, pic.h,
+                                                         32, pic.w * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* into = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = into ? SDL_CreateSoftwareRenderer(into) : nullptr;
+  SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
+  bool ok = t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE) == 0 && SDL_RenderCopyF(r, t, &src, &dst) == 0 &&
+            SDL_RenderFlush(r) == 0 && into->format->format == SDL_PIXELFORMAT_ARGB8888 && into->pitch == w * 4;
+  CachedPicture shown;
+  if (ok) {
+    shown.w = w;
+    shown.h = h;
+    shown.box = {0, 0, w, h};
+    const auto* p = static_cast<const std::uint32_t*>(into->pixels);
+    shown.pixels.assign(p, p + static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    FindRuns(shown);
+  }
+  if (t) SDL_DestroyTexture(t);
+  if (r) SDL_DestroyRenderer(r);
+  if (into) SDL_FreeSurface(into);
+  if (from) SDL_FreeSurface(from);
+  if (!ok) {
+    kept.erase(it);
+    return nullptr;
+  }
+  it->shown = std::move(shown);
+  it->made = true;
+  return &it->shown;
 }
 
 // Copies a kept picture (the part `src`) to the pixel box from tl to br: at its own size in
@@ -1302,6 +1548,14 @@ void Blit(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, V
       if (fade > 0) WriteRuns(screen, pic, src, {at.x, at.y}, fade);
       return;
     }
+  }
+  if (!exact && inside && fade == 255 && !pic.pixels.empty()) {
+    const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    if (const ScreenPixels screen = DirectScreen(canvas); screen.pixels)
+      if (const CachedPicture* shown = KeptStretched(canvas, pic, src, dst)) {
+        WriteRuns(screen, *shown, {0, 0, shown->w, shown->h}, {0, 0}, 255);
+        return;
+      }
   }
   SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(pic.texture, fade);
@@ -1451,7 +1705,20 @@ bool Art::Has(std::string_view name) {
   const auto [index, n] = Resolve(name);
   if (index < 0) return false;
   const Recipe& r = T().recipes[static_cast<std::size_t>(index)];
-  return r.kind != Kind::Icon || GlyphAvailable(r.glyph);
+  return r.kind != Kind::Icon || r.numberGlyph || GlyphAvailable(r.glyph);
+}
+
+bool Art::IsFrame(std::string_view name) {
+  const auto [index, n] = Resolve(name);
+  return index < 0 || T().recipes[static_cast<std::size_t>(index)].kind == Kind::Frame;
+}
+
+bool Art::HasToken(std::string_view name) {
+  if (name.empty()) return false;
+  std::string full = "token_";
+  full.append(name);
+  const auto [index, n] = Resolve(full);
+  return index >= 0 && T().recipes[static_cast<std::size_t>(index)].kind == Kind::Token;
 }
 
 bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey, const Rect* crop) {
@@ -1463,7 +1730,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
   // An empty rectangle (a bar at no width) shows nothing, picture or not.
   if (r.w <= 0.0f || r.h <= 0.0f) return true;
   const Recipe& recipe = T().recipes[static_cast<std::size_t>(index)];
-  if (recipe.kind == Kind::Icon && !GlyphAvailable(recipe.glyph)) {
+  if (recipe.kind == Kind::Icon && !recipe.numberGlyph && !GlyphAvailable(recipe.glyph)) {
     if (Rec().on) Note(name, false);
     return false;
   }
@@ -1497,7 +1764,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
     const int edge = static_cast<int>(std::ceil(std::max(recipe.corner, recipe.edgeWidth) * unit)) + 2;
     switch (recipe.kind) {
       case Kind::Icon:
-        PaintIcon(p, recipe, unit);
+        PaintIcon(p, recipe, unit, n);
         return recipe.backing == Backing::Circle  ? static_cast<int>(static_cast<float>(std::min(w, h)) * 0.15f) + 1
                : recipe.backing == Backing::Round ? static_cast<int>(static_cast<float>(std::min(w, h)) * 0.22f) + 1
                                                   : -1;
@@ -1507,6 +1774,8 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
       case Kind::Portrait: PaintPortrait(p, recipe, n, unit); return -1;
       case Kind::Token: PaintToken(p, recipe, n, TokenLook{}); return -1;
       case Kind::Scenery: PaintScenery(p, recipe, n); return 0;
+      case Kind::Tint: p.Box(0, 0, static_cast<float>(w), static_cast<float>(h), 0, Color::White()); return 0;
+      case Kind::Figure: PaintFigure(p, recipe, n); return -1;
     }
     return -1;
   });
@@ -1590,6 +1859,7 @@ std::size_t Art::CachedPictures() { return Pictures().size(); }
 
 void Art::ForgetRenderer(SDL_Renderer* renderer) {
   DropBases();
+  Stretched().clear();
   auto& byRenderer = KeysByRenderer();
   auto it = byRenderer.find(renderer);
   if (it == byRenderer.end()) return;

@@ -42,6 +42,11 @@ class Art {
 
   // Whether a name has a recipe that can be drawn here (an icon needs the font).
   static bool Has(std::string_view name);
+  // Whether a name is drawn as a sliced frame (or as a plain shape: it has no recipe), not as
+  // an icon, a bar or a picture that shows something by itself.
+  static bool IsFrame(std::string_view name);
+  // Whether a figure of that short name has a token picture ("token_{name}").
+  static bool HasToken(std::string_view name);
   // Draws the name's picture over a rectangle, tinted, greyed when asked. `crop` is the part
   // of the picture shown, in fractions from its bottom left (fill amounts). False when the
   // name has no picture: the caller draws the plain shape.

@@ -4,12 +4,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/objects/FrameCaches.h"
 #include "engine/render/Art.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Picture.h"
@@ -23,7 +27,191 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 struct TextPicture {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  // For a canvas that draws into the screen's own pixels: the text's pixels (white, with the
+  // glyphs' cover in the alpha), row by row in runs of visible pixels, each all opaque or all
+  // see-through; `rowRuns[y]` to `rowRuns[y + 1]` index the runs of row y.
+  struct Run {
+    std::uint16_t x0, x1;
+    bool opaque;
+  };
+  std::vector<std::uint32_t> pixels;
+  std::vector<Run> runs;
+  std::vector<std::uint32_t> rowRuns;
 };
+
+// The runs of visible pixels of a text's pixels.
+void FindTextRuns(TextPicture& pic) {
+  pic.runs.clear();
+  pic.rowRuns.assign(static_cast<std::size_t>(pic.h) + 1, 0);
+  for (int y = 0; y < pic.h; ++y) {
+    pic.rowRuns[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(pic.runs.size());
+    const std::uint32_t* row = pic.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pic.w);
+    int x = 0;
+    while (x < pic.w) {
+      const std::uint32_t a = row[x] >> 24;
+      if (a == 0) {
+        ++x;
+        continue;
+      }
+      const bool opaque = a == 0xffu;
+      const int x0 = x;
+      while (x < pic.w && (row[x] >> 24) != 0 && ((row[x] >> 24) == 0xffu) == opaque) ++x;
+      pic.runs.push_back({static_cast<std::uint16_t>(x0), static_cast<std::uint16_t>(x), opaque});
+    }
+  }
+  pic.rowRuns[static_cast<std::size_t>(pic.h)] = static_cast<std::uint32_t>(pic.runs.size());
+}
+
+// A see-through text pixel over the screen's, as the software renderer blends an unmodulated
+// copy: each channel's two products divided by 256 apart, the screen's alpha raised the same
+// way with the text's counted as full.
+inline std::uint32_t TextOver(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24, na = 255u - a;
+  const std::uint32_t rb = ((((s & 0xff00ffu) * a) >> 8) & 0xff00ffu) + ((((d & 0xff00ffu) * na) >> 8) & 0xff00ffu);
+  const std::uint32_t ag = (((((s >> 8) & 0xffu) | 0xff0000u) * a >> 8) & 0xff00ffu) +
+                           (((((d >> 8) & 0xff00ffu) * na) >> 8) & 0xff00ffu);
+  return rb | (ag << 8);
+}
+// A text pixel drawn in a colour (the renderer's colour modulation `r`, `g`, `b`) and alpha
+// (its alpha modulation `fade`) over the screen's, as the software renderer blends such a copy:
+// the text's colour scaled by the modulation, its alpha by the fade, the colour weighted by
+// that alpha, each product divided by 255 and rounded down.
+inline std::uint32_t TintedTextOver(std::uint32_t s, std::uint32_t d, const std::uint32_t tint[3], std::uint32_t fade) {
+  const std::uint32_t a = (s >> 24) * fade / 255u, na = 255u - a;
+  std::uint32_t out = (a + na * (d >> 24) / 255u) << 24;
+  for (int i = 0; i < 3; ++i) {
+    const int shift = 16 - 8 * i;
+    const std::uint32_t sc = ((s >> shift) & 0xffu) * tint[i] / 255u;
+    out |= (sc * a / 255u + na * ((d >> shift) & 0xffu) / 255u) << shift;
+  }
+  return out;
+}
+
+// The screen's own pixels when a text may be written into them directly (see Art's kept
+// pictures): a headless canvas drawing into a known ARGB surface, unscaled, with no viewport
+// offset, with the frame caches on; the clip is the renderer's, in screen pixels.
+struct TextScreen {
+  std::uint32_t* pixels = nullptr;
+  int pitch = 0;
+  SDL_Rect clip{0, 0, 0, 0};
+};
+TextScreen DirectTextScreen(SDL_Renderer* r, SDL_Surface* s) {
+  TextScreen out;
+  if (!s || !r || !s->pixels || !FrameCachesOn()) return out;
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s) || s->pitch % 4 != 0) return out;
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(r, &sx, &sy);
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(r, &lw, &lh);
+  SDL_Rect view{0, 0, 0, 0};
+  SDL_RenderGetViewport(r, &view);
+  if (sx != 1.0f || sy != 1.0f || lw != 0 || lh != 0 || view.x != 0 || view.y != 0) return out;
+  SDL_Rect clip{0, 0, s->w, s->h};
+  if (view.w > 0 && view.h > 0) SDL_IntersectRect(&clip, &view, &clip);
+  if (SDL_RenderIsClipEnabled(r)) {
+    SDL_Rect c{0, 0, 0, 0};
+    SDL_RenderGetClipRect(r, &c);
+    if (!SDL_IntersectRect(&c, &clip, &clip)) clip = {0, 0, 0, 0};
+  }
+  if (SDL_RenderFlush(r) != 0) return out;  // what the renderer has queued lands first
+  out.pixels = static_cast<std::uint32_t*>(s->pixels);
+  out.pitch = s->pitch / 4;
+  out.clip = clip;
+  return out;
+}
+
+// Writes a text with its top left at the pixel where the renderer puts a copy whose box starts
+// at (x, y): the whole pixel toward zero of each. White and opaque texts copy their opaque
+// runs and blend the others; a colour or a fade blends every visible pixel the modulated way.
+void WriteText(const TextScreen& screen, const TextPicture& pic, float x, float y, const Uint8 colour[4]) {
+  const int ax = static_cast<int>(x), ay = static_cast<int>(y);
+  const std::uint32_t tint[3] = {colour[0], colour[1], colour[2]}, fade = colour[3];
+  const bool plain = colour[0] == 255 && colour[1] == 255 && colour[2] == 255 && colour[3] == 255;
+  const int y0 = std::max(0, screen.clip.y - ay), y1 = std::min(pic.h, screen.clip.y + screen.clip.h - ay);
+  const int xLo = std::max(0, screen.clip.x - ax), xHi = std::min(pic.w, screen.clip.x + screen.clip.w - ax);
+  if (xLo >= xHi) return;
+  for (int row = y0; row < y1; ++row) {
+    const std::uint32_t* from = pic.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(pic.w);
+    std::uint32_t* to = screen.pixels + static_cast<std::ptrdiff_t>(row + ay) * screen.pitch + ax;
+    const std::uint32_t end = pic.rowRuns[static_cast<std::size_t>(row) + 1];
+    for (std::uint32_t i = pic.rowRuns[static_cast<std::size_t>(row)]; i < end; ++i) {
+      const TextPicture::Run& run = pic.runs[i];
+      const int x0 = std::max<int>(run.x0, xLo), x1 = std::min<int>(run.x1, xHi);
+      if (x0 >= x1) continue;
+      if (!plain) {
+        for (int px = x0; px < x1; ++px) to[px] = TintedTextOver(from[px], to[px], tint, fade);
+      } else if (run.opaque) {
+        std::memcpy(to + x0, from + x0, static_cast<std::size_t>(x1 - x0) * 4);
+      } else {
+        for (int px = x0; px < x1; ++px) to[px] = TextOver(from[px], to[px]);
+      }
+    }
+  }
+}
+
+// Whether WriteText gives the renderer's own copies on this machine, checked once: a text of
+// every cover, white and in a few colours and fades, at whole and part-pixel places (also
+// left of the screen's edge), over a screen of varied colours; when not, texts are left to
+// the renderer.
+bool TextWritesMatchRenderer() {
+  static const bool same = [] {
+    constexpr int kW = 300, kH = 40;
+    TextPicture pic;
+    pic.w = 256;
+    pic.h = 3;
+    for (int row = 0; row < pic.h; ++row)
+      for (int x = 0; x < pic.w; ++x)
+        pic.pixels.push_back(static_cast<std::uint32_t>(row == 1 ? 255 - x : x) << 24 | 0xffffffu);
+    FindTextRuns(pic);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pic.pixels.data(), pic.w, pic.h, 32, pic.w * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = dst ? SDL_CreateSoftwareRenderer(dst) : nullptr;
+    SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
+    bool ok = t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND) == 0;
+    auto paint = [&] {
+      auto* p = static_cast<std::uint32_t*>(dst->pixels);
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          const auto v = static_cast<std::uint32_t>(x * 7 + y * 31);
+          p[y * (dst->pitch / 4) + x] = ((v * 13u) & 0xffu) << 24 | (v & 0xffu) << 16 | ((255u - v) & 0xffu) << 8 |
+                                        ((v * 37u + 11u) & 0xffu);
+        }
+    };
+    const Uint8 colours[][4] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 30, 91, 255},
+                                {200, 30, 91, 77},    {0, 0, 0, 255},       {255, 255, 255, 1}};
+    const SDL_FPoint places[] = {{3.0f, 2.0f}, {10.6f, 7.3f}, {-0.5f, 20.9f}, {-20.7f, 30.2f}, {40.0f, -1.5f}};
+    for (const auto& c : colours)
+      for (const SDL_FPoint& at : places) {
+        if (!ok) break;
+        paint();
+        std::vector<std::uint32_t> want(static_cast<std::size_t>(kW * kH));
+        SDL_SetTextureColorMod(t, c[0], c[1], c[2]);
+        SDL_SetTextureAlphaMod(t, c[3]);
+        const SDL_FRect box{at.x, at.y, static_cast<float>(pic.w), static_cast<float>(pic.h)};
+        ok = SDL_RenderCopyF(r, t, nullptr, &box) == 0 && SDL_RenderFlush(r) == 0;
+        for (int y = 0; ok && y < kH; ++y)
+          for (int x = 0; x < kW; ++x)
+            want[static_cast<std::size_t>(y * kW + x)] = static_cast<const std::uint32_t*>(
+                dst->pixels)[y * (dst->pitch / 4) + x];
+        paint();
+        TextScreen screen;
+        screen.pixels = static_cast<std::uint32_t*>(dst->pixels);
+        screen.pitch = dst->pitch / 4;
+        screen.clip = {0, 0, kW, kH};
+        WriteText(screen, pic, at.x, at.y, c);
+        for (int y = 0; ok && y < kH; ++y)
+          for (int x = 0; ok && x < kW; ++x)
+            ok = want[static_cast<std::size_t>(y * kW + x)] == screen.pixels[y * screen.pitch + x];
+      }
+    if (t) SDL_DestroyTexture(t);
+    if (r) SDL_DestroyRenderer(r);
+    if (dst) SDL_FreeSurface(dst);
+    if (from) SDL_FreeSurface(from);
+    return ok;
+  }();
+  return same;
+}
 struct TextCache {
   std::map<std::tuple<SDL_Renderer*, std::string, int>, TextPicture> entries;
   void Clear(SDL_Renderer* only) {
@@ -47,6 +235,64 @@ constexpr std::size_t kMaxCachedTexts = 512;
 std::map<std::pair<SDL_Renderer*, std::uint64_t>, SDL_Texture*>& PictureTextures() {
   static std::map<std::pair<SDL_Renderer*, std::uint64_t>, SDL_Texture*> m;
   return m;
+}
+
+// A translucent fill as the software renderer blends it into an ARGB screen: the colour
+// premultiplied by its alpha, then each channel of the screen's pixel (its alpha too) scaled by
+// the alpha's remainder and the colour's part added, each product divided by 255 and rounded
+// down. `keep[x]` is the screen's channel value x scaled, `add` the colour's parts (A, R, G, B).
+struct FillBlend {
+  std::uint8_t keep[256];
+  std::uint32_t add[4];
+  FillBlend(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    const unsigned rest = 255u - a;
+    for (unsigned x = 0; x < 256; ++x) keep[x] = static_cast<std::uint8_t>(rest * x / 255u);
+    add[0] = a;
+    add[1] = r * static_cast<unsigned>(a) / 255u;
+    add[2] = g * static_cast<unsigned>(a) / 255u;
+    add[3] = b * static_cast<unsigned>(a) / 255u;
+  }
+  std::uint32_t Over(std::uint32_t d) const {
+    return (keep[d >> 24] + add[0]) << 24 | (keep[(d >> 16) & 0xffu] + add[1]) << 16 |
+           (keep[(d >> 8) & 0xffu] + add[2]) << 8 | (keep[d & 0xffu] + add[3]);
+  }
+};
+
+// Whether FillBlend gives the renderer's own blended fills on this machine, checked once (a
+// fill of every alpha over every channel value, in a few colours); when not, translucent fills
+// are left to the renderer.
+bool FillBlendMatchesRenderer() {
+  static const bool same = [] {
+    constexpr int kW = 256, kH = 256;  // x: the screen's channel values, y: the fill's alpha
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = dst ? SDL_CreateSoftwareRenderer(dst) : nullptr;
+    bool ok = r != nullptr && SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND) == 0;
+    const Uint8 colours[][3] = {{0, 0, 0}, {255, 255, 255}, {200, 30, 91}};
+    auto screen = [](int x) {
+      const auto v = static_cast<std::uint32_t>(x);
+      return ((v * 13u) & 0xffu) << 24 | v << 16 | (255u - v) << 8 | ((v * 37u + 11u) & 0xffu);
+    };
+    for (const auto& c : colours) {
+      if (!ok) break;
+      auto* p = static_cast<std::uint32_t*>(dst->pixels);
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) p[y * (dst->pitch / 4) + x] = screen(x);
+      for (int a = 0; a < kH && ok; ++a) {
+        const SDL_Rect row{0, a, kW, 1};
+        ok = SDL_SetRenderDrawColor(r, c[0], c[1], c[2], static_cast<Uint8>(a)) == 0 &&
+             SDL_RenderFillRect(r, &row) == 0;
+      }
+      ok = ok && SDL_RenderFlush(r) == 0;
+      for (int a = 0; a < kH && ok; ++a) {
+        const FillBlend blend(c[0], c[1], c[2], static_cast<Uint8>(a));
+        for (int x = 0; x < kW && ok; ++x) ok = p[a * (dst->pitch / 4) + x] == blend.Over(screen(x));
+      }
+    }
+    if (r) SDL_DestroyRenderer(r);
+    if (dst) SDL_FreeSurface(dst);
+    return ok;
+  }();
+  return same;
 }
 
 void SetColor(SDL_Renderer* r, Color c) {
@@ -116,8 +362,72 @@ void Canvas::FillRect(const Rect& r, Color c) {
   const Vec2 tl = screen_.ToPixels({r.x, r.top()});
   const Vec2 br = screen_.ToPixels({r.right(), r.y});
   SDL_FRect fr{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+  if (c.a < 1.0f && BlendOverClip(fr, c)) return;
   SetColor(renderer_, c);
   SDL_RenderFillRectF(renderer_, &fr);
+}
+
+bool Canvas::BlendOverClip(const SDL_FRect& fr, Color c) {
+  // A translucent fill over all the renderer draws into (a popup's shade over the screen) is
+  // blended straight into a headless screen's pixels, as the renderer would blend them: the
+  // same pixels, several times faster. Only a fill past every edge of the clip by a pixel or
+  // more (its edges cover whole pixels whatever their rounding) or one on whole pixels.
+  SDL_Surface* s = target_;
+  if (!s || !s->pixels || !FrameCachesOn() || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s) ||
+      s->pitch % 4 != 0)
+    return false;
+  float sx = 1.0f, sy = 1.0f;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+  SDL_Rect view{0, 0, 0, 0};
+  SDL_RenderGetViewport(renderer_, &view);
+  if (sx != 1.0f || sy != 1.0f || lw != 0 || lh != 0 || view.x != 0 || view.y != 0) return false;
+  SDL_Rect clip{0, 0, s->w, s->h};
+  if (view.w > 0 && view.h > 0) SDL_IntersectRect(&clip, &view, &clip);
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect cr{0, 0, 0, 0};
+    SDL_RenderGetClipRect(renderer_, &cr);
+    if (!SDL_IntersectRect(&cr, &clip, &clip)) return true;  // nothing of it shows
+  }
+  if (clip.w <= 0 || clip.h <= 0) return true;
+  const bool covers = fr.x <= static_cast<float>(clip.x) - 1.0f && fr.y <= static_cast<float>(clip.y) - 1.0f &&
+                      fr.x + fr.w >= static_cast<float>(clip.x + clip.w) + 1.0f &&
+                      fr.y + fr.h >= static_cast<float>(clip.y + clip.h) + 1.0f;
+  // A fill on whole pixels (a shade over exactly the screen) covers those pixels alone.
+  auto whole = [](float v) { return std::fabs(v) < 1e7f && v == std::floor(v); };
+  if (!covers) {
+    if (!whole(fr.x) || !whole(fr.y) || !whole(fr.w) || !whole(fr.h) || fr.w <= 0.0f || fr.h <= 0.0f) return false;
+    const SDL_Rect box{static_cast<int>(fr.x), static_cast<int>(fr.y), static_cast<int>(fr.w), static_cast<int>(fr.h)};
+    if (!SDL_IntersectRect(&box, &clip, &clip)) return true;  // nothing of it shows
+  }
+  if (!FillBlendMatchesRenderer()) return false;
+  if (SDL_RenderFlush(renderer_) != 0) return false;  // what the renderer has queued lands first
+  const FillBlend blend(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  // Four pixels at a time as sixteen channel bytes (B, G, R, A in memory on a little-endian
+  // machine), each scaled as FillBlend scales it: rest * x / 255 rounded down is
+  // (n + 1 + n / 256) / 256 for every n = rest * x up to 255 * 255, which the compiler makes
+  // into vector steps.
+  const unsigned rest = 255u - Byte(c.a);
+  std::uint8_t add[16];
+  for (int j = 0; j < 16; ++j) add[j] = static_cast<std::uint8_t>(blend.add[3 - (j % 4)]);
+  const bool bytes = std::endian::native == std::endian::little;
+  const int pitch = s->pitch / 4;
+  for (int y = clip.y; y < clip.y + clip.h; ++y) {
+    std::uint32_t* row = static_cast<std::uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+    int x = clip.x;
+    const int end = clip.x + clip.w;
+    if (bytes)
+      for (; x + 4 <= end; x += 4) {
+        auto* b = reinterpret_cast<std::uint8_t*>(row + x);
+        for (int j = 0; j < 16; ++j) {
+          const unsigned n = rest * b[j];
+          b[j] = static_cast<std::uint8_t>(((n + 1u + (n >> 8)) >> 8) + add[j]);
+        }
+      }
+    for (; x < end; ++x) row[x] = blend.Over(row[x]);
+  }
+  return true;
 }
 
 void Canvas::OutlineRect(const Rect& r, Color c, float t) {
@@ -219,7 +529,16 @@ float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color
     SDL_Surface* surf = TTF_RenderUTF8_Blended(font, std::get<1>(key).c_str(), white);
     if (italic) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     if (!surf) return 0.0f;
-    TextPicture pic{SDL_CreateTextureFromSurface(renderer_, surf), surf->w, surf->h};
+    TextPicture pic{SDL_CreateTextureFromSurface(renderer_, surf), surf->w, surf->h, {}, {}, {}};
+    // The pixels are kept for a canvas that writes them into the screen itself.
+    if (target_ && surf->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surf)) {
+      pic.pixels.resize(static_cast<std::size_t>(surf->w) * static_cast<std::size_t>(surf->h));
+      for (int y = 0; y < surf->h; ++y)
+        std::memcpy(pic.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(surf->w),
+                    static_cast<const std::uint8_t*>(surf->pixels) + static_cast<std::ptrdiff_t>(y) * surf->pitch,
+                    static_cast<std::size_t>(surf->w) * 4);
+      FindTextRuns(pic);
+    }
     SDL_FreeSurface(surf);
     if (pic.texture) SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
     if (cache.entries.size() >= kMaxCachedTexts) cache.Clear(nullptr);
@@ -230,6 +549,14 @@ float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color
   if (!pic.texture) return width;
   const Vec2 p = screen_.ToPixels(leftBottom);
   SDL_FRect dst{p.x, p.y - static_cast<float>(pic.h), static_cast<float>(pic.w), static_cast<float>(pic.h)};
+  // Headless, the text's pixels are written into the screen's as the renderer would blend them
+  // (several times faster than its modulated copy).
+  if (!pic.pixels.empty() && std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f)
+    if (const TextScreen screen = DirectTextScreen(renderer_, target_); screen.pixels && TextWritesMatchRenderer()) {
+      const Uint8 colour[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+      WriteText(screen, pic, dst.x, dst.y, colour);
+      return width;
+    }
   SDL_SetTextureColorMod(pic.texture, Byte(c.r), Byte(c.g), Byte(c.b));
   SDL_SetTextureAlphaMod(pic.texture, Byte(c.a));
   SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);

@@ -12,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_FRect;
 
 namespace engine::render {
 
@@ -66,6 +67,9 @@ class Canvas {
 
  private:
   void ApplyClip();
+  // Blends a translucent fill that covers the whole clip, or whole pixels, into the target's
+  // pixels directly; false when it is left to the renderer.
+  bool BlendOverClip(const SDL_FRect& pixels, Color c);
   SDL_Renderer* renderer_;
   VirtualScreen screen_;
   SDL_Surface* target_ = nullptr;

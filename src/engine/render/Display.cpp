@@ -21,6 +21,7 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelFit.h"
+#include "engine/ui/ScreenCheck.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
 
@@ -172,6 +173,7 @@ void Display::LayOutFrame() {
   // never reused) has the same labels in it.
   // The fit check reads the laid-out labels: overflowing and overlapping texts are reported.
   ui::LabelFit::NextFrame();
+  ui::ScreenCheck::NextFrame();
   const bool keep = FrameCachesOn();
   std::size_t slot = 0;
   for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
@@ -189,6 +191,7 @@ void Display::LayOutFrame() {
     if (same) {
       for (ui::Label* label : last->labels) label->Layout();
       ui::LabelFit::Check(list, last->labelsAt);
+      ui::ScreenCheck::Check(list);
     } else {
       // The list made anew; the widgets the last list of this camera had (most of them, as
       // widgets come and go) are known to be labels or not without asking their class: they
@@ -228,6 +231,7 @@ void Display::LayOutFrame() {
         }
       }
       ui::LabelFit::Check(list);
+      ui::ScreenCheck::Check(list);
       if (keep) {
         if (slot >= laidOut_.size()) laidOut_.resize(slot + 1);
         std::swap(laidOut_[slot], now);
@@ -235,6 +239,7 @@ void Display::LayOutFrame() {
     }
     ++slot;
   }
+  ui::ScreenCheck::CheckFigures();
   // Overlays may move their own state along as they draw; with no canvas they draw nothing.
   engine_.RunOverlayPass();
 }
@@ -294,6 +299,7 @@ void Display::Draw(Canvas& canvas) {
   canvas.PopClip();
   // UI cameras by depth; inside each, widgets by panel depth, then widget depth.
   ui::LabelFit::NextFrame();
+  ui::ScreenCheck::NextFrame();
   const std::vector<ui::UICamera*> cameras = ui::UICamera::DrawOrder();  // a copy: drawing may ask again
   for (ui::UICamera* cam : cameras) {
     const std::vector<ui::Widget*> list = cam->DrawList();
@@ -305,6 +311,7 @@ void Display::Draw(Canvas& canvas) {
       if (clipped) canvas.PopClip();
     }
     ui::LabelFit::Check(list);
+    ui::ScreenCheck::Check(list);
     // Figures placed inside a UI (team slots, result popups) draw with their camera.
     for (figure::Figure* f : cam->gameObject().GetComponentsInChildren<figure::Figure>(false)) {
       if (!f->enabled() || f->gameObject().GetComponentInParent<ui::UICamera>() != cam) continue;
@@ -312,6 +319,7 @@ void Display::Draw(Canvas& canvas) {
       f->DrawToken(canvas, {p.x, p.y}, f->transform().lossyScale().x);
     }
   }
+  ui::ScreenCheck::CheckFigures();
 }
 
 void Display::DrawFloors(Canvas& canvas) {

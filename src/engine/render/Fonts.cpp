@@ -302,6 +302,12 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
   return ok;
 }
 
+bool Fonts::NumbersMeasureByPattern(int pixelSize) {
+  if (!FrameCachesOn() || pixelSize < kMinSize || pixelSize > kMaxSize) return false;
+  const auto& c = C();
+  return c.fonts[0][pixelSize] != nullptr && c.numbers[0][pixelSize].alike > 0;
+}
+
 void Fonts::CloseAll() {
   auto& c = C();
   for (auto& byKind : c.fonts)

@@ -16,6 +16,11 @@ class Fonts {
   static _TTF_Font* For(std::string_view text, int pixelSize);
   // Width and height in pixels of one line of text at a size.
   static bool Measure(std::string_view text, int pixelSize, int& width, int& height);
+  // Whether plain Latin numbers at this size are measured by the pattern of their digits (the
+  // size's font is open and its digits are known to measure alike): two such texts that differ
+  // only in which digits they show measure the same. False while that is not known, and with
+  // the frame caches off.
+  static bool NumbersMeasureByPattern(int pixelSize);
   // Whether the text needs the Korean font: it holds Hangul, or the CJK brackets and marks
   // (U+3000-U+303F, such as "【" and "】") the Latin font has no glyphs for.
   static bool NeedsKoreanFont(std::string_view text);

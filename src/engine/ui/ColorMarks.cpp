@@ -1,5 +1,7 @@
 #include "engine/ui/ColorMarks.h"
 
+#include "engine/ui/UnescapeMarks.h"
+
 namespace engine::ui {
 namespace {
 int Hex(char c) {
@@ -106,6 +108,21 @@ std::string ColorMarks::Escape(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     out += text[i];
     if (MarkAt(text, i, nullptr, nullptr)) out += "\u200B";
+  }
+  return out;
+}
+
+std::string UnescapeMarks(std::string_view text) {
+  constexpr std::string_view kZeroWidthSpace = "\u200B";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] == '[' && text.substr(i + 1, kZeroWidthSpace.size()) == kZeroWidthSpace) {
+      const std::string_view rest = text.substr(i + 1 + kZeroWidthSpace.size());
+      const std::string probe = "[" + std::string(rest.substr(0, 7));
+      if (MarkAt(probe, 0, nullptr, nullptr)) i += kZeroWidthSpace.size();
+    }
   }
   return out;
 }

@@ -4,14 +4,23 @@
 #include <cmath>
 
 #include "engine/objects/FrameCaches.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/VirtualScreen.h"
 
 namespace engine::ui {
 namespace {
-// Measures in units at the design scale (1 pixel per unit), independent of the display.
-float Measure(std::string_view s, float size) {
+const render::VirtualScreen& Design() {
   static const render::VirtualScreen design = render::VirtualScreen::For(720, 1280);
-  return render::Canvas::MeasureText(s, size, design).x;
+  return design;
+}
+// Measures in units at the design scale (1 pixel per unit), independent of the display.
+float Measure(std::string_view s, float size) { return render::Canvas::MeasureText(s, size, Design()).x; }
+// The pixel size a text is measured at (as MeasureText takes it).
+int DesignPixels(float size) { return std::max(1, static_cast<int>(std::lround(size * Design().scale()))); }
+bool IsOneAsciiLine(std::string_view s) {
+  for (char ch : s)
+    if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80) return false;
+  return true;
 }
 
 std::size_t NextCodepoint(std::string_view s, std::size_t i) {
@@ -184,18 +193,53 @@ float WidestLine(const std::vector<Label::Line>& lines) {
 }
 }  // namespace
 
+namespace {
+// Whether two texts differ at most in which digits they show: as long, a digit where the other
+// has one, every other character the same, and (with the marks read) the same marks.
+bool SameDigitShape(std::string_view a, std::string_view b, bool marks) {
+  if (a.size() != b.size()) return false;
+  bool inMark = false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const char x = a[i], y = b[i];
+    if (marks && x == '[') inMark = true;
+    const bool digits = x >= '0' && x <= '9' && y >= '0' && y <= '9';
+    if (x != y && (!digits || inMark)) return false;
+    if (marks && x == ']') inMark = false;
+  }
+  return true;
+}
+}  // namespace
+
 const std::vector<Label::Line>& Label::Layout() {
   // Compared field by field: every frame lays every label out, and a copy of the text to
   // compare would cost an allocation each time.
   if (laidOut_) {
     // No setting touched since the last layout (most labels, most frames): nothing to compare.
     if (laidOutChanges_ == settingsChanges_ && FrameCachesOn()) return lines_;
-    const LayoutKey& k = *laidOut_;
-    if (k.fontSize == fontSize_ && k.width == width_ && k.height == height_ && k.spacingY == spacingY_ &&
-        k.maxLines == maxLines_ && k.growWidth == growWidth_ && k.growHeight == growHeight_ &&
-        k.overflow == overflow_ && k.encoding == encoding_ && k.color == color_ && k.text == text_) {
+    LayoutKey& k = *laidOut_;
+    const bool sameBox = k.fontSize == fontSize_ && k.width == width_ && k.height == height_ &&
+                         k.spacingY == spacingY_ && k.maxLines == maxLines_ && k.growWidth == growWidth_ &&
+                         k.growHeight == growHeight_ && k.overflow == overflow_ && k.encoding == encoding_ &&
+                         k.color == color_;
+    if (sameBox && k.text == text_) {
       laidOutChanges_ = settingsChanges_;
       return lines_;
+    }
+    // A counting number (an HP or mana text each hit): one line at the full size, laid out the
+    // same way in a font whose numbers measure by the pattern of their digits, measures as the
+    // last text did; only the characters of its runs change.
+    if (sameBox && plainLine_ && FrameCachesOn() && SameDigitShape(k.text, text_, encoding_) &&
+        render::Fonts::NumbersMeasureByPattern(DesignPixels(static_cast<float>(fontSize_)))) {
+      Line& l = lines_.front();
+      const bool marked = encoding_ && text_.find('[') != std::string::npos;
+      if (marked || l.runs.size() == 1) {
+        if (marked) ColorMarks::ParseInto(text_, color_, l.runs);
+        else l.runs.front().text.assign(text_);
+        k.text.assign(text_);
+        ++layoutCount_;
+        laidOutChanges_ = settingsChanges_;
+        return lines_;
+      }
     }
   }
   ++layoutCount_;
@@ -205,6 +249,7 @@ const std::vector<Label::Line>& Label::Layout() {
   };
   auto heightOf = [&](std::size_t lines, float s) { return lines * (s + spacingY_) - spacingY_; };
   bool linesLost = false;
+  bool grew = false;  // the box grew into the room its screen gives
   switch (overflow_) {
     case Overflow::ResizeFreely: {
       wrap(size, 0.0f);
@@ -238,6 +283,7 @@ const std::vector<Label::Line>& Label::Layout() {
       if (!fits()) {
         // The box grows into the room its screen allows: wider first (one line needs no
         // height), then taller for the wrapped lines.
+        grew = growWidth_ > width_ || growHeight_ > height_;
         if (growWidth_ > width_) {
           const float oneLine = WidestLine(Wrap(size, 0.0f));
           width_ = std::min(growWidth_, std::max(width_, static_cast<int>(std::ceil(oneLine))));
@@ -257,6 +303,10 @@ const std::vector<Label::Line>& Label::Layout() {
   }
   printedSize_ = static_cast<int>(size);
   overflows_ = linesLost || WidestLine(lines_) > width_ + 0.5f || heightOf(lines_.size(), size) > height_ + 0.5f;
+  // One ASCII line at the full size, its box as it was: what a text of the same digit shape
+  // lays out to as well (see above).
+  plainLine_ = lines_.size() == 1 && printedSize_ == fontSize_ && !overflows_ && !linesLost && !grew &&
+               IsOneAsciiLine(text_);
   if (laidOut_) {
     // Stored in place: the kept text's room is reused for the next number.
     LayoutKey& k = *laidOut_;

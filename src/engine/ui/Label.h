@@ -132,6 +132,9 @@ class Label : public Widget {
             growWidth_, growHeight_, overflow_, encoding_, color_};
   }
   std::optional<LayoutKey> laidOut_;
+  // The kept layout is one ASCII line at the full size in its box as set: a text that differs
+  // only in its digits is laid out by changing the runs' characters.
+  bool plainLine_ = false;
   std::uint32_t laidOutChanges_ = 0;  // the settings' change count the kept layout holds for
 };
 

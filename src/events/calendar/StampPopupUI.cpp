@@ -32,6 +32,9 @@ void StampPopupUI::Awake() {
   layerui::MakeSprite("Frame", zoom, {0, 0, 0}, 690, 1040, "popup_bg", Color::FromBytes(0x2a, 0x30, 0x48), 2);
   i_textureTitle = layerui::MakeSprite("Title", zoom, {0, 460, 0}, 420, 70, "title_Newdaily",
                                        Color::FromBytes(0x3a, 0x42, 0x64), 3);
+  // The title plate carries no text of its own: the board's name is written over it.
+  i_labelTitle = layerui::MakeLabel("TitleText", &i_textureTitle->gameObject(), {0, 0, 0}, 380, 54, 34, 4,
+                                    Color::FromBytes(0xff, 0xe8, 0xa0));
   i_objStampEventInfo = GameObject::Create("StampEventInfo", zoom);
   GameObject* page = i_objStampEventInfo;
   i_labelDesc1 = layerui::MakeLabel("Desc1", page, {0, 395, 0}, 620, 36, 22, 5);
@@ -96,6 +99,7 @@ void StampPopupUI::ShowStampEventInfo(const std::string& answer) {
   if (!IsVisible()) OpenFrame();
   MakeDays(false);
   i_textureTitle->SetSpriteName("title_Newdaily");
+  i_labelTitle->SetText(Localization::Get("STAMP_EVENT_TITLE"));
   i_labelDesc1->SetText(Localization::Get("STAMP_EVENT_DESC1"));
   i_labelDesc2->SetText(Localization::Get("STAMP_EVENT_DESC2"));
   bool active = false;
@@ -114,6 +118,7 @@ void StampPopupUI::ShowStampNEventInfo(const std::string& answer) {
   if (!IsVisible()) OpenFrame();
   MakeDays(true);
   i_textureTitle->SetSpriteName("title_daily_n");
+  i_labelTitle->SetText(Localization::Get("STAMP_NEVENT_TITLE"));
   i_labelDesc1->SetText(Localization::Get("STAMP_NEVENT_DESC1"));
   i_labelDesc2->SetText(Localization::Get("STAMP_NEVENT_DESC2"));
   Fill(answer, "nconnect_reward");

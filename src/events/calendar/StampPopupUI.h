@@ -58,6 +58,7 @@ class StampPopupUI : public OverlayPopupFrame<StampPopupUI> {
 
   engine::ui::TweenScale* i_tweenCamera = nullptr;
   engine::ui::Sprite* i_textureTitle = nullptr;
+  engine::ui::Label* i_labelTitle = nullptr;  // the board's name on the title plate
   engine::ui::Label* i_labelDesc1 = nullptr;
   engine::ui::Label* i_labelDesc2 = nullptr;
   engine::ui::Label* i_labelDayCount = nullptr;

@@ -117,18 +117,6 @@ GameObject* MakeCell(GameObject& parent, const std::string& name, Vec3 at) {
   return cell;
 }
 
-// The draw list and the lobby's method that shows a box item, by the item's prefix.
-struct OpenRow {
-  const char* prefix;
-  const char* list;  // nullptr: none
-  const char* method;
-};
-constexpr OpenRow kOpenRows[] = {
-    {"GACHA", "gacha_list", "ShowGachaResult"},     {"OP", "op_gacha_list", "ShowOptionResult"},
-    {"JGACHA", "j_gacha_list", "ShowJGachaResult"}, {"RGACHA", "r_gacha_list", "ShowRGachaResult"},
-    {"EGACHA", "e_gacha_list", "ShowEGachaResult"},
-};
-
 }  // namespace
 
 void GoldBoxPopupUI::Bind(ClassBinder<GoldBoxPopupUI>& b) {
@@ -352,19 +340,10 @@ void GoldBoxPopupUI::SuccessOpenItem(const std::string& answer) {
     return;
   }
   Hide();
-  const std::string& key = *opened->rewardKey;
-  std::string list, method = "RefreshPlayerStatPanel";
-  for (const OpenRow& row : kOpenRows)
-    if (key.rfind(row.prefix, 0) == 0) {
-      const auto it = opened->lists.find(row.list);
-      if (it != opened->lists.end()) list = it->second;
-      method = row.method;
-      break;
-    }
-  CLobbyUIManager* lobby = CLobbyUIManager::Find();
-  LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult(key, opened->rewardValue, list,
-                                                                         lobby ? &lobby->gameObject() : nullptr,
-                                                                         method);
+  LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult({.rewardKey = *opened->rewardKey,
+                                                                          .rewardValue = opened->rewardValue,
+                                                                          .draw = opened->draw,
+                                                                          .then = CLobbyUIManager::BoxDrawOpener()});
 }
 
 void GoldBoxPopupUI::OnClickPointInfo() {

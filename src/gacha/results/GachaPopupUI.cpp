@@ -186,10 +186,10 @@ void GachaPopupUI::ShowItemGachaResult(const std::vector<std::string>& nItemId, 
   m_awar->SetItems(nItemId, nBonus, nNextPrice, awarInfoPanel);
 }
 
-void GachaPopupUI::ShowItemBoxGachaResult(const std::string& strItem, int nCount, const Value& objParameter,
-                                          GameObject* objReceiver, const std::string& strOkFunction) {
+void GachaPopupUI::ShowItemBoxGachaResult(const std::string& strItem, int nCount, const net::box::BoxDraw& draw,
+                                          std::function<void(const net::box::BoxDraw&)> then) {
   OpenPage(i_objItemBoxGachaResult);
-  m_itemBox->SetInfo(strItem, nCount, objParameter, objReceiver, strOkFunction);
+  m_itemBox->SetInfo(strItem, nCount, draw, std::move(then));
 }
 
 void GachaPopupUI::UnlockRetry() {

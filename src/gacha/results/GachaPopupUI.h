@@ -5,6 +5,7 @@
 // keeps the cameras below it silent while it shows.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/neighbours/LobbyNeighbours.h"
+#include "net/commands/BoxDraws.h"
 
 namespace gacha {
 
@@ -48,10 +50,9 @@ class GachaPopupUI : public ModalLayer<GachaPopupUI> {
   // price of another draw; awarInfoPanel retries.
   void ShowItemGachaResult(const std::vector<std::string>& nItemId, int nBonus, int nNextPrice,
                            engine::GameObject* awarInfoPanel);
-  // One item taken out of a box; closing the page calls strOkFunction on objReceiver with
-  // objParameter.
-  void ShowItemBoxGachaResult(const std::string& strItem, int nCount, const engine::Value& objParameter,
-                              engine::GameObject* objReceiver, const std::string& strOkFunction);
+  // One item taken out of a box; closing the page hides the popup, then hands the draw to then.
+  void ShowItemBoxGachaResult(const std::string& strItem, int nCount, const net::box::BoxDraw& draw,
+                              std::function<void(const net::box::BoxDraw&)> then);
   // Closes the popup; every page calls it, other screens call it before they switch screens.
   void Hide();
   void UnlockRetry();

@@ -47,8 +47,8 @@ ItemBoxResultDetail* ItemBoxResultDetail::Create(GameObject& parent) {
   return p;
 }
 
-void ItemBoxResultDetail::SetInfo(const std::string& strItem, int nCount, const Value& objParameter,
-                                  GameObject* objReceiver, const std::string& strOkFunction) {
+void ItemBoxResultDetail::SetInfo(const std::string& strItem, int nCount, const net::box::BoxDraw& draw,
+                                  std::function<void(const net::box::BoxDraw&)> then) {
   StopAllRoutines();
   m_strItem = strItem;
   i_objResultButton->SetActive(false);
@@ -58,10 +58,9 @@ void ItemBoxResultDetail::SetInfo(const std::string& strItem, int nCount, const 
   StartRoutine(After(0.0f, &ItemBoxResultDetail::ActionEffect));
   StartRoutine(After(0.5f, &ItemBoxResultDetail::ShowItem));
   StartRoutine(After(1.7f, &ItemBoxResultDetail::ShowButton));
-  m_objReceiver = objReceiver;
-  m_strOkFunction = strOkFunction;
-  m_objParameter = objParameter;
-  if (!objReceiver) log::Warning("item box", "an item-box page without its opener; closing only hides the popup");
+  m_draw = draw;
+  m_then = std::move(then);
+  if (!m_then) log::Warning("item box", "an item-box page without its opener; closing only hides the popup");
 }
 
 Routine ItemBoxResultDetail::After(float seconds, void (ItemBoxResultDetail::*step)()) {
@@ -76,8 +75,12 @@ void ItemBoxResultDetail::ShowButton() { i_objResultButton->SetActive(true); }
 
 void ItemBoxResultDetail::OnClickClose() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  ModalLayerRules::AnswerAfterHide(m_objReceiver, m_strOkFunction, m_objParameter,
-                                   [] { GachaPopupUI::Instance().Hide(); });
+  GachaPopupUI::Instance().Hide();
+  // Taken out first: the opener may open another box's page from here.
+  auto then = std::move(m_then);
+  const net::box::BoxDraw draw = std::move(m_draw);
+  m_then = nullptr;
+  if (then) then(draw);
 }
 
 void ItemBoxResultDetail::OnDisable() {

@@ -3,12 +3,14 @@
 // popup and hands control back to the opener by the method it named.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/messages/Value.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
+#include "net/commands/BoxDraws.h"
 
 namespace heroes {
 class ItemThumbScript;
@@ -22,8 +24,8 @@ class ItemBoxResultDetail : public engine::Component {
   static void Bind(engine::ClassBinder<ItemBoxResultDetail>& b);
   static ItemBoxResultDetail* Create(engine::GameObject& parent);
 
-  void SetInfo(const std::string& strItem, int nCount, const engine::Value& objParameter,
-               engine::GameObject* objReceiver, const std::string& strOkFunction);
+  void SetInfo(const std::string& strItem, int nCount, const net::box::BoxDraw& draw,
+               std::function<void(const net::box::BoxDraw&)> then);
   void OnClickClose();
   void ActionEffect();
   void ShowItem();
@@ -41,9 +43,8 @@ class ItemBoxResultDetail : public engine::Component {
  private:
   engine::Routine After(float seconds, void (ItemBoxResultDetail::*step)());
 
-  engine::Ref<engine::GameObject> m_objReceiver;
-  std::string m_strOkFunction;
-  engine::Value m_objParameter;
+  net::box::BoxDraw m_draw;
+  std::function<void(const net::box::BoxDraw&)> m_then;
   std::string m_strItem;
 };
 

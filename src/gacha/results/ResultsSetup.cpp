@@ -38,9 +38,8 @@ class GachaPopupNeighbour : public lobby::IGachaPopupUI {
   void ShowJGachaResult(int pieceId, int count, lobby::JGachaType type) override {
     GachaPopupUI::Instance().ShowJGachaResult(pieceId, count, type);
   }
-  void ShowItemBoxGachaResult(const std::string& rewardKey, int rewardValue, const std::string& list,
-                              engine::GameObject* receiver, const std::string& method) override {
-    GachaPopupUI::Instance().ShowItemBoxGachaResult(rewardKey, rewardValue, engine::Value(list), receiver, method);
+  void ShowItemBoxGachaResult(const lobby::ItemBoxShow& show) override {
+    GachaPopupUI::Instance().ShowItemBoxGachaResult(show.rewardKey, show.rewardValue, show.draw, show.then);
   }
   void Close() override {
     if (GachaPopupUI::HasInstance()) GachaPopupUI::Instance().Hide();
@@ -170,7 +169,7 @@ void InstallResults() {
   LobbyRoutes::Register("gacha-result:piece", [](engine::GameObject&) { OpenSamplePiece(); });
   // Three summon tickets out of a box, with no opener to hand back to.
   LobbyRoutes::Register("gacha-result:itembox", [](engine::GameObject&) {
-    GachaPopupUI::Instance().ShowItemBoxGachaResult("GACHA_1", 3, engine::Value(), nullptr, "");
+    GachaPopupUI::Instance().ShowItemBoxGachaResult("GACHA_1", 3, {}, nullptr);
   });
   // A defence-war draw of three rewards with the great bonus.
   LobbyRoutes::Register("gacha-result:awar", [](engine::GameObject&) {

@@ -9,7 +9,6 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
-#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UITween.h"
 
@@ -181,8 +180,8 @@ bool GachaAlertUI::Show(const std::string& text) {
     t->ResetToBeginning();
     t->PlayForward();
   }
-  // The names in a notice are the players' own: marks in them are shown as typed.
-  i_labelDesc->SetText(ColorMarks::Escape(text));
+  // The names in a notice are shown in their colours.
+  i_labelDesc->SetText(text);
   log::Trace(kArea, "slides " + text);
   return true;
 }

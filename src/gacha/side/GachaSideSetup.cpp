@@ -45,8 +45,8 @@ void InstallTicker() { CMessageManager::Instance().SetTicker(std::make_unique<Al
 void InstallGachaSide() {
   InstallTicker();
   LobbyRoutes::Register("ticker", [](engine::GameObject&) { OpenTicker(); });
-  // The pickup popup has no door in play yet; the route opens it with its board.
-  LobbyRoutes::Register("pickup",
+  // The summon list's pickup button opens it in play; the route opens it with its board.
+  LobbyRoutes::Register("gacha:pickup",
                         [](engine::GameObject&) { tavrik::GachaPickupEventPopupUi::Shared().GetPickupInfo(true); });
 }
 

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "gacha/summon/GaugeSlide.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "lobby/LobbyHooks.h"
 
 using namespace engine;
@@ -167,7 +166,7 @@ Routine BoxGachaHeroScript::UpdateTime() {
 void BoxGachaHeroScript::OnClick() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK, true);
   if (m_strType == "H") {
-    heroes::HeroDetailUI::Instance().ShowShopHero(m_heroInfo, 1, m_isFustion ? m_heroInfo.nRarity : 0);
+    LobbyHooks::Current().neighbours.HeroCard().ShowShopHero(m_heroInfo, 1, m_isFustion ? m_heroInfo.nRarity : 0);
   } else if (m_strType == "J") {
     LobbyHooks::Current().neighbours.ItemDetailUI().ShowMode(m_nHeroId, 0, true);
   } else if (m_strType == "O") {

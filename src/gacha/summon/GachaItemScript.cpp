@@ -28,7 +28,7 @@
 #include "engine/ui/Sprite.h"
 #include "gacha/summon/BonusTicketMark.h"
 #include "gameui/figures/HeroFigure.h"
-#include "heroes/card/HeroDetailUI.h"
+#include "lobby/LobbyHooks.h"
 
 namespace gacha {
 
@@ -430,7 +430,7 @@ void GachaItemScript::OnClickHelpButton() {
     engine::log::Info("gacha", Format("gacha {0}: its first hero {1} has no design row", m_nId, heroes[0]));
     return;
   }
-  heroes::HeroDetailUI::Instance().ShowShopHero(*row, 1, 0);
+  LobbyHooks::Current().neighbours.HeroCard().ShowShopHero(*row, 1, 0);
 }
 
 }  // namespace gacha

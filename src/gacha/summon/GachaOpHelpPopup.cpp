@@ -20,7 +20,7 @@ GachaOpHelpPopup* GachaOpHelpPopup::Make(GameObject& parent) {
   GameObject* o = GameObject::Create("GachaOpHelp", &parent);
   auto* p = o->AddComponent<GachaOpHelpPopup>();
   Ref<GachaOpHelpPopup> self(p);
-  layerui::MakeSprite("Shade", o, {0, 0, 0}, 720, 1280, "shade", Color(0, 0, 0, 0.6f), 60)->SetTouchable(true);
+  layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "shade", Color(0, 0, 0, 0.6f), 60)->SetTouchable(true);
   layerui::MakeSprite("Body", o, {0, 0, 0}, 660, 760, "popup_bg", Color::FromBytes(0x26, 0x2e, 0x40), 61);
   layerui::MakeLabel("Title", o, {0, 340, 0}, 600, 44, 30, 62)->SetText(Localization::Get("HELP_TITLE_OP_BOX_INFO"));
   // Three cards a row: a group of three fills one row.

@@ -16,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
+#include "gacha/side/GachaPickupEventPopupUi.h"
 #include "gacha/summon/GachaInfinityScript.h"
 #include "gacha/summon/GachaItemScript.h"
 #include "gacha/summon/GachaOpHelpPopup.h"
@@ -157,12 +158,32 @@ void GachaPanel::BuildListPage(GameObject& panel) {
                            nullptr, 16)
                            ->gameObject();
   i_objTempleButton->SetActive(false);
+  // The pickup event's board, offered on the list while the event runs.
+  i_objPickupButton = &layerui::MakeButton(
+                           "PickupButton", i_objMainPanel, {-250, -440, 0}, 180, 70,
+                           Localization::Get("PICKUP_EVENT_TITLE"),
+                           [self] {
+                             if (!self.Get()) return;
+                             CSoundManager::Instance().PlayUISound(UISound::CLICK);
+                             tavrik::GachaPickupEventPopupUi::Shared().GetPickupInfo(true);
+                           },
+                           nullptr, 16)
+                           ->gameObject();
+  i_objPickupButton->SetActive(false);
+}
+
+bool GachaPanel::PickupEventRuns() {
+  const auto& events = CUserData::Instance().userInfoData.eventList;
+  return std::any_of(events.begin(), events.end(), [](const EventInfo& e) {
+    return e.nEventType == GameEventType::OPEN_PICKUP && CUtils::IsEventActiveByEventInfo(e);
+  });
 }
 
 // --- Lobby contract ---
 
 void GachaPanel::OnActive() {
   ResetForEntry();
+  if (i_objPickupButton) i_objPickupButton->SetActive(PickupEventRuns());
   GetGachaEvent(false);
   BeginEntrance();
 }

@@ -52,6 +52,8 @@ class GachaPanel : public LobbyPanel {
   static const std::string& lastRecvGetGachaEventRaw() { return s_lastRecvGetGachaEventRaw; }
   // Free premium draws left and the premium page not yet opened since the login.
   static bool IsShowFreePremiumGachaNotify();
+  // A pickup event runs now: the list offers its board.
+  static bool PickupEventRuns();
 
   // --- Lobby contract (GachaPanel.cpp) ---
   void OnActive() override;
@@ -244,6 +246,7 @@ class GachaPanel : public LobbyPanel {
   engine::ui::Label* i_labelRatePopupInfo = nullptr;
   engine::ui::ProgressBar* i_sliderRatePopupInfo = nullptr;
   engine::GameObject* i_objTempleButton = nullptr;
+  engine::GameObject* i_objPickupButton = nullptr;  // the pickup event's board, while it runs
 
  protected:
   void Awake() override;

@@ -20,7 +20,7 @@ GachaSpTessarBoxHelpPopup* GachaSpTessarBoxHelpPopup::Make(GameObject& parent) {
   GameObject* o = GameObject::Create("SpTessarBoxHelp", &parent);
   auto* p = o->AddComponent<GachaSpTessarBoxHelpPopup>();
   Ref<GachaSpTessarBoxHelpPopup> self(p);
-  layerui::MakeSprite("Shade", o, {0, 0, 0}, 720, 1280, "shade", Color(0, 0, 0, 0.6f), 60)->SetTouchable(true);
+  layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "shade", Color(0, 0, 0, 0.6f), 60)->SetTouchable(true);
   layerui::MakeSprite("Body", o, {0, 0, 0}, 660, 760, "popup_bg", Color::FromBytes(0x26, 0x2e, 0x40), 61);
   const char* titles[] = {"SP_TESSAR_BOX_CURRENT", "SP_TESSAR_BOX_NEXT", "SP_TESSAR_BOX_LATER"};
   std::vector<GachaSpTessarBoxHeroScript*>* rows[] = {&p->curHeroCardUis, &p->nextHeroCardUis, &p->laterHeroCardUis};

@@ -6,7 +6,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/ui/Button.h"
 #include "gameui/figures/HeroFigure.h"
-#include "heroes/card/HeroDetailUI.h"
+#include "lobby/LobbyHooks.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -70,7 +70,7 @@ void GachaSpTessarBoxHeroScript::SetHeroIcon(int heroId, bool isFusion) {
 void GachaSpTessarBoxHeroScript::OnClick() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK, true);
   if (!hasHero) return;
-  heroes::HeroDetailUI::Instance().ShowShopHero(HeroInfo, 1, IsFusion ? HeroInfo.nRarity : 0);
+  LobbyHooks::Current().neighbours.HeroCard().ShowShopHero(HeroInfo, 1, IsFusion ? HeroInfo.nRarity : 0);
 }
 
 }  // namespace tavrik

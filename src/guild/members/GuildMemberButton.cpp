@@ -17,7 +17,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "guild/GuildSubDetailPanel.h"
-#include "heroes/profile/TeamUI.h"
+#include "lobby/LobbyHooks.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -103,8 +103,9 @@ void MemberRowParts::Fill(const GuildMemberInfo& m) {
 void OpenMemberTeam(const GuildMemberInfo& m) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m.nUserId == 0) return;
-  if (m.nServerId == User().nWorldId) TeamUI::Instance().GetTeamInfo(m.nUserId, nullptr, "");
-  else TeamUI::Instance().GetGlobalTeamInfo(m.nServerId, m.nUserId, nullptr, "");
+  LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile({.userId = m.nUserId,
+                                                               .otherWorld = m.nServerId != User().nWorldId,
+                                                               .worldId = m.nServerId});
 }
 
 bool OutranksMember(const GuildMemberInfo& m) {

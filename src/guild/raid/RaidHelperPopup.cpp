@@ -21,9 +21,9 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
 #include "guild/raid/RaidHeroThumbScript.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellRow.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/RaidMazeCommands.h"
 
@@ -107,7 +107,7 @@ void RaidHelperPopup::Awake() {
       if (GameObject* o = me.Get()) o->SendMessage(method, v);
     };
   };
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 640, 620, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
   layerui::MakeLabel("Title", root, {0, 260, 0}, 560, 44, 28, 61, kText)
       ->SetText(Localization::Get("RAID_HELPER_TITLE"));
@@ -239,7 +239,7 @@ void RaidHelperPopup::OnClickHero(int slot) {
   m_selectedHero = m_bHasSelectedHero ? hero : HeroInfo{};
   if (hero.nId != 0) {
     // A filled slot opens the hero card, whose buttons empty the slot or pick another hero.
-    heroes::HeroDetailUI::Instance().ShowRaidMode(hero, &gameObject());
+    LobbyHooks::Current().neighbours.HeroCard().ShowRaidMode(hero, &gameObject());
     return;
   }
   ShowInven();

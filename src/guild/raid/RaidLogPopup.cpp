@@ -62,7 +62,7 @@ int RaidLogPopup::StripOffset(int levels, int chosen) {
 void RaidLogPopup::Awake() {
   GameObject* root = &gameObject();
   auto send = layerui::MessageSender(*root);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 34)->SetTouchable(true);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "dim", Color{0, 0, 0, 0.6f}, 34)->SetTouchable(true);
   layerui::MakeSprite("Frame", root, {0, -20, 0}, 660, 940, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 35);
   i_objGuild = GameObject::Create("Guild", root);
   i_spriteRibbon = layerui::MakeSprite("Ribbon", i_objGuild, {-250, 390, 0}, 70, 70, "guild_ribbon_0", Color::White(),

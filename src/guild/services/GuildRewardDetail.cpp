@@ -48,7 +48,7 @@ GuildRewardDetail* GuildRewardDetail::Make(GameObject& parent) {
   GameObject* o = GameObject::Create("GuildRewardDetail", &parent);
   o->AddComponent<engine::ui::Panel>()->SetDepth(kDepth);
   auto* d = o->AddComponent<GuildRewardDetail>();
-  layerui::MakeSprite("Shade", o, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0)->SetTouchable(true);
+  layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, 0)->SetTouchable(true);
   layerui::MakeSprite("Window", o, {0, 0, 0}, 680, 1060, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 1);
   layerui::MakeLabel("Title", o, {0, 480, 0}, 560, 48, 32, 3, Color::FromBytes(0xff, 0xd8, 0x60))
       ->SetText(Localization::Get("GUILD_RANK_REWARD_TITLE"));

@@ -5,7 +5,6 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/objects/GameObject.h"
-#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "guild/GuildRecords.h"
@@ -18,12 +17,12 @@ using engine::ui::Localization;
 namespace guild {
 
 std::string ShownWarGuildName(const std::string& name, int colorId) {
-  return CUtils::GetColoredName(engine::ui::ColorMarks::Escape(CleanGuildText(name)), colorId);
+  return CUtils::GetColoredName(CleanGuildText(name), colorId);
 }
 
 std::string WarServerIcon(int world) {
   const std::string icon = CUtils::GetServerIcon(world);
-  return icon.empty() ? Format("world_icon_{0}", world) : icon;
+  return icon.empty() ? CUtils::GetServerIcon(CUserData::Instance().userInfoData.nWorldId) : icon;
 }
 
 void GuildWarGuildInfo::Bind(ClassBinder<GuildWarGuildInfo>& b) {

@@ -18,7 +18,7 @@ namespace guild {
 
 // A guild name from a war answer as shown: cleaned, its own marks made inert, in its colour.
 std::string ShownWarGuildName(const std::string& name, int colorId);
-// The server's icon, or the world's plain mark when it has none.
+// The world's mark, or the player's own world's when the answer names no world.
 std::string WarServerIcon(int world);
 
 class GuildWarGuildInfo : public engine::Component {

@@ -33,7 +33,7 @@ GuildWarHistory* GuildWarHistory::Make(GameObject& parent) {
   auto* h = o->AddComponent<GuildWarHistory>();
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   // The shade takes every touch outside the popup.
-  layerui::MakeSprite("Shade", o, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
+  layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
   layerui::MakeSprite("Frame", o, {0, 0, 0}, 640, 960, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
   layerui::MakeLabel("Title", o, {0, 430, 0}, 560, 44, 28, 61)->SetText(Localization::Get("GUILD_WAR_HISTORY"));
   h->i_spriteRibbon = layerui::MakeSprite("Ribbon", o, {-250, 330, 0}, 70, 90, "guild_ribbon_1",

@@ -89,7 +89,7 @@ GuildWarLogPopup* GuildWarLogPopup::Make(GameObject& parent) {
 void GuildWarLogPopup::Awake() {
   GameObject* root = &gameObject();
   auto send = layerui::MessageSender(*root);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
   layerui::MakeSprite("Frame", root, {0, -10, 0}, 660, 900, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
   layerui::MakeLabel("Title", root, {0, 400, 0}, 560, 44, 28, 61, kText)->SetText(Localization::Get("GUILD_WAR_LOG"));
   layerui::MakeButton("BattleTabButton", root, {-150, 335, 0}, 280, 56, Localization::Get("GUILD_WAR_LOG_TAB_BATTLE"),

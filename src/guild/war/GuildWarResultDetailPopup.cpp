@@ -41,7 +41,7 @@ GuildWarResultDetailPopup* GuildWarResultDetailPopup::Make(GameObject& parent, b
 void GuildWarResultDetailPopup::Awake() {
   GameObject* root = &gameObject();
   Ref<GameObject> me(root);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 660, 960, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
   layerui::MakeLabel("Title", root, {0, 440, 0}, 560, 44, 28, 61, kText)
       ->SetText(Localization::Get("GUILD_WAR_RESULT_DETAIL_TITLE"));

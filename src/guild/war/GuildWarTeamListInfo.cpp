@@ -14,7 +14,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
-#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -174,8 +173,8 @@ bool GuildWarTeamListInfo::SetInfo(const std::string& answer) {
   m_strMyName = ShownWarGuildName(a->own.name, a->own.color);
   i_labelMyGuildName->SetText(m_strMyName);
   i_labelEnemyGuildName->SetText(ShownWarGuildName(a->enemy.name, a->enemy.color));
-  const std::string plainMine = engine::ui::ColorMarks::Escape(CleanGuildText(a->own.name));
-  const std::string plainTheirs = engine::ui::ColorMarks::Escape(CleanGuildText(a->enemy.name));
+  const std::string plainMine = CleanGuildText(a->own.name);
+  const std::string plainTheirs = CleanGuildText(a->enemy.name);
   const std::string myTab = Format("[{0}]{1}", Format(Localization::Get("GUILD_WAR_REFRESH_COUNT"), a->own.reset),
                                    plainMine);
   const std::string enemyTab = Format("[{0}]{1}", Format(Localization::Get("GUILD_WAR_REFRESH_COUNT"), a->enemy.reset),

@@ -145,8 +145,42 @@ void HeroCardScreens::ShowModeForm(ModeForm form, const HeroInfo* hero, GameObje
   }
 }
 
+void HeroCardFace::ShowShopHero(const HeroBaseInfo& row, int level, int fusionCount) {
+  HeroDetailUI::Instance().ShowShopHero(row, level, fusionCount);
+}
+void HeroCardFace::ShowRaidMode(const HeroInfo& hero, GameObject* receiver) {
+  HeroDetailUI::Instance().ShowRaidMode(hero, receiver);
+}
+void HeroCardFace::PageCollectionHero(const HeroBaseInfo& row, GameObject* receiver, int index) {
+  if (!HeroDetailUI::HasInstance()) {
+    engine::log::Info("herocard", "no hero card to page to " + std::to_string(index));
+    return;
+  }
+  HeroDetailUI::Instance().RefreshCollectionHero(row, receiver, index);
+}
+void HeroCardFace::RefreshReceiver() {
+  if (HeroDetailUI::HasInstance()) HeroDetailUI::Instance().RefreshReceiver();
+}
+int HeroCardFace::AddDidHide(std::function<void()> listener) {
+  if (!listener) return 0;
+  HeroDetailUI& card = HeroDetailUI::Instance();
+  // The listener runs once: it takes itself back before it is called.
+  auto id = std::make_shared<int>(0);
+  *id = card.AddDidHide([id, listener = std::move(listener)](HeroDetailUI& c) {
+    c.RemoveDidHide(*id);
+    listener();
+  });
+  return *id;
+}
+void HeroCardFace::RemoveDidHide(int id) {
+  if (id != 0 && HeroDetailUI::HasInstance()) HeroDetailUI::Instance().RemoveDidHide(id);
+}
+
+void InstallHeroCardFace() { LobbyHooks::Current().neighbours.heroCard = std::make_shared<HeroCardFace>(); }
+
 void InstallHeroCard() {
   LobbyHooks::Current().neighbours.heroCell = std::make_shared<HeroCardScreens>();
+  InstallHeroCardFace();
   LobbyRoutes::Register("card:stage", [](GameObject& ui) { OpenStageCard(ui, false); });
   LobbyRoutes::Register("card:sheet", [](GameObject& ui) { OpenStageCard(ui, true); });
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lobby/neighbours/HeroCellOwner.h"
+#include "lobby/neighbours/SharedScreens.h"
 
 namespace heroes {
 
@@ -31,7 +32,20 @@ class HeroCardScreens : public lobby::IHeroCellScreens {
   void ShowModeForm(ModeForm form, const HeroInfo* hero, engine::GameObject* receiver) override;
 };
 
-// Installs the card as the neighbours' hero card and registers its routes.
+// The card's forms the shops, the draws, the collection book and the raid helper open.
+class HeroCardFace : public lobby::IHeroCard {
+ public:
+  void ShowShopHero(const HeroBaseInfo& row, int level, int fusionCount) override;
+  void ShowRaidMode(const HeroInfo& hero, engine::GameObject* receiver) override;
+  void PageCollectionHero(const HeroBaseInfo& row, engine::GameObject* receiver, int index) override;
+  void RefreshReceiver() override;
+  int AddDidHide(std::function<void()> listener) override;
+  void RemoveDidHide(int id) override;
+};
+
+// Installs the card as the neighbours' hero card (both faces) and registers its routes.
 void InstallHeroCard();
+// The second face alone (the shops', draws', collection book's and raid helper's forms).
+void InstallHeroCardFace();
 
 }  // namespace heroes

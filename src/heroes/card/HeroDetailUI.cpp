@@ -132,7 +132,7 @@ void HeroDetailUI::OnDisable() { m_didHide.clear(); }
 GameObject* HeroDetailUI::MakeLayout() {
   auto* cam = layerui::MakeCamera(&gameObject(), kDepth);
   GameObject* root = &cam->gameObject();
-  auto* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "hero_detail_blocker",
+  auto* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2560, 2560, "hero_detail_blocker",
                                       Color{0, 0, 0, 0.7f}, 0);
   blocker->SetTouchable(true);
   i_objBody = Group("Body", root);
@@ -345,6 +345,7 @@ GameObject* HeroDetailUI::MakeLayout() {
     return o;
   };
   GameObject* buttons = Group("Buttons", body, {0, -500, 0});
+  i_objButtonBar = buttons;
   for (int k = 0; k < 4; ++k) i_objButtonSet[k] = Group(("ButtonSet" + std::to_string(k)).c_str(), buttons);
   i_objButtonTeam = addButton("Button_3", i_objButtonSet[0], -240, "HERO_DETAIL_JOIN");
   i_objButtonChange = addButton("Button_4", i_objButtonSet[0], -80, "HERO_DETAIL_CHANGE");
@@ -594,6 +595,10 @@ void HeroDetailUI::OnClickClose() {
 }
 
 void HeroDetailUI::Update() {
+  // The forum page has its own write and close buttons: the card's bottom bar steps aside
+  // while it shows, so the card shows one close button.
+  if (i_objButtonBar && i_objSubBody[2] && i_objButtonBar->activeSelf() == i_objSubBody[2]->activeSelf())
+    i_objButtonBar->SetActive(!i_objSubBody[2]->activeSelf());
   if (m_fCloseDelay >= 0.0f) {
     m_fCloseDelay -= engine::Time::unscaledDeltaTime();
     if (m_fCloseDelay < 0.0f) gameObject().SendMessage("OnClickClose");

@@ -298,6 +298,7 @@ class HeroDetailUI : public ModalLayer<HeroDetailUI> {
   engine::GameObject* leftWeaponInfoObject = nullptr;
   std::array<engine::GameObject*, 4> i_objButtonSet{};
   engine::GameObject* i_objButtonNone = nullptr;
+  engine::GameObject* i_objButtonBar = nullptr;  // the bottom bar holding the button sets
   engine::GameObject* i_objButtonTeam = nullptr;
   engine::GameObject* i_objButtonChange = nullptr;
   engine::GameObject* i_objButtonRelease = nullptr;

@@ -23,7 +23,7 @@ void HeroImageUI::Bind(engine::ClassBinder<HeroImageUI>& b) {
 void HeroImageUI::Awake() {
   auto* cam = layerui::MakeCamera(&gameObject(), kDepth);
   GameObject* page = &cam->gameObject();
-  auto* blocker = layerui::MakeSprite("Blocker", page, {0, 0, 0}, 2000, 2000, "hero_image_blocker",
+  auto* blocker = layerui::MakeSprite("Blocker", page, {0, 0, 0}, 2560, 2560, "hero_image_blocker",
                                       Color{0, 0, 0, 0.85f}, 0);
   blocker->SetTouchable(true);
   GameObject* frame = GameObject::Create("Frame", page);

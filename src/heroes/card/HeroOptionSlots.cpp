@@ -10,6 +10,7 @@
 #include "data/rules/SortingExtension.h"
 #include "data/rules/SortingUtils.h"
 #include "engine/application/Log.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
@@ -37,6 +38,15 @@ GameObject* Child(GameObject* o, std::string_view name) {
 
 void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
+}
+
+// The card's figures (its hero) are drawn over every widget of the card's camera: while the
+// owned-card list lies over the card they are put away, so the hero does not stand on the list.
+void ShowCardFigures(heroes::HeroCardHost* card, GameObject* list, bool on) {
+  GameObject* root = card ? card->CardObject() : nullptr;
+  if (!root) return;
+  for (engine::figure::Figure* f : root->GetComponentsInChildren<engine::figure::Figure>(true))
+    if (!list || !f->transform().IsChildOf(list->transform())) f->SetEnabled(on);
 }
 bool Shown(GameObject* o) { return o && o->activeSelf(); }
 
@@ -110,6 +120,9 @@ void HeroOptionSlots::Build(HeroCardHost* card, GameObject& slotsParent, GameObj
   // The list lies on a panel over the card's own widgets (its buttons neither show through nor
   // take its touches); the cards' scroll view is a panel above it.
   inven->AddComponent<engine::ui::Panel>()->SetDepth(kListPanelDepth);
+  // The card under the list lies in its shade (the recommendation strip below the list covers
+  // part of its slots).
+  layerui::MakeSprite("Shade", inven, {0, 0, 0}, 2560, 2560, "popup_shade", engine::Color{0, 0, 0, 0.6f}, 9);
   layerui::MakeSprite("Bg", inven, {0, 0, 0}, 640, 700, "option_list_bg", engine::Color{0.08f, 0.09f, 0.12f, 1}, 10)
       ->SetTouchable(true);
   i_labelOptionCardInvenDesc = layerui::MakeLabel("Desc", inven, {-100, 320, 0}, 400, 28, 20, 12);
@@ -210,6 +223,7 @@ void HeroOptionSlots::ShowOptionCardInfo(int optionId, bool isSlotCard) {
 void HeroOptionSlots::ShowOptionCardList() {
   if (!m_card || !i_objOptionCardInven) return;
   i_objOptionCardInven->SetActive(true);
+  ShowCardFigures(m_card, i_objOptionCardInven, false);
   if (auto* scroll = i_objOptionCardInvenGrid->gameObject().parent()->GetComponent<engine::ui::ScrollView>())
     scroll->ResetPosition();
   const int slot = m_nOptionSelectPosition;
@@ -257,7 +271,10 @@ bool HeroOptionSlots::IsOptionSlotEmpty() const {
   return p >= 1 && p <= 4 && SlotOption(p) == 0;
 }
 
-void HeroOptionSlots::HideOptionList() { Show(i_objOptionCardInven, false); }
+void HeroOptionSlots::HideOptionList() {
+  Show(i_objOptionCardInven, false);
+  ShowCardFigures(m_card, i_objOptionCardInven, true);
+}
 
 HeroPotentialDetail* HeroOptionSlots::potential() const {
   return m_bodies.body5 ? m_bodies.body5->GetComponentInChildren<HeroPotentialDetail>(true) : nullptr;

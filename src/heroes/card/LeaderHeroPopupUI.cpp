@@ -49,7 +49,7 @@ void LeaderHeroPopupUI::Awake() {
 
   auto* cam = layerui::MakeCamera(&gameObject(), kDepth);
   GameObject* page = &cam->gameObject();
-  auto* blocker = layerui::MakeSprite("Blocker", page, {0, 0, 0}, 2000, 2000, "leader_blocker", Color{0, 0, 0, 0.6f},
+  auto* blocker = layerui::MakeSprite("Blocker", page, {0, 0, 0}, 2560, 2560, "leader_blocker", Color{0, 0, 0, 0.6f},
                                       0);
   blocker->SetTouchable(true);
   layerui::MakeSprite("Window", page, {0, 0, 0}, 660, 1060, "leader_window", Color{0.35f, 0.35f, 0.45f, 1}, 1);

@@ -30,6 +30,7 @@ class RewardHeroButton : public engine::Component {
   std::string shown() const;
   bool backgroundShown() const;
   const std::string& itemSprite() const { return i_spriteItemIcon->spriteName(); }
+  const std::string& unitTypeSprite() const { return i_spriteUnitType->spriteName(); }
   // Sprite names of the switched-on stars.
   std::vector<std::string> stars() const;
 

@@ -11,7 +11,6 @@
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
-#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "heroes/slots/TeamHeroButton.h"
@@ -44,12 +43,11 @@ namespace {
 ProfileHeader ReadHeader(const net::team::ProfileUser& user) {
   ProfileHeader h;
   h.userId = user.userId;
-  h.name = CUtils::GetColoredName(ColorMarks::Strip(user.name), user.color);
+  h.name = CUtils::GetColoredName(user.name, user.color);
   h.level = user.level;
   if (user.hasGuild) {
     h.hasGuild = true;
-    const std::string name = ColorMarks::Strip(user.guildName);
-    if (!name.empty()) h.guildName = CUtils::GetColoredName(name, user.guildColor);
+    if (!user.guildName.empty()) h.guildName = CUtils::GetColoredName(user.guildName, user.guildColor);
     h.guildSymbol = user.guildSymbol;
     h.guildId = user.guildId;
   }
@@ -74,7 +72,7 @@ void TeamUI::Bind(ClassBinder<TeamUI>& b) {
 void TeamUI::Awake() {
   UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
   GameObject* root = &cam->gameObject();
-  layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "team_ui_blocker", Color{0, 0, 0, 0.6f}, 1)
+  layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2560, 2560, "team_ui_blocker", Color{0, 0, 0, 0.6f}, 1)
       ->SetTouchable(true);
   i_spriteBG = layerui::MakeSprite("BG", root, {0, 0, 0}, 660, kOwnServerHeight, "team_ui_bg",
                                    Color::FromBytes(0x24, 0x2a, 0x36), 2);

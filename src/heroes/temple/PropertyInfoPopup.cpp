@@ -1,10 +1,12 @@
 #include "heroes/temple/PropertyInfoPopup.h"
 
 #include <cstdint>
+#include <string>
 
 #include "core/ui/LayerWidgets.h"
 #include "data/player/CUserData.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/Localization.h"
 
 namespace heroes {
 
@@ -14,6 +16,12 @@ void PropertyInfoPopup::Awake() {
   i_labelFreeGem = layerui::MakeLabel("FreeGem", self, {120, 40, 0}, 260, 30, 22, 3);
   i_labelPaidCoin = layerui::MakeLabel("PaidCoin", self, {120, -10, 0}, 260, 30, 22, 3);
   i_labelFreeCoin = layerui::MakeLabel("FreeCoin", self, {120, -60, 0}, 260, 30, 22, 3);
+  const char* captions[] = {"SHOP_PROPERTY_PAID_GEM", "SHOP_PROPERTY_FREE_GEM", "SHOP_PROPERTY_PAID_COIN",
+                            "SHOP_PROPERTY_FREE_COIN"};
+  for (int i = 0; i < 4; ++i)
+    layerui::MakeLabel((std::string("Caption") + std::to_string(i)).c_str(), self,
+                       {-120, 90.0f - 50.0f * static_cast<float>(i), 0}, 220, 30, 22, 3)
+        ->SetText(engine::ui::Localization::Get(captions[i]));
 }
 
 void PropertyInfoPopup::Refresh() {

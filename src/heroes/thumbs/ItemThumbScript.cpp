@@ -129,7 +129,7 @@ void ItemThumbScript::RegisterRoutes() {
     engine::ui::UICamera* camera = layerui::MakeCamera(layer, 0.0f);
     ModalLayerRules::SetCameraToTop(camera);
     GameObject* ui = &camera->gameObject();
-    layerui::MakeSprite("Shade", ui, {0, 0, 0}, 720, 1280, "popup_shade", Color{0.0f, 0.0f, 0.0f, 0.6f}, 0)
+    layerui::MakeSprite("Shade", ui, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0.0f, 0.0f, 0.0f, 0.6f}, 0)
         ->SetTouchable(true);
     int heroId = 0;
     for (const auto& [id, hero] : CUserData::Instance().userInfoData.heroList) {

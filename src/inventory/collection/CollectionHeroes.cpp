@@ -14,7 +14,6 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Localization.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "inventory/collection/CollectionPanel.h"
 #include "inventory/items/InvenSortDetail.h"
 #include "lobby/CLobbyUIManager.h"
@@ -206,11 +205,7 @@ void CollectionHeroes::ShowHero(int index, bool open) {
     LobbyHooks::Current().neighbours.HeroCellScreens().ShowCollectionHero(&row, &gameObject(), index);
     return;
   }
-  if (!heroes::HeroDetailUI::HasInstance()) {
-    engine::log::Info(kArea, "no hero card to page to " + std::to_string(index));
-    return;
-  }
-  heroes::HeroDetailUI::Instance().RefreshCollectionHero(row, &gameObject(), index);
+  LobbyHooks::Current().neighbours.HeroCard().PageCollectionHero(row, &gameObject(), index);
 }
 
 void CollectionHeroes::RefreshCollection() {

@@ -44,7 +44,7 @@ CollectionPopup* CollectionPopup::Make(GameObject& parent) {
 void CollectionPopup::Awake() {
   GameObject* self = &gameObject();
   // The shade takes every touch outside the body.
-  engine::ui::Sprite* shade = layerui::MakeSprite("Shade", self, {0, 0, 0}, 720, 1280, "common_shade",
+  engine::ui::Sprite* shade = layerui::MakeSprite("Shade", self, {0, 0, 0}, 2560, 2560, "common_shade",
                                                   Color{0, 0, 0, 0.6f}, 28);
   shade->SetTouchable(true);
   layerui::MakeSprite("Body", self, {0, 0, 0}, 640, 760, "popup_bg", Color{0.18f, 0.2f, 0.27f, 1}, 29);

@@ -36,7 +36,7 @@ ItemSellDetail* PickerLayer() {
   engine::GameObject* layer = engine::GameObject::Create("CountPickerRoute");
   engine::ui::UICamera* camera = layerui::MakeCamera(layer, 0.0f);
   ModalLayerRules::SetCameraToTop(camera);
-  layerui::MakeSprite("Shade", &camera->gameObject(), {0, 0, 0}, 720, 1280, "popup_shade",
+  layerui::MakeSprite("Shade", &camera->gameObject(), {0, 0, 0}, 2560, 2560, "popup_shade",
                       engine::Color{0.0f, 0.0f, 0.0f, 0.6f}, 0)
       ->SetTouchable(true);
   ItemSellDetail* picker = ItemSellDetail::Make(camera->gameObject());

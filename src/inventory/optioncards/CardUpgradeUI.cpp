@@ -20,13 +20,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "inventory/items/InvenSortDetail.h"
 #include "inventory/optioncards/CardSlotFace.h"
 #include "inventory/optioncards/HeldCardList.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/InventoryCommands.h"
 
@@ -444,7 +444,7 @@ void CardUpgradeUI::UnLock() {
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find(); lobby && lobby->CurrentManu() == LobbyMenu::TEAM)
     if (GameObject* team = lobby->Panel(LobbyMenu::TEAM)) team->SendMessage("ShowInven", engine::Value(false));
   // The hero card's receiver (the TEAM panel) redraws the hero whose card changed.
-  if (worn && heroes::HeroDetailUI::HasInstance()) heroes::HeroDetailUI::Instance().RefreshReceiver();
+  if (worn) LobbyHooks::Current().neighbours.HeroCard().RefreshReceiver();
   i_objLock->SetActive(false);
   Hide();
 }

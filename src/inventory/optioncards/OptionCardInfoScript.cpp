@@ -150,7 +150,7 @@ void OptionCardInfoScript::Build(heroes::HeroDetailUI& card) {
     return o;
   };
   // The shade takes every touch the popup leaves, so nothing of the card under it reacts.
-  layerui::MakeSprite("Shade", ui, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, kDepth)
+  layerui::MakeSprite("Shade", ui, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, kDepth)
       ->SetTouchable(true);
   m_body = GameObject::Create("Body", ui);
   m_tweenPopup = m_body->AddComponent<engine::ui::TweenScale>();
@@ -211,7 +211,7 @@ void OptionCardInfoScript::Build(heroes::HeroDetailUI& card) {
   m_tweenRelease->from = {0.9f, 0.9f, 1};
   m_tweenRelease->to = {1, 1, 1};
   m_tweenRelease->duration = 0.15f;
-  layerui::MakeSprite("Shade", rel, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.5f}, kDepth + 10)
+  layerui::MakeSprite("Shade", rel, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.5f}, kDepth + 10)
       ->SetTouchable(true);
   layerui::MakeSprite("BG", rel, {0, 0, 0}, 560, 420, "popup_board", Color{0.15f, 0.16f, 0.22f, 1}, kDepth + 11)
       ->SetTouchable(true);

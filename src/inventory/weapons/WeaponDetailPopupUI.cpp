@@ -72,7 +72,7 @@ void WeaponDetailPopupUI::Build() {
   rootCam = layerui::MakeCamera(&gameObject(), 0.0f);
   engine::GameObject* ui = &rootCam->gameObject();
   engine::GameObject* self = &gameObject();
-  layerui::MakeSprite("Shade", ui, {0, 0, 0}, 720, 1280, "popup_shade", Color{0, 0, 0, 0.6f}, 0)->SetTouchable(true);
+  layerui::MakeSprite("Shade", ui, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, 0)->SetTouchable(true);
   contentsFrame = layerui::MakeSprite("ContentsFrame", ui, {0, 0, 0}, 620, kNormalHeight, "popup_board",
                                       Color{0.12f, 0.13f, 0.18f, 1}, 1);
   contentsFrame->SetTouchable(true);

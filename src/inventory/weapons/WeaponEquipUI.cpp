@@ -78,7 +78,7 @@ void WeaponEquipUI::Build() {
   rootCam = layerui::MakeCamera(&gameObject(), 0.0f);
   engine::GameObject* ui = &rootCam->gameObject();
   // The shade takes the taps that miss the frame.
-  layerui::MakeSprite("Shade", ui, {0, 0, 0}, 720, 1280, "popup_shade", Color{0, 0, 0, 0.6f}, 0)->SetTouchable(true);
+  layerui::MakeSprite("Shade", ui, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, 0)->SetTouchable(true);
   layerui::MakeSprite("Frame", ui, {0, 0, 0}, 660, static_cast<int>(kFrameHeight), "popup_board",
                       Color{0.12f, 0.13f, 0.18f, 1}, 1)
       ->SetTouchable(true);

@@ -20,10 +20,12 @@
 #include "engine/http/HttpClient.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/render/VirtualScreen.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
@@ -212,7 +214,13 @@ GameObject* MainPanel::Make(GameObject& parent) {
   // slide ends); the entrance above puts it back when the main screen shows again.
   AddExitSlide(*content);
   auto* self = panel->AddComponent<MainPanel>();
-  self->i_scrollView = GameObject::Create("Strip", content);
+  // The strip is dragged inside a view as wide as the screen: a door at the view's edge is cut
+  // by the view, as a scrolled list's rows are, never by the screen.
+  GameObject* stripView = GameObject::Create("StripView", content);
+  self->i_stripPanel = stripView->AddComponent<Panel>();
+  self->i_stripPanel->SetClipping(Clipping::SoftClip);
+  self->i_stripPanel->SetClipRegion(0, -60, 720, 760);
+  self->i_scrollView = GameObject::Create("Strip", stripView);
   self->i_scrollView->transform().SetLocalPosition({kStripLeft, -60, 0});
   // The player drags the strip sideways; its ends are the panel's own (OnDragFinished).
   auto* view = self->i_scrollView->AddComponent<ScrollView>();
@@ -247,6 +255,12 @@ void MainPanel::OnEnable() {
     });
   }
   GetServerInfo();
+}
+
+void MainPanel::Update() {
+  LobbyPanel::Update();
+  // The strip's view follows the screen's width (a wide window shows more doors).
+  if (i_stripPanel) i_stripPanel->SetClipRegion(0, -60, engine::render::CurrentScreen().width, 760);
 }
 
 void MainPanel::GetServerInfo() {

@@ -23,6 +23,7 @@ class GameObject;
 namespace engine::ui {
 class CenterOnChild;
 class Grid;
+class Panel;
 class ScrollView;
 class Sprite;
 }  // namespace engine::ui
@@ -246,6 +247,7 @@ class MainPanel : public LobbyPanel {
   int m_nRetryCount = 0;
 
  protected:
+  void Update() override;
   void OnEnable() override;
   void OnApplicationPause(bool paused) override;
   void OnEntranceFinished() override;
@@ -271,6 +273,7 @@ class MainPanel : public LobbyPanel {
   void MakeSideButtons(engine::GameObject& content);
 
   engine::GameObject* i_scrollView = nullptr;
+  engine::ui::Panel* i_stripPanel = nullptr;  // clips the strip to the screen's width
   MainThumbnailPanel* i_thumbnailMenu = nullptr;
   engine::GameObject* i_objOpen = nullptr;
   std::vector<MainMenuBase*> i_objMenuInfo;

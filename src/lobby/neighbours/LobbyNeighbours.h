@@ -11,6 +11,7 @@
 
 #include "data/game/HeroInfo.h"
 #include "lobby/neighbours/ChatUnread.h"
+#include "net/commands/BoxDraws.h"
 
 namespace engine {
 class GameObject;
@@ -157,6 +158,14 @@ struct BeginnerDrawLinks {
   std::function<void()> claim;
 };
 
+// One item box's result, as the purchase, the mail claim, the TEAM menu and the gold box open it.
+struct ItemBoxShow {
+  std::string rewardKey;
+  int rewardValue = 0;
+  net::box::BoxDraw draw;
+  std::function<void(const net::box::BoxDraw&)> then;  // empty: closing only hides the popup
+};
+
 struct IGachaPopupUI {
   virtual ~IGachaPopupUI() = default;
   // Owned heroes (inventory ids) drawn; the gold-draw flag set, no receiver.
@@ -170,10 +179,9 @@ struct IGachaPopupUI {
   // Option cards drawn (card ids), draw type 0, no shop page.
   virtual void ShowOptionCardGachaResult(const std::vector<int>& cardIds) = 0;
   virtual void ShowJGachaResult(int pieceId, int count, JGachaType type) = 0;
-  // The item-box result page: the box's reward, its draw list (a JSON text, empty for none);
-  // closing it calls method on the receiver with the list.
-  virtual void ShowItemBoxGachaResult(const std::string& rewardKey, int rewardValue, const std::string& list,
-                                      engine::GameObject* receiver, const std::string& method) = 0;
+  // The item-box result page: the box's reward and what it drew; closing it hands the draw to
+  // the opener's `then` (which shows the heroes, cards or piece drawn).
+  virtual void ShowItemBoxGachaResult(const ItemBoxShow& show) = 0;
   // Closes the popup when it shows (a weapon detail opened from a result page closes it).
   virtual void Close() {}
   // A hero draw or an option box, as the summon screens and the events' draws show it.

@@ -96,9 +96,9 @@ class RecordingNeighbours : public RecordingQuestPart,
   void ShowGachaResult(const std::vector<int>& ids) override;
   void ShowOptionCardGachaResult(const std::vector<int>& ids) override;
   void ShowJGachaResult(int pieceId, int count, JGachaType type) override;
-  void ShowItemBoxGachaResult(const std::string& key, int value, const std::string&, engine::GameObject*,
-                              const std::string& method) override {
-    Record("GachaPopupUI.ShowItemBoxGachaResult " + key + " " + std::to_string(value) + " " + method);
+  void ShowItemBoxGachaResult(const ItemBoxShow& s) override {
+    Record("GachaPopupUI.ShowItemBoxGachaResult " + s.rewardKey + " " + std::to_string(s.rewardValue) + " " +
+           net::box::KindName(s.draw.kind));
   }
   void Close() override { Record("GachaPopupUI.Hide"); }
   void ShowGachaShow(const GachaShow& show) override;

@@ -56,10 +56,10 @@ void PicTutorialDetail::Awake() {
   i_objBG = &layerui::MakeSprite("BG", root, {0, 0, 0}, 600, 1000, "pic_tutorial_bg",
                                  Color::FromBytes(0x20, 0x26, 0x36), 40)
                  ->gameObject();
+  // The page's picture: the whole page at its own size (its scene above, room for the text below).
   GameObject* tex = GameObject::Create("Picture", root);
-  tex->transform().SetLocalPosition({0, 190, 0});
   i_uiTexture = tex->AddComponent<engine::ui::Texture>();
-  i_uiTexture->SetSize(560, 560);
+  i_uiTexture->SetSize(600, 1000);
   i_uiTexture->SetDepth(41);
   i_labelTitle = layerui::MakeLabel("Title", root, {0, 520, 0}, 560, 50, 32, 45, Color::FromBytes(0xff, 0xd8, 0x6a));
   i_labelDesc = layerui::MakeLabel("Desc", root, {-247, -73, 0}, 494, 230, 24, 45);
@@ -83,6 +83,7 @@ void PicTutorialDetail::ShowPicTutorial(int n) {
                                                           ASSETPATH::TEXTURE))
       i_uiTexture->SetPicture(engine::render::Picture::Decode(std::vector<unsigned char>(asset->bytes.begin(),
                                                                                          asset->bytes.end())));
+    i_uiTexture->MakePixelPerfect();
   } else {
     i_uiTexture->SetPicture(nullptr);
   }

@@ -23,7 +23,12 @@ void TutorialPopup::RegisterPopupMenu() {
 void TutorialPopup::Awake() {
   GameObject* root = &gameObject();
   const Color panel = Color::FromBytes(0x22, 0x2a, 0x3e);
-  i_skeleton = GameObject::Create("Figure", root)->AddComponent<engine::figure::Figure>();
+  // The guide looks over the popup's top edge, drawn as her token.
+  GameObject* figure = GameObject::Create("Figure", root);
+  figure->transform().SetLocalPosition({0, 300, 0});
+  i_skeleton = figure->AddComponent<engine::figure::Figure>();
+  i_skeleton->shortName = "npc_10";
+  i_skeleton->radius = 70.0f;
   auto text = [](const char* key) {
     return engine::ui::Localization::Exists(key) ? engine::ui::Localization::Get(key) : std::string(key);
   };

@@ -122,11 +122,12 @@ void TutorialUI::Awake() {
   // Dialogue page: the guide figure sliding in and the text box fading in.
   i_objCutScene = GameObject::Create("CutScene", root);
   i_objCutSceneBody = GameObject::Create("Body", i_objCutScene);
-  layerui::MakeSprite("Dim", i_objCutSceneBody, {0, 0, 0}, 720, 2560, "tutorial_dim", dim, 1);
+  layerui::MakeSprite("Dim", i_objCutSceneBody, {0, 0, 0}, 2560, 2560, "tutorial_dim", dim, 1);
   GameObject* npc = GameObject::Create("NPC", i_objCutSceneBody);
   npc->transform().SetLocalPosition({-200, -250, 0});
   i_skeletonNPC = npc->AddComponent<engine::figure::Figure>();
-  layerui::MakeSprite("Guide", npc, {0, 0, 0}, 220, 320, "npc_10", Color::FromBytes(0x6a, 0x8c, 0xc8), 2);
+  i_skeletonNPC->radius = 0.0f;  // plays the guide's animations; her picture is the sprite below
+  layerui::MakeSprite("Guide", npc, {0, 0, 0}, 220, 320, "npc_10", Color::White(), 2);
   i_tweenNPC = npc->AddComponent<TweenPosition>();
   i_tweenNPC->from = {-560, -250, 0};
   i_tweenNPC->to = {-200, -250, 0};
@@ -158,7 +159,11 @@ void TutorialUI::Awake() {
   i_widgetHLBox = layerui::MakeSprite("HLBox", i_objHLScene, {0, 0, 0}, 10, 10, "tutorial_box", Color(1, 1, 1, 0), 10);
   makeCorners(i_objHLScene, i_spriteHLBox, gold);
   i_labelHL = layerui::MakeLabel("Label", i_objHLScene, {0, 0, 0}, 460, 40, 26, 14);
-  layerui::MakeSprite("LabelBG", &i_labelHL->gameObject(), {0, 0, 0}, 480, 50, "tutorial_label", dim, 13);
+  // A highlight takes a tap anywhere to go on, its own line too.
+  engine::ui::Sprite* hlBack = layerui::MakeSprite("LabelBG", &i_labelHL->gameObject(), {0, 0, 0}, 480, 50,
+                                                   "tutorial_label", dim, 13);
+  hlBack->SetTouchable(true);
+  hlBack->gameObject().AddComponent<engine::ui::Button>()->AddOnClick([this] { OnTapAnywhere(); });
 
   i_objTouchGuide = GameObject::Create("TouchGuide", root);
   i_widgetTouchHLBox = layerui::MakeSprite("TouchBox", i_objTouchGuide, {0, 0, 0}, 10, 10, "tutorial_box",
@@ -274,7 +279,7 @@ void TutorialUI::ShowCutScene() {
   if (id == 4003)
     m_strText = engine::ui::Format(format, DailySettlementTime("SPECIAL1_TIME"), DailySettlementTime("SPECIAL2_TIME"));
   else if (id == 4409) m_strText = engine::ui::Format(format, DailySettlementTime("RANKING_TIME"));
-  else m_strText = engine::ui::Format(format, CUserData::Instance().userInfoData.strName);
+  else m_strText = engine::ui::Format(format, CUserData::Instance().NameInTexts());
   m_nTyped = 0;
   m_fTypeClock = 0.0f;
   i_labelText->SetText("");

@@ -35,13 +35,13 @@
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaPopupUI.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/ArenaCommands.h"
 #include "net/commands/ShopCommands.h"
 #include "net/services/CVideoAdsManager.h"
 #include "net/services/PlatformServices.h"
 #include "stage/doors/MainMenuDoors.h"
-#include "stage/info/StageInfoPanel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -628,7 +628,7 @@ void ArenaInfoPanel::OnClickStart() {
     return;
   }
   if (CUtils::IsQuizActive(10, false)) {
-    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
+    QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
   ProcessStart();

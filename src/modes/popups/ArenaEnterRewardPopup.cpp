@@ -38,7 +38,7 @@ ArenaEnterRewardPopup* ArenaEnterRewardPopup::Make(GameObject& parent) {
 
 void ArenaEnterRewardPopup::Awake() {
   GameObject* root = &gameObject();
-  layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 20)
+  layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, 20)
       ->SetTouchable(true);
   layerui::MakeSprite("Board", root, {0, 0, 0}, 620, 940, "popup_bg", Color::FromBytes(0x2a, 0x2e, 0x44), 21);
   i_labelArenaType = layerui::MakeLabel("ArenaType", root, {0, 420, 0}, 500, 44, 30, 27);

@@ -135,7 +135,7 @@ void ArenaMasterRankPopup::Awake() {
   i_tweenArenaMasterRankBody->from = {0.85f, 0.85f, 1};
   i_tweenArenaMasterRankBody->to = {1, 1, 1};
   i_tweenArenaMasterRankBody->duration = 0.15f;
-  Sprite* shade = layerui::MakeSprite("Blocker", i_objArenaMasterRankPopup, {0, 0, 0}, 2000, 2000, "popup_shade",
+  Sprite* shade = layerui::MakeSprite("Blocker", i_objArenaMasterRankPopup, {0, 0, 0}, 2560, 2560, "popup_shade",
                                       Color{0, 0, 0, 0.6f}, 16);
   shade->SetTouchable(true);
   layerui::MakeSprite("Frame", i_objArenaMasterRankPopup, {0, 0, 0}, 680, 1000, "popup_bg",

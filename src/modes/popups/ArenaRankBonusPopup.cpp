@@ -32,7 +32,7 @@ ArenaRankBonusPopup* ArenaRankBonusPopup::Make(GameObject& parent) {
 
 void ArenaRankBonusPopup::Awake() {
   GameObject* root = &gameObject();
-  layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 20)
+  layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, 20)
       ->SetTouchable(true);
   layerui::MakeSprite("Board", root, {0, 0, 0}, 600, 620, "popup_bg", Color::FromBytes(0x2a, 0x2e, 0x44), 21);
   i_labelArenaType = layerui::MakeLabel("ArenaType", root, {0, 250, 0}, 500, 44, 30, 27);

@@ -42,6 +42,8 @@ DropInfoPopup* DropInfoPopup::Make(GameObject& parent) {
   auto* p = o->AddComponent<DropInfoPopup>();
   // Drawn over the stage lists' own scrolling panels.
   o->AddComponent<Panel>()->SetDepth(30);
+  // A light shade under the balloon: the screen's texts it lies over are behind it.
+  layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.3f), -1);
   p->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, kWidth, HeightOf(1), "balloon_bg",
                                       Color::FromBytes(0x30, 0x34, 0x4c), 0);
   p->i_spriteBG->SetPivot(Pivot::Top);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/hud/results/QuickIResultPopupUI.h"
 #include "battle/hud/results/QuickPassAnswer.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/AlertUI.h"
@@ -30,10 +29,10 @@
 #include "lobby/TutorialBackup.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/InfinityLevelButton.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/InfinityCommands.h"
 #include "net/services/CVideoAdsManager.h"
-#include "stage/info/StageInfoPanel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -404,7 +403,7 @@ void InfinityInfoPanel::OnClickStart() {
   }
   if (CUtils::IsQuizActive(10, false)) {
     engine::log::Trace(kArea, "a quiz comes before the start");
-    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
+    QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
   ProcessStart();
@@ -446,7 +445,7 @@ void InfinityInfoPanel::OnClickQPass() {
 
 void InfinityInfoPanel::SuccessQuickPass(const std::string& answer) {
   engine::log::Trace(kArea, "quick pass of floor " + std::to_string(m_nCurFloor));
-  QuickIResultPopupUI::Instance().ShowQuickResult(QuickPassAnswer::Parse(answer));
+  LobbyHooks::Current().neighbours.QuickResults().ShowInfinityResult(QuickPassAnswer::Parse(answer));
   ShowInfo();
 }
 

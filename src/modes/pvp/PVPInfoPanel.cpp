@@ -20,6 +20,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
@@ -27,11 +28,11 @@
 #include "lobby/LobbyMenuNames.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "modes/pvp/PvpTeamEditor.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/PvpCommands.h"
 #include "net/services/CSDKManager.h"
-#include "stage/info/StageInfoPanel.h"
 
 using namespace engine;
 using engine::ui::Localization;
@@ -54,6 +55,8 @@ constexpr int kGameTipMaxLevel = 50;
 // 1.6 times its size (clear of the back button and the opponent's labels all the way).
 constexpr Vec3 kChanceFrom{-280, 320, 0};
 constexpr Vec3 kChanceBadgeAt{-280, 350, 0};
+constexpr Vec3 kLootBadgeAt{300, 283, 0};  // under the loot's three lines
+constexpr Vec3 kVSEffectAt{0, 250, 0};     // between the opponent's team and the player's
 constexpr float kChanceStartScale = 1.6f;
 constexpr float kChanceSeconds = 0.6f;
 
@@ -147,10 +150,14 @@ void PVPInfoPanel::Awake() {
   i_labelGetItem = layerui::MakeLabel("GetItem", i_objDefender.Get(), {270, 370, 0}, 110, 26, 18, 12, text);
   i_labelGetCoin = layerui::MakeLabel("GetCoin", i_objDefender.Get(), {270, 342, 0}, 110, 26, 18, 12, text);
   i_labelGetPoint = layerui::MakeLabel("GetPoint", i_objDefender.Get(), {270, 314, 0}, 110, 26, 18, 12, text);
-  i_spriteChanceBadge = layerui::MakeSprite("ChanceBadge", i_objDefender.Get(), kChanceBadgeAt, 64, 44, "000_icon_x2",
-                                            Color::FromBytes(0xf0, 0xa0, 0x30), 13);
-  i_labelChanceBadge = layerui::MakeLabel("ChanceBadgeText", &i_spriteChanceBadge->gameObject(), {0, 0, 0}, 64, 40, 20,
-                                          14);
+  for (int i = 0; i < 2; ++i) {
+    i_spriteChanceBadge[i] = layerui::MakeSprite(i == 0 ? "ChanceBadge" : "ChanceBadge2", i_objDefender.Get(),
+                                                 i == 0 ? kChanceBadgeAt : kLootBadgeAt, 64, 44, "000_icon_x2",
+                                                 Color::FromBytes(0xf0, 0xa0, 0x30), 13);
+    i_labelChanceBadge[i] = layerui::MakeLabel("ChanceBadgeText", &i_spriteChanceBadge[i]->gameObject(), {0, 0, 0}, 64,
+                                               40, 20, 14);
+    i_spriteChanceBadge[i]->gameObject().SetActive(false);
+  }
   i_labelChance = layerui::MakeLabel("Chance", i_objDefender.Get(), {-280, 305, 0}, 140, 24, 14, 12, text);
   i_labelChance->SetOverflow(engine::ui::Overflow::ShrinkContent);
   // The badge's entrance: bigger than the badge, just under its place, moving up into it and
@@ -175,6 +182,33 @@ void PVPInfoPanel::Awake() {
   // Only the position tween ends the entrance (the scale tween ends in the same frame).
   i_tweenChancePosition->AddOnFinished(send("FinishedAnimateChance"));
   i_objChanceAnimation->SetActive(false);
+  // The versus effect: it grows into place with its flash, stays a moment and fades away.
+  i_objVSEffect = GameObject::Create("VSEffect", i_objDefender.Get());
+  i_objVSEffect->transform().SetLocalPosition(kVSEffectAt);
+  i_objVSEffect->AddComponent<engine::ui::Panel>();
+  i_spriteVSFlash = layerui::MakeSprite("Flash", i_objVSEffect.Get(), {0, 0, 0}, 300, 110, "pvp_vs_flash",
+                                        Color::FromBytes(0xff, 0xe0, 0x90), 18);
+  layerui::MakeLabel("VS", i_objVSEffect.Get(), {0, 0, 0}, 200, 90, 64, 19, Color::FromBytes(0xff, 0xd0, 0x40))
+      ->SetText("VS");
+  auto* grow = i_objVSEffect->AddComponent<engine::ui::TweenScale>();
+  grow->from = {1.8f, 1.8f, 1};
+  grow->to = {1, 1, 1};
+  grow->duration = 0.35f;
+  grow->ease = engine::tween::Ease::EaseOutCubic;
+  auto* flash = i_spriteVSFlash->gameObject().AddComponent<engine::ui::TweenAlpha>();
+  flash->from = 0.9f;
+  flash->to = 0.0f;
+  flash->duration = 0.6f;
+  auto* fade = i_objVSEffect->AddComponent<engine::ui::TweenAlpha>();
+  fade->from = 1.0f;
+  fade->to = 0.0f;
+  fade->delay = 0.9f;
+  fade->duration = 0.5f;
+  fade->AddOnFinished([effect = i_objVSEffect] {
+    if (GameObject* e = effect.Get()) e->SetActive(false);
+  });
+  for (engine::ui::UITweener* t : engine::ui::UITweener::Under(i_objVSEffect.Get())) t->SetEnabled(false);
+  i_objVSEffect->SetActive(false);
   i_objStep2Button = GameObject::Create("Step2Button", self);
   layerui::MakeButton("StartButton", i_objStep2Button.Get(), {-170, -470, 0}, 280, 64, Localization::Get("PVP_START"),
                       send("OnClickStart"));
@@ -234,6 +268,11 @@ void PVPInfoPanel::HideChance() {
   if (GameObject* a = i_objChanceAnimation.Get()) a->SetActive(false);
 }
 
+void PVPInfoPanel::HideBadges() {
+  for (engine::ui::Sprite* b : i_spriteChanceBadge) b->gameObject().SetActive(false);
+  Show(i_objVSEffect, false);
+}
+
 bool PVPInfoPanel::step1Shown() const { return Shown(i_objStep1Button); }
 bool PVPInfoPanel::step2Shown() const { return Shown(i_objStep2Button); }
 bool PVPInfoPanel::searching() const { return Shown(i_objSearching); }
@@ -243,9 +282,11 @@ std::string PVPInfoPanel::lootText() const {
   return i_labelGetItem->text() + " " + i_labelGetCoin->text() + " " + i_spriteRewardIcon->spriteName() + " " +
          i_labelGetPoint->text();
 }
-std::string PVPInfoPanel::chanceText() const {
-  return i_spriteChanceBadge->gameObject().activeSelf() ? i_labelChanceBadge->text() : std::string();
+std::string PVPInfoPanel::chanceText() const { return chanceBadgeText(0); }
+std::string PVPInfoPanel::chanceBadgeText(int i) const {
+  return i_spriteChanceBadge[i]->gameObject().activeSelf() ? i_labelChanceBadge[i]->text() : std::string();
 }
+bool PVPInfoPanel::vsEffectShown() const { return Shown(i_objVSEffect); }
 std::string PVPInfoPanel::chanceLine() const { return i_labelChance->text(); }
 bool PVPInfoPanel::chanceAnimating() const { return Shown(i_objChanceAnimation); }
 bool PVPInfoPanel::searchDimShown() const { return Shown(i_objSearchDim); }
@@ -332,6 +373,7 @@ bool PVPInfoPanel::CloseInnerPopup() {
 
 void PVPInfoPanel::ShowInfo() {
   ShowStep(0);
+  HideBadges();
   i_labelDailyItem->SetText("");
   CWWWConnect::Instance().Connect(net::pvp::MainText(), &gameObject(), "ShowInfos", "");
 }
@@ -412,7 +454,7 @@ void PVPInfoPanel::OnClickRefresh() {
 void PVPInfoPanel::FindDefender() {
   m_nMessageId = 0;
   ShowStep(3);
-  i_spriteChanceBadge->gameObject().SetActive(false);
+  HideBadges();
   i_labelGetItem->SetText("x 0");
   i_labelGetCoin->SetText("x 0");
   i_spriteRewardIcon->SetSpriteName("00_coin_icon");
@@ -492,7 +534,7 @@ void PVPInfoPanel::SetDefender() {
   ++m_nFindCount;
   SetPrices();
   i_labelSearchTip->SetText("");
-  i_spriteChanceBadge->gameObject().SetActive(false);
+  HideBadges();
   i_labelChance->SetText("");
   if (d.nBonusType < 2) {
     AnimateVSEffect();
@@ -506,7 +548,13 @@ void PVPInfoPanel::SetDefender() {
 void PVPInfoPanel::AnimateVSEffect() {
   if (!m_defenderInfoData) return;
   const DefenderInfo& d = *m_defenderInfoData;
+  i_objVSEffect->SetActive(true);
   CSoundManager::Instance().PlayUISound(UISound::PVP_SEARCH);
+  for (engine::ui::UITweener* t : engine::ui::UITweener::Under(i_objVSEffect.Get())) {
+    t->ResetToBeginning();
+    t->PlayForward();
+  }
+  i_spriteVSFlash->SetAlpha(0.0f);
   i_labelGetItem->SetText(engine::ui::Format("x {0}", d.nItems));
   i_labelGetCoin->SetText(engine::ui::Format("x {0}", d.nCoins));
   i_spriteRewardIcon->SetSpriteName(m_nMessageId != 0 ? "00_gem_icon" : "00_coin_icon");
@@ -516,8 +564,10 @@ void PVPInfoPanel::AnimateVSEffect() {
 void PVPInfoPanel::ShowChance(int b) {
   const char* sprite = b == 2 ? "000_icon_x2" : b == 3 ? "000_icon_x3" : "000_icon_max";
   const std::string badge = b == 2 ? "x2" : b == 3 ? "x3" : Localization::Get("BASIC_MAX");
-  i_spriteChanceBadge->SetSpriteName(sprite);
-  i_labelChanceBadge->SetText(badge);
+  for (int i = 0; i < 2; ++i) {
+    i_spriteChanceBadge[i]->SetSpriteName(sprite);
+    i_labelChanceBadge[i]->SetText(badge);
+  }
   i_spriteChanceAnimation->SetSpriteName(sprite);
   i_labelChanceAnimation->SetText(badge);
   m_nChanceType = b;
@@ -538,7 +588,7 @@ void PVPInfoPanel::FinishedAnimateChance() {
   ++m_nChanceFinishes;
   HideChance();
   Show(i_objSearchDim, false);
-  i_spriteChanceBadge->gameObject().SetActive(true);
+  for (engine::ui::Sprite* b : i_spriteChanceBadge) b->gameObject().SetActive(true);
   // The chance's line comes with the badge (the entrance passes over its place).
   i_labelChance->SetText(Localization::Get("PVP_CHANCE_" + std::to_string(m_nChanceType)));
   AnimateVSEffect();
@@ -561,7 +611,7 @@ void PVPInfoPanel::OnClickStart() {
   // The pillage start asks the hero quiz at any level; its continuation sends the start.
   if (CUtils::IsQuizActive(10, true)) {
     log::Trace(kArea, "a quiz comes before the start");
-    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
+    QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
   ProcessStart();
@@ -624,7 +674,7 @@ void PVPInfoPanel::Revenge(const std::string& ids) {
   CheckTutorial();
   m_nMessageId = values[1];
   ShowStep(3);
-  i_spriteChanceBadge->gameObject().SetActive(false);
+  HideBadges();
   i_labelGetItem->SetText("x 0");
   i_labelGetCoin->SetText("x 0");
   i_spriteRewardIcon->SetSpriteName("00_gem_icon");

@@ -83,7 +83,12 @@ class PVPInfoPanel : public LobbyPanel {
   std::string ticketText() const;
   std::string priceText() const;
   std::string lootText() const;
+  // The first chance badge's text, empty while it is hidden.
   std::string chanceText() const;
+  // Badge i's text (0 or 1), empty while it is hidden.
+  std::string chanceBadgeText(int i) const;
+  bool vsEffectShown() const;
+  engine::GameObject* vsEffect() const { return i_objVSEffect.Get(); }
   std::string chanceLine() const;
   bool chanceAnimating() const;
   bool searchDimShown() const;
@@ -105,9 +110,11 @@ class PVPInfoPanel : public LobbyPanel {
   void SetPrices();
   void StoreReminder(int extraSeconds);
   void ShowOpponentSlots();
-  // The loot labels and the match sound, at once without a chance badge, else at the badge's end.
+  // The versus effect with the match sound and the loot labels, at once without a chance badge,
+  // else at the badge's end.
   void AnimateVSEffect();
   void HideChance();
+  void HideBadges();
   void ShowStep(int step);
   engine::Routine CO_SetDefender();
   engine::Routine CO_UpdateCoolTime();
@@ -145,8 +152,13 @@ class PVPInfoPanel : public LobbyPanel {
   engine::ui::Sprite* i_spriteRewardIcon = nullptr;
   engine::ui::Label* i_labelSearchTip = nullptr;
   engine::ui::Label* i_labelChance = nullptr;
-  engine::ui::Sprite* i_spriteChanceBadge = nullptr;
-  engine::ui::Label* i_labelChanceBadge = nullptr;
+  // The chance's two badges: by the opponent's name and under the loot it multiplies.
+  engine::ui::Sprite* i_spriteChanceBadge[2] = {};
+  engine::ui::Label* i_labelChanceBadge[2] = {};
+  // The versus effect between the two teams when the loot shows: a flash and "VS" that grow in
+  // and fade, then hide.
+  engine::Ref<engine::GameObject> i_objVSEffect;
+  engine::ui::Sprite* i_spriteVSFlash = nullptr;
   // The badge's entrance: a big badge with its own label, moved and shrunk by two tweens.
   engine::Ref<engine::GameObject> i_objChanceAnimation, i_objSearchDim;
   engine::ui::Sprite* i_spriteChanceAnimation = nullptr;

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "heroes/profile/TeamUI.h"
+#include "lobby/LobbyHooks.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;
@@ -51,7 +51,11 @@ void RankAwarButton::ShowTeamInfo() {
   if (m_awarRankInfo.nUserId == 0) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   const AwarRankInfo& r = m_awarRankInfo;
-  if (r.nWorldId == CUserData::Instance().userInfoData.nWorldId)
-    TeamUI::Instance().GetAWarTeamInfo(r.nUserId, r.nGrade, r.nScore, nullptr, "");
-  else TeamUI::Instance().GetGlobalAWarTeamInfo(r.nWorldId, r.nUserId, r.nGrade, r.nScore, nullptr, "");
+  LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile(
+      {.userId = r.nUserId,
+       .otherWorld = r.nWorldId != CUserData::Instance().userInfoData.nWorldId,
+       .worldId = r.nWorldId,
+       .awar = true,
+       .awarGrade = r.nGrade,
+       .awarPoints = r.nScore});
 }

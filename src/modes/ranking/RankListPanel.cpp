@@ -22,9 +22,9 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UnescapeMarks.h"
 #include "gameui/popups/HelpButton.h"
 #include "gameui/ranking/RankRowRules.h"
-#include "heroes/profile/TeamUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -394,13 +394,15 @@ void RankListPanel::OnClickOldRanking() {
 
 void RankListPanel::ShowMyTeamInfo() {
   Click();
-  TeamUI::Instance().GetTeamInfo(CUserData::Instance().userInfoData.nUserId, nullptr, "");
+  LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile({.userId = CUserData::Instance().userInfoData.nUserId});
 }
 
 void RankListPanel::ShowMyAWarTeamInfo() {
   Click();
-  TeamUI::Instance().GetAWarTeamInfo(CUserData::Instance().userInfoData.nUserId, m_nMyAwarGrade, m_nMyAwarPoint,
-                                     nullptr, "");
+  LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile({.userId = CUserData::Instance().userInfoData.nUserId,
+                                                               .awar = true,
+                                                               .awarGrade = m_nMyAwarGrade,
+                                                               .awarPoints = m_nMyAwarPoint});
 }
 
 void RankListPanel::OnClickBack() {
@@ -498,7 +500,8 @@ void RankListPanel::ShowUserRankList(const std::string& answer) {
     info.nRank = r.nRank;
     info.nUserId = r.nId;
     info.nScore = static_cast<int>(r.nScore);
-    info.strUserName = r.strName;
+    // The list's reader makes a name's own marks inert; the ranking draws names in their colours.
+    info.strUserName = engine::ui::UnescapeMarks(r.strName);
     info.nUserLv = r.nLevel;
     info.strUserHeroData = r.strHeroData;
     info.nStagePoint = r.point.nStagePoint;
@@ -606,7 +609,8 @@ std::vector<AwarRankInfo> RankListPanel::AwarRows(const net::ranking::ListAnswer
     info.nUserId = r.nId;
     info.nWorldId = r.nWorld;
     info.nScore = static_cast<int>(r.nScore);
-    info.strUserName = r.strName;
+    // The list's reader makes a name's own marks inert; the ranking draws names in their colours.
+    info.strUserName = engine::ui::UnescapeMarks(r.strName);
     info.nUserLv = r.nLevel;
     info.strUserHeroData = r.strHeroData;
     info.nGrade = r.nGrade;

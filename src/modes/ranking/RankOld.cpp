@@ -11,6 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UnescapeMarks.h"
 #include "gameui/ranking/RankRowRules.h"
 #include "modes/ranking/RankOldContent.h"
 
@@ -33,7 +34,7 @@ void RankOld::Bind(engine::ClassBinder<RankOld>& b) {
 RankOld* RankOld::Make(GameObject& parent) {
   GameObject* o = GameObject::Create("RankOld", &parent);
   auto* c = o->AddComponent<RankOld>();
-  auto* shade = layerui::MakeSprite("Shade", o, {0, 0, 0}, 720, 1280, "popup_shade", Color{0, 0, 0, 0.6f}, 60);
+  auto* shade = layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, 60);
   shade->SetTouchable(true);
   layerui::MakeSprite("Frame", o, {0, 0, 0}, 660, 1000, "popup_bg", Color::FromBytes(0x28, 0x2e, 0x48), 60);
   layerui::MakeLabel("Title", o, {0, 460, 0}, 560, 40, 28, 62)->SetText(Localization::Get("OLD_RANKING_TITLE"));
@@ -87,7 +88,8 @@ void RankOld::SetInfoWorld(const net::ranking::ListAnswer& a) {
     info.nRank = r.nRank;
     info.nUserId = r.nId;
     info.nScore = static_cast<int>(r.nScore);
-    info.strUserName = r.strName;
+    // The list's reader makes a name's own marks inert; the ranking draws names in their colours.
+    info.strUserName = engine::ui::UnescapeMarks(r.strName);
     info.nUserLv = r.nLevel;
     info.strUserHeroData = r.strHeroData;
     m_worldRows.push_back(std::move(info));

@@ -24,7 +24,7 @@ void RankReward::Bind(engine::ClassBinder<RankReward>& b) {
 RankReward* RankReward::Make(engine::GameObject& parent) {
   engine::GameObject* o = engine::GameObject::Create("RankReward", &parent);
   auto* c = o->AddComponent<RankReward>();
-  auto* shade = layerui::MakeSprite("Shade", o, {0, 0, 0}, 720, 1280, "popup_shade", Color{0, 0, 0, 0.6f}, 70);
+  auto* shade = layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, 70);
   shade->SetTouchable(true);
   layerui::MakeSprite("Frame", o, {0, 0, 0}, 640, 760, "popup_bg", Color::FromBytes(0x28, 0x2e, 0x48), 71);
   layerui::MakeLabel("Title", o, {0, 330, 0}, 560, 40, 28, 72)->SetText(Localization::Get("RANK_REWARD_TITLE"));

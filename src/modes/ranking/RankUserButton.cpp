@@ -6,7 +6,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
-#include "heroes/profile/TeamUI.h"
+#include "lobby/LobbyHooks.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;
@@ -43,5 +43,5 @@ void RankUserButton::SetRankUser(const UserRankInfo& info) {
 void RankUserButton::ShowTeamInfo() {
   if (m_userRankInfo.nUserId == 0) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  TeamUI::Instance().GetTeamInfo(m_userRankInfo.nUserId, nullptr, "");
+  LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile({.userId = m_userRankInfo.nUserId});
 }

@@ -81,7 +81,7 @@ ConsentPage* ConsentPage::Show(std::function<void()> done) {
 void ConsentPage::Awake() {
   UICamera* cam = layerui::MakeCamera(&gameObject(), kCameraDepth);
   GameObject* root = &cam->gameObject();
-  Sprite* shade = layerui::MakeSprite("Shade", root, {0, 0, 0}, 2000, 2000, "popup_shade", {0, 0, 0, 0.6f}, 0);
+  Sprite* shade = layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", {0, 0, 0, 0.6f}, 0);
   shade->SetType(SpriteType::Simple);
   shade->SetTouchable(true);  // the screens below take no touches while the page is open
   GameObject* frame = &layerui::MakeSprite("Frame", root, {0, 0, 0}, 640, 820, "popup_frame",

@@ -99,8 +99,7 @@ engine::Result<BoxReward> ReadBoxReward(const std::string& text) {
     out.rewardValue = r.May(*item, "REWARD_VALUE", 0, "box_item: ");
     if (!r.ok()) return engine::Error{r.error()};
   }
-  for (const char* key : {"gacha_list", "op_gacha_list", "j_gacha_list", "r_gacha_list", "e_gacha_list"})
-    if (const json* list = answer::Field(*doc, key)) out.lists[key] = list->dump();
+  if (out.rewardKey) out.draw = net::box::ReadDraw(*doc, *out.rewardKey);
   return out;
 }
 

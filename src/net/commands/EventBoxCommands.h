@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/BoxDraws.h"
 
 namespace net::eventbox {
 
@@ -55,8 +56,8 @@ struct BoxReward {
   // The box's item, when the answer carries one.
   std::optional<std::string> rewardKey;
   int rewardValue = 0;
-  // The draw lists the answer holds, by key ("gacha_list", "op_gacha_list", ...), as JSON texts.
-  std::map<std::string, std::string> lists;
+  // What the box drew (the answer's list of the reward key's kind; none without a key).
+  net::box::BoxDraw draw;
 };
 engine::Result<BoxReward> ReadBoxReward(const std::string& answer);
 

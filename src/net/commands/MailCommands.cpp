@@ -121,9 +121,10 @@ engine::Result<ClaimAnswer> ReadClaim(const std::string& answer) {
   auto o = net::answer::ParseObject(answer);
   if (!o) return engine::Error{o.error()};
   ClaimAnswer a;
-  a.text = answer;
-  if (const json* box = Field(*o, "box_item"); box && box->is_object())
+  if (const json* box = Field(*o, "box_item"); box && box->is_object()) {
     a.boxItem = std::make_pair(Text(*box, "REWARD_KEY"), IntOr(*box, "REWARD_VALUE", 0));
+    a.boxDraw = net::box::ReadDraw(*o, a.boxItem->first);
+  }
   if (const json* f = Field(*o, "reward_factor"); f && f->is_array())
     a.rewardFactor = net::answer::Texts(*o, "reward_factor").value_or(std::vector<std::string>{});
   a.gachaList = Ids(*o, "gacha_list");
@@ -133,13 +134,6 @@ engine::Result<ClaimAnswer> ReadClaim(const std::string& answer) {
   a.rGachaList = Pairs(*o, "r_gacha_list");
   a.eGachaList = Pairs(*o, "e_gacha_list");
   return a;
-}
-
-std::string ListOf(const std::string& answer, const char* key) {
-  auto o = net::answer::Parse(answer);
-  if (!o) return {};
-  const json* v = Field(*o, key);
-  return v ? v->dump() : std::string();
 }
 
 std::optional<std::string> ReadReason(const std::string& answer) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/BoxDraws.h"
 
 namespace net::mail {
 
@@ -68,14 +69,11 @@ struct ClaimAnswer {
   std::vector<std::string> opGachaList;             // option-card codes
   // "j_gacha_list", "r_gacha_list", "e_gacha_list": ("key", "value") pairs.
   std::vector<std::pair<std::string, int>> jGachaList, rGachaList, eGachaList;
-  // The whole answer text, for the box result's own list.
-  std::string text;
+  // What the box drew (the answer's list of the box's reward key's kind).
+  net::box::BoxDraw boxDraw;
 };
 // Any JSON object reads (keys of the wrong type read as absent); no JSON object is an error.
 engine::Result<ClaimAnswer> ReadClaim(const std::string& answer);
-
-// The JSON text of one key of an answer (a box result's list); empty when absent.
-std::string ListOf(const std::string& answer, const char* key);
 
 // A refusal's "reason" key; nothing when the answer has none.
 std::optional<std::string> ReadReason(const std::string& answer);

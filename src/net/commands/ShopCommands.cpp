@@ -165,15 +165,7 @@ engine::Result<BuyAnswer> ReadBuy(const std::string& text) {
     a.hasBox = true;
     a.boxRewardKey = answer::TextOr(*box, "REWARD_KEY");
     a.boxRewardValue = answer::IntOr(*box, "REWARD_VALUE", 0);
-    const std::string& k = a.boxRewardKey;
-    const char* listKey = k.rfind("GACHA", 0) == 0    ? "gacha_list"
-                          : k.rfind("OP", 0) == 0     ? "op_gacha_list"
-                          : k.rfind("JGACHA", 0) == 0 ? "j_gacha_list"
-                          : k.rfind("RGACHA", 0) == 0 ? "r_gacha_list"
-                          : k.rfind("EGACHA", 0) == 0 ? "e_gacha_list"
-                                                      : nullptr;
-    if (listKey)
-      if (const nlohmann::json* list = answer::Field(*j, listKey)) a.boxList = list->dump();
+    a.boxDraw = net::box::ReadDraw(*j, a.boxRewardKey);
   }
   if (const nlohmann::json* lim = answer::Field(*j, "event_shop_limit")) a.eventShopLimit = ReadLimitList(*lim);
   return a;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/BoxDraws.h"
 
 namespace net::shop {
 
@@ -80,8 +81,8 @@ struct BuyAnswer {
   bool hasBox = false;
   std::string boxRewardKey;
   int boxRewardValue = 0;
-  // The box's result list (JSON text) by its reward key, empty for none.
-  std::string boxList;
+  // What the box drew (the answer's list of its reward key's kind).
+  net::box::BoxDraw boxDraw;
   // "event_shop_limit" (none when absent).
   std::vector<ProductLimit> eventShopLimit;
 };

@@ -93,11 +93,6 @@ engine::Result<SaleAnswer> ReadRewards(const std::string& text, const char* list
   return out;
 }
 
-nlohmann::json ParseList(const std::string& text) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  return j.is_array() ? j : nlohmann::json::array();
-}
-
 }  // namespace
 
 engine::Result<SaleAnswer> ReadSale(const std::string& answer) {
@@ -119,33 +114,7 @@ engine::Result<ItemBoxAnswer> ReadItemBox(const std::string& text) {
   if (!key) return engine::Error{"box_item: " + key.error()};
   auto value = NeedInt(*box, "REWARD_VALUE");
   if (!value) return engine::Error{"box_item: " + value.error()};
-  ItemBoxAnswer out{*key, static_cast<int>(*value), {}};
-  for (const auto& [name, v] : answer->items())
-    if (v.is_array() && name != "box_item") out.lists[name] = v.dump();
-  return out;
-}
-
-std::vector<int> ReadBoxHeroes(const std::string& list) {
-  std::vector<int> out;
-  for (const nlohmann::json& e : ParseList(list)) {
-    // Each element through the one field reader, so a hero sent as its text reads as well.
-    const nlohmann::json wrapped = {{"id", e}};
-    out.push_back(answer::IntOr(wrapped, "id", 0));
-  }
-  return out;
-}
-
-std::vector<std::string> ReadBoxTexts(const std::string& list) {
-  std::vector<std::string> out;
-  for (const nlohmann::json& e : ParseList(list))
-    if (e.is_string()) out.push_back(e.get<std::string>());
-  return out;
-}
-
-std::optional<BoxPiece> ReadBoxPiece(const std::string& list) {
-  const nlohmann::json l = ParseList(list);
-  if (l.empty() || !l[0].is_object()) return std::nullopt;
-  return BoxPiece{answer::TextOr(l[0], "key"), answer::IntOr(l[0], "value", 0)};
+  return ItemBoxAnswer{*key, static_cast<int>(*value), net::box::ReadDraw(*answer, *key)};
 }
 
 std::string ProfileTeamText(std::int64_t userId, bool otherWorld) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/crypto/Result.h"
+#include "net/commands/BoxDraws.h"
 
 namespace net::team {
 
@@ -61,25 +62,15 @@ engine::Result<SaleAnswer> ReadSale(const std::string& answer);
 // A random-box opening's answer: the "box_item" list of "REWARD_KEY" and "REWARD_VALUE".
 engine::Result<SaleAnswer> ReadRandomBox(const std::string& answer);
 
-// An item box's answer: its reward ("box_item": "REWARD_KEY", "REWARD_VALUE") and every list
-// of the answer by its key ("gacha_list", "op_gacha_list", ...), each as its JSON text, which
-// the box's result screen hands back to the TEAM menu.
+// An item box's answer: its reward ("box_item": "REWARD_KEY", "REWARD_VALUE") and what it drew
+// (the answer's list of the key's kind), which the box's result screen hands back to the TEAM
+// menu.
 struct ItemBoxAnswer {
   std::string rewardKey;
   int rewardValue = 0;
-  std::map<std::string, std::string> lists;
+  net::box::BoxDraw draw;
 };
 engine::Result<ItemBoxAnswer> ReadItemBox(const std::string& answer);
-// The lists of an item box's answer as the result screen hands them back: the heroes drawn
-// (numbers or their texts; others read as 0), the option cards drawn (their texts), and the
-// first piece drawn ("key" and "value").
-std::vector<int> ReadBoxHeroes(const std::string& list);
-std::vector<std::string> ReadBoxTexts(const std::string& list);
-struct BoxPiece {
-  std::string key;
-  int count = 0;
-};
-std::optional<BoxPiece> ReadBoxPiece(const std::string& list);
 
 // Another player's profile team: "profile.get.inven.php" on the player's own world,
 // "global.get.inven.php" on another world.

@@ -7,6 +7,11 @@ namespace {
 services::IRewardedVideo& Video() { return services::PlatformServices::Current().video(); }
 }  // namespace
 
+void CVideoAdsManager::Awake() {
+  CSingletonGameObj::Awake();
+  IsAdsReady();
+}
+
 bool CVideoAdsManager::IsAdsReady() {
   bool ready = false;
   for (int slot = 0; slot < kSlots; ++slot) {

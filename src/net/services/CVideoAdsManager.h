@@ -25,6 +25,9 @@ class CVideoAdsManager : public CSingletonGameObj<CVideoAdsManager> {
   std::size_t PendingRewards() const { return m_rewards.size(); }
 
  protected:
+  // At its creation the manager starts loading both slots, so the first video a screen offers
+  // (a free summon, a retry) is there when asked for.
+  void Awake() override;
   void Update() override;
 
  private:

@@ -93,6 +93,7 @@ void InstallGemShop() {
   LobbyRoutes::Register("gemshop:booster", [](GameObject&) { GemShopUI::Instance().ShowMBoosterShop(Header(), ""); });
   LobbyRoutes::Register("gemshop:newbie", [](GameObject&) { GemShopUI::Instance().ShowNewbieShop(Header(), ""); });
   LobbyRoutes::Register("gemshop:vipevent", [](GameObject&) { GemShopUI::Instance().ShowVIPEventPopup(); });
+  LobbyRoutes::Register("gemshop:property", [](GameObject&) { GemShopUI::Instance().ShowPropertyInfo(); });
   LobbyRoutes::Register("first-gem",
                         [](GameObject&) { PopupUI::Instance().ShowFirstGemPopup(nullptr, "", "", engine::Value()); });
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
+#include "heroes/temple/PropertyInfoPopup.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GemShopCommands.h"
@@ -152,6 +153,12 @@ void GemShopUI::Awake() {
   m_objCancellation->AddComponent<CancellationInfoScript>();
   layerui::MakeButton("Close", i_objGemShop, {0, -470, 0}, 220, 56, Localization::Get("BASIC_CLOSE"),
                       [this] { OnPressCancel(); });
+  // The player's holdings, paid and free: the shop closes and opens again on its property page.
+  Label* propertyCaption = nullptr;
+  layerui::MakeButton(
+      "PropertyButton", i_objGemShop, {215, -470, 0}, 170, 50, Localization::Get("SHOP_PROPERTY_TITLE"),
+      [this] { OnClickPropertyInfo(); }, &propertyCaption);
+  propertyCaption->SetOverflow(Overflow::ShrinkContent);
 
   // --- The raid page ---
   i_objRaidShop = MakePage("RaidShop", 660, 845, &i_spriteRaidShopBG);
@@ -237,23 +244,26 @@ void GemShopUI::Awake() {
   i_objPropertyInfo = MakePage("PropertyInfo", 620, 600, nullptr);
   layerui::MakeLabel("Title", i_objPropertyInfo, {0, 250, 0}, 560, 50, 34, 3, gold)
       ->SetText(Localization::Get("SHOP_PROPERTY_TITLE"));
-  Label* property = layerui::MakeLabel("Desc", i_objPropertyInfo, {0, 30, 0}, 560, 300, 22, 3);
+  Label* property = layerui::MakeLabel("Desc", i_objPropertyInfo, {0, 150, 0}, 560, 110, 22, 3);
   property->SetOverflow(Overflow::ShrinkContent);
   property->SetText(Localization::Get("SHOP_PROPERTY_DESC"));
+  GameObject* holdings = GameObject::Create("Holdings", i_objPropertyInfo);
+  holdings->transform().SetLocalPosition({0, -50, 0});
+  holdings->AddComponent<heroes::PropertyInfoPopup>();
   layerui::MakeButton("Close", i_objPropertyInfo, {0, -240, 0}, 220, 56, Localization::Get("BASIC_CLOSE"),
                       [this] { OnPressCancel(); });
 
   // --- The stacked pages: the VIP page, the guild VIP page, the VIP event ---
   i_objVIPInfo = GameObject::Create("VIPInfoPopupDetail", m_zoom);
   i_objVIPInfo->AddComponent<Panel>()->SetDepth(kStackedPanelDepth);
-  layerui::MakeSprite("Shade", i_objVIPInfo, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.5f}, 0)
+  layerui::MakeSprite("Shade", i_objVIPInfo, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.5f}, 0)
       ->SetTouchable(true);
   m_vipInfo = i_objVIPInfo->AddComponent<VIPInfoPopupDetail>();
   i_objVIPInfo->SetActive(false);
 
   i_objGVIPInfo = GameObject::Create("GuildVIPInfo", m_zoom);
   i_objGVIPInfo->AddComponent<Panel>()->SetDepth(kStackedPanelDepth);
-  layerui::MakeSprite("Shade", i_objGVIPInfo, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.5f}, 0)
+  layerui::MakeSprite("Shade", i_objGVIPInfo, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.5f}, 0)
       ->SetTouchable(true);
   m_guildVipDetail = i_objGVIPInfo->AddComponent<GuildVIPInfoPopupDetail>();
   i_objGVIPInfo->SetActive(false);
@@ -349,6 +359,12 @@ void GemShopUI::ShowPackageShop(const std::string& key, GameObject* objReceiver,
   if (!Open(objReceiver, strOkFunction, "package page")) return;
   i_objPackageShop->SetActive(true);
   m_packageDetail->GetServerData(key);
+}
+
+void GemShopUI::OnClickPropertyInfo() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  Hide();
+  ShowPropertyInfo();
 }
 
 void GemShopUI::ShowPropertyInfo() {

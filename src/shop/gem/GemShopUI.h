@@ -48,6 +48,8 @@ class GemShopUI : public OverlayPopupFrame<GemShopUI> {
   void ShowPackageShop(int position, engine::GameObject* objReceiver, const std::string& strOkFunction);
   void ShowPackageShop(const std::string& key, engine::GameObject* objReceiver, const std::string& strOkFunction);
   void ShowPropertyInfo();
+  // The gem page's holdings button: the property page in place of the gem page.
+  void OnClickPropertyInfo();
   // --- Stacking entry points: open the popup, or show their page over the open one ---
   void ShowVIPInfo();
   void ShowVIPEventPopup();

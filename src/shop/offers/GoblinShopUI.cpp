@@ -15,7 +15,6 @@
 #include "engine/ui/Localization.h"
 #include "gameui/figures/HeroFigure.h"
 #include "gameui/thumbs/WeaponEquipIconUI.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CMessageManager.h"
@@ -305,7 +304,8 @@ void GoblinShopUI::OnClickItem() {
   const GoblinItem item = ReadGoblinItem(m_strItem);
   switch (item.kind) {
     case GoblinItemKind::Hero:
-      if (const HeroBaseInfo* row = HeroRow(item.id)) heroes::HeroDetailUI::Instance().ShowShopHero(*row, 1, 0);
+      if (const HeroBaseInfo* row = HeroRow(item.id))
+        LobbyHooks::Current().neighbours.HeroCard().ShowShopHero(*row, 1, 0);
       break;
     case GoblinItemKind::OptionPack:
       if (item.id >= 101 && item.id <= 103) Toast(Format("SMISSION_OP_{0}_INFO", item.id));
@@ -364,16 +364,10 @@ void GoblinShopUI::SuccessBuyShopItem(const std::string& answer) {
     return;
   }
   if (a.hasBox) {
-    const std::string& key = a.boxRewardKey;
-    auto starts = [&](const char* p) { return key.rfind(p, 0) == 0; };
-    const char* callback = starts("GACHA")    ? "ShowGachaResult"
-                           : starts("OP")     ? "ShowOptionResult"
-                           : starts("JGACHA") ? "ShowJGachaResult"
-                           : starts("RGACHA") ? "ShowRGachaResult"
-                           : starts("EGACHA") ? "ShowEGachaResult"
-                                              : "RefreshPlayerStatPanel";
-    CLobbyUIManager* lobby = CLobbyUIManager::Find();
-    results.ShowItemBoxGachaResult(key, a.boxRewardValue, a.boxList, lobby ? &lobby->gameObject() : nullptr, callback);
+    results.ShowItemBoxGachaResult({.rewardKey = a.boxRewardKey,
+                                    .rewardValue = a.boxRewardValue,
+                                    .draw = a.boxDraw,
+                                    .then = CLobbyUIManager::BoxDrawOpener()});
     return;
   }
   AlertUI::Instance().Show(true);

@@ -14,7 +14,6 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "gameui/figures/HeroFigure.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -204,10 +203,9 @@ void SuperChoicePopupDetail::OnClickHeroDetail() {
     log::Info(kArea, "no hero card for a hero without its design row");
     return;
   }
-  heroes::HeroDetailUI& card = heroes::HeroDetailUI::Instance();
+  lobby::IHeroCard& card = LobbyHooks::Current().neighbours.HeroCard();
   card.RemoveDidHide(m_heroCardListener);
-  m_heroCardListener = card.AddDidHide([this](heroes::HeroDetailUI& c) {
-    c.RemoveDidHide(m_heroCardListener);
+  m_heroCardListener = card.AddDidHide([this] {
     m_heroCardListener = 0;
     ShowItemUi();
   });
@@ -220,8 +218,7 @@ void SuperChoicePopupDetail::HideItemUi() { LobbyHooks::Current().neighbours.Ite
 void SuperChoicePopupDetail::ShowItemUi() { LobbyHooks::Current().neighbours.ItemDetailUI().ShowFast(); }
 
 void SuperChoicePopupDetail::OnDisable() {
-  if (m_heroCardListener != 0 && heroes::HeroDetailUI::HasInstance())
-    heroes::HeroDetailUI::Instance().RemoveDidHide(m_heroCardListener);
+  LobbyHooks::Current().neighbours.HeroCard().RemoveDidHide(m_heroCardListener);
   m_heroCardListener = 0;
 }
 

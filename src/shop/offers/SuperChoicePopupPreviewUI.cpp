@@ -6,8 +6,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "gameui/figures/HeroFigure.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroThumbScript.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/OfferCommands.h"
 #include "shop/offers/ShopUI2.h"
@@ -72,7 +72,7 @@ void SuperChoicePopupPreviewUI::HandleServerResponse(const std::string& answer) 
 void SuperChoicePopupPreviewUI::Handle_ClickThumb(heroes::HeroThumbScript& thumb) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (const HeroBaseInfo* row = herofigure::FindHero(thumb.heroId))
-    heroes::HeroDetailUI::Instance().ShowShopHero(*row, 1, 6);
+    LobbyHooks::Current().neighbours.HeroCard().ShowShopHero(*row, 1, 6);
   else log::Info("hero choice", "no design row for the previewed hero " + std::to_string(thumb.heroId));
 }
 

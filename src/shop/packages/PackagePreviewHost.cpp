@@ -26,7 +26,7 @@ PackagePreviewHost& PackagePreviewHost::Open(int position) {
     g_host = host;
     engine::ui::UICamera* cam = layerui::MakeCamera(root, kCameraDepth);
     GameObject* frame = GameObject::Create("Frame", &cam->gameObject());
-    auto* shade = layerui::MakeSprite("Shade", frame, {0, 0, 0}, 720, 1280, "popup_shade",
+    auto* shade = layerui::MakeSprite("Shade", frame, {0, 0, 0}, 2560, 2560, "popup_shade",
                                       Color::FromBytes(0x10, 0x12, 0x18, 0xf0), 0);
     shade->SetTouchable(true);
     layerui::MakeLabel("Title", frame, {0, 590, 0}, 500, 50, 34, 6, Color::FromBytes(0xff, 0xd8, 0x60))

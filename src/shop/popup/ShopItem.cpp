@@ -14,7 +14,6 @@
 #include "engine/ui/Localization.h"
 #include "gameui/weapons/WeaponExtension.h"
 #include "gameui/widgets/OptionCardFace.h"
-#include "heroes/card/HeroDetailUI.h"
 #include "lobby/LobbyHooks.h"
 #include "shop/popup/ShopUI.h"
 
@@ -123,13 +122,14 @@ ShopItem* ShopItem::Make(GameObject& parent, const std::string& name) {
                                                      "team_thumb_star_gold", Color::White(), 6));
   t->i_spriteHGuide = layerui::MakeSprite("HGuide", t->i_objMiniHero, {-40, 40, 0}, 26, 26, "", Color::White(), 6);
   t->i_spriteHUnitIcon = layerui::MakeSprite("HUnit", t->i_objMiniHero, {40, 40, 0}, 26, 26, "", Color::White(), 6);
-  t->i_labelCount = layerui::MakeLabel("Limit", root, {0, -50, 0}, kWidth - 20, 26, 18, 6);
+  t->i_labelCount = layerui::MakeLabel("Limit", root, {0, -42, 0}, kWidth - 20, 26, 18, 6);
   GameObject* price = GameObject::Create("Price", root);
-  price->transform().SetLocalPosition({0, -82, 0});
-  t->i_spritePriceIcon = layerui::MakeSprite("PriceIcon", price, {-45, 0, 0}, 40, 40, "", Color::White(), 6);
+  // The price row stands between the limit line and the buy button, touching neither.
+  price->transform().SetLocalPosition({0, -72, 0});
+  t->i_spritePriceIcon = layerui::MakeSprite("PriceIcon", price, {-45, 0, 0}, 32, 32, "", Color::White(), 6);
   t->i_spritePricePiece = layerui::MakeSprite("PricePiece", GameObject::Create("PricePieceRoot", price), {-45, 0, 0},
                                               40, 40, "", Color::White(), 6);
-  t->i_labelPrice = layerui::MakeLabel("PriceLabel", price, {25, 0, 0}, 110, 34, 22, 6);
+  t->i_labelPrice = layerui::MakeLabel("PriceLabel", price, {25, 0, 0}, 110, 30, 22, 6);
   t->i_buttonBuy = layerui::MakeButton("Buy", root, {0, -112, 0}, 150, 40, Localization::Get("BASIC_BUY"),
                                        call(&ShopItem::BuyItem), nullptr, 7);
   t->i_labelSoldOut = layerui::MakeLabel("SoldOut", root, {0, 20, 0}, kWidth - 20, 40, 28, 8,
@@ -402,7 +402,8 @@ void ShopItem::ShowInfo() {
     case ItemType::ITEM: screens.ItemShowMode(m_nItemId, 0, false); break;
     case ItemType::PIECE: screens.ItemShowMode(m_nItemId, 0, true); break;
     case ItemType::HERO:
-      if (const HeroBaseInfo* row = HeroRow(m_nHeroId)) heroes::HeroDetailUI::Instance().ShowShopHero(*row, 1, 0);
+      if (const HeroBaseInfo* row = HeroRow(m_nHeroId))
+        LobbyHooks::Current().neighbours.HeroCard().ShowShopHero(*row, 1, 0);
       break;
     default: break;
   }

@@ -40,7 +40,7 @@ class ShopItem : public engine::Component {
   using ItemType = ProductItemType;
   static constexpr int kWidth = 200;
   static constexpr int kHeight = 270;
-  static constexpr int kPriceIconHeight = 40;
+  static constexpr int kPriceIconHeight = 32;
   static void Bind(engine::ClassBinder<ShopItem>& b);
   // A tile named name under parent, with its buy button and limit label.
   static ShopItem* Make(engine::GameObject& parent, const std::string& name);

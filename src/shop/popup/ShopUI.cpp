@@ -86,7 +86,7 @@ void ShopUI::Bind(engine::ClassBinder<ShopUI>& b) {
 void ShopUI::Awake() {
   engine::ui::UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
   GameObject* camObj = &cam->gameObject();
-  layerui::MakeSprite("Blocker", camObj, {0, 0, 0}, 2000, 2000, "shop_blocker", Color{0, 0, 0, 0.6f}, 0)
+  layerui::MakeSprite("Blocker", camObj, {0, 0, 0}, 2560, 2560, "shop_blocker", Color{0, 0, 0, 0.6f}, 0)
       ->SetTouchable(true);
   GameObject* zoom = GameObject::Create("Zoom", camObj);
   auto* tween = zoom->AddComponent<engine::ui::TweenScale>();
@@ -462,16 +462,10 @@ void ShopUI::SuccessBuyShopItem(const std::string& answer) {
     return;
   }
   Hide();
-  const std::string& key = a.boxRewardKey;
-  auto starts = [&](const char* p) { return key.rfind(p, 0) == 0; };
-  const char* callback = starts("GACHA")    ? "ShowGachaResult"
-                         : starts("OP")     ? "ShowOptionResult"
-                         : starts("JGACHA") ? "ShowJGachaResult"
-                         : starts("RGACHA") ? "ShowRGachaResult"
-                         : starts("EGACHA") ? "ShowEGachaResult"
-                                            : "RefreshPlayerStatPanel";
-  CLobbyUIManager* lobby = CLobbyUIManager::Find();
-  results.ShowItemBoxGachaResult(key, a.boxRewardValue, a.boxList, lobby ? &lobby->gameObject() : nullptr, callback);
+  results.ShowItemBoxGachaResult({.rewardKey = a.boxRewardKey,
+                                  .rewardValue = a.boxRewardValue,
+                                  .draw = a.boxDraw,
+                                  .then = CLobbyUIManager::BoxDrawOpener()});
 }
 
 void ShopUI::FailedBuyItem(const std::string& answer) {

@@ -14,7 +14,7 @@
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "heroes/profile/TeamUI.h"
+#include "lobby/LobbyHooks.h"
 #include "social/chat/ChatLine.h"
 
 using namespace engine;
@@ -28,10 +28,6 @@ constexpr int kLineHeight = 120;
 // The portrait's level label, the one widget reaching below the back plate.
 constexpr int kLevelY = -58;
 constexpr int kLevelHeight = 22;
-
-// A name from another player: its marks are taken off and anything left that would read as a
-// mark is shown as text.
-std::string Inert(const std::string& text) { return ColorMarks::Escape(ColorMarks::Strip(text)); }
 
 // A decoded notice name: its colour marks ("[rrggbb]" and "[-]") kept, any other bracket shown
 // as text.
@@ -287,10 +283,11 @@ void ChatContent::FillLine() {
     // Only the role keys the client writes are read as keys; any other text shows inert.
     i_labelRole->SetPlayerText(KnownRole(line.role) ? Localization::Get(line.role) : line.role);
   }
-  std::string name = Inert(line.name);
+  // Names are shown in their colours.
+  std::string name = line.name;
   if (line.fieldCount >= 9) {
     name += " (";
-    name += Inert(line.guildName);
+    name += line.guildName;
     name += ')';
   }
   i_labelName->SetText(name);
@@ -299,9 +296,10 @@ void ChatContent::FillLine() {
 void ChatContent::ShowTeamInfo() {
   if (m_nMemberNo == 0) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (m_nWorldId == CUserData::Instance().userInfoData.nWorldId)
-    TeamUI::Instance().GetTeamInfo(m_nMemberNo, nullptr, "");
-  else TeamUI::Instance().GetGlobalTeamInfo(m_nWorldId, m_nMemberNo, nullptr, "");
+  LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile(
+      {.userId = m_nMemberNo,
+       .otherWorld = m_nWorldId != CUserData::Instance().userInfoData.nWorldId,
+       .worldId = m_nWorldId});
 }
 
 void ChatContent::CopyContent() {

@@ -66,7 +66,7 @@ void ChatUI::Awake() {
 
   UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
   GameObject* root = &cam->gameObject();
-  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
+  Sprite* blocker = layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, 0);
   blocker->SetTouchable(true);
   GameObject* frame = &layerui::MakeSprite("ChatFrame", root, {0, -20, 0}, 680, 1120, "chat_frame", kPanel, 1)
                            ->gameObject();

@@ -9,7 +9,6 @@
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
-#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
@@ -231,7 +230,7 @@ ForumCommentInfo ForumHero::MakeRow(const net::forum::CommentRow& row, bool best
   info.nBoardNo = row.boardNo;
   info.nUserLevel = row.level;
   // The name is made inert before the author's colour goes round it.
-  info.strUserName = CUtils::GetColoredName(engine::ui::ColorMarks::Escape(row.name), row.color);
+  info.strUserName = CUtils::GetColoredName(row.name, row.color);
   info.nRecommCount = row.recommCount;
   info.nNotifyCount = row.notifyCount;
   info.strMessage = row.message;

@@ -10,7 +10,6 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "heroes/card/HeroThumbScript.h"
-#include "heroes/profile/TeamUI.h"
 #include "lobby/LobbyHooks.h"
 
 using engine::Color;
@@ -112,7 +111,9 @@ void FriendButton::OnClickBody() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!m_isMentor) {
     // The profile calls "GetFriendList" on the list after a deletion and on its OK button.
-    TeamUI::Instance().GetTeamInfo(m_friendInfo.nFriendUserId, m_objParent.Get(), "GetFriendList");
+    LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile({.userId = m_friendInfo.nFriendUserId,
+                                                                 .receiver = m_objParent.Get(),
+                                                                 .method = "GetFriendList"});
     return;
   }
   PopupUI::Instance().Show("", Localization::Get("MENTOR_ACCEPT_QUESTION"), 2, m_objParent.Get(), "SendApplyMentee", "",

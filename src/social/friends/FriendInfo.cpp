@@ -1,7 +1,6 @@
 #include "social/friends/FriendInfo.h"
 
 #include "data/rules/CUtils.h"
-#include "engine/ui/ColorMarks.h"
 
 namespace social {
 
@@ -10,7 +9,7 @@ FriendInfo FriendInfo::From(const net::friends::FriendRow& r) {
   f.nRelationId = r.relationId;
   f.nFriendUserId = r.friendUserId;
   // The name's own marks are made inert before its colour goes round it.
-  f.strFriendName = CUtils::GetColoredName(engine::ui::ColorMarks::Escape(r.name), r.color);
+  f.strFriendName = CUtils::GetColoredName(r.name, r.color);
   f.nFriendLevel = r.level;
   f.nHeroId = r.heroId;
   f.nHeroExp = r.heroExp;

@@ -113,8 +113,9 @@ void FriendListPanel::Awake() {
   i_labelEmpty->SetText(Localization::Get("FRIEND_EMPTY"));
   GameObject* npc = GameObject::Create("NPC", i_objEmpty);
   npc->transform().SetLocalPosition({-180, -120, 0});
-  layerui::MakeSprite("Guide", npc, {0, 0, 0}, 200, 280, "npc_10", Color::FromBytes(0x6a, 0x8c, 0xc8), 12);
+  layerui::MakeSprite("Guide", npc, {0, 0, 0}, 200, 280, "npc_10", Color::White(), 12);
   i_skeletonNPC = npc->AddComponent<engine::figure::Figure>();
+  i_skeletonNPC->radius = 0.0f;  // plays the guide's animations; her picture is the sprite above
   layerui::MakeSprite("TipBox", i_objEmpty, {110, -80, 0}, 380, 150, "tutorial_textbox",
                       Color::FromBytes(0x3a, 0x44, 0x5e), 12);
   i_labelNPC = layerui::MakeLabel("Tip", i_objEmpty, {110, -80, 0}, 350, 130, 20, 13);

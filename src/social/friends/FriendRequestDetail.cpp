@@ -92,7 +92,7 @@ void FriendRequestDetail::ShowFriendRequest() {
   i_labelConnectTimeData->SetText(Format(Localization::Get("BEFORE_CONNECT_TIME"),
                                          CTimerManager::GetVeryShortTimeString(helper.nPlayTime)));
   i_labelUserNameData->SetText(Format("{0}. {1} [FFFF00]{2}[-]", Localization::Get("BASIC_LV"), helper.nHelperLevel,
-                                      engine::ui::ColorMarks::Escape(helper.nHelperUserName)));
+                                      helper.nHelperUserName));
   const HeroInfo hero = LentHero();
   i_heroThumb->SetHeroThumb(hero);
   // This page's own star rule replaces the cell's.

@@ -34,7 +34,7 @@ FriendSubPopup* FriendSubPopup::Make(GameObject& parent) {
 
 void FriendSubPopup::Awake() {
   // Above the rows' hero portraits.
-  engine::ui::Sprite* shade = layerui::MakeSprite("Blocker", &gameObject(), {0, 0, 0}, 2000, 2000, "popup_shade",
+  engine::ui::Sprite* shade = layerui::MakeSprite("Blocker", &gameObject(), {0, 0, 0}, 2560, 2560, "popup_shade",
                                                   Color{0, 0, 0, 0.3f}, 80);
   shade->SetTouchable(true);
   i_objBody = &layerui::MakeSprite("Body", &gameObject(), {0, 0, 0}, 300, 150, "popup_frame",

@@ -5,7 +5,6 @@
 
 #include "core/base/CommonExtension.h"
 #include "data/rules/CUtils.h"
-#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 
@@ -243,8 +242,6 @@ std::vector<std::string> OptionStars(int rarity, int level, int slots) {
   }
   return out;
 }
-
-std::string EscapedName(const std::string& name) { return engine::ui::ColorMarks::Escape(name); }
 
 int PrizeRow(int number, int eventNo) {
   const int d = eventNo == 7 ? 7 : 1;

@@ -74,9 +74,6 @@ std::vector<std::string> StarSlots(int fusion, int skinCount, int rarity, int ma
 // rarity ("" hides it), red from level 21 for the first (level - 20) stars, else gold.
 std::vector<std::string> OptionStars(int rarity, int level, int slots);
 
-// A name from another player, its colour marks disabled, for a label that wraps it in colour.
-std::string EscapedName(const std::string& name);
-
 // The lotto ticket: the prize row (1..5) of a number in event 1 or 7, and the world notice type
 // a claim posts (18..21), 0 for none.
 int PrizeRow(int number, int eventNo);

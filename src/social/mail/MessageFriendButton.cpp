@@ -81,7 +81,7 @@ void MessageFriendButton::SetMessageInfo(const engine::Value& place) {
     title = flat;
   }
   i_labelTitle->SetPlayerText(title);
-  i_labelNormalData->SetText(mail::EscapedName(m->strFromUserName));
+  i_labelNormalData->SetText(m->strFromUserName);
   i_labelRemind->SetText(RemainText(m->nRemindTime));
   i_spriteNew->SetActive(m->nMessageStatus == 0);
   i_objFriendRequest->SetActive(false);

@@ -32,6 +32,7 @@ class MessageFriendButton : public engine::Component {
 
   const MessageInfo& info() const { return m_messageInfo; }
   engine::ui::Label* title() const { return i_labelTitle; }
+  engine::ui::Label* senderLabel() const { return i_labelNormalData; }
   engine::GameObject* requestPart() const { return i_objFriendRequest; }
   engine::GameObject* messagePart() const { return i_objFriendMessage; }
 

@@ -281,28 +281,12 @@ void MessageListPanel::ShowReceived(const std::string& answer) {
     return;
   }
   lobby::IGachaPopupUI& gacha = LobbyHooks::Current().neighbours.GachaPopupUI();
-  auto starts = [](const std::string& s, const char* head) { return s.rfind(head, 0) == 0; };
   if (claim->boxItem) {
     const auto& [key, value] = *claim->boxItem;
-    struct Row {
-      const char* head;
-      const char* list;
-      const char* method;
-    };
-    static const Row rows[] = {{"GACHA", "gacha_list", "ShowGachaResult"},
-                               {"OP", "op_gacha_list", "ShowOptionResult"},
-                               {"JGACHA", "j_gacha_list", "ShowJGachaResult"},
-                               {"RGACHA", "r_gacha_list", "ShowRGachaResult"},
-                               {"EGACHA", "e_gacha_list", "ShowEGachaResult"}};
-    std::string list, method = "RefreshPlayerStatPanel";
-    for (const Row& r : rows)
-      if (starts(key, r.head)) {
-        list = net::mail::ListOf(answer, r.list);
-        method = r.method;
-        break;
-      }
-    GameObject* manager = uiManager() ? &uiManager()->gameObject() : nullptr;
-    gacha.ShowItemBoxGachaResult(key, value, list, manager, method);
+    gacha.ShowItemBoxGachaResult({.rewardKey = key,
+                                  .rewardValue = value,
+                                  .draw = claim->boxDraw,
+                                  .then = CLobbyUIManager::BoxDrawOpener(uiManager())});
     return;
   }
   if (claim->rewardFactor) {

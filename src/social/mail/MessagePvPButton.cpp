@@ -55,6 +55,7 @@ void MessagePvPButton::Bind(engine::ClassBinder<MessagePvPButton>& b) {
   b.Method("OnClickReplay", &MessagePvPButton::OnClickReplay);
   b.Method("OnClickHero", &MessagePvPButton::OnClickHero);
   b.Method("ShowReplay", &MessagePvPButton::ShowReplay);
+  b.Method("TryRevenge", &MessagePvPButton::TryRevenge);
 }
 
 GameObject* MessagePvPButton::Make(GameObject& parent, MessageListPanel* panel) {
@@ -151,10 +152,10 @@ void MessagePvPButton::ProcessCancel() {
 
 void MessagePvPButton::OnClickRevenge() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (CLobbyUIManager* m = CLobbyUIManager::Find())
-    m->ShowPanel(LobbyMenu::PVP_INFO, "Revenge",
-                 engine::Value(std::to_string(m_messageInfo.nFromUserId) + "," +
-                               std::to_string(m_messageInfo.nMessageId)));
+  // The attacker's shield and the player's tickets are checked first (the replay request of
+  // this mail answers both); the check's answer opens the pillage panel or says why not.
+  CWWWConnect::Instance().Connect(net::mail::ReplayText(m_messageInfo.nFromUserId, Fields(m_messageInfo.strValues)[0]),
+                                  &gameObject(), "TryRevenge", "");
 }
 
 void MessagePvPButton::TryRevenge(const std::string& answer) {

@@ -40,8 +40,6 @@ TicketNumber* TicketNumber::Make(GameObject& parent, float x) {
                                          Color::FromBytes(250, 210, 80), 4)
                          ->gameObject();
   n->i_spriteNo = layerui::MakeSprite("No", o, {0, 0, 0}, 90, 120, "num_silver_0", Color::FromBytes(200, 200, 210), 5);
-  // The digit as text over its picture, so the number reads without the digit art.
-  n->m_label = layerui::MakeLabel("Digit", o, {0, 0, 0}, 90, 110, 80, 6, Color::FromBytes(40, 30, 20));
   n->i_objFocus = &layerui::MakeSprite("Focus", o, {0, 70, 0}, 40, 20, "ticket_focus", Color::FromBytes(250, 240, 140),
                                        6)
                        ->gameObject();
@@ -58,7 +56,6 @@ void TicketNumber::SetData(int digit, int eventNo) {
   m_nNo = digit;
   m_nStatus = 0;
   i_spriteNo->SetSpriteName(Format(digit == eventNo ? "num_gold_{0}" : "num_silver_{0}", digit));
-  m_label->SetText(std::to_string(digit));
   i_objBlock->SetActive(true);
   i_objBlock->transform().SetLocalScale({1, 1, 1});
   i_objSuccess->SetActive(false);

@@ -42,7 +42,6 @@ class TicketNumber : public engine::Component {
   int m_nNo = 0;
   int m_nStatus = 0;
   engine::ui::Sprite* i_spriteNo = nullptr;
-  engine::ui::Label* m_label = nullptr;  // the digit as text
   engine::GameObject* i_objBlock = nullptr;
   engine::GameObject* i_objSuccess = nullptr;
   engine::GameObject* i_objFocus = nullptr;

@@ -219,7 +219,7 @@ void MentoUI::BuildPopups(GameObject& frame) {
   i_objPopup = &layerui::MakeSprite("Popup", &frame, {0, 0, 0}, 640, 900, "popup_frame",
                                     Color::FromBytes(0x2b, 0x2f, 0x45), 40)
                     ->gameObject();
-  layerui::MakeSprite("Shade", i_objPopup, {0, 0, 0}, 2000, 2000, "popup_shade", Color{0, 0, 0, 0.4f}, 39)
+  layerui::MakeSprite("Shade", i_objPopup, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.4f}, 39)
       ->SetTouchable(true);
   m_popupTween = i_objPopup->AddComponent<TweenScale>();
   m_popupTween->from = {0.8f, 0.8f, 1.0f};
@@ -356,9 +356,8 @@ void MentoUI::SetInfo(const std::string& answer) {
     m_nMentorId = p.userId;
     m_team = p.team;
     // The partner's own marks are made inert before the colour goes round the name.
-    i_labelTeamInfo->SetText(Format(Localization::Get("MENTOR_USER_INFO"),
-                                    CUtils::GetColoredName(ColorMarks::Escape(p.name), p.color), p.level,
-                                    CTimerManager::GetVeryShortTimeString(p.playTime)));
+    i_labelTeamInfo->SetText(Format(Localization::Get("MENTOR_USER_INFO"), CUtils::GetColoredName(p.name, p.color),
+                                    p.level, CTimerManager::GetVeryShortTimeString(p.playTime)));
   }
   i_objMentorRewardAlert->SetActive(false);
   m_dicRewardHistory.clear();
@@ -509,7 +508,7 @@ void MentoUI::SetMenteeList(const std::string& answer) {
   for (const net::mentor::Candidate& c : *read) {
     FriendInfo f;
     f.nFriendUserId = c.userId;
-    f.strFriendName = CUtils::GetColoredName(ColorMarks::Escape(c.name), c.color);
+    f.strFriendName = CUtils::GetColoredName(c.name, c.color);
     f.nFriendLevel = c.level;
     f.nHeroId = c.hero.heroId;
     f.nHeroExp = c.hero.exp;

@@ -741,9 +741,9 @@ const DoorLook kDoors[] = {
 std::string Caption(const DoorLook& look) { return Localization::Get(look.caption); }
 
 GameObject* MakeDoorObject(GameObject& strip, std::size_t slot, const DoorLook& look) {
-  // Two rows along the strip; at the strip's left end the first column's frames (180 wide)
-  // start at the screen's left edge.
-  const float x = -680.0f + static_cast<float>(slot / 2) * 200.0f;
+  // Two rows along the strip, columns 180 apart: at the strip's left end the first four
+  // columns' frames (164 wide) stand inside the design screen's width.
+  const float x = -680.0f + static_cast<float>(slot / 2) * 180.0f;
   const float y = slot % 2 == 0 ? 150.0f : -160.0f;
   GameObject* o = GameObject::Create(std::string("Door") + std::string(EnumName(look.type)), &strip);
   o->transform().SetLocalPosition({x, y, 0});
@@ -754,11 +754,11 @@ template <class Door>
 Door* FillLooks(GameObject* o, const DoorLook& look) {
   auto* door = o->AddComponent<Door>();
   door->i_objOn = GameObject::Create("On", o);
-  Sprite* frame = layerui::MakeSprite("Frame", door->i_objOn, {0, 0, 0}, 180, 280, "main_mode_frame", look.color, 30);
+  Sprite* frame = layerui::MakeSprite("Frame", door->i_objOn, {0, 0, 0}, 164, 280, "main_mode_frame", look.color, 30);
   frame->gameObject().AddComponent<Button>()->AddOnClick([door] { door->OnClick(); });
   door->i_objOff = GameObject::Create("Off", o);
   // A locked door still answers its tap: the main screen's gates say why it is closed.
-  layerui::MakeSprite("Frame", door->i_objOff, {0, 0, 0}, 180, 280, "main_mode_frame",
+  layerui::MakeSprite("Frame", door->i_objOff, {0, 0, 0}, 164, 280, "main_mode_frame",
                       Color::FromBytes(0x40, 0x40, 0x48), 30)
       ->gameObject()
       .template AddComponent<Button>()
@@ -777,8 +777,8 @@ Door* FillLooks(GameObject* o, const DoorLook& look) {
   layerui::MakeSprite("Ready", door->i_objActive, {80, 135, 0}, 24, 24, "main_mode_ready",
                       Color::FromBytes(0xff, 0xd8, 0x40), 35);
   door->i_objActive->SetActive(false);
-  // The name stays inside the door's frame (180 wide).
-  layerui::MakeLabel("Name", o, {0, 120, 0}, 170, 40, 26, 34)->SetText(Caption(look));
+  // The name stays inside the door's frame (164 wide).
+  layerui::MakeLabel("Name", o, {0, 120, 0}, 156, 40, 26, 34)->SetText(Caption(look));
   return door;
 }
 
@@ -789,7 +789,7 @@ void MakeChampion(MainMenuBase& door, GameObject* o) {
   GameObject* figureObject = GameObject::Create("Character", door.i_objChampion);
   door.i_objCharacter = figureObject->AddComponent<figure::Figure>();
   door.i_objCharacter->radius = 34.0f;
-  door.i_labelChampionName = layerui::MakeLabel("ChampionName", door.i_objChampion, {0, -50, 0}, 180, 26, 18, 36);
+  door.i_labelChampionName = layerui::MakeLabel("ChampionName", door.i_objChampion, {0, -50, 0}, 156, 26, 18, 36);
   door.i_objChampion->SetActive(false);
 }
 
@@ -857,7 +857,7 @@ GameObject* BuildMain(GameObject& parent) {
       special->i_objCharacter = hero->AddComponent<figure::Figure>();
       special->i_objCharacter->radius = 30.0f;
       hero->SetActive(false);
-      special->i_labelRemindTime = layerui::MakeLabel("RemindTime", o, {0, -115, 0}, 180, 24, 16, 35);
+      special->i_labelRemindTime = layerui::MakeLabel("RemindTime", o, {0, -115, 0}, 156, 24, 16, 35);
       door = special;
     } else if (look.type == StageType::SANC) {
       auto* sanc = FillLooks<MainMenuSanc>(o, look);

@@ -200,10 +200,11 @@ GameObject* StageInfoPanel::MakeLayout() {
     i_spriteTeamIcons[t] = layerui::MakeSprite("Dot", panel, {-60.0f + 30.0f * static_cast<float>(t), 70, 0}, 16, 16,
                                                "00_indi_point_a", Color::White(), 14);
   }
-  i_objLeftArrow = &layerui::MakeButton("Left", panel, {-320, 170, 0}, 40, 80, "<",
+  // The arrows stand outside the team's five slots, at the screen's edges.
+  i_objLeftArrow = &layerui::MakeButton("Left", panel, {-341, 170, 0}, 36, 80, "<",
                                         call(&StageInfoPanel::OnClickLeftButton), nullptr, 15)
                         ->gameObject();
-  i_objRightArrow = &layerui::MakeButton("Right", panel, {320, 170, 0}, 40, 80, ">",
+  i_objRightArrow = &layerui::MakeButton("Right", panel, {341, 170, 0}, 36, 80, ">",
                                          call(&StageInfoPanel::OnClickRightButton), nullptr, 15)
                          ->gameObject();
   layerui::MakeButton("TeamButton", panel, {250, 70, 0}, 110, 40, "TEAM", call(&StageInfoPanel::ShowTeamInfo), nullptr,
@@ -232,6 +233,8 @@ GameObject* StageInfoPanel::MakeLayout() {
   i_objHelperList->transform().SetLocalPosition({0, -60, 0});
   layerui::MakeButton("HelperSort", i_objHelperList, {220, 40, 0}, 200, 36, "",
                       call(&StageInfoPanel::OnClickHelperSortPopup), &i_labelHelperSortValue, 14);
+  // The stored sort from the start; a team shown sets it again.
+  i_labelHelperSortValue->SetText(Localization::Get(StoredSettings::Current().GetString("helper_sort", "POWER")));
   i_objHelperLock = &layerui::MakeLabel("Lock", i_objHelperList, {0, -60, 0}, 300, 30, 20, 14)->gameObject();
   i_objHelperBuff = &layerui::MakeLabel("Buff", i_objHelperList, {-220, 40, 0}, 200, 26, 16, 14,
                                         Color::FromBytes(0x80, 0xff, 0x80))

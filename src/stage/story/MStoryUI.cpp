@@ -27,10 +27,7 @@ const MStoryInfo* Line(int id) {
   const auto* row = CGameManager::Instance().GameData().dicMStoryData.Find(id);
   return row && *row ? row->get() : nullptr;
 }
-std::string PlayerName() {
-  const UserInfo& u = CUserData::Instance().userInfoData;
-  return u.strRealName.empty() ? u.strName : u.strRealName;
-}
+std::string PlayerName() { return CUserData::Instance().NameInTexts(); }
 }  // namespace
 
 void MStoryUI::Bind(ClassBinder<MStoryUI>& b) {
@@ -53,7 +50,7 @@ void MStoryUI::Awake() {
   i_textureBG = layerui::MakeSprite("BG", i_objCutScene, {0, 0, 0}, 720, 1280, "tex_bg_01",
                                     Color::FromBytes(0x18, 0x20, 0x30), 1);
   Button* tap = layerui::MakeButton(
-      "Tap", i_objCutScene, {0, 0, 0}, 2000, 2000, "",
+      "Tap", i_objCutScene, {0, 0, 0}, 2560, 2560, "",
       [self] {
         if (MStoryUI* s = self.Get()) s->OnClickNext();
       },

@@ -37,10 +37,7 @@ const StoryInfo* Line(int id) {
 
 bool FigureNpc(int npc) { return npc >= 10 && npc <= 19; }
 
-std::string PlayerName() {
-  const UserInfo& u = CUserData::Instance().userInfoData;
-  return u.strRealName.empty() ? u.strName : u.strRealName;
-}
+std::string PlayerName() { return CUserData::Instance().NameInTexts(); }
 }  // namespace
 
 void StoryUI::Bind(ClassBinder<StoryUI>& b) {
@@ -69,7 +66,7 @@ void StoryUI::Awake() {
   i_objCutScene = GameObject::Create("CutScene", root);
   Ref<StoryUI> self(this);
   Button* tap = layerui::MakeButton(
-      "Tap", i_objCutScene, {0, 0, 0}, 2000, 2000, "",
+      "Tap", i_objCutScene, {0, 0, 0}, 2560, 2560, "",
       [self] {
         if (StoryUI* s = self.Get()) s->OnClickNext();
       },

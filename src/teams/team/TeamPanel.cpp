@@ -89,11 +89,6 @@ void TeamPanel::Bind(ClassBinder<TeamPanel>& b) {
   b.Method("SuccessSellMulti", &T::SuccessSellMulti);
   b.Method("SuccessSellWeapons", &T::SuccessSellWeapons);
   b.Method("ErrorSell", &T::ErrorSell);
-  b.Method("ShowGachaResult", &T::ShowGachaResult);
-  b.Method("ShowOptionResult", &T::ShowOptionResult);
-  b.Method("ShowJGachaResult", &T::ShowJGachaResult);
-  b.Method("ShowRGachaResult", &T::ShowRGachaResult);
-  b.Method("ShowEGachaResult", &T::ShowEGachaResult);
   b.Method("ReOpenItem", &T::ReOpenItem);
 }
 

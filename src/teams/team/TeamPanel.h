@@ -23,6 +23,7 @@
 #include "heroes/slots/TeamWeaponButton.h"
 #include "lobby/LobbyPanel.h"
 #include "lobby/neighbours/HeroCellOwner.h"
+#include "net/commands/BoxDraws.h"
 
 class TeamHeroButton;
 class TeamCostAlert;
@@ -132,11 +133,11 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void SuccessSellMulti(const std::string& answer);
   void SuccessSellWeapons(const std::string& answer);
   void ErrorSell(const std::string& answer);
-  void ShowGachaResult(const std::string& list);
-  void ShowOptionResult(const std::string& list);
-  void ShowJGachaResult(const std::string& list);
-  void ShowRGachaResult(const std::string& list);
-  void ShowEGachaResult(const std::string& list);
+  // What an opened item box drew, once its result page closes: the heroes, the option cards or
+  // the piece on the result popup, then the inventory; a box of no draw opens the item again.
+  void ShowBoxDraw(const net::box::BoxDraw& draw);
+  void ShowGachaResult(const std::vector<int>& heroes);
+  void ShowOptionResult(const std::vector<std::string>& cards);
   void ReOpenItem();
   // The multi-sell mode's chosen heroes, read by the batch answers.
   void SetSellModeHeroCount(int n) { m_nSellModeHeroes = n; }
@@ -333,7 +334,7 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   };
   std::optional<PendingMultiSale> m_pendingMultiSale;  // sent, its answer not yet come
   void CheckSoldIds(const std::string& answer);
-  void PieceResult(const std::string& list, int type);
+  void PieceResult(const std::optional<net::box::Piece>& piece, int type);
   void SellQuest(int count);
   std::string m_pendingMode;  // a mode the `--open` route switches to once the screen shows
 };

@@ -13,6 +13,7 @@
 #include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -36,7 +37,6 @@ bool OneOf(const std::string& code, const char* const (&list)[N]) {
   return std::find(std::begin(list), std::end(list), code) != std::end(list);
 }
 
-bool StartsWith(const std::string& text, const char* head) { return text.rfind(head, 0) == 0; }
 }  // namespace
 
 void TeamPanel::Sell(const HeroInfo& heroInfo) {
@@ -208,42 +208,41 @@ void TeamPanel::SuccessOpenItem(const std::string& answer) {
     ReOpenItem();
     return;
   }
-  const std::string& key = a->rewardKey;
-  struct Route {
-    const char* head;
-    const char* list;
-    const char* method;
-  };
-  // "JGACHA", "RGACHA" and "EGACHA" do not begin with "GACHA"; each is tested on its own.
-  static const Route routes[] = {{"GACHA", "gacha_list", "ShowGachaResult"},
-                                 {"OP", "op_gacha_list", "ShowOptionResult"},
-                                 {"JGACHA", "j_gacha_list", "ShowJGachaResult"},
-                                 {"RGACHA", "r_gacha_list", "ShowRGachaResult"},
-                                 {"EGACHA", "e_gacha_list", "ShowEGachaResult"}};
-  std::string list, method = "ReOpenItem";
-  for (const Route& r : routes)
-    if (StartsWith(key, r.head)) {
-      const auto it = a->lists.find(r.list);
-      list = it != a->lists.end() ? it->second : "[]";
-      method = r.method;
-      break;
-    }
-  LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult(key, a->rewardValue, list, &gameObject(),
-                                                                         method);
+  engine::Ref<engine::GameObject> panel(&gameObject());
+  LobbyHooks::Current().neighbours.GachaPopupUI().ShowItemBoxGachaResult(
+      {.rewardKey = a->rewardKey,
+       .rewardValue = a->rewardValue,
+       .draw = a->draw,
+       .then = [panel](const net::box::BoxDraw& draw) {
+         if (engine::GameObject* o = panel.Get())
+           if (auto* p = o->GetComponent<TeamPanel>()) p->ShowBoxDraw(draw);
+       }});
 }
 
-void TeamPanel::ShowGachaResult(const std::string& text) {
+void TeamPanel::ShowBoxDraw(const net::box::BoxDraw& draw) {
+  using net::box::DrawKind;
+  switch (draw.kind) {
+    case DrawKind::HEROES: return ShowGachaResult(draw.heroes);
+    case DrawKind::OPTION_CARDS: return ShowOptionResult(draw.cards);
+    case DrawKind::J_PIECE:
+    case DrawKind::R_PIECE:
+    case DrawKind::E_PIECE: return PieceResult(draw.piece, net::box::PieceTypeOf(draw.kind));
+    case DrawKind::NONE: return ReOpenItem();
+  }
+}
+
+void TeamPanel::ShowGachaResult(const std::vector<int>& heroes) {
   std::vector<int> ids;
-  for (int id : net::team::ReadBoxHeroes(text))
+  for (int id : heroes)
     if (CUserData::Instance().userInfoData.heroList.Find(id)) ids.push_back(id);
   if (!ids.empty()) LobbyHooks::Current().neighbours.GachaPopupUI().ShowGachaResult(ids);
   ShowInven(false);
   RefreshHeader();
 }
 
-void TeamPanel::ShowOptionResult(const std::string& text) {
+void TeamPanel::ShowOptionResult(const std::vector<std::string>& cards) {
   std::vector<int> ids;
-  for (const std::string& card : net::team::ReadBoxTexts(text)) {
+  for (const std::string& card : cards) {
     if (card.size() < 2) continue;
     const std::string id = card.substr(1);
     CSDKManager::Instance().SetTJItemEvent("MESSAGE_OPTION_CARD_GACHA", id);
@@ -254,18 +253,14 @@ void TeamPanel::ShowOptionResult(const std::string& text) {
   RefreshHeader();
 }
 
-void TeamPanel::PieceResult(const std::string& text, int type) {
-  if (const auto piece = net::team::ReadBoxPiece(text); piece && piece->key.size() >= 2)
+void TeamPanel::PieceResult(const std::optional<net::box::Piece>& piece, int type) {
+  if (piece && piece->key.size() >= 2)
     LobbyHooks::Current().neighbours.GachaPopupUI().ShowJGachaResult(CUtils::ParseInt(piece->key.substr(1)),
                                                                      piece->count,
                                                                      static_cast<lobby::JGachaType>(type));
   ShowInven(false);
   RefreshHeader();
 }
-
-void TeamPanel::ShowJGachaResult(const std::string& list) { PieceResult(list, 0); }
-void TeamPanel::ShowRGachaResult(const std::string& list) { PieceResult(list, 1); }
-void TeamPanel::ShowEGachaResult(const std::string& list) { PieceResult(list, 2); }
 
 void TeamPanel::ReOpenItem() {
   const int count = CUtils::GetItemCount(m_nReOpenItemId);

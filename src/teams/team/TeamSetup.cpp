@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "heroes/profile/TeamUI.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "teams/team/TeamPanel.h"
@@ -35,10 +34,12 @@ void InstallTeam() {
   }
   // Another player's profile over the lobby: the sandbox's sample player 1201 in the normal
   // and in the defence-war view.
-  LobbyRoutes::Register("profile",
-                        [](engine::GameObject&) { TeamUI::Instance().GetTeamInfo(kSamplePlayer, nullptr, ""); });
+  LobbyRoutes::Register("profile", [](engine::GameObject&) {
+    LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile({.userId = kSamplePlayer});
+  });
   LobbyRoutes::Register("profile:defense", [](engine::GameObject&) {
-    TeamUI::Instance().GetAWarTeamInfo(kSamplePlayer, 3, 1520, nullptr, "");
+    LobbyHooks::Current().neighbours.ProfilePopup().ShowProfile(
+        {.userId = kSamplePlayer, .awar = true, .awarGrade = 3, .awarPoints = 1520});
   });
 }
 

@@ -51,6 +51,7 @@ class TeamVSMode : public engine::Component {
   const HeroInfo& BaseHeroInfo() const { return m_baseHeroInfo; }
   const HeroInfo* TargetHeroInfo() const { return m_hasTarget ? &m_targetHeroInfo : nullptr; }
   bool isSkillChangeMode() const { return m_isSkillChangeMode; }
+  bool skillChangeDimShown() const { return i_objSkillChangeDim && i_objSkillChangeDim->activeSelf(); }
   const Side& base() const { return i_base; }
   const Side& target() const { return i_target; }
   // The active skill's description: its text with the power of the skill level, the level

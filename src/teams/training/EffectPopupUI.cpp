@@ -86,7 +86,7 @@ void EffectPopupUI::Awake() {
   Ref<EffectPopupUI> self(this);
 
   i_objDim = GameObject::Create("Dim", page);
-  Sprite* dim = layerui::MakeSprite("Veil", i_objDim, {0, 0, 0}, 2000, 2000, "training_result_dim",
+  Sprite* dim = layerui::MakeSprite("Veil", i_objDim, {0, 0, 0}, 2560, 2560, "training_result_dim",
                                     Color{0, 0, 0, 0.7f}, 0);
   dim->SetTouchable(true);
   auto* fade = dim->gameObject().AddComponent<TweenAlpha>();
@@ -109,7 +109,7 @@ void EffectPopupUI::Awake() {
   i_labelTrainingTitle = layerui::MakeLabel("Title", page, {0, 520, 0}, 500, 50, 32, 4);
   i_objVIP = GameObject::Create("VIP", page);
   i_objVIP->transform().SetLocalPosition({270, 520, 0});
-  layerui::MakeSprite("Mark", i_objVIP, {0, 0, 0}, 80, 40, "icon_vip", Color::FromBytes(0xd0, 0x90, 0x20), 5);
+  layerui::MakeSprite("Mark", i_objVIP, {0, 0, 0}, 80, 40, "training_vip_plate", Color::FromBytes(0xd0, 0x90, 0x20), 5);
   layerui::MakeLabel("Text", i_objVIP, {0, 0, 0}, 80, 36, 20, 6)->SetText(Localization::Get("BASIC_VIP"));
 
   i_spriteBG = layerui::MakeSprite("RoomBG", page, {0, 280, 0}, 600, 400, "training_room_a",

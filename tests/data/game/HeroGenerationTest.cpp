@@ -311,6 +311,90 @@ TEST_F(HeroGenerationTest, TypesSkinAbilitiesAndTranscendenceList) {
   EXPECT_EQ(Gen(101, 30, 0, 0, 1, {}, 4).nSubStat1, 0);  // no row for step 4
 }
 
+// Each transcendence kind alone, on a hero three steps past its rarity: the one value it raises,
+// and nothing else (a kind that fell through into the next would raise two).
+TEST_F(HeroGenerationTest, EachTranscendenceKindRaisesItsOwnValueOnly) {
+  struct Case {
+    const char* entry;
+    int attack, hp, defense;  // 1: raised, 0: as without the entry
+    float defenseFactor, distance, criticalFactor, speed, criticalPower, avoid;
+  } cases[] = {
+      {"1_0.25", 0, 0, 1, 0, 0, 0, 1, 2, 0},      {"2_0.25", 1, 0, 0, 0, 0, 0, 1, 2, 0},
+      {"3_0.25", 0, 1, 0, 0, 0, 0, 1, 2, 0},      {"5_0.25", 0, 0, 0, 0.25f, 0, 0, 1, 2, 0},
+      {"7_0.25", 0, 0, 0, 0, 0.25f, 0, 1, 2, 0},  {"8_0.25", 0, 0, 0, 0, 0, 0.25f, 1, 2, 0},
+      {"11_0.25", 0, 0, 0, 0, 0, 0, 0.75f, 2, 0}, {"24_0.25", 1, 1, 1, 0, 0, 0, 1, 2, 0},
+      {"28_0.25", 0, 0, 0, 0, 0, 0, 1, 2.25f, 0}, {"34_0.25", 0, 0, 0, 0, 0, 0, 1, 2, 0.25f},
+      {"99_0.25", 0, 0, 0, 0, 0, 0, 1, 2, 0},
+  };
+  CGameData& d = CGameManager::Instance().GameData();
+  d.dicHeroTransBuffData.Set(103, {"99_0"});
+  const HeroInfo plain = Gen(103, 30, 7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    d.dicHeroTransBuffData.Set(103, {c.entry});
+    const HeroInfo h = Gen(103, 30, 7);
+    EXPECT_EQ(h.nAttack > plain.nAttack, c.attack == 1);
+    EXPECT_EQ(h.nHP > plain.nHP, c.hp == 1);
+    EXPECT_EQ(h.nDefense > plain.nDefense, c.defense == 1);
+    EXPECT_FLOAT_EQ(h.fOptionDefenseFactor, c.defenseFactor);
+    EXPECT_FLOAT_EQ(h.fOptionAttackDistance, c.distance);
+    EXPECT_FLOAT_EQ(h.fOptionCriticalFactor, c.criticalFactor);
+    EXPECT_FLOAT_EQ(h.fOptionAttackSpeed, c.speed);
+    EXPECT_FLOAT_EQ(h.fOptionCriticalPower, c.criticalPower);
+    EXPECT_FLOAT_EQ(h.fOptionAvoidFactor, c.avoid);
+  }
+}
+
+// One option card of each kind on a level-30 hero (main 2, sub 1.5): the values it changes, and
+// no others (a kind that ran on into the next one would change more). Letters: a attack, h hp
+// up, H hp down, d defence, s attack speed, p critical power, f critical chance, v avoid, g
+// defence factor, r attack distance, c cost, k skill level.
+TEST_F(HeroGenerationTest, EachOptionCardKindChangesItsOwnValuesOnly) {
+  const struct {
+    int kind;
+    const char* changes;
+  } cases[] = {
+      {101, "a"},    {102, "pa"},  {103, "fa"}, {106, "sa"}, {115, "Ha"},  {213, "g"}, {306, "ahd"},
+      {309, "kahd"}, {415, "p"},   {413, "s"},  {440, "a"},  {423, "h"},   {417, "f"}, {419, "d"},
+      {446, "fa"},   {453, "v"},   {454, "g"},  {457, "c"},  {484, "ahd"}, {462, "s"}, {463, "sr"},
+      {466, "k"},    {476, "ahd"}, {485, ""},   {489, ""},   {494, "k"},   {999, ""},
+  };
+  CGameData& d = CGameManager::Instance().GameData();
+  const HeroInfo plain = Gen(101, 30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const int id = c.kind * 100;
+    d.dicOptionData.Set(id, Make(Card(id, 2.0f, 1.5f, 5)));
+    const HeroInfo h = Gen(101, 30, 0, 0, 1, {id, 0, 0, 0});
+    const std::string has = c.changes;
+    auto expects = [&has](char letter) { return has.find(letter) != std::string::npos; };
+    EXPECT_EQ(h.nAttack > plain.nAttack, expects('a'));
+    EXPECT_EQ(h.nHP > plain.nHP, expects('h'));
+    EXPECT_EQ(h.nHP < plain.nHP, expects('H'));
+    EXPECT_EQ(h.nDefense > plain.nDefense, expects('d'));
+    EXPECT_EQ(h.fOptionAttackSpeed != plain.fOptionAttackSpeed, expects('s'));
+    EXPECT_EQ(h.fOptionCriticalPower != plain.fOptionCriticalPower, expects('p'));
+    EXPECT_EQ(h.fOptionCriticalFactor != plain.fOptionCriticalFactor, expects('f'));
+    EXPECT_EQ(h.fOptionAvoidFactor != plain.fOptionAvoidFactor, expects('v'));
+    EXPECT_EQ(h.fOptionDefenseFactor != plain.fOptionDefenseFactor, expects('g'));
+    EXPECT_EQ(h.fOptionAttackDistance != plain.fOptionAttackDistance, expects('r'));
+    EXPECT_EQ(h.nCost < plain.nCost, expects('c'));
+    EXPECT_EQ(h.nActiveSkillLevelBonus > plain.nActiveSkillLevelBonus, expects('k'));
+  }
+}
+
+// Skill levels keep to 1..20 whatever the record says.
+TEST_F(HeroGenerationTest, SkillLevelsStayBetweenOneAndTwenty) {
+  const struct { int given, kept; } cases[] = {{0, 1}, {1, 1}, {20, 20}, {21, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    const HeroInfo h = CGameManager::Instance().GenerateHeroInfoData(101, 1, 0, 0, 1, c.given, c.given, true, 0, 0, 0,
+                                                                     0, 0, "", 0);
+    EXPECT_EQ(h.nActiveSkillLevel, c.kept);
+    EXPECT_EQ(h.nLeaderSkillLevel, c.kept);
+  }
+}
+
 TEST_F(HeroGenerationTest, RowWithoutALevelRangeKeepsItsBaseValuesAndMaxLeaderSkillIsTwenty) {
   const HeroInfo h = Gen(104, 1);
   EXPECT_EQ(h.nAttack, 10);

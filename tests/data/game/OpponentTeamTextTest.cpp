@@ -237,6 +237,53 @@ TEST_F(OpponentTeamTextTest, TheRentTextHasNoTypeField) {
   }
 }
 
+TEST_F(OpponentTeamTextTest, TheDefenceWarTeamFillsFightersThenStandByAndSkipsBadEntries) {
+  struct Case {
+    std::string text;
+    std::vector<HeroRow> fighters;
+    int mana;
+  } cases[] = {
+      // Nine fields: complete (type 1, skin 0); ten the skin, eleven the type, fourteen the sub stats.
+      {"201,40,2,5,6,7,8,9,10", {{201, 40, 2, 1, 5, 6, 7, 8, 9, 10, 0, 0, "", 0}}, 100},
+      {"201,40,2,5,6,7,8,9,10,3", {{201, 40, 2, 1, 5, 6, 7, 8, 9, 10, 3, 0, "", 0}}, 100},
+      {"201,40,2,5,6,7,8,9,10,3,2", {{201, 40, 2, 2, 5, 6, 7, 8, 9, 10, 3, 0, "", 0}}, 100},
+      {"201,40,2,5,6,7,8,9,10,3,2,4,w@1,7#150", {{201, 40, 2, 2, 5, 6, 7, 8, 9, 10, 3, 4, "w@1", 7}}, 150},
+      // Eight fields, an id of 0 and one below: no hero; id 1 is the first that counts.
+      {"201,40,2,5,6,7,8,9|0,1,0,1,1,0,0,0,0|-3,1,0,1,1,0,0,0,0|1,1,0,1,1,0,0,0,0",
+       {{1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, "", 0}},
+       100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    AWarDefenderInfo side;
+    side.heroList.emplace_back();  // the tower stays first
+    OpponentTeamText::ReadAWarTeam(c.text, side);
+    ASSERT_EQ(side.heroList.size(), c.fighters.size() + 1);
+    for (std::size_t i = 0; i < c.fighters.size(); ++i) ExpectHero(side.heroList[i + 1], c.fighters[i]);
+    EXPECT_TRUE(side.standByHeroList.empty());
+    EXPECT_EQ(side.nMana, c.mana);
+  }
+  // Sixteen entries: five fighters, ten in each stand-by list, the sixteenth ignored. With the
+  // tower's hero dropped, its entry gives no hero but keeps its place in the count.
+  std::string text;
+  for (int i = 1; i <= 16; ++i)
+    text += std::string(i == 2 ? "494" : "201") + "," + std::to_string(i) + ",0,1,1,0,0,0,0|";
+  AWarDefenderInfo all, dropped;
+  OpponentTeamText::ReadAWarTeam(text, dropped, true);
+  for (const HeroInfo& h : dropped.heroList) EXPECT_NE(h.nHeroId, OpponentTeamText::kTowerHeroId);
+  EXPECT_EQ(dropped.heroList.size(), 4u);
+  EXPECT_EQ(dropped.standByHeroList.size(), 10u);
+  text.replace(0, text.find('|') + 1, "");  // without the first entry: the 16th (level 16) moves in
+  text.replace(text.find("494"), 3, "201");
+  OpponentTeamText::ReadAWarTeam(text, all);
+  ASSERT_EQ(all.heroList.size(), 5u);
+  ASSERT_EQ(all.standByHeroList.size(), 10u);
+  ASSERT_EQ(all.standByHeroListData.size(), 10u);
+  EXPECT_EQ(all.heroList[4].nLevel, 6);
+  EXPECT_EQ(all.standByHeroList[0].nLevel, 7);
+  EXPECT_EQ(all.standByHeroListData[9].nLevel, 16);
+}
+
 TEST(OpponentTeamTextWriters, TeamListsAndTheTestArenaTeam) {
   EXPECT_EQ(OpponentTeamText::WriteTeamLists({{6, {11, 12, 0, 0, 0, 0}}, {12, {1, 2, 3, 4, 5, 6}}}),
             "6,11,12,0,0,0,0|12,1,2,3,4,5,6");

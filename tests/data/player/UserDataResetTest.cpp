@@ -3,6 +3,7 @@
 
 #include "UserDataTestUtil.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Localization.h"
 
 using namespace user_data_test;
 
@@ -53,6 +54,30 @@ TEST_F(UserDataResetTest, SeededAccounts) {
   EXPECT_EQ(u.heroList.Find(1)->nActiveSkillLevel, 15);
   EXPECT_EQ(u.nHeroTeamList_1, (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(u.nHeroTeamList_2, (std::vector<int>{1, 0, 0, 0, 0}));
+}
+
+// The story and the tutorial address the player by name: a new account, not named yet, is
+// addressed by the localised word for a newcomer, never by its stand-in name.
+TEST_F(UserDataResetTest, NameInTextsIsThePlayersNameOrTheNewcomersWord) {
+  engine::ui::Localization::LoadCsv("EN_US", "KEY,EN_US\nSTORY_NO_NAME,newcomer\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  struct Case {
+    std::string name, realName, shown;
+  };
+  user.SetNewUserData();
+  const std::string standIn = u.strName;
+  const Case cases[] = {{standIn, "", "newcomer"},
+                        {"[ff0000]Mirela[-]", "", "[ff0000]Mirela[-]"},
+                        {"[ff0000]Mirela[-]", "Mirela", "Mirela"},
+                        {standIn, standIn, "newcomer"}};
+  for (const Case& c : cases) {
+    u.strName = c.name;
+    u.strRealName = c.realName;
+    EXPECT_EQ(user.NameInTexts(), c.shown) << c.name << " / " << c.realName;
+  }
+  EXPECT_TRUE(CUserData::IsUnnamed(standIn));
+  EXPECT_FALSE(CUserData::IsUnnamed("Mirela"));
+  engine::ui::Localization::Clear();
 }
 
 TEST_F(UserDataResetTest, GroupBossAndCollectionChecks) {

@@ -163,6 +163,24 @@ TEST_F(RuleTest, OptionDescriptionsByFamilyAndUpgradeLine) {
   EXPECT_EQ(CUtils::GetOptionDesc(gold).find('\n'), std::string::npos);
 }
 
+// A hero's level as shown: "MAX" from its row's highest level on (by level), past it (by exp);
+// a hero the tables do not know shows its number by exp.
+TEST_F(RuleTest, HeroLevelTextsShowMaxAtTheRowsTopLevel) {
+  tables().heroRankUpdata = {0, 100, 300, 600, 1000};
+  auto row = std::make_shared<HeroBaseInfo>();
+  row->nHeroId = 17;
+  row->nMaxLevel = 3;
+  tables().dicHeroDesc.Set(17, row);
+  const std::string max = engine::ui::Localization::Get("BASIC_SMALL_MAX");
+  EXPECT_EQ(CUtils::GetHeroLevelText(17, 2), "2");
+  EXPECT_EQ(CUtils::GetHeroLevelText(17, 3), max);
+  EXPECT_EQ(CUtils::GetHeroLevelText(99, 1), max);
+  EXPECT_EQ(CUtils::GetHeroLevelTextByExp(17, 299), "2");
+  EXPECT_EQ(CUtils::GetHeroLevelTextByExp(17, 300), "3");
+  EXPECT_EQ(CUtils::GetHeroLevelTextByExp(17, 600), max);
+  EXPECT_EQ(CUtils::GetHeroLevelTextByExp(99, 600), "4");
+}
+
 TEST_F(RuleTest, AlertDotByLevelAndEvent) {
   auto* dot = engine::GameObject::Create("Dot")->AddComponent<engine::ui::Sprite>();
   account().nLevel = 4;

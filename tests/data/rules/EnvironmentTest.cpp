@@ -59,6 +59,14 @@ TEST(EnvironmentTest, LocalisationFileFallsBackToEnglishWhenTheLocaleHasNone) {
   EXPECT_EQ(CUtils::GetCurrentDeviceType(), "AD");
 }
 
+TEST(EnvironmentTest, AWorldsMarkIsNamedByItsIdAndNoWorldHasNone) {
+  const struct {
+    int world;
+    const char* icon;
+  } cases[] = {{1, "world_icon_1"}, {2, "world_icon_2"}, {17, "world_icon_17"}, {0, ""}, {-3, ""}};
+  for (const auto& c : cases) EXPECT_EQ(CUtils::GetServerIcon(c.world), c.icon) << c.world;
+}
+
 TEST(EnvironmentTest, ExactNameListIsDecipheredAtEachCheck) {
   engine::Engine engine;
   ZLSettings settings;

@@ -329,8 +329,26 @@ TEST_F(PlayerRulesTest, SwitchesStagesAndBans) {
 
   EXPECT_EQ(CUtils::GetGuildQuestLevel(10), 1);
   EXPECT_EQ(CUtils::GetGuildQuestLevel(11), 2);
+  EXPECT_EQ(CUtils::GetPackageName(200), 0);
+  EXPECT_EQ(CUtils::GetPackageName(201), 15);
+  EXPECT_EQ(CUtils::GetPackageName(208), 25);
   EXPECT_EQ(CUtils::GetPackageName(215), 40);
   EXPECT_EQ(CUtils::GetPackageName(216), 0);
+}
+
+// The packages sold several times: each range's first and last number and the ones beside them.
+TEST_F(PlayerRulesTest, MultiPackagesByNumber) {
+  const struct {
+    int number;
+    bool multi;
+  } cases[] = {{11, false},  {12, true},  {13, false},  {14, true},   {15, true},  {16, false}, {17, true},
+               {21, true},   {22, false}, {23, true},   {27, true},   {28, false}, {29, true},  {32, true},
+               {33, false},  {34, true},  {46, true},   {47, false},  {57, false}, {58, true},  {59, true},
+               {60, false},  {61, true},  {67, true},   {68, false},  {69, true},  {70, true},  {71, false},
+               {74, false},  {75, true},  {95, true},   {96, false},  {97, true},  {99, true},  {100, false},
+               {199, false}, {200, true}, {201, false}, {998, false}, {999, true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CUtils::IsMultiPackage(static_cast<GuerillaEvent>(c.number)), c.multi) << c.number;
 }
 
 TEST_F(PlayerRulesTest, CoinCardsStreaksAndMazeCells) {

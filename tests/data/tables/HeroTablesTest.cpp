@@ -64,7 +64,7 @@ std::vector<std::string> HeroCells(int id) {
   c[33] = "50";    // evolution pieces
   c[34] = "102";   // evolution target
   c[35] = "6";     // max evolution rarity
-  c[36] = "999";   // transcended design: not applied
+  c[36] = "999";   // transcended design
   c[37] = "1";     // collection flag
   c[38] = "3";     // version
   c[39] = "get1";
@@ -235,7 +235,7 @@ TEST(HeroTable, ReadsEveryColumnAndLocalisesTheName) {
   EXPECT_EQ(h.nEvolutionPiece, 50);
   EXPECT_EQ(h.nEvolutionTargetHero, 102);
   EXPECT_EQ(h.nMaxEvolutionRarirty, 6);
-  EXPECT_EQ(h.nTransDesignId, 0);
+  EXPECT_EQ(h.nTransDesignId, 999);
   EXPECT_TRUE(h.isCollection);
   EXPECT_EQ(h.nVersion, 3);
   EXPECT_EQ(h.strGetInfos[0], "get1");

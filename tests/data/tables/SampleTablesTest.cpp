@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/CGameData.h"
 #include "data/tables/HeroRowCheck.h"
 #include "data/tables/TableLoad.h"
 
@@ -77,6 +78,23 @@ TEST(SampleTables, LoadInTableOrder) {
     ++loaded;
   }
   EXPECT_GT(loaded, 0);
+}
+
+// The sample's hero 19 has a transcended form: the sample accounts' hero 19 at fusion 7 (above
+// its rarity 5) shows it; the others have none.
+TEST(SampleTables, HeroNineteenHasATranscendedForm) {
+  const auto path = SandboxData() / "tables" / "heroData.tsv";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample hero table at " << path;
+  CGameData data;
+  ASSERT_TRUE(LoadTable(data, "heroData", WithRowChecks(ReadAll(path)),
+                        [](std::string_view k) { return std::string(k); }));
+  const auto* nineteen = data.dicHeroDesc.Find(19);
+  ASSERT_TRUE(nineteen && *nineteen);
+  EXPECT_NE((*nineteen)->nTransDesignId, 0);
+  EXPECT_EQ((*nineteen)->nRarity, 5);
+  const auto* first = data.dicHeroDesc.Find(429);
+  ASSERT_TRUE(first && *first);
+  EXPECT_EQ((*first)->nTransDesignId, 0);
 }
 
 TEST(SampleTables, WordListsLoad) {

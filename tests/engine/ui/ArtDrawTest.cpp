@@ -2,7 +2,8 @@
 // renderer's own copies and blends (the long way, a canvas that does not know its surface),
 // over a busy background, at the picture's own size and cut, at the screen's edges, under a
 // clip, faded, tinted and greyed; and a picture that changes (its recipe, size, tint, or the
-// decoded picture a texture shows) is drawn anew, never served stale from the kept ones.
+// decoded picture a texture shows) is drawn anew, never served stale from the kept ones;
+// translucent fills and texts written into the screen's pixels give the renderer's own too.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,9 @@ std::string Table() {
     {"pattern": "stage_bg_{n}", "kind": "floor", "regionSize": 100,
      "palettes": [["#203040", "#101820", "#ffffff"]], "patterns": ["tiles", "dots"]},
     {"pattern": "token_{n}", "kind": "token", "fill": "#506070", "enemies": [[5000, 5999]], "bosses": [[9000, 9999]]},
-    {"pattern": "hero_thumb_{n}", "kind": "portrait", "fill": "#405060", "corner": 6}
+    {"pattern": "hero_thumb_{n}", "kind": "portrait", "fill": "#405060", "corner": 6},
+    {"pattern": "plate_{n}", "kind": "icon", "glyph": "{n}", "backing": "round", "color": "#000000",
+     "back": "#ffffff"}
   ]
 })";
 }
@@ -183,6 +186,30 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
        Rect{170, -450, 50, 200},
        true},
       {"stretched (not at its own size)", "glass_faint", {-150.3f, -300.6f, 260.5f, 200.4f}},
+      // Larger than the largest picture and past every edge of the screen (a lobby background).
+      {"larger than the screen", "glass_strong", {-1200, -1200, 2400, 2400}},
+      {"larger than the screen, a floor", "stage_bg_1011", {-1200, -1300, 2400, 2500}},
+      {"larger than the screen under a clip",
+       "glass_half",
+       {-1200, -1200, 2400, 2400},
+       Color::White(),
+       false,
+       {},
+       Rect{-100, -300, 250, 123}},
+      {"larger than the largest picture, over the left edge", "glass_faint", {-2000.4f, 0.3f, 2100.5f, 90.2f}},
+      {"larger than the largest picture and cut, over the top edge",
+       "glass_strong",
+       {-100.2f, 500.7f, 333.3f, 2300.1f},
+       Color::White(),
+       false,
+       Rect{0.1f, 0, 0.8f, 0.5f}},
+      {"larger than the screen, faded", "glass_half", {-1200, -1200, 2400, 2400}, Color{1, 1, 1, 0.7f}},
+      {"a see-through picture over the whole screen", "glass_faint", {-360, -640, 720, 1280}},
+      {"a faded picture over the whole screen", "btn_blue", {-360, -640, 720, 1280}, Color{1, 1, 1, 0.7f}},
+      {"a faded see-through picture over the whole screen",
+       "glass_strong",
+       {-360, -640, 720, 1280},
+       Color{1, 1, 1, 0.45f}},
   };
   Target direct, long_way;
   ASSERT_TRUE(Art::WritesIntoPixels(direct.Direct()));
@@ -194,9 +221,10 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
     long_way.Paint();
     for (Target* t : {&direct, &long_way}) {
       Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
-      // Twice: the first draw makes the picture, the second is served from the kept ones.
-      for (int round = 0; round < 2; ++round) {
-        if (round == 1) t->Paint();
+      // Three times: the first draw makes the picture, the next ones are served from the kept
+      // ones (a picture stretched past the screen's edge is kept as stretched on its second).
+      for (int round = 0; round < 3; ++round) {
+        if (round > 0) t->Paint();
         if (c.clip) canvas.PushClip(*c.clip);
         if (c.token) {
           const Vec2 centre{c.rect.x + c.rect.w * 0.5f, c.rect.y + c.rect.h * 0.5f};
@@ -225,6 +253,91 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
   EXPECT_TRUE(direct.Pixels() == long_way.Pixels());
 }
 
+// Translucent fills (a popup's shade) over the busy screen: those that cover the whole clip are
+// blended into the screen's pixels directly and give the renderer's own pixels, as do the others.
+TEST_F(ArtDrawTest, TranslucentFillsGiveTheRenderersOwnPixels) {
+  struct Fill {
+    const char* what;
+    Rect rect;
+    Color colour;
+    std::optional<Rect> clip;
+  };
+  const Fill fills[] = {
+      {"a shade over the whole screen", {-1000, -1000, 2000, 2000}, {0, 0, 0, 0.6f}},
+      {"a light shade", {-1000, -1000, 2000, 2000}, {1, 1, 1, 0.1f}},
+      {"a coloured shade, all but opaque", {-1000, -1000, 2000, 2000}, {0.8f, 0.1f, 0.35f, 0.999f}},
+      {"a shade all but clear", {-1000, -1000, 2000, 2000}, {0.2f, 0.9f, 0.5f, 0.001f}},
+      {"a shade under a clip", {-1000, -1000, 2000, 2000}, {0.1f, 0.2f, 0.7f, 0.45f}, Rect{-100, -300, 250.5f, 123}},
+      {"a shade just past the screen's edges", {-361, -641, 722, 1282}, {0, 0, 0, 0.5f}},
+      {"a shade on the screen's edges", {-360, -640, 720, 1280}, {0, 0, 0, 0.5f}},
+      {"a fill in the middle", {-100.3f, -50.6f, 200.7f, 100.2f}, {0.3f, 0.6f, 0.9f, 0.7f}},
+      {"a fill on whole pixels", {-100, -50, 200, 100}, {0.3f, 0.6f, 0.9f, 0.7f}},
+      {"a fill on whole pixels under a clip", {-100, -50, 200, 100}, {1, 0.5f, 0, 0.25f}, Rect{-150, 0, 120.5f, 300}},
+      {"a fill on whole pixels past the left edge", {-400, 100, 200, 33}, {0.5f, 0.5f, 0.5f, 0.5f}},
+      {"a fill on whole pixels off the screen", {400, 100, 20, 33}, {0.5f, 0.5f, 0.5f, 0.5f}},
+      {"a fill past the clip on three sides", {-1000, -1000, 2000, 1100}, {0, 0, 0, 0.6f}, Rect{-200, -200, 400, 400}},
+  };
+  Target direct, long_way;
+  for (const Fill& f : fills) {
+    direct.Paint();
+    long_way.Paint();
+    for (Target* t : {&direct, &long_way}) {
+      Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
+      if (f.clip) canvas.PushClip(*f.clip);
+      canvas.FillRect(f.rect, f.colour);
+      if (f.clip) canvas.PopClip();
+    }
+    const auto a = direct.Pixels(), b = long_way.Pixels();
+    EXPECT_TRUE(a == b) << f.what << ": first difference at " << FirstDifference(a, b, direct.surface->pitch / 4);
+  }
+}
+
+// Lines of text, white and in colours, faded, slanted, at whole and part-pixel places, past the
+// screen's edges and under a clip: written into the screen's pixels, they give the renderer's.
+TEST_F(ArtDrawTest, TextsWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
+  struct Line {
+    const char* what;
+    const char* text;
+    Vec2 at;  // the left bottom of its box, in units
+    float size;
+    Color colour;
+    bool italic = false;
+    std::optional<Rect> clip;
+  };
+  const Line lines[] = {
+      {"white", "Coin Shop 5,000", {-200, 100}, 30, Color::White()},
+      {"coloured", "Bonus +1000", {-150.5f, 20.25f}, 24, {0.4f, 0.9f, 0.35f, 1}},
+      {"faded", "x100", {10.7f, -300.3f}, 36, {1, 1, 1, 0.45f}},
+      {"coloured and faded", "HP  1076 / 1101", {-100, -500}, 16, {0.9f, 0.2f, 0.2f, 0.6f}},
+      {"slanted", "Guest data is kept on this device only.", {-340, 400.5f}, 22, {0.9f, 0.9f, 0.6f, 1}, true},
+      {"past the left edge", "A new adventurer has arrived", {-420.6f, 0}, 28, Color::White()},
+      {"past the top edge", "VICTORY", {-100, 630.4f}, 72, {1, 0.85f, 0.2f, 1}},
+      {"under a clip",
+       "Strikes the nearest enemy",
+       {-300, -100},
+       26,
+       {0.7f, 0.8f, 1, 0.9f},
+       false,
+       Rect{-250, -110, 120.5f, 50}},
+      {"Korean", "\xea\xb0\x95\xed\x99\x94", {0, 200}, 30, Color::White()},
+  };
+  Target direct, long_way;
+  for (const Line& l : lines) {
+    direct.Paint();
+    long_way.Paint();
+    for (Target* t : {&direct, &long_way}) {
+      Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
+      if (l.clip) canvas.PushClip(*l.clip);
+      // Twice: the first draw makes the text's picture, the second is served from the kept ones.
+      canvas.DrawText(l.text, l.at, l.size, l.colour, l.italic);
+      canvas.DrawText(l.text, {l.at.x + 3, l.at.y - 40}, l.size, l.colour, l.italic);
+      if (l.clip) canvas.PopClip();
+    }
+    const auto a = direct.Pixels(), b = long_way.Pixels();
+    EXPECT_TRUE(a == b) << l.what << ": first difference at " << FirstDifference(a, b, direct.surface->pitch / 4);
+  }
+}
+
 // The same picture drawn on a fresh target after the change, the long way: what a changed
 // picture must look like.
 std::vector<std::uint32_t> Fresh(const char* name, const Rect& r, Color tint) {
@@ -233,6 +346,36 @@ std::vector<std::uint32_t> Fresh(const char* name, const Rect& r, Color tint) {
   Canvas canvas = t.ThroughRenderer();
   Art::Draw(canvas, name, r, tint, false);
   return t.Pixels();
+}
+
+// A digit plate draws its family's number in the label font on its backing, with or without
+// the icon font: each digit its own picture, dark strokes on the light plate.
+TEST_F(ArtDrawTest, ADigitPlateDrawsItsNumber) {
+  ASSERT_TRUE(Art::Has("plate_3"));
+  const Rect r{-45, -60, 90, 120};
+  auto draw = [&](const char* name) {
+    Target t;
+    Canvas canvas = t.ThroughRenderer();
+    EXPECT_TRUE(Art::Draw(canvas, name, r, Color::White(), false));
+    return t.Pixels();
+  };
+  const auto three = draw("plate_3"), eight = draw("plate_8");
+  EXPECT_FALSE(three == eight);
+  // Dark strokes inside the plate's middle, where a plain plate would be light.
+  Target t;
+  const Vec2 middle = t.screen.ToPixels({0, 0});
+  const int pitch = t.surface->pitch / 4;
+  int dark = 0, light = 0;
+  for (int dy = -20; dy <= 20; ++dy)
+    for (int dx = -12; dx <= 12; ++dx) {
+      const std::uint32_t px =
+          three[static_cast<std::size_t>((static_cast<int>(middle.y) + dy) * pitch + static_cast<int>(middle.x) + dx)];
+      const int g = static_cast<int>((px >> 8) & 0xffu);
+      if (g < 80) ++dark;
+      else if (g > 180) ++light;
+    }
+  EXPECT_GT(dark, 20) << "the digit's strokes";
+  EXPECT_GT(light, 20) << "the plate around them";
 }
 
 TEST_F(ArtDrawTest, AChangedPictureOrSizeIsDrawnAnewNotServedFromTheKeptOnes) {

@@ -185,6 +185,76 @@ TEST_F(LabelShortcutsTest, ALabelLaidOutAgainIsLaidOutAsANewOne) {
     }
 }
 
+// Counting numbers whose digits change frame after frame (each of the same digit shape as the
+// last, or not): laid out as a new label with that text is, the long way, in its lines, runs,
+// box and overflow; a digit of a colour mark that changes changes the colour.
+TEST_F(LabelShortcutsTest, ACountingNumberIsLaidOutAsANewOne) {
+  struct Counting {
+    const char* what;
+    std::vector<const char*> texts;
+    int w, h, size;
+    Overflow overflow;
+    bool encoding = true;
+  };
+  const std::vector<Counting> cases = {
+      {"an HP text",
+       {"HP  1076 / 1101", "HP  1077 / 1101", "HP  1079 / 1101", "HP  998 / 1101", "HP  999 / 1101"},
+       160,
+       24,
+       16,
+       Overflow::ShrinkContent},
+      {"a mana text with its marks",
+       {"[5AAAFE]95[-] / 300", "[5AAAFE]96[-] / 300", "[5AAAFE]99[-] / 300", "[5AAAFE]100[-] / 300",
+        "[6AAAFE]100[-] / 300", "[6AAAFE]101[-] / 300"},
+       120,
+       30,
+       20,
+       Overflow::ShrinkContent},
+      {"a number too wide for its box",
+       {"1234567", "1234568", "9999999", "1000000"},
+       40,
+       24,
+       24,
+       Overflow::ShrinkContent},
+      {"a number that sizes its box",
+       {"1094 / 1094", "1095 / 1094", "1096 / 1094"},
+       10,
+       24,
+       18,
+       Overflow::ResizeFreely},
+      {"a number in a clamped box", {"x100", "x101", "x199"}, 200, 30, 26, Overflow::ClampContent},
+      {"a typed number", {"[11]22", "[12]22", "[12]23"}, 200, 30, 20, Overflow::ShrinkContent, false},
+  };
+  GameObject* root = &Root("Root", 0)->gameObject();
+  for (const Counting& k : cases) {
+    GameObject* o = GameObject::Create("Counting", root);
+    auto* l = o->AddComponent<Label>();
+    l->SetColor(Color::FromBytes(0x20, 0x40, 0x60));
+    l->SetSize(k.w, k.h);
+    l->SetFontSize(k.size);
+    l->SetOverflow(k.overflow);
+    for (int round = 0; round < 2; ++round)
+      for (const char* text : k.texts) {
+        SetFrameCaches(true);
+        if (k.encoding) l->SetText(text);
+        else l->SetPlayerText(text);
+        const unsigned layouts = l->layoutCount();
+        const Laid again = LaidOf(*l);
+        EXPECT_NE(l->layoutCount(), layouts) << k.what << ": " << text << " counts as a new layout";
+        SetFrameCaches(false);
+        Settings fresh;
+        fresh.text = text;
+        fresh.player = !k.encoding;
+        fresh.size = k.size;
+        fresh.w = k.w;
+        fresh.h = k.h;
+        fresh.overflow = k.overflow;
+        EXPECT_EQ(again, LayOutFresh(root, fresh)) << k.what << ": " << text;
+      }
+    GameObject::Destroy(o);
+  }
+}
+
 // A laid-out label given one new setting, by its own setter, is laid out again as a fresh label
 // with all its settings is: no setter leaves the kept layout standing.
 TEST_F(LabelShortcutsTest, ALabelGivenAnyOneNewSettingIsLaidOutAgain) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/PaddedInt.h"
+#include "engine/ui/UnescapeMarks.h"
 
 namespace engine::ui {
 namespace {
@@ -154,6 +155,17 @@ TEST(ColorMarks, EscapedPlayerTextKeepsItsMarks) {
   const std::string typed = "[ff0000]Boss[-]";
   EXPECT_EQ(ColorMarks::Parse(ColorMarks::Escape(typed)).size(), 1u);
   EXPECT_FALSE(ColorMarks::Parse(ColorMarks::Escape(typed))[0].marked);
+}
+
+TEST(ColorMarks, UnescapedTextReadsItsMarksAgain) {
+  struct Case {
+    std::string text;
+  } cases[] = {{"[ff0000]Boss[-]"}, {"Kes[ff0000]trel"}, {"[Reset 1]Dawn"}, {"a\u200Bb [\u200Bx]"}, {""}};
+  for (const Case& c : cases) EXPECT_EQ(UnescapeMarks(ColorMarks::Escape(c.text)), c.text) << c.text;
+  const auto runs = ColorMarks::Parse(UnescapeMarks(ColorMarks::Escape("[ff0000]Boss[-]")));
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_TRUE(runs[0].marked);
+  EXPECT_EQ(runs[0].text, "Boss");
 }
 
 class LocalizationTest : public ::testing::Test {

@@ -248,6 +248,11 @@ TEST_F(BenefitsBoardTest, TheAttendanceAnswerOpensItsCalendarWithTheBoardsBackBu
   ASSERT_TRUE(client_.Tap("BackToBenefits"));
   client_.Frames(3);
   EXPECT_NE(Shown<BonusBenefitPopup>(), nullptr);
+  // The login campaign's answer takes the same road.
+  std::vector<std::string> shown;
+  tavrik::BonusBenefitPopup::showCalendar = [&shown](const std::string& answer) { shown.push_back(answer); };
+  board->HandleLoginCampaign("{\"code\":7}");
+  EXPECT_EQ(shown, std::vector<std::string>{"{\"code\":7}"});
   tavrik::BonusBenefitPopup::showCalendar = nullptr;
 }
 

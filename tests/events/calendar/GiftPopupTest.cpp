@@ -211,6 +211,7 @@ TEST_F(GiftPopupTest, ADoneChainTurnsTheTimerOffAndFourClaimsMarkNoGiftNext) {
   for (const auto& c : page->cells()) EXPECT_FALSE(c.isNextReward);
   EXPECT_EQ(page->cells()[2].remainSeconds, 300);
   EXPECT_FALSE(CUserData::Instance().userInfoData.bSetAccessEvent);
+  EXPECT_FALSE(settings.HasKey("NOTI_ACCESS_REWARD_2101")) << "four claims: no reminder, time left or not";
 
   // A broken answer hides the view with no cells.
   page->SetHeroGift("<html>");

@@ -120,7 +120,10 @@ TEST_F(StampPopupTest, WithoutACalendarEventTheBoardToastsAndClosesAndInputComes
   StampPopupUI::Instance().ShowStampEventInfo(Answer(1, 1));
   EXPECT_EQ(Toast(), Localization::Get("SERVERERROR_HUNT_TIMEOUT"));
   EXPECT_FALSE(StampPopupUI::IsVisible());
-  // The main screen's buttons take taps again.
+  // The toast holds the main screen's taps while it shows; once it has closed, the buttons take
+  // them again.
+  EXPECT_TRUE(client_.TapCovered("Home"));
+  ASSERT_TRUE(AwaitToastClosed());
   ASSERT_TRUE(client_.Tap("Home"));
 }
 

@@ -144,6 +144,22 @@ TEST_F(DailyMissionTest, TheArenaGoToBelowLevelTwentyHidesThePopupAndOnlyToasts)
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAIN);
 }
 
+// The defence war's go-to wants level 45 and a running season: without one it only toasts.
+TEST_F(DailyMissionTest, TheDefenceWarGoToNeedsARunningSeason) {
+  DailyMissionDetail& d = Open();
+  CUserData::Instance().userInfoData.nLevel = 50;
+  CUserData::Instance().userInfoData.eventList.clear();
+  MissionInfo awar;
+  awar.nMissionType = 108;
+  d.MoveToMenu(awar);
+  EXPECT_EQ(Toast(), engine::ui::Localization::Get("AWAR_SEASON_UNOPEN"));
+  ASSERT_TRUE(AwaitToastClosed());
+  CUserData::Instance().userInfoData.eventList = {Event(GameEventType::DEFENSEMODE_SEASON_OPEN)};
+  QuestPopupUI::Instance().ShowDailyMission(true, nullptr, "");
+  d.MoveToMenu(awar);
+  ASSERT_TRUE(RunUntil([] { return CLobbyUIManager::Find()->CurrentManu() == LobbyMenu::AWAR_INFO; }));
+}
+
 TEST_F(DailyMissionTest, TheSandboxRefusesAnUnfinishedAndASecondClaimAndPaysNothing) {
   UserInfo& u = CUserData::Instance().userInfoData;
   DailyMissionDetail& d = Open();

@@ -62,6 +62,9 @@ TEST_F(GoldBoxTest, ThePriceTheButtonAndTheThresholdLabels) {
   // Box cells: coins count field 2, a piece draw no count.
   EXPECT_EQ(CellLabel(Popup().boxCell(0)), "x5000");
   EXPECT_EQ(CellLabel(Popup().boxCell(1)), "");
+  // The six box cells stand in a row from the left.
+  for (int i = 0; i < GoldBoxPopupUI::kBoxCells; ++i)
+    EXPECT_FLOAT_EQ(Popup().boxCell(i).transform().localPosition().x, -250.0f + 100.0f * static_cast<float>(i)) << i;
   EXPECT_TRUE(Popup().boxPage()->activeSelf());
   EXPECT_TRUE(Popup().boxTabMarker()->activeSelf());
 }
@@ -119,6 +122,23 @@ TEST_F(GoldBoxTest, TheOpenButtonSpendsPointsAndABoxWithoutAnItemRefreshesInPlac
   Popup().ShowGoldBoxInfo(Box(0, 0, 0));
   EXPECT_FALSE(GoldBoxPopupUI::IsVisible());
   EXPECT_EQ(Toast(), engine::ui::Localization::Get("SERVERERROR_HUNT_TIMEOUT"));
+}
+
+// An opened box's item goes to the result page that shows its kind, by the key's prefix.
+TEST_F(GoldBoxTest, AnOpenedItemGoesToTheResultOfItsKind) {
+  Enter();
+  const struct {
+    const char* key;
+    const char* kind;  // the kind of draw handed to the result page
+  } cases[] = {{"GACHA_1", "heroes"},  {"OP_3", "cards"}, {"JGACHA_2", "J-pieces"}, {"RGACHA", "R-pieces"},
+               {"EGACHA", "E-pieces"}, {"C100", "none"},  {"XGACHA", "none"}};
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  for (const auto& c : cases) {
+    calls.clear();
+    Popup().SuccessOpenItem(json{{"result", 1}, {"box_item", {{"REWARD_KEY", c.key}, {"REWARD_VALUE", 2}}}}.dump());
+    ASSERT_FALSE(calls.empty()) << c.key;
+    EXPECT_EQ(calls.back(), std::string("GachaPopupUI.ShowItemBoxGachaResult ") + c.key + " 2 " + c.kind);
+  }
 }
 
 class RentalTest : public eventpopuptest::EventPopupTest {

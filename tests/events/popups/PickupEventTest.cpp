@@ -75,7 +75,10 @@ TEST_F(PickupBoardTest, TheBarFillsTowardsSixtyAndAStepAtTheCountIsReached) {
     EXPECT_EQ(StepIcon(0), c.firstGrey ? grey : engine::Color::White()) << c.rcnt;
     EXPECT_EQ(StepIcon(1), c.secondGrey ? grey : engine::Color::White()) << c.rcnt;
   }
-  // Two steps: the other step cells are hidden; the EXP step reads its number.
+  // Four step cells in a row from the left; with two steps the others are hidden; the EXP step
+  // reads its number.
+  for (int i = 0; i < PickupEventPopupUI::kStepCells; ++i)
+    EXPECT_FLOAT_EQ(Popup().stepCell(i).transform().localPosition().x, -225.0f + 150.0f * static_cast<float>(i)) << i;
   EXPECT_FALSE(Popup().stepCell(2).activeSelf());
   EXPECT_EQ(
       Popup().stepCell(1).transform().Find("BG")->Find("Label")->gameObject().GetComponent<engine::ui::Label>()->text(),

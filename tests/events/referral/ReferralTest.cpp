@@ -121,6 +121,15 @@ TEST(ReferralRewardImage, EachKindHasItsPicture) {
       {"OP", "102", 0, Part::PLAIN, "item_cardpack_p", 0, ""},  // a count of 0 shows none
       {"OP", "7", 2, Part::PLAIN, "item_cardpack", 0, "x 2"},
       {"GACHA", "32", 1, Part::PLAIN, "", 100, ""},
+      // Each ticket number its icon.
+      {"GACHA", "5", 1, Part::PLAIN, "", 95, ""},
+      {"GACHA", "3", 1, Part::PLAIN, "", 95, ""},
+      {"GACHA", "6", 1, Part::PLAIN, "", 99, ""},
+      {"GACHA", "27", 1, Part::PLAIN, "", 99, ""},
+      {"GACHA", "28", 1, Part::PLAIN, "", 96, ""},
+      {"GACHA", "126", 1, Part::PLAIN, "", 126, ""},
+      {"GACHA", "34", 1, Part::PLAIN, "", 501, ""},
+      {"GACHA", "36", 1, Part::PLAIN, "", 502, ""},
       {"GACHA", "77", 1, Part::PLAIN, "00_hero_icon", 0, ""},
       {"P12", "3", 3, Part::PLAIN, "", 12, "x 3"},
       {"J429", "10", 10, Part::PIECE, "", 0, "x 10"},
@@ -203,6 +212,16 @@ TEST_F(ReferralTest, TheOwnCodeIsCopiedAndRefusedAsAnEntry) {
   }
   Idle(0.2);
   EXPECT_EQ(Count("recommend.name.php"), names);
+}
+
+// A code typed into the entry keeps its first twenty characters.
+TEST_F(ReferralTest, TheCodeEntryTakesTwentyCharacters) {
+  RecommendPopupDetail& page = Open();
+  ASSERT_TRUE(client_.Tap("SubmitButton"));
+  ASSERT_TRUE(client_.Tap(page.codeInput()->gameObject()));
+  client_.driver().Type("1234567890123456789012345");
+  client_.Frames(2);
+  EXPECT_EQ(page.codeInput()->value(), "12345678901234567890");
 }
 
 TEST_F(ReferralTest, ACodeIsConfirmedByItsOwnersNameThenWritten) {

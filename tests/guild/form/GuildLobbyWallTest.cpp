@@ -119,8 +119,8 @@ TEST_F(GuildLobbyWallTest, SettlingOnTheRaidItemNamesItAndHidesTheWarMarks) {
   auto* centre = d.Part("WallItems")->GetComponent<engine::ui::CenterOnChild>();
   ASSERT_NE(centre, nullptr);
   EXPECT_EQ(centre->centeredObject()->name(), "raid");
-  EXPECT_NEAR(d.wallScrollView()->transform().localPosition().x, -320.0f, 0.5f);
-  EXPECT_NEAR(Yaw(d.wallTransform()->localRotation()), -20.0f, 0.1f);
+  EXPECT_NEAR(d.wallScrollView()->transform().localPosition().x, -480.0f, 0.5f);
+  EXPECT_NEAR(Yaw(d.wallTransform()->localRotation()), -30.0f, 0.1f);
   EXPECT_EQ(Text(d, "CenterTitle"), Localization::Get("GUILD_LOBBY_RAID_TITLE"));
   EXPECT_EQ(Text(d, "RightTitle"), "");
   EXPECT_EQ(Text(d, "LeftTitle"), Localization::Get("GUILD_LOBBY_GUILD_WAR_TITLE"));

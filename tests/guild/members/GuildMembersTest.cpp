@@ -155,8 +155,7 @@ TEST_F(GuildMembersTest, TheMemberTabListsByRankAndTheHonourBoardShowsEachHolder
   EXPECT_NE(Row(d, 190002)->parts().time->text(), "");
   EXPECT_EQ(Row(d, 1902)->parts().rank->text(), Localization::Get("GUILD_MEMBER_RANK_3"));
   // A name from the answer keeps its marks inert inside its colour.
-  EXPECT_EQ(Row(d, 190001)->parts().name->text(),
-            CUtils::GetColoredName(engine::ui::ColorMarks::Escape("Kes[ff0000]trel"), 0));
+  EXPECT_EQ(Row(d, 190001)->parts().name->text(), CUtils::GetColoredName("Kes[ff0000]trel", 0));
 
   // The honour board: battles are tied 10, 10 between the master and a senior: both hold it,
   // and the player's cell shows; nobody has purchases: an empty cell.
@@ -323,8 +322,7 @@ TEST_F(GuildMembersTest, RowsWithoutAUserIdAreSkippedAndAnUnreadableAnswerKeepsT
   Idle(0.1);
   ASSERT_EQ(d.memberGrid()->dataList().size(), 2u);
   ASSERT_NE(Row(d, 77), nullptr);
-  EXPECT_EQ(Row(d, 77)->parts().name->text(),
-            CUtils::GetColoredName(engine::ui::ColorMarks::Escape("Ivy the Bold [00ff00]x"), 0));
+  EXPECT_EQ(Row(d, 77)->parts().name->text(), CUtils::GetColoredName("Ivy the Bold [00ff00]x", 0));
   d.SetData("not json");
   EXPECT_EQ(d.memberGrid()->dataList().size(), 2u);
   EXPECT_EQ(d.guildMembers().size(), 2u);

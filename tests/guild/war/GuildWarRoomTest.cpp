@@ -769,7 +769,7 @@ TEST_F(GuildWarRoomTest, TheAttackViewsCardsScrollOnTheirBarByDragWheelAndBarAnd
   GuildWarWaitingRoom& room = Room(p);
   ASSERT_TRUE(RunUntil([&] { return room.viewShown("team") && room.m_bShowAttackTeam; }));
   guild::GuildWarTeamScroll& scroll = *room.teamScroll();
-  Idle(1.0);
+  Idle(3.0);  // the view's opening played out
   // The slide: on each opening the bar starts at the top and is raised frame by frame to the
   // bottom.
   room.ShowTeamList(true);

@@ -269,24 +269,26 @@ TEST_F(EventArenaPanelTest, TheStartChecksTheTeamBeforeAskingForAnOpponent) {
   Hero(7, 3107, 107, Properties::Z, 10);
   Hero(8, 3108, 108, Properties::Z, 10);
   // Slow, and refused with a reason that keeps the panel: the second tap comes while it is
-  // under way.
-  Script(kStart, R"({"result":2,"reason":"SERVERERROR_EVENT_ARENA_MATCH_USER"})", 1.5);
+  // under way (two taps are four frames, each waiting a fifth of a second at most for it).
+  Script(kStart, R"({"result":2,"reason":"SERVERERROR_EVENT_ARENA_MATCH_USER"})", 3.0);
   for (const Case& c : cases) {
     Store(EventArenaInfoPanel::kTeamPrefix, c.team);
     Script(kMain, Main(c.patch));
     EventArenaInfoPanel& p = Open();
     const std::size_t before = Arrivals(kStart).size();
+    ASSERT_TRUE(AwaitToastClosed()) << c.team;  // the last case's toast takes the taps on its box
     ToastUI::Instance().descLabel()->SetText("");
     ASSERT_TRUE(client_.Tap("StartButton")) << c.team;
-    ASSERT_TRUE(client_.Tap("StartButton")) << c.team;  // a second tap while the first is under way
-    Wait(0.3);
+    // A second tap while the first is under way lands on what covers the panel meanwhile (the
+    // loading cover, or the refusal's toast).
+    ASSERT_TRUE(client_.TapCovered("StartButton")) << c.team;
+    // The team's checks toast at the tap; a start that passes them waits for the server's answer.
     EXPECT_EQ(LastToast(), c.toast) << c.team << " " << c.patch;
+    EXPECT_EQ(p.gameStart(), c.toast.empty());
+    Wait(0.3);
     EXPECT_EQ(Arrivals(kStart).size() - before, c.toast.empty() ? 1u : 0u) << c.team << " " << c.patch;
     if (c.toast.empty()) {
       EXPECT_TRUE(CommandParams(Arrivals(kStart).back()).empty());  // no team, nothing at all
-    }
-    EXPECT_EQ(p.gameStart(), c.toast.empty());
-    if (c.toast.empty()) {
       EXPECT_TRUE(RunUntil([&p] { return !p.gameStart(); }));
     }
     p.OnClickBack();

@@ -122,8 +122,9 @@ TEST_F(TestArenaPanelTest, TheStartChecksThenSendsTheTeamTextAndTheCommentAsOneV
   const std::string comment = "a b & c=d%";
   p.commentInput()->SetValue(comment);
   Script(kSchedule, R"({"result":1,"idx":41})", 2.0);
+  ASSERT_TRUE(AwaitToastClosed());  // the refusal's toast holds the taps while it shows
   ASSERT_TRUE(client_.Tap("StartButton"));
-  ASSERT_TRUE(client_.Tap("StartButton"));  // under way: ignored
+  ASSERT_TRUE(client_.TapCovered("StartButton"));  // under way: the loading cover takes it
   ASSERT_TRUE(RunUntil([this] { return !Arrivals(kSchedule).empty(); }));
   ASSERT_EQ(Arrivals(kSchedule).size(), 1u);
   const auto query = sandbox::Query::Parse(Arrivals(kSchedule)[0]);

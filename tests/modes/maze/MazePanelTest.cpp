@@ -204,6 +204,7 @@ TEST_F(MazePanelTest, TheFloorRuleLetsNeighboursOfOpenCellsThrough) {
   EXPECT_EQ(p.cell(13)->icon(), "maze_obj_floor_b");
   EXPECT_FALSE(p.cell(13)->downEffectShown());
   EXPECT_FALSE(p.cell(13)->noticeShown());
+  ASSERT_TRUE(AwaitToastClosed());  // the last refusal's toast holds the taps while it shows
   ASSERT_TRUE(client_.Tap(p.cell(13)->gameObject()));
   RunUntil([] { return false; }, 0.3);
   EXPECT_TRUE(Arrivals("maze.set.stair.php").empty());
@@ -821,6 +822,7 @@ TEST_F(MazePanelTest, ThePointBoxFliesFromItsButtonAndOpensByItselfOnce) {
   p.SetPointInfo(50, 100);
   ASSERT_TRUE(client_.Tap(*button));
   EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_REWARD_POINT"));
+  ASSERT_TRUE(AwaitToastClosed());  // it holds the taps while it shows
   // Full: two presses in one frame, before any answer can come, ask once.
   p.SetPointInfo(100, 100);
   p.OnClickReward();
@@ -830,7 +832,7 @@ TEST_F(MazePanelTest, ThePointBoxFliesFromItsButtonAndOpensByItselfOnce) {
   engine::Transform& box = p.boxPicture()->gameObject().transform();
   EXPECT_NEAR(box.localPosition().x, MazeInfoPanel::kPointBoxAt.x, 40.0f);
   EXPECT_EQ(p.boxPicture()->spriteName(), "maze_box_d");
-  client_.Tap(*button);  // under the dim now
+  EXPECT_TRUE(client_.TapCovered(*button));  // under the dim now
   Seconds(MazeInfoPanel::kBoxFlightSeconds + 0.1);
   EXPECT_TRUE(p.boxLanded());
   EXPECT_FLOAT_EQ(box.localPosition().y, MazeInfoPanel::kBoxLandAt.y);

@@ -179,8 +179,9 @@ TEST_F(QuizPopupTest, ADecoyPickedFirstIsWrongAndAnUnmarkedCardDoesNotCount) {
   ASSERT_TRUE(client_.Tap(*q.card(decoy)));  // unmarked again
   EXPECT_TRUE(q.selected().empty());
   ASSERT_TRUE(client_.Tap(*q.card(decoy)));
+  // The decoy and all but one of the answer's cards make the count that is judged.
   const int answers = q.deck().answerCount;
-  Pick(q, true, answers);
+  Pick(q, true, answers - 1);
   ASSERT_TRUE(RunUntil([this] { return !Arrivals("sys.get.log.php").empty(); }));
   EXPECT_EQ(Arrivals("sys.get.log.php"), (std::vector<std::string>{"data=3"}));
   EXPECT_EQ(LastToast(), Localization::Get("QUIZ_POPUP_RESULT_X"));

@@ -204,7 +204,11 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
       EXPECT_FALSE(p.chanceAnimating());
       EXPECT_FALSE(p.searchDimShown());
       EXPECT_EQ(p.chanceText(), "");
+      EXPECT_EQ(p.chanceBadgeText(1), "");
       EXPECT_NE(p.lootText().find("x 2 x 300"), std::string::npos) << p.lootText();
+      // The versus effect plays with the loot, then fades and hides itself.
+      EXPECT_TRUE(p.vsEffectShown());
+      ASSERT_TRUE(RunUntil([&] { return !p.vsEffectShown(); }, 4.0));
       continue;
     }
     ASSERT_TRUE(p.chanceAnimating());
@@ -214,12 +218,14 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
     EXPECT_LT(startY, 330.0f);
     EXPECT_GT(a.localScale().x, 1.4f);
     EXPECT_EQ(p.chanceText(), "");
+    EXPECT_EQ(p.chanceBadgeText(1), "");
+    EXPECT_FALSE(p.vsEffectShown());
     EXPECT_EQ(p.chanceLine(), "");
     EXPECT_NE(p.lootText().find("x 0 x 0"), std::string::npos) << p.lootText();
     EXPECT_TRUE(p.searchDimShown());
     // A tap on the start meets the dim: nothing is sent.
     const std::size_t starts = Arrivals("battle.start.php").size();
-    client_.Tap(Button(p, "Step2Button/StartButton"));
+    EXPECT_TRUE(client_.TapCovered(Button(p, "Step2Button/StartButton")));
     EXPECT_EQ(Arrivals("battle.start.php").size(), starts);
     // A fifth of a second later (virtual frames) it has moved towards the badge's place and shrunk.
     client_.Frames(12);
@@ -229,7 +235,10 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
     EXPECT_LT(a.localScale().x, 1.3f);
     ASSERT_TRUE(RunUntil([&] { return !p.chanceAnimating(); }, 2.0));
     EXPECT_EQ(p.chanceFinishes(), finishes + 1);
+    // Both badges: by the opponent's name and under the loot.
     EXPECT_EQ(p.chanceText(), badge);
+    EXPECT_EQ(p.chanceBadgeText(1), badge);
+    EXPECT_TRUE(p.vsEffectShown());
     EXPECT_EQ(p.chanceLine(), Localization::Get("PVP_CHANCE_" + std::to_string(c.bonus)));
     EXPECT_FALSE(p.searchDimShown());
     EXPECT_NE(p.lootText().find("x 2 x 300"), std::string::npos) << p.lootText();
@@ -331,25 +340,26 @@ TEST_F(PVPInfoPanelTest, TheLobbyOpenedOnThePanelShowsTheGameTipUpToLevelFifty) 
 TEST_F(PVPInfoPanelTest, AResumeReloadsTheTicketsOnlyOnTheSearchStep) {
   PVPInfoPanel& p = Open();
   // The reloads that reach the server after a pause and a resume. An expected one is waited
-  // for with its answer (it may wait behind a request under way); half a second shows that
-  // none is sent.
-  const auto resume = [&](bool expected) {
+  // for with its answer (it may wait behind a request under way); half a second (a tenth
+  // while a start is under way, inside its answer's delay) shows that none is sent.
+  const auto resume = [&](bool expected, double quiet = 0.5) {
     const std::size_t before = Arrivals("battle.main.php").size();
     client_.engine().SetApplicationPause(true);
     client_.engine().SetApplicationPause(false);
     if (expected)
       RunUntil([&] { return Arrivals("battle.main.php").size() > before && testsupport::SandboxWorld::AllAnswered(); });
-    else RunUntil([] { return false; }, 0.5);
+    else RunUntil([] { return false; }, quiet);
     return Arrivals("battle.main.php").size() - before;
   };
   EXPECT_EQ(resume(true), 1u);
   ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }));
   Search(p);
   EXPECT_EQ(resume(false), 0u);
-  Script("battle.start.php", R"({"result":2,"reason":"SERVERERROR_PVP_MATCH"})", 2.0);
+  // Six frames with the start out wait 1.2 s at most for its answer, which takes 4 s.
+  Script("battle.start.php", R"({"result":2,"reason":"SERVERERROR_PVP_MATCH"})", 4.0);
   ASSERT_TRUE(AwaitAnswers());
   ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
-  EXPECT_EQ(resume(false), 0u);
+  EXPECT_EQ(resume(false, 0.1), 0u);
   ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }, 5.0));
   EXPECT_EQ(resume(true), 1u);
 }

@@ -65,9 +65,7 @@ class RevengeTest : public lobbytest::LobbyTest {
     PopupUI::Instance().ShowRevengePopup(1601, 7001, shield, replay);
     client_.Steps(3, 1.0 / 60.0);
   }
-  bool Tap(const std::string& text) {
-    return engine::ui::TapOn(client_.driver(), text) && (client_.Steps(2, 1.0 / 60.0), true);
-  }
+  bool Tap(const std::string& text) { return client_.Tap(text, 0) && (client_.Steps(2, 1.0 / 60.0), true); }
   std::vector<std::string> Arrivals(const std::string& path) const {
     std::vector<std::string> out;
     for (const auto& a : world_->server().WorldArrivals())
@@ -125,7 +123,7 @@ TEST_F(RevengeTest, NoReplayOrADamagedOneToastsAndLaunchesNothing) {
     EXPECT_EQ(Toast(), Localization::Get("ERROR_PVP_REPLAY")) << replay;
     EXPECT_NE(CGameManager::Instance().NextScene(), "GameScenePVP") << replay;
     PopupUI::Instance().Hide();
-    client_.Steps(3, 1.0 / 60.0);
+    ASSERT_TRUE(AwaitToastClosed());  // the next popup's taps come once the toast has gone
   }
 }
 

@@ -30,6 +30,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/HelpButton.h"
+#include "heroes/HeroesSetup.h"
 #include "heroes/profile/TeamUI.h"
 #include "heroes/ranking/RankHonorButton.h"
 #include "heroes/ranking/RankRaidUserButton.h"
@@ -87,7 +88,11 @@ std::string List(const std::vector<R>& rows, const nlohmann::json& own, int tota
 
 class RankListPanelTest : public lobbytest::LobbyTest {
  protected:
-  RankListPanelTest() : LobbyTest(true, [] { modes::InstallModes(); }) {
+  RankListPanelTest()
+      : LobbyTest(true, [] {
+          modes::InstallModes();
+          heroes::InstallProfilePopup();
+        }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
     u.strTutorialDone = std::string(100, '1');
@@ -207,7 +212,7 @@ TEST_F(RankListPanelTest, RowsDrawTheirHeroOnlyFromAReadableTextAndOpenTheTeamVi
 
   // A tapped row asks that player's team view.
   const std::size_t before = world_->server().WorldArrivals().size();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), full->nameLabel()->gameObject())) << Shown();
+  ASSERT_TRUE(client_.Tap(full->nameLabel()->gameObject(), 0)) << Shown();
   ASSERT_TRUE(RunUntil([&] { return world_->server().WorldArrivals().size() > before; }));
   EXPECT_NE(world_->server().WorldArrivals().back().query.find("9001"), std::string::npos)
       << world_->server().WorldArrivals().back().path;
@@ -268,7 +273,7 @@ TEST_F(RankListPanelTest, GuildRowsOpenTheGuildMenuByWorldAndOwnership) {
   for (const auto& r : rows) {
     auto* cell = CellOf<RankGuildButton>(p.guildGrid(), r.index);
     ASSERT_TRUE(cell) << r.index;
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), cell->nameLabel()->gameObject())) << Shown();
+    ASSERT_TRUE(client_.Tap(cell->nameLabel()->gameObject(), 0)) << Shown();
     client_.Steps(2, 1.0 / 60.0);
     Settle();
     engine::GameObject* guild = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD);

@@ -167,7 +167,7 @@ class SancPanelTest : public lobbytest::LobbyTest {
   }
   static std::string LastToast() { return ToastUI::Instance().descLabel()->text(); }
   void Tap(engine::GameObject& o) {
-    ASSERT_TRUE(engine::ui::TapOn(client_.driver(), o)) << o.name();
+    ASSERT_TRUE(client_.Tap(o, 0)) << o.name();
     client_.Steps(2, 1.0 / 60.0);
   }
   void ShowList(SancInfoPanel& p, const std::string& list) {
@@ -241,6 +241,7 @@ TEST_F(SancPanelTest, RefusalsOfTheLadderKeepThePanelOpenOthersCloseIt) {
     EXPECT_EQ(LastToast(), Localization::Get(c.reason));
     EXPECT_EQ(p.gameObject().activeInHierarchy(), c.staysOpen);
     EXPECT_EQ(p.stamina(), 3);
+    ASSERT_TRUE(AwaitToastClosed());  // it takes the next case's tap while it shows
   }
 }
 
@@ -538,7 +539,7 @@ TEST_F(SancPanelTest, TheRewardTableShowsRangesAndTheRankingItsRows) {
   EXPECT_EQ(shown, 3);
   // The panel below takes no taps while the view shows.
   p.popup()->ClosePopup();
-  client_.Tap(Localization::Get("SANC_MATCH"));
+  EXPECT_TRUE(client_.TapCovered(Localization::Get("SANC_MATCH")));
   RunUntil([] { return false; }, 0.5);
   EXPECT_TRUE(Arrivals("sanc.get.battle.php").empty());
   EXPECT_TRUE(p.infoShown());

@@ -18,6 +18,7 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "gameui/popups/CommonRewardDetail.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "heroes/opponents/SkyEnemyPlayerDetail.h"
 #include "lobby/LobbyFixture.h"
@@ -29,6 +30,7 @@
 #include "modes/arena/sky/SkyArenaMasterRankPopup.h"
 #include "modes/arena/sky/SkyArenaRankBonusPopup.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/pvp/awar/AwarPopupUI.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Localization;
@@ -376,14 +378,63 @@ TEST_F(SkyArenaPanelTest, TheRankingRowsShowTheLineUpAndATappedHeroOpensItsCard)
     EXPECT_EQ(popup.heroes(0)[static_cast<std::size_t>(k)].nHeroId > 0, k == 0 || k == 1 || k == 3) << k;
   auto& calls = LobbyHooks::Current().neighbours.heroCellStandIn->calls;
   calls.clear();
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), popup.thumb(0, 1)->gameObject()));
+  ASSERT_TRUE(client_.Tap(popup.thumb(0, 1)->gameObject(), 0));
   client_.Frames(2);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].rfind("HeroDetailUI.ShowMode", 0), 0u) << calls[0];
   // A blank place opens nothing.
-  ASSERT_TRUE(engine::ui::TapOn(client_.driver(), popup.thumb(0, 2)->gameObject()));
+  ASSERT_TRUE(client_.Tap(popup.thumb(0, 2)->gameObject(), 0));
   client_.Frames(2);
   EXPECT_EQ(calls.size(), 1u);
+  // The line-up's figures would draw over the rows: the line-up is hidden while the ranking is
+  // open and comes back when its close button is tapped.
+  engine::GameObject& lineUp = p.gameObject().transform().Find("ArenaBasic")->Find("Info")->gameObject();
+  EXPECT_FALSE(lineUp.activeSelf());
+  ASSERT_TRUE(client_.Tap(popup.gameObject().transform().Find("Body")->Find("Close")->gameObject()));
+  client_.Frames(2);
+  EXPECT_FALSE(popup.IsShown());
+  EXPECT_TRUE(lineUp.activeSelf());
+}
+
+// The reward buttons open the ladder reward board: the panel's own for the chosen league
+// (gold here), and each league card's for its league.
+TEST_F(SkyArenaPanelTest, TheRewardButtonsOpenTheLeaguesRewardBoard) {
+  Script("sky.arena.main.php", Main());
+  SkyArenaInfoPanel& p = Open();
+  ASSERT_TRUE(p.basicShown());
+  ASSERT_TRUE(client_.Tap("RewardButton"));
+  client_.Frames(3);
+  ASSERT_TRUE(modes::AwarPopupUI::IsVisible());
+  const CommonRewardDetail* board = modes::AwarPopupUI::Instance().board();
+  EXPECT_EQ(board->mode(), "SKY_GOLD");
+  // One close button, inside the board's frame, and it closes the popup.
+  int closes = 0;
+  engine::GameObject* close = nullptr;
+  for (engine::GameObject* c : board->gameObject().transform().children())
+    if (c->name() == "Close" && c->activeSelf()) ++closes, close = c;
+  ASSERT_EQ(closes, 1);
+  ASSERT_TRUE(client_.Tap(*close));
+  client_.Frames(3);
+  EXPECT_FALSE(modes::AwarPopupUI::IsVisible());
+}
+
+TEST_F(SkyArenaPanelTest, EachLeagueCardOpensItsLeaguesRewardBoard) {
+  Script("sky.arena.main.php",
+         R"({"result":2,"reason":"SERVERERROR_SKY_ARENA_SET_TYPE","atype":0,"enter_silver":1,"enter_gold":1})");
+  SkyArenaInfoPanel& p = Open();
+  ASSERT_TRUE(p.enterShown());
+  for (const char* card : {"SilverCard", "GoldCard"}) {
+    SCOPED_TRACE(card);
+    engine::Transform* help = p.gameObject().transform().Find("ArenaEnter")->Find(card)->Find("RewardHelp");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(client_.Tap(help->gameObject()));
+    client_.Frames(3);
+    ASSERT_TRUE(modes::AwarPopupUI::IsVisible());
+    EXPECT_EQ(modes::AwarPopupUI::Instance().board()->mode(),
+              std::string(card) == "SilverCard" ? "SKY_SILVER" : "SKY_GOLD");
+    modes::AwarPopupUI::Instance().Hide();
+    client_.Frames(3);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the client headless with the sky arena's routes: the gold league's drawn opponent list
 # (1601), the league choice (1602) and a start that ends in the sky battle's versus screen
-# (1641, which fields nine heroes of nine base heroes). Each opens, shows no raw key or
+# (1641, which fields nine heroes of nine base heroes), the top ranking and the reward board. Each opens, shows no raw key or
 # overlapping label and writes its picture; then the whole road from the start through the
 # battle back to the sky panel.
 set -u
@@ -9,7 +9,7 @@ tessar=$1
 data=$2
 rm -rf "$data"
 mkdir -p "$data"
-for route in 1601@sky:opponents 1602@SKY_ARENA_INFO 1641@sky:start; do
+for route in 1601@sky:opponents 1602@SKY_ARENA_INFO 1641@sky:start 1601@sky:ranking 1601@sky:rewards; do
   account=${route%%@*}
   route=${route#*@}
   name=${account}-${route//:/-}
@@ -24,6 +24,8 @@ for route in 1601@sky:opponents 1602@SKY_ARENA_INFO 1641@sky:start; do
   fi
   grep -q "net: sky.arena.main.php -> result" <<<"$out" || { echo "$route: no main answer" >&2; exit 1; }
   case $route in
+    sky:ranking) grep -q "net: sky.arena.rank.php -> result 1" <<<"$out" || { printf '%s\n' "$out"; echo "no ranking" >&2; exit 1; } ;;
+    sky:rewards) grep -q "sky arena: the route opens the reward board" <<<"$out" || { printf '%s\n' "$out"; echo "no board" >&2; exit 1; } ;;
     sky:opponents) grep -q "sky arena: [1-9] opponents offered" <<<"$out" || { printf '%s\n' "$out"; echo "no list" >&2; exit 1; } ;;
     sky:start)
       grep -q "net: sky.arena.start.php -> result 1" <<<"$out" || { printf '%s\n' "$out"; echo "no start" >&2; exit 1; }

@@ -30,15 +30,24 @@ TEST(EventBoxCommands, GoodAnswersRead) {
   EXPECT_EQ(box->point, 2400);
   EXPECT_EQ(box->pointRewards[0].strPoint, "1000");
   const auto rank = ReadBoxRank(R"({"result":1,"rank":4,"score":3000,"eranking":[{"rank":1,"id":9,"score":18200,)"
-                                R"("level":72,"name":"\"A\\u0020B\"","color":0,"hero":"429_0_1_1_1_0__0"}]})");
+                                R"("level":72,"name":"\"A\\u0020B\"","color":3,"hero":"429_0_1_1_1_0__0"},)"
+                                R"({"rank":2,"id":8,"score":100}]})");
   ASSERT_TRUE(rank) << rank.error();
+  ASSERT_EQ(rank->rows.size(), 2u);
+  EXPECT_EQ(rank->rows[0].level, 72);
+  EXPECT_EQ(rank->rows[0].color, 3);
+  EXPECT_EQ(rank->rows[0].hero, "429_0_1_1_1_0__0");
+  // A row without its level, colour, name or hero reads them empty.
+  EXPECT_EQ(rank->rows[1].level, 0);
+  EXPECT_EQ(rank->rows[1].color, 0);
+  EXPECT_EQ(rank->rows[1].hero, "");
   EXPECT_EQ(rank->rows[0].name.find('"'), std::string::npos);
   EXPECT_NE(rank->rows[0].name.find("A B"), std::string::npos);
   const auto opened = ReadBoxReward(
       R"({"result":1,"box_item":{"REWARD_KEY":"GACHA_5","REWARD_VALUE":1},"gacha_list":[11]})");
   ASSERT_TRUE(opened) << opened.error();
   EXPECT_EQ(*opened->rewardKey, "GACHA_5");
-  EXPECT_EQ(opened->lists.at("gacha_list"), "[11]");
+  EXPECT_EQ(net::box::ToString(opened->draw), "heroes 11");
   EXPECT_FALSE(ReadBoxReward(R"({"result":1})")->rewardKey);
   const auto rental = ReadRentalMain(R"({"rhero":[671],"rent":0,"reward":0,"mslot_1":3,"cslot_1":3,)"
                                      R"("mslot_2":5,"cslot_2":"6","mslot_3":1,"cslot_3":0})");

@@ -3,6 +3,8 @@
 // rules included: result 2).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/crypto/Crypto.h"
 #include "net/commands/CommandMeet.h"
 #include "net/commands/GuildCommands.h"
@@ -34,7 +36,7 @@ TEST(GuildCommandsTest, BuildersWriteTheExactTexts) {
 TEST(GuildCommandsTest, TheGuildAnswerReadsEveryPart) {
   const auto a = ReadGuild(
       R"({"result":1,"guild_data":{"GUILD_ID":"230","MEMBER":3,"MAX_MEMBER":30,"SYMBOL":3,"STATUS":0,)"
-      R"("NAME":"Dawn","COLOR":2,"TITLE":"Hi","WORLD_ID":0,"FREE":0,"QUEST_ID":12,"guildMemberList":[)"
+      R"("NAME":"Dawn","COLOR":2,"TITLE":"Hi","WORLD_ID":4,"FREE":0,"QUEST_ID":12,"guildMemberList":[)"
       R"({"USER_ID":1901,"GUILD_ID":230,"RANK":1,"POINT":40,"NAME":"Keeper","LEVEL":25,"ITEM_ID":429,"EXP":9,)"
       R"("HERO_OP_3":7,"HERO_ETC_1":2,"HERO_ETC_2":"x","HERO_ETC_3":4},5,)"
       R"({"USER_ID":1902,"RANK":3,"HERO_ETC_2":"y"}]},)"
@@ -51,8 +53,14 @@ TEST(GuildCommandsTest, TheGuildAnswerReadsEveryPart) {
   EXPECT_TRUE(a->members[0].hasEtc);
   EXPECT_EQ(a->members[0].strEtc2, "x");
   EXPECT_FALSE(a->members[1].hasEtc);
-  EXPECT_EQ(a->war.nMSymbol, 9);
-  EXPECT_EQ(a->war.nPoint, 80);
+  // Each field its own value (none of them 0), so one read into the wrong place shows.
+  EXPECT_EQ((std::vector<int>{a->guild.nMember, a->guild.nMaxMember, a->guild.nSymbol, a->guild.nColor,
+                              a->guild.nWorldId}),
+            (std::vector<int>{3, 30, 3, 2, 4}));
+  EXPECT_EQ(a->guild.strTitle, "Hi");
+  EXPECT_EQ((std::vector<int>{a->war.nReward, a->war.nCrown, a->war.nMCrown, a->war.nMSymbol, a->war.nWin, a->war.nLose,
+                              a->war.nDraw, a->war.nRank, a->war.nPoint}),
+            (std::vector<int>{1, 4, 2, 9, 3, 1, 2, 7, 80}));
   EXPECT_EQ(a->warStatus, 2);
   EXPECT_EQ(a->vipConnect, 0);
   EXPECT_FALSE(a->vipReward);

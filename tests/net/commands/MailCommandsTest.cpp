@@ -60,7 +60,7 @@ TEST(MailCommandsTest, ClaimAndReplayAnswersRead) {
   EXPECT_FALSE(claim->rewardFactor);
   ASSERT_EQ(claim->jGachaList.size(), 1u);
   EXPECT_EQ(claim->jGachaList[0].first, "J101");
-  EXPECT_EQ(ListOf(claim->text, "gacha_list"), R"([11,"12","x"])");
+  EXPECT_EQ(net::box::ToString(claim->boxDraw), "heroes 11 12 0");
   EXPECT_FALSE(ReadClaim("oops"));
 
   const auto replay = ReadReplay(R"({"shield_time":3,"replay_data":"a#b"})");

@@ -43,6 +43,11 @@ TEST(MazeCommands, TheReadersTakeTheRunAndNameWhatIsMissing) {
   ASSERT_TRUE(run) << run.error();
   EXPECT_FALSE(run->bSetTeam);
   EXPECT_TRUE(run->bResetMaze);
+  EXPECT_EQ(run->nBattlePoint, 200);
+  EXPECT_EQ(run->nMazePoint, 40);
+  EXPECT_EQ(run->nMaxPoint, 100);
+  EXPECT_EQ(run->strUserHeroes, "1|");
+  EXPECT_EQ(run->strUserGauge, "0.500|");
   EXPECT_TRUE(run->bStairStatus);
   EXPECT_EQ(run->nCurrentStair, 2);
   EXPECT_EQ(run->nMaxStair, 3);

@@ -114,6 +114,7 @@ TEST(ModeCommands, TheTestTeamSanctAndSkyReaders) {
   const auto sky = ReadSkyArenaStatus(
       R"({"status":1,"bonus":2,"bcnt":3,"bitem":"I12","is_change":1,"alevel":0,"acoin":0})");
   ASSERT_TRUE(sky) << sky.error();
+  EXPECT_EQ(sky->nBonus, 2);
   EXPECT_EQ(sky->nBonusCount, 3);
   EXPECT_EQ(sky->strBonusItem, "I12");
   EXPECT_EQ(sky->nCoin, 0);
@@ -121,6 +122,8 @@ TEST(ModeCommands, TheTestTeamSanctAndSkyReaders) {
   const auto bare = ReadSkyArenaStatus(R"({"status":0})");
   ASSERT_TRUE(bare) << bare.error();
   EXPECT_EQ(bare->nCoin, -1) << "no coin count: no coin-limit alert";
+  EXPECT_EQ(bare->nBonus, 0) << "no bonus key: no bonus";
+  EXPECT_EQ(bare->nLevel, 0);
   ExpectErrors(ReadSkyArenaStatus, {{R"({"bonus":2})", "missing key \"status\""},
                                     {R"({"status":1,"is_change":1})", "missing key \"alevel\""},
                                     {R"({"status":1,"awin":"three"})", "key \"awin\" is not a whole number"}});

@@ -3,6 +3,8 @@
 // and the event readers; broken answers are errors, not rows.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/ColorMarks.h"
 #include "net/commands/CommandMeet.h"
 #include "net/commands/RankingCommands.h"
@@ -77,6 +79,13 @@ TEST(RankingCommandsTest, TheListJoinsRowsWithTheirDetailsAndKeepsItsToken) {
   EXPECT_EQ(a->own.nRank, 7);
   EXPECT_EQ(a->own.nOldRank, 9);
   EXPECT_EQ(a->own.point.nStagePoint, 10);
+  // The own points the answer leaves out read 0.
+  EXPECT_EQ((std::vector<int>{a->own.point.nInfinityPoint, a->own.point.nBattlePoint, a->own.point.nMissionPoint,
+                              a->own.point.nWin, a->own.point.nLose, a->own.point.nDraw}),
+            std::vector<int>(6, 0));
+  EXPECT_EQ((std::vector<int>{r.point.nStagePoint, r.point.nInfinityPoint, r.point.nBattlePoint, r.point.nWin,
+                              r.point.nLose}),
+            (std::vector<int>{1, 2, 3, 5, 6}));
   EXPECT_EQ(a->own.nSymbol, 3);
   EXPECT_EQ(a->own.nGrade, 6);
   EXPECT_EQ(a->nTotalCount, 51);

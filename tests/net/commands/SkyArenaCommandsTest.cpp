@@ -4,6 +4,8 @@
 // fought or unlisted opponent, a second video in one cool time and a closed league refused.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CommandMeet.h"
 #include "net/commands/SkyArenaCommands.h"
 
@@ -42,6 +44,9 @@ TEST(SkyArenaCommands, TheMainAnswerAndTheLeagueChoiceReadWithOneReader) {
   EXPECT_EQ(main->nTotal, 60);
   EXPECT_EQ(main->nDeBuff, 7);
   EXPECT_EQ(main->nLevelBonus, 7);
+  EXPECT_EQ((std::vector<int>{main->nArenaType, main->nWin, main->nLose, main->nMaxWin, main->nMaxLose, main->nBuff,
+                              main->nEndTime, main->nDailyPoint, main->nMaxDailyPoint}),
+            (std::vector<int>{1, 1, 2, 2, 3, 3, 900, 4, 300}));
   ASSERT_EQ(main->shopList.size(), 1u);
   EXPECT_EQ(main->shopList[0].productId, 1);
 
@@ -52,6 +57,7 @@ TEST(SkyArenaCommands, TheMainAnswerAndTheLeagueChoiceReadWithOneReader) {
   EXPECT_TRUE(choice->isEnterSilver);
   EXPECT_TRUE(choice->isEnterGold);  // a number as text reads as the number
   EXPECT_EQ(choice->nArenaType, 0);
+  EXPECT_EQ(choice->nLevel, 10);  // no league in the answer: league 10
   EXPECT_EQ(choice->nOldLevel, 3);
   ASSERT_EQ(choice->rewardList.size(), 3u);
   EXPECT_EQ(choice->rewardList[2], (std::pair<std::string, int>{"OP_103", 2}));

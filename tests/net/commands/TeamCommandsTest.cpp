@@ -81,15 +81,27 @@ TEST(TeamCommands, TheItemBoxReaderKeepsItsListsForTheResultScreen) {
   ASSERT_TRUE(box) << box.error();
   EXPECT_EQ(box->rewardKey, "JGACHA_2");
   EXPECT_EQ(box->rewardValue, 1);
-  ASSERT_TRUE(box->lists.contains("j_gacha_list"));
-  const auto piece = ReadBoxPiece(box->lists.at("j_gacha_list"));
-  ASSERT_TRUE(piece);
-  EXPECT_EQ(piece->key, "J101");
-  EXPECT_EQ(piece->count, 3);
-  EXPECT_EQ(ReadBoxHeroes(R"([11001,"11002",true])"), (std::vector<int>{11001, 11002, 0}));
-  EXPECT_EQ(ReadBoxTexts(R"(["O10101",7])"), std::vector<std::string>{"O10101"});
-  EXPECT_FALSE(ReadBoxPiece("[]"));
-  EXPECT_TRUE(ReadBoxHeroes("not json").empty());
+  EXPECT_EQ(net::box::ToString(box->draw), "J-pieces J101x3");
+  // What the box drew is read once, from the list of its reward key's kind.
+  const struct {
+    const char* key;
+    const char* lists;  // the answer's lists
+    const char* draw;
+  } draws[] = {
+      {"GACHA_1", R"("gacha_list":[11001,"11002",true])", "heroes 11001 11002 0"},
+      {"OP_3", R"("op_gacha_list":["O10101",7])", "cards O10101"},
+      {"RGACHA", R"("r_gacha_list":[{"key":"J7","value":1},{"key":"J8","value":2}])", "R-pieces J7x1"},
+      {"EGACHA_5", R"("e_gacha_list":[])", "E-pieces"},
+      {"JGACHA_2", R"("gacha_list":[1])", "J-pieces"},  // another kind's list is not read
+      {"GACHA_1", R"("gacha_list":"not a list")", "heroes"},
+      {"P13", R"("gacha_list":[1])", "none"},
+  };
+  for (const auto& d : draws) {
+    const auto a = ReadItemBox(std::string(R"({"box_item":{"REWARD_KEY":")") + d.key + R"(","REWARD_VALUE":1},)" +
+                               d.lists + "}");
+    ASSERT_TRUE(a) << a.error();
+    EXPECT_EQ(net::box::ToString(a->draw), d.draw) << d.key << " " << d.lists;
+  }
   const struct {
     const char* answer;
     const char* error;

@@ -1,5 +1,5 @@
 // Rewarded videos: the reward arrives by name on the next frame, only for a watched video,
-// and never without a loaded one.
+// and never without a loaded one; the slots start loading when the manager is made.
 #include "ServicesFixture.h"
 #include "net/services/CVideoAdsManager.h"
 
@@ -27,8 +27,10 @@ class VideoAdsTest : public ServicesTest {
 };
 
 TEST_F(VideoAdsTest, TheRewardComesOnTheNextFrameOnce) {
+  // The manager starts loading both slots as it is made: the first screen that offers a
+  // video (a free summon) finds one ready.
   CVideoAdsManager& ads = CVideoAdsManager::Instance();
-  ASSERT_FALSE(ads.IsAdsReady()) << "nothing loaded before the first ask";
+  EXPECT_EQ(Calls("video"), (std::vector<std::string>{"Load(0)", "Load(1)"})) << "loading before any ask";
   ASSERT_TRUE(ads.IsAdsReady());
   ads.ShowAd(&receiver_->gameObject(), "OnReward");
   EXPECT_EQ(receiver_->rewards, 0) << "not inside ShowAd";

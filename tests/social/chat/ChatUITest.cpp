@@ -95,7 +95,7 @@ TEST_F(ChatUITest, GuildNoticesShowTheViewedGuildsRibbonAndTheIndexIsStoredOnlyA
   EXPECT_TRUE(c.Lines(Room::World).empty());
 }
 
-TEST_F(ChatUITest, ForgedNamesAndRolesShowInertAndOwnLinesInItalics) {
+TEST_F(ChatUITest, NamesShowTheirColoursRolesShowInertAndOwnLinesInItalics) {
   CUserData::Instance().userInfoData.nUserId = 1101;
   ChatUI& c = OpenWorld();
   c.SetWorldMessage(Answer({Element(1, Line("[ff0000]red[-]", "[ff0000]Boss[-]", 77, "SERVERERROR_AUTH")),
@@ -106,9 +106,11 @@ TEST_F(ChatUITest, ForgedNamesAndRolesShowInertAndOwnLinesInItalics) {
   social::ChatContent* war = Content(lines[0]);
   social::ChatContent* mine = Content(lines[1]);
   social::ChatContent* forged = Content(lines[2]);
-  // The forged marks are escaped: the label shows the brackets, in no colour.
-  EXPECT_EQ(engine::ui::ColorMarks::Parse(forged->nameLabel()->text()).size(), 1u);
-  EXPECT_EQ(engine::ui::ColorMarks::Strip(forged->nameLabel()->text()), forged->nameLabel()->text());
+  // A name's marks colour it: the label reads "Boss" in red, no bracket shown.
+  const auto runs = engine::ui::ColorMarks::Parse(forged->nameLabel()->text());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, "Boss");
+  EXPECT_EQ(runs[0].color, engine::Color::FromBytes(0xff, 0, 0));
   EXPECT_EQ(forged->roleLabel()->text(), "SERVERERROR_AUTH");  // no key is looked up
   EXPECT_FALSE(forged->nameLabel()->italic());
   EXPECT_TRUE(mine->nameLabel()->italic());

@@ -141,8 +141,9 @@ TEST_F(ForumTest, PagesPinOnceCountEveryEntryAndGradeTheHero) {
   EXPECT_EQ(f.curComment(), 3);  // the pinned one still counts
   EXPECT_EQ(f.gpaLabel()->text(), "-");
   EXPECT_EQ(f.userGrade(), 3);
-  // The name is inert inside its colour.
-  EXPECT_EQ(f.comments()[0].strUserName.find("[ff0000]"), std::string::npos);
+  // The name keeps its own marks inside its colour: drawn, they colour it.
+  EXPECT_NE(f.comments()[0].strUserName.find("[ff0000]"), std::string::npos);
+  EXPECT_EQ(engine::ui::ColorMarks::Strip(f.comments()[0].strUserName).find('['), std::string::npos);
   f.AddSetForumInfo(Answer({}, {5, 1}, {}, "0.5", 10));
   EXPECT_EQ(Boards(f), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(f.curComment(), 5);

@@ -23,6 +23,7 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
+#include "heroes/HeroesSetup.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "heroes/profile/TeamUI.h"
 #include "lobby/LobbyFixture.h"
@@ -56,6 +57,8 @@ class FriendsTest : public lobbytest::LobbyTest {
       : LobbyTest(true, [] {
           stage::InstallMainScreen();
           social::InstallSocial();
+          // A row opens the real profile popup.
+          heroes::InstallProfilePopup();
         }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
@@ -148,9 +151,9 @@ TEST_F(FriendsTest, TheListShowsTheFriendsRecentFirstWithTheCount) {
   EXPECT_EQ(Ids(p.friendInfoList()), (std::vector<long long>{1202, 1102, 1201, 1101}));
   EXPECT_EQ(p.countLabel()->text(), "4/20");
   EXPECT_FALSE(p.emptyLabel()->activeSelf());
-  // A name's own marks are made inert before its colour goes round it.
+  // A name keeps its own marks inside the colour that goes round it.
   const FriendInfo& marrow = p.friendInfoList()[2];
-  EXPECT_EQ(marrow.strFriendName, CUtils::GetColoredName(engine::ui::ColorMarks::Escape("[ff0000]Marrow[-]"), 3));
+  EXPECT_EQ(marrow.strFriendName, CUtils::GetColoredName("[ff0000]Marrow[-]", 3));
   // The cells show the rows in that order, with the level and the connection time.
   auto* first = p.listGrid()->ActiveCell(0);
   ASSERT_NE(first, nullptr);

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "State.h"
+#include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -18,6 +20,7 @@
 #include "data/tables/TableEnums.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Localization.h"
 #include "lobby/LobbyFixture.h"
 #include "social/mail/MailSetup.h"
 #include "social/mail/MessageListPanel.h"
@@ -139,6 +142,45 @@ TEST_F(BattleMailTest, TheDefenderSeesTheRaidReplaysItAndDeletesABattleMail) {
   EXPECT_EQ(game.DefenderInfoData().strName, "Post Keeper");
   ASSERT_NE(game.m_currentStageInfo, nullptr);
   EXPECT_EQ(game.m_currentStageInfo->nStageType, StageType::PVP_REPLAY);
+}
+
+// The raid mail's revenge button checks the defender's tickets on the sandbox first: with a
+// ticket the pillage panel opens with the revenge of that mail, without one the player is told
+// and stays in the box.
+TEST_F(BattleMailTest, RevengeChecksTheTicketsBeforeOpeningThePillagePanel) {
+  ASSERT_TRUE(Raid());
+  world_->server().AddCommand("test.set.tickets.php", [](sandbox::CommandContext& c) -> json {
+    c.account.userData["PVP_TICKET"] = std::stoi(c.Require("tickets"));
+    c.account.userData["PVP_PLAY_TIME"] = c.state.clock.Now() + 3600;  // no charge during the test
+    return {{"result", 1}};
+  });
+  struct Case {
+    int tickets;
+    bool opens;
+  };
+  MessageListPanel& p = Open();
+  ASSERT_TRUE(client_.Tap("BattleTab"));
+  CLobbyUIManager& lobby = *CLobbyUIManager::Find();
+  // The refusal first: it leaves the box open for the second case.
+  for (const Case k : {Case{0, false}, Case{2, true}}) {
+    SCOPED_TRACE(k.tickets);
+    ASSERT_EQ(As(kDefender, "test.set.tickets.php", "tickets=" + std::to_string(k.tickets)).value("result", 0), 1);
+    MessagePvPButton* cell = RaidCell(p);
+    ASSERT_NE(cell, nullptr);
+    ToastUI::Instance().descLabel()->SetText("");
+    ASSERT_TRUE(client_.Tap(cell->gameObject().transform().Find("Attack")->Find("RevengeButton")->gameObject()));
+    if (k.opens) {
+      ASSERT_TRUE(RunUntil([&] { return lobby.SwitchTarget() == LobbyMenu::PVP_INFO; }));
+      EXPECT_EQ(ToastUI::Instance().descLabel()->text(), "");
+    } else {
+      ASSERT_TRUE(RunUntil([] {
+        return ToastUI::Instance().descLabel()->text() == engine::ui::Localization::Get("PVP_REVENGE_ERROR_STAMINA");
+      }));
+      RunUntil([] { return false; }, 3.5);  // the toast's time
+      EXPECT_NE(lobby.SwitchTarget(), LobbyMenu::PVP_INFO);
+      EXPECT_EQ(lobby.CurrentManu(), LobbyMenu::MESSAGE);
+    }
+  }
 }
 
 }  // namespace

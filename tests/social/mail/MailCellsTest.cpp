@@ -1,7 +1,6 @@
 // The battle mail cell on its own (no server): the defence reward's claim caption by status, the
 // amounts and icon of both kinds, the replay refused when it is missing, five parts long or of
-// another version, and a good replay reaching the replay battle with its three lists; and the
-// sender's name shown with its colour marks disabled.
+// another version, and a good replay reaching the replay battle with its three lists.
 #include <gtest/gtest.h>
 
 #include "core/ui/ToastUI.h"
@@ -78,11 +77,6 @@ TEST_F(MailCellsTest, ReplaysNeedSixPartsOfTheCurrentVersion) {
   cell.ShowReplay(R"({"replay_data":")" + head + "#" + std::to_string(version) + R"("})");
   EXPECT_EQ(CGameManager::Instance().ReplayData(), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(CGameManager::Instance().AttackerInfoData().strName, "Warden");
-}
-
-TEST_F(MailCellsTest, SenderNamesKeepTheirMarksAsTyped) {
-  const std::string shown = social::mail::EscapedName("[ff0000]Mira[-]");
-  for (const auto& run : engine::ui::ColorMarks::Parse(shown)) EXPECT_FALSE(run.marked) << shown;
 }
 
 }  // namespace

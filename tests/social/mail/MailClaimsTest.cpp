@@ -28,6 +28,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
@@ -74,9 +75,9 @@ struct DrawRecorder : lobby::IGachaPopupUI {
     calls.push_back("pieces " + std::to_string(pieceId) + " " + std::to_string(count) + " " +
                     std::to_string(static_cast<int>(type)));
   }
-  void ShowItemBoxGachaResult(const std::string& key, int value, const std::string& list, engine::GameObject*,
-                              const std::string& method) override {
-    calls.push_back("box " + key + " " + std::to_string(value) + " " + method + " " + list);
+  void ShowItemBoxGachaResult(const lobby::ItemBoxShow& s) override {
+    calls.push_back("box " + s.rewardKey + " " + std::to_string(s.rewardValue) + " " + net::box::ToString(s.draw) +
+                    (s.then ? " to the lobby" : ""));
   }
 };
 
@@ -192,13 +193,13 @@ TEST_F(MailClaimsTest, AClaimShowsTheFirstResultItsAnswerNames) {
   } cases[] = {
       {"a box beside a draw list: the box alone, with its draw list",
        {{"box_item", {{"REWARD_KEY", "GACHA_5"}, {"REWARD_VALUE", 2}}}, {"gacha_list", {11001}}},
-       "box GACHA_5 2 ShowGachaResult [11001]"},
+       "box GACHA_5 2 heroes 11001 to the lobby"},
       {"a box of option packs",
        {{"box_item", {{"REWARD_KEY", "OP_102"}, {"REWARD_VALUE", 1}}}},
-       "box OP_102 1 ShowOptionResult "},
+       "box OP_102 1 cards to the lobby"},
       {"a box of no draw kind",
        {{"box_item", {{"REWARD_KEY", "EBOX"}, {"REWARD_VALUE", 1}}}},
-       "box EBOX 1 RefreshPlayerStatPanel "},
+       "box EBOX 1 none to the lobby"},
       {"a draw of heroes", {{"gacha_list", {11001}}}, "heroes 11001"},
       {"a super-rare draw names its first hero as the special one",
        {{"b_gacha_list", {11001}}},
@@ -498,11 +499,17 @@ TEST_F(MailClaimsTest, AFriendMessageIsAnsweredAfterTheCheckAndDeletedAfterAskin
            {{"MESSAGE_ID", 7},
             {"REWARD_KEY", "FMSG"},
             {"FRIEND_ID", 99999},
-            {"FRIEND_NAME", "Gone"},
+            {"FRIEND_NAME", "[ff0000]Gone[-]"},
             {"INFORMATION", "429_900_2_1"},
             {"TITLE", "Still there?"}}});
   MessageFriendButton* gone = Cell<MessageFriendButton>(p, MessageMode::Friend, 7);
   ASSERT_NE(gone, nullptr);
+  // The sender's name is drawn in its own colour, its marks not shown as text.
+  ASSERT_NE(gone->senderLabel(), nullptr);
+  EXPECT_EQ(gone->senderLabel()->shownText(), "Gone");
+  const auto runs = engine::ui::ColorMarks::Parse(gone->senderLabel()->text());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].color, engine::Color::FromBytes(0xff, 0, 0));
   ASSERT_TRUE(TapIn(*gone, {"Message", "ReplyButton"}));
   ASSERT_TRUE(RunUntil([] { return Toast() == Localization::Get("SERVERERROR_SEND_MESSAGE"); }));
   EXPECT_EQ(Last("message.check.php"), "fmemberno=99999");

@@ -92,11 +92,13 @@ class MailboxTest : public lobbytest::LobbyTest {
 
 TEST_F(MailboxTest, TheListComesFromTheSandboxSortedIntoTabs) {
   MessageListPanel& p = Open();
-  // New mails first (highest id first), then the claimed one (status 3).
+  // The video mail first (the device has a video ready), then new mails (highest id first),
+  // then the claimed one (status 3).
   const auto& normal = p.List(MessageMode::Normal);
   ASSERT_GE(normal.size(), 3u);
   EXPECT_EQ(normal.back().nMessageId, 195003);
-  EXPECT_GT(normal[0].nMessageId, normal[1].nMessageId);
+  EXPECT_EQ(normal[0].nMessageId, 195012);
+  EXPECT_GT(normal[1].nMessageId, normal[2].nMessageId);
   EXPECT_EQ(p.List(MessageMode::Pvp).size(), 2u);
   EXPECT_EQ(p.List(MessageMode::Friend).size(), 2u);
   for (int t = 0; t < 3; ++t) EXPECT_TRUE(p.Badge(static_cast<MessageMode>(t))->activeSelf());

@@ -16,6 +16,7 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -412,6 +413,9 @@ TEST_F(MentoUITest, TheChatRoomResetsAnotherStoredRoomAndShowsItsLines) {
 }
 
 TEST_F(MentoUITest, TheUnreadMarkComparesTheStoredIndex) {
+  // The device clock moves with the frames: the chat's three seconds between two lines pass
+  // in the Idle below, however fast the frames run.
+  engine::WallClock::SetDeviceTime(engine::WallClock::UtcNow());
   MentoUI& m = Open();
   // Two lines in the room (indexes 1 and 2).
   ASSERT_TRUE(client_.Tap("ChatTab"));
@@ -496,6 +500,7 @@ TEST(MentorAnswers, TheStateReaderSkipsBrokenEntriesAndKeepsTheOrder) {
   EXPECT_EQ(a->partner->name, "[ff0000]Red[-]");  // as sent; the overlay makes its marks inert
   ASSERT_EQ(a->partner->team.size(), 1u);
   EXPECT_TRUE(a->partner->team[0].hasEtc);
+  EXPECT_EQ(a->partner->team[0].subStat1, 3);
   EXPECT_EQ(a->partner->team[0].subStat2, "x");
   EXPECT_EQ(a->history.size(), 1u);
   EXPECT_EQ(a->rewards[0].mentee, "");

@@ -16,13 +16,20 @@ using engine::GameObject;
 namespace {
 
 constexpr const char* kStartBanner = "BATTLE START";
-
-CGameController* Controller() {
-  GameObject* o = GameObject::FindWithTag("GameController");
-  return o ? o->GetComponent<CGameController>() : nullptr;
-}
+const std::string kSkillWord = "SKILL", kNoLine;
 
 }  // namespace
+
+CGameController* CGameUIManagerStandIn::Controller() {
+  // Kept once found: the HUD asks every frame, and a search walks every object of the scene.
+  if (CGameController* kept = m_controller.Get();
+      kept && !kept->IsDestroying() && kept->gameObject().activeInHierarchy())
+    return kept;
+  GameObject* o = GameObject::FindWithTag("GameController");
+  CGameController* c = o ? o->GetComponent<CGameController>() : nullptr;
+  m_controller = c;
+  return c;
+}
 
 void CGameUIManagerStandIn::Awake() {
   BattleHudBase::Awake();
@@ -70,8 +77,12 @@ engine::Routine CGameUIManagerStandIn::CO_DropFlight(engine::Ref<GameObject> tok
 
 void CGameUIManagerStandIn::Update() {
   if (engine::input::Input::GetBackKeyDown()) Exit();
-  if (const CGameController* c = Controller(); c && i_labelMana)
-    i_labelMana->SetText(engine::ui::Format("MANA {0}/{1}", c->m_nCurrentMana, c->m_nMaxMana));
+  if (const CGameController* c = Controller();
+      c && i_labelMana && (c->m_nCurrentMana != m_nShownMana || c->m_nMaxMana != m_nShownMaxMana)) {
+    m_nShownMana = c->m_nCurrentMana;
+    m_nShownMaxMana = c->m_nMaxMana;
+    i_labelMana->SetText(engine::ui::Format("MANA {0}/{1}", m_nShownMana, m_nShownMaxMana));
+  }
   UpdateSkillLine();
 }
 
@@ -79,7 +90,8 @@ void CGameUIManagerStandIn::UpdateSkillLine() {
   if (!i_labelSkill) return;
   const bool casting = CGameManager::Instance().m_gameStatus == GameStatus::SKILL_TIME;
   if (!casting) m_strSkillText.clear();
-  i_labelSkill->SetText(casting ? (m_strSkillText.empty() ? std::string("SKILL") : m_strSkillText) : std::string());
+  const std::string& line = casting ? (m_strSkillText.empty() ? kSkillWord : m_strSkillText) : kNoLine;
+  if (i_labelSkill->text() != line) i_labelSkill->SetText(line);
 }
 
 void CGameUIManagerStandIn::ShowSkillTooltip(const ActiveSkillInfo* skill, int nSkillLevel, bool isShow, int nBlitzStep,

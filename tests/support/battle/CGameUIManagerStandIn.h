@@ -10,6 +10,8 @@
 #include "battle/hud/BattleHudBase.h"
 #include "engine/objects/Ref.h"
 
+class CGameController;
+
 class CGameUIManagerStandIn : public BattleHudBase {
   ENGINE_COMPONENT(CGameUIManagerStandIn, BattleHudBase)
 
@@ -40,11 +42,15 @@ class CGameUIManagerStandIn : public BattleHudBase {
   engine::Routine CO_HideBanner(int nBanner);
   void ShowBanner(const std::string& text);
   void UpdateSkillLine();
+  CGameController* Controller();
 
   int m_nBanner = 0;  // counts banners, so an older one's timer leaves a newer one alone
   std::string m_strBanner;
   engine::ui::Label* i_labelWave = nullptr;
   engine::ui::Label* i_labelMana = nullptr;
+  // The mana shown, written again only when it changes.
+  int m_nShownMana = -1, m_nShownMaxMana = -1;
+  engine::Ref<CGameController> m_controller;  // the scene's controller, once found
   engine::ui::Label* i_labelBanner = nullptr;
   // The cast line shown while a cast holds the battle.
   std::string m_strSkillText;

@@ -1,6 +1,7 @@
 // The battle scene of a stage with its real HUD on a headless display and an input driver: the
 // tests press the HUD's screens through the input system, at the place a player sees them
-// (engine::ui::TapOn), as a finger or a mouse click in the window does.
+// (testsupport::PlaceOfTap: a button covered or off its picture fails the test), as a finger or a
+// mouse click in the window does.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Finder.h"
+#include "support/Taps.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace controller_test {
@@ -56,12 +58,18 @@ class HudScene {
   // A press and release on what shows the name or text (or on the object), then the frames
   // that handle it; false, with nothing pressed, when it is not on the screen.
   bool Tap(std::string_view what, int frames = 2) {
-    if (!engine::ui::TapOn(driver, what)) return false;
+    if (!testsupport::TapAt(driver, testsupport::PlaceOfTap(what))) return false;
     Frames(frames);
     return true;
   }
   bool Tap(const engine::GameObject& object, int frames = 2) {
-    if (!engine::ui::TapOn(driver, object)) return false;
+    if (!testsupport::TapAt(driver, testsupport::PlaceOfTap(object))) return false;
+    Frames(frames);
+    return true;
+  }
+  // A press where a player sees `what` under something that takes the touch (support/Taps.h).
+  bool TapCovered(std::string_view what, int frames = 2) {
+    if (!testsupport::TapCovered(driver, what)) return false;
     Frames(frames);
     return true;
   }

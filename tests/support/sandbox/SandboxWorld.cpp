@@ -31,12 +31,11 @@ sandbox::ServerOptions WithReplyDelay(sandbox::ServerOptions options) {
   return options;
 }
 
-// The real time between two frames of RunUntil: 300 microseconds, or TESSAR_TEST_FRAME_PAUSE_US
-// (0 to 100000). A longer pause plays a loaded machine: a short wait by the wall clock plays
-// fewer frames, so a test that needs game time to pass (a toast's seconds, a tween) and only
-// waits by the wall shows itself.
+// The real time between two frames of RunUntil: none, or TESSAR_TEST_FRAME_PAUSE_US (0 to
+// 100000), which plays a machine whose frames are slow: the sandbox's threads then move on
+// between two frames, and answers come in fewer frames than they do here.
 long FramePauseMicroseconds() {
-  static const long pause = EnvNumber("TESSAR_TEST_FRAME_PAUSE_US", 300, 100000);
+  static const long pause = EnvNumber("TESSAR_TEST_FRAME_PAUSE_US", 0, 100000);
   return pause;
 }
 }  // namespace
@@ -67,11 +66,11 @@ bool SandboxWorld::AllAnswered() {
 
 bool SandboxWorld::RunUntil(engine::Engine& engine, const std::function<bool()>& done, double limitSeconds,
                             double frameSeconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
+  const long pause = FramePauseMicroseconds();
+  for (double played = 0.0; !done(); played += frameSeconds) {
+    if (played >= limitSeconds - 1e-9) return false;
     engine.Step(frameSeconds);
-    std::this_thread::sleep_for(std::chrono::microseconds(FramePauseMicroseconds()));
+    if (pause > 0) std::this_thread::sleep_for(std::chrono::microseconds(pause));
   }
   return true;
 }

@@ -1,6 +1,6 @@
 // The sandbox servers on a free loopback port with the request queue pointed at its world
 // server and the seeded member 1001 signed in, for tests that talk to the servers. Frames run
-// on the engine given, in real time, since the network answers on its own threads.
+// on the engine given, on its virtual clock (a frame with a request out waits for its answer).
 #pragma once
 
 #include <cstdint>
@@ -31,8 +31,8 @@ class SandboxWorld {
   // id, login token and a process token).
   void SignIn();
 
-  // Frames of the given length until the condition holds; false when the real-time limit
-  // passes first.
+  // Frames of the given length until the condition holds; false when `limitSeconds` of game
+  // time (frames times their length) pass first, however long the wall clock takes.
   bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, double limitSeconds = 5.0,
                 double frameSeconds = 1.0 / 60.0);
 

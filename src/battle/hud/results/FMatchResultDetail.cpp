@@ -28,7 +28,7 @@ void FMatchResultDetail::Build() {
   if (i_objNextPanel) return;
   GameObject* root = &gameObject();
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.75f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
   i_objVictory = &layerui::MakeLabel("Victory", root, {0, 380, 0}, 600, 100, 72, 42, Color::FromBytes(0xff, 0xd8, 0x6b))
                       ->gameObject();
   i_objVictory->GetComponent<engine::ui::Label>()->SetText("VICTORY");

@@ -1,5 +1,7 @@
 #include "battle/hud/results/MazeResultDetail.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 #include "battle/controller/CGameController.h"
@@ -40,7 +42,7 @@ void MazeResultDetail::Build() {
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   const Color gold = Color::FromBytes(0xff, 0xd8, 0x6b);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.7f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
   engine::ui::Button* tap = layerui::MakeButton(
       "Tap", root, {0, 0, 0}, 720, 1280, "", [this] { OnClickNext(); }, nullptr, 2);
   if (auto* face = tap->gameObject().GetComponent<engine::ui::Sprite>()) face->SetColor(Color(0, 0, 0, 0));
@@ -109,6 +111,10 @@ void MazeResultDetail::ShowResult(int nGetPoints, int nTotalPoint) {
     if (i_resultDetailPopup->GetRankByIndex(static_cast<int>(i)) == 1) cell->SetAce();
   }
   i_gridHeros->Reposition();
+  // The grid lays its cells out from its place to the right: the row is centred on the screen.
+  std::size_t shown = std::min(heroes.size(), i_heros.size());
+  i_gridHeros->transform().SetLocalPosition(
+      {-0.5f * i_gridHeros->cellWidth * static_cast<float>(shown > 0 ? shown - 1 : 0), 250, 0});
   (nGetPoints > 0 ? i_objVictory : i_objGameover)->SetActive(true);
   StopAllRoutines();
   StartRoutine(CountRoutine());

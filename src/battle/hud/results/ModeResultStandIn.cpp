@@ -25,12 +25,12 @@ using engine::GameObject;
 
 namespace {
 
-struct StandIn {
+struct ResultRoute {
   std::string_view route;
   std::string_view scene;
   CResultStandInController::Kind kind;
 };
-constexpr std::array<StandIn, 4> kStandIns = {{
+constexpr std::array<ResultRoute, 4> kStandIns = {{
     {"memory", "ResultStandInMemory", CResultStandInController::Kind::MEMORY},
     {"raid", "ResultStandInRaid", CResultStandInController::Kind::RAID},
     {"fmatch", "ResultStandInFMatch", CResultStandInController::Kind::FMATCH},
@@ -38,7 +38,7 @@ constexpr std::array<StandIn, 4> kStandIns = {{
 }};
 
 std::string_view RouteOf(CResultStandInController::Kind kind) {
-  for (const StandIn& s : kStandIns)
+  for (const ResultRoute& s : kStandIns)
     if (s.kind == kind) return s.route;
   return "";
 }
@@ -96,7 +96,7 @@ std::vector<engine::Ref<CAIBaseScript>> Units(const std::vector<HeroInfo>& recor
 }  // namespace
 
 std::string_view ResultStandInScene(std::string_view kind) {
-  for (const StandIn& s : kStandIns)
+  for (const ResultRoute& s : kStandIns)
     if (s.route == kind) return s.scene;
   return "";
 }

@@ -41,7 +41,7 @@ void QuickPassPopupFamily::BuildFamily(GameObject& layer) {
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   const Color gold = Color::FromBytes(0xff, 0xd8, 0x6b);
   // The shade takes every touch that misses the popup, so nothing below reacts.
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.7f), 0)->SetTouchable(true);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.7f), 0)->SetTouchable(true);
   i_spriteMain = layerui::MakeSprite("Main", root, {0, 0, 0}, kWidth, MainHeight(m_kind, 0), "popup_bg",
                                      Color::FromBytes(0x14, 0x18, 0x26), 1);
   i_spriteMain->SetTouchable(true);

@@ -71,7 +71,7 @@ void RaidResultDetail::Build() {
   GameObject* root = &gameObject();
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.75f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
   i_labelStatus = layerui::MakeLabel("Status", root, {0, 520, 0}, 620, 80, 54, 42, Color::FromBytes(0xff, 0xd8, 0x6b));
   i_labelName = layerui::MakeLabel("Name", root, {0, 440, 0}, 620, 50, 32, 42, text);
 

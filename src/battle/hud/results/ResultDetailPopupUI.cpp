@@ -136,7 +136,7 @@ void ResultDetailPopupUI::Build() {
   const Color gold = Color::FromBytes(0xff, 0xd8, 0x6b);
   i_objPopupBody = GameObject::Create("Body");
   i_objPopupBody->transform().SetParent(&root->transform(), false);
-  layerui::MakeSprite("Shade", i_objPopupBody, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.7f), 50);
+  layerui::MakeSprite("Shade", i_objPopupBody, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.7f), 50);
   // A tap on the shade closes the popup; the board itself swallows its own taps.
   engine::ui::Button* close = layerui::MakeButton(
       "Close", i_objPopupBody, {0, 0, 0}, 720, 1280, "", [this] { Hide(); }, nullptr, 51);

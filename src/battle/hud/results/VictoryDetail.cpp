@@ -94,10 +94,10 @@ void VictoryDetail::Build() {
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   const Color gold = Color::FromBytes(0xff, 0xd8, 0x6b);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 720, 1280, "popup_shade", Color(0, 0, 0, 0.6f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
   // The panel-wide tap fast-forwards.
   engine::ui::Button* tap = layerui::MakeButton(
-      "Tap", root, {0, 0, 0}, 720, 1280, "", [this] { OnClickNext(); }, nullptr, 40);
+      "Tap", root, {0, 0, 0}, 2560, 2560, "", [this] { OnClickNext(); }, nullptr, 40);
   if (auto* face = tap->gameObject().GetComponent<engine::ui::Sprite>()) face->SetColor(Color(0, 0, 0, 0));
   layerui::MakeLabel("Victory", root, {0, 520, 0}, 600, 90, 64, 42, gold)->SetText("VICTORY");
   i_labelChapterName = layerui::MakeLabel("Chapter", root, {0, 450, 0}, 600, 50, 30, 42, text);
@@ -122,8 +122,13 @@ void VictoryDetail::Build() {
                                         Color::FromBytes(0x6f, 0xd0, 0x5a), 43);
   i_sliderUserExp->SetType(engine::ui::SpriteType::Filled);
   i_labelUserExp = layerui::MakeLabel("Exp", i_objUserInfo, {0, 0, 0}, 300, 30, 20, 44, Color::White());
-  i_labelExpData = layerui::MakeLabel("ExpData", i_objUserInfo, {-140, -50, 0}, 260, 40, 28, 42, text);
-  i_labelCoinData = layerui::MakeLabel("CoinData", i_objUserInfo, {140, -50, 0}, 260, 40, 28, 42, gold);
+  // The counted-up experience and coins, each after its icon.
+  layerui::MakeSprite("ExpIcon", i_objUserInfo, {-200, -50, 0}, 40, 40, "icon_exp", Color::White(), 42);
+  layerui::MakeSprite("CoinIcon", i_objUserInfo, {80, -50, 0}, 40, 40, "00_coin_icon", Color::White(), 42);
+  i_labelExpData = layerui::MakeLabel("ExpData", i_objUserInfo, {-90, -50, 0}, 160, 40, 28, 42, text);
+  i_labelExpData->SetAlignment(engine::ui::TextAlign::Left);
+  i_labelCoinData = layerui::MakeLabel("CoinData", i_objUserInfo, {190, -50, 0}, 160, 40, 28, 42, gold);
+  i_labelCoinData->SetAlignment(engine::ui::TextAlign::Left);
 
   i_objHeroInfo = GameObject::Create("HeroInfo", root);
   i_objHeroInfo->transform().SetLocalPosition({0, 40, 0});
@@ -166,6 +171,7 @@ void VictoryDetail::Build() {
 
 void VictoryDetail::OnOpen() {
   m_nStatus = -1;
+  m_isTapKept = false;
   // A level-up always ends the auto-repeat. The screen is also enabled once when the battle's
   // HUD is made, before the battle has taken the player's figures (level 0): that is no rise.
   const int before = m_gameController ? m_gameController->PrevRankData().nLevel : 0;
@@ -206,6 +212,9 @@ engine::Routine VictoryDetail::PlayerBlock() {
     co_await WaitClock(kPerfectSeconds);
   }
   m_nStatus = 0;
+  // A tap the flourish did not take is not lost: the count-up it asked to skip runs fast.
+  if (m_isTapKept) engine::Time::SetTimeScale(kFastForward);
+  m_isTapKept = false;
   if (i_labelExpData) i_labelExpData->SetText("0");
   if (i_labelCoinData) i_labelCoinData->SetText("0");
   DrawBar(prev.nExp);
@@ -373,6 +382,7 @@ void VictoryDetail::FinishAuto() {
 
 void VictoryDetail::OnClickNext() {
   if (m_nStatus >= 0 && m_nStatus < 3) engine::Time::SetTimeScale(kFastForward);
+  else if (m_nStatus < 0 && i_objPerfectClear && i_objPerfectClear->activeSelf()) m_isTapKept = true;
 }
 
 void VictoryDetail::OnClickNextDouble() {
@@ -382,5 +392,7 @@ void VictoryDetail::OnClickNextDouble() {
     Leave();
   } else if (m_nStatus >= 0) {
     engine::Time::SetTimeScale(kFastForward);
+  } else {
+    OnClickNext();
   }
 }

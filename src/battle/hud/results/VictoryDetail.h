@@ -98,6 +98,7 @@ class VictoryDetail : public ResultScreenBase {
   StageAutoUI* i_objStageAuto = nullptr;
   engine::ui::Button* i_buttonNext = nullptr;
   int m_nStatus = -1;
+  bool m_isTapKept = false;  // a tap during the flourish, which fast-forwards the player block
   int m_nTokenCellWidth = 140;
 
  protected:

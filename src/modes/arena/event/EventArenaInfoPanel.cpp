@@ -35,10 +35,10 @@
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaRankBonusPopup.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/EventArenaCommands.h"
 #include "net/services/CVideoAdsManager.h"
-#include "stage/info/StageInfoPanel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -525,7 +525,7 @@ void EventArenaInfoPanel::OnClickStart() {
   if (!heroes[0]) return Toast("ERROR_TEAM_LEADER_EMPTY");
   if (IsBanTeam()) return Toast(Format("BAN_NAME_{0}", m_nBanList));
   if (CUtils::IsQuizActive(10, false)) {
-    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
+    QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
   ProcessStart();

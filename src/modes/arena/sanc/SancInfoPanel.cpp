@@ -26,9 +26,9 @@
 #include "lobby/LobbyMenuNames.h"
 #include "modes/arena/sanc/SancPopup.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/SancCommands.h"
-#include "stage/info/StageInfoPanel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -524,7 +524,7 @@ void SancInfoPanel::OnClickStart(const heroes::SancEnemyPlayer& o) {
   if (m_editor->record(team, 0).nId == 0) return Toast("ERROR_TEAM_LEADER_EMPTY");
   SetDefender(o);
   if (CUtils::IsQuizActive(10, false)) {
-    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
+    QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
   ProcessStart();

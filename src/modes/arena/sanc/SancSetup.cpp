@@ -30,6 +30,17 @@ engine::Routine CO_SancOpponents() {
   }
 }
 
+// The route "sanc:ranking": the Sanc panel opens, and once its main answer is drawn the top
+// ranking button is pressed.
+engine::Routine CO_SancRanking() {
+  co_await engine::WaitUntil([] { return ShownSancPanel() != nullptr; });
+  co_await engine::WaitRealSeconds{0.5f};
+  if (SancInfoPanel* p = ShownSancPanel()) {
+    engine::log::Trace("sanc", "the route opens the top ranking");
+    p->OnClickTopUser();
+  }
+}
+
 }  // namespace
 
 void InstallSanc() {
@@ -48,6 +59,12 @@ void InstallSanc() {
     if (!m) return;
     m->ShowPanel(LobbyMenu::SANC_INFO);
     m->StartRoutine(CO_SancOpponents());
+  });
+  LobbyRoutes::Register("sanc:ranking", [](engine::GameObject&) {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    if (!m) return;
+    m->ShowPanel(LobbyMenu::SANC_INFO);
+    m->StartRoutine(CO_SancRanking());
   });
 }
 

@@ -32,10 +32,11 @@
 #include "modes/arena/sky/SkyArenaMasterRankPopup.h"
 #include "modes/arena/sky/SkyArenaRankBonusPopup.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/pve/QuizPopupUI.h"
+#include "modes/pvp/awar/AwarPopupUI.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/SkyArenaCommands.h"
 #include "net/services/CVideoAdsManager.h"
-#include "stage/info/StageInfoPanel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -232,7 +233,7 @@ void SkyArenaInfoPanel::Awake() {
   i_labelBuffForEnterPanel = layerui::MakeLabel("BuffEnter", i_objArenaEnter, {0, 270, 0}, 640, 30, 20, 13);
   i_labelDeBuffForEnterPanel = layerui::MakeLabel("DeBuffEnter", i_objArenaEnter, {0, 235, 0}, 640, 30, 20, 13);
   auto league = [&](const char* name, const char* key, const char* icon, void (SkyArenaInfoPanel::*fn)(),
-                    engine::ui::Sprite*& button) {
+                    void (SkyArenaInfoPanel::*help)(), engine::ui::Sprite*& button) {
     GameObject* cardObj = GameObject::Create(name, i_objArenaEnter);
     layerui::MakeSprite("BG", cardObj, {0, 0, 0}, 320, 420, "sky_league_card", Color::FromBytes(0x30, 0x3c, 0x5c), 12);
     layerui::MakeSprite("Icon", cardObj, {0, 80, 0}, 140, 140, icon, Color::White(), 13);
@@ -240,12 +241,20 @@ void SkyArenaInfoPanel::Awake() {
     engine::ui::Button* b = layerui::MakeButton("Enter", cardObj, {0, -150, 0}, 220, 70,
                                                 Localization::Get("SKY_ARENA_ENTER"), call(fn));
     button = b->gameObject().GetComponent<engine::ui::Sprite>();
+    // The league's reward board.
+    layerui::MakeButton("RewardHelp", cardObj, {90, 176, 0}, 124, 48, Localization::Get("ARENA_REWARD_INFO"),
+                        call(help))
+        ->gameObject()
+        .GetComponentInChildren<engine::ui::Label>()
+        ->SetOverflow(engine::ui::Overflow::ShrinkContent);
     return cardObj;
   };
   i_objAreanEnterSilver = league("SilverCard", "ARENA_LEVEL_SILVER", "item_mode_silver",
-                                 &SkyArenaInfoPanel::OnClickSilverArenaButton, i_spriteSilverButton);
+                                 &SkyArenaInfoPanel::OnClickSilverArenaButton,
+                                 &SkyArenaInfoPanel::OnClickSilverRewardHelpButton, i_spriteSilverButton);
   i_objAreanEnterGold = league("GoldCard", "ARENA_LEVEL_GOLD", "item_mode_gold",
-                               &SkyArenaInfoPanel::OnClickGoldArenaButton, i_spriteGoldButton);
+                               &SkyArenaInfoPanel::OnClickGoldArenaButton,
+                               &SkyArenaInfoPanel::OnClickGoldRewardHelpButton, i_spriteGoldButton);
   i_objAreanEnterSilver->transform().SetLocalPosition({-175, -144, 0});
   i_objAreanEnterGold->transform().SetLocalPosition({175, -144, 0});
   i_objArenaBasic->SetActive(false);
@@ -255,6 +264,19 @@ void SkyArenaInfoPanel::Awake() {
   i_objResultPopup = SkyArenaEnterRewardPopup::Make(*self);
   i_objRankBounsPopup = SkyArenaRankBonusPopup::Make(*self);
   i_scriptMasterRankingPopup = SkyArenaMasterRankPopup::Make(*self);
+  // The line-up's figures would draw over the ranking: the line-up hides while it is open.
+  engine::Ref<GameObject> info(i_objInfo);
+  i_scriptMasterRankingPopup->onShown = [info, wasShown = false](bool open) mutable {
+    GameObject* o = info.Get();
+    if (!o) return;
+    if (open) {
+      wasShown = wasShown || o->activeSelf();
+      o->SetActive(false);
+    } else if (wasShown) {
+      wasShown = false;
+      o->SetActive(true);
+    }
+  };
 
   i_objGradeBlock->SetActive(false);
   m_isTeamChange = false;
@@ -659,7 +681,7 @@ void SkyArenaInfoPanel::OnClickStart(const heroes::SkyArenaEnemyPlayer& enemy) {
   m_enemyPlayer = enemy;
   SetDefender(enemy);
   if (CUtils::IsQuizActive(10, false)) {
-    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
+    QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
   ProcessStart();
@@ -805,10 +827,14 @@ void SkyArenaInfoPanel::ShowMasterRanking() {
   i_scriptMasterRankingPopup->GetUserRankList(m_nArenaType);
 }
 
-void SkyArenaInfoPanel::OnClickRewardHelpButton() {
+void SkyArenaInfoPanel::OnClickRewardHelpButton() { ShowRewardBoard(m_nArenaType == 1 ? "SKY_GOLD" : "SKY_SILVER"); }
+void SkyArenaInfoPanel::OnClickSilverRewardHelpButton() { ShowRewardBoard("SKY_SILVER"); }
+void SkyArenaInfoPanel::OnClickGoldRewardHelpButton() { ShowRewardBoard("SKY_GOLD"); }
+void SkyArenaInfoPanel::OnClickChampionRewardHelpButton() { ShowRewardBoard("CHAMPION"); }
+
+void SkyArenaInfoPanel::ShowRewardBoard(const char* mode) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::log::Info(kArea, std::string("the reward board of ") + (m_nArenaType == 1 ? "SKY_GOLD" : "SKY_SILVER") +
-                               " has no board in this client yet");
+  AwarPopupUI::Instance().ShowRewardPopup(mode);
 }
 
 }  // namespace modes

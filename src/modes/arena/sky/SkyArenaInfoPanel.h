@@ -98,7 +98,11 @@ class SkyArenaInfoPanel : public LobbyPanel, public heroes::SkyArenaInfoPanel {
   void ShowArenaShop();
   void RefreshPlayerStatPanel();
   void ShowMasterRanking();
+  // The reward boards: the chosen league's, and each league's from its card.
   void OnClickRewardHelpButton();
+  void OnClickSilverRewardHelpButton();
+  void OnClickGoldRewardHelpButton();
+  void OnClickChampionRewardHelpButton();
 
   // Read by tests and screenshots.
   int arenaType() const { return m_nArenaType; }
@@ -143,6 +147,7 @@ class SkyArenaInfoPanel : public LobbyPanel, public heroes::SkyArenaInfoPanel {
   void Awake() override;
 
  private:
+  void ShowRewardBoard(const char* mode);
   void ApplyMain(const net::sky::MainAnswer& a);
   void LeagueChoice(const net::sky::MainAnswer& a);
   void UpdateArenaEndRemainTime();

@@ -135,13 +135,18 @@ void SkyArenaMasterRankPopup::ShowErrorCode(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
   ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
   i_objArenaMasterRankPopup->SetActive(false);
+  if (onShown) onShown(false);
 }
 
-void SkyArenaMasterRankPopup::Show() { i_objArenaMasterRankPopup->SetActive(true); }
+void SkyArenaMasterRankPopup::Show() {
+  i_objArenaMasterRankPopup->SetActive(true);
+  if (onShown) onShown(true);
+}
 
 void SkyArenaMasterRankPopup::Hide() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);
   i_objArenaMasterRankPopup->SetActive(false);
+  if (onShown) onShown(false);
 }
 
 bool SkyArenaMasterRankPopup::IsShown() const { return i_objArenaMasterRankPopup->activeSelf(); }

@@ -3,6 +3,7 @@
 // opens its card); an empty list toasts "MASTER_RANK_NODATA" and shows nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class SkyArenaMasterRankPopup : public engine::Component {
   void Show();
   void Hide();
   bool IsShown() const;
+  // Told when the popup opens (true) and closes (false): the panel hides its team figures,
+  // which draw over every widget of their camera.
+  std::function<void(bool open)> onShown;
 
   const std::string& title() const { return i_labelTitle->text(); }
   const std::vector<net::sky::RankRow>& rows() const { return m_arenaMasterRankInfoList; }

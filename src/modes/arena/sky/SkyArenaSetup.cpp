@@ -48,6 +48,25 @@ engine::Routine CO_SkyOpponents(bool start) {
     }
 }
 
+// "sky:ranking" and "sky:rewards": the sky panel, then its ranking or its reward board button
+// once the league view is drawn.
+engine::Routine CO_SkyButton(bool ranking) {
+  co_await engine::WaitUntil([] { return ShownSkyPanel() != nullptr; });
+  co_await engine::WaitRealSeconds{0.5f};
+  SkyArenaInfoPanel* p = ShownSkyPanel();
+  if (!p) co_return;
+  engine::log::Trace("sky arena", ranking ? "the route opens the top ranking" : "the route opens the reward board");
+  if (ranking) p->ShowMasterRanking();
+  else p->OnClickRewardHelpButton();
+}
+
+void OpenButtonRoute(bool ranking) {
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  if (!m) return;
+  m->ShowPanel(LobbyMenu::SKY_ARENA_INFO);
+  m->StartRoutine(CO_SkyButton(ranking));
+}
+
 void OpenRoute(bool start) {
   CLobbyUIManager* m = CLobbyUIManager::Find();
   if (!m) return;
@@ -63,6 +82,8 @@ void InstallSkyArena() {
   };
   LobbyRoutes::Register("sky:opponents", [](engine::GameObject&) { OpenRoute(false); });
   LobbyRoutes::Register("sky:start", [](engine::GameObject&) { OpenRoute(true); });
+  LobbyRoutes::Register("sky:ranking", [](engine::GameObject&) { OpenButtonRoute(true); });
+  LobbyRoutes::Register("sky:rewards", [](engine::GameObject&) { OpenButtonRoute(false); });
   // The sky arena's versus screen; the other modes keep the screen installed before.
   auto earlier = std::move(BattleHooks::Current().makeVersusScreen);
   BattleHooks::Current().makeVersusScreen = [earlier](BattleHooks::VersusMode mode,

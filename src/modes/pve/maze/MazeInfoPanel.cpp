@@ -381,7 +381,7 @@ void MazeInfoPanel::Awake() {
     toggle->gameObject().SetActive(false);
 
   // The popup layer: the box, the reward view.
-  i_objDim = &layerui::MakeSprite("Dim", self, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 60)->gameObject();
+  i_objDim = &layerui::MakeSprite("Dim", self, {0, 0, 0}, 2560, 2560, "dim", Color{0, 0, 0, 0.6f}, 60)->gameObject();
   i_objDim->GetComponent<engine::ui::Sprite>()->SetTouchable(true);
   i_objPopup = GameObject::Create("Popup", self);
   // Above every view's widgets, the squad's thumbnails (drawn high for the result popups) too:

@@ -1,7 +1,6 @@
 #include "modes/pve/memory/MemoryStageButton.h"
 
 #include "battle/hud/results/QuickPassAnswer.h"
-#include "battle/hud/results/QuickSResultPopupUI.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/rules/CUtils.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "heroes/cell/RewardHeroButton.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "modes/pve/memory/MemoryRules.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/StageCommands.h"
@@ -158,10 +158,8 @@ void MemoryStageButton::OnQuickButtonClick() {
 void MemoryStageButton::SuccessQuickPass(const std::string& answer) {
   if (!m_stageInfo) return;
   CSDKManager::Instance().SetTJSenarioQuickDungeon(m_stageInfo->nId);
-  const QuickPassAnswer a = QuickPassAnswer::Parse(answer);
-  QuickSResultPopupUI& popup = QuickSResultPopupUI::Instance();
-  popup.ClosePopup();
-  popup.ShowQuickResult(a, *m_stageInfo, this, m_nStamina, a.nSBonus, a.nBBonus);
+  LobbyHooks::Current().neighbours.QuickResults().ShowMemoryResult(
+      {.answer = QuickPassAnswer::Parse(answer), .stage = m_stageInfo, .stageButton = this, .stamina = m_nStamina});
   if (GameObject* p = m_objParent.Get()) p->SendMessage("SuccessQuickPass");
 }
 

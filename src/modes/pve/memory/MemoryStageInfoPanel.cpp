@@ -28,7 +28,9 @@
 #include "heroes/cell/RewardHeroButton.h"
 #include "heroes/opponents/MemoryBanSlot.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "modes/pve/memory/MemoryQuestButton.h"
 #include "modes/pve/memory/MemoryRules.h"
 #include "modes/pve/memory/MemoryStagePanel.h"
@@ -36,7 +38,6 @@
 #include "net/commands/StageCommands.h"
 #include "net/services/CSDKManager.h"
 #include "stage/info/StageInfoPanel.h"
-#include "stage/story/MStoryUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -260,7 +261,7 @@ void MemoryStageInfoPanel::CheckMStory() {
   settings.SetInt(key, story);
   settings.Save();
   engine::log::Trace(kArea, "shows story " + std::to_string(story));
-  MStoryUI::Instance().Show(story);
+  LobbyHooks::Current().neighbours.MemoryStory().ShowStory(story);
 }
 
 bool MemoryStageInfoPanel::CloseInventory() {
@@ -281,7 +282,7 @@ void MemoryStageInfoPanel::OnClickStart() {
   if (m_nTeamList[0] == 0) return Toast("ERROR_TEAM_LEADER_EMPTY");
   if (!CUtils::CheckInventory(0) || !CUtils::CheckStamina(m_stageInfo->nStamina)) return;
   if (CUtils::IsQuizActive(10, false)) {
-    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStartQuiz", 1);
+    QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStartQuiz", 1);
     return;
   }
   ProcessStart(false);

@@ -20,10 +20,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "lobby/LobbyHooks.h"
 #include "modes/pve/memory/MemoryRules.h"
 #include "modes/pve/memory/MemoryStageButton.h"
 #include "modes/pve/memory/MemoryStagePanel.h"
-#include "stage/story/MStoryUI.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -253,7 +253,7 @@ void MemorySubListPanel::OnClickHell() { ChooseLevel(StageLevel::SUPER_HELL); }
 
 void MemorySubListPanel::OnClickStoryReplay() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  MStoryUI::Instance().Show(memory::StoryQueue(m_nChapterId));
+  LobbyHooks::Current().neighbours.MemoryStory().ShowStories(memory::StoryQueue(m_nChapterId));
 }
 
 void MemorySubListPanel::OnClickBack() {

@@ -38,6 +38,7 @@
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/ladder/TeamStrip.h"
+#include "modes/pve/QuizPopupUI.h"
 #include "modes/pvp/awar/AwarInfoHeroButton.h"
 #include "modes/pvp/awar/AwarPopupUI.h"
 #include "modes/pvp/awar/AwarPowerupPopup.h"
@@ -45,7 +46,6 @@
 #include "net/CWWWConnect.h"
 #include "net/commands/DefenceCommands.h"
 #include "net/services/CSDKManager.h"
-#include "stage/info/StageInfoPanel.h"
 
 using namespace engine;
 using engine::ui::Format;
@@ -912,7 +912,7 @@ void AWarInfoPanel::OnClickStart() {
   }
   if (CUtils::IsQuizActive(10, false)) {
     log::Trace(kArea, "a quiz comes before the start");
-    StageInfoPanel::Screens().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
+    QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
   ProcessStart();

@@ -24,8 +24,11 @@ void AwarPopupUI::Awake() {
   i_tweenCamera = layer.tween;
   i_objReward = GameObject::Create("RewardView", layer.zoom);
   m_board = i_objReward->AddComponent<CommonRewardDetail>();
+  // The board's own close button closes the shared popup layer, which does not hold this
+  // board; this popup's close takes its place inside the board's frame.
+  if (Transform* own = i_objReward->transform().Find("Close")) own->gameObject().SetActive(false);
   layerui::MakeButton(
-      "Close", i_objReward, {0, -540, 0}, 220, 64, Localization::Get("BUTTON_CLOSE"), [this] { OnPressCancel(); },
+      "Close", i_objReward, {0, -460, 0}, 220, 70, Localization::Get("BUTTON_CLOSE"), [this] { OnPressCancel(); },
       nullptr, 10);
   SetFrameParts(i_tweenCamera, {i_objReward});
 }

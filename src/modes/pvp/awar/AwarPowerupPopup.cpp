@@ -27,7 +27,7 @@ AwarPowerupPopup* AwarPowerupPopup::Make(GameObject& parent) {
   auto box = [&](const char* name, int w, int h, engine::ui::Label*& title, AwarPowerupItem*(&items)[2],
                  bool vertical) {
     GameObject* o = GameObject::Create(name, root);
-    auto* shade = layerui::MakeSprite("Shade", o, {0, 0, 0}, 720, 1280, "dim", Color{0, 0, 0, 0.6f}, 70);
+    auto* shade = layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "dim", Color{0, 0, 0, 0.6f}, 70);
     shade->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(hide);
     layerui::MakeSprite("BG", o, {0, 0, 0}, w, h, "popup_bg", Color::FromBytes(0x28, 0x2e, 0x44), 71);
     title = layerui::MakeLabel("Title", o, {0, h / 2.0f - 40, 0}, w - 40, 40, 26, 73);

@@ -1,0 +1,342 @@
+// One drawn frame of each lobby route: the client in-process, headless, against the built-in
+// sandbox, signed in as the route's sample account, walks from the splash to the lobby and opens
+// the route, the way `tessar --headless --account N --open ROUTE --screenshot FILE` does (the
+// README's `--open` routes, each on the account the README names for it). Once the route has
+// had a few seconds to show (its answers in, its tweens done), its frames are drawn through the
+// software renderer with pictures, as the app's display draws them: the first drawn frame
+// ("ms_first": it makes the kept text and sprite pictures), a second (which keeps what is drawn
+// the same way twice in a row) and the median of the next ones ("ms_drawn", the whole frame: the
+// game's update and the drawing). Beside each route, in the same run, the
+// plain-shapes reference of bench/ui_draw (the UI demo's design screen drawn with plain shapes)
+// is timed just before and just after its road ("ms_plain_shapes", the mean of the two medians,
+// and "of_plain_shapes", the route's frame over it). The last row names the slowest route drawn
+// in the run. Goal: every route's drawn frame within 8 ms.
+//
+// `--benchmark_filter="Route/1501|Slowest"` draws the shop sample's routes alone. Under callgrind,
+// collect DrawRouteFrames (--toggle-collect) to count one route's drawn frames.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppRunBench.h"
+#include "DemoFrameBench.h"
+#include "Server.h"
+#include "app/ClientSetup.h"
+#include "app/SandboxAccount.h"
+#include "core/assets/ZLSettings.h"
+#include "engine/application/Engine.h"
+#include "engine/render/Platform.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/time/Time.h"
+#include "lobby/LobbyHooks.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr double kGoalMs = 8.0;
+constexpr int kTimedFrames = 9;       // drawn after the first, for the median
+constexpr int kReferenceFrames = 20;  // plain-shapes frames on each side of a route
+constexpr double kShowSeconds = 6.0;  // virtual seconds the route has to show before it is drawn
+
+struct Route {
+  int account;
+  const char* route;
+};
+
+// The README's `--open` routes, each on the sample account it is shown with (the lobby sample
+// 1101 where none is named). A placeholder is one of its examples (training-set:exp,
+// tutorial:401); where the README shows one route on two accounts as two screens, both are here.
+constexpr Route kRoutes[] = {
+    {1101, "MAIN"},
+    {1101, "OPTION"},
+    {1101, "TEAM"},
+    {1101, "TRAINING"},
+    {1101, "DUNGEON"},
+    {1101, "SPECIAL_STAGE"},
+    {1101, "INFINITY_INFO"},
+    {1101, "card:stage"},
+    {1101, "gacha-result:10"},
+    {1101, "room:busy"},
+    {1101, "room:idle"},
+    {1101, "training-result"},
+    {1101, "training-set:exp"},
+    {1101, "training-select"},
+    {1101, "training-road"},
+    {1101, "tutorial:401"},
+    {1101, "quick-pass"},
+    {1101, "result-detail"},
+    {1101, "result:memory"},
+    {1101, "sort:7"},
+    {1101, "picker:sell:37"},
+    {1101, "weapon-equip"},
+    {1101, "item:P44"},
+    {1101, "item:P5"},
+    {1101, "sell:HEROES:3"},
+    {1101, "item-thumbs"},
+    {1101, "upgrade:12320"},
+    {1101, "gacha:2"},
+    {1101, "gacha-draw:2:10"},
+    {1101, "shop:arena"},
+    {1101, "mission"},
+    {1101, "chapter:101"},
+    {1101, "stage:1011"},
+    {1101, "stage-start:1011"},
+    {1101, "stage-auto:1011"},
+    {1101, "stage-team:1011"},
+    {1101, "RESULT_ARENA"},
+    {1101, "HUD_ARENA"},
+    {1101, "quiz"},
+    {1101, "drops"},
+    {1301, "GACHA"},
+    {1301, "piece-select"},
+    {1301, "option-slot:12320"},
+    {1301, "combine"},
+    {1301, "COLLECTION"},
+    {1301, "weapon-detail:3"},
+    {1301, "gacha:600"},
+    {1301, "ticker"},
+    {1301, "pickup"},
+    {1501, "coinshop"},
+    {1501, "gemshop:packages"},
+    {1501, "goblin"},
+    {1501, "SHOP"},
+    {1501, "shop:option-event"},
+    {1601, "ARENA_INFO"},
+    {1601, "arena:start"},
+    {1601, "arena:team"},
+    {1601, "arena:ranking"},
+    {1601, "EVENT_ARENA_INFO"},
+    {1601, "TEST_ARENA_INFO"},
+    {1601, "event:rent"},
+    {1601, "sky:opponents"},
+    {1601, "SANC_INFO"},
+    {1601, "sanc:opponents"},
+    {1602, "ARENA_INFO"},
+    {1602, "SKY_ARENA_INFO"},
+    {1641, "sky:start"},
+    {1701, "PVP_INFO"},
+    {1701, "pvp:opponent"},
+    {1701, "pvp:start"},
+    {1701, "revenge"},
+    {1701, "fmatch"},
+    {1702, "AWAR_INFO"},
+    {1702, "awar:tower"},
+    {1702, "awar:start"},
+    {1702, "RANKING"},
+    {1702, "hunt"},
+    {1702, "levelrank"},
+    {1702, "ranking:raid"},
+    {1801, "maze:enemy"},
+    {1801, "maze:team"},
+    {1801, "maze:squad"},
+    {1801, "MEMORY_INFO"},
+    {1801, "memory:4006"},
+    {1801, "TRIAL_INFO"},
+    {1801, "LOST_STAGE"},
+    {1901, "guild:members"},
+    {1901, "RAID_INFO"},
+    {1901, "raid:log"},
+    {1901, "guild:quest"},
+    {1902, "GUILD"},
+    {1902, "RAID_INFO"},
+    {1903, "GUILD"},
+    {1904, "chat:world"},
+    {1904, "chat:guild"},
+    {1904, "war:log"},
+    {1908, "guild:create"},
+    {1910, "guild:quest"},
+    {1912, "GUILD_WAR_INFO"},
+    {1950, "MESSAGE"},
+    {1950, "ticket:3777"},
+    {1950, "FRIEND"},
+    {1950, "friend:message"},
+    {1960, "quest:daily"},
+    {1961, "MISSION"},
+    {1962, "quest:lecture"},
+    {1962, "quest:lesson"},
+    {1963, "quest:lesson2"},
+    {1963, "quest:lecture"},
+    {2002, "forum:hero"},
+    {2002, "forum:option"},
+    {2002, "referral"},
+    {2002, "mentor"},
+    {2101, "pickup"},
+    {2101, "beginner"},
+    {2101, "rental"},
+    {2101, "goldbox"},
+    {2101, "goldbox:rank"},
+    {2101, "gift"},
+    {2101, "calendar:1"},
+    {2101, "stamp"},
+    {2101, "stamp:n"},
+    {2102, "challenge"},
+    {2102, "benefits"},
+    {2102, "levelup"},
+    {2102, "alba"},
+};
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The plain-shapes reference: the median of a few runs of frames of the design screen.
+double PlainShapesMs() {
+  std::vector<double> ms;
+  for (int i = 0; i < 3; ++i) ms.push_back(demo_bench::TimeFrames(false, kReferenceFrames).ms);
+  return Median(ms);
+}
+
+struct Drawn {
+  std::string error;
+  double firstMs = 0.0;
+  std::vector<double> ms;  // the timed frames after the first
+};
+
+// The route's first drawn frame (it makes the kept text and sprite pictures), then the frames
+// after it; each apart, so that a profile of the bench can be cut to the frames after the first.
+[[gnu::noipa]] double DrawFirstRouteFrame(engine::Engine& engine, engine::render::Display& display) {
+  display.RequestFrame();
+  const auto start = Clock::now();
+  engine.Frame();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+[[gnu::noipa]] void DrawRouteFrames(engine::Engine& engine, engine::render::Display& display, Drawn& d) {
+  for (int i = 0; i < kTimedFrames; ++i) {
+    std::fprintf(stderr, "FRAME\n");
+    display.RequestFrame();
+    const auto start = Clock::now();
+    engine.Frame();
+    d.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+}
+
+// One road from the splash into the route on a fresh sandbox and data folder.
+Drawn DrawRoute(const Route& r) {
+  Drawn d;
+  const fs::path dir = fs::temp_directory_path() / ("tessar-bench-" + std::to_string(::getpid()) + "-screens");
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    sandbox::ServerOptions options;
+    options.storeDir = dir / "sandbox";
+    sandbox::Server server(options);
+    if (server.Start(0) < 0) {
+      d.error = server.error();
+    } else {
+      bool opened = false;
+      const app_bench::AppRun run([&opened](std::string_view line) {
+        if (line.starts_with("lobby: opening")) opened = true;
+      });
+      {
+        engine::Engine engine(engine::EngineOptions{.dataDir = (dir / "data").string(), .seed = 1});
+        engine::render::DisplayOptions display;
+        display.headless = true;
+        display.pictures = true;  // as the app opens its display
+        engine::render::Platform platform(engine, display);
+        ZLSettings settings = ZLSettings::Instance();
+        settings.loginServer = server.BaseAddress();
+        ZLSettings::Override(settings);
+        std::string error;
+        if (!app::UseSandboxAccount(sandbox::DefaultDataDir(), r.account, error)) {
+          d.error = error;
+        } else {
+          app::InstallClient();
+          LobbyHooks::Current().openRoute = r.route;
+          LobbyHooks::Current().startedForRoute = true;
+          app::RegisterScenes(engine.scenes());
+          engine.scenes().LoadScene(app::kFirstScene);
+          const auto limit = Clock::now() + std::chrono::seconds(60);
+          while (!opened && Clock::now() < limit) engine.Frame();
+          const double shown = engine::Time::unscaledTime() + kShowSeconds;
+          while (opened && engine::Time::unscaledTime() < shown && Clock::now() < limit) engine.Frame();
+          if (!opened || Clock::now() >= limit) d.error = "the route did not open within a minute";
+          else {
+            d.firstMs = DrawFirstRouteFrame(engine, platform.display());
+            // The second keeps what is drawn the same way twice in a row (a background larger
+            // than the screen, stretched).
+            DrawFirstRouteFrame(engine, platform.display());
+            DrawRouteFrames(engine, platform.display(), d);
+          }
+        }
+      }
+      LobbyHooks::Current().openRoute.clear();
+      LobbyHooks::Current().startedForRoute = false;
+    }
+    server.Stop();
+  }
+  fs::remove_all(dir);
+  return d;
+}
+
+struct Slowest {
+  std::string name;
+  double ms = 0.0, plainMs = 0.0;
+  int routes = 0, overGoal = 0;
+};
+Slowest& TheSlowest() {
+  static Slowest s;
+  return s;
+}
+
+void BM_Route(benchmark::State& state, Route r) {
+  for (auto _ : state) {
+    const double before = PlainShapesMs();
+    const Drawn d = DrawRoute(r);
+    const double after = PlainShapesMs();
+    if (!d.error.empty()) {
+      state.SkipWithError(d.error.c_str());
+      break;
+    }
+    const double ms = Median(d.ms), plain = 0.5 * (before + after);
+    state.SetIterationTime(ms / 1000.0);
+    state.counters["ms_drawn"] = ms;
+    state.counters["ms_first"] = d.firstMs;
+    state.counters["ms_plain_shapes"] = plain;
+    state.counters["of_plain_shapes"] = plain > 0 ? ms / plain : 0.0;
+    state.counters["goal_ms"] = kGoalMs;
+    Slowest& s = TheSlowest();
+    ++s.routes;
+    if (ms > kGoalMs) ++s.overGoal;
+    if (ms > s.ms) {
+      s.ms = ms;
+      s.plainMs = plain;
+      s.name = std::to_string(r.account) + "@" + r.route;
+    }
+  }
+}
+
+void BM_SlowestRoute(benchmark::State& state) {
+  for (auto _ : state) {
+  }
+  const Slowest& s = TheSlowest();
+  state.counters["ms_drawn"] = s.ms;
+  state.counters["ms_plain_shapes"] = s.plainMs;
+  state.counters["of_plain_shapes"] = s.plainMs > 0 ? s.ms / s.plainMs : 0.0;
+  state.counters["goal_ms"] = kGoalMs;
+  state.counters["routes"] = s.routes;
+  state.counters["over_goal"] = s.overGoal;
+  state.SetLabel(s.name.empty() ? "no route drawn" : "slowest: " + s.name);
+}
+
+const bool kRegistered = [] {
+  for (const Route& r : kRoutes)
+    benchmark::RegisterBenchmark(("BM_Route/" + std::to_string(r.account) + "@" + r.route).c_str(), BM_Route, r)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_SlowestRoute", BM_SlowestRoute)->Iterations(1);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,279 @@
+// A player's progress, moved by play: each case holds one running quest or mission in the
+// sandbox's world, plays the event that counts it by taps as a player does (a stage won through
+// the sandbox, a summon drawn, a hero trained), reads the row the player sees move, and collects
+// its reward; what the header shows then is what the sandbox keeps.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ClientRoadFixture.h"
+#include "app/SandboxAccount.h"
+#include "data/player/CUserData.h"
+#include "engine/ui/Finder.h"
+#include "engine/ui/Format.h"
+#include "lobby/LobbyHooks.h"
+
+using nlohmann::json;
+
+namespace {
+
+// The title's download and start, up to the lobby's arrival.
+constexpr const char* kSignIn = R"play(
+wait text "Download" within 30
+tap "OK"
+tap "GAME START" within 30
+wait trace "lobby: arrived" within 60
+)play";
+
+// The steps that bring a sample account through its start-up popups to the main screen.
+constexpr const char* kToMainScreen = R"play(
+tap "SMissionClose" within 20
+tap "Close" in "EventVIP" within 10
+wait text "Adventure"
+)play";
+
+// A stage won by the launcher's battle, its reward tokens picked, the victory and the way home.
+constexpr const char* kWonStageToMainScreen = R"play(
+wait trace "battle: clear" within 240
+wait text "Open the tokens" within 30
+tap "Tessar" number 1
+wait seconds 1
+tap "Tessar" number 2
+wait seconds 1
+tap "Tessar" number 3
+wait seconds 1
+tap "Tessar" number 4
+tap "NEXT" within 30
+tap "NEXT" within 30
+wait trace "scene: LobbyScene" within 60
+wait text "START" within 60
+tap "Home"
+wait text "Adventure"
+shot home
+)play";
+
+class ProgressRoad : public e2e::ClientRoadFixture {
+ protected:
+  ProgressRoad() : ClientRoadFixture("tessar-progress", false) {}
+
+  // The sandbox with the account's player data changed by `patch`, and the client signed in
+  // as it, at the splash.
+  void StartAs(int account, const json& patch, std::uint64_t seed = 7) {
+    ASSERT_TRUE(StartServer());
+    ASSERT_TRUE(server_->PatchAccountData(account, patch.dump()));
+    account_ = account;
+    StartClient(true, seed);
+    std::string error;
+    ASSERT_TRUE(app::UseSandboxAccount(sandbox::DefaultDataDir(), account, error)) << error;
+  }
+  json Stored() const { return json::parse(server_->AccountData(account_)); }
+  std::int64_t StoredCoins() const { return Stored().value("COINS", std::int64_t{0}); }
+  std::int64_t StoredGems() const { return Stored().value("GEMS", std::int64_t{0}); }
+  static bool Shows(const std::string& text) { return engine::ui::FindOnScreen(text).has_value(); }
+  static std::string Screen() {
+    std::string out;
+    for (const std::string& t : engine::ui::VisibleTexts()) out += "[" + t + "] ";
+    return out;
+  }
+
+  int account_ = 0;
+};
+
+TEST_F(ProgressRoad, AWonStageCountsTheMainQuestOfItsStageAndTheQuestPaysItsCoins) {
+  StartAs(1101, {{"questList", json::array({{{"QUEST_ID", "M1"}, {"QUEST_DATA", 0}}})}});
+  LobbyHooks::Current().battleStage = 1011;
+  const std::string toQuest = std::string(kSignIn) + kWonStageToMainScreen + R"play(
+tap "Quest"
+wait text "Clear the stage (1/1)"
+expect text "Reward"
+)play";
+  ASSERT_EQ(Play(toQuest), "");
+  const std::int64_t before = StoredCoins();
+  const std::string collect = R"play(
+tap "Reward"
+wait trace "profile.update.quest.php -> result 1" within 20
+wait text "The Old Road - 5"
+wait seconds 1
+)play";
+  ASSERT_EQ(Play(collect), "");
+  EXPECT_EQ(StoredCoins(), before + 1000);
+  EXPECT_EQ(CUserData::Instance().userInfoData.nCoins, StoredCoins());
+  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", StoredCoins()))) << StoredCoins() << " " << Screen();
+  // The next quest of the chain is kept with its stage already cleared: done at once.
+  bool m2 = false;
+  const json stored = Stored();
+  for (const json& q : stored["questList"]) m2 = m2 || q == json{{"QUEST_ID", "M2"}, {"QUEST_DATA", 1}};
+  EXPECT_TRUE(m2) << stored["questList"].dump();
+}
+
+TEST_F(ProgressRoad, ASummonCountsTheSummonQuestOnTheWorldsStandardPremiumSummon) {
+  StartAs(1101, {{"questList", json::array({{{"QUEST_ID", "M3"}, {"QUEST_DATA", 0}}})}});
+  const std::string toQuest = std::string(kSignIn) + kToMainScreen + R"play(
+tap "Summon"
+wait trace "net: gacha.get.event.php -> result 1" within 10
+wait text "Friendship Summon"
+wait seconds 1
+tap "Premium Summon"
+wait text "1 Summon"
+wait seconds 1
+tap "1 Summon"
+wait text "Spend 300 gems?"
+tap "Ok"
+wait trace "net: itemshop.buy.gacha.php -> result 1" within 10
+tap "Box" until text "Stats" within 30
+tap "X"
+wait text "1 Summon"
+tap "Close"
+tap "<"
+wait text "Adventure"
+tap "Quest"
+wait text "Summon heroes (1/1)"
+)play";
+  ASSERT_EQ(Play(toQuest), "");
+  const std::int64_t before = StoredCoins();
+  const std::string collect = R"play(
+tap "Reward"
+wait trace "profile.update.quest.php -> result 1" within 20
+wait text "Into Mill Hollow"
+wait seconds 1
+)play";
+  ASSERT_EQ(Play(collect), "");
+  EXPECT_EQ(StoredCoins(), before + 2000);
+  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", StoredCoins()))) << Screen();
+}
+
+// One kind of play counted by a quest or mission row: the account and the quest it holds, the
+// road from the main screen through the play and back, the row the player reads then, and the
+// reward its collection pays.
+struct EventCase {
+  const char* name;
+  int account;
+  const char* quest;    // a main quest held at 0 ("M9"), or none for a daily mission
+  const char* startup;  // the account's start-up popups, closed by taps
+  const char* road;     // from the main screen through the play and home again
+  const char* row;      // the row the quest popup shows then
+  const char* collect;  // the tap that collects it
+  const char* purse;    // the stored value its reward raises
+  std::int64_t amount;
+  std::uint64_t seed = 7;  // the battle's draws
+};
+
+// Each start-up popup an account meets (the lecture's, the VIP event's).
+constexpr const char* kLectureAndVip = R"play(
+tap "SMissionClose" within 20
+tap "Close" in "EventVIP" within 10
+wait text "Adventure"
+)play";
+constexpr const char* kVipOnly = R"play(
+tap "Close" in "EventVIP" within 10
+wait text "Adventure"
+)play";
+
+std::vector<EventCase> EventCases() {
+  return {
+      {"a_pillage_battle", 1701, "M9", kLectureAndVip, R"play(
+tap "DoorPVP"
+wait text "Search for a rival and raid their base." within 30
+tap "Welcome to pillage, Pillage Warden! Search for a rival and raid their base."
+wait text "a chance badge multiplies the loot." within 10
+tap "Each search costs a ticket. Win to take coins, items and points; a chance badge multiplies the loot."
+wait text "Battle tickets"
+wait seconds 1
+tap "Search"
+wait text "Search again" within 10
+wait seconds 1
+tap "Start"
+wait trace "scene: GameScenePVP" within 30
+wait trace "net: battle.set.status.php" within 240
+wait text "NEXT" within 30
+wait seconds 3
+tap "NEXT"
+wait trace "lobby: arrived" within 60
+wait text "Battle tickets" within 30
+# The battle (seed 1) is lost: the panel shows its game tips, closed.
+tap "OK" within 10
+tap "Home"
+wait text "Adventure"
+)play",
+       "Fight the battles (1/1)", "Reward", "GEMS", 50, 1},
+      {"an_arena_battle", 1601, "M17", kLectureAndVip, R"play(
+tap "DoorARENA"
+wait text "Battle (2/5)"
+wait seconds 1
+tap "Battle (2/5)"
+wait trace "scene: GameSceneArena" within 30
+wait trace "net: arena.set.status.php" within 240
+wait text "NEXT" within 30
+tap "NEXT"
+wait trace "lobby: arrived" within 60
+wait text "Battle (1/5)" within 30
+tap "Home"
+wait text "Adventure"
+)play",
+       "Fight the battles (1/1)", "Reward", "GEMS", 50},
+      {"a_guild_joined", 1903, "M15", kLectureAndVip, R"play(
+tap "DoorGUILD_WAR"
+wait text "Friends who fight together grow stronger." within 30
+tap "This is your guild, Guild Seeker. Friends who fight together grow stronger."
+wait text "take part in the raids." within 10
+tap "Check in every day, help your guild mates and take part in the raids."
+wait text "Dawn Lancers" within 30
+tap "Dawn Lancers"
+wait text "Free to join" within 30
+tap "Join"
+wait text "Join this guild?" within 10
+tap "OK"
+wait trace "net: guild.send.regist.php -> result 1" within 30
+wait text "Leave" within 30
+tap "Home"
+wait text "Adventure"
+)play",
+       "Join a guild (1/1)", "Reward", "COINS", 5000},
+      {"a_training_started", 1102, nullptr, kVipOnly, R"play(
+tap "Training"
+wait trace "tutorial: step 2701"
+wait seconds 3
+tap "This is the training ground"
+wait trace "tutorial: step 2702"
+wait seconds 3
+tap "Leave a hero in a training room"
+wait text "Lv.1 Brann"
+tap "Lv.1 Brann"
+wait trace "net: training.success.exp.php -> result 1"
+tap "Train again"
+tap "Light Training VI"
+wait trace "net: training.set.room.php -> result 1"
+tap "Home"
+wait text "Adventure"
+)play",
+       "Train a hero 1 time(s) (1/1)", "Claim", "COINS", 1000},
+  };
+}
+
+class ProgressEvent : public ProgressRoad, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(ProgressEvent, ThePlayMovesTheRowThatCountsItAndItsRewardIsCollected) {
+  const EventCase& c = GetParam();
+  json patch = json::object();
+  if (c.quest) patch["questList"] = json::array({{{"QUEST_ID", c.quest}, {"QUEST_DATA", 0}}});
+  StartAs(c.account, patch, c.seed);
+  std::string toRow = std::string(kSignIn) + c.startup + c.road + "tap \"Quest\"\n";
+  if (!c.quest) toRow += "tap \"Daily\"\n";
+  toRow += "wait text \"" + std::string(c.row) + "\" within 10\nwait seconds 1\n";
+  ASSERT_EQ(Play(toRow), "");
+  const auto held = [this, &c] { return Stored().value(c.purse, std::int64_t{0}); };
+  const std::int64_t before = held();
+  const std::string done = c.quest ? "profile.update.quest.php -> result 1"
+                                   : "mission.set.daily.status.php -> result 1";
+  ASSERT_EQ(Play("tap \"" + std::string(c.collect) + "\"\nwait trace \"" + done + "\" within 20\nwait seconds 1.5\n"),
+            "");
+  EXPECT_EQ(held(), before + c.amount);
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  EXPECT_EQ(std::string(c.purse) == "GEMS" ? u.nGems : u.nCoins, held()) << "the model holds what the world keeps";
+  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", held()))) << "the header shows it: " << Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, ProgressEvent, ::testing::ValuesIn(EventCases()),
+                         [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,2 @@
+// Fixture: the program's set-up.
+inline void Route() { ProfileUI::Instance().Show(); }

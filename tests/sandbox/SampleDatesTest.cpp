@@ -1,0 +1,84 @@
+// The sample accounts' events and offers dated from the world's clock: the far ends the sample
+// files give ("ETIME" 2099-01-01 as yyyymmddhh, or Unix seconds in 2099) become weeks away,
+// while events that end soon or have ended keep their dates, and a seeded world's events run
+// and count their days from its clock.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "Server.h"
+#include "State.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::int64_t kNow = 1798632000;  // 2026-12-30 12:00 UTC
+constexpr std::int64_t kDay = 86400;
+
+TEST(SampleDates, FarEndsBecomeWeeksAwayAndTheRestStays) {
+  json user = {{"eventList",
+                {{{"NO", 1}, {"STIME", 2020010100}, {"ETIME", 2099010100}},
+                 {{"NO", 2}, {"STIME", 2020010100}, {"ETIME", 2099070100}},
+                 {{"NO", 3}, {"STIME", 2020010100}, {"ETIME", 2030010100}},
+                 {{"NO", 4}, {"STIME", 2020010100}, {"ETIME", 2020010200}},
+                 {{"NO", 5}, {"ETIME", "2099010100"}}}},
+               {"epurchasedList", {{{"PURCHASE_KEY", "BONUS_GEM_300"}, {"ETIME", 4070908800}}, {{"ETIME", 0}}}}};
+  sandbox::DateSampleEvents(user, kNow);
+  const json& e = user["eventList"];
+  // Event 1: 28 + 7 x (1 % 5) = 35 days on, 2027-02-03 at hour 0; event 2: 42 days on.
+  EXPECT_EQ(e[0]["ETIME"], 2027020300);
+  EXPECT_EQ(e[1]["ETIME"], 2027021000);
+  EXPECT_EQ(e[0]["STIME"], 2020010100);
+  // Nearer, past and unreadable ends stay as the sample gives them.
+  EXPECT_EQ(e[2]["ETIME"], 2030010100);
+  EXPECT_EQ(e[3]["ETIME"], 2020010200);
+  EXPECT_EQ(e[4]["ETIME"], "2099010100");
+  // The offer's end in Unix seconds: the first entry's number 1 gives 35 days.
+  EXPECT_EQ(user["epurchasedList"][0]["ETIME"], kNow + 35 * kDay);
+  EXPECT_EQ(user["epurchasedList"][1]["ETIME"], 0);
+  // Every end falls four to eight weeks on, never decades.
+  for (const json& row : e)
+    if (row["ETIME"].is_number() && row["ETIME"].get<std::int64_t>() > 2026000000) {
+      EXPECT_GE(row["ETIME"].get<std::int64_t>(), 2027012700);
+      EXPECT_LE(row["ETIME"].get<std::int64_t>(), 2030010100);
+    }
+}
+
+TEST(SampleDates, ListsThatAreNotListsAreLeftAlone) {
+  json user = {{"eventList", "none"}, {"epurchasedList", {1, "x"}}};
+  const json before = user;
+  sandbox::DateSampleEvents(user, kNow);
+  EXPECT_EQ(user, before);
+  json notAnObject = json::array();
+  sandbox::DateSampleEvents(notAnObject, kNow);
+  EXPECT_TRUE(notAnObject.empty());
+}
+
+// Each sample player's experience lies inside its level's range of the level table, so the
+// header's bar reads a part of the step to the next level (a total below the level's start drew
+// "-35450/4350").
+TEST(SampleLevels, EveryPlayersExperienceLiesInItsLevel) {
+  sandbox::State state;
+  std::vector<std::string> errors;
+  state.Open(sandbox::DefaultDataDir(), {}, false, errors);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  const std::vector<std::int64_t>& starts = state.userLevelExp;
+  ASSERT_GT(starts.size(), 90u);
+  ASSERT_FALSE(state.accounts.empty());
+  for (const auto& [memberno, a] : state.accounts) {
+    const json& u = a.userData;
+    if (!u.contains("LEVEL") || !u.contains("EXP")) continue;
+    const auto level = u["LEVEL"].get<std::size_t>();
+    const auto exp = u["EXP"].get<std::int64_t>();
+    ASSERT_GE(level, 1u) << memberno;
+    ASSERT_LT(level, starts.size()) << memberno;
+    EXPECT_GE(exp, starts[level - 1]) << "account " << memberno << " at level " << level;
+    EXPECT_LT(exp, starts[level]) << "account " << memberno << " at level " << level;
+  }
+}
+
+}  // namespace
