@@ -384,10 +384,10 @@ def node_place(i):
 
 
 def region_map(number):
-    spec = REGIONS[number]
+    looks = REGIONS[number]
     w, h = 680, 600
-    sea_top, sea_bottom = spec["sea"]
-    land_a, land_b = spec["land"]
+    sea_top, sea_bottom = looks["sea"]
+    land_a, land_b = looks["land"]
 
     def land_height(x, y):
         # The land: a wide island whose coast wanders, higher in its middle.
@@ -416,10 +416,10 @@ def region_map(number):
         y = 30 + noise(k, 2, seed) * 540
         if land_height(x, y) < 0.08 or near_road(x, y):
             continue
-        if spec["feature"] == "forest":
+        if looks["feature"] == "forest":
             for j in range(3):
                 p.circle(x + (j - 1) * 9, y - (j % 2) * 6, 10, (50 + j * 10, 100 + j * 10, 50))
-        elif spec["feature"] == "dunes":
+        elif looks["feature"] == "dunes":
             p.shape(x - 24, y - 10, x + 24, y + 4,
                     lambda px, py, x=x, y=y: max(abs(px - x) - 24, (py - y) + 10 * math.cos((px - x) / 16)),
                     (200, 160, 100))

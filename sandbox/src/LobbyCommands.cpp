@@ -306,7 +306,10 @@ constexpr int kFirstTeamHeroes[] = {429, 664, 531, 671};
 constexpr int kFirstTeamCost = 60;
 
 // An account without heroes gets the first team: the heroes, team 1 of them, its leader and the
-// cost they need. An account that holds heroes keeps what it has.
+// cost they need. The other four story teams each get one of them as their leader, as every
+// account's story teams have one: the client saves a change of its story teams only while all
+// five have a leader. An account that holds heroes keeps what it has.
+constexpr int kStoryTeams = 5;
 void GiveFirstTeam(json& d, json& changes) {
   if (auto heroes = d.find("invenList"); heroes != d.end() && heroes->is_array() && !heroes->empty()) return;
   json heroes = json::array();
@@ -317,8 +320,10 @@ void GiveFirstTeam(json& d, json& changes) {
     heroes.push_back({{"INVEN_ID", slot}, {"ITEM_ID", hero}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1}});
     team["INDEX_" + std::to_string(slot)] = slot;
   }
+  json teams = json::array({team});
+  for (int id = 2; id <= kStoryTeams; ++id) teams.push_back({{"TEAM_ID", id}, {"INDEX_1", (id - 1) % slot + 1}});
   const json values = {{"invenList", heroes},
-                       {"teamList", json::array({team})},
+                       {"teamList", teams},
                        {"LEADER", 1},
                        {"CURRENT_TEAM", 1},
                        {"COST", std::max<std::int64_t>(IntOf(d, "COST", 0), kFirstTeamCost)}};

@@ -90,7 +90,8 @@ TEST_F(TutorialCommands, TheTutorialBattlesStartFreeOnlyWhileTheTutorialRuns) {
 }  // namespace
 
 // The tutorial's end gives a player who has no hero the tutorial battle's four heroes as team 1,
-// with the cost they need; a player who holds heroes keeps exactly those.
+// a leader for each other story team and the cost they need; a player who holds heroes keeps
+// exactly those.
 TEST(TutorialFirstTeam, ThePlayerWithoutHeroesGetsTheFirstTeamAndNoOneElseDoes) {
   struct Case {
     const char* name;
@@ -117,6 +118,12 @@ TEST(TutorialFirstTeam, ThePlayerWithoutHeroesGetsTheFirstTeamAndNoOneElseDoes) 
     if (c.kept == 4) {
       EXPECT_EQ(a["user_data"]["invenList"], data["invenList"]);
       EXPECT_EQ(data["teamList"][0], json::parse(R"({"TEAM_ID":1,"INDEX_1":1,"INDEX_2":2,"INDEX_3":3,"INDEX_4":4})"));
+      // Every story team has a leader, so the client may save a change of team 1.
+      ASSERT_EQ(data["teamList"].size(), 5u) << data.dump();
+      for (std::size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(data["teamList"][i]["TEAM_ID"], i + 1);
+        EXPECT_GE(data["teamList"][i]["INDEX_1"].get<int>(), 1) << i;
+      }
       EXPECT_EQ(data["COST"], 60);
       EXPECT_EQ(data["invenList"][0]["ITEM_ID"], 429);
     } else {
