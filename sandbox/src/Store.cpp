@@ -15,6 +15,9 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
+// The mana pool every account's record names ("MANA"), as the new guest's template gives it.
+constexpr int kStartingMana = 300;
+
 // Step N brings a store of schema N to schema N + 1, in one transaction with its version.
 constexpr const char* kMigrations[Store::kSchemaVersion] = {
     // 0 -> 1: the first world.
@@ -247,6 +250,9 @@ bool Store::Load(State& state) {
       lastError_ = "account " + std::to_string(a.memberno) + " holds values that are no JSON object";
       return false;
     }
+    // A guest made before new accounts had a mana pool keeps the battles' starting pool
+    // (without one no hero could ever pay a skill).
+    if (!a.userData.contains("MANA")) a.userData["MANA"] = kStartingMana;
     state.accounts[a.memberno] = std::move(a);
   }
   if (rc != SQLITE_DONE) return Fail();

@@ -190,6 +190,24 @@ TEST_F(WorldStore, SeedAccountsAreWrittenOnceAndKeepTheirChanges) {
   EXPECT_EQ(Pocket(1001, "sandbox-token-1001")["reason"], "SERVERERROR_AUTH");
 }
 
+// Every account has a battle mana pool: a new guest from its template, and an account a store
+// kept without one (a guest made before the template named a pool) once the store is read.
+TEST_F(WorldStore, EveryAccountHasAManaPool) {
+  Restart();
+  const auto [no, token] = client_->SignIn("device-mana");
+  ASSERT_GT(no, 0);
+  ASSERT_EQ(client_->World("profile.join.php", "nickname=Manawise" + LoopbackClient::Account(no, token))["result"], 1);
+  EXPECT_EQ(Pocket(no, token)["user_data"]["MANA"], 300);
+  server_.reset();
+  RunSql(StoreFile(),
+         "UPDATE accounts SET user_data = json_remove(user_data, '$.MANA') WHERE memberno = " + std::to_string(no));
+  Restart();
+  const json kept = Pocket(no, token);
+  ASSERT_EQ(kept["result"], 1) << kept.dump();
+  EXPECT_EQ(kept["user_data"]["MANA"], 300);
+  EXPECT_EQ(kept["user_data"]["NAME"], "Manawise");
+}
+
 TEST_F(WorldStore, AStoreOfAnOlderSchemaIsBroughtUpAndSeeded) {
   // An empty database is schema 0: every step runs on it, nothing is set aside.
   fs::create_directories(dir_ / "store");
