@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -209,6 +210,31 @@ json DailyReward(CommandContext& c) {
 }
 
 }  // namespace
+
+json DueRewardEvents(const Account& account, std::int64_t now) {
+  // A running campaign event (its second value the calendar's code) names the first calendar of
+  // that code; it is listed while that calendar still owes today's visit.
+  json due = json::array();
+  const json& d = account.userData;
+  const auto list = d.find("eventList");
+  if (list == d.end() || !list->is_array()) return due;
+  const auto states = d.find("CONNECT_REWARD");
+  for (const json& e : *list) {
+    if (!e.is_object() || e.value("OPTION_KEY", "") != "EVENT_CONNECT_TYPE2" || !EventRunning(e, now)) continue;
+    const std::string code = e.value("OPTION_VALUE2", "");
+    const Calendar* cal = nullptr;
+    for (const Calendar& k : kCalendars)
+      if (!cal && std::to_string(k.code) == code) cal = &k;
+    if (!cal) continue;
+    const std::string type = std::to_string(cal->type);
+    const json none = json::object();
+    const json& state = states != d.end() && states->is_object() && states->contains(type) ? (*states)[type] : none;
+    const bool owed = IntOf(state, "day", -1) != now / kDay && IntOf(state, "cnt") < cal->days;
+    const bool listed = std::any_of(due.begin(), due.end(), [&](const json& v) { return v["val"] == cal->type; });
+    if (owed && !listed) due.push_back({{"val", cal->type}});
+  }
+  return due;
+}
 
 void AddDailyCommands(CommandTable& table) {
   table["profile.connect.reward.php"] = ConnectReward;

@@ -18,7 +18,9 @@
 // - "gbattle.main.php": the status ("gbattle_status"), the own war object ("gbattle_data"), the
 //   sample opponent while matched or fighting ("gmbattle_data"), the join lists, "match_status",
 //   "end_time" (to the next Monday 00:00 UTC), a world "token", and the last war's result
-//   ("greward_data") once to each member it is owed to. No guild: "SERVERERROR_GUILDNOTFOUND".
+//   ("greward_data", with the member's own record and rewards of it beside:
+//   "old_guild_battle_data", "user_reward_data") once to each member it is owed to. No guild:
+//   "SERVERERROR_GUILDNOTFOUND".
 // - "gbattle.set.apply.php": rank 2 or less, status 0 ("SERVERERROR_GUILDRANK", else
 //   "SERVERERROR_GUILD_BATTLE_ALREADY_APPLY" or "SERVERERROR_GUILD_BATTLE_TIME_OUT").
 // - "gbattle.set.match.php?team_power=N": rank 2 or less, status 3; the guild's power is its
@@ -331,6 +333,12 @@ json WarMain(CommandContext& c) {
       json result = *r;
       result.erase("owed");
       result.erase("log");
+      // The member's own record and rewards of that war go beside the result.
+      for (const char* part : {"old_guild_battle_data", "user_reward_data"})
+        if (const auto p = result.find(part); p != result.end()) {
+          answer[part] = *p;
+          result.erase(p);
+        }
       answer["greward_data"] = std::move(result);
       c.account.userData["GBATTLE_RESULT_SEEN"] = index;
     }

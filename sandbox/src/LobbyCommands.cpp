@@ -128,6 +128,7 @@ json MainInfo(CommandContext& c) {
     for (const auto& [key, value] : it->items())
       if (key != "result" && key != "now") answer[key] = value;
   }
+  if (json due = DueRewardEvents(c.account, now); !due.empty()) answer["main_event"] = std::move(due);
   return answer;
 }
 

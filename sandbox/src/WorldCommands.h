@@ -249,6 +249,10 @@ constexpr std::int64_t kStaminaCoolTime = 300;
 // maximum (a full account runs no charge), and returns the stamina keys of "user_data".
 nlohmann::json ChargeStamina(Account& account, std::int64_t now);
 
+// The reward events the lobby is to show ("main_event": {"val": connect type}): the calendars of
+// the account's running campaign events that still owe today's visit.
+nlohmann::json DueRewardEvents(const Account& account, std::int64_t now);
+
 // Decodes and dispatches one world request: the command path and the "params" field.
 nlohmann::json RunWorldCommand(State& state, const CommandTable& table, const std::string& path,
                                const std::string* params);

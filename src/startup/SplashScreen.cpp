@@ -122,7 +122,10 @@ void SplashScreen::Update() {
 
 void SplashScreen::OnOverlay() {
   const engine::render::Display* display = engine::render::Display::Current();
-  if (engine::render::Canvas* canvas = engine::render::Display::CurrentCanvas(); canvas && display) {
+  // Once the next scene is in, the splash lies behind it: its overlay is gone, and the logo
+  // fades out unseen instead of over the title's alerts and world list.
+  if (engine::render::Canvas* canvas = engine::render::Display::CurrentCanvas();
+      canvas && display && !behindNextScene_) {
     const engine::render::VirtualScreen& screen = display->screen();
     const engine::Vec2 tl = screen.ToUnits({splashLogoPos.x, splashLogoPos.y});
     const engine::Vec2 br = screen.ToUnits({splashLogoPos.right(), splashLogoPos.top()});
@@ -153,11 +156,13 @@ void SplashScreen::OnOverlay() {
 }
 
 void SplashScreen::OnSceneLoaded(const std::string&) {
-  // The splash has no camera or listener of its own to hand over: the new scene's remain.
-  // Reported once: the logo keeps fading out over whatever scenes follow.
+  // The splash has no listener of its own to hand over: the new scene's remains. Its camera
+  // went behind every other when the next scene was asked for, and its overlay is dropped now,
+  // so the logo is drawn under nothing of the scenes that follow while it fades out.
   if (!loadingNextLevel) return;
   loadingNextLevel = false;
-  engine::log::Trace("splash", "next scene in, logo fading out");
+  behindNextScene_ = true;
+  engine::log::Trace("splash", "next scene in, logo fading out behind it");
 }
 
 void RegisterSplashScene(engine::SceneManager& scenes) {

@@ -56,6 +56,7 @@ class SplashScreen : public engine::Component {
  private:
   void OnSceneLoaded(const std::string& scene);
   std::uint64_t sceneLoadedSubscription_ = 0;  // 0: not subscribed
+  bool behindNextScene_ = false;               // the next scene is in: the logo is not drawn
 };
 
 // Registers "SplashScene": the splash component opening the title scene.

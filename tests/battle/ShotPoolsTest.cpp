@@ -4,6 +4,7 @@
 // skills name has a template and a pool (a shot key one that carries its shot).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,12 @@ TEST(ShotPools, EachUnitKindStrikesOnceWithTheRealPool) {
       {"ranged bullet", 227, UnitType::C, true, "bullet"},
       {"ranged bolt", 209, UnitType::E, true, "magic_f_att"},
       {"ranged own bolt", 518, UnitType::E, true, "magic_518"},
+      // The heroes whose shots are their own: each kind's set-up pools them.
+      {"ranged own arrow 291", 291, UnitType::C, true, "arrow_291"},
+      {"ranged own arrow 292", 292, UnitType::C, true, "arrow_292"},
+      {"ranged own bullet", 520, UnitType::C, true, "bullet_520"},
+      {"ranged lance", 446, UnitType::C, true, "lance"},
+      {"ranged own magic", 710, UnitType::E, true, "magic_710"},
       {"support", 204, UnitType::D, true, "heal_att"},
       {"support note", 522, UnitType::D, true, "note"},
       {"dragon", 1400, UnitType::G, false, nullptr},
@@ -108,7 +115,7 @@ TEST(ShotPools, EachUnitKindStrikesOnceWithTheRealPool) {
     controller_test::LogCatcher log;
     controller_test::AddTestFigures({"hero_201", "enemy_201", "hero_203", "hero_204", "hero_205", "hero_206",
                                      "hero_187", "hero_227", "hero_209", "hero_518", "hero_522", "enemy_1400",
-                                     "enemy_1500"});
+                                     "enemy_1500", "hero_291", "hero_292", "hero_520", "hero_446", "hero_710"});
     const HeroInfo striker = Hero(c.id, c.kind);
     HeroInfo target = Hero(201, UnitType::A);
     target.nAttack = 0;
@@ -125,6 +132,60 @@ TEST(ShotPools, EachUnitKindStrikesOnceWithTheRealPool) {
       EXPECT_TRUE(s.f.pool->HasPool(c.shot)) << c.shot;
     }
     EXPECT_EQ(log.Count("no pool"), 0) << log.Text();
+  }
+}
+
+// A shot skill's first key (a skill effect with no template of its own) flies from every kind
+// that fires it, as the shot its SkillShot takes, and the shot gives its object back when it has
+// landed.
+TEST(ShotPools, AShotSkillsFirstKeyFliesAndComesBack) {
+  struct Case {
+    const char* name;
+    int id;
+    UnitType kind;
+    bool magic;  // the shot the kind's SkillShot takes
+  };
+  const Case cases[] = {
+      {"ranged arrow", 203, UnitType::C, false},
+      {"ranged bolt", 209, UnitType::E, true},
+      {"support", 204, UnitType::D, true},
+      {"melee", 201, UnitType::A, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PoolScene s;
+    controller_test::AddTestFigures({"hero_201", "hero_203", "hero_204", "hero_209"});
+    HeroInfo striker = Hero(c.id, c.kind);
+    auto skill = std::make_shared<ActiveSkillInfo>();
+    skill->nSkillId = 4941;
+    skill->nSkillType = SkillType::SHOT;
+    skill->strSkillEffect1 = "fx_skill_shot";
+    striker.activeSkillInfo = skill;
+    HeroInfo target = Hero(201, UnitType::A);
+    target.nAttack = 0;
+    CAIBaseScript* unit = s.Put(striker, true, 0.0f, false);
+    CAIBaseScript* foe = s.Put(target, false, 4.0f, false);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(foe, nullptr);
+    ASSERT_TRUE(s.f.pool->HasPool("fx_skill_shot"));
+    const int made = s.f.pool->FreeCount("fx_skill_shot");
+    unit->m_isSkillMode = true;
+    unit->SkillShot();
+    GameObject* shot = nullptr;
+    for (GameObject* o : s.f.pool->gameObject().transform().children())
+      if (o->name() == "fx_skill_shot" && o->activeSelf()) shot = o;
+    ASSERT_NE(shot, nullptr) << "the shot was not fired";
+    EXPECT_EQ(shot->GetComponent<CMagicShotObjScript>() != nullptr, c.magic);
+    EXPECT_EQ(shot->GetComponent<CShotObjScript>() != nullptr, !c.magic);
+    float furthest = shot->transform().position().x;
+    for (int i = 0; i < 30 * 4 && shot->activeSelf(); ++i) {
+      s.f.engine.Frame();
+      furthest = std::max(furthest, shot->transform().position().x);
+    }
+    EXPECT_GT(furthest, 1.0f) << "the shot did not fly";
+    for (int i = 0; i < 30 * 2; ++i) s.f.engine.Frame();
+    EXPECT_FALSE(shot->activeSelf());
+    EXPECT_EQ(s.f.pool->FreeCount("fx_skill_shot"), made) << "the shot's object did not come back";
   }
 }
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,7 +119,9 @@ class BattleFraming : public e2e::ClientRoadFixture, public ::testing::WithParam
     return stands(c.m_objListTeam) && stands(c.m_objListEnemy);
   }
 
-  static Look LookAt(CGameController& c) {
+  // `arriving`: units that stepped onto the field (a reserve hero taking a fallen one's slot
+  // starts at its side's entry point) less than the camera's glide ago; they are not looked at.
+  static Look LookAt(CGameController& c, const std::set<const CAIBaseScript*>& arriving = {}) {
     const engine::render::Display& d = *engine::render::Display::Current();
     Look look;
     look.gameTime = engine::Time::time();
@@ -134,6 +138,7 @@ class BattleFraming : public e2e::ClientRoadFixture, public ::testing::WithParam
       for (const auto& ref : list) {
         CAIBaseScript* u = ref.Get();
         if (!u || !u->gameObject().activeInHierarchy() || IsDownState(u->State())) continue;
+        if (arriving.count(u)) continue;
         // A hidden unit (a tower out of sight) is not on the field.
         if (u->m_heroStat.nUnitType == UnitType::BT && !u->IsShow()) continue;
         for (engine::figure::Figure* f : u->gameObject().GetComponentsInChildren<engine::figure::Figure>(false)) {
@@ -212,6 +217,8 @@ TEST_P(BattleFraming, EveryLivingUnitStaysInsideTheFieldFromTheStartOfTheFightTo
   bool story = false;             // the battle is a story stage's
   float trackedSince = -1.0f, nextLook = 0.0f;
   bool fought = false;
+  // When each standing unit last came to stand (a pooled object stands again as a new unit).
+  std::map<const CAIBaseScript*, float> standingSince;
   const bool ended = RunUntil(
       [&] {
         CGameController* gc = Controller();
@@ -232,13 +239,25 @@ TEST_P(BattleFraming, EveryLivingUnitStaysInsideTheFieldFromTheStartOfTheFightTo
         }
         fought = true;
         const float now = engine::Time::time();
+        std::set<const CAIBaseScript*> arriving;
+        for (const UnitList* list : {&gc->m_objListTeam, &gc->m_objListEnemy})
+          for (const auto& ref : *list) {
+            CAIBaseScript* u = ref.Get();
+            if (!u) continue;
+            if (!u->gameObject().activeInHierarchy() || IsDownState(u->State())) {
+              standingSince.erase(u);
+              continue;
+            }
+            const float since = standingSince.emplace(u, now).first->second;
+            if (now - since < 1.5f) arriving.insert(u);
+          }
         if (!Tracking(*camera)) {
           trackedSince = -1.0f;
           return false;
         }
         if (trackedSince < 0.0f) trackedSince = now;
         if (now - trackedSince >= 1.5f && now >= nextLook && BothSidesStand(*gc)) {
-          looks.push_back(LookAt(*gc));
+          looks.push_back(LookAt(*gc, arriving));
           nextLook = now + 1.0f;
         }
         return false;

@@ -12,6 +12,8 @@
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "lobby/tutorial/PicTutorialDetail.h"
 #include "support/HeadlessClient.h"
 
@@ -117,3 +119,32 @@ TEST_F(PicTutorialTest, AHelpButtonWithoutItsPageHides) {
 }
 
 }  // namespace
+
+TEST_F(PicTutorialTest, TitleAndCloseLieInsideThePageBelowThePlayerHeader) {
+  // The lobby's player header covers the screen's top 160 units over every popup.
+  constexpr float kHeaderBottom = 1280.0f / 2 - 160.0f;
+  for (const int n : {201, 202}) {  // with its picture and text only
+    PopupUI::Instance().ShowPicTutorialPopup(n, &receiver_->gameObject(), "Done");
+    client_.Frames(2);
+    PicTutorialDetail* page = Page();
+    ASSERT_NE(page, nullptr);
+    const engine::render::Rect frame = page->background()->GetComponent<engine::ui::Sprite>()->WorldRect();
+    GameObject* close = GameObject::Find("Close");
+    ASSERT_NE(close, nullptr);
+    for (const engine::ui::Widget* w :
+         {static_cast<engine::ui::Widget*>(page->titleLabel()), close->GetComponent<engine::ui::Widget>()}) {
+      ASSERT_NE(w, nullptr);
+      const engine::render::Rect r = w->WorldRect();
+      SCOPED_TRACE(testing::Message() << "page " << n << " " << w->gameObject().name());
+      EXPECT_LE(r.top(), kHeaderBottom);
+      EXPECT_GE(r.x, frame.x);
+      EXPECT_LE(r.right(), frame.right());
+      EXPECT_LE(r.top(), frame.top());
+    }
+    // The X is where a finger finds it, and closes the page with the OK method.
+    const int before = receiver_->count;
+    ASSERT_TRUE(client_.Tap(*close));
+    EXPECT_EQ(receiver_->count, before + 1);
+    EXPECT_FALSE(PopupUI::IsVisible());
+  }
+}

@@ -371,6 +371,24 @@ TEST_F(SandboxTest, MainScreenCommandsAnswerTheMainInfoPointsAndEventShop) {
             "SERVERERROR_EVENTSHOP_UNOPENED");
 }
 
+TEST_F(SandboxTest, TheMainInfoNamesTheRunningCampaignCalendarUntilTodaysVisit) {
+  // A minute into a fresh server day, so the campaign calendar owes a visit whatever ran before.
+  server_->AdvanceClock(86400 - server_->Now() % 86400 + 60);
+  const std::string events = Account(2101, "sandbox-token-2101");
+  // The sample's campaign event of code 102 is the calendar of connect type 3.
+  EXPECT_EQ(World("profile.main.php", "event_version=0" + events)["main_event"], json::parse(R"([{"val":3}])"));
+  const json visit = World("profile.connect.reward.php", "connect_type=3" + events);
+  EXPECT_EQ(visit["is_on"], true);
+  EXPECT_EQ(visit["code"], 102);
+  // Visited today: nothing is owed until the next server day.
+  EXPECT_FALSE(World("profile.main.php", "event_version=0" + events).contains("main_event"));
+  server_->AdvanceClock(86400);
+  EXPECT_EQ(World("profile.main.php", "event_version=0" + events)["main_event"], json::parse(R"([{"val":3}])"));
+  // An account without a campaign event is owed none.
+  EXPECT_FALSE(
+      World("profile.main.php", "event_version=0" + Account(1101, "sandbox-token-1101")).contains("main_event"));
+}
+
 TEST_F(SandboxTest, TheMainInfoRefillsTicketsAndChargesOnTheServerClock) {
   const std::string lobby = Account(1101, "sandbox-token-1101");
   // 13 of 15 PvP tickets with no moment set: the next one comes a cool time (300 s) from now;

@@ -107,6 +107,7 @@ class SceneTest : public ::testing::Test {
   }
 
   engine::Engine& engine() { return client_.engine(); }
+  engine::render::Display& display() { return client_.display(); }
   engine::input::InputDriver& driver() { return client_.driver(); }
   engine::audio::Audio& audio() { return client_.audio(); }
 

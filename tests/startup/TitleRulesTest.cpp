@@ -1,12 +1,15 @@
 // The title's version gate and the splash logo's placement: pure rules, checked as tables.
 // Then the title and the splash in a scene: fetches that do not outlive the title, the download
 // count line, the splash leaving the game's seeded random source alone, and the splash logo
-// gone on time even when the scene after the title freezes the game's time.
+// gone on time even when the scene after the title freezes the game's time, and the next
+// scene's alert drawn over the logo, not under it.
 #include <gtest/gtest.h>
 
 #include "core/assets/ZLSettings.h"
 #include "core/base/CoreHooks.h"
+#include "core/ui/LayerWidgets.h"
 #include "engine/http/FakeTransport.h"
+#include "engine/render/Display.h"
 #include "engine/scenes/SceneManager.h"
 #include "startup/CInitManager.h"
 #include "startup/SceneFixture.h"
@@ -88,6 +91,12 @@ class TitleSceneTest : public scenetest::SceneTest {
     RegisterTitleScene(engine().scenes());
     RegisterSplashScene(engine().scenes());
     engine().scenes().Register("Elsewhere", [] { engine::GameObject::Create("elsewhere"); });
+    // A scene whose first frame shows a small red alert in the middle of the screen.
+    engine().scenes().Register("Alerting", [] {
+      engine::GameObject* layer = engine::GameObject::Create("alerting");
+      layerui::MakeSprite("Alert", &layerui::MakeCamera(layer, 0.0f)->gameObject(), {0, 0, 0}, 300, 200, "alert_back",
+                          engine::Color(1, 0, 0, 1), 1);
+    });
   }
   ~TitleSceneTest() override { ZLSettings::Override(ZLSettings{}); }
 
@@ -160,6 +169,27 @@ TEST_F(TitleSceneTest, TheSplashLogoIsGoneAboutFourSecondsOnEvenUnderAFrozenScen
   EXPECT_EQ(engine::GameObject::FindObjectOfType<SplashScreen>(), nullptr)
       << "the logo is no longer drawn over the scenes that follow";
   engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(TitleSceneTest, WhatTheNextSceneShowsIsDrawnOverTheSplashLogo) {
+  // The logo is still fully shown (held 0.5 s) when the next scene's first alert is up.
+  auto* splash = engine::GameObject::Create("SplashScreen")->AddComponent<SplashScreen>();
+  splash->levelToLoad = "Alerting";
+  Frames(3);
+  ASSERT_NE(engine::GameObject::Find("alerting"), nullptr);
+  ASSERT_NE(engine::GameObject::FindObjectOfType<SplashScreen>(), nullptr);
+  ASSERT_GT(engine::GameObject::FindObjectOfType<SplashScreen>()->alpha, 0.9f);
+  const engine::render::Image shot = display().Capture();
+  ASSERT_GT(shot.width, 0);
+  // Inside the logo's rectangle, on the alert and beside it: the alert in its own red (no
+  // blue or green of the logo's plate over it), and none of the plate left over the scene.
+  const engine::Color onAlert = shot.At(shot.width / 2, shot.height / 2 + 40);
+  EXPECT_GT(onAlert.r, 0.2f);
+  EXPECT_LT(onAlert.g + onAlert.b, 0.02f) << onAlert.r << " " << onAlert.g << " " << onAlert.b;
+  const engine::Color beside = shot.At(shot.width / 2 - 220, shot.height / 2);
+  const engine::Color clear = display().clearColor;
+  EXPECT_NEAR(beside.r, clear.r, 0.02f);
+  EXPECT_NEAR(beside.b, clear.b, 0.02f);
 }
 
 }  // namespace

@@ -182,6 +182,19 @@ GameObject* CBattleTemplates::Instantiate(ASSETPATH path, const std::string& nam
   return object;
 }
 
+GameObject* CBattleTemplates::InstantiateShot(ASSETPATH path, const std::string& name, GameObject* parent,
+                                              ShotKind kind) const {
+  if (!IsSafeName(name) || builders_.count({path, name})) return Instantiate(path, name, parent);
+  GameObject* object = GameObject::Create(name, parent);
+  BuildEffect(*object, true, 1.0f);
+  switch (kind) {
+    case ShotKind::STRAIGHT: object->AddComponent<CShotObjScript>(); break;
+    case ShotKind::MAGIC: object->AddComponent<CMagicShotObjScript>(); break;
+    case ShotKind::TARGET: object->AddComponent<CTargetShotObjScript>(); break;
+  }
+  return object;
+}
+
 void CBattleTemplates::RegisterBuiltIns() {
   // Each unit template carries its kind.
   Register(ASSETPATH::HERO, kMelee, [](GameObject& o) { BuildUnit(o, AddKind<CMeleeHeroScript>); });

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "battle/unit/IUnitPool.h"
 #include "core/assets/ASSETPATH.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
@@ -39,6 +40,11 @@ class CBattleTemplates {
   // A new object named `name` under parent, built by the template; null (logged) when the
   // name is not plain or has no template.
   engine::GameObject* Instantiate(ASSETPATH path, const std::string& name, engine::GameObject* parent) const;
+  // The same for a key fired as a projectile. A name with a template of its own is built by it;
+  // any other plain name is built as a projectile of that kind: its effect runs until the shot
+  // lands, and the shot gives the object back (it has no return of its own).
+  engine::GameObject* InstantiateShot(ASSETPATH path, const std::string& name, engine::GameObject* parent,
+                                      ShotKind kind) const;
 
   // Builds a unit: the unit component (addUnit puts the kind's on; empty: the plain core),
   // its body and a figure with the bones its attachments follow.

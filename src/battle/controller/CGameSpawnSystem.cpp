@@ -62,8 +62,9 @@ void CGameSpawnSystem::OnDestroy() {
   if (m_instance == this) m_instance = nullptr;
 }
 
-Ref<GameObject> CGameSpawnSystem::Create(const std::string& strKey, ASSETPATH path) {
-  GameObject* o = templates_->Instantiate(path, strKey, &gameObject());
+Ref<GameObject> CGameSpawnSystem::Create(const std::string& strKey, ASSETPATH path, std::optional<ShotKind> shot) {
+  GameObject* o = shot ? templates_->InstantiateShot(path, strKey, &gameObject(), *shot)
+                       : templates_->Instantiate(path, strKey, &gameObject());
   if (!o) return {};
   o->SetName(strKey);
   o->SetActive(false);
@@ -73,6 +74,15 @@ Ref<GameObject> CGameSpawnSystem::Create(const std::string& strKey, ASSETPATH pa
 }
 
 void CGameSpawnSystem::AllocateObj(const std::string& strKey, ASSETPATH path, std::int16_t nCount) {
+  Allocate(strKey, path, nCount, std::nullopt);
+}
+
+void CGameSpawnSystem::AllocateShot(const std::string& strKey, ASSETPATH path, std::int16_t nCount, ShotKind kind) {
+  Allocate(strKey, path, nCount, kind);
+}
+
+void CGameSpawnSystem::Allocate(const std::string& strKey, ASSETPATH path, std::int16_t nCount,
+                                std::optional<ShotKind> shot) {
   if (Entry* e = m_objFreePools.Find(strKey)) {
     if (e->pool->GetCount() <= nCount) e->pool->AdditionAllocate(nCount);
     return;
@@ -87,8 +97,9 @@ void CGameSpawnSystem::AllocateObj(const std::string& strKey, ASSETPATH path, st
   }
   Entry e;
   e.refill = nCount;
-  e.pool = std::make_unique<CGameObjectPool<Ref<GameObject>>>(nCount,
-                                                              [this, strKey, path] { return Create(strKey, path); });
+  e.pool = std::make_unique<CGameObjectPool<Ref<GameObject>>>(nCount, [this, strKey, path, shot] {
+    return Create(strKey, path, shot);
+  });
   m_objFreePools.Add(strKey, std::move(e));
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -39,6 +40,9 @@ class CGameSpawnSystem : public engine::Component, public IUnitPool {
   // Makes sure a pool of that key exists with free objects: a new key gets nCount objects at
   // once; a key holding at most nCount free objects gets nCount more; else nothing.
   void AllocateObj(const std::string& strKey, ASSETPATH path, std::int16_t nCount) override;
+  // The same for a key fired as a projectile: a new pool builds its objects as shots of that
+  // kind unless the key's template is a shot of its own (CBattleTemplates::InstantiateShot).
+  void AllocateShot(const std::string& strKey, ASSETPATH path, std::int16_t nCount, ShotKind kind) override;
   // An inactive object of that key (last in, first out; a dry pool refills by its first
   // count). Null, logged once per key, for a key without a pool.
   engine::GameObject* GetObject(const std::string& strKey) override;
@@ -46,7 +50,7 @@ class CGameSpawnSystem : public engine::Component, public IUnitPool {
   // has no pool, is ignored. Callers deactivate the object first.
   void ReturnObject(engine::GameObject* obj) override;
 
-  bool HasPool(const std::string& strKey) const { return m_objFreePools.Contains(strKey); }
+  bool HasPool(const std::string& strKey) const override { return m_objFreePools.Contains(strKey); }
   int FreeCount(const std::string& strKey) const;
   // Every object the pool has made, free or handed out.
   int CreatedCount() const { return static_cast<int>(created_.size()); }
@@ -65,7 +69,10 @@ class CGameSpawnSystem : public engine::Component, public IUnitPool {
     std::unique_ptr<CGameObjectPool<engine::Ref<engine::GameObject>>> pool;
     std::int16_t refill = 0;  // the refill count of the first allocation
   };
-  engine::Ref<engine::GameObject> Create(const std::string& strKey, ASSETPATH path);
+  // A new object of the key, free; as a shot of that kind when one is given.
+  engine::Ref<engine::GameObject> Create(const std::string& strKey, ASSETPATH path,
+                                         std::optional<ShotKind> shot = std::nullopt);
+  void Allocate(const std::string& strKey, ASSETPATH path, std::int16_t nCount, std::optional<ShotKind> shot);
 
   static inline CGameSpawnSystem* m_instance = nullptr;
   static inline const CBattleTemplates* nextTemplates_ = nullptr;

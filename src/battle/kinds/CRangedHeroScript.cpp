@@ -98,6 +98,28 @@ int CRangedHeroScript::SkillShotCount(int id) {
   }
 }
 
+void CRangedHeroScript::SetData(const HeroInfo& hero, int nCharacterIndex, bool isTeam, bool isFriend,
+                                engine::Vec3 position) {
+  CAIBaseScript::SetData(hero, nCharacterIndex, isTeam, isFriend, position);
+  if (!m_gamePool || !m_heroData) return;
+  const UnitType type = m_heroStat.nUnitType;
+  if (type != UnitType::C && type != UnitType::E) return;
+  // The heroes with shots of their own fire keys the battle's first pools do not hold.
+  const bool bolt = type == UnitType::E;
+  const std::string key = bolt ? BoltKey(*m_heroData, m_heroStat.nProperty)
+                               : ArrowKey(*m_heroData, m_heroStat.nProperty);
+  const ShotKind kind = bolt || m_heroData->nBaseHeroId == 187 ? ShotKind::MAGIC : ShotKind::STRAIGHT;
+  if (!m_gamePool->HasPool(key)) m_gamePool->AllocateShot(key, ASSETPATH::EFFECT_WEAPON, 5, kind);
+}
+
+std::optional<ShotKind> CRangedHeroScript::SkillEffect1Shot(const ActiveSkillInfo& skill) const {
+  const std::optional<ShotKind> shot = CAIBaseScript::SkillEffect1Shot(skill);
+  if (!shot) return shot;
+  if (m_heroStat.nUnitType == UnitType::C || skill.nSkillId == 141) return ShotKind::STRAIGHT;
+  if (m_heroStat.nUnitType == UnitType::E) return ShotKind::MAGIC;
+  return std::nullopt;  // any other unit type fires nothing
+}
+
 void CRangedHeroScript::UserTrigger(const std::string&, int, const std::string& eventName) {
   unit_kind::AnswerFigureEvent(*this, eventName, true);
 }

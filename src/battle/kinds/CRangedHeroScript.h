@@ -12,9 +12,13 @@ class CRangedHeroScript : public CAIBaseScript {
  public:
   static void Bind(engine::ClassBinder<CRangedHeroScript>& b) {}
 
+  // The set-up also pools the hero's own arrow or bolt (the shots of its kind's table).
+  void SetData(const HeroInfo& hero, int nCharacterIndex, bool isTeam, bool isFriend, engine::Vec3 position) override;
   void UserTrigger(const std::string& state, int trackIndex, const std::string& eventName) override;
   void Attack() override;
   void SkillShot() override;
+  // Type C (and skill 141) fly a shot skill's first key straight, type E as a magic shot.
+  std::optional<ShotKind> SkillEffect1Shot(const ActiveSkillInfo& skill) const override;
 
   // The pool keys of a normal arrow and bolt of this hero.
   static std::string ArrowKey(const HeroInfo& hero, Properties p);

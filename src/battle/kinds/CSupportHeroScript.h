@@ -17,6 +17,10 @@ class CSupportHeroScript : public CAIBaseScript {
   void UserTrigger(const std::string& state, int trackIndex, const std::string& eventName) override;
   void Attack() override;
   void SkillShot() override;
+  // A shot skill's first key flies as a magic shot.
+  std::optional<ShotKind> SkillEffect1Shot(const ActiveSkillInfo& skill) const override {
+    return CAIBaseScript::SkillEffect1Shot(skill) ? std::optional<ShotKind>(ShotKind::MAGIC) : std::nullopt;
+  }
 
   // Attack cycles of a healer so far, minus one; never reset.
   int m_nHealIndex = -1;

@@ -19,6 +19,10 @@ class CTowerHeroScript : public CAIBaseScript {
   void NextState() override;
   void Attack() override;
   void SkillShot() override;
+  // A shot skill's first key flies as the tower's strike.
+  std::optional<ShotKind> SkillEffect1Shot(const ActiveSkillInfo& skill) const override {
+    return CAIBaseScript::SkillEffect1Shot(skill) ? std::optional<ShotKind>(ShotKind::TARGET) : std::nullopt;
+  }
   // Up to 20 draws over the opponents for one within the attack distance.
   void SetRandomTarget();
 

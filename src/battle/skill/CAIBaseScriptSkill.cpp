@@ -157,11 +157,25 @@ void CAIBaseScript::AddSideMana(int nMana) {
   else if (IsTwoSidedStage()) m_gameController->AddCurrentManaDefender(nMana);
 }
 
+std::optional<ShotKind> CAIBaseScript::SkillEffect1Shot(const ActiveSkillInfo& skill) const {
+  switch (skill.nSkillType) {
+    case SkillType::SHOT:
+    case SkillType::SHOT_A:
+    case SkillType::PA_SHOT_A:
+    case SkillType::PD_SHOT_A: return ShotKind::STRAIGHT;
+    default: return std::nullopt;
+  }
+}
+
 void CAIBaseScript::AllocateSkillEffects(const ActiveSkillInfo& skill) {
   if (!m_gamePool) return;
+  const std::optional<ShotKind> shot = SkillEffect1Shot(skill);
   for (const std::string* key :
-       {&skill.strSkillEffect1, &skill.strSkillEffect2, &skill.strSkillEffect3, &skill.strSkillEffect4})
-    if (!key->empty()) m_gamePool->AllocateObj(*key, ASSETPATH::EFFECT_SKILL, 1);
+       {&skill.strSkillEffect1, &skill.strSkillEffect2, &skill.strSkillEffect3, &skill.strSkillEffect4}) {
+    if (key->empty()) continue;
+    if (key == &skill.strSkillEffect1 && shot) m_gamePool->AllocateShot(*key, ASSETPATH::EFFECT_SKILL, 1, *shot);
+    else m_gamePool->AllocateObj(*key, ASSETPATH::EFFECT_SKILL, 1);
+  }
 }
 
 void CAIBaseScript::HoldEffect(engine::GameObject* effect) {

@@ -54,6 +54,9 @@ class CAIBaseScript : public engine::Component {
   virtual void UserTrigger(const std::string& state, int trackIndex, const std::string& eventName) {}
   virtual void Attack() {}
   virtual void SkillShot() {}
+  // How the unit's SkillShot flies its skill's first key: the shot skills (SHOT, SHOT_A,
+  // PA_SHOT_A, PD_SHOT_A) fire it as a straight shot; other skills place it, so none.
+  virtual std::optional<ShotKind> SkillEffect1Shot(const ActiveSkillInfo& skill) const;
   virtual void CheckSkillAttackCool() {}
   virtual void CheckSkillAttackedCool() {}
   virtual bool IsShow() const { return m_fShowTime > 0.0f; }
@@ -113,7 +116,8 @@ class CAIBaseScript : public engine::Component {
   // (wrapping) and the next entry's cool-down becomes the full cool-down. False without a
   // rotation for the hero.
   bool NextBossSkill();
-  // Pre-loads a skill's four effect keys into the pool.
+  // Pre-loads a skill's four effect keys into the pool; a first key the unit fires is pooled as
+  // the shot it flies as (SkillEffect1Shot).
   void AllocateSkillEffects(const ActiveSkillInfo& skill);
   // Lists a pooled effect the unit wears and will give back itself: the effect's own return is
   // switched off, so the pool never gets it twice nor takes it from its next holder.

@@ -304,6 +304,7 @@ void GuildWarInfoPanel::OnClickGuild() {
 
 bool GuildWarInfoPanel::CheckPopup() {
   if (resultShown()) {
+    if (m_result->CloseInnerPopup()) return true;
     CloseResultPopup();
     return true;
   }

@@ -11,6 +11,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "guild/war/GuildWarInfoPanel.h"
+#include "guild/war/GuildWarResultDetailPopup.h"
 #include "net/commands/GuildWarCommands.h"
 
 using namespace engine;
@@ -32,6 +33,7 @@ std::string ColoredName(const std::string& name, const std::string& color) {
 void GuildWarResult::Bind(ClassBinder<GuildWarResult>& b) {
   b.Method("OnClickLog", &GuildWarResult::OnClickLog);
   b.Method("OnClickClose", &GuildWarResult::OnClickClose);
+  b.Method("OnClickDetail", &GuildWarResult::OnClickDetail);
 }
 
 GuildWarResult* GuildWarResult::Make(GameObject& parent, GuildWarInfoPanel& panel) {
@@ -88,10 +90,16 @@ void GuildWarResult::Awake() {
     i_labelRewards[i] = layerui::MakeLabel(("Reward" + std::to_string(i)).c_str(), root, {x + 95, y, 0}, 100, 34, 20,
                                            31, kText);
   }
-  layerui::MakeButton("LogButton", root, {-130, -320, 0}, 220, 60, Localization::Get("GUILD_WAR_LOG"),
+  layerui::MakeButton("LogButton", root, {-210, -320, 0}, 190, 60, Localization::Get("GUILD_WAR_LOG"),
                       send("OnClickLog"), nullptr, 32);
-  layerui::MakeButton("ResultCloseButton", root, {130, -320, 0}, 220, 60, Localization::Get("BASIC_CLOSE"),
+  i_buttonDetail = layerui::MakeButton("DetailButton", root, {0, -320, 0}, 190, 60,
+                                       Localization::Get("GUILD_WAR_RESULT_DETAIL_TITLE"), send("OnClickDetail"),
+                                       nullptr, 32);
+  layerui::MakeButton("ResultCloseButton", root, {210, -320, 0}, 190, 60, Localization::Get("BASIC_CLOSE"),
                       send("OnClickClose"), nullptr, 32);
+  // The member's detail of the finished war, over the view; made once, hidden until asked.
+  i_detailPopup = GuildWarResultDetailPopup::Make(*root, true);
+  i_detailPopup->gameObject().SetActive(false);
 }
 
 int GuildWarResult::outcomeShown() const {
@@ -137,6 +145,21 @@ void GuildWarResult::SetInfo(const net::guildwar::ResultAnswer& result) {
   i_labelEnemyCrown->SetText(crowns.second);
   m_nBattleIndex = result.battleIndex;
   gameObject().SetName(std::to_string(m_nMyGuildId));
+  // The detail button is there only when the answer brought the member's own part of the war.
+  m_detail = result.detail;
+  i_buttonDetail->gameObject().SetActive(m_detail.has_value());
+  i_detailPopup->gameObject().SetActive(false);
+}
+
+bool GuildWarResult::CloseInnerPopup() {
+  if (!i_detailPopup->gameObject().activeSelf()) return false;
+  i_detailPopup->OnClickClose();
+  return true;
+}
+
+void GuildWarResult::OnClickDetail() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  if (m_detail) i_detailPopup->Show(*m_detail);
 }
 
 void GuildWarResult::OnClickLog() {

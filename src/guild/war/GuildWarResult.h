@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/objects/Component.h"
@@ -12,11 +13,14 @@
 #include "guild/war/GuildWarScreens.h"
 
 namespace engine::ui {
+class Button;
 class Label;
 class Sprite;
 }  // namespace engine::ui
 
 namespace guild {
+
+class GuildWarResultDetailPopup;
 
 class GuildWarResult : public engine::Component, public IGuildWarResult {
   ENGINE_COMPONENT(GuildWarResult, engine::Component)
@@ -31,8 +35,11 @@ class GuildWarResult : public engine::Component, public IGuildWarResult {
 
   void SetInfo(const net::guildwar::ResultAnswer& result) override;
   engine::GameObject& ViewObject() override { return gameObject(); }
+  bool CloseInnerPopup() override;
   void OnClickLog();
   void OnClickClose();
+  // Opens the member's war detail over the view.
+  void OnClickDetail();
 
   std::int64_t myGuildId() const { return m_nMyGuildId; }
   std::int64_t enemyGuildId() const { return m_nEnemyGuildId; }
@@ -43,6 +50,7 @@ class GuildWarResult : public engine::Component, public IGuildWarResult {
   engine::ui::Label* rewardLabel(int i) const { return i >= 0 && i < 4 ? i_labelRewards[i] : nullptr; }
   engine::ui::Label* descLabel(bool own) const { return own ? i_labelDesc : i_labelEnemyDesc; }
   engine::ui::Label* nameLabel(bool own) const { return own ? i_labelName : i_labelEnemyName; }
+  GuildWarResultDetailPopup* detailPopup() const { return i_detailPopup; }
   // 0 victory, 1 draw, 2 loss; -1 none shown.
   int outcomeShown() const;
 
@@ -66,6 +74,9 @@ class GuildWarResult : public engine::Component, public IGuildWarResult {
   engine::ui::Label* i_labelResult = nullptr;
   engine::ui::Label* i_labelRewardTitle = nullptr;
   engine::ui::Label* i_labelRewards[4] = {};
+  engine::ui::Button* i_buttonDetail = nullptr;
+  GuildWarResultDetailPopup* i_detailPopup = nullptr;
+  std::optional<net::guildwar::ResultDetail> m_detail;
 };
 
 }  // namespace guild

@@ -94,7 +94,13 @@ engine::ui::Label* GuildWarResultDetailPopup::total(const std::string& key) cons
 engine::ui::Label* GuildWarResultDetailPopup::member(const std::string& key) const { return Find(i_members, key); }
 
 void GuildWarResultDetailPopup::Init() {
-  // The reward labels start from "0"; the record labels keep their text.
+  // Everything starts from nothing: no battles, no crowns lit, every reward "0", so a detail
+  // shown after another keeps none of the earlier one.
+  const std::string noRecord = Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), 0, 0, 0);
+  i_labelAttackRecord->SetText(noRecord);
+  i_labelDefenseRecord->SetText(noRecord);
+  i_labelStarRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_STAR"), 0, 0, 0));
+  for (engine::ui::Sprite* s : i_spriteStars) s->SetSpriteName("gd_crown_b");
   for (const auto& [k, l] : i_totals) l->SetText("0");
   for (const auto& [k, l] : i_members) l->SetText("0");
   for (int i = 0; i < kCamps; ++i) {
@@ -116,18 +122,23 @@ void GuildWarResultDetailPopup::SetInfo(const std::string& answer, int) {
     log::Warning("guildwar", "the war detail cannot be read: " + d.error());
     return;
   }
-  if (d->hasRecord) {
-    i_labelAttackRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), d->enterCount, d->enterWin,
-                                        d->enterLose));
-    i_labelDefenseRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), d->defenseCount,
-                                         d->defenseWin, d->defenseLose));
-    const int stars = d->winStar + d->loseStar;
-    i_labelStarRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_STAR"), stars, d->winStar,
-                                      d->loseStar));
+  Show(*d);
+}
+
+void GuildWarResultDetailPopup::Show(const net::guildwar::ResultDetail& d) {
+  // The rewards reset the whole popup first; the record is written over that reset.
+  SetRewardData(d);
+  if (d.hasRecord) {
+    i_labelAttackRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), d.enterCount, d.enterWin,
+                                        d.enterLose));
+    i_labelDefenseRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), d.defenseCount,
+                                         d.defenseWin, d.defenseLose));
+    const int stars = d.winStar + d.loseStar;
+    i_labelStarRecord->SetText(Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_STAR"), stars, d.winStar, d.loseStar));
     for (int i = 0; i < kStars; ++i)
       i_spriteStars[static_cast<std::size_t>(i)]->SetSpriteName(i < stars ? "gd_crown_a" : "gd_crown_b");
   }
-  SetRewardData(*d);
+  gameObject().SetActive(true);
 }
 
 void GuildWarResultDetailPopup::SetRewardData(const net::guildwar::ResultDetail& rewards) {

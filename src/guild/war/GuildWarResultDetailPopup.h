@@ -28,6 +28,8 @@ class GuildWarResultDetailPopup : public engine::Component {
   static GuildWarResultDetailPopup* Make(engine::GameObject& parent, bool isGameResult);
 
   void SetInfo(const std::string& answer, int resultStatus);
+  // Fills the popup from a read detail and shows it.
+  void Show(const net::guildwar::ResultDetail& detail);
   // The reward parts of a war detail ("user_reward_data").
   void SetRewardData(const net::guildwar::ResultDetail& rewards);
   void Init();

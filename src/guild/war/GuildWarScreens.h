@@ -50,6 +50,8 @@ class IGuildWarResult {
   // Shows the finished war's result (the main answer's "greward_data").
   virtual void SetInfo(const net::guildwar::ResultAnswer& result) = 0;
   virtual engine::GameObject& ViewObject() = 0;
+  // The back key's first step inside the view: closes a popup it opened (true), or nothing.
+  virtual bool CloseInnerPopup() { return false; }
 };
 
 class IGuildWarLogPopup {

@@ -61,7 +61,8 @@ void PicTutorialDetail::Awake() {
   i_uiTexture = tex->AddComponent<engine::ui::Texture>();
   i_uiTexture->SetSize(600, 1000);
   i_uiTexture->SetDepth(41);
-  i_labelTitle = layerui::MakeLabel("Title", root, {0, 520, 0}, 560, 50, 32, 45, Color::FromBytes(0xff, 0xd8, 0x6a));
+  // The title and the X lie inside the page's frame, clear of the player header over its top.
+  i_labelTitle = layerui::MakeLabel("Title", root, {0, 445, 0}, 440, 50, 32, 45, Color::FromBytes(0xff, 0xd8, 0x6a));
   i_labelDesc = layerui::MakeLabel("Desc", root, {-247, -73, 0}, 494, 230, 24, 45);
   i_labelDesc->SetPivot(engine::ui::Pivot::TopLeft);
   i_labelDesc->SetAlignment(engine::ui::TextAlign::Left);
@@ -70,7 +71,7 @@ void PicTutorialDetail::Awake() {
   i_buttonNext = layerui::MakeButton(
       "Next", root, {150, -440, 0}, 200, 64, "", [this] { OnClickNextButton(); }, &i_labelNextButton, 46);
   layerui::MakeButton(
-      "Close", root, {260, 520, 0}, 56, 56, "X", [this] { OnClickClose(); }, nullptr, 46);
+      "Close", root, {252, 445, 0}, 56, 56, "X", [this] { OnClickClose(); }, nullptr, 46);
 }
 
 void PicTutorialDetail::ShowPicTutorial(int n) {

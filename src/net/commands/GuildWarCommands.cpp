@@ -356,11 +356,15 @@ ResultAnswer ReadResult(const nlohmann::json& r) {
 }
 }  // namespace
 
-engine::Result<ResultDetail> ReadResultDetail(const std::string& text) {
-  auto a = net::answer::ParseObject(text);
-  if (!a) return engine::Error{a.error()};
+namespace {
+// The war detail of an answer object; nothing when it carries neither part.
+std::optional<ResultDetail> DetailOf(const nlohmann::json& a) {
+  const nlohmann::json* o = net::answer::Field(a, "old_guild_battle_data");
+  const nlohmann::json* r = net::answer::Field(a, "user_reward_data");
+  const bool record = o && o->is_object(), rewards = r && r->is_object();
+  if (!record && !rewards) return std::nullopt;
   ResultDetail d;
-  if (const nlohmann::json* o = net::answer::Field(*a, "old_guild_battle_data"); o && o->is_object()) {
+  if (record) {
     d.hasRecord = true;
     d.enterCount = LogSmall(*o, "ENTER_COUNT");
     d.enterWin = LogSmall(*o, "ENTER_WIN");
@@ -371,8 +375,15 @@ engine::Result<ResultDetail> ReadResultDetail(const std::string& text) {
     d.winStar = LogSmall(*o, "WIN_STAR");
     d.loseStar = LogSmall(*o, "LOSE_STAR");
   }
-  if (const nlohmann::json* r = net::answer::Field(*a, "user_reward_data"); r && r->is_object()) ReadRewards(*r, d);
+  if (rewards) ReadRewards(*r, d);
   return d;
+}
+}  // namespace
+
+engine::Result<ResultDetail> ReadResultDetail(const std::string& text) {
+  auto a = net::answer::ParseObject(text);
+  if (!a) return engine::Error{a.error()};
+  return DetailOf(*a).value_or(ResultDetail{});
 }
 
 }  // namespace net::guildwar
@@ -402,8 +413,10 @@ engine::Result<MainAnswer> ReadMain(const std::string& text) {
   out.applied = ReadJoinedList(**apply);
   out.members = ReadWarGuildList(**members);
   out.token = TextOr(*answer, "token");
-  if (const json* reward = Field(*answer, "greward_data"); reward && reward->is_object())
+  if (const json* reward = Field(*answer, "greward_data"); reward && reward->is_object()) {
     out.result = ReadResult(*reward);
+    out.result->detail = DetailOf(*answer);
+  }
   out.matchStatus = IntOr(*answer, "match_status", 0);
   out.endTime = Int(*answer, "end_time").value_or(0);
   out.status = IntOr(*answer, "gbattle_status", 6);

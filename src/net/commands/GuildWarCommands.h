@@ -212,11 +212,6 @@ struct ResultSide {
   std::string color;                   // "COLOR" / "MCOLOR"
   int world = 0;                       // "WORLD" / "MWORLD"
 };
-struct ResultAnswer {
-  ResultSide own, enemy;
-  std::string guildGems, guildCoins, memberGems, memberCoins;  // "GGEM", "GREWARD", "UGEM", "UREWARD"
-  std::string battleIndex;                                     // "BINDEX"
-};
 
 struct RewardValue {
   std::string key;  // "rewardKey"
@@ -233,6 +228,15 @@ struct ResultDetail {
 };
 // "old_guild_battle_data" and "user_reward_data" of an answer.
 engine::Result<ResultDetail> ReadResultDetail(const std::string& answer);
+
+struct ResultAnswer {
+  ResultSide own, enemy;
+  std::string guildGems, guildCoins, memberGems, memberCoins;  // "GGEM", "GREWARD", "UGEM", "UREWARD"
+  std::string battleIndex;                                     // "BINDEX"
+  // The member's own part of the war, carried beside the result ("old_guild_battle_data",
+  // "user_reward_data"), when the answer has either.
+  std::optional<ResultDetail> detail;
+};
 
 }  // namespace net::guildwar
 

@@ -16,6 +16,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "guild/GuildLobbyFixture.h"
@@ -26,6 +27,7 @@
 #include "guild/war/GuildWarInfoPanel.h"
 #include "guild/war/GuildWarLogPopup.h"
 #include "guild/war/GuildWarResult.h"
+#include "guild/war/GuildWarResultDetailPopup.h"
 #include "guild/war/GuildWarStandIns.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tutorial/PicTutorialDetail.h"
@@ -179,6 +181,63 @@ TEST_F(GuildWarInfoPanelTest, TheResultShowsOnceItsLogComesFirstOnBackAndClosing
   EXPECT_TRUE(p.waitingRoomShown());
   EXPECT_EQ(Room(p).calls.back(), "SetStatus 0");
   EXPECT_EQ(Current(), LobbyMenu::GUILD_WAR_INFO);
+}
+
+TEST_F(GuildWarInfoPanelTest, TheResultsDetailButtonShowsTheMembersWarAndANewResultKeepsNoneOfTheOld) {
+  As(1904);
+  GuildWarInfoPanel& p = Open();
+  ASSERT_TRUE(p.resultShown());
+  auto* result = dynamic_cast<guild::GuildWarResult*>(p.result());
+  ASSERT_NE(result, nullptr);
+  guild::GuildWarResultDetailPopup* detail = result->detailPopup();
+  EXPECT_FALSE(detail->gameObject().activeInHierarchy());
+  ASSERT_TRUE(client_.Tap("DetailButton"));
+  ASSERT_TRUE(detail->gameObject().activeInHierarchy());
+  const auto record = [](int n, int won, int lost) {
+    return engine::ui::Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), n, won, lost);
+  };
+  // The sandbox's record of the senior's war: 3 attacks (2 won), 2 defences, 4 crowns.
+  EXPECT_EQ(detail->attackRecord()->text(), record(3, 2, 1));
+  EXPECT_EQ(detail->defenseRecord()->text(), record(2, 1, 1));
+  EXPECT_EQ(detail->star(3)->spriteName(), "gd_crown_a");
+  EXPECT_EQ(detail->star(4)->spriteName(), "gd_crown_b");
+  EXPECT_EQ(detail->total("COIN")->text(), "25,000");
+  EXPECT_EQ(detail->total("BOX")->text(), "5");
+  EXPECT_EQ(detail->member("P14")->text(), "400");
+  EXPECT_EQ(detail->campRecord(0, true)->text(), Localization::Get("GUILD_WAR_RESULT_OFFENSE_SUCCESS"));
+  EXPECT_EQ(detail->campValue(1, true)->text(), "50");
+  // The defence camp nobody attacked is a failure in a finished war.
+  EXPECT_EQ(detail->campRecord(2, false)->text(), Localization::Get("GUILD_WAR_RESULT_DEFENSE_FAIL"));
+  // The back key closes the detail first and leaves the result up.
+  client_.driver().BackKey();
+  client_.Frames(2);
+  EXPECT_FALSE(detail->gameObject().activeInHierarchy());
+  EXPECT_TRUE(p.resultShown());
+  ASSERT_TRUE(client_.Tap("DetailButton"));
+  ASSERT_TRUE(client_.Tap("DetailCloseButton"));
+  EXPECT_FALSE(detail->gameObject().activeInHierarchy());
+
+  // A later result whose detail carries only its rewards shows no battles, no crowns and none
+  // of the earlier totals.
+  p.SetInfo(R"({"gbattle_status":2,"greward_data":{"BINDEX":5,"GCROWN":"2","MCROWN":"2"},
+    "user_reward_data":{"battle_success_reward":[{"rewardKey":"COIN","rewardVal":700}]}})");
+  ASSERT_TRUE(client_.Tap("DetailButton"));
+  EXPECT_EQ(detail->attackRecord()->text(), record(0, 0, 0));
+  EXPECT_EQ(detail->defenseRecord()->text(), record(0, 0, 0));
+  EXPECT_EQ(detail->starRecord()->text(),
+            engine::ui::Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_STAR"), 0, 0, 0));
+  EXPECT_EQ(detail->star(0)->spriteName(), "gd_crown_b");
+  EXPECT_EQ(detail->total("COIN")->text(), "0");
+  EXPECT_EQ(detail->total("BOX")->text(), "0");
+  EXPECT_EQ(detail->member("COIN")->text(), "700");
+  EXPECT_EQ(detail->member("P14")->text(), "0");
+  EXPECT_EQ(detail->campValue(1, true)->text(), "0");
+  ASSERT_TRUE(client_.Tap("DetailCloseButton"));
+  // A result without the member's part offers no detail.
+  p.SetInfo(R"({"gbattle_status":2,"greward_data":{"BINDEX":6,"GCROWN":"1","MCROWN":"2"}})");
+  ASSERT_TRUE(p.resultShown());
+  EXPECT_FALSE(client_.Tap("DetailButton"));
+  EXPECT_FALSE(detail->gameObject().activeInHierarchy());
 }
 
 TEST_F(GuildWarInfoPanelTest, BackClosesTheLogBeforeTheRewardAndTheRecordPopupListsTheWars) {
