@@ -28,12 +28,12 @@
 #include "guild/war/GuildWarLogPopup.h"
 #include "guild/war/GuildWarResult.h"
 #include "guild/war/GuildWarResultDetailPopup.h"
-#include "guild/war/GuildWarStandIns.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tutorial/PicTutorialDetail.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildCommands.h"
 #include "support/SampleTexts.h"
+#include "support/guild/GuildWarWaitingRoomStandIn.h"
 
 using engine::ui::Localization;
 using guild::GuildWarInfoPanel;
