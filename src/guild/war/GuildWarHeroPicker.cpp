@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "guild/war/GuildWarTeamInfo.h"
 #include "guild/war/GuildWarTeamView.h"
+#include "guild/war/GuildWarViewParts.h"
 #include "guild/war/GuildWarWaitingRoom.h"
 
 using namespace engine;
@@ -29,16 +30,10 @@ namespace guild {
 
 namespace {
 
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+using namespace warparts;
+
 constexpr int MAX_HERO_LENGTH = GuildWarTeamView::kHeroes;
 constexpr int MAX_ATK_TEAM_LENGTH = GuildWarTeamView::kAttackTeams;
-
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-bool Shown(const GameObject* o) { return o && o->activeSelf(); }
-
-UserInfo& Account() { return CUserData::Instance().userInfoData; }
 
 const std::vector<std::string>& SortKeys() { return SortingExtension::HeroSortKeys(); }
 std::string StoredSortKey() {
@@ -48,12 +43,6 @@ constexpr const char* kSortKey = GuildWarWaitingRoom::kSortKey;
 constexpr const char* kSortOrderKey = GuildWarWaitingRoom::kSortOrderKey;
 constexpr const char* kDefaultSortKey = GuildWarWaitingRoom::kDefaultSortKey;
 constexpr int kSortFilterGroups = 7;  // the hero filters of the mode pickers
-
-std::vector<Value> Indices(std::size_t count) {
-  std::vector<Value> out;
-  for (std::size_t i = 0; i < count; ++i) out.emplace_back(static_cast<int>(i));
-  return out;
-}
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "guild/GuildRecords.h"
 #include "guild/GuildWarStatus.h"
 #include "guild/war/GuildWarGuildInfo.h"
+#include "guild/war/GuildWarViewParts.h"
 #include "guild/war/GuildWarWaitingRoom.h"
 #include "net/CWWWConnect.h"
 
@@ -31,22 +32,10 @@ namespace guild {
 
 namespace {
 
+using namespace warparts;
+
 constexpr const char* kArea = "guildwar";
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
 constexpr std::size_t kListRows = GuildWarWaitingRoom::kListRows;
-
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-bool Shown(const GameObject* o) { return o && o->activeSelf(); }
-
-UserInfo& Account() { return CUserData::Instance().userInfoData; }
-
-std::vector<Value> Indices(std::size_t count) {
-  std::vector<Value> out;
-  for (std::size_t i = 0; i < count; ++i) out.emplace_back(static_cast<int>(i));
-  return out;
-}
 
 // The room's method, called while the room stands.
 auto Caller(GuildWarWaitingRoom& room) {

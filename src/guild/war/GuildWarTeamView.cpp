@@ -24,6 +24,7 @@
 #include "guild/war/GuildWarTeamInfo.h"
 #include "guild/war/GuildWarTeamListInfo.h"
 #include "guild/war/GuildWarTeamScroll.h"
+#include "guild/war/GuildWarViewParts.h"
 #include "guild/war/GuildWarWaitingRoom.h"
 #include "lobby/LobbyHooks.h"
 #include "net/commands/GuildWarCommands.h"
@@ -36,8 +37,9 @@ namespace guild {
 
 namespace {
 
+using namespace warparts;
+
 constexpr const char* kArea = "guildwar";
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
 constexpr float kSlotScale = 0.8f;
 // The cards' window: from under the view's header row to above the panel's bottom buttons.
 constexpr float kTeamWindowTop = 322, kTeamWindowBottom = -434;
@@ -47,13 +49,6 @@ constexpr int MAX_DEF_TEAM_LENGTH = GuildWarTeamView::kDefenceTeams;
 constexpr int kRows = GuildWarTeamView::kRows;
 constexpr int kSlots = GuildWarTeamView::kSlots;
 constexpr auto kTeamIds = GuildWarWaitingRoom::kTeamIds;
-
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-bool Shown(const GameObject* o) { return o && o->activeSelf(); }
-
-UserInfo& Account() { return CUserData::Instance().userInfoData; }
 
 std::vector<int>& AttackArray(int team) {
   UserInfo& u = Account();

@@ -35,6 +35,7 @@
 #include "guild/war/GuildWarTeamInfo.h"
 #include "guild/war/GuildWarTeamListInfo.h"
 #include "guild/war/GuildWarTeamScroll.h"
+#include "guild/war/GuildWarViewParts.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildCommands.h"
@@ -48,15 +49,9 @@ namespace guild {
 
 namespace {
 
+using namespace warparts;
+
 constexpr const char* kArea = "guildwar";
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
-
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-bool Shown(const GameObject* o) { return o && o->activeSelf(); }
-
-UserInfo& Account() { return CUserData::Instance().userInfoData; }
 
 constexpr const char* kSortKey = GuildWarWaitingRoom::kSortKey;
 constexpr const char* kSortOrderKey = GuildWarWaitingRoom::kSortOrderKey;
