@@ -186,13 +186,8 @@ void GuildWarWaitingRoom::Build() {
   m_recruit.Build(*self);
 
   // The match-waiting view.
-  i_objMatchReady = GuildWarMatchReady::Make(*self, *m_panel.Get());
-  GameObject* ready = &i_objMatchReady->gameObject();
-  i_labelMatchReady = layerui::MakeLabel("MatchReadyDesc", ready, {0, -130, 0}, 600, 60, 20, 13, kText);
-  i_labelMatchReady->SetMaxLineCount(2);
-  i_buttonCancelMatchReady = layerui::MakeButton("MatchCancelButton", ready, {0, -260, 0}, 260, 60,
-                                                 Localization::Get("GUILD_WAR_MATCHING_CANCEL_BUTTON"),
-                                                 call(&GuildWarWaitingRoom::OnClickMatchBattleCancel), nullptr, 20);
+  i_objMatchReady = GuildWarMatchReady::Make(*self, *m_panel.Get(),
+                                             call(&GuildWarWaitingRoom::OnClickMatchBattleCancel));
 
   // The battle phase's way from the guild cards to the enemy camp.
   i_objCampButton = Ref<GameObject>(&layerui::MakeButton(
@@ -237,7 +232,7 @@ bool GuildWarWaitingRoom::viewShown(const char* view) const {
 
 std::string GuildWarWaitingRoom::titleText() const { return i_labelTitle->text(); }
 
-std::string GuildWarWaitingRoom::matchReadyText() const { return i_labelMatchReady->text(); }
+std::string GuildWarWaitingRoom::matchReadyText() const { return i_objMatchReady->descText(); }
 
 std::string GuildWarWaitingRoom::seasonText() const { return i_labelSeasonRemainTime->text(); }
 
@@ -285,10 +280,7 @@ void GuildWarWaitingRoom::SetJoinMemberList(const std::vector<net::guildwar::Joi
   m_recruit.SetJoinMemberList(applied, members);
 }
 
-void GuildWarWaitingRoom::SetMatchReadyDesc(int nStatus) {
-  if (nStatus < 3) i_labelMatchReady->SetText(Format(Localization::Get("GUILD_WAR_MATCHING_TYPE_1"), nStatus));
-  else i_labelMatchReady->SetText(Format(Localization::Get("GUILD_WAR_MATCHING_TYPE_2"), nStatus, nStatus - 1));
-}
+void GuildWarWaitingRoom::SetMatchReadyDesc(int nStatus) { i_objMatchReady->SetMatchReadyDesc(nStatus); }
 
 void GuildWarWaitingRoom::SetStatus(int nStatus) {
   HideViews();
@@ -344,7 +336,7 @@ void GuildWarWaitingRoom::ShowMatchReady() {
   i_objMyGuildInfo->SetButtons(false);
   Show(&i_objMatchReady->gameObject(), true);
   const int rank = Account().nGuildRank;
-  i_buttonCancelMatchReady->SetEnabled(rank == 1 || rank == 2);
+  i_objMatchReady->SetCancelEnabled(rank == 1 || rank == 2);
 }
 
 void GuildWarWaitingRoom::OnClickEdit() { GetTeamList(Account().nUserId, true); }

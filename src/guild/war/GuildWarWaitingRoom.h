@@ -260,8 +260,6 @@ class GuildWarWaitingRoom : public engine::Component, public IGuildWarWaitingRoo
   engine::Ref<engine::GameObject> i_objCampButton;  // under the two guild cards in the battle phase
   GuildWarTeamListInfo* i_objMatchLobby = nullptr;
   GuildWarMatchReady* i_objMatchReady = nullptr;
-  engine::ui::Button* i_buttonCancelMatchReady = nullptr;
-  engine::ui::Label* i_labelMatchReady = nullptr;
   engine::ui::Label* i_labelTitle = nullptr;
   engine::ui::Label* i_labelSeasonRemainTime = nullptr;
 };
