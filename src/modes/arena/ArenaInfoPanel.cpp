@@ -126,6 +126,17 @@ int ArenaInfoPanel::MasterTargetRank(int rank, int count) {
 // --- Building ---
 
 void ArenaInfoPanel::Awake() {
+  // The back key: the team editor (its hero list first, then the teams), the master ranking,
+  // the league choice's information popup.
+  AddInnerLayer([this] { return teamEditor() != nullptr; },
+                [this] {
+                  LadderTeamEditor* e = teamEditor();
+                  if (e->isInvenShown()) e->OnClickCancel();
+                  else LeaveTeamEditor();
+                });
+  AddInnerLayer([this] { return i_scriptMasterRankingPopup->bodyShown(); },
+                [this] { i_scriptMasterRankingPopup->Hide(); });
+  AddInnerLayer([this] { return i_objEnterInfoPopup->activeSelf(); }, [this] { CloseEnterInfoPopup(); });
   GameObject* self = &gameObject();
   auto send = layerui::MessageSender(*self);
   layerui::MakeSprite("Card", self, {0, -60, 0}, 700, 940, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 10);
@@ -274,24 +285,6 @@ void ArenaInfoPanel::OnActive() {
 void ArenaInfoPanel::OnClose() {
   m_seasonCountdown.Stop(*this);
   m_coolCountdown.Stop(*this);
-}
-
-bool ArenaInfoPanel::CloseInnerPopup() {
-  if (LadderTeamEditor* e = teamEditor()) {
-    // The hero list closes first, then the teams.
-    if (e->isInvenShown()) e->OnClickCancel();
-    else LeaveTeamEditor();
-    return true;
-  }
-  if (i_scriptMasterRankingPopup->bodyShown()) {
-    i_scriptMasterRankingPopup->Hide();
-    return true;
-  }
-  if (i_objEnterInfoPopup->activeSelf()) {
-    CloseEnterInfoPopup();
-    return true;
-  }
-  return false;
 }
 
 void ArenaInfoPanel::GetServerData(const std::string& answer) {
@@ -694,20 +687,7 @@ void ArenaInfoPanel::ErrorArena(const std::string& answer) {
     LeagueChoice(*a);
     return;
   }
-  if (!reason.empty()) {
-    Toast(reason);
-    if (reason == "SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER" || reason == "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER")
-      return;
-  } else {
-    Toast("SERVERERROR_UNKNOWN");
-  }
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->IsPanelSwitch(false);
-  StartRoutine(CO_PressBack());
-}
-
-engine::Routine ArenaInfoPanel::CO_PressBack() {
-  co_await engine::WaitRealSeconds{1.0f};
-  OnClickBack();
+  RefusedThenBack(reason, {"SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER", "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"});
 }
 
 // --- League choice ---
@@ -809,11 +789,8 @@ void ArenaInfoPanel::OnClickRank() {
   i_scriptMasterRankingPopup->GetUserRankList(m_nArenaType);
 }
 
-void ArenaInfoPanel::OnApplicationPause(bool paused) {
-  // Back from the background the league view asks again, unless a start is under way.
-  if (paused || !gameObject().activeInHierarchy() || !basicShown() || m_bGameStart) return;
-  engine::log::Info(kArea, "back from the background: the panel reloads");
-  GetServerData("");
+bool ArenaInfoPanel::ReloadsOnResume() const {
+  return gameObject().activeInHierarchy() && basicShown() && !m_bGameStart;
 }
 
 void ArenaInfoPanel::CheckArenaTutorial() {
@@ -831,11 +808,6 @@ void ArenaInfoPanel::CheckArenaTutorial() {
 
 void ArenaInfoPanel::OnClickHelpReward() {
   OnClickReward(m_nArenaType == 1 || m_nArenaType == 3 || m_nArenaType == 4 ? m_nArenaType : 2);
-}
-
-void ArenaInfoPanel::OnClickBack() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->ClosePanel();
 }
 
 void ArenaInfoPanel::RefreshPlayerStatPanel() {
