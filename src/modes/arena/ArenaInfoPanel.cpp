@@ -33,6 +33,7 @@
 #include "modes/arena/ArenaTeamEditor.h"
 #include "modes/arena/ArenaTypeInfo.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/popups/ArenaEnterRewardPopup.h"
 #include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaPopupUI.h"
 #include "modes/pve/QuizPopupUI.h"
@@ -243,6 +244,8 @@ void ArenaInfoPanel::Awake() {
   i_objTeamEdit->SetActive(false);
   // The top ranking over the panel, on its own layer.
   i_scriptMasterRankingPopup = ArenaMasterRankPopup::Make(*self);
+  i_objResultPopup = ArenaEnterRewardPopup::Make(*self);
+  i_objResultPopup->gameObject().SetActive(false);
   // Neither view shows until the first answer says which.
   i_objArenaBasic->SetActive(false);
   i_objArenaEnter->SetActive(false);
@@ -696,6 +699,7 @@ void ArenaInfoPanel::LeagueChoice(const net::arena::MainAnswer& a) {
   i_objArenaBasic->SetActive(false);
   i_objArenaEnter->SetActive(true);
   i_objEnterInfoPopup->SetActive(false);
+  i_objResultPopup->gameObject().SetActive(false);
   int drawn = 0;
   static constexpr int kTypes[] = {4, 2, 1, 3};
   for (int i = 0; i < 4 && i < static_cast<int>(a.typeList.size()); ++i) {
@@ -709,12 +713,14 @@ void ArenaInfoPanel::LeagueChoice(const net::arena::MainAnswer& a) {
   }
   // Tiles no league fills are hidden rather than left with an older look.
   for (int i = drawn; i < 3; ++i) i_arenaType[i]->gameObject().SetActive(false);
-  if (a.seasonReward) {
-    m_nRewardExp = a.seasonReward->nExp;
-    if (a.seasonReward->nLevel <= 9) {
-      engine::log::Info(kArea, "the ended season's result: grade " + std::to_string(a.seasonReward->nLevel));
-      ToastUI::Instance().Show(Format(Localization::Get("ARENA_SEASON_RESULT"), a.seasonReward->nLevel));
-      CheckLevelUp();
+  if (const auto& r = a.seasonReward) {
+    m_nRewardExp = r->nExp;
+    // The ended season's result; closing it checks the level the season's experience reached.
+    if (r->nLevel <= 9) {
+      engine::log::Info(kArea, "the ended season's result: grade " + std::to_string(r->nLevel));
+      i_objResultPopup->gameObject().SetActive(true);
+      i_objResultPopup->SetGradeInfo(r->nLevel, r->nStar, r->nRank, r->nRVal, r->nExp, r->nPieceCnt, r->nPieceType,
+                                     r->nType, &gameObject(), "CheckLevelUp");
     }
   }
   ApplyMain(a);

@@ -27,6 +27,7 @@ struct MainAnswer;
 
 namespace modes {
 
+class ArenaEnterRewardPopup;
 class ArenaInfoHeroButton;
 class ArenaMasterRankPopup;
 class ArenaTypeInfo;
@@ -116,6 +117,7 @@ class ArenaInfoPanel : public LadderPanel {
   engine::ui::Sprite* gradeSprite() const { return i_spriteGrade; }
   engine::GameObject* masterInfo() const { return i_objMasterInfo; }
   engine::GameObject* enterInfoPopup() const { return i_objEnterInfoPopup; }
+  ArenaEnterRewardPopup* resultPopup() const { return i_objResultPopup; }
   ArenaTypeInfo* tile(int i) const { return i_arenaType[i]; }
   ArenaInfoHeroButton* heroButton(int i) const { return i_heroButtons[i]; }
   engine::ui::Label* teamCostLabel() const { return i_labelCost; }
@@ -196,6 +198,7 @@ class ArenaInfoPanel : public LadderPanel {
   engine::GameObject* i_btnAdButton = nullptr;
   engine::ui::Label* i_labelAdRefreshTime = nullptr;
   engine::GameObject* i_objEnterInfoPopup = nullptr;
+  ArenaEnterRewardPopup* i_objResultPopup = nullptr;  // the ended season's result
   std::array<ArenaTypeInfo*, 3> i_arenaType{};
   std::array<ArenaInfoHeroButton*, kSlots> i_heroButtons{};
   engine::GameObject* i_objTitle = nullptr;
