@@ -18,11 +18,15 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
+#include "data/tables/HeroPotentialInfo.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "data/tables/StageInfo.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
@@ -193,6 +197,63 @@ TEST_F(MemoryPanelTest, TheBoosterBadgeCountsDownAndTheMaintenanceToasts) {
   EXPECT_TRUE(p.i_labelNoBooster->gameObject().activeSelf());
   ASSERT_TRUE(client_.Tap("BoosterButton"));
   EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_MAINTENANCE_BBOOSTER"));
+}
+
+// The chapter's owned heroes stand on the band as hero cells, the highest potential first, then
+// by element name (F before W) and unit type (A before C), whatever their hero ids; a hero of
+// another chapter is left out. A tap on a cell opens its hero card in potential mode, calling
+// the stage list back.
+class MemoryPanelCardTest : public MemoryPanelTest {
+ protected:
+  MemoryPanelCardTest() {
+    heroes::InstallHeroCard();
+    heroes::InstallStageHeroCells();
+  }
+  ~MemoryPanelCardTest() override { heroes::HeroDetailUI::Reset(); }
+};
+
+TEST_F(MemoryPanelCardTest, TheChapterHeroesAreSortedByPotentialElementAndTypeAndATapOpensTheirCard) {
+  Stage(1040011, 7, true);
+  // Two potential steps of the first hero's base (a step without its row counts as none).
+  for (int step = 1; step <= 2; ++step) {
+    auto row = std::make_shared<HeroPotentialInfo>();
+    row->nHeroId = 9101;
+    row->nStep = step;
+    CGameManager::Instance().GameData().dicHeroPotentialData.Set("9101_" + std::to_string(step), row);
+  }
+  struct Owned {
+    int inventoryId, heroId;
+    Properties element;
+    UnitType type;
+    int potential;
+  } owned[] = {{71, 9101, Properties::W, UnitType::A, 2},  // the highest potential
+               {72, 9103, Properties::F, UnitType::C, 0},
+               {73, 9102, Properties::F, UnitType::A, 0},
+               {74, 9104, Properties::W, UnitType::A, 0},   // the highest hero id, last by element
+               {75, 9105, Properties::F, UnitType::A, 5}};  // of another chapter
+  for (const Owned& o : owned) {
+    Hero(o.inventoryId, o.heroId);
+    auto row = CGameManager::Instance().GameData().dicHeroDesc.Find(o.heroId);
+    ASSERT_TRUE(row && *row);
+    (*row)->nProperty = o.element;
+    (*row)->nUnitType = o.type;
+    MyHeroInfo h = *CUserData::Instance().userInfoData.heroList.Find(o.inventoryId);
+    h.nSubStat1 = o.potential;
+    CUserData::Instance().userInfoData.heroList.Set(o.inventoryId, h);
+  }
+  CGameManager::Instance().GameData().dicLostInfoData.Set(4001, {"9101,9102,9103,9104", "C_500"});
+  MemoryStagePanel& p = OpenMemory();
+  ASSERT_EQ(p.card(1)->chapterId(), 4001);
+  ASSERT_TRUE(client_.Tap(*p.card(1)->i_objEnter));
+  modes::MemorySubListPanel& list = *p.subList();
+  EXPECT_EQ(list.listedHeroes(), (std::vector<int>{71, 73, 72, 74}));
+  for (int i = 0; i < modes::MemorySubListPanel::kHeroThumbs; ++i)
+    EXPECT_EQ(list.i_heroCells[i]->gameObject().activeSelf(), i < 4) << i;
+  RunUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(client_.Tap(list.i_heroCells[1]->gameObject()));
+  ASSERT_TRUE(RunUntil([] { return heroes::HeroDetailUI::IsActive(); }));
+  EXPECT_EQ(heroes::HeroDetailUI::Instance().HeroData().nId, 73);
+  EXPECT_EQ(heroes::HeroDetailUI::Instance().buttonType(), heroes::HeroDetailUI::ButtonType::POTENTIAL);
 }
 
 TEST_F(MemoryPanelTest, TheStageRowsShowStarsLocksAndTheDifficultyGate) {
