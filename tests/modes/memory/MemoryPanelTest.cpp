@@ -6,6 +6,8 @@
 // lobby's region choice.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UITween.h"
 #include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
@@ -184,6 +187,10 @@ TEST_F(MemoryPanelTest, TheBoosterBadgeCountsDownAndTheMaintenanceToasts) {
   EXPECT_TRUE(p.i_labelBoosterFactor->gameObject().activeSelf());
   EXPECT_EQ(p.i_labelBoosterFactor->text(), "x5");
   EXPECT_FALSE(p.i_labelNoBooster->gameObject().activeSelf());
+  // The running badge pulses.
+  auto* pulse = p.i_labelBoosterFactor->gameObject().GetComponent<engine::ui::TweenScale>();
+  ASSERT_NE(pulse, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return p.i_labelBoosterFactor->transform().localScale().x > 1.02f; }));
   // It counts down once a second; a running booster keeps its shop shut.
   const int before = p.boosterTime();
   ASSERT_TRUE(RunUntil([&] { return p.boosterTime() <= before - 2; }, 6.0));
@@ -195,8 +202,46 @@ TEST_F(MemoryPanelTest, TheBoosterBadgeCountsDownAndTheMaintenanceToasts) {
   ASSERT_TRUE(RunUntil([&] { return p.boosterTime() == -1; }));
   EXPECT_FALSE(p.i_labelBoosterFactor->gameObject().activeSelf());
   EXPECT_TRUE(p.i_labelNoBooster->gameObject().activeSelf());
+  // Without a booster the pulse stops at its start.
+  EXPECT_FALSE(pulse->enabled());
+  EXPECT_FLOAT_EQ(p.i_labelBoosterFactor->transform().localScale().x, 1.0f);
   ASSERT_TRUE(client_.Tap("BoosterButton"));
   EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_MAINTENANCE_BBOOSTER"));
+}
+
+// Each view switch slides its view in: the stage list from the right on entering a chapter and
+// from the left back from the stage information, the chapters from the left, the stage
+// information from the right; the view left is gone at once.
+TEST_F(MemoryPanelTest, TheViewsSlideInByTheirTransitions) {
+  Stage(1040011, 3, true);
+  Stage(1040012, -1, false);
+  MemoryStagePanel& p = OpenMemory();
+  engine::GameObject& chapters = p.card(1)->transform().parent()->gameObject();
+  engine::GameObject& list = p.subList()->gameObject();
+  engine::GameObject& info = p.stageInfo()->gameObject();
+  auto x = [](const engine::GameObject& view) { return view.transform().localPosition().x; };
+  auto settled = [&](const engine::GameObject& view) {
+    return RunUntil([&] { return std::abs(x(view)) < 0.01f; }, 2.0);
+  };
+  ASSERT_TRUE(client_.Tap(*p.card(1)->i_objEnter));
+  EXPECT_FALSE(chapters.activeSelf());
+  EXPECT_GT(x(list), 1.0f);
+  EXPECT_TRUE(settled(list));
+  ASSERT_TRUE(client_.Tap(*p.subList()->row(0)->normalButton()));
+  ASSERT_EQ(p.view(), MemoryStagePanel::View::STAGE_INFO);
+  EXPECT_FALSE(list.activeSelf());
+  EXPECT_GT(x(info), 1.0f);
+  EXPECT_TRUE(settled(info));
+  p.OnClickStageInfoClose();
+  client_.Frames(2);
+  EXPECT_FALSE(info.activeSelf());
+  EXPECT_LT(x(list), -1.0f);
+  EXPECT_TRUE(settled(list));
+  p.OnClickDetailClose();
+  client_.Frames(2);
+  EXPECT_FALSE(list.activeSelf());
+  EXPECT_LT(x(chapters), -1.0f);
+  EXPECT_TRUE(settled(chapters));
 }
 
 // The chapter's owned heroes stand on the band as hero cells, the highest potential first, then
