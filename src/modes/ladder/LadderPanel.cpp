@@ -31,6 +31,10 @@ void LadderPanel::AddInnerLayer(std::function<bool()> isOpen, std::function<void
 void LadderPanel::RefusedThenBack(const std::string& reason, std::initializer_list<std::string_view> staysOpenOn) {
   ToastUI::Instance().Show(engine::ui::Localization::Get(reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason));
   if (!reason.empty() && std::find(staysOpenOn.begin(), staysOpenOn.end(), reason) != staysOpenOn.end()) return;
+  LeaveSoon();
+}
+
+void LadderPanel::LeaveSoon() {
   if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->IsPanelSwitch(false);
   StartRoutine(CO_PressBack());
 }

@@ -33,6 +33,8 @@ class LadderPanel : public LobbyPanel {
   // Toasts a refusal's reason (an empty reason as "SERVERERROR_UNKNOWN"); unless the reason is
   // one of `staysOpenOn`, releases the lobby's switch lock and goes back after a second.
   void RefusedThenBack(const std::string& reason, std::initializer_list<std::string_view> staysOpenOn = {});
+  // Releases the lobby's switch lock and goes back after a second.
+  void LeaveSoon();
   // Whether that second runs on the device's clock (the default) or the scaled game clock.
   bool m_backOnRealClock = true;
 
