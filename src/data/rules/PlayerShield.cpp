@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 
 PlayerShield& PlayerShield::Current() {
@@ -11,6 +12,13 @@ PlayerShield& PlayerShield::Current() {
 
 std::int64_t PlayerShield::RemainSeconds() {
   return std::max<std::int64_t>(0, Current().nShieldEnd - CUtils::GetServerTime().UnixSeconds());
+}
+
+std::string PlayerShield::TimeLeftText() {
+  const std::int64_t left = std::min<std::int64_t>(RemainSeconds(), 0x7fffffff);
+  std::string text = CTimerManager::GetShortTimeString(static_cast<int>(left));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
 }
 
 int PlayerShield::Status() {

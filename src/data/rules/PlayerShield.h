@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct PlayerShield {
   std::int64_t nShieldEnd = 0;  // 0 when no shield was bought
@@ -15,4 +16,6 @@ struct PlayerShield {
   static std::int64_t RemainSeconds();
   // 0 no shield runs, 3 a shield plus runs, 1 any other shield runs.
   static int Status();
+  // The time it still runs as a short text ("23h 10m"), empty when none runs.
+  static std::string TimeLeftText();
 };

@@ -1,10 +1,7 @@
 #include "gameui/popups/ShieldInfoPopup.h"
 
-#include <algorithm>
-
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
-#include "data/rules/CTimerManager.h"
 #include "data/rules/PlayerShield.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -59,7 +56,7 @@ void ShieldInfoPopup::Show(bool isStartInfo, int shieldStatus, GameObject* start
   i_spriteShield->SetSpriteName(plus ? "000_shield_on_plus" : "000_shield_on_normal");
   i_labelPlus->gameObject().SetActive(plus);
   i_labelNormal->gameObject().SetActive(!plus);
-  const std::string left = TimeLeftText();
+  const std::string left = PlayerShield::TimeLeftText();
   i_labelTime->SetText(left.empty() ? std::string() : Format(Localization::Get("SHIELD_INFO_TIME"), left));
   if (IsVisible()) return;  // shown already: its contents are redrawn, its cover stays
   gameObject().SetActive(true);
@@ -68,13 +65,6 @@ void ShieldInfoPopup::Show(bool isStartInfo, int shieldStatus, GameObject* start
   EnableCollision(false);
   i_tweenZoom->ResetToBeginning();
   i_tweenZoom->PlayForward();
-}
-
-std::string ShieldInfoPopup::TimeLeftText() {
-  const std::int64_t left = std::min<std::int64_t>(PlayerShield::RemainSeconds(), 0x7fffffff);
-  std::string text = CTimerManager::GetShortTimeString(static_cast<int>(left));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
 }
 
 void ShieldInfoPopup::Hide() {

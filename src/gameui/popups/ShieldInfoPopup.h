@@ -27,8 +27,6 @@ class ShieldInfoPopup : public ModalLayer<ShieldInfoPopup> {
   void Hide();
   void OnClickCancel();
   void OnClickStart();
-  // The running shield's time left ("23h 10m"), empty when none runs.
-  static std::string TimeLeftText();
 
   engine::ui::Label* i_labelDesc = nullptr;
   engine::GameObject* i_objButtonSet1 = nullptr;  // Cancel and Start, with the start information

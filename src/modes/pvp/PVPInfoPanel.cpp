@@ -24,11 +24,10 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
-#include "gameui/popups/ShieldInfoPopup.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
-#include "lobby/neighbours/ShieldShopDoor.h"
+#include "lobby/neighbours/ShieldScreens.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/QuizPopupUI.h"
@@ -616,7 +615,7 @@ void PVPInfoPanel::OnClickStart() {
   if (!m_editor->CheckStart()) return;
   if (PlayerShield::Status() == 1) {
     log::Info(kArea, "the attack would end the running shield: asked first");
-    ShieldInfoPopup::Instance().Show(true, 1, &gameObject(), "StartPastShield");
+    lobby::ShieldScreens::ShowInfo(true, 1, &gameObject(), "StartPastShield");
     return;
   }
   StartPastShield();
@@ -734,7 +733,7 @@ void PVPInfoPanel::ProcessRevenge() {
 void PVPInfoPanel::OnClickShield() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   CLobbyUIManager* m = CLobbyUIManager::Find();
-  lobby::ShieldShopDoor::Open(m ? &m->gameObject() : nullptr, "RefreshPlayerStatPanel");
+  lobby::ShieldScreens::OpenShop(m ? &m->gameObject() : nullptr, "RefreshPlayerStatPanel");
 }
 
 void PVPInfoPanel::OnClickBack() {

@@ -65,7 +65,7 @@ class PVPInfoPanel : public LobbyPanel {
   void OnClickStart();
   void StartPastShield();
   void ProcessStart();
-  // The step 1 shield button: the item shop's shield page (through lobby::ShieldShopDoor).
+  // The step 1 shield button: the item shop's shield page (through lobby::ShieldScreens).
   void OnClickShield();
   void SuccessGameStart(const std::string& answer);
   void ErrorGameStart(const std::string& answer);

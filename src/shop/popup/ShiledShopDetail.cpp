@@ -10,7 +10,7 @@
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "gameui/popups/ShieldInfoPopup.h"
+#include "lobby/neighbours/ShieldScreens.h"
 #include "shop/popup/ShopUI.h"
 
 namespace shop {
@@ -145,7 +145,7 @@ void ShiledShopDetail::ShowShieldNow() {
   }
   i_labelShieldNow->SetText(Format(Localization::Get("SHIELD_SHOP_NOW"),
                                    Localization::Get(status == 3 ? "SHIELD_PLUS" : "SHIELD_NORMAL"),
-                                   ShieldInfoPopup::TimeLeftText()));
+                                   PlayerShield::TimeLeftText()));
 }
 
 void ShiledShopDetail::OnClickShieldInfo() {
@@ -156,7 +156,7 @@ void ShiledShopDetail::OnClickShieldInfo() {
     ShowShieldNow();
     return;
   }
-  ShieldInfoPopup::Instance().Show(false, status);
+  lobby::ShieldScreens::ShowInfo(false, status);
 }
 
 void ShiledShopDetail::OnClickShiledShopItem(GameObject* tile) {

@@ -31,7 +31,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
-#include "lobby/neighbours/ShieldShopDoor.h"
+#include "lobby/neighbours/ShieldScreens.h"
 #include "modes/ModesSetup.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
@@ -190,13 +190,13 @@ TEST_F(PVPInfoPanelTest, SearchThenStartLaunchesTheBattle) {
 // shield page.
 TEST_F(PVPInfoPanelTest, ARunningShieldAsksBeforeTheStart) {
   std::string opened;
-  lobby::ShieldShopDoor::Register([&](engine::GameObject* receiver, const std::string& ok) {
+  lobby::ShieldScreens::RegisterShop([&](engine::GameObject* receiver, const std::string& ok) {
     opened = (receiver == &CLobbyUIManager::Find()->gameObject() ? "lobby " : "other ") + ok;
   });
   PVPInfoPanel& p = Open();
   ASSERT_TRUE(client_.Tap(Button(p, "Step1Button/ShieldButton")));
   EXPECT_EQ(opened, "lobby RefreshPlayerStatPanel");
-  lobby::ShieldShopDoor::Register(nullptr);
+  lobby::ShieldScreens::RegisterShop(nullptr);
   Search(p);
   PlayerShield::Current().nShieldEnd = CUtils::GetServerTime().UnixSeconds() + 3600;
   PlayerShield::Current().nShieldType = 1;
