@@ -3,9 +3,9 @@
 #include "app/ResultRoutes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/BattleHooks.h"
+#include "battle/hud/BattleHudBase.h"
 #include "battle/hud/ModeHudStandIn.h"
 #include "battle/hud/results/DuelResultStandIn.h"
-#include "battle/hud/results/ModeResultStandIn.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
@@ -141,7 +141,6 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterJoinScene(scenes);
   lobby::RegisterLobbyScene(scenes);
   // The stand-in battles that end in the mode result screens still without their modes.
-  RegisterResultStandInScenes(scenes);
   // The story battle scene replaces its stand-in.
   RegisterGameScene(scenes);
   // The tower's and the memory stages' battle scenes replace theirs.
@@ -192,15 +191,15 @@ void InstallClient() {
     IBattleOverlay& story = StoryUI::Instance();
     story.Show(storyId);
   };
-  // `--open result:KIND`: a stand-in battle of that mode that ends in its result screen;
-  // `result:KIND:hold` keeps the unattended screen up.
+  // `--open result:KIND`: one battle of that mode from the lobby, as `--battle KIND` plays it,
+  // ending in the mode's result screen; `result:KIND:hold` keeps the unattended screen up.
   for (const char* kind : {"memory", "raid", "fmatch", "guildwar"}) {
     for (const bool hold : {false, true}) {
-      const std::string scene(ResultStandInScene(kind));
-      LobbyRoutes::Register(std::string("result:") + kind + (hold ? ":hold" : ""), [scene, hold](engine::GameObject&) {
-        CResultStandInController::s_isHold = hold;
-        CGameManager::Instance().LoadScene(scene, true);
-      });
+      LobbyRoutes::Register(std::string("result:") + kind + (hold ? ":hold" : ""),
+                            [mode = std::string(kind), hold](engine::GameObject&) {
+                              BattleHudBase::s_isResultHeld = hold;
+                              lobby::StartModeBattle(mode);
+                            });
     }
   }
   // The training rooms and the TEAM menu with their routes.

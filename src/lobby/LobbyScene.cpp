@@ -129,6 +129,11 @@ void StartPendingBattle() {
 
 }  // namespace
 
+void StartModeBattle(const std::string& mode) {
+  LobbyHooks::Current().battleMode = mode;
+  StartPendingBattle();
+}
+
 void OpenPendingRoute() {
   StartPendingBattle();
   LobbyHooks& hooks = LobbyHooks::Current();

@@ -135,6 +135,7 @@ std::vector<GuildWarHeroThumbScript*>* GuildWarResultDetail::FloorThumbs(int nFl
 }
 
 void GuildWarResultDetail::ShowResult(const std::string& strResult) {
+  engine::log::Trace("battle", "result screen guildwar");
   m_bFinish = false;
   m_answer = GuildWarResultAnswer::Parse(strResult);
   const CGameManager& gm = CGameManager::Instance();

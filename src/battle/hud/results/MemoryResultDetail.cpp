@@ -18,6 +18,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
@@ -138,6 +139,7 @@ void MemoryResultDetail::Build() {
 bool MemoryResultDetail::NextOnBack() const { return !MemoryStoryPlayer::Current().IsActive(); }
 
 void MemoryResultDetail::ShowVictory() {
+  engine::log::Trace("battle", "result screen memory");
   const CGameManager& gm = CGameManager::Instance();
   const std::shared_ptr<StageInfo>& stage = gm.m_currentStageInfo;
   // 1. The chapter and stage names.
