@@ -5,7 +5,6 @@
 #include "battle/hud/BattleHooks.h"
 #include "battle/hud/BattleHudBase.h"
 #include "battle/hud/ModeHudStandIn.h"
-#include "battle/hud/results/DuelResultStandIn.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
@@ -152,8 +151,6 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterDuelModeScenes(scenes);
   // The raid, maze, guild-war and defence-war battle scenes replace theirs.
   RegisterCarriedModeScenes(scenes);
-  // The duel modes' result screens behind a stand-in battle (routes RESULT_ARENA, ...).
-  RegisterDuelResultScene(scenes);
   // The mode battle HUDs behind a stand-in controller (routes HUD_ARENA, ...).
   RegisterModeHudScene(scenes);
 }
@@ -222,13 +219,19 @@ void InstallClient() {
   stage::InstallStageRoad();
   // The result screens' routes of `--open`.
   RegisterResultRoutes();
-  // `--open RESULT_ARENA` (AWAR, SANC, PVP): a stand-in battle of that mode ends in its result.
-  for (const char* mode : {"ARENA", "AWAR", "SANC", "PVP"})
-    LobbyRoutes::Register(std::string("RESULT_") + mode,
-                          [m = *DuelResultStandIn::ParseMode(mode)](engine::GameObject&) {
-                            DuelResultStandIn::SetNext(m);
-                            CGameManager::Instance().LoadScene(kDuelResultSceneName, true);
-                          });
+  // `--open RESULT_ARENA` (AWAR, SANC, PVP): one battle of that mode from the lobby, as
+  // `--battle arena` (awar, sanc, pvp) plays it, ending in the mode's result screen;
+  // `RESULT_ARENA:hold` keeps the unattended screen up.
+  for (const auto& [route, mode] : {std::pair{"RESULT_ARENA", "arena"}, std::pair{"RESULT_AWAR", "awar"},
+                                    std::pair{"RESULT_SANC", "sanc"}, std::pair{"RESULT_PVP", "pvp"}}) {
+    for (const bool hold : {false, true}) {
+      LobbyRoutes::Register(std::string(route) + (hold ? ":hold" : ""),
+                            [mode = std::string(mode), hold](engine::GameObject&) {
+                              BattleHudBase::s_isResultHeld = hold;
+                              lobby::StartModeBattle(mode);
+                            });
+    }
+  }
   // `--open HUD_ARENA` (SANC, AWAR, PVP, FMATCH, MAZE, GUILDWAR, RAID, SKY_ARENA, SKY_ARENA_BUFF):
   // the mode's battle HUD over a stand-in controller, ending in the mode's result.
   for (const char* mode : ModeHudStandIn::kModes)

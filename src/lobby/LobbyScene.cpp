@@ -130,7 +130,8 @@ void StartPendingBattle() {
 }  // namespace
 
 void StartModeBattle(const std::string& mode) {
-  LobbyHooks::Current().battleMode = mode;
+  if (mode == "pvp") LobbyHooks::Current().battlePvp = true;
+  else LobbyHooks::Current().battleMode = mode;
   StartPendingBattle();
 }
 

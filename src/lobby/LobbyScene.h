@@ -21,8 +21,8 @@ void RegisterLobbyScene(engine::SceneManager& scenes);
 // a battle without a hero could never end.
 void OpenPendingRoute();
 
-// Starts one battle of a `--battle` mode (raid, fmatch, memory, ...) from the lobby, as that
-// option does once the main screen shows.
+// Starts one battle of a `--battle` mode (raid, fmatch, memory, pvp, ...) from the lobby, as
+// that option does once the main screen shows.
 void StartModeBattle(const std::string& mode);
 
 }  // namespace lobby
