@@ -4,7 +4,6 @@
 #include "battle/controller/GameScene.h"
 #include "battle/hud/BattleHooks.h"
 #include "battle/hud/BattleHudBase.h"
-#include "battle/hud/ModeHudStandIn.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
@@ -151,8 +150,6 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterDuelModeScenes(scenes);
   // The raid, maze, guild-war and defence-war battle scenes replace theirs.
   RegisterCarriedModeScenes(scenes);
-  // The mode battle HUDs behind a stand-in controller (routes HUD_ARENA, ...).
-  RegisterModeHudScene(scenes);
 }
 
 void InstallClient() {
@@ -233,11 +230,16 @@ void InstallClient() {
     }
   }
   // `--open HUD_ARENA` (SANC, AWAR, PVP, FMATCH, MAZE, GUILDWAR, RAID, SKY_ARENA, SKY_ARENA_BUFF):
-  // the mode's battle HUD over a stand-in controller, ending in the mode's result.
-  for (const char* mode : ModeHudStandIn::kModes)
-    LobbyRoutes::Register(std::string("HUD_") + mode, [m = *ModeHudStandIn::ParseMode(mode)](engine::GameObject&) {
-      SetNextModeHud(m);
-      CGameManager::Instance().LoadScene(kModeHudSceneName, true);
+  // one battle of that mode from the lobby under the mode's battle HUD, as `--battle` plays it;
+  // its result screen stays up, so the run stays in the mode's scene. The sky arena's wave-buff
+  // choice comes in its battle when a side's team falls.
+  for (const auto& [route, mode] :
+       {std::pair{"ARENA", "arena"}, std::pair{"SANC", "sanc"}, std::pair{"AWAR", "awar"}, std::pair{"PVP", "pvp"},
+        std::pair{"FMATCH", "fmatch"}, std::pair{"MAZE", "maze"}, std::pair{"GUILDWAR", "guildwar"},
+        std::pair{"RAID", "raid"}, std::pair{"SKY_ARENA", "skyarena"}, std::pair{"SKY_ARENA_BUFF", "skyarena"}})
+    LobbyRoutes::Register(std::string("HUD_") + route, [mode = std::string(mode)](engine::GameObject&) {
+      BattleHudBase::s_isResultHeld = true;
+      lobby::StartModeBattle(mode);
     });
 }
 
