@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "gameui/popups/DropTessarScript.h"
+#include "support/battle/MemoryStoryPlayerStandIn.h"
 
 namespace {
 
@@ -194,6 +195,21 @@ TEST(MemoryResult, TheFirstClearOpensItsStoryOnce) {
     EXPECT_EQ(settings.HasKey(key) ? settings.GetInt(key) : -1, k.storedAfter) << k.name;
     settings.DeleteKey(key);
   }
+}
+
+// Without a story player the first clear ends as usual, with no story, and the story is not
+// marked as seen (it shows once a player is there).
+TEST(MemoryResult, WithoutAStoryPlayerTheFirstClearEndsWithoutItsStory) {
+  const std::string key = MemoryResultDetail::StoryKey(77, kChapter);
+  Memory m(1040011);
+  MemoryStoryPlayer::SetCurrent(nullptr);
+  engine::StoredSettings::Current().DeleteKey(key);
+  CGameManager::Instance().m_isFirstClear = true;
+  m.Open();
+  ASSERT_TRUE(m.Done());
+  EXPECT_TRUE(MemoryStoryPlayerStandIn::Shared().m_listShown.empty());
+  EXPECT_FALSE(engine::StoredSettings::Current().HasKey(key));
+  EXPECT_TRUE(m.s->i_objNextPanel->activeSelf());
 }
 
 TEST(MemoryResult, NextStageOnlyWhenTheTableHasOneAndTheButtonsLeave) {

@@ -27,6 +27,7 @@
 #include "net/services/PlatformServices.h"
 #include "net/services/ServiceLog.h"
 #include "startup/StartupHooks.h"
+#include "support/battle/MemoryStoryPlayerStandIn.h"
 
 namespace testsupport {
 
@@ -39,8 +40,8 @@ void ResetGlobalState() {
   BattleHooks::Current() = BattleHooks{};
   StartupHooks::Current() = StartupHooks{};
   HeroThumbScript::SetMaker(nullptr);
-  MemoryStoryPlayer::SetCurrent(nullptr);
   MemoryStoryPlayerStandIn::Shared() = MemoryStoryPlayerStandIn{};
+  MemoryStoryPlayer::SetCurrent(&MemoryStoryPlayerStandIn::Shared());
   LobbyHooks::Current() = LobbyHooks{};
   MainScreenHooks::SetFinder(nullptr);
   maindoor::SharedArenaFree() = {};

@@ -136,7 +136,10 @@ void MemoryResultDetail::Build() {
   i_objStageAuto = autoUi->AddComponent<StageAutoUI>();
 }
 
-bool MemoryResultDetail::NextOnBack() const { return !MemoryStoryPlayer::Current().IsActive(); }
+bool MemoryResultDetail::NextOnBack() const {
+  const MemoryStoryPlayer* player = MemoryStoryPlayer::Current();
+  return !player || !player->IsActive();
+}
 
 void MemoryResultDetail::ShowVictory() {
   engine::log::Trace("battle", "result screen memory");
@@ -307,8 +310,15 @@ void MemoryResultDetail::CheckMStory() {
   engine::StoredSettings& settings = engine::StoredSettings::Current();
   const std::string key = StoryKey(CUserData::Instance().userInfoData.nUserId, stage.nChapterId);
   if (settings.GetInt(key, 0) >= story) return;
+  // The story counts as seen only when it is shown.
+  MemoryStoryPlayer* player = MemoryStoryPlayer::Current();
+  if (!player) {
+    engine::log::Warning("memory result",
+                         "no story player is installed; story " + std::to_string(story) + " not shown");
+    return;
+  }
   settings.SetInt(key, story);
-  MemoryStoryPlayer::Current().Show(story);
+  player->Show(story);
 }
 
 void MemoryResultDetail::FinishAuto() {
