@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "support/battle/ControllerFakes.h"
 #include "support/battle/MemoryStoryPlayerStandIn.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "net/services/ServiceLog.h"
 #include "startup/StartupHooks.h"
 #include "support/battle/MemoryStoryPlayerStandIn.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace testsupport {
 
@@ -40,6 +41,7 @@ void ResetGlobalState() {
   BattleHooks::Current() = BattleHooks{};
   StartupHooks::Current() = StartupHooks{};
   HeroThumbScript::SetMaker(nullptr);
+  InstallResultCellStandIns();
   MemoryStoryPlayerStandIn::Shared() = MemoryStoryPlayerStandIn{};
   MemoryStoryPlayer::SetCurrent(&MemoryStoryPlayerStandIn::Shared());
   LobbyHooks::Current() = LobbyHooks{};

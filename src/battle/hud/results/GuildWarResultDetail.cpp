@@ -47,6 +47,7 @@ std::vector<GuildWarHeroThumbScript*> ThumbRow(GameObject* parent, const char* n
   std::vector<GuildWarHeroThumbScript*> row;
   for (int i = 0; i < count; ++i) {
     GuildWarHeroThumbScript* cell = GuildWarHeroThumbScript::Create(*parent, name + std::to_string(i));
+    if (!cell) continue;
     cell->CellObject().transform().SetLocalPosition(
         {result_layout::CentredX(static_cast<std::size_t>(i), static_cast<std::size_t>(count), kThumbStep), 0, 0});
     row.push_back(cell);
