@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "gameui/popups/DropTessarScript.h"
 #include "support/battle/MemoryStoryPlayerStandIn.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace {
 
@@ -209,6 +210,18 @@ TEST(MemoryResult, WithoutAStoryPlayerTheFirstClearEndsWithoutItsStory) {
   ASSERT_TRUE(m.Done());
   EXPECT_TRUE(MemoryStoryPlayerStandIn::Shared().m_listShown.empty());
   EXPECT_FALSE(engine::StoredSettings::Current().HasKey(key));
+  EXPECT_TRUE(m.s->i_objNextPanel->activeSelf());
+}
+
+// Without a quest cell maker the screen has no quest rows and still plays to its end.
+TEST(MemoryResult, WithoutAQuestCellMakerTheScreenPlaysWithoutQuestRows) {
+  Memory m(1040011, {"C100"}, 3, {2, 1, 0});
+  MemoryQuestButton::SetMaker(nullptr);
+  m.s->gameObject().SetActive(false);
+  m.s = m.MakeScreen<MemoryResultDetail>("BareMemoryResult");
+  EXPECT_TRUE(m.s->i_memoryQuests.empty());
+  m.Open();
+  ASSERT_TRUE(m.Done());
   EXPECT_TRUE(m.s->i_objNextPanel->activeSelf());
 }
 

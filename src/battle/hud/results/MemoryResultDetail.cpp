@@ -92,6 +92,7 @@ void MemoryResultDetail::Build() {
   objQuest->transform().SetLocalPosition({0, 350, 0});
   for (int i = 0; i < kQuests; ++i) {
     MemoryQuestButton* cell = MemoryQuestButton::Create(*objQuest, "Quest" + std::to_string(i));
+    if (!cell) continue;
     cell->CellObject().transform().SetLocalPosition({0, 60.0f - 60.0f * static_cast<float>(i), 0});
     i_memoryQuests.push_back(cell);
   }
