@@ -3,9 +3,7 @@
 #include "app/ResultRoutes.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/BattleHooks.h"
-#include "battle/hud/ModeHudStandIn.h"
-#include "battle/hud/results/DuelResultStandIn.h"
-#include "battle/hud/results/ModeResultStandIn.h"
+#include "battle/hud/BattleHudBase.h"
 #include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
@@ -141,7 +139,6 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterJoinScene(scenes);
   lobby::RegisterLobbyScene(scenes);
   // The stand-in battles that end in the mode result screens still without their modes.
-  RegisterResultStandInScenes(scenes);
   // The story battle scene replaces its stand-in.
   RegisterGameScene(scenes);
   // The tower's and the memory stages' battle scenes replace theirs.
@@ -153,10 +150,6 @@ void RegisterScenes(engine::SceneManager& scenes) {
   RegisterDuelModeScenes(scenes);
   // The raid, maze, guild-war and defence-war battle scenes replace theirs.
   RegisterCarriedModeScenes(scenes);
-  // The duel modes' result screens behind a stand-in battle (routes RESULT_ARENA, ...).
-  RegisterDuelResultScene(scenes);
-  // The mode battle HUDs behind a stand-in controller (routes HUD_ARENA, ...).
-  RegisterModeHudScene(scenes);
 }
 
 void InstallClient() {
@@ -192,15 +185,15 @@ void InstallClient() {
     IBattleOverlay& story = StoryUI::Instance();
     story.Show(storyId);
   };
-  // `--open result:KIND`: a stand-in battle of that mode that ends in its result screen;
-  // `result:KIND:hold` keeps the unattended screen up.
+  // `--open result:KIND`: one battle of that mode from the lobby, as `--battle KIND` plays it,
+  // ending in the mode's result screen; `result:KIND:hold` keeps the unattended screen up.
   for (const char* kind : {"memory", "raid", "fmatch", "guildwar"}) {
     for (const bool hold : {false, true}) {
-      const std::string scene(ResultStandInScene(kind));
-      LobbyRoutes::Register(std::string("result:") + kind + (hold ? ":hold" : ""), [scene, hold](engine::GameObject&) {
-        CResultStandInController::s_isHold = hold;
-        CGameManager::Instance().LoadScene(scene, true);
-      });
+      LobbyRoutes::Register(std::string("result:") + kind + (hold ? ":hold" : ""),
+                            [mode = std::string(kind), hold](engine::GameObject&) {
+                              BattleHudBase::s_isResultHeld = hold;
+                              lobby::StartModeBattle(mode);
+                            });
     }
   }
   // The training rooms and the TEAM menu with their routes.
@@ -223,19 +216,30 @@ void InstallClient() {
   stage::InstallStageRoad();
   // The result screens' routes of `--open`.
   RegisterResultRoutes();
-  // `--open RESULT_ARENA` (AWAR, SANC, PVP): a stand-in battle of that mode ends in its result.
-  for (const char* mode : {"ARENA", "AWAR", "SANC", "PVP"})
-    LobbyRoutes::Register(std::string("RESULT_") + mode,
-                          [m = *DuelResultStandIn::ParseMode(mode)](engine::GameObject&) {
-                            DuelResultStandIn::SetNext(m);
-                            CGameManager::Instance().LoadScene(kDuelResultSceneName, true);
-                          });
+  // `--open RESULT_ARENA` (AWAR, SANC, PVP): one battle of that mode from the lobby, as
+  // `--battle arena` (awar, sanc, pvp) plays it, ending in the mode's result screen;
+  // `RESULT_ARENA:hold` keeps the unattended screen up.
+  for (const auto& [route, mode] : {std::pair{"RESULT_ARENA", "arena"}, std::pair{"RESULT_AWAR", "awar"},
+                                    std::pair{"RESULT_SANC", "sanc"}, std::pair{"RESULT_PVP", "pvp"}}) {
+    for (const bool hold : {false, true}) {
+      LobbyRoutes::Register(std::string(route) + (hold ? ":hold" : ""),
+                            [mode = std::string(mode), hold](engine::GameObject&) {
+                              BattleHudBase::s_isResultHeld = hold;
+                              lobby::StartModeBattle(mode);
+                            });
+    }
+  }
   // `--open HUD_ARENA` (SANC, AWAR, PVP, FMATCH, MAZE, GUILDWAR, RAID, SKY_ARENA, SKY_ARENA_BUFF):
-  // the mode's battle HUD over a stand-in controller, ending in the mode's result.
-  for (const char* mode : ModeHudStandIn::kModes)
-    LobbyRoutes::Register(std::string("HUD_") + mode, [m = *ModeHudStandIn::ParseMode(mode)](engine::GameObject&) {
-      SetNextModeHud(m);
-      CGameManager::Instance().LoadScene(kModeHudSceneName, true);
+  // one battle of that mode from the lobby under the mode's battle HUD, as `--battle` plays it;
+  // its result screen stays up, so the run stays in the mode's scene. The sky arena's wave-buff
+  // choice comes in its battle when a side's team falls.
+  for (const auto& [route, mode] :
+       {std::pair{"ARENA", "arena"}, std::pair{"SANC", "sanc"}, std::pair{"AWAR", "awar"}, std::pair{"PVP", "pvp"},
+        std::pair{"FMATCH", "fmatch"}, std::pair{"MAZE", "maze"}, std::pair{"GUILDWAR", "guildwar"},
+        std::pair{"RAID", "raid"}, std::pair{"SKY_ARENA", "skyarena"}, std::pair{"SKY_ARENA_BUFF", "skyarena"}})
+    LobbyRoutes::Register(std::string("HUD_") + route, [mode = std::string(mode)](engine::GameObject&) {
+      BattleHudBase::s_isResultHeld = true;
+      lobby::StartModeBattle(mode);
     });
 }
 

@@ -108,14 +108,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         continue;
       }
       if (v == "arena" || v == "arena:event" || v == "arena:test" || v == "sanc" || v == "fmatch" || v == "skyarena" ||
-          v == "raid" || v == "maze" || v == "guildwar" || v == "awar") {
+          v == "raid" || v == "maze" || v == "guildwar" || v == "awar" || v == "memory") {
         cl.battleMode = v;
         continue;
       }
       if (v.rfind(kStage, 0) != 0 || !ParseNumber(v.substr(kStage.size()), id) || id <= 0) {
         error =
             "--battle takes stage:ID, such as stage:1011, infinity, pvp, replay, arena, arena:event, arena:test, "
-            "sanc, fmatch, skyarena, raid, maze, guildwar or awar, not '" +
+            "sanc, fmatch, skyarena, raid, maze, guildwar, awar or memory, not '" +
             v + "'";
         return std::nullopt;
       }
@@ -170,7 +170,7 @@ std::string CommandLine::Usage() {
          "  --battle pvp        once in the lobby, start a PvP battle against a sample opponent\n"
          "  --battle replay     once in the lobby, play the replay of a sample PvP battle\n"
          "  --battle MODE       the same for arena, arena:event, arena:test (3 repeats), sanc, fmatch,\n"
-         "                      skyarena, raid, maze, guildwar or awar\n"
+         "                      skyarena, raid, maze, guildwar, awar or memory\n"
          "  --play FILE         play the script FILE as the player, through the input path, and exit\n"
          "                      0 when every step was done (its '# args:' line adds options)\n"
          "  --shots DIR         where the script's shot steps write NAME.png (the current folder by default)\n";

@@ -15,6 +15,8 @@ namespace lobby {
 
 namespace {
 
+constexpr int kSampleMemoryStage = 1040011;
+
 // The account's first heroes as battle records, at most n.
 std::vector<HeroInfo> FirstHeroes(std::size_t n) {
   CGameManager& gm = CGameManager::Instance();
@@ -39,7 +41,7 @@ void FillTeam(std::vector<int>& team, std::size_t n) {
 }  // namespace
 
 bool IsCarriedModeName(const std::string& mode) {
-  return mode == "raid" || mode == "maze" || mode == "guildwar" || mode == "awar";
+  return mode == "raid" || mode == "maze" || mode == "guildwar" || mode == "awar" || mode == "memory";
 }
 
 engine::Routine CO_StartCarriedMode(std::string mode) {
@@ -47,7 +49,10 @@ engine::Routine CO_StartCarriedMode(std::string mode) {
   CGameManager& gm = CGameManager::Instance();
   UserInfo& user = CUserData::Instance().userInfoData;
   engine::log::Trace("lobby", "starts a " + mode + " battle against a sample opponent");
-  if (mode == "raid") {
+  if (mode == "memory") {
+    // The first stage of the first memory chapter, fought by the account's first heroes.
+    gm.MemoryGameStart(kSampleMemoryStage, 0, 0, FirstHeroes(5), nullptr, 0);
+  } else if (mode == "raid") {
     RaidStep step;
     step.nStepId = 1;
     step.nLevel = 1;

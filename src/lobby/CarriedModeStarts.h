@@ -1,6 +1,6 @@
 // tessar --battle raid|maze|guildwar|awar: the lobby starts one battle of that mode against a
 // sample opponent made of the account's own first heroes (its mode team filled the same way
-// when the account has none).
+// when the account has none); `--battle memory` plays the first memory stage with them.
 #pragma once
 
 #include <string>

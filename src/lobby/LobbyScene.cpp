@@ -129,6 +129,12 @@ void StartPendingBattle() {
 
 }  // namespace
 
+void StartModeBattle(const std::string& mode) {
+  if (mode == "pvp") LobbyHooks::Current().battlePvp = true;
+  else LobbyHooks::Current().battleMode = mode;
+  StartPendingBattle();
+}
+
 void OpenPendingRoute() {
   StartPendingBattle();
   LobbyHooks& hooks = LobbyHooks::Current();

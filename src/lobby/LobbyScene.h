@@ -3,6 +3,8 @@
 // registered route to open once the main screen shows (LobbyHooks::openRoute).
 #pragma once
 
+#include <string>
+
 namespace engine {
 class SceneManager;
 }
@@ -18,5 +20,9 @@ void RegisterLobbyScene(engine::SceneManager& scenes);
 // starts then too (headless after the automatic answers' delay), once, and only with a team:
 // a battle without a hero could never end.
 void OpenPendingRoute();
+
+// Starts one battle of a `--battle` mode (raid, fmatch, memory, pvp, ...) from the lobby, as
+// that option does once the main screen shows.
+void StartModeBattle(const std::string& mode);
 
 }  // namespace lobby

@@ -54,7 +54,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_FALSE(duel->battlePvp);
   }
   EXPECT_FALSE(app::CommandLine::Parse({"--battle", "arena:league"}, error));
-  for (const char* mode : {"raid", "maze", "guildwar", "awar"}) {
+  for (const char* mode : {"raid", "maze", "guildwar", "awar", "memory"}) {
     const auto m = app::CommandLine::Parse({"--battle", mode}, error);
     ASSERT_TRUE(m) << error;
     EXPECT_EQ(m->battleMode, mode);

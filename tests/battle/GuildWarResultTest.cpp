@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace {
 
@@ -102,6 +103,22 @@ TEST(GuildWarResult, TitleNamesTheHighestFloorNowCleared) {
   }
   EXPECT_EQ(GuildWarResultDetail::Title(false, 2, 0),
             "~ " + Localization::Get("GUILD_WAR_MODE") + " [ff0000] " + Localization::Get("LOSE") + "[-] ~");
+}
+
+// Without a hero cell maker the screen still plays: its rows are empty, the crowns fall and the
+// Next panel comes.
+TEST(GuildWarResult, WithoutACellMakerTheRowsAreEmptyAndTheCrownsStillFall) {
+  GuildWar g(1);
+  GuildWarHeroThumbScript::SetMaker(nullptr);
+  g.s->gameObject().SetActive(false);
+  g.s = g.MakeScreen<GuildWarResultDetail>("BareGuildWarResult");
+  EXPECT_TRUE(g.s->i_heroes.empty());
+  EXPECT_TRUE(g.s->FloorThumbs(1)->empty());
+  g.Open(Answer(1, 3));
+  g.RunUntil([&] { return g.s->m_bFinish; }, 30.0);
+  EXPECT_TRUE(g.s->m_bFinish);
+  EXPECT_EQ(g.Crowns(g.s->i_spriteEnemyCrowns), (std::vector<std::string>{kLost, kLost, kLost}));
+  EXPECT_TRUE(g.s->i_objNextPanel->activeSelf());
 }
 
 TEST(GuildWarResult, FromFloorOneThreeFloorsOfFiveTakeSixteenSeconds) {

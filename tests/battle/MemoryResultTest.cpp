@@ -16,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "gameui/popups/DropTessarScript.h"
+#include "support/battle/MemoryStoryPlayerStandIn.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace {
 
@@ -194,6 +196,33 @@ TEST(MemoryResult, TheFirstClearOpensItsStoryOnce) {
     EXPECT_EQ(settings.HasKey(key) ? settings.GetInt(key) : -1, k.storedAfter) << k.name;
     settings.DeleteKey(key);
   }
+}
+
+// Without a story player the first clear ends as usual, with no story, and the story is not
+// marked as seen (it shows once a player is there).
+TEST(MemoryResult, WithoutAStoryPlayerTheFirstClearEndsWithoutItsStory) {
+  const std::string key = MemoryResultDetail::StoryKey(77, kChapter);
+  Memory m(1040011);
+  MemoryStoryPlayer::SetCurrent(nullptr);
+  engine::StoredSettings::Current().DeleteKey(key);
+  CGameManager::Instance().m_isFirstClear = true;
+  m.Open();
+  ASSERT_TRUE(m.Done());
+  EXPECT_TRUE(MemoryStoryPlayerStandIn::Shared().m_listShown.empty());
+  EXPECT_FALSE(engine::StoredSettings::Current().HasKey(key));
+  EXPECT_TRUE(m.s->i_objNextPanel->activeSelf());
+}
+
+// Without a quest cell maker the screen has no quest rows and still plays to its end.
+TEST(MemoryResult, WithoutAQuestCellMakerTheScreenPlaysWithoutQuestRows) {
+  Memory m(1040011, {"C100"}, 3, {2, 1, 0});
+  MemoryQuestButton::SetMaker(nullptr);
+  m.s->gameObject().SetActive(false);
+  m.s = m.MakeScreen<MemoryResultDetail>("BareMemoryResult");
+  EXPECT_TRUE(m.s->i_memoryQuests.empty());
+  m.Open();
+  ASSERT_TRUE(m.Done());
+  EXPECT_TRUE(m.s->i_objNextPanel->activeSelf());
 }
 
 TEST(MemoryResult, NextStageOnlyWhenTheTableHasOneAndTheButtonsLeave) {

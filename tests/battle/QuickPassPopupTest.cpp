@@ -18,6 +18,7 @@
 #include "gameui/popups/DropTessarScript.h"
 #include "support/ShownBefore.h"
 #include "support/battle/ControllerFakes.h"
+#include "support/battle/QuickPassButtonStandIn.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "battle/hud/results/MemoryStoryPlayer.h"
 #include "engine/ui/Sprite.h"
 #include "support/battle/ControllerFakes.h"
+#include "support/battle/MemoryStoryPlayerStandIn.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace {
 
@@ -81,10 +83,10 @@ TEST(ResultCells, StandInsShowWhatTheScreensAskFor) {
 
   MemoryStoryPlayerStandIn player;
   MemoryStoryPlayer::SetCurrent(&player);
-  MemoryStoryPlayer::Current().Show(101);
+  MemoryStoryPlayer::Current()->Show(101);
   EXPECT_EQ(player.m_listShown, std::vector<int>{101});
   MemoryStoryPlayer::SetCurrent(nullptr);
-  EXPECT_EQ(&MemoryStoryPlayer::Current(), &MemoryStoryPlayerStandIn::Shared());
+  EXPECT_EQ(MemoryStoryPlayer::Current(), nullptr);
 }
 
 }  // namespace

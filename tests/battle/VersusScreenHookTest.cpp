@@ -1,15 +1,15 @@
 // The versus screens' shared timing and the hook that makes a mode's screen on its ready panel:
-// a mode's screen when installed (in the HUD routes' battles too), none when empty.
+// a mode's screen when installed (in the mode's battle scene too), none when empty.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "ModeHudFakes.h"
+#include "battle/controller/GameScene.h"
 #include "battle/hud/BattleHooks.h"
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerSkyArena.h"
-#include "battle/hud/ModeHudStandIn.h"
 #include "data/game/CGameManager.h"
 #include "engine/objects/GameObject.h"
 
@@ -107,13 +107,11 @@ TEST(VersusScreen, TheHookMakesTheModesScreenAndWithoutOneTheBattleStartsOnceLoa
   }
 }
 
-// The HUD routes' battles (a stand-in controller under the mode's HUD) show the mode's own
-// versus screen too.
-TEST(VersusScreen, TheHudRoutesBattlesShowTheModesScreen) {
+// The arena's battle scene, loaded after the arena's start, shows the mode's own versus screen,
+// made with the opponent that start set (its name and level, not an empty side).
+TEST(VersusScreen, TheArenaBattleSceneShowsTheModesScreenWithTheStartsOpponent) {
   ModeHudFixture<CGameUIManagerArena> h(StageType::ARENA);
   int asked = 0;
-  // The screen reads the sides as it is made: the route's sample sides are there by then.
-  CGameManager::Instance().m_defenderInfoData = {};
   std::string rival;
   int rivalLevel = 0;
   BattleHooks::Current().makeVersusScreen = [&](BattleHooks::VersusMode, GameObject& panel) -> ReadyPanelDetail* {
@@ -122,10 +120,16 @@ TEST(VersusScreen, TheHudRoutesBattlesShowTheModesScreen) {
     rivalLevel = CGameManager::Instance().m_defenderInfoData.nLevel;
     return panel.AddComponent<RecordingVersus>();
   };
-  // The HUD route's scene: a stand-in controller under the arena HUD.
   GameObject::FindWithTag("GameController")->SetTag("Untagged");
   GameObject::FindWithTag("GameUIManager")->SetTag("Untagged");
-  BuildModeHudScene(ModeHudStandIn::Mode::ARENA);
+  DefenderInfo opponent;
+  opponent.strName = "Rival";
+  opponent.nLevel = 12;
+  opponent.heroList = std::make_shared<std::vector<HeroInfo>>();
+  CGameManager::Instance().ArenaGameStart(opponent, 0, 1, 0, 0);
+  RegisterDuelModeScenes(h.f.engine.scenes());
+  h.f.engine.scenes().LoadScene("GameSceneArena");
+  h.Frames(1);
   GameObject* ui = GameObject::FindWithTag("GameUIManager");
   ASSERT_NE(ui, nullptr);
   auto* hud = ui->GetComponent<CGameUIManagerArena>();
@@ -133,7 +137,7 @@ TEST(VersusScreen, TheHudRoutesBattlesShowTheModesScreen) {
   EXPECT_NE(dynamic_cast<RecordingVersus*>(hud->m_readyDetail), nullptr);
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(rival, "Rival");
-  EXPECT_GT(rivalLevel, 0);
+  EXPECT_EQ(rivalLevel, 12);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST_F(StageScreenLinks, TheMemoryResultsStoryPlayerIsTheRoads) {
   line->nNPC = 13;
   line->nType = 1;
   CGameManager::Instance().GameData().dicMStoryData.Set(101, line);
-  MemoryStoryPlayer& player = MemoryStoryPlayer::Current();
+  ASSERT_NE(MemoryStoryPlayer::Current(), nullptr);
+  MemoryStoryPlayer& player = *MemoryStoryPlayer::Current();
   EXPECT_FALSE(player.IsActive());
   player.Show(101);
   Seconds(0.1);

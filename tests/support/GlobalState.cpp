@@ -27,6 +27,8 @@
 #include "net/services/PlatformServices.h"
 #include "net/services/ServiceLog.h"
 #include "startup/StartupHooks.h"
+#include "support/battle/MemoryStoryPlayerStandIn.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace testsupport {
 
@@ -39,8 +41,9 @@ void ResetGlobalState() {
   BattleHooks::Current() = BattleHooks{};
   StartupHooks::Current() = StartupHooks{};
   HeroThumbScript::SetMaker(nullptr);
-  MemoryStoryPlayer::SetCurrent(nullptr);
+  InstallResultCellStandIns();
   MemoryStoryPlayerStandIn::Shared() = MemoryStoryPlayerStandIn{};
+  MemoryStoryPlayer::SetCurrent(&MemoryStoryPlayerStandIn::Shared());
   LobbyHooks::Current() = LobbyHooks{};
   MainScreenHooks::SetFinder(nullptr);
   maindoor::SharedArenaFree() = {};

@@ -41,6 +41,9 @@ class BattleHudBase : public engine::Component, public IGameUIManager {
   // What the scripted game-over panel chooses.
   enum class GameoverChoice { GIVE_UP, GEM_RETRY, VIDEO };
   void SetScripted(bool on) { m_isScripted = on; }
+  // Set by the result routes' ":hold" form: an unattended victory screen is not pressed, so it
+  // stays up (for screenshots) until the long-run exit.
+  static inline bool s_isResultHeld = false;
   bool IsScripted() const { return m_isScripted; }
   void SetGameoverChoice(GameoverChoice choice) { m_gameoverChoice = choice; }
   // Reward tokens' Next: the controller's quest step.

@@ -58,8 +58,8 @@ void CGameUIManager::OpenScreen(const std::string& panel) {
   if (panel == "OpenVictoryPopup") HidePlayWidgets();
   engine::log::Trace("battle hud", "panel " + panel);
   if (!m_isScripted) return;
-  if (panel == "OpenVictoryPopup") StartRoutine(CO_PressVictory());
-  else StartRoutine(CO_Press(panel));
+  if (panel != "OpenVictoryPopup") StartRoutine(CO_Press(panel));
+  else if (!s_isResultHeld) StartRoutine(CO_PressVictory());
 }
 
 void CGameUIManager::HidePlayWidgets() {

@@ -5,10 +5,7 @@
 
 namespace net::duelresult {
 
-std::string DefenceStatusText(const std::variant<DefencePost, StandInOutcome>& post) {
-  if (const auto* standIn = std::get_if<StandInOutcome>(&post))
-    return CommandText("defense.set.status.php").Add("result", standIn->result);
-  const DefencePost& p = std::get<DefencePost>(post);
+std::string DefenceStatusText(const DefencePost& p) {
   return CommandText("defense.set.status.php").Add("d_team", p.team).Add("d_status", p.status);
 }
 

@@ -1,10 +1,9 @@
 // The defence war's status (answered by the sandbox's DuelResultCommands.cpp), which the
-// defence-war controller and the duel-result stand-in send, and its answer.
+// defence-war controller sends, and its answer.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/crypto/Result.h"
@@ -12,15 +11,13 @@
 
 namespace net::duelresult {
 
-using net::mode::StandInOutcome;
-
 // The defence war's post: the team ("d_team": five hero records, ten bench records, "#" and
 // the mana) and the outcome ("d_status": 1 win, 0 loss, 2 draw).
 struct DefencePost {
   std::string team;
   int status = 0;
 };
-std::string DefenceStatusText(const std::variant<DefencePost, StandInOutcome>& post);
+std::string DefenceStatusText(const DefencePost& post);
 
 // The defence war's answer as the result screen shows it: each key reads its default when
 // absent or ill-typed, so the screen shows what came; "d_status" and "d_level" are empty

@@ -22,11 +22,7 @@ std::string ArenaPostText(CommandText text, const ArenaPost& p) {
 
 }  // namespace
 
-std::string ArenaStatusText(const std::variant<ArenaPost, StandInOutcome>& post) {
-  if (const auto* standIn = std::get_if<StandInOutcome>(&post))
-    return CommandText("arena.set.status.php").Add("result", standIn->result);
-  return ArenaPostText(CommandText("arena.set.status.php"), std::get<ArenaPost>(post));
-}
+std::string ArenaStatusText(const ArenaPost& post) { return ArenaPostText(CommandText("arena.set.status.php"), post); }
 
 std::string EventArenaStatusText(const ArenaPost& post) {
   return ArenaPostText(CommandText("event.arena.set.status.php"), post);
@@ -81,10 +77,7 @@ engine::Result<TestTeamAnswer> ReadTestTeam(const std::string& text) {
   return out;
 }
 
-std::string SancStatusText(const std::variant<SancPost, StandInOutcome>& post) {
-  if (const auto* standIn = std::get_if<StandInOutcome>(&post))
-    return CommandText("sanc.set.status.php").Add("result", standIn->result);
-  const SancPost& p = std::get<SancPost>(post);
+std::string SancStatusText(const SancPost& p) {
   return CommandText("sanc.set.status.php")
       .Add("sanc_battle_no", p.battleNo)
       .Add("status", p.isVictory ? 1 : 0)

@@ -1,22 +1,15 @@
 // The result posts of the arena-family battles (answered by the sandbox's ModeCommands.cpp):
 // the league, event and test arena, the test arena's next opponent, Sanc and the sky arena,
-// and their answers. The real mode controllers and the duel-result stand-ins build the same
-// status commands here.
+// and their answers. The mode controllers build their status commands here.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "engine/crypto/Result.h"
 
 namespace net::mode {
-
-// A stand-in battle's post, which names only its outcome: "result" 0 win, 1 loss, 2 draw.
-struct StandInOutcome {
-  int result = 0;
-};
 
 // What every arena-family post carries about the battle fought.
 struct ArenaPost {
@@ -32,12 +25,12 @@ struct ArenaPost {
   int criticals = 0;
 };
 // The league arena's status.
-std::string ArenaStatusText(const std::variant<ArenaPost, StandInOutcome>& post);
+std::string ArenaStatusText(const ArenaPost& post);
 std::string EventArenaStatusText(const ArenaPost& post);
 // The test arena's status for the stored team `idx`.
 std::string TestArenaStatusText(int idx, const ArenaPost& post);
 
-// The league and event arena's answer. "arena_status" is absent from the stand-in's answer.
+// The league and event arena's answer. "arena_status" may be absent: it then reads empty.
 struct ArenaStatusAnswer {
   std::optional<int> status;  // "arena_status": 1 win, 0 loss, 2 draw
   int nGetCoin = -1;          // "get_coin"; -1 when absent
@@ -68,7 +61,7 @@ struct SancPost {
   int teamPower = 0;
   std::int64_t log = 0;
 };
-std::string SancStatusText(const std::variant<SancPost, StandInOutcome>& post);
+std::string SancStatusText(const SancPost& post);
 struct SancStatusAnswer {
   int nStatus = 0;  // "status": 1 a win
   int nPoint = 0;   // "sanc_point"

@@ -25,10 +25,7 @@ std::string BattleText(CommandText text, const BattlePost& b) {
 
 }  // namespace
 
-std::string StatusText(const std::variant<StatusPost, StandInOutcome>& post) {
-  if (const auto* standIn = std::get_if<StandInOutcome>(&post))
-    return CommandText("battle.set.status.php").Add("result", standIn->result);
-  const StatusPost& p = std::get<StatusPost>(post);
+std::string StatusText(const StatusPost& p) {
   CommandText text("battle.set.status.php");
   text.Add("isNPC", p.isNPC ? 1 : 0);
   return BattleText(std::move(text), p.battle);

@@ -1,12 +1,10 @@
 // The PvP battle's result posts (answered by the sandbox's PvpCommands.cpp): the status, or
-// the revenge of a message's attack, which the PvP controller and the duel-result stand-in
-// send, and their answer.
+// the revenge of a message's attack, which the PvP controller sends, and their answer.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/crypto/Result.h"
@@ -14,8 +12,6 @@
 #include "net/commands/TeamCommands.h"
 
 namespace net::pvp {
-
-using net::mode::StandInOutcome;
 
 // What both posts carry about the battle fought.
 struct BattlePost {
@@ -33,7 +29,7 @@ struct StatusPost {
   bool isNPC = false;
   BattlePost battle;
 };
-std::string StatusText(const std::variant<StatusPost, StandInOutcome>& post);
+std::string StatusText(const StatusPost& post);
 // The revenge of the attack a message reported.
 std::string RevengeText(int messageId, const BattlePost& battle);
 

@@ -20,7 +20,6 @@ std::string Team() {
 TEST(DuelResultCommands, TextsAreTheOnesTheServerReads) {
   EXPECT_EQ(DefenceStatusText(DefencePost{.team = "429,1|0,0|#300", .status = 2}),
             "defense.set.status.php?d_team=429,1|0,0|#300&d_status=2");
-  EXPECT_EQ(DefenceStatusText(StandInOutcome{0}), "defense.set.status.php?result=0");
 }
 
 TEST(DuelResultCommands, TheReaderKeepsWhatCameAndMarksTheMissingStatusAndGrade) {
@@ -54,9 +53,6 @@ COMMAND_MEET_ROWS(DuelResult) {
   return {
       {.name = "defence status",
        .text = DefenceStatusText(DefencePost{.team = Team(), .status = 1}),
-       .read = Reads(ReadDefenceStatus)},
-      {.name = "defence stand-in status",
-       .text = DefenceStatusText(StandInOutcome{1}),
        .read = Reads(ReadDefenceStatus)},
   };
 }

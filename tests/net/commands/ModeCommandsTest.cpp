@@ -35,12 +35,10 @@ TEST(ModeCommands, TextsAreTheOnesTheServerReads) {
       {EventArenaStatusText(kPost), "event.arena.set.status.php?" + rest},
       {TestArenaStatusText(1, kPost), "Rts/rts.set.status.php?idx=1&" + rest},
       {ArenaStatusText(multi).substr(ArenaStatusText(multi).find("&a_multi")), "&a_multi=1.5&a_hit=30&a_critical=2"},
-      {ArenaStatusText(StandInOutcome{0}), "arena.set.status.php?result=0"},
       {TestTeamText(1), "Rts/rts.get.team.php?idx=1"},
       {SancStatusText(SancPost{
            .battleNo = 9001, .isVictory = false, .team = "429,1|#300", .teamPower = 1231, .log = 7832}),
        "sanc.set.status.php?sanc_battle_no=9001&status=0&sanc_data=429,1|#300&team_power=1231&log=7832"},
-      {SancStatusText(StandInOutcome{2}), "sanc.set.status.php?result=2"},
       {SkyArenaStatusText({.bonus = 0,
                            .isVictory = true,
                            .teams = "429,1|#300",
@@ -137,9 +135,6 @@ COMMAND_MEET_ROWS(Mode) {
   eventPost.arenaUser = 9101;  // the sandbox's event opponent
   return {
       {.name = "league arena status", .text = ArenaStatusText(post), .read = Reads(ReadArenaStatus)},
-      {.name = "league arena stand-in status",
-       .text = ArenaStatusText(StandInOutcome{0}),
-       .read = Reads(ReadArenaStatus)},
       // The event arena's post counts for the match its start began, against that opponent.
       {.name = "event arena status",
        .text = EventArenaStatusText(eventPost),
@@ -151,7 +146,6 @@ COMMAND_MEET_ROWS(Mode) {
        .text = SancStatusText(SancPost{
            .battleNo = 9001, .isVictory = true, .team = "429,1|#300", .teamPower = 1, .log = 1}),
        .read = Reads(ReadSancStatus)},
-      {.name = "sanc stand-in status", .text = SancStatusText(StandInOutcome{1}), .read = Reads(ReadSancStatus)},
       {.name = "sky arena status",
        .text = SkyArenaStatusText(
            {.bonus = 1, .isVictory = true, .teams = "429,1|#300", .defensePower = 1, .heroLog = "0,429", .log = 1}),

@@ -34,7 +34,6 @@ TEST(PvpCommands, TextsAreTheOnesTheServerReads) {
       {RevengeText(42, win),
        "battle.set.revenge.php?message_id=42&battle_user=0&battle_status=1&battle_data=1101,10,,300#905,1,1|531,1,1|"
        "&hero_log=9,905,531&team_power=796&battle_power=1231&leader_coin=1.25&log=3610&current_team=0&herolist_id="},
-      {StatusText(StandInOutcome{0}), "battle.set.status.php?result=0"},
   };
   for (const auto& c : kTexts) EXPECT_EQ(c.text, c.expected);
 }
@@ -130,7 +129,6 @@ COMMAND_MEET_ROWS(Pvp) {
   return {
       {.name = "pvp status", .text = StatusText(StatusPost{.isNPC = true, .battle = win}), .read = Reads(ReadStatus)},
       {.name = "pvp revenge", .text = RevengeText(1, kBattle), .read = Reads(ReadStatus)},
-      {.name = "pvp stand-in status", .text = StatusText(StandInOutcome{0}), .read = Reads(ReadStatus)},
       {.name = "pvp main", .text = MainText(), .read = Reads(ReadMain), .account = 1701},
       {.name = "pvp match", .text = MatchText(std::nullopt, 1), .read = Reads(ReadMatch), .account = 1701},
       {.name = "pvp start against no match",

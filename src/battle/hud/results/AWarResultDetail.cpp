@@ -151,6 +151,7 @@ void AWarResultDetail::ShowPage(GameObject* page) {
 }
 
 void AWarResultDetail::Show(const std::string& strData) {
+  engine::log::Trace("battle", "result screen AWAR");
   if (!m_gameController) {
     GameObject* o = GameObject::FindWithTag("GameController");
     m_gameController = o ? o->GetComponent<CGameController>() : nullptr;

@@ -151,6 +151,7 @@ void ArenaResultDetail::OnOpen() {
 }
 
 void ArenaResultDetail::ShowResult(int nResult, int nGrade, int nRank, int nStar, int nOldGrade, bool bDoubleWin) {
+  engine::log::Trace("battle", "result screen ARENA");
   if (i_objWinBG) i_objWinBG->SetActive(nResult == static_cast<int>(GAME_RESULT::WIN));
   SetDescibe(nResult, nGrade, nStar, nOldGrade, bDoubleWin);
   HideAllStars();

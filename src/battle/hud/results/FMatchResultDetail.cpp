@@ -11,6 +11,7 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
@@ -55,6 +56,7 @@ void FMatchResultDetail::OnOpen() {
 }
 
 void FMatchResultDetail::ShowResult(bool isWin) {
+  engine::log::Trace("battle", "result screen fmatch");
   if (i_objVictory) i_objVictory->SetActive(isWin);
   if (i_objGameover) i_objGameover->SetActive(!isWin);
   if (i_resultDetailPopup) i_resultDetailPopup->SetFMatchResultDetail();

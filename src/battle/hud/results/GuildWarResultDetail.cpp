@@ -47,6 +47,7 @@ std::vector<GuildWarHeroThumbScript*> ThumbRow(GameObject* parent, const char* n
   std::vector<GuildWarHeroThumbScript*> row;
   for (int i = 0; i < count; ++i) {
     GuildWarHeroThumbScript* cell = GuildWarHeroThumbScript::Create(*parent, name + std::to_string(i));
+    if (!cell) continue;
     cell->CellObject().transform().SetLocalPosition(
         {result_layout::CentredX(static_cast<std::size_t>(i), static_cast<std::size_t>(count), kThumbStep), 0, 0});
     row.push_back(cell);
@@ -135,6 +136,7 @@ std::vector<GuildWarHeroThumbScript*>* GuildWarResultDetail::FloorThumbs(int nFl
 }
 
 void GuildWarResultDetail::ShowResult(const std::string& strResult) {
+  engine::log::Trace("battle", "result screen guildwar");
   m_bFinish = false;
   m_answer = GuildWarResultAnswer::Parse(strResult);
   const CGameManager& gm = CGameManager::Instance();

@@ -18,6 +18,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
@@ -91,6 +92,7 @@ void MemoryResultDetail::Build() {
   objQuest->transform().SetLocalPosition({0, 350, 0});
   for (int i = 0; i < kQuests; ++i) {
     MemoryQuestButton* cell = MemoryQuestButton::Create(*objQuest, "Quest" + std::to_string(i));
+    if (!cell) continue;
     cell->CellObject().transform().SetLocalPosition({0, 60.0f - 60.0f * static_cast<float>(i), 0});
     i_memoryQuests.push_back(cell);
   }
@@ -135,9 +137,13 @@ void MemoryResultDetail::Build() {
   i_objStageAuto = autoUi->AddComponent<StageAutoUI>();
 }
 
-bool MemoryResultDetail::NextOnBack() const { return !MemoryStoryPlayer::Current().IsActive(); }
+bool MemoryResultDetail::NextOnBack() const {
+  const MemoryStoryPlayer* player = MemoryStoryPlayer::Current();
+  return !player || !player->IsActive();
+}
 
 void MemoryResultDetail::ShowVictory() {
+  engine::log::Trace("battle", "result screen memory");
   const CGameManager& gm = CGameManager::Instance();
   const std::shared_ptr<StageInfo>& stage = gm.m_currentStageInfo;
   // 1. The chapter and stage names.
@@ -305,8 +311,15 @@ void MemoryResultDetail::CheckMStory() {
   engine::StoredSettings& settings = engine::StoredSettings::Current();
   const std::string key = StoryKey(CUserData::Instance().userInfoData.nUserId, stage.nChapterId);
   if (settings.GetInt(key, 0) >= story) return;
+  // The story counts as seen only when it is shown.
+  MemoryStoryPlayer* player = MemoryStoryPlayer::Current();
+  if (!player) {
+    engine::log::Warning("memory result",
+                         "no story player is installed; story " + std::to_string(story) + " not shown");
+    return;
+  }
   settings.SetInt(key, story);
-  MemoryStoryPlayer::Current().Show(story);
+  player->Show(story);
 }
 
 void MemoryResultDetail::FinishAuto() {

@@ -9,13 +9,6 @@ MemoryStoryPlayer*& Installed() {
 
 }  // namespace
 
-MemoryStoryPlayerStandIn& MemoryStoryPlayerStandIn::Shared() {
-  static MemoryStoryPlayerStandIn standIn;
-  return standIn;
-}
-
-MemoryStoryPlayer& MemoryStoryPlayer::Current() {
-  return Installed() ? *Installed() : MemoryStoryPlayerStandIn::Shared();
-}
+MemoryStoryPlayer* MemoryStoryPlayer::Current() { return Installed(); }
 
 void MemoryStoryPlayer::SetCurrent(MemoryStoryPlayer* player) { Installed() = player; }

@@ -10,6 +10,7 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
@@ -90,6 +91,7 @@ void PVPResultDetail::OnOpen() {
 }
 
 void PVPResultDetail::ShowResult(int nDailyPoints, int, int nGetPoints, int nCoins, int nItems) {
+  engine::log::Trace("battle", "result screen PVP");
   const DefenderInfo& opponent = CGameManager::Instance().DefenderInfoData();
   const bool revenge = opponent.nRevengeMessageId != 0;
   // 1. and 2.

@@ -104,6 +104,7 @@ void RaidResultDetail::OnOpen() {
 }
 
 void RaidResultDetail::ShowResult() {
+  engine::log::Trace("battle", "result screen raid");
   const CGameManager& gm = CGameManager::Instance();
   const RaidDefenderInfo& raid = gm.m_RaidDefenderInfoData;
   const HeroInfo* boss = raid.heroList.empty() ? nullptr : &raid.heroList.front();

@@ -10,6 +10,7 @@
 #include "core/ui/LayerWidgets.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
@@ -87,6 +88,7 @@ GameObject* SancResultDetail::GetPointParent() const {
 }
 
 void SancResultDetail::ShowResult(int nResult, int nCurPoint) {
+  engine::log::Trace("battle", "result screen SANC");
   const int before = CUserData::Instance().userInfoData.nSancPoint;
   // 1. The points before.
   m_nStatus = 0;

@@ -335,6 +335,7 @@ engine::Routine CGameControllerSkyArena::NextBattle() {
 }
 
 void CGameControllerSkyArena::SetSkyArenaWaveBuff(int nBuffNo, bool isTeam) {
+  engine::log::Trace("sky arena", std::string(isTeam ? "team" : "enemy") + " wave buff " + std::to_string(nBuffNo));
   (isTeam ? m_nTeamBuff : m_nEnemyBuff) = nBuffNo;
   if (auto* ui = dynamic_cast<CGameUIManagerSkyArena*>(m_gameUIManager))
     ui->SetBuffIcon(isTeam ? m_nTeamId : m_nEnemyId, nBuffNo, isTeam);
