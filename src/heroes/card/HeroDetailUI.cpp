@@ -221,9 +221,16 @@ GameObject* HeroDetailUI::MakeLayout() {
                                        [this] { OnClickImage(); })
                        ->gameObject();
   i_spriteImageIcon = i_objImageBtn->GetComponent<engine::ui::Sprite>();
-  auto* forum = layerui::MakeButton("Forum", body, {270, 60, 0}, 90, 50, Localization::Get("HERO_DETAIL_FORUM"),
-                                    [this] { OnClickForum(); });
+  engine::ui::Label* forumCaption = nullptr;
+  auto* forum = layerui::MakeButton(
+      "Forum", body, {270, 60, 0}, 90, 50, Localization::Get("HERO_DETAIL_FORUM"), [this] { OnClickForum(); },
+      &forumCaption);
   i_spriteForumIcon = forum->gameObject().GetComponent<engine::ui::Sprite>();
+  // The button wears the forum's chat icon: its caption stands under the icon, not over it.
+  if (forumCaption) {
+    forumCaption->transform().SetLocalPosition({0, -38, 0});
+    forumCaption->SetFontSize(18);
+  }
 
   // Pages.
   for (int n = 0; n < 5; ++n) i_objSubBody[n] = Group(("SubBody" + std::to_string(n + 1)).c_str(), body, {0, -120, 0});
