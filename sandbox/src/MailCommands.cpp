@@ -1,5 +1,6 @@
 // The mailbox: the list, claims and refusals by kind (each paid from the sandbox's own mail
-// record, never from what the client sends), and the take-all. An account's mails live in its
+// record, never from what the client sends; a coin, gem or item claim names what it gave in
+// the answer's "box_item"), and the take-all. An account's mails live in its
 // "mailbox" key; a mail is taken out of it when it is claimed or refused, so a second claim, or
 // a claim of another account's mail, finds nothing and is refused with the box unchanged. A
 // friend message is sent into the receiver's box.
@@ -106,6 +107,7 @@ json SetStatus(CommandContext& c, const char* only) {
   if (!only[0] && (kind == "FRIEND" || kind == "INVITE" || kind == "REGIST" || kind == "TICKET_ITEM"))
     Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " has its own command");
   json changed = json::object();
+  json boxItem;
   if (status == 3) {
     json& u = c.account.userData;
     if (kind == "FRIEND") {
@@ -137,7 +139,15 @@ json SetStatus(CommandContext& c, const char* only) {
         prizes.push_back(notice);
       }
     } else {
-      Pay(c.account, kind, WholeOrNone(TextOf(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE")), changed);
+      const std::int64_t n = WholeOrNone(TextOf(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
+      Pay(c.account, kind, n, changed);
+      // The answer names what a coin, gem or item mail gave as its box item, in the client's
+      // reward codes ("C" coins, "G" gems, an item by its code), so the claim shows it.
+      const std::string shown = kind == "COIN"                      ? "C"
+                                : kind == "GEM"                     ? "G"
+                                : kind.size() > 1 && kind[0] == 'P' ? kind
+                                                                    : "";
+      if (!shown.empty()) boxItem = {{"REWARD_KEY", shown}, {"REWARD_VALUE", n}};
     }
   }
   RemoveMail(c.account, id);
@@ -147,7 +157,9 @@ json SetStatus(CommandContext& c, const char* only) {
     revenges->erase(std::remove_if(revenges->begin(), revenges->end(),
                                    [id](const json& r) { return r.is_object() && NumberOf(r, "message_id") == id; }),
                     revenges->end());
-  return Answer(changed);
+  json answer = Answer(changed);
+  if (!boxItem.is_null()) answer["box_item"] = std::move(boxItem);
+  return answer;
 }
 
 // The take-all: every id must be one of the account's mails of the kind; the sum paid is the

@@ -2,8 +2,8 @@
 // and each `--battle` kind, as main() hands them to the lobby) is watched as a player sees it:
 // at the start of the fight, in the middle and near its end, every living unit's token lies
 // whole inside the visible field, the battle camera's view less the HUD's header and slot bar;
-// on a story stage the heroes stand at their slots as the fight begins, no token's centre
-// within another's radius.
+// on a story stage (the tutorial's battle among them) the heroes stand at their slots as the
+// fight begins, no token's centre within another's radius.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -70,6 +70,7 @@ struct Look {
   std::vector<std::string> outside;  // the tokens not whole inside the field
   std::vector<std::string> crowded;  // two of the player's tokens nearer than one radius
   int units = 0;
+  int heroes = 0;      // the player's tokens told apart or not
   std::string camera;  // where the camera stood
 };
 
@@ -177,6 +178,7 @@ class BattleFraming : public e2e::ClientRoadFixture, public ::testing::WithParam
                           f->radius * std::fabs(f->transform().lossyScale().x) * d.world.ScaleAt(w) / 100.0f});
       }
     }
+    look.heroes = static_cast<int>(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i)
       for (std::size_t j = i + 1; j < tokens.size(); ++j) {
         const float dx = tokens[i].p.x - tokens[j].p.x, dy = tokens[i].p.y - tokens[j].p.y;
@@ -235,7 +237,8 @@ TEST_P(BattleFraming, EveryLivingUnitStaysInsideTheFieldFromTheStartOfTheFightTo
         if (!fought) {
           formation = LookAt(*gc);
           const auto& stage = CGameManager::Instance().m_currentStageInfo;
-          story = stage && stage->nStageType == StageType::NORMAL;
+          // The tutorial's battle, the new player's first, is a story stage too.
+          story = (stage && stage->nStageType == StageType::NORMAL) || !c.launch;
         }
         fought = true;
         const float now = engine::Time::time();
@@ -275,6 +278,7 @@ TEST_P(BattleFraming, EveryLivingUnitStaysInsideTheFieldFromTheStartOfTheFightTo
   // fight begins (the duel modes' towers share the first slot with a hero).
   ASSERT_TRUE(formation.has_value());
   if (story) {
+    EXPECT_GE(formation->heroes, c.launch ? 3 : 5) << Describe(*formation);
     EXPECT_TRUE(formation->crowded.empty()) << Describe(*formation);
   }
 }

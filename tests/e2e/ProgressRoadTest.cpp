@@ -155,7 +155,8 @@ struct EventCase {
   const char* collect;  // the tap that collects it
   const char* purse;    // the stored value its reward raises
   std::int64_t amount;
-  std::uint64_t seed = 7;  // the battle's draws
+  std::uint64_t seed = 7;       // the battle's draws
+  const char* daily = nullptr;  // the daily mission row the sandbox counted the play on, if any
 };
 
 // Each start-up popup an account meets (the lecture's, the VIP event's).
@@ -195,7 +196,7 @@ tap "OK" within 10
 tap "Home"
 wait text "Adventure"
 )play",
-       "Fight the battles (1/1)", "Reward", "GEMS", 50, 1},
+       "Fight the battles (1/1)", "Reward", "GEMS", 50, 1, "Fight 3 PvP battles (1/3)"},
       {"an_arena_battle", 1601, "M17", kLectureAndVip, R"play(
 tap "DoorARENA"
 wait text "Battle (2/5)"
@@ -210,7 +211,7 @@ wait text "Battle (1/5)" within 30
 tap "Home"
 wait text "Adventure"
 )play",
-       "Fight the battles (1/1)", "Reward", "GEMS", 50},
+       "Fight the battles (1/1)", "Reward", "GEMS", 50, 7, "Fight 3 arena battles (1/3)"},
       {"a_guild_joined", 1903, "M15", kLectureAndVip, R"play(
 tap "DoorGUILD_WAR"
 wait text "Friends who fight together grow stronger." within 30
@@ -271,6 +272,8 @@ TEST_P(ProgressEvent, ThePlayMovesTheRowThatCountsItAndItsRewardIsCollected) {
   const UserInfo& u = CUserData::Instance().userInfoData;
   EXPECT_EQ(std::string(c.purse) == "GEMS" ? u.nGems : u.nCoins, held()) << "the model holds what the world keeps";
   EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", held()))) << "the header shows it: " << Screen();
+  // The sandbox counted the same play on the daily mission that counts it.
+  if (c.daily) EXPECT_EQ(Play("tap \"Daily\"\nwait text \"" + std::string(c.daily) + "\" within 10\n"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, ProgressEvent, ::testing::ValuesIn(EventCases()),

@@ -227,6 +227,27 @@ TEST_F(GachaPanelTest, TheSuperRareTicketShopWithoutItsPromotionSaysSo) {
   EXPECT_EQ(Toast(), "This item is not on sale right now.");
 }
 
+// While the ticket's promotion runs, the tapped buy button opens the gem shop's limited-time
+// package page of it, whose OK redraws the summon page.
+TEST_F(GachaPanelTest, TheSuperRareTicketShopOpensItsPromotionsPackagePage) {
+  EventInfo offer;
+  offer.nSDate = 2020010100;
+  offer.nEDate = 2099010100;
+  offer.nDays = 7;
+  offer.nEventType = GameEventType::PURCHASE_PACK;
+  offer.strValue1 = "SUPER_RARE_55";
+  CUserData::Instance().userInfoData.eventList = {offer};
+  GachaPanel& p = Open();
+  Items("P55", 0);
+  Detail(p, 455);
+  ASSERT_TRUE(p.i_objSuperRareButtonB->activeInHierarchy());
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  calls.clear();
+  ASSERT_TRUE(client_.Tap(*p.i_objSuperRareButtonB));
+  Frames(2);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "GemShopUI.ShowEventPopup 89 SetInfoGacha"), calls.end());
+}
+
 }  // namespace
 }  // namespace gachatest
 

@@ -4,6 +4,7 @@
 #include "GachaPanelFixture.h"
 
 #include "engine/input/Input.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
 #include "gacha/side/GachaPickupEventPopupUi.h"
@@ -137,6 +138,13 @@ TEST_F(GachaPanelTest, EachGachaIdOpensItsPage) {
   EXPECT_TRUE(p.i_objSuperRareButtonB->activeSelf());
 }
 
+engine::Routine RebuildHeader(gacha::GachaPanel& p, int& shown) {
+  co_await engine::NextFrame();
+  p.SetDetailTitle();
+  shown = 0;
+  for (engine::GameObject* c : p.detailTitle()->transform().children()) shown += c->activeSelf() ? 1 : 0;
+}
+
 // The temple's page is the temple's own panel (its title, powder and list): the tile header and
 // the page title the other pages carry would lie over its list.
 TEST_F(GachaPanelTest, TheTemplePageShowsNoHeaderOverItsPanel) {
@@ -144,6 +152,13 @@ TEST_F(GachaPanelTest, TheTemplePageShowsNoHeaderOverItsPanel) {
   Detail(p, 2);
   EXPECT_FALSE(p.detailTitle()->transform().children().empty()) << "the premium page keeps its tile header";
   EXPECT_FALSE(p.i_labelDetailTitle->text().empty());
+  // The header built anew inside a frame (as an answer redraws the page): the old one, destroyed
+  // at the frame's end, is out of sight at once, so one header shows (two drew over each other).
+  int shown = -1;
+  p.StartRoutine(RebuildHeader(p, shown));
+  Frames(2);
+  EXPECT_EQ(shown, 1);
+  Frames(10);
   Detail(p, 0);
   EXPECT_TRUE(p.i_objTempleDetail->activeInHierarchy());
   EXPECT_TRUE(p.detailTitle()->transform().children().empty());

@@ -1,8 +1,9 @@
 // Play moves an account's progress as a live server counts it: every kind of play the sandbox
 // accepts (a stage of each kind won, a PvP, arena or Sanc battle, a summon, a like, a stamina
 // purchase, a friend made, an arrival in the lobby) raises the daily or sub mission that counts
-// it and no other, a member's stage clear adds a point to its guild's running quest, and the
-// special challenges count the plays of their kinds; a refused play counts nothing.
+// it and no other, a member's stage clear adds a point to its guild's running quest, a player
+// joining a guild counts for its new-members quest, and the special challenges count the plays of their kinds; a
+// refused play counts nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "Server.h"
+#include "State.h"
+#include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
 
 using nlohmann::json;
@@ -130,6 +133,34 @@ TEST_F(PlayProgress, AMembersStageClearAddsAPointToItsGuildsRunningQuest) {
   EXPECT_EQ(quest().first, count + 1);
   ASSERT_EQ(Send(1903, "stage.clear.php", Clear(1013))["result"], 1);
   EXPECT_EQ(quest().first, count + 1);
+}
+
+TEST_F(PlayProgress, APlayerJoiningAGuildCountsForItsNewMembersQuest) {
+  // Guild 230 (it takes members at once) runs "new members" at 0 of 5 instead of its stage quest.
+  server_->AddCommand("test.new.members.php", [](sandbox::CommandContext& c) {
+    c.state.guildQuests[230] = sandbox::State::GuildQuest{
+        .id = 9, .type = 6, .goal = 5, .count = 0, .rewardNormal = "C1000", .rewardPlay = "C100", .rewardTop = 0};
+    return json{{"result", 1}};
+  });
+  ASSERT_EQ(Send(1901, "test.new.members.php", "")["result"], 1);
+  const auto quest = [this](int member) {
+    const json a = Send(member, "guild.open.quest.php", "");
+    std::int64_t mine = -1;
+    for (const json& m : a["guild_data"]["guildMemberList"])
+      if (m["USER_ID"] == member) mine = m["POINT"].get<std::int64_t>();
+    return std::make_pair(a["guild_quest"]["QUEST_COUNT"].get<std::int64_t>(), mine);
+  };
+  ASSERT_EQ(quest(1901).first, 0);
+  // 1903 joins: the quest counts one new member and the newcomer holds its point.
+  ASSERT_EQ(Send(1903, "guild.send.regist.php", "guildno=230")["result"], 1);
+  EXPECT_EQ(quest(1903), std::make_pair(std::int64_t{1}, std::int64_t{1}));
+  // A member's stage clear is no new member; an application to a guild that asks counts for none.
+  ASSERT_EQ(Send(1902, "stage.clear.php", Clear(1013))["result"], 1);
+  EXPECT_EQ(quest(1901).first, 1);
+  ASSERT_EQ(Send(1908, "guild.send.regist.php", "guildno=231")["result"], 1);
+  EXPECT_EQ(quest(1901).first, 1);
+  ASSERT_EQ(Send(1911, "guild.send.regist.php", "guildno=230")["result"], 1);
+  EXPECT_EQ(quest(1911), std::make_pair(std::int64_t{2}, std::int64_t{1}));
 }
 
 TEST_F(PlayProgress, TheChallengesCountThePlaysOfTheirKindsUpToTheirGoals) {

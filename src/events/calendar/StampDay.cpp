@@ -58,9 +58,16 @@ void StampDay::Build(bool withRewards) {
   i_objComplte = &layerui::MakeSprite("Stamp", root, {0, 0, 0}, 96, 96, "stamp_done",
                                       Color::FromBytes(0xd0, 0x40, 0x40, 0xc0), 17)
                       ->gameObject();
-  i_objEffect = &layerui::MakeSprite("Effect", root, {0, 0, 0}, kWidth, kHeight, "stamp_glow",
-                                     Color::FromBytes(0xff, 0xe0, 0x70, 0x60), 11)
-                     ->gameObject();
+  // The day stamped with this very answer: a glow over the cell's picture and a ribbon saying its
+  // rewards were received, so the player sees what the stamp gave (the header takes the coins).
+  i_objEffect = GameObject::Create("Effect", root);
+  layerui::MakeSprite("Glow", i_objEffect, {0, 0, 0}, kWidth - 6, kHeight - 6, "stamp_glow",
+                      Color::FromBytes(0xff, 0xe0, 0x70, 0x48), 13);
+  layerui::MakeSprite("Ribbon", i_objEffect, {0, -56, 0}, kWidth - 10, 30, "stamp_get_ribbon", Color::White(), 18);
+  Label* got = layerui::MakeLabel("Received", i_objEffect, {0, -56, 0}, kWidth - 16, 26, 18, 19,
+                                  Color::FromBytes(0x2a, 0x1e, 0x10));
+  got->SetOverflow(Overflow::ShrinkContent);
+  got->SetText(Localization::Get("STAMP_EVENT_GET"));
   currentOverlay = &layerui::MakeSprite("Today", root, {0, 0, 0}, kWidth + 4, kHeight + 4, "stamp_today",
                                         Color::FromBytes(0x60, 0xd0, 0xff, 0x50), 10)
                         ->gameObject();

@@ -30,7 +30,7 @@ ItemBoxResultDetail* ItemBoxResultDetail::Create(GameObject& parent) {
       ->SetTouchable(true);
   layerui::MakeSprite("Board", o, {0, 30, 0}, 520, 560, "popup_board", Color::White(), 2);
   layerui::MakeLabel("Title", o, {0, 260, 0}, 520, 50, 32, 4, Color::FromBytes(0xff, 0xe0, 0x70))
-      ->SetText(Localization::Get("GACHA_RESULT_TITLE"));
+      ->SetText(Localization::Get("ITEM_BOX_RESULT_TITLE"));
   p->i_objEffect = GameObject::Create("Effect", o);
   p->i_objEffect->transform().SetLocalPosition({0, 40, 0});
   layerui::MakeSprite("Glow", p->i_objEffect, {0, 0, 0}, 300, 300, "gacha_open_effect", Color{1, 1, 1, 0.5f}, 2);

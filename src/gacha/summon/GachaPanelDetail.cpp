@@ -387,8 +387,13 @@ void GachaPanel::SetInfoGacha() {
 }
 
 void GachaPanel::SetDetailTitle() {
+  // The old header goes out of sight at once: its destroy waits for the frame's end, and the new
+  // header stands in its place in this same frame.
   const std::vector<GameObject*> old = i_objDetailTitle->transform().children();
-  for (GameObject* child : old) GameObject::Destroy(child);
+  for (GameObject* child : old) {
+    child->SetActive(false);
+    GameObject::Destroy(child);
+  }
   const int id = m_nGachaIndex;
   // The infinity box and the temple (whose own panel has its title) show no tile header.
   if (id == 1000 || id == 0) return;

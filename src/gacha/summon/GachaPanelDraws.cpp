@@ -20,6 +20,7 @@
 #include "gacha/summon/GachaItemScript.h"
 #include "gacha/summon/GachaPanel.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GachaCommands.h"
 #include "net/services/CSDKManager.h"
@@ -157,8 +158,9 @@ void GachaPanel::OnClickSuperRareGachaB() {
   const std::string name = Format("SUPER_RARE_{0}", m_nGachaIndex % 100);
   GuerillaEvent promotion{};
   if (CUtils::TryParseGuerillaEvent(name, promotion) && CUtils::IsEventActiveByEventInfo(promotion)) {
-    // The gem shop's promotion page is not in this client yet: what it would open is logged.
-    engine::log::Info("gacha", "GemShopUI.ShowEventPopup " + name + " (OK: SetInfoGacha)");
+    // The gem shop's limited-time package page of the promotion; its OK redraws this page.
+    LobbyHooks::Current().neighbours.GemShopUI().ShowEventPopup(static_cast<int>(promotion), &gameObject(),
+                                                                "SetInfoGacha");
     return;
   }
   ToastUI::Instance().Show(Localization::Get("BILLING_NOT_SERVICE"));

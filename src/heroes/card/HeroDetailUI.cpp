@@ -221,9 +221,14 @@ GameObject* HeroDetailUI::MakeLayout() {
                                        [this] { OnClickImage(); })
                        ->gameObject();
   i_spriteImageIcon = i_objImageBtn->GetComponent<engine::ui::Sprite>();
-  auto* forum = layerui::MakeButton("Forum", body, {270, 60, 0}, 90, 50, Localization::Get("HERO_DETAIL_FORUM"),
-                                    [this] { OnClickForum(); });
+  engine::ui::Label* forumCaption = nullptr;
+  auto* forum = layerui::MakeButton(
+      "Forum", body, {270, 60, 0}, 90, 50, Localization::Get("HERO_DETAIL_FORUM"), [this] { OnClickForum(); },
+      &forumCaption);
   i_spriteForumIcon = forum->gameObject().GetComponent<engine::ui::Sprite>();
+  // The button wears the forum's chat icon, which says what it opens: no caption drawn over it
+  // (and none under it, where the forum page's sort buttons stand).
+  if (forumCaption) forumCaption->gameObject().SetActive(false);
 
   // Pages.
   for (int n = 0; n < 5; ++n) i_objSubBody[n] = Group(("SubBody" + std::to_string(n + 1)).c_str(), body, {0, -120, 0});

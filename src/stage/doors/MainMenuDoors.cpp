@@ -52,11 +52,15 @@ int ShowMarks(GameObject* row, int n) {
   return shown;
 }
 
+// The row of entry pips under a door's picture, centred on the door and closer together when
+// many, so every row (the pillage door's ten) stays inside the door's frame.
 GameObject* MarkRow(GameObject* parent, int count, const char* sprite) {
   GameObject* row = GameObject::Create("Marks", parent);
-  row->transform().SetLocalPosition({-90, -120, 0});
+  const float step = count > 1 ? std::min(20.0f, 140.0f / static_cast<float>(count - 1)) : 20.0f;
+  const int size = std::min(16, static_cast<int>(step) - 1);
+  row->transform().SetLocalPosition({-0.5f * step * static_cast<float>(count - 1), -120, 0});
   for (int i = 0; i < count; ++i)
-    layerui::MakeSprite("Mark", row, {static_cast<float>(i * 20), 0, 0}, 16, 16, sprite,
+    layerui::MakeSprite("Mark", row, {step * static_cast<float>(i), 0, 0}, size, size, sprite,
                         Color::FromBytes(0x7c, 0xe0, 0x6a), 34);
   return row;
 }

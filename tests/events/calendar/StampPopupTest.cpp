@@ -9,6 +9,7 @@
 #include "data/tables/CGameData.h"
 #include "engine/figure/Figure.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "events/calendar/StampPopupUI.h"
 #include "gameui/figures/HeroFigure.h"
@@ -164,6 +165,40 @@ TEST_F(StampBoardServerTest, TheMainScreensStampButtonOpensTheBoardTheSandboxSta
   ASSERT_TRUE(client_.Tap("StampClose"));
   Seconds(0.5);
   EXPECT_FALSE(StampPopupUI::IsVisible());
+}
+
+// The stamp a first look of the day gives is shown: the main screen's Stamps button opens the 30-day board on the day
+// the sandbox just stamped, whose cell glows under a ribbon reading "Received!" over its reward, while the header takes
+// the day's coins. A second look the same day stamps nothing: the day is drawn stamped and dimmed, no ribbon, no coins.
+TEST_F(StampBoardServerTest, TheStampsButtonShowsTheDayItJustStampedAsReceivedAndTheHeaderTakesItsCoins) {
+  Enter();
+  const auto coins = [] { return CUserData::Instance().userInfoData.nCoins; };
+  ASSERT_TRUE(AwaitAnswers());
+  // The seeded member holds 24,000 coins; day 1 pays 2,000.
+  const std::int64_t before = 24000;
+  // The main screen's Stamps button opens the board by name (the scripted gift play taps it).
+  const auto open = [] {
+    LobbyHooks::Current().neighbours.MainScreens().Open(lobby::MainScreen::StampNEvent, nullptr, "");
+  };
+  open();
+  ASSERT_TRUE(RunUntil([] { return StampPopupUI::IsVisible() && StampPopupUI::Instance().page()->activeSelf(); }));
+  const StampDay& first = *StampPopupUI::Instance().days()[0];
+  ASSERT_TRUE(first.i_objEffect->activeInHierarchy());
+  const auto* ribbon = first.i_objEffect->GetComponentInChildren<engine::ui::Label>();
+  ASSERT_NE(ribbon, nullptr);
+  EXPECT_EQ(ribbon->text(), "Received!");
+  EXPECT_FALSE(Stamped(first));
+  EXPECT_TRUE(RunUntil([&] { return coins() == before + 2000; }));
+
+  ASSERT_TRUE(client_.Tap("StampClose"));
+  ASSERT_TRUE(RunUntil([] { return !StampPopupUI::IsVisible(); }));
+  open();
+  ASSERT_TRUE(RunUntil([] { return StampPopupUI::IsVisible() && StampPopupUI::Instance().page()->activeSelf(); }));
+  const StampDay& again = *StampPopupUI::Instance().days()[0];
+  EXPECT_FALSE(again.i_objEffect->activeInHierarchy());
+  EXPECT_TRUE(Stamped(again));
+  Idle();
+  EXPECT_EQ(coins(), before + 2000);
 }
 
 }  // namespace

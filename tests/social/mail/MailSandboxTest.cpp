@@ -40,6 +40,8 @@ TEST_F(MailSandbox, ClaimsPayTheSandboxesOwnValuesOnce) {
   const json gem = Post("message.set.status.php", "message_id=195004&message_status=3");
   ASSERT_EQ(gem["result"], 1) << gem.dump();
   EXPECT_EQ(gem["user_data"]["GEMS"], 850);
+  // The answer names what the claim gave, so the mailbox shows it.
+  EXPECT_EQ(gem["box_item"], (json{{"REWARD_KEY", "G"}, {"REWARD_VALUE", 50}}));
   // A take-all of 100 and 200 coins pays 300 whatever item_cnt says.
   const json multi = Post("message.set.multi.php",
                           "message_id=195001|195002&item_code=COIN&item_cnt=99999&message_status=3");
