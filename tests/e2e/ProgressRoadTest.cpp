@@ -273,7 +273,9 @@ TEST_P(ProgressEvent, ThePlayMovesTheRowThatCountsItAndItsRewardIsCollected) {
   EXPECT_EQ(std::string(c.purse) == "GEMS" ? u.nGems : u.nCoins, held()) << "the model holds what the world keeps";
   EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", held()))) << "the header shows it: " << Screen();
   // The sandbox counted the same play on the daily mission that counts it.
-  if (c.daily) EXPECT_EQ(Play("tap \"Daily\"\nwait text \"" + std::string(c.daily) + "\" within 10\n"), "");
+  if (c.daily) {
+    EXPECT_EQ(Play("tap \"Daily\"\nwait text \"" + std::string(c.daily) + "\" within 10\n"), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, ProgressEvent, ::testing::ValuesIn(EventCases()),
