@@ -213,7 +213,6 @@ struct Drawn {
 }
 [[gnu::noipa]] void DrawRouteFrames(engine::Engine& engine, engine::render::Display& display, Drawn& d) {
   for (int i = 0; i < kTimedFrames; ++i) {
-    std::fprintf(stderr, "FRAME\n");
     display.RequestFrame();
     const auto start = Clock::now();
     engine.Frame();

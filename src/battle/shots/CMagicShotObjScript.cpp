@@ -30,17 +30,13 @@ void CMagicShotObjScript::FixedUpdate() {
   if (!Fly()) return;
   UnitList* list = Opposing();
   if (!list) return;
-  const float x = unit_kind::WorldX(*this);
-  for (const auto& r : *list) {
-    CAIBaseScript* u = r.Get();
-    if (!u || !InWindow(unit_kind::WorldX(*u), x) || u->m_isHideTarget || u->State() == AIState::Init ||
-        !unit_kind::IsUsable(*u))
-      continue;
-    m_objTarget = engine::Ref<engine::GameObject>(&u->gameObject());
-    m_nShot -= 1;
-    Attack();
-    break;
-  }
+  CAIBaseScript* u = FirstInWindow(*list, unit_kind::WorldX(*this), [](CAIBaseScript& t) {
+    return !t.m_isHideTarget && t.State() != AIState::Init && unit_kind::IsUsable(t);
+  });
+  if (!u) return;
+  m_objTarget = engine::Ref<engine::GameObject>(&u->gameObject());
+  m_nShot -= 1;
+  Attack();
 }
 
 void CMagicShotObjScript::Attack() {

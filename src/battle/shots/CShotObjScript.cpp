@@ -175,20 +175,16 @@ void CShotObjScript::FixedUpdate() {
   if (!Fly()) return;
   UnitList* list = Opposing();
   if (!list) return;
-  const float x = unit_kind::WorldX(*this);
-  for (const auto& r : *list) {
-    CAIBaseScript* u = r.Get();
-    // The window first: it rules out nearly every unit at once.
-    if (!u || !InWindow(unit_kind::WorldX(*u), x) || u == m_objTarget.Get() || u->m_isHideTarget) continue;
-    const AIState s = u->State();
-    if (s == AIState::Init || !unit_kind::IsUsable(*u)) continue;
-    if (std::any_of(m_listTarget.begin(), m_listTarget.end(), [u](const auto& t) { return t.Get() == u; })) continue;
-    m_objTarget = engine::Ref<CAIBaseScript>(u);
-    m_listTarget.push_back(m_objTarget);
-    m_nShot -= 1;
-    Attack();
-    break;
-  }
+  CAIBaseScript* u = FirstInWindow(*list, unit_kind::WorldX(*this), [this](CAIBaseScript& t) {
+    if (&t == m_objTarget.Get() || t.m_isHideTarget || t.State() == AIState::Init || !unit_kind::IsUsable(t))
+      return false;
+    return std::none_of(m_listTarget.begin(), m_listTarget.end(), [&t](const auto& r) { return r.Get() == &t; });
+  });
+  if (!u) return;
+  m_objTarget = engine::Ref<CAIBaseScript>(u);
+  m_listTarget.push_back(m_objTarget);
+  m_nShot -= 1;
+  Attack();
 }
 
 void CShotObjScript::Attack() {

@@ -5,8 +5,12 @@
 // A shot reaches the battle through its firer's controller and pool ports.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "battle/kinds/CUnitKindSteps.h"
+#include "battle/shots/ShotLookup.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "engine/objects/Ref.h"
 #include "engine/render/Effects.h"
@@ -57,11 +61,31 @@ class CShotFrame : public engine::Component {
   bool InWindow(float ux, float x) const {
     return m_isTeam ? (ux - x < 0.1f && x - ux < 2.0f) : (x - ux < 0.1f && ux - x < 2.0f);
   }
+  // The first unit of the list, in its order, that stands in the window of a shot at x and
+  // that takes accepts; null when none does. Only the units near x are looked at when the side
+  // has its order by place.
+  template <class Takes>
+  [[gnu::always_inline]] CAIBaseScript* FirstInWindow(const UnitList& list, float x, Takes takes) {
+    // The window first: it rules out nearly every unit at once.
+    auto fits = [&](CAIBaseScript* u) { return u && InWindow(unit_kind::WorldX(*u), x) && takes(*u); };
+    const float lo = m_isTeam ? x - 2.5f : x - 0.5f, hi = m_isTeam ? x + 0.5f : x + 2.5f;
+    if (list.size() >= shot_lookup::kFewest && shot_lookup::UnitsWithin(list, lo, hi, m_near)) {
+      for (const std::uint32_t i : m_near)
+        if (CAIBaseScript* u = list[i].Get(); fits(u)) return u;
+      return nullptr;
+    }
+    for (const auto& r : list)
+      if (CAIBaseScript* u = r.Get(); fits(u)) return u;
+    return nullptr;
+  }
   int FirerSkillId() const;
   // Run when the countdown ends, before the shot goes back to the pool.
   virtual void OnReturn() {}
 
   engine::Routine ReturnPool(float fTime);
+
+ private:
+  std::vector<std::uint32_t> m_near;  // the list indices FirstInWindow looks at
 };
 
 class CShotObjScript : public CShotFrame {

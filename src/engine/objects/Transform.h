@@ -17,13 +17,25 @@ class GameObject;
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
-  ~Transform() { NoteChange(); }
+  ~Transform() {
+    NoteChange();
+    trackedChanges_ += tracked_;
+  }
 
   // Counts every change of any transform (place, rotation, scale, parent, one made or gone)
   // and every object switched on or off: a cache of where objects are and whether they are
   // on holds while this number stays the same. Scene objects live on the main thread.
   static std::uint64_t ChangeCount() { return changeCount_; }
   static void NoteChange() { ++changeCount_; }
+
+  // Counts the changes of the transforms asked to be tracked alone (their own place, rotation,
+  // scale or parent, or one gone): a cache of where a few objects stand (a side's units, which
+  // shots look up by place) holds while this stays the same, however much else moves. A change
+  // of a parent is not counted for its tracked children; such a cache keeps to objects at the
+  // top of the scene.
+  static std::uint64_t TrackedChangeCount() { return trackedChanges_; }
+  void TrackChanges() { tracked_ = true; }
+  bool tracked() const { return tracked_; }
 
   GameObject& gameObject() const { return owner_; }
 
@@ -81,9 +93,13 @@ class Transform {
   friend class Engine;
 
   inline static std::uint64_t changeCount_ = 0;
+  inline static std::uint64_t trackedChanges_ = 0;
 
   // A change of this transform's own values or parent: a count above every stamp taken so far.
-  void Touch() { ownStamp_ = ++changeCount_; }
+  void Touch() {
+    ownStamp_ = ++changeCount_;
+    trackedChanges_ += tracked_;
+  }
 
   GameObject& owner_;
   GameObject* parent_ = nullptr;
@@ -92,6 +108,7 @@ class Transform {
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
   std::uint64_t ownStamp_ = 0;
+  bool tracked_ = false;
   mutable std::uint64_t positionStamp_ = 0;  // the WorldStamp that cachedPosition_ belongs to
   mutable Vec3 cachedPosition_;
 };

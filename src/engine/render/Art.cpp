@@ -1549,11 +1549,13 @@ void Blit(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, V
       return;
     }
   }
-  if (!exact && inside && fade == 255 && !pic.pixels.empty()) {
+  // A faded one too: past the screen's edge the renderer stretches the picture unblended first
+  // and blends the stretch over the screen with the fade, as the kept stretch is blended here.
+  if (!exact && inside && !pic.pixels.empty() && (fade == 255 || BlendMatchesRenderer(true))) {
     const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
     if (const ScreenPixels screen = DirectScreen(canvas); screen.pixels)
       if (const CachedPicture* shown = KeptStretched(canvas, pic, src, dst)) {
-        WriteRuns(screen, *shown, {0, 0, shown->w, shown->h}, {0, 0}, 255);
+        if (fade > 0) WriteRuns(screen, *shown, {0, 0, shown->w, shown->h}, {0, 0}, fade);
         return;
       }
   }
