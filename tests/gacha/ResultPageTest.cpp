@@ -7,6 +7,7 @@
 #include "data/player/CUserData.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "gacha/GachaSetup.h"
 #include "gacha/results/GachaTessarResult.h"
 #include "heroes/pieces/GetInfoNavigator.h"
@@ -180,6 +181,42 @@ TEST_F(ResultPage, RetryShowsForThePremiumDrawsOfTheSummonScreenWithItsPrice) {
   Page().gameObject().SendMessage("ProcessRetry");
   EXPECT_EQ(receiver_->calls, std::vector<std::string>{"DoProcessGacha"});
   EXPECT_TRUE(PageShows());
+}
+
+// A hero cell's stars: blue for the fusions past the rarity, red for the other fusions, gold up
+// to the rarity, clear up to the evolution limit, none past it.
+TEST_F(ResultPage, AHeroCellsStarsFollowFusionRarityAndTheEvolutionLimit) {
+  const struct {
+    int rarity, fusion, limit;
+    std::vector<std::string> stars;  // "" : not drawn
+  } cases[] = {
+      {3, 5, 6, {"blue", "blue", "red", "red", "red", "clear", ""}},
+      {4, 5, 6, {"blue", "red", "red", "red", "red", "clear", ""}},
+      {5, 5, 6, {"red", "red", "red", "red", "red", "clear", ""}},
+      {4, 0, 5, {"gold", "gold", "gold", "gold", "clear", "", ""}},
+  };
+  engine::GameObject* root = engine::GameObject::Create("Cells");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rarity << " " << c.fusion << " " << c.limit);
+    gacha::GachaTessarResult* cell = gacha::GachaTessarResult::Create(*root, 0);
+    HeroInfo h;
+    h.nHeroId = 101;
+    h.nRarity = c.rarity;
+    h.nFusionCount = c.fusion;
+    h.nMaxEvolutionRarirty = c.limit;
+    cell->SetHeroTessar(h);
+    cell->Show(false);
+    Seconds(0.1);
+    for (int i = 0; i < gacha::GachaTessarResult::kStarSlots; ++i) {
+      engine::ui::Sprite* star = cell->i_spriteRarity[static_cast<std::size_t>(i)];
+      const std::string& want = c.stars[static_cast<std::size_t>(i)];
+      EXPECT_EQ(star->enabled(), !want.empty()) << i;
+      if (!want.empty()) {
+        EXPECT_EQ(star->spriteName(), "team_thumb_star_" + want) << i;
+      }
+    }
+  }
+  engine::GameObject::Destroy(root);
 }
 
 TEST_F(ResultPage, ADrawOfMoreThanTenShowsTheFirstTenAndLogsTheRest) {

@@ -142,6 +142,7 @@ TEST_F(GrowthTest, SelectingPreviewsAndOkRestoresTheWornLook) {
   EXPECT_TRUE(panel.okShown());
   EXPECT_FALSE(panel.buyShown());
   EXPECT_TRUE(panel.skin(0)->selectedFrame());
+  EXPECT_TRUE(panel.skin(0)->statusShown()) << "an owned hero's skins show their status";
   EXPECT_EQ(panel.skin(1)->status()->text(), "HERO_SKIN_STATUS_3");
   EXPECT_FALSE(panel.skin(3)->gameObject().activeSelf());
 

@@ -415,6 +415,16 @@ TEST_F(HeroDetailUITest, TheFlipShowsTheStatSheetBehindPageOneAndBack) {
   EXPECT_TRUE(Card().page1Front()->activeSelf());
 }
 
+// The back key closes the card, a tenth of a second later.
+TEST_F(HeroDetailUITest, TheBackKeyClosesTheCard) {
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  ASSERT_TRUE(HeroDetailUI::IsVisible());
+  client_.driver().BackKey();
+  Settle();
+  EXPECT_FALSE(HeroDetailUI::IsVisible());
+}
+
 // --- Icons, where-to-get lines, reward rows ---
 
 TEST_F(HeroDetailUITest, TheStarRowFollowsRarityFusionSkinsAndSlots) {
@@ -440,6 +450,11 @@ TEST_F(HeroDetailUITest, TheStarRowFollowsRarityFusionSkinsAndSlots) {
        5,
        5,
        {"limit_star_gold", "limit_star_gold", "limit_star_gold", "limit_star_gold", "tessar_icon_star2", "", ""}},
+      {4,
+       0,
+       0,
+       5,
+       {"tessar_icon_star", "tessar_icon_star", "tessar_icon_star", "tessar_icon_star", "tessar_icon_star2", "", ""}},
   };
   for (const Case& c : cases)
     for (int i = 0; i < 7; ++i)
@@ -476,6 +491,12 @@ TEST_F(HeroDetailUITest, WhereToGetLinesAndRewardRows) {
   EXPECT_TRUE(Card().getInfoLine(2)->activeSelf());
   EXPECT_EQ(Card().getInfoLabel(2)->text(), "region REGION_12");
   EXPECT_EQ(Card().rewardCount(1)->text(), "x 20");
+  for (int k = 0; k < 2; ++k) {
+    const engine::Transform* title = Card().rewardIcon(k)->transform().parent()->Find("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->gameObject().GetComponent<engine::ui::Label>()->text(),
+              engine::ui::Localization::Get(k == 0 ? "COLLECTION_HERO_GET" : "COLLECTION_HERO_FUSION"));
+  }
   EXPECT_TRUE(Card().rewardEffect(0)->activeSelf());
   EXPECT_FLOAT_EQ(Card().rewardIcon(0)->alpha(), 1.0f);
   EXPECT_FALSE(Card().rewardEffect(1)->activeSelf());

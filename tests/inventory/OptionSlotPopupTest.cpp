@@ -348,6 +348,15 @@ TEST_F(OptionSlotPopupTest, TheRecommendedCardsOfASlot) {
   EXPECT_FALSE(On(rec.i_objStep1));
   EXPECT_FALSE(On(rec.i_objStep2));
   EXPECT_TRUE(log.Has("olist"));
+
+  // A refusal toasts its reason and shows neither step.
+  world_->server().ScriptReply("option.rank.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_REDIS_CONNECT"})", .times = 1});
+  rec.SetInfo(671, 3);
+  const std::string reason = engine::ui::Localization::Get("SERVERERROR_REDIS_CONNECT");
+  EXPECT_TRUE(Until([&] { return ToastUI::IsVisible() && ToastUI::Instance().descLabel()->text() == reason; }));
+  EXPECT_FALSE(On(rec.i_objStep1));
+  EXPECT_FALSE(On(rec.i_objStep2));
 }
 
 }  // namespace

@@ -171,6 +171,32 @@ TEST_F(UpgradeTest, AMainCardSetsItsSlotsViewsAndCost) {
   popup.Hide();
 }
 
+// A main card chosen by tap from the list sets the material slots by its own level, whatever
+// card was chosen before; the list's close button closes it.
+TEST_F(UpgradeTest, AMainCardChosenFromTheListSetsTheSlotsByItsLevel) {
+  CardUpgradeUI& popup = CardUpgradeUI::Instance();
+  popup.Show(nullptr);
+  Frames(2);
+  const struct {
+    const char* card;
+    std::size_t slots;
+  } cases[] = {{"12323_1", 1}, {"12320_3", 2}, {"12323_1", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.card);
+    ASSERT_TRUE(Tap(Frame(popup.i_objTargetOptionCard)));
+    ASSERT_TRUE(popup.isListShown());
+    ASSERT_TRUE(TapCell(popup, c.card));
+    EXPECT_FALSE(popup.isListShown());
+    EXPECT_EQ(popup.materials().size(), c.slots);
+    EXPECT_EQ(popup.i_objOptionCardList[1]->activeSelf(), c.slots == 2);
+  }
+  ASSERT_TRUE(Tap(Frame(popup.i_objTargetOptionCard)));
+  ASSERT_TRUE(popup.isListShown());
+  ASSERT_TRUE(Tap(&popup.i_objOptionCardInven->transform().Find("ListClose")->gameObject()));
+  EXPECT_FALSE(popup.isListShown());
+  popup.Hide();
+}
+
 TEST_F(UpgradeServerTest, TheButtonsChooseTheCardsAndSendTheUpgrade) {
   world_->server().ScriptReply(
       "inven.enchant.op.php",

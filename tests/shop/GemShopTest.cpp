@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "SideShopFixture.h"
+#include "TileRows.h"
 #include "core/base/CoreHooks.h"
 #include "core/ui/ToastUI.h"
 #include "data/rules/CVIPManager.h"
@@ -307,6 +308,16 @@ TEST_F(GemShopTest, TheHoldingsButtonShowsThePaidAndFreeAmounts) {
 
 // A gem tile's buy button, tapped, goes to the store stand-in: the call is recorded and the
 // toast says the store is not in service. "GEM_999" goes to the shop menu's first-bonus claim.
+// The gem and raid pages' tiles stand two to a row from the top of the page down.
+TEST_F(GemShopTest, TheGemAndRaidTilesStandTwoToARowGoingDown) {
+  Lobby();
+  std::vector<engine::GameObject*> gems, raids;
+  for (int n = 1; n <= GemShopUI::kGemTiles; ++n) gems.push_back(Shop().gemTile(n));
+  for (int n = 1; n <= GemShopUI::kRaidTiles; ++n) raids.push_back(Shop().raidTile(n));
+  shoptest::ExpectTwoToARowGoingDown(gems);
+  shoptest::ExpectTwoToARowGoingDown(raids);
+}
+
 TEST_F(GemShopTest, AGemTileBuysThroughTheStore) {
   Lobby();
   ASSERT_TRUE(Tap("Gems")) << "the header's gem button";
@@ -386,6 +397,9 @@ TEST_F(GemShopTest, TheLobbyKindsOpenTheirPages) {
   Shop().Hide();
   events.Show("VIPEvent");
   EXPECT_TRUE(Shop().vipEventPage()->activeSelf());
+  Frames(3);
+  ASSERT_TRUE(Tap(engine::ui::Localization::Get("BASIC_CLOSE")));
+  EXPECT_FALSE(Shop().vipEventPage()->activeSelf()) << "its close button hides it";
   Shop().Hide();
   events.Show("Something.Else");
   EXPECT_TRUE(LobbyHooks::Current().neighbours.standIn->Called("EventPopups.Show Something.Else"));

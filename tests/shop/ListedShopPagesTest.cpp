@@ -72,6 +72,17 @@ TEST_F(ListedShopPagesTest, StaminaLimitedProductsSellOnceAndShowSoldOutWhenBoug
   EXPECT_TRUE(page.i_objBody->activeSelf());
 }
 
+// A list longer than the page's tiles fills every tile and leaves the rest out.
+TEST_F(ListedShopPagesTest, AStaminaListLongerThanThePageFillsEveryTile) {
+  shop::StaminaShopDetail& page = Shop().staminaPage();
+  std::string list;
+  for (int i = 0; i <= shop::ShopDetail::kPool; ++i) list += (i ? "," : "") + Listed(200 + i, "STAMINA_1", "G30", 1, 1);
+  page.SetItemList(R"({"result":1,"shop_list":[)" + list + "]}");
+  const auto tiles = page.TilesOnShow();
+  ASSERT_EQ(tiles.size(), static_cast<std::size_t>(shop::ShopDetail::kPool));
+  for (shop::ShopItem* t : tiles) EXPECT_EQ(t->i_labelCount->text(), Localization::Get("STAMINA_SHOP_ONCE"));
+}
+
 TEST_F(ListedShopPagesTest, TheShortageBannerNamesTheShortfallAndGoesOnceItIsMet) {
   UserInfo& u = CUserData::Instance().userInfoData;
   u.nCurrentStamina = 2;

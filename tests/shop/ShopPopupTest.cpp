@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "TileRows.h"
 #include "support/LogCapture.h"
 
 namespace shoptest {
@@ -136,6 +137,20 @@ TEST_F(ShopPopupTest, MultiTilesOfShopsWithoutACountBuyOneWithoutThePicker) {
     PopupUI::Instance().Hide();
     Frames(2);
   }
+}
+
+// The booster page's four tiles stand two to a row, the second row below the first.
+TEST_F(ShopPopupTest, TheBoosterTilesStandTwoToARowGoingDown) {
+  CLobbyUIManager& lobby = Lobby();
+  Shop().ShowBoosterShop(&lobby.gameObject(), "Opened");
+  Frames(2);
+  std::vector<GameObject*> tiles;
+  for (int n = 1; n <= 4; ++n) {
+    engine::Transform* t = Shop().PageObject(ShopUI::Page::BOOSTER)->transform().Find("BOOSTER_" + std::to_string(n));
+    ASSERT_NE(t, nullptr) << n;
+    tiles.push_back(&t->gameObject());
+  }
+  ExpectTwoToARowGoingDown(tiles);
 }
 
 }  // namespace

@@ -155,6 +155,24 @@ TEST_F(CalendarPagesTest, TheFixedBoardHidesTheCellsPastTheAnswersDaysAndABroken
   EXPECT_FALSE(PopupUI::IsVisible());
 }
 
+// The fixed board's seven days stand four over three, each row evenly spaced and centred.
+TEST_F(CalendarPagesTest, TheFixedBoardsDaysStandFourOverThreeEachRowCentred) {
+  Enter();
+  Show(Answer(101, 0, 1, true, 7));
+  auto* page = PageOf<events::EventRewardDetail>();
+  ASSERT_NE(page, nullptr);
+  const auto at = [&](int i) { return page->cell(i)->gameObject().transform().localPosition(); };
+  for (const auto& [first, last] : {std::pair{0, 3}, std::pair{4, 6}}) {
+    SCOPED_TRACE(first);
+    EXPECT_FLOAT_EQ(at(first).x, -at(last).x) << "centred";
+    for (int i = first + 1; i <= last; ++i) {
+      EXPECT_FLOAT_EQ(at(i).y, at(first).y);
+      EXPECT_FLOAT_EQ(at(i).x - at(i - 1).x, at(first + 1).x - at(first).x) << i;
+    }
+  }
+  EXPECT_LT(at(4).y, at(0).y) << "the second row below the first";
+}
+
 TEST_F(CalendarPagesTest, TheBackKeyClosesACalendarButNotInTheTutorial) {
   Enter();
   Show(Answer(102, 0, 1, true, 7));

@@ -113,6 +113,26 @@ TEST_F(QuestPopupTest, TheDailyMarkShowsWhileTheSecondCountIsNotZero) {
   }
 }
 
+// Each tab's tap draws the marks again from the player's counts.
+TEST_F(QuestPopupTest, EachTabsTapRedrawsTheMarks) {
+  Enter();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nGuildId = 230;
+  u.nGuildQuest = 12;
+  Popup().ShowMainMission(false, nullptr, "", nullptr, "");
+  client_.Frames(3);
+  const struct {
+    const char* tab;
+    int count;
+  } cases[] = {{"DailyTab", 3}, {"MainTab", 10}, {"GuildTab", 11}, {"DailyTab", 20}, {"GuildTab", 0}, {"MainTab", 1}};
+  for (const auto& c : cases) {
+    u.nDailyMissionClearCount = c.count;
+    ASSERT_TRUE(client_.Tap(c.tab)) << c.tab;
+    client_.Frames(3);
+    EXPECT_EQ(Popup().dailyAlert()->activeSelf(), c.count % 10 > 0) << c.tab << " " << c.count;
+  }
+}
+
 TEST_F(QuestPopupTest, TheGuildMarkShowsForAQuestNotSeenYet) {
   Enter();
   Popup().ShowMainMission(false, nullptr, "", nullptr, "");

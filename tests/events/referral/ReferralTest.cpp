@@ -170,6 +170,19 @@ TEST_F(ReferralTest, TheLadderShowsTheSampleStateAndClaimsTheDueRowByTap) {
   EXPECT_EQ(page.enableReward(), 0);
 }
 
+// A row drawn again in another state shows that state's mark alone: the done mark goes when the
+// row is no longer complete (the rows are kept between openings and accounts).
+TEST_F(ReferralTest, ARowDrawnAgainShowsOnlyItsNewStatesMark) {
+  engine::GameObject* root = engine::GameObject::Create("Rows");
+  RecommendRewardButton* row = RecommendRewardButton::Make(*root, 5);
+  EXPECT_FALSE(row->completeMark()->activeSelf());
+  for (const RowState state : {RowState::COMPLETE, RowState::ENABLE, RowState::COMPLETE, RowState::DISABLE}) {
+    row->SetRecommendReward(3, 5, state, "G", "100", 1);
+    EXPECT_EQ(row->completeMark()->activeSelf(), state == RowState::COMPLETE) << static_cast<int>(state);
+  }
+  engine::GameObject::Destroy(root);
+}
+
 TEST_F(ReferralTest, TheFriendsListsButtonOpensThePageWithTheState) {
   Enter();
   CGameManager::Instance().GameData().dicZLSetting.Set("AOS_RECOMMEND_OPEN", 1);
