@@ -1,6 +1,7 @@
 // The maze controller: the carried gauges of both sides, the cleared enemy cell of a victory,
 // a game over that turns into a victory when no defender health is left, the 5 % heal at the
-// start, a hero's carried share dropped at its death, and the pause exit that posts nothing.
+// start, a hero's carried share dropped at its death, revivals at full life on both sides, and the
+// pause exit that posts nothing.
 #include <gtest/gtest.h>
 
 #include "battle/modes/maze/CGameControllerMaze.h"
@@ -97,6 +98,37 @@ TEST(MazeController, AHeroDeadForGoodCarriesNothing) {
   f.engine.RunFor(8.0);
   f.Hero(2).SetLife(-100000000, nullptr, false, false, true, false, false);
   EXPECT_FLOAT_EQ(*CGameManager::Instance().m_dicHPHero.Find(13), 0.0f);
+}
+
+// A revival on either side stands the unit up with its whole life, whatever share it carried in:
+// the hero at 45 % and the defender at half both come back full, the revival's own heal only
+// topping up.
+TEST(MazeController, ARevivedUnitStandsAtFullLifeWhateverItCarriedIn) {
+  MazeFixture f({0.5f, 1.0f, 1.0f});
+  f.engine.RunFor(8.0);
+  CGameControllerMaze& c = *f.maze;
+  f.Hero(0).SetLife(-100000000, nullptr, false, false, true, false, false);
+  f.Defender(0).SetLife(-100000000, nullptr, false, false, true, false, false);
+  ASSERT_EQ(c.m_nTeamDieCount, 1);
+  ASSERT_EQ(c.m_nDefenderDieCount, 1);
+  ASSERT_TRUE(c.DoSkillRevival(true, engine::Vec3(0, 0, 0), 0.3f, true));
+  ASSERT_TRUE(c.DoSkillRevival(false, engine::Vec3(0, 0, 0), 0.3f, true));
+  const auto standing = [](const engine::Ref<CAIBaseScript>& r) {
+    const CAIBaseScript* u = r.Get();
+    return u && u->gameObject().activeSelf() && u->State() != AIState::Die;
+  };
+  for (int frame = 0; frame < 600 && !(standing(c.m_objMyHeros[0]) && standing(c.m_objEnemyHeros[0])); ++frame)
+    f.engine.Frame();
+  for (CAIBaseScript* u : {c.m_objMyHeros[0].Get(), c.m_objEnemyHeros[0].Get()}) {
+    ASSERT_NE(u, nullptr);
+    SCOPED_TRACE(u->m_isTeam ? "the hero" : "the defender");
+    ASSERT_TRUE(standing(engine::Ref<CAIBaseScript>(u)));
+    ASSERT_TRUE(u->m_heroData);
+    EXPECT_FLOAT_EQ(u->m_heroData->fLifeRemind, 1.0f);
+    EXPECT_EQ(u->NLife(), u->m_heroStat.nHP);
+  }
+  EXPECT_EQ(c.m_nTeamDieCount, 0);
+  EXPECT_EQ(c.m_nDefenderDieCount, 0);
 }
 
 TEST(MazeController, ThePauseExitPostsNothing) {

@@ -207,6 +207,16 @@ TEST_F(TickerAlertBar, TheSlidingNoticeNeverMeetsTheClockOrTheBattery) {
       if (text.w <= 0.0f || text.h <= 0.0f) continue;
       seenWidth = std::max(seenWidth, text.w);
       ASSERT_FALSE(meet(text, Bar().i_labelTime->TextRect())) << "the notice meets the clock at " << t << " s";
+      // Where the clock has its own box in the bar, a letter cut at the message's edge stops
+      // well short of it, or it reads as running on under the clock.
+      const engine::Transform* box = Bar().i_objClockPanel->transform().Find("BG");
+      ASSERT_NE(box, nullptr);
+      if (box->gameObject().activeInHierarchy()) {
+        engine::render::Rect near = box->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect();
+        near.x -= 10.0f;
+        near.w += 10.0f;
+        ASSERT_FALSE(meet(text, near)) << "the notice runs up against the clock's box at " << t << " s";
+      }
       const engine::Transform* frame = Bar().i_objBattery->transform().Find("Frame");
       ASSERT_NE(frame, nullptr);
       ASSERT_FALSE(meet(text, frame->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect()))

@@ -4,6 +4,7 @@
 // league choice with its tiles and confirmations. Buttons are tapped as a player would.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 #include "gameui/thumbs/ArenaRewardItem.h"
 #include "heroes/cell/HeroButtonScript.h"
@@ -477,6 +479,21 @@ TEST_F(ArenaPanelTest, AnEndedSeasonShowsItsResultOverTheLeagueChoiceAndOkChecks
   EXPECT_EQ(popup.gainLabel()->text(), "+300");
   EXPECT_FALSE(popup.pieceBox()->activeSelf());
   EXPECT_EQ(popup.descLabel()->text(), engine::ui::Format(Localization::Get("ARENA_RESULT_POPUP_RESULT_DESC"), 3));
+  // The board keeps below the panel's top row (the header lies above it), and the two boxes
+  // shown, coins and experience, stand centred on it.
+  const auto rectOf = [&](std::initializer_list<const char*> path) {
+    const engine::Transform* t = &popup.transform();
+    for (const char* name : path)
+      if (t) t = t->Find(name);
+    EXPECT_NE(t, nullptr) << *path.begin();
+    return t ? t->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect() : engine::render::Rect{};
+  };
+  engine::Transform* back = p->transform().Find("BackButton");
+  ASSERT_NE(back, nullptr);
+  const engine::render::Rect board = rectOf({"Board"});
+  EXPECT_LE(board.top(), back->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect().top());
+  const engine::render::Rect coin = rectOf({"Rewards", "Coin", "BG"}), exp = rectOf({"Rewards", "Exp", "BG"});
+  EXPECT_NEAR((coin.x + exp.right()) / 2.0f, board.x + board.w / 2.0f, 1.0f) << "the boxes stand off the middle";
   // The season's experience raised the level: nothing says so before OK.
   VictoryLevelUpDetail::RegisterPopupMenu();
   CUserData::Instance().userInfoData.nLevel += 1;

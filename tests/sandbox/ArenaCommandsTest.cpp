@@ -68,6 +68,7 @@ TEST_F(ArenaCommands, NoLeagueIsRefusedWithTheChoiceAndOnlyOfferedLeaguesAreTake
   EXPECT_EQ(main["reason"], "SERVERERROR_ARENA_SET_TYPE");
   EXPECT_EQ(main["type_list"], json::array({1, 1, 0, -1}));
   EXPECT_EQ(main["arena_reward"]["ARENA_LEVEL"], 4);
+  EXPECT_GT(main["arena_reward"]["ARENA_RVAL"], 0) << "the season's coins are what its result shows";
   for (const char* key : {"a_cnt", "a_max_cnt", "arenaCost", "end_time", "ban_list", "arena_shop_list", "arena_data"})
     EXPECT_TRUE(main.contains(key)) << key;
   // GOLD is shown closed and CHAMPION not offered; NEWBIE is taken.

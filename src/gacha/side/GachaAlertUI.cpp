@@ -38,10 +38,12 @@ constexpr Vec3 kNarrowClock{-340.0f, 31.0f, 0.0f};
 constexpr float kClockBoxLeft = 178.0f;
 constexpr float kClockBoxRight = 306.0f;
 // Where the message may be seen: on wide screens between the guide icon (its right edge at -332)
-// and the clock panel, so that it never runs under or over the clock; on narrow ones, where the
-// clock and battery sit above the bar, the whole bar.
+// and the clock panel, ending a clear gap before the panel so that a letter cut at the window's
+// edge never looks as if it ran on under the clock; on narrow ones, where the clock and battery
+// sit above the bar, the whole bar.
 constexpr float kMessageLeft = -330.0f;
-constexpr float kMessageRight = kClockBoxLeft - 4.0f;
+constexpr float kClockGap = 16.0f;
+constexpr float kMessageRight = kClockBoxLeft - kClockGap;
 
 // The last battery failure logged, so a broken reading is not logged once a second.
 std::string& LastBatteryFailure() {
@@ -114,7 +116,7 @@ void GachaAlertUI::Awake() {
   i_objClockPanel = GameObject::Create("ClockPanel", i_objBody);
   m_clockBox = layerui::MakeSprite("BG", i_objClockPanel, {(kClockBoxLeft + kClockBoxRight) / 2.0f, 0, 0},
                                    static_cast<int>(kClockBoxRight - kClockBoxLeft), 26, "ticker_clock_bg",
-                                   Color::FromBytes(0x10, 0x12, 0x1c, 0xf0), 5);
+                                   Color::FromBytes(0x24, 0x2a, 0x3c, 0xff), 5);
   i_labelTime = layerui::MakeLabel("Time", i_objClockPanel, kWideClock, 60, 24, 18, 7);
 
   i_objBattery = GameObject::Create("Battery", i_objClockPanel);

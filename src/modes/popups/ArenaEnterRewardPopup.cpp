@@ -40,7 +40,10 @@ void ArenaEnterRewardPopup::Awake() {
   GameObject* root = &gameObject();
   layerui::MakeSprite("Blocker", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, 20)
       ->SetTouchable(true);
-  layerui::MakeSprite("Board", root, {0, 0, 0}, 620, 940, "popup_bg", Color::FromBytes(0x2a, 0x2e, 0x44), 21);
+  // The board sits a little low in the panel, so that its top edge stays clear of the lobby's
+  // header and its bottom of the menu row.
+  root->transform().SetLocalPosition({0, -60, 0});
+  layerui::MakeSprite("Board", root, {0, 30, 0}, 620, 880, "popup_bg", Color::FromBytes(0x2a, 0x2e, 0x44), 21);
   i_labelArenaType = layerui::MakeLabel("ArenaType", root, {0, 420, 0}, 500, 44, 30, 27);
   i_objGradeBlock = GameObject::Create("Grade", root);
   i_objGradeBlock->transform().SetLocalPosition({0, 200, 0});
@@ -76,7 +79,7 @@ void ArenaEnterRewardPopup::Awake() {
   i_spritePieceIcon = piece.first;
   i_labelPieceCount = piece.second;
   layerui::MakeButton(
-      "Close", root, {0, -380, 0}, 200, 60, Localization::Get("BASIC_OK"), [this] { OnClickClose(); }, nullptr, 29);
+      "Close", root, {0, -340, 0}, 200, 60, Localization::Get("BASIC_OK"), [this] { OnClickClose(); }, nullptr, 29);
   i_objGradeBlock->SetActive(false);
 }
 
@@ -105,6 +108,12 @@ void ArenaEnterRewardPopup::SetGradeInfo(int grade, int stars, int rank, int rew
     CThumbnailManager::Instance().SetHeroThumb(i_spritePieceIcon, CUtils::GetHeroRealSpriteName(pieceHero), 1);
   }
   i_gridReward->Reposition();
+  // The row of boxes shown is centred on the board, two boxes as well as three.
+  int shown = 0;
+  for (const GameObject* c : i_gridReward->transform().children())
+    if (c->activeSelf()) ++shown;
+  i_gridReward->transform().SetLocalPosition(
+      {-i_gridReward->cellWidth * static_cast<float>(std::max(shown - 1, 0)) / 2.0f, -150, 0});
   // A grade shows its number and stars; the master grade (0) its rank in bronze, no stars.
   if (grade != 0) {
     m_grade.ShowGrade(grade, stars);

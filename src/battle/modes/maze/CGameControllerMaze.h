@@ -50,6 +50,9 @@ class CGameControllerMaze : public CGameControllerDuelBase {
  protected:
   void FixedUpdate() override { MazeStep(); }
   bool DefendersCarryLife() const override { return true; }
+  // A revived hero or raised bone of either side stands with its whole life, not the share it
+  // carried into the battle (a defender that came in dead would otherwise stand at 1 HP).
+  void PrepareRevivalRecord(HeroInfo& record, bool) const override { record.fLifeRemind = 1.0f; }
   bool StopsClockOnWipe() const override { return true; }
   // Leader effect 224 changes no skill power in the maze.
   float WaveBuff224Factor() const override { return 0.0f; }
