@@ -53,7 +53,10 @@ function(tessar_test name)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE tessar_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   include(GoogleTest)
-  set(environment "TESSAR_SOURCE_DIR=${PROJECT_SOURCE_DIR};TESSAR_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # The one variable the tests read: the source folder (its sample data, localization and
+  # assets). The programs they start are named at compile time, and the tests that change TZ,
+  # LC_ALL or TESSAR_ASSETS_DIR set them and put them back themselves.
+  set(environment "TESSAR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
   if(ARG_BATCHES)
     set(dir "${CMAKE_CURRENT_BINARY_DIR}/${name}_batches")

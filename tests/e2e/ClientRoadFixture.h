@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "Server.h"
 #include "app/ClientSetup.h"
@@ -90,20 +88,20 @@ class ClientRoadFixture : public ::testing::Test {
     engine_.reset();
   }
 
-  // Frames of the virtual clock until the condition holds; the network runs in real time, so
-  // each frame gives it a moment. False when `seconds` of real time pass first (a ceiling for a
-  // loaded machine: the wait ends as soon as the condition holds).
-  bool RunUntil(const std::function<bool()>& done, double seconds = 60) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
+  // Frames of the virtual clock until the condition holds; false when `seconds` of game time
+  // (frames times their length) pass first, however long the machine takes for them. A frame
+  // with a request out waits for its answer, so the network needs no pause between frames.
+  // The longest wait of a road, the first battle to the lobby, is about 66 game seconds.
+  bool RunUntil(const std::function<bool()>& done, double seconds = 300) {
+    for (double played = 0.0; played < seconds; played += engine_->frameLength()) {
       if (done()) return true;
       engine_->Frame();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     return done();
   }
   // Plays the steps of a script (the language of `tessar --play`) through the input driver, on
-  // the client started with a screen; its failing line, or empty when every step was done.
+  // the client started with a screen, within `seconds` of game time; its failing line, or empty
+  // when every step was done.
   std::string Play(const std::string& steps, double seconds = 240) {
     auto script = app::ParsePlayScript(steps, "road.play");
     if (!script) return script.error();

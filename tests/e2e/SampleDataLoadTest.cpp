@@ -7,13 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Server.h"
@@ -123,13 +121,10 @@ class SampleDataLoad : public ::testing::Test {
     return got ? got->body : std::string();
   }
 
-  // Runs frames until the receiver hears a final report (bounded; real loopback transfers
-  // finish in milliseconds).
+  // Runs frames of the virtual clock until the receiver hears a final report, at most 5000
+  // (a frame with a download out waits for it to move on, so a few frames carry a bundle).
   std::string WaitForReport(DownloadReceiver& receiver) {
-    for (int i = 0; i < 5000 && !receiver.result; ++i) {
-      engine_->Frame();
-      if (!receiver.result) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    for (int i = 0; i < 5000 && !receiver.result; ++i) engine_->Frame();
     return receiver.result.value_or("no report");
   }
 

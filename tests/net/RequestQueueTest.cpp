@@ -205,10 +205,10 @@ TEST_F(QueueTest, LogOutResetsQueueBusyModelAndPopups) {
   EXPECT_TRUE(CUserData::Instance().userInfoData.strLoginToken.empty());
   EXPECT_EQ(prompts_->log.back(), "clear");
   EXPECT_EQ(fades_, 1);
-  // The answer of the stopped request never reaches anyone.
-  Frames(120);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  Frames(10);
+  // The stopped request is dropped from the transfers, so its answer can never arrive; frames
+  // later, nobody heard of it.
+  EXPECT_EQ(queue().http().RunningCount(), 0u);
+  Frames(130);
   EXPECT_TRUE(r->calls.empty());
 }
 

@@ -4,8 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -43,8 +43,11 @@ TEST(SandboxProgramStore, KilledDuringABurstKeepsEveryAnsweredCommand) {
   {
     SandboxProcess program(TESSAR_SANDBOX_PROGRAM, {"--port", "0", "--data-dir", dir.string()});
     ASSERT_FALSE(program.address().empty());
-    // Four senders sign guests in and name them, as fast as the server answers, until it is gone.
-    std::atomic<int> joins{0};
+    // Four senders sign guests in and name them, as fast as the server answers, until it is
+    // gone; the server is killed once 200 guests are named (or every sender has stopped).
+    std::condition_variable progressed;
+    int joins = 0;
+    int stopped = 0;
     std::vector<std::thread> senders;
     for (int s = 0; s < 4; ++s) {
       senders.emplace_back([&, s] {
@@ -53,21 +56,25 @@ TEST(SandboxProgramStore, KilledDuringABurstKeepsEveryAnsweredCommand) {
           Answered a;
           a.device = "burst-" + std::to_string(s) + "-" + std::to_string(i);
           std::tie(a.memberno, a.token) = client.SignIn(a.device);
-          if (a.memberno == 0) return;  // the server is gone
+          if (a.memberno == 0) break;  // the server is gone
           const json join = client.World("profile.join.php",
                                          "nickname=" + a.device + LoopbackClient::Account(a.memberno, a.token));
           a.joined = join.value("result", 0) == 1;
-          {
-            std::lock_guard lock(mutex);
-            answered.push_back(a);
-          }
-          if (!a.joined) return;
+          std::lock_guard lock(mutex);
+          answered.push_back(a);
+          if (!a.joined) break;
           ++joins;
+          progressed.notify_all();
         }
+        std::lock_guard lock(mutex);
+        ++stopped;
+        progressed.notify_all();
       });
     }
-    for (int waited = 0; joins < 200 && waited < 1000; ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    {
+      std::unique_lock lock(mutex);
+      progressed.wait(lock, [&] { return joins >= 200 || stopped == 4; });
+    }
     const int status = program.Stop(SIGKILL);
     EXPECT_TRUE(WIFSIGNALED(status));
     for (auto& t : senders) t.join();

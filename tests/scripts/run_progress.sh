@@ -2,7 +2,8 @@
 # scripts/run with its output going to a file (a log, CI) writes its build progress there while
 # the build runs. The run's copy sits in a scratch tree whose build step prints a progress line
 # and then holds until this test has seen that line in the log; a filter that held its input
-# back would leave the log empty and the build waiting, and the test fails when its wait (half the build's) ends.
+# back would leave the log empty while the build holds, so the run ends (the hold gives up after
+# two minutes) with the line never seen while it ran, and the test fails.
 set -euo pipefail
 run_script=$1
 tree=$(mktemp -d)
@@ -25,7 +26,7 @@ log="$tree/log"
 env -u DISPLAY -u WAYLAND_DISPLAY bash "$tree/scripts/run" --seconds 1 > "$log" 2>&1 &
 pid=$!
 seen=0
-for i in $(seq 1 600); do
+while kill -0 "$pid" 2>/dev/null; do
   if grep -q '^run: build \[1/3\]$' "$log" && grep -q '^a compiler message$' "$log"; then seen=1; break; fi
   sleep 0.05
 done

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "LoopbackServer.h"
 #include "engine/application/Engine.h"
@@ -47,14 +50,24 @@ TEST(CurlTransport, ServiceUnavailableIsReportedAsHttpStatus) {
   EXPECT_EQ(r.body, "busy");
 }
 
-TEST(CurlTransport, ServerThatNeverAnswersTimesOut) {
+TEST(CurlTransport, ServerThatNeverAnswersTimesOutByTheRequestsOwnTimeOut) {
+  // Two requests to a server that never answers: the one with the short time-out ends as timed
+  // out while the one with the long time-out is still open, so each keeps its own.
   LoopbackServer server("");  // accepts, reads, never answers
   HttpClient client;
-  const auto start = std::chrono::steady_clock::now();
-  const Response r = Fetch(client, GetOf(server.url(), 0.3));
-  EXPECT_EQ(r.error, ErrorKind::Timeout) << r.errorText;
-  EXPECT_EQ(r.status, 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  std::optional<Response> shortOne;
+  bool longDone = false;
+  client.Send(GetOf(server.url("/long"), 60.0), [&](const Response&) { longDone = true; });
+  client.Send(GetOf(server.url("/short"), 0.3), [&](const Response& r) { shortOne = r; });
+  while (!shortOne && !longDone) {
+    client.Poll();
+    client.transport().Wait(50);
+  }
+  ASSERT_TRUE(shortOne.has_value());
+  EXPECT_EQ(shortOne->error, ErrorKind::Timeout) << shortOne->errorText;
+  EXPECT_EQ(shortOne->status, 0);
+  EXPECT_FALSE(longDone);
+  EXPECT_EQ(client.RunningCount(), 1u);
 }
 
 TEST(CurlTransport, ClosedPortIsRefused) {
@@ -106,7 +119,7 @@ TEST(CurlTransport, OnlyWebAddressesAreOpened) {
   EXPECT_TRUE(r.body.empty());
 }
 
-TEST(CurlTransport, PollNeverWaitsAndTheFrameLoopDeliversAnswers) {
+TEST(CurlTransport, TheFrameLoopDeliversAnswersWhileAnotherRequestStaysOpen) {
   LoopbackServer server("");  // the request stays open while frames run
   LoopbackServer answering("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
   engine::Engine engine;
@@ -115,59 +128,97 @@ TEST(CurlTransport, PollNeverWaitsAndTheFrameLoopDeliversAnswers) {
   bool slowDone = false;
   std::optional<Response> fast;
   client.Get(
-      server.url(), [&](const Response&) { slowDone = true; }, 10.0);
+      server.url(), [&](const Response&) { slowDone = true; }, 60.0);
   client.Get(
-      answering.url(), [&](const Response& r) { fast = r; }, 5.0);
-  const auto start = std::chrono::steady_clock::now();
+      answering.url(), [&](const Response& r) { fast = r; }, 30.0);
+  // A frame with requests out waits for the network; a few frames carry the answer.
   int frames = 0;
-  while (!fast && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+  while (!fast && frames < 600) {
     engine.Step(1.0 / 60.0);
     ++frames;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ASSERT_TRUE(fast.has_value());
   EXPECT_EQ(fast->body, "ok");
   EXPECT_FALSE(slowDone);
-  EXPECT_GT(frames, 0);
   EXPECT_EQ(client.RunningCount(), 1u);
   client.Detach();
 }
 
-TEST(CurlTransport, VirtualClockFramesWaitForTheAnswerInFlight) {
-  // Frames of the virtual clock cost next to nothing; while a request waits for its answer,
-  // each frame waits for the network (a fifth of a second at most), so game time does not run
-  // on while the game waits on a slow server, attached to the frame loop or polled by hand.
-  LoopbackServer silent("");
-  engine::Engine engine;
-  ASSERT_TRUE(engine.virtualClock());
-  HttpClient attached;
-  attached.AttachTo(engine);
-  attached.Get(
-      silent.url(), [](const Response&) {}, 10.0);
-  HttpClient byHand;
-  byHand.Get(
-      silent.url(), [](const Response&) {}, 10.0);
-  const auto start = std::chrono::steady_clock::now();
-  int frames = 0;
-  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(900)) {
-    byHand.PollFrame();
-    engine.Step(1.0 / 60.0);
-    ++frames;
+// A transport whose requests stay open until a given number of waits for the network have
+// passed. A wait returns after 20 ms at most, as a network with some activity does; each
+// records how long it waited.
+class SlowNetwork final : public Transport {
+ public:
+  explicit SlowNetwork(int answerAfterWaits) : answerAfterWaits_(answerAfterWaits) {}
+  void Start(RequestId id, Request, DoneCallback done, ProgressCallback) override { open_[id] = std::move(done); }
+  void Poll() override {
+    if (answerAfterWaits_ < 0 || static_cast<int>(waits.size()) < answerAfterWaits_) return;
+    auto open = std::move(open_);
+    open_.clear();
+    for (auto& [id, done] : open) {
+      Response r;
+      r.status = 200;
+      r.body = "ok";
+      done(r);
+    }
   }
-  EXPECT_GE(frames, 2);
-  EXPECT_LE(frames, 4);  // each frame waited 0.2 s twice, not thousands of frames
-  attached.Detach();
+  void Cancel(RequestId id) override { open_.erase(id); }
+  std::size_t ActiveCount() const override { return open_.size(); }
+  void Wait(int milliseconds) override {
+    const int ms = std::min(milliseconds, 20);
+    waits.push_back(ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
+  std::vector<int> waits;
 
-  // An answer ends the frame's wait at once.
-  LoopbackServer answering("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
-  std::optional<Response> got;
-  byHand.Get(
-      answering.url(), [&](const Response& r) { got = r; }, 5.0);
-  const auto asked = std::chrono::steady_clock::now();
-  for (int i = 0; i < 5 && !got; ++i) byHand.PollFrame();
-  ASSERT_TRUE(got.has_value());
-  EXPECT_EQ(got->body, "ok");
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1000));
+ private:
+  int answerAfterWaits_;  // -1: never
+  std::map<RequestId, DoneCallback> open_;
+};
+
+TEST(HttpClientFrames, AVirtualClockFrameWaitsForTheAnswerInFlightAndAtMostAFifthOfASecond) {
+  // On the virtual clock a frame with a request out waits for the network until the answer
+  // comes, so game time does not run on while the game waits on a slow server; a server that
+  // never answers holds a frame a fifth of a second at most. Frames of the real clock and a
+  // frame with nothing in flight never wait.
+  struct Case {
+    const char* name;
+    bool realClock;
+    bool request;
+    int answerAfterWaits;  // -1: never
+    bool answered;         // within the one frame
+    int waits;             // -1: some, together at most 200 ms
+  };
+  const Case cases[] = {
+      {"answered after one wait", false, true, 1, true, 1},
+      {"answered after three waits", false, true, 3, true, -1},
+      {"never answered", false, true, -1, false, -1},
+      {"nothing in flight", false, false, 1, false, 0},
+      {"real clock", true, true, 1, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Engine engine(engine::EngineOptions{.realClock = c.realClock});
+    auto owned = std::make_unique<SlowNetwork>(c.answerAfterWaits);
+    SlowNetwork& network = *owned;
+    HttpClient client(std::move(owned));
+    client.AttachTo(engine);
+    std::optional<Response> got;
+    if (c.request)
+      client.Get(
+          "http://slow/", [&](const Response& r) { got = r; }, 10.0);
+    engine.Step(1.0 / 60.0);
+    EXPECT_EQ(got.has_value(), c.answered);
+    if (c.waits >= 0) {
+      EXPECT_EQ(static_cast<int>(network.waits.size()), c.waits);
+    } else {
+      EXPECT_FALSE(network.waits.empty());
+      int total = 0;
+      for (const int ms : network.waits) total += ms;
+      EXPECT_LE(total, 200);
+    }
+    client.Detach();
+  }
 }
 
 TEST(FakeTransport, AnswersFromItsTableAtThePollAndRecordsRequests) {
