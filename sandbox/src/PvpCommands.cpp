@@ -14,9 +14,9 @@
 // opponents and the other accounts' PvP teams, the previous opponent left out, bonus types 0
 // to 4; the match kept in "PVP_MATCH"), "battle.start.php" (only against that match; spends a
 // ticket), "battle.get.revenge.php" and "battle.start.revenge.php" (a battle mail of
-// "PVP_REVENGES"). A kept replay's headers are the account's and the match's, written here.
-// A started battle against another account also leaves a battle mail with its replay in that
-// account's "mailbox" (and a revenge entry for it).
+// "PVP_REVENGES"); either start ends the attacker's shield unless it is a shield plus. A kept replay's headers are the
+// account's and the match's, written here. A started battle against another account also leaves a battle mail with its
+// replay in that account's "mailbox" (and a revenge entry for it).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -480,6 +480,16 @@ json PvpMatch(CommandContext& c) {
   return answer;
 }
 
+// An attack ends the attacker's running shield unless it is a shield plus ("SHIELD_TYPE" 3);
+// the answer's user data carries the change.
+void EndShieldOnAttack(json& d, std::int64_t now, json& changed) {
+  if (Number(d, "SHIELD_END") <= now || Number(d, "SHIELD_TYPE") == 3) return;
+  d["SHIELD_END"] = 0;
+  d["SHIELD_TYPE"] = 0;
+  changed["SHIELD_END"] = 0;
+  changed["SHIELD_TYPE"] = 0;
+}
+
 json PvpStart(CommandContext& c) {
   json& d = c.account.userData;
   const std::int64_t user = Whole(c.Require("battle_user"), "battle_user");
@@ -489,7 +499,9 @@ json PvpStart(CommandContext& c) {
     Refuse("SERVERERROR_PVP_MATCH", "a start only against the account's own match");
   SpendTicket(d, c.state.clock.Now());
   (*held)["started"] = true;
-  return {{"result", 1}, {"user_data", {{"PVP_TICKET", d["PVP_TICKET"]}}}};
+  json changed = {{"PVP_TICKET", d["PVP_TICKET"]}};
+  EndShieldOnAttack(d, c.state.clock.Now(), changed);
+  return {{"result", 1}, {"user_data", changed}};
 }
 
 // The account's battle mail of a message id ("PVP_REVENGES": message id, attacker, shield).
@@ -534,7 +546,10 @@ json PvpStartRevenge(CommandContext& c) {
       Number(*held, "revenge") != message)
     Refuse("SERVERERROR_PVP_MATCH", "a revenge start only after its revenge was loaded");
   (*held)["started"] = true;
-  return {{"result", 1}};
+  json changed = json::object();
+  EndShieldOnAttack(d, c.state.clock.Now(), changed);
+  if (changed.empty()) return {{"result", 1}};
+  return {{"result", 1}, {"user_data", changed}};
 }
 
 // --- Battle mails: the replay of a battle mail, only to the defender whose box holds it, and

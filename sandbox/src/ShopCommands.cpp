@@ -558,10 +558,13 @@ json PriceTableBuy(CommandContext& c) {
   } else if (coins) {
     changed["COINS"] = AddCoins(c.account, RowCount(c.state, row) + RowBonus(c.state, row));
   } else {
-    // A shield runs its row's hours from now, or on from a running one.
+    // A shield takes the place of the running one (as the client's question says): its row's
+    // hours from now, and its kind ("SHIELD_TYPE": 1 a shield, 3 a shield plus, rows above 3).
     const std::int64_t now = c.state.clock.Now();
-    d["SHIELD_END"] = std::max(now, Held(d, "SHIELD_END")) + RowCount(c.state, row) * 3600;
+    d["SHIELD_END"] = now + RowCount(c.state, row) * 3600;
+    d["SHIELD_TYPE"] = WholeOrNone(row.substr(7)).value_or(0) > 3 ? 3 : 1;
     changed["SHIELD_END"] = d["SHIELD_END"];
+    changed["SHIELD_TYPE"] = d["SHIELD_TYPE"];
   }
   return {{"result", 1}, {"user_data", changed}};
 }

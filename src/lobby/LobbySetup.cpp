@@ -6,10 +6,12 @@
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "gameui/GameUiHooks.h"
+#include "gameui/popups/ShieldInfoPopup.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/EventInfoPopup.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/main/MainMissionDetail.h"
+#include "lobby/neighbours/ShieldScreens.h"
 #include "lobby/tutorial/TutorialInstall.h"
 #include "net/NetHooks.h"
 
@@ -48,6 +50,10 @@ void InstallLobbyLinks() {
   GameUiHooks::Current().restartLobby = [] {
     if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->InitScene();
   };
+  ShieldScreens::RegisterInfo([](bool isStartInfo, int status, engine::GameObject* receiver,
+                                 const std::string& method) {
+    ShieldInfoPopup::Instance().Show(isStartInfo, status, receiver, method);
+  });
 }
 
 void InstallLobbyScreens() {

@@ -72,4 +72,42 @@ TEST_F(OffersSideButtonsTest, TheButtonsOpenTheRealScreens) {
   EXPECT_GT(board->m_nRemainTime, 0);
 }
 
+// Each button shows only while its event runs, and a tap on it (where the player sees it)
+// opens its screen.
+TEST_F(OffersSideButtonsTest, EachButtonShowsWhileItsEventRunsAndATapOpensItsScreen) {
+  auto event = [](GameEventType type) {
+    EventInfo e;
+    e.nEventType = type;
+    e.nSDate = 2000010100;
+    e.nEDate = 2099010100;
+    e.nDays = 7;
+    return e;
+  };
+  {
+    MainPanel& none = Main();
+    EXPECT_FALSE(none.i_objEventReward.button->activeSelf());
+    EXPECT_FALSE(none.i_objSuperChoiceEventReward.button->activeSelf());
+  }
+  CUserData::Instance().userInfoData.eventList = {event(GameEventType::ADD_PURCHASE_BONUS),
+                                                  event(GameEventType::CHOICE_HEROES)};
+  MainPanel& main = Main();
+  client_.Steps(120, 1.0 / 60.0);  // the second entry's fade clears
+  ASSERT_TRUE(main.i_objEventReward.button->activeInHierarchy());
+  ASSERT_TRUE(main.i_objSuperChoiceEventReward.button->activeInHierarchy());
+
+  ASSERT_TRUE(client_.Tap(main.i_objSuperChoiceEventReward.button->transform().Find("Icon")->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  EXPECT_TRUE(shop::ShopUI2::IsVisible());
+  EXPECT_TRUE(shop::ShopUI2::Instance().i_objSuperChoice->activeSelf());
+  shop::ShopUI2::Instance().Hide();
+  client_.Steps(3, 1.0 / 60.0);
+
+  ASSERT_TRUE(client_.Tap(main.i_objEventReward.button->transform().Find("Icon")->gameObject()));
+  client_.Steps(3, 1.0 / 60.0);
+  ASSERT_TRUE(PopupUI::IsVisible());
+  auto* board = engine::GameObject::FindObjectOfType<shop::PurchaseRewardPopup>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->gameObject().activeInHierarchy());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The raid controller: the limit setting by the number of bosses, the real-time clock with
 // the speed padding and the background, the inclusive time-up, the boss chain with its carried
-// overkill, the point values and team texts of the posts, and an index past the boss list.
+// overkill, the point values and team texts of the posts, an index past the boss list, and the
+// revivals: the player's side as in every duel, the boss side never.
 #include <gtest/gtest.h>
 
 #include "battle/modes/raid/CGameControllerRaid.h"
@@ -19,7 +20,7 @@ using BossSpec = std::pair<int, int>;
 struct RaidFixture : ControllerFixture {
   CGameControllerRaid* raid = nullptr;
   double now = 500.0;
-  explicit RaidFixture(std::vector<BossSpec> specs, std::string strHP = "") {
+  explicit RaidFixture(std::vector<BossSpec> specs, std::string strHP = "", std::vector<int> helperIds = {}) {
     CGameManager& gm = CGameManager::Instance();
     std::vector<HeroInfo> bosses;
     for (const auto& [id, hp] : specs) {
@@ -29,7 +30,9 @@ struct RaidFixture : ControllerFixture {
     auto stage = controller_test::Stage({{"H1101_5"}}, 9001);
     stage->nStageType = StageType::RAID;
     gm.m_currentStageInfo = stage;
-    gm.m_playerInfoData = PlayerInfo({TeamHero(201), TeamHero(203)}, {});
+    std::vector<HeroInfo> helpers;
+    for (int id : helperIds) helpers.push_back(TeamHero(id));
+    gm.m_playerInfoData = PlayerInfo({TeamHero(201), TeamHero(203)}, std::move(helpers));
     gm.m_RaidDefenderInfoData.heroList = std::move(bosses);
     gm.m_RaidDefenderInfoData.strHP = std::move(strHP);
     gm.m_RaidDefenderInfoData.nStepId = 4;
@@ -162,6 +165,55 @@ TEST(RaidController, TheNextBossComesWhateverTheFallenKind) {
   EXPECT_EQ(f.BossUnit().State() == AIState::Die, false);
   EXPECT_FALSE(f.raid->CheckRevivalBone(false));
   EXPECT_FALSE(f.raid->DoSkillRevival(false, {}, 1.0f, true));
+}
+
+TEST(RaidController, ThePlayersSideRevivesAsInADuelAndTheBossSideNever) {
+  RaidFixture f({{201, 900000}, {203, 900000}}, "", {202});
+  CGameManager::Instance().GameData().dicHeroDesc.Add(428, controller_test::Row(428, UnitType::A));
+  f.Fight();
+  CGameControllerRaid& c = *f.raid;
+  ASSERT_EQ(c.m_objMyHeros.size(), 3u);
+  EXPECT_FALSE(c.CheckRevivalBone(true));
+  // The helper in the last slot falls; a skill brings it back from the helper's own record.
+  c.m_objMyHeros[2]->SetLife(-100000000, nullptr, false, false, true, false, false);
+  ASSERT_EQ(c.m_nTeamDieCount, 1);
+  EXPECT_TRUE(c.CheckRevivalBone(true));
+  EXPECT_TRUE(c.DoSkillRevival(true, engine::Vec3(0, 0, 0), 1.0f, true));
+  EXPECT_EQ(c.m_nTeamDieCount, 0);
+  EXPECT_EQ(c.GetSkillRevivalCount(true), 1);
+  // The helper stands again once its death has played out.
+  const auto standing = [&c] {
+    const CAIBaseScript* u = c.m_objMyHeros[2].Get();
+    return u && u->gameObject().activeSelf() && u->State() != AIState::Die;
+  };
+  for (int frame = 0; frame < 600 && !standing(); ++frame) f.engine.Frame();
+  ASSERT_TRUE(standing());
+  CAIBaseScript& helper = *c.m_objMyHeros[2];
+  ASSERT_TRUE(helper.m_heroData);
+  EXPECT_EQ(helper.m_heroData->nHeroId, 202);
+  EXPECT_FLOAT_EQ(helper.m_heroData->fLifeRemind, 1.0f);
+  // The leader falls and rises as a bone.
+  c.m_objMyHeros[0]->SetLife(-100000000, nullptr, false, false, true, false, false);
+  ASSERT_TRUE(c.CheckRevivalBone(true));
+  c.DoRevivalBone(3, true);
+  f.engine.RunFor(0.1);
+  ASSERT_TRUE(c.m_objMyHeros[0]->m_heroData);
+  EXPECT_EQ(c.m_objMyHeros[0]->m_heroData->nHeroId, 428);
+  EXPECT_EQ(c.m_nTeamDieCount, 0);
+
+  // The first boss falls: the second stands in its slot and nothing brings the first back.
+  f.BossUnit().SetLife(-100000000, nullptr, false, false, true, false, false);
+  f.engine.RunFor(6.0);
+  CAIBaseScript* second = c.m_objEnemyHeros[0].Get();
+  ASSERT_EQ(c.m_nDefenderDieCount, 1);
+  ASSERT_EQ(second->m_heroData->nHeroId, 203);
+  EXPECT_FALSE(c.CheckRevivalBone(false));
+  EXPECT_FALSE(c.DoSkillRevival(false, engine::Vec3(0, 0, 0), 1.0f, true));
+  c.DoRevivalBone(3, false);
+  f.engine.RunFor(1.0);
+  EXPECT_EQ(c.m_objEnemyHeros[0].Get(), second);
+  EXPECT_EQ(c.m_nDefenderDieCount, 1);
+  EXPECT_EQ(c.GetSkillRevivalCount(false), 0);
 }
 
 TEST(RaidController, AnIndexPastTheListCountsAsAllDefeated) {

@@ -3,6 +3,8 @@
 // and the piece popup's rows and its gacha-result look.
 #include "HeroPanelsFixture.h"
 #include "core/ui/PopupUI.h"
+#include "engine/ui/Localization.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "heroes/pieces/HeroPieceInfoPopup.h"
 
@@ -175,6 +177,37 @@ TEST_F(GetInfoTest, ThePiecePopupShowsItsRowsAndGreysThemAfterAGacha) {
   EXPECT_TRUE(PopupUI::IsVisible());  // nothing navigated, the popup stays
   page->GetInfoButtonActive(true);
   EXPECT_TRUE(page->rowButton(0)->isEnabled());
+}
+
+// The collection card, the piece popup and the item detail read one source each by their own
+// table: what one names, another reads as a region or a chapter.
+TEST_F(GetInfoTest, EachScreenNamesTheSourcesOfItsOwnTable) {
+  engine::ui::Localization::LoadCsv("EN", "GETINFO_REGION,region {0}\nGETINFO_CHAPTER,chapter {0}\n");
+  engine::ui::Localization::SetLocale("EN");
+  struct Case {
+    const char* source;
+    const char* card;
+    const char* piece;
+    const char* item;
+  };
+  const Case cases[] = {
+      {"12", "region REGION_12", "region REGION_12", "region REGION_12"},
+      {"101", "chapter CHAPTER_NAME_101", "chapter CHAPTER_NAME_101", "chapter CHAPTER_NAME_101"},
+      {"GACHA_7", "GETINFO_GACHA_7", "GETINFO_GACHA_7", "chapter CHAPTER_NAME_GACHA_7"},
+      {"MEMORY_MODE", "chapter CHAPTER_NAME_MEMORY_MODE", "GETINFO_MEMORY_MODE", "GETINFO_MEMORY_MODE"},
+      {"LOST_MODE", "GETINFO_LOST_MODE", "chapter CHAPTER_NAME_LOST_MODE", "GETINFO_LOST_MODE"},
+      {"EVENT_SHOP", "GETINFO_EVENT_SHOP", "GETINFO_EVENT_SHOP", "GETINFO_EVENT_SHOP"},
+      {"EVENT_7", "chapter CHAPTER_NAME_EVENT_7", "chapter CHAPTER_NAME_EVENT_7", "GETINFO_EVENT"},
+      {"SANC_MARKET", "GETINFO_SANC_SHOP", "GETINFO_SANC_SHOP", "GETINFO_SANC_SHOP"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(heroes::HeroDetailUI::GetInfoText(c.source), c.card) << c.source;
+    EXPECT_EQ(heroes::GetInfoRowText(c.source), c.piece) << c.source;
+    EXPECT_EQ(heroes::ItemGetInfoRowText(c.source), c.item) << c.source;
+  }
+  // A piece row of a hero sells the hero; the item detail has no such row.
+  EXPECT_EQ(heroes::GetInfoRowText("H123"), "GETINFO_SELL_HERO");
+  EXPECT_EQ(heroes::ItemGetInfoRowText("H123"), "chapter CHAPTER_NAME_H123");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/results/VictoryLevelUpDetail.h"
 #include "core/ui/CorePopupMenus.h"
 #include "core/ui/HelpDetail.h"
 #include "core/ui/PopupUI.h"
@@ -34,6 +35,7 @@
 #include "modes/arena/ChampionArenaInfo.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/popups/ArenaEnterRewardPopup.h"
 #include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaPopupUI.h"
 #include "modes/popups/ArenaRewardDetail.h"
@@ -455,6 +457,41 @@ TEST_F(ArenaPanelTest, AGradeTenSeasonResultKeepsTheExperienceOnly) {
   Script("arena.main.php", Choice("[1,1,0,-1]", R"(,"arena_reward":{"ARENA_LEVEL":10,"ARENA_EXP":70})"));
   ArenaInfoPanel& p = Open();
   EXPECT_EQ(p.rewardExp(), 70);
+  EXPECT_FALSE(p.resultPopup()->gameObject().activeSelf());
+}
+
+// A new season's league choice after a season ended at grade 3: the panel opens on the
+// choice with the season's result over it (grade, league, rewards, the
+// experience counting up); its OK closes it and only then checks the level the season's
+// experience reached, showing the level-up popup.
+TEST_F(ArenaPanelTest, AnEndedSeasonShowsItsResultOverTheLeagueChoiceAndOkChecksTheLevel) {
+  Script("arena.main.php",
+         Choice("[1,1,0,-1]", R"(,"arena_reward":{"ARENA_LEVEL":3,"ARENA_STAR":2,"ARENA_RANK":0,"ARENA_RVAL":500,)"
+                              R"("ARENA_EXP":300,"ARENA_PIECE_CNT":0,"ARENA_PIECE_TYPE":0,"ARENA_TYPE":2})"));
+  ArenaInfoPanel* p = &Open();
+  ASSERT_TRUE(RunUntil([&] { return p->resultPopup()->gameObject().activeInHierarchy(); }));
+  modes::ArenaEnterRewardPopup& popup = *p->resultPopup();
+  EXPECT_EQ(popup.leagueLabel()->text(), "[" + Localization::Get("ARENA_LEVEL_SILVER") + "]");
+  EXPECT_EQ(popup.grade().i_spriteGrade->spriteName(), "arena_rank_34");
+  EXPECT_EQ(popup.rewardLabel()->text(), "x500");
+  EXPECT_EQ(popup.gainLabel()->text(), "+300");
+  EXPECT_FALSE(popup.pieceBox()->activeSelf());
+  EXPECT_EQ(popup.descLabel()->text(), engine::ui::Format(Localization::Get("ARENA_RESULT_POPUP_RESULT_DESC"), 3));
+  // The season's experience raised the level: nothing says so before OK.
+  VictoryLevelUpDetail::RegisterPopupMenu();
+  CUserData::Instance().userInfoData.nLevel += 1;
+  Idle(0.5);
+  auto levelUpShown = [] {
+    auto* d = engine::GameObject::FindObjectOfType<VictoryLevelUpDetail>();
+    return d && d->gameObject().activeInHierarchy();
+  };
+  EXPECT_FALSE(levelUpShown());
+  engine::Transform* ok = popup.transform().Find("Close");
+  ASSERT_NE(ok, nullptr);
+  ASSERT_TRUE(client_.Tap(ok->gameObject()));
+  EXPECT_FALSE(popup.gameObject().activeSelf());
+  EXPECT_TRUE(RunUntil(levelUpShown));
+  EXPECT_TRUE(p->enterShown());
 }
 
 // The team on the panel opens the arena's teams by a tap, with the league's cost cap (90 from

@@ -24,6 +24,9 @@ class PvpPillageCommands : public ::testing::Test {
     server_->AddCommand("test.get.replays.php", [](sandbox::CommandContext& c) -> json {
       return {{"result", 1}, {"replays", c.account.userData["PVP_REPLAYS"]}};
     });
+    server_->AddCommand("test.get.shield.php", [](sandbox::CommandContext& c) -> json {
+      return {{"result", 1}, {"shield_end", c.account.userData.value("SHIELD_END", std::int64_t{0})}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -60,6 +63,32 @@ TEST_F(PvpPillageCommands, TicketsChargeOnTheClockAndAStartSpendsOne) {
   EXPECT_LE(match["battle_bonus"].get<int>(), 4);
   EXPECT_EQ(Start(user)["result"], 1);
   EXPECT_EQ(Info()["BATTLE_TICKET"], 3);
+}
+
+// An attack ends the attacker's running shield, but not a shield plus: the start's answer says
+// so, and the account keeps it.
+TEST_F(PvpPillageCommands, AStartEndsARunningShieldButNotAShieldPlus) {
+  struct Case {
+    const char* shield;
+    bool ends;
+  };
+  for (const Case& k : {Case{"itemShopShield_1", true}, Case{"itemShopShield_4", false}}) {
+    SCOPED_TRACE(k.shield);
+    const json bought = Post("itemshop.buy.item.php", std::string("buy_item=") + k.shield);
+    ASSERT_EQ(bought["result"], 1) << bought.dump();
+    const std::int64_t end = bought["user_data"]["SHIELD_END"];
+    const json match = Search("", 1);
+    ASSERT_EQ(match["result"], 1) << match.dump();
+    const json start = Start(match["battle_match"]["USER_ID"]);
+    ASSERT_EQ(start["result"], 1) << start.dump();
+    if (k.ends) {
+      EXPECT_EQ(start["user_data"]["SHIELD_END"], 0);
+      EXPECT_EQ(start["user_data"]["SHIELD_TYPE"], 0);
+    } else {
+      EXPECT_FALSE(start["user_data"].contains("SHIELD_END")) << start.dump();
+    }
+    EXPECT_EQ(Post("test.get.shield.php")["shield_end"], k.ends ? 0 : end);
+  }
 }
 
 // A start against another opponent than the match, a second start of one match, a search with

@@ -187,7 +187,8 @@ TEST_F(ShopCommands, PriceRowsByServerCode) {
   json paid = Send("training.set.booster.php", "buy_item=trainingBooster_3&message_id=&message_status=");
   EXPECT_EQ(paid["user_data"]["GEMS"], gems - 100 - 40 - 30 - 40);
   EXPECT_EQ(Send("training.set.booster.php", "buy_item=itemShopCoin_1&message_id=&message_status=")["result"], 2);
-  // A shield runs its row's hours from now; a second one runs on from the first's end.
+  // A shield runs its row's hours from now, a plus shield for the rows above 3; a second one
+  // takes the place of the first: its own hours from now and its own kind.
   // The server's clock is the wall's: a second may turn between the purchase and the reading.
   const std::int64_t start = server_->Now();
   json shield = Send("itemshop.buy.item.php", "buy_item=itemShopShield_4");
@@ -196,9 +197,13 @@ TEST_F(ShopCommands, PriceRowsByServerCode) {
   const std::int64_t end = shield["user_data"]["SHIELD_END"];
   EXPECT_GE(end, start + 8 * 3600);
   EXPECT_LE(end, server_->Now() + 8 * 3600);
-  json longer = Send("itemshop.buy.item.php", "buy_item=itemShopShield_2");
-  ASSERT_EQ(longer["result"], 1);
-  EXPECT_EQ(longer["user_data"]["SHIELD_END"], end + 24 * 3600);
+  EXPECT_EQ(shield["user_data"]["SHIELD_TYPE"], 3);
+  const std::int64_t second = server_->Now();
+  json other = Send("itemshop.buy.item.php", "buy_item=itemShopShield_2");
+  ASSERT_EQ(other["result"], 1);
+  EXPECT_GE(other["user_data"]["SHIELD_END"].get<std::int64_t>(), second + 24 * 3600);
+  EXPECT_LE(other["user_data"]["SHIELD_END"].get<std::int64_t>(), server_->Now() + 24 * 3600);
+  EXPECT_EQ(other["user_data"]["SHIELD_TYPE"], 1);
 }
 
 // The random list lasts its refresh period: asking again shows the same list, a refresh (free

@@ -1,12 +1,14 @@
 // The mini shops: each mode's lines, the inventory shop's second button and back key opening
-// TEAM, the coin shortage's first button opening the coin shop by tap, and a stamina purchase
-// short of its gems turning into the gem mini shop with nothing sent.
+// TEAM, the back key's wait and the tutorial's hold on it, the coin shortage's first button opening the coin shop by
+// tap, and a stamina purchase short of its gems turning into the gem mini shop with nothing sent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "SideShopFixture.h"
+#include "core/base/CoreHooks.h"
 #include "engine/ui/Finder.h"
+#include "gameui/popups/PopupRules.h"
 
 namespace {
 
@@ -64,6 +66,26 @@ TEST_F(MiniShopTest, TheInventoryShopsSecondButtonAndBackKeyOpenTeam) {
     Settle();
     EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::TEAM) << byBackKey;
   }
+}
+
+// The mini shop takes the back key on the overlay frame's rule: not in the tutorial, and the
+// close (its second button) waits 0.1 s after the key went down.
+TEST_F(MiniShopTest, TheBackKeyWaitsItsDelayAndIsIgnoredInTheTutorial) {
+  InstallPopupRules(CoreHooks::Current());  // the tutorial's hold, as the program has it
+  Lobby();
+  ErrorPopupUI::Instance().ShowMiniShopPopup(MiniShopMode::GEMS, 300, 0);
+  Frames(5);
+  CUserData::Instance().userInfoData.isTutorial = true;
+  client_.driver().BackKey();
+  Frames(20);
+  EXPECT_TRUE(ErrorPopupUI::IsVisible()) << "no back key in the tutorial";
+  CUserData::Instance().userInfoData.isTutorial = false;
+  client_.driver().BackKey();
+  Frames(2);
+  EXPECT_TRUE(ErrorPopupUI::IsVisible()) << "the close waits 0.1 s";
+  Frames(10);
+  EXPECT_FALSE(ErrorPopupUI::IsVisible());
+  EXPECT_NE(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::TEAM) << "only the inventory shop opens TEAM";
 }
 
 // The coin shortage's first button closes the error layer and opens the coin shop with no

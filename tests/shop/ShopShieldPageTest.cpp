@@ -5,8 +5,12 @@
 #include "shop/ShopPopupFixture.h"
 
 #include "data/game/CGameManager.h"
+#include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/rules/PlayerShield.h"
 #include "data/tables/CGameData.h"
 #include "engine/ui/Localization.h"
+#include "gameui/popups/ShieldInfoPopup.h"
 #include "shop/popup/ShiledShopDetail.h"
 
 namespace shoptest {
@@ -114,6 +118,52 @@ TEST_F(ShieldPageTest, ATileWithoutItsRowAsksNothingAndAShortageKeepsThePanelOpe
   Frames(5);
   EXPECT_TRUE(page.confirmShown()) << "a refused purchase leaves the panel open";
   EXPECT_TRUE(ShopUI::IsVisible());
+}
+
+// Above the tiles the page says which shield runs and how long; its info button, shown only
+// while one runs, opens the shield's panel without the attack question (OK alone), a shield
+// plus with its own picture and name.
+TEST_F(ShieldPageTest, ThePageShowsTheRunningShieldAndItsInfoButtonOpensThePanel) {
+  PriceShields();
+  PlayerShield::Current().nShieldEnd = 0;
+  shop::ShiledShopDetail& page = Open();
+  EXPECT_EQ(page.i_labelShieldNow->text(), Localization::Get("SHIELD_SHOP_NONE"));
+  EXPECT_FALSE(page.i_objShieldInfo->activeInHierarchy());
+  Shop().Hide();
+  Frames(3);
+
+  struct Case {
+    int type;
+    const char* name;
+    const char* sprite;
+  };
+  for (const Case& c :
+       {Case{1, "SHIELD_NORMAL", "000_shield_on_normal"}, Case{3, "SHIELD_PLUS", "000_shield_on_plus"}}) {
+    SCOPED_TRACE(c.name);
+    PlayerShield::Current().nShieldEnd = CUtils::GetServerTime().UnixSeconds() + 2 * 86400 + 5 * 3600 + 30;
+    PlayerShield::Current().nShieldType = c.type;
+    shop::ShiledShopDetail& shown = Open();
+    const std::string now = shown.i_labelShieldNow->text();
+    EXPECT_EQ(now.rfind(Format(Localization::Get("SHIELD_SHOP_NOW"), Localization::Get(c.name), "2"), 0), 0u) << now;
+    EXPECT_NE(now.back(), ' ');
+    ASSERT_TRUE(client_.Tap(*shown.i_objShieldInfo, 0));
+    Frames(3);
+    ShieldInfoPopup& info = ShieldInfoPopup::Instance();
+    ASSERT_TRUE(ShieldInfoPopup::IsVisible());
+    EXPECT_EQ(info.i_labelDesc->text(), Localization::Get("SHIELD_INFO_DESC_2"));
+    EXPECT_FALSE(info.i_objButtonSet1->activeSelf());
+    EXPECT_TRUE(info.i_objButtonSet2->activeSelf());
+    EXPECT_EQ(info.i_spriteShield->spriteName(), c.sprite);
+    EXPECT_EQ(info.i_labelPlus->gameObject().activeSelf(), c.type == 3);
+    EXPECT_EQ(info.i_labelNormal->gameObject().activeSelf(), c.type != 3);
+    ASSERT_TRUE(client_.Tap(*Child(*info.i_objButtonSet2, "OK"), 0));
+    Frames(3);
+    EXPECT_FALSE(ShieldInfoPopup::IsVisible());
+    EXPECT_TRUE(ShopUI::IsVisible()) << "the panel's OK leaves the page open";
+    Shop().Hide();
+    Frames(3);
+  }
+  PlayerShield::Current().nShieldEnd = 0;
 }
 
 class ShieldPageServerTest : public ShopPopupServerTest {};

@@ -35,6 +35,9 @@ const std::vector<OverlayPolicy>& OverlayPolicies::All() {
       {"SpecialChallengeUI", 0.1f, true, 0.85f, true, false, true, true},
       // The ladder reward popup of the defence war (and the arenas).
       {"AwarPopupUI", 0.1f, true, 0.85f},
+      // The error layer's mini shop: its back key (the second button) on the frame's rule; it
+      // opens and closes with the error layer, which has no zoom of the frame's.
+      {"MiniShopDetail", 0.1f, false, 1.0f, false, false, false},
   };
   return rows;
 }

@@ -3,7 +3,8 @@
 // camera, silences the cameras below and hides the sub-panels before the opener shows its
 // page, the camera zoom plays a frame later, a second opening is ignored, Hide gives input back
 // to exactly the cameras the opening took it from, and the back key closes the overlay 0.1 s
-// after it went down. Each member has one row in the policy table (OverlayPopupFrame.cpp).
+// after it went down. Each member has one row in the policy table (OverlayPopupFrame.cpp); the
+// error layer's mini shop shares the back-key rule through its row.
 #pragma once
 
 #include <string_view>
@@ -41,6 +42,36 @@ struct OverlayPolicies {
   static bool BoardOpen();
 };
 
+// The back key's wait of one member: armed when the key goes down on a member that shows and
+// takes input (and its row lets the key count: the tutorial, the back-button lock), it ends
+// once the row's delay has passed. The frame's members use it through UpdateFrame; a member
+// that lives on another layer (the error layer's mini shop) steps it from its own Update.
+class OverlayBackKey {
+ public:
+  explicit OverlayBackKey(const OverlayPolicy& row) : m_row(&row) {}
+  bool pending() const { return m_fBackDelay >= 0.0f; }
+  void Reset() { m_fBackDelay = -1.0f; }
+  void Arm() { m_fBackDelay = m_row->backKeyDelay; }
+  // Counts a pending wait down by the frame's unscaled time; true in the frame it ends.
+  bool Tick() {
+    if (m_fBackDelay < 0.0f) return false;
+    m_fBackDelay -= engine::Time::unscaledDeltaTime();
+    if (m_fBackDelay >= 0.0f) return false;
+    m_fBackDelay = -1.0f;
+    return true;
+  }
+  // The key went down this frame on a member that shows and takes input, and the row lets it.
+  bool Pressed(bool shown, bool takesInput) const {
+    if (!ModalLayerBackKeyPressed() || !shown || !takesInput) return false;
+    if (m_row->tutorialStopsBackKey && ModalLayerRules::InTutorial()) return false;
+    return !(m_row->honoursBackButtonLock && ModalLayerRules::BackButtonLocked());
+  }
+
+ private:
+  const OverlayPolicy* m_row;
+  float m_fBackDelay = -1.0f;  // seconds left before the close; -1 none
+};
+
 // T names itself in `static constexpr const char* kMember`, makes its widget tree in Awake and
 // hands the frame its zoom tween and sub-panels with SetFrameParts. It calls OpenFrame at the
 // start of every opener (and stops when it gives false), HideFrame from its Hide and UpdateFrame
@@ -56,7 +87,7 @@ class OverlayPopupFrame : public ModalLayer<T> {
     return row;
   }
   // The back key went down and the close is waiting for its delay.
-  bool backKeyPending() const { return m_fBackDelay >= 0.0f; }
+  bool backKeyPending() const { return m_backKey.pending(); }
 
  protected:
   void SetFrameParts(engine::ui::TweenScale* zoom, std::vector<engine::GameObject*> subPanels) {
@@ -74,7 +105,7 @@ class OverlayPopupFrame : public ModalLayer<T> {
     if (Base::IsVisible()) return false;
     this->gameObject().SetActive(true);
     this->ShowCamera(true);
-    m_fBackDelay = -1.0f;
+    m_backKey.Reset();
     if (Policy().zoomOnOpen) this->StartRoutine(CloseAllPanel());
     ModalLayerRules::SetCameraToTop(Base::RootCamera());
     this->EnableCollision(false);
@@ -84,7 +115,7 @@ class OverlayPopupFrame : public ModalLayer<T> {
   // Closes the overlay when it shows: the cameras it silenced get their input back.
   bool HideFrame() {
     if (!Base::IsVisible()) return false;
-    m_fBackDelay = -1.0f;
+    m_backKey.Reset();
     if (Policy().closeSoundInHide) CSoundManager::Instance().PlayUISound(UISound::CLOSE);
     this->EnableCollision(true);
     this->ShowCamera(false);
@@ -94,17 +125,11 @@ class OverlayPopupFrame : public ModalLayer<T> {
 
   // The back key: tested each frame while the overlay shows and takes input.
   void UpdateFrame() {
-    if (m_fBackDelay >= 0.0f) {
-      m_fBackDelay -= engine::Time::unscaledDeltaTime();
-      if (m_fBackDelay < 0.0f) {
-        m_fBackDelay = -1.0f;
-        static_cast<T*>(this)->OnPressCancel();
-      }
+    if (m_backKey.pending()) {
+      if (m_backKey.Tick()) static_cast<T*>(this)->OnPressCancel();
       return;
     }
-    if (!ModalLayerBackKeyPressed() || !Base::IsVisible() || !Base::IsCollisionEnabled()) return;
-    if (Policy().tutorialStopsBackKey && ModalLayerRules::InTutorial()) return;
-    if (Policy().honoursBackButtonLock && ModalLayerRules::BackButtonLocked()) return;
+    if (!m_backKey.Pressed(Base::IsVisible(), Base::IsCollisionEnabled())) return;
     if (static_cast<T*>(this)->BackKeyStep()) return;
     if constexpr (requires(T & t) { t.OnClickBackButton(); }) {
       // A member the benefits board opened goes back to the board at once.
@@ -113,7 +138,7 @@ class OverlayPopupFrame : public ModalLayer<T> {
         return;
       }
     }
-    m_fBackDelay = Policy().backKeyDelay;
+    m_backKey.Arm();
   }
 
   // The member's own first use of the back key; none by default.
@@ -136,5 +161,5 @@ class OverlayPopupFrame : public ModalLayer<T> {
  private:
   engine::ui::TweenScale* m_tweenCamera = nullptr;  // the opening zoom
   std::vector<engine::GameObject*> m_subPanels;     // hidden at every opening
-  float m_fBackDelay = -1.0f;                       // seconds left before the back key closes; -1 none
+  OverlayBackKey m_backKey{Policy()};
 };

@@ -7,6 +7,7 @@
 #include "data/player/TutorialBackup.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/PlayerShield.h"
 
 namespace user_data_reader {
 
@@ -83,6 +84,8 @@ void Reader::AccountKeys() {
   if (Present("FRIEND_COUNT")) u.nFriendCount = Int(V("FRIEND_COUNT"));
   if (Present("REFRESH_STAMINA")) StaminaBlock();
   if (Present("MAX_INVEN")) u.nMaxInven = Int(V("MAX_INVEN"));
+  if (Present("SHIELD_END")) PlayerShield::Current().nShieldEnd = Long(V("SHIELD_END"));
+  if (Present("SHIELD_TYPE")) PlayerShield::Current().nShieldType = Int(V("SHIELD_TYPE"));
   if (Present("MAX_WEAPON")) u.nMaxWeapon = Int(V("MAX_WEAPON"));
   if (Present("FRIENDSHIP_POINT")) u.nFriendshipPoint = Int(V("FRIENDSHIP_POINT"));
   if (Present("CURRENT_FRIENDS_COUNT")) {

@@ -7,6 +7,7 @@
 #include "data/player/TrainingClock.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/PlayerShield.h"
 #include "engine/application/Engine.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
@@ -126,11 +127,13 @@ std::string StoredLoginToken() {
 
 void CUserData::InitData() {
   userInfoData = UserInfo{};
+  PlayerShield::Current() = PlayerShield{};
   userInfoData.questList.push_back(FirstQuest());
   userInfoData.isTutorial = true;
 }
 
 void CUserData::SetNewUserData() {
+  PlayerShield::Current() = PlayerShield{};
   UserInfo u = SeededAccount();
   u.nUserId = -1;
   u.strLoginToken = kNewAccountPlaceholder;
@@ -148,6 +151,7 @@ std::string CUserData::NameInTexts() const {
 bool CUserData::IsUnnamed(const std::string& name) { return name == kNewAccountPlaceholder; }
 
 void CUserData::InitUserData() {
+  PlayerShield::Current() = PlayerShield{};
   UserInfo u = SeededAccount();
   u.strLoginToken = StoredLoginToken();
   u.nUserId = 0;

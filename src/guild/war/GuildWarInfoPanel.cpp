@@ -19,6 +19,7 @@
 #include "guild/war/GuildWarResult.h"
 #include "guild/war/GuildWarRewardPopup.h"
 #include "guild/war/GuildWarScreens.h"
+#include "guild/war/GuildWarViewParts.h"
 #include "guild/war/GuildWarWaitingRoom.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -34,6 +35,8 @@ namespace guild {
 
 namespace {
 
+using namespace warparts;
+
 constexpr const char* kArea = "guildwar";
 
 // The refusals after which the war cannot be shown: the panel closes back to the guild.
@@ -41,11 +44,6 @@ bool ClosesThePanel(const std::string& reason) {
   return reason == "SERVERERROR_GUILDNOTFOUND" || reason == "SERVERERROR_GUILD_BATTLE_UNOPENED" ||
          reason == "SERVERERROR_GUILD_BATTLE_TIME_OUT" || reason == "SERVERERROR_GUILD_BATTLE_MAINTENANCE";
 }
-
-void Show(GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-bool Shown(const GameObject* o) { return o && o->activeSelf(); }
 
 void Connect(const std::string& text, GameObject* receiver, const char* success) {
   CWWWConnect::Instance().Connect(text, receiver, success, "ErrorGetData");

@@ -2,10 +2,17 @@
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "guild/war/GuildWarViewParts.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildWarCommands.h"
 
 using namespace engine;
+using engine::ui::Format;
+using engine::ui::Localization;
 
 namespace guild {
 
@@ -13,7 +20,7 @@ void GuildWarMatchReady::Bind(ClassBinder<GuildWarMatchReady>& b) {
   b.Method("CheckStatus", &GuildWarMatchReady::CheckStatus);
 }
 
-GuildWarMatchReady* GuildWarMatchReady::Make(GameObject& parent, GameObject& panel) {
+GuildWarMatchReady* GuildWarMatchReady::Make(GameObject& parent, GameObject& panel, std::function<void()> onCancel) {
   GameObject* root = GameObject::Create("MatchReady", &parent);
   root->SetActive(false);
   auto* view = root->AddComponent<GuildWarMatchReady>();
@@ -23,8 +30,22 @@ GuildWarMatchReady* GuildWarMatchReady::Make(GameObject& parent, GameObject& pan
                             ->gameObject();
   view->i_objEffect = Ref<GameObject>(effect);
   effect->SetActive(false);
+  view->i_labelMatchReady = layerui::MakeLabel("MatchReadyDesc", root, {0, -130, 0}, 600, 60, 20, 13, warparts::kText);
+  view->i_labelMatchReady->SetMaxLineCount(2);
+  view->i_buttonCancelMatchReady = layerui::MakeButton("MatchCancelButton", root, {0, -260, 0}, 260, 60,
+                                                       Localization::Get("GUILD_WAR_MATCHING_CANCEL_BUTTON"),
+                                                       std::move(onCancel), nullptr, 20);
   return view;
 }
+
+void GuildWarMatchReady::SetMatchReadyDesc(int nStatus) {
+  if (nStatus < 3) i_labelMatchReady->SetText(Format(Localization::Get("GUILD_WAR_MATCHING_TYPE_1"), nStatus));
+  else i_labelMatchReady->SetText(Format(Localization::Get("GUILD_WAR_MATCHING_TYPE_2"), nStatus, nStatus - 1));
+}
+
+void GuildWarMatchReady::SetCancelEnabled(bool on) { i_buttonCancelMatchReady->SetEnabled(on); }
+
+std::string GuildWarMatchReady::descText() const { return i_labelMatchReady->text(); }
 
 void GuildWarMatchReady::OnEnable() {
   if (GameObject* e = i_objEffect.Get()) e->SetActive(false);

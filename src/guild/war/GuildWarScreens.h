@@ -1,7 +1,7 @@
 // The guild-war screens the information panel hands its state to: the waiting room (teams,
 // join members, match), the result view of a finished war, the war log popup and the reward
-// popup. The panel makes the war's own screens; a test may install the waiting room's recording
-// stand-in (GuildWarStandIns.h), which shows the essentials and keeps every call.
+// popup. The panel makes the war's own screens unless a maker is installed here (the panel's own
+// tests install a recording waiting room that keeps every call).
 #pragma once
 
 #include <cstdint>
@@ -69,8 +69,8 @@ class IGuildWarRewardPopup {
   virtual engine::GameObject& PopupObject() = 0;
 };
 
-// The makers of those screens, each under its parent for the panel; empty makers give the
-// stand-ins.
+// The makers of those screens, each under its parent for the panel; an empty maker gives the
+// war's own screen.
 struct GuildWarScreens {
   std::function<IGuildWarWaitingRoom*(engine::GameObject& parent, GuildWarInfoPanel& panel)> waitingRoom;
   std::function<IGuildWarResult*(engine::GameObject& parent, GuildWarInfoPanel& panel)> result;

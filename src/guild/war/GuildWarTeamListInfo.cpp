@@ -21,6 +21,7 @@
 #include "guild/GuildRecords.h"
 #include "guild/war/GuildWarGuildInfo.h"
 #include "guild/war/GuildWarInfoPanel.h"
+#include "guild/war/GuildWarViewParts.h"
 #include "guild/war/GuildWarWaitingRoom.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
@@ -34,14 +35,9 @@ namespace guild {
 
 namespace {
 
-constexpr const char* kArea = "guildwar";
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+using namespace warparts;
 
-std::vector<Value> Indices(std::size_t count) {
-  std::vector<Value> out;
-  for (std::size_t i = 0; i < count; ++i) out.emplace_back(static_cast<int>(i));
-  return out;
-}
+constexpr const char* kArea = "guildwar";
 
 std::string Trimmed(std::string s) {
   const auto first = s.find_first_not_of(" \t\n");

@@ -8,6 +8,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "heroes/card/HeroDetailUI.h"
+#include "heroes/pieces/GetInfoNavigator.h"
 
 using engine::GameObject;
 using engine::ui::Format;
@@ -51,16 +52,19 @@ std::pair<const char*, const char*> UnitOf(UnitType t) {
 // The fusion reward by design rarity 1 to 6.
 constexpr std::array<int, 6> kFusionReward{2, 2, 6, 10, 20, 40};
 
-// Where-to-get entries named by their whole prefix.
-struct GetInfoKey {
-  const char* prefix;
-  const char* key;
-};
-constexpr GetInfoKey kShopLines[] = {
-    {"BLACK_MARKET", "GETINFO_BLACK_MARKET"}, {"GUILD_SHOP", "GETINFO_GUILD_SHOP"},
-    {"ARENA_SHOP", "GETINFO_ARENA_SHOP"},     {"SKY_ARENA_SHOP", "GETINFO_SKY_ARENA_SHOP"},
-    {"SANC_MARKET", "GETINFO_SANC_SHOP"},     {"EVENT_SHOP", "GETINFO_EVENT_SHOP"},
-    {"LOST_MODE", "GETINFO_LOST_MODE"},       {"SANC_MODE", "GETINFO_SANC_MODE"},
+// The collection page's where-to-get table; "H" and a hero id is the evolution line.
+constexpr WhereToGetRow kGetInfoRows[] = {
+    {"SECRET", "GETINFO_SECRET"},
+    {"QUEST", "GETINFO_QUEST"},
+    {"GACHA", nullptr},
+    {"BLACK_MARKET", "GETINFO_BLACK_MARKET"},
+    {"GUILD_SHOP", "GETINFO_GUILD_SHOP"},
+    {"ARENA_SHOP", "GETINFO_ARENA_SHOP"},
+    {"SKY_ARENA_SHOP", "GETINFO_SKY_ARENA_SHOP"},
+    {"SANC_MARKET", "GETINFO_SANC_SHOP"},
+    {"EVENT_SHOP", "GETINFO_EVENT_SHOP"},
+    {"LOST_MODE", "GETINFO_LOST_MODE"},
+    {"SANC_MODE", "GETINFO_SANC_MODE"},
 };
 
 const HeroBaseInfo* DesignRow(int heroId) {
@@ -118,17 +122,11 @@ void HeroDetailUI::SetRarityIconSprite() {
 }
 
 std::string HeroDetailUI::GetInfoText(const std::string& t) {
-  if (t.starts_with("SECRET")) return Localization::Get("GETINFO_SECRET");
-  if (t.starts_with("QUEST")) return Localization::Get("GETINFO_QUEST");
-  if (t.starts_with("GACHA")) return Localization::Get(Format("GETINFO_{0}", t));
   if (t.starts_with("H")) {
     const HeroBaseInfo* row = DesignRow(tavrik::CommonExtension::ParseInt(t.substr(1)));
     return Format(Localization::Get("GETINFO_EVOLUTION"), row ? row->strName : std::string());
   }
-  for (const GetInfoKey& line : kShopLines)
-    if (t.starts_with(line.prefix)) return Localization::Get(line.key);
-  if (t.size() <= 2) return Format(Localization::Get("GETINFO_REGION"), Localization::Get("REGION_" + t));
-  return Format(Localization::Get("GETINFO_CHAPTER"), Localization::Get("CHAPTER_NAME_" + t));
+  return WhereToGetText(t, kGetInfoRows);
 }
 
 void HeroDetailUI::DrawRewardRow(int k, int state) {

@@ -269,11 +269,15 @@ std::string ArenaOpeningText(const std::string& key) {
   return Format(Localization::Get(key), Format("{0:D2}:{1:D2}", local.tm_hour, local.tm_min));
 }
 
+std::string WhereToGetText(const std::string& source, std::span<const WhereToGetRow> rows) {
+  for (const WhereToGetRow& r : rows)
+    if (Starts(source, r.prefix)) return Localization::Get(r.key ? std::string(r.key) : "GETINFO_" + source);
+  if (source.size() < 3) return Format(Localization::Get("GETINFO_REGION"), Localization::Get("REGION_" + source));
+  return Format(Localization::Get("GETINFO_CHAPTER"), Localization::Get("CHAPTER_NAME_" + source));
+}
+
 std::string GetInfoRowText(const std::string& source) {
-  static const struct {
-    const char* head;
-    const char* key;
-  } rows[] = {
+  static constexpr WhereToGetRow kRows[] = {
       {"SECRET", "GETINFO_SECRET"},
       {"QUEST", "GETINFO_QUEST"},
       {"GACHA", nullptr},
@@ -287,19 +291,11 @@ std::string GetInfoRowText(const std::string& source) {
       {"SANC_MODE", "GETINFO_SANC_MODE"},
       {"MEMORY_MODE", "GETINFO_MEMORY_MODE"},
   };
-  for (const auto& r : rows) {
-    if (!Starts(source, r.head)) continue;
-    return Localization::Get(r.key ? std::string(r.key) : "GETINFO_" + source);
-  }
-  if (source.size() < 3) return Format(Localization::Get("GETINFO_REGION"), Localization::Get("REGION_" + source));
-  return Format(Localization::Get("GETINFO_CHAPTER"), Localization::Get("CHAPTER_NAME_" + source));
+  return WhereToGetText(source, kRows);
 }
 
 std::string ItemGetInfoRowText(const std::string& source) {
-  static const struct {
-    const char* head;
-    const char* key;
-  } rows[] = {
+  static constexpr WhereToGetRow kRows[] = {
       {"BLACK_MARKET", "GETINFO_BLACK_MARKET"},
       {"PVP_MODE", "PVP_MODE"},
       {"GUILD_SHOP", "GETINFO_GUILD_SHOP"},
@@ -328,10 +324,7 @@ std::string ItemGetInfoRowText(const std::string& source) {
       {"MENTORING", "GETINFO_MENTORING"},
       {"PACKAGE", "GETINFO_PACKAGE"},
   };
-  for (const auto& r : rows)
-    if (Starts(source, r.head)) return Localization::Get(r.key);
-  if (source.size() < 3) return Format(Localization::Get("GETINFO_REGION"), Localization::Get("REGION_" + source));
-  return Format(Localization::Get("GETINFO_CHAPTER"), Localization::Get("CHAPTER_NAME_" + source));
+  return WhereToGetText(source, kRows);
 }
 
 EventLink ReadEventLink(const std::string& text, const std::string& communityWord) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,16 @@ void NavigateGetInfo(GetInfoSide side, const std::string& source, const std::str
 bool CheckSpecialDungeon(int chapterId, const std::vector<EventInfo>& events, GetInfoActions& actions);
 // The id of the last active event-shop event of the list (its second value), or 0.
 int LastEventShopId(const std::vector<EventInfo>& events);
+// One line of a where-to-get table: a source starting with `prefix` reads the text of `key`;
+// no key reads "GETINFO_" and the whole source.
+struct WhereToGetRow {
+  const char* prefix;
+  const char* key;
+};
+// The where-to-get text of a source (localised) on a screen's table: the first row whose prefix
+// starts the source, else a region (a source of two characters at most, "GETINFO_REGION" with
+// "REGION_{source}") or a chapter ("GETINFO_CHAPTER" with "CHAPTER_NAME_{source}").
+std::string WhereToGetText(const std::string& source, std::span<const WhereToGetRow> rows);
 // The piece popup's row text of a source (localised).
 std::string GetInfoRowText(const std::string& source);
 // The item detail's row text of an item drop-list entry (localised).

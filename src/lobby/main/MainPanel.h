@@ -109,6 +109,9 @@ class MainPanel : public LobbyPanel {
   SideButton i_objQuest, i_objNotice, i_objChat, i_objShop, i_objLvEventReward, i_objGoldBoxEventReward,
       i_objStampNEventReward, i_objMentor, i_objRent, i_objRecommendItem, i_objBeginner, i_objEventArena,
       i_objNewbieShop, i_objGoblinShop, i_objFirstGem, i_objLVRank, i_objGemCharger, i_objAlbaReward;
+  // The purchase-bonus board (while an ADD_PURCHASE_BONUS event runs) and the hero choice
+  // (while a CHOICE_HEROES event runs).
+  SideButton i_objEventReward, i_objSuperChoiceEventReward;
   engine::GameObject* i_objNewMessage = nullptr;
   engine::ui::Sprite* i_spriteShopIcon = nullptr;
   tavrik::AppealWidget* bonusBenefit = nullptr;

@@ -84,6 +84,9 @@ void MainPanel::MakeSideButtons(GameObject& content) {
       {&MainPanel::i_objShop, "Shop", "MAIN_SIDE_SHOP", "OnClickEventShop", true},
       {&MainPanel::i_objLvEventReward, "LvEvent", "MAIN_SIDE_LV_EVENT", "OnClickLvEventReward", true},
       {&MainPanel::i_objGoldBoxEventReward, "GoldBox", "MAIN_SIDE_GOLD_BOX", "OnClickGoldBoxEventReward", true},
+      {&MainPanel::i_objEventReward, "PurchaseReward", "MAIN_SIDE_PURCHASE_REWARD", "OnClickEventReward", false},
+      {&MainPanel::i_objSuperChoiceEventReward, "SuperChoice", "MAIN_SIDE_SUPER_CHOICE",
+       "OnClickSuperChoiceEventReward", false},
       {&MainPanel::i_objStampNEventReward, "Stamp", "MAIN_SIDE_STAMP", "OnClickStampNEventReward", true},
       {&MainPanel::i_objBeginner, "Beginner", "MAIN_SIDE_BEGINNER", "OnClickBeginnerEvent", true},
       {&MainPanel::i_objRent, "Rent", "MAIN_SIDE_RENT", "OnClickRentEventReward", true},
@@ -159,9 +162,10 @@ void MainPanel::MakeSideButtons(GameObject& content) {
       ->AddOnClick(self, "OnClickMessageButton");
   i_objNewMessage->SetActive(false);
   // At creation: the marks off, the buttons that wait for a rule off, the bounces stopped.
-  for (SideButton* b : {&i_objShop, &i_objLvEventReward, &i_objGoldBoxEventReward, &i_objStampNEventReward, &i_objRent,
-                        &i_objAlbaReward, &i_objGemCharger, &i_objNewbieShop, &i_objFirstGem, &i_objLVRank,
-                        &i_objGoblinShop, &i_objEventArena, &i_objBeginner})
+  for (SideButton* b :
+       {&i_objShop, &i_objLvEventReward, &i_objGoldBoxEventReward, &i_objStampNEventReward, &i_objRent,
+        &i_objAlbaReward, &i_objGemCharger, &i_objNewbieShop, &i_objFirstGem, &i_objLVRank, &i_objGoblinShop,
+        &i_objEventArena, &i_objBeginner, &i_objEventReward, &i_objSuperChoiceEventReward})
     On(b->button, false);
   tutorialHideObjects = {&bonusBenefit->gameObject(),
                          i_objChat.button,
@@ -179,7 +183,9 @@ void MainPanel::MakeSideButtons(GameObject& content) {
                          i_objFirstGem.button,
                          i_objNewbieShop.button,
                          i_objLVRank.button,
-                         i_objGoblinShop.button};
+                         i_objGoblinShop.button,
+                         i_objEventReward.button,
+                         i_objSuperChoiceEventReward.button};
   StoredSettings& settings = StoredSettings::Current();
   if (!settings.HasKey("guild_chat_index")) settings.SetInt("guild_chat_index", 0);
   if (const std::string key = UserKey("{0}_mentor_type"); !settings.HasKey(key)) settings.SetInt(key, 0);
@@ -220,6 +226,8 @@ void MainPanel::SideButtonPass() {
   }
   On(i_objLvEventReward.button, CUtils::CheckQuestId("L1") && maindoor::EventActive(GameEventType::EVENT_QUEST));
   On(i_objGoldBoxEventReward.button, maindoor::EventActive(GameEventType::EVENT_GOLD_BOX));
+  On(i_objEventReward.button, maindoor::EventActive(GameEventType::ADD_PURCHASE_BONUS));
+  On(i_objSuperChoiceEventReward.button, maindoor::EventActive(GameEventType::CHOICE_HEROES));
   On(i_objStampNEventReward.button, false);
   BeginnerRule();
   On(i_objRent.button, false);

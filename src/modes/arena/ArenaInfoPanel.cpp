@@ -33,6 +33,7 @@
 #include "modes/arena/ArenaTeamEditor.h"
 #include "modes/arena/ArenaTypeInfo.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "modes/popups/ArenaEnterRewardPopup.h"
 #include "modes/popups/ArenaMasterRankPopup.h"
 #include "modes/popups/ArenaPopupUI.h"
 #include "modes/pve/QuizPopupUI.h"
@@ -126,6 +127,17 @@ int ArenaInfoPanel::MasterTargetRank(int rank, int count) {
 // --- Building ---
 
 void ArenaInfoPanel::Awake() {
+  // The back key: the team editor (its hero list first, then the teams), the master ranking,
+  // the league choice's information popup.
+  AddInnerLayer([this] { return teamEditor() != nullptr; },
+                [this] {
+                  LadderTeamEditor* e = teamEditor();
+                  if (e->isInvenShown()) e->OnClickCancel();
+                  else LeaveTeamEditor();
+                });
+  AddInnerLayer([this] { return i_scriptMasterRankingPopup->bodyShown(); },
+                [this] { i_scriptMasterRankingPopup->Hide(); });
+  AddInnerLayer([this] { return i_objEnterInfoPopup->activeSelf(); }, [this] { CloseEnterInfoPopup(); });
   GameObject* self = &gameObject();
   auto send = layerui::MessageSender(*self);
   layerui::MakeSprite("Card", self, {0, -60, 0}, 700, 940, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 10);
@@ -232,6 +244,8 @@ void ArenaInfoPanel::Awake() {
   i_objTeamEdit->SetActive(false);
   // The top ranking over the panel, on its own layer.
   i_scriptMasterRankingPopup = ArenaMasterRankPopup::Make(*self);
+  i_objResultPopup = ArenaEnterRewardPopup::Make(*self);
+  i_objResultPopup->gameObject().SetActive(false);
   // Neither view shows until the first answer says which.
   i_objArenaBasic->SetActive(false);
   i_objArenaEnter->SetActive(false);
@@ -274,24 +288,6 @@ void ArenaInfoPanel::OnActive() {
 void ArenaInfoPanel::OnClose() {
   m_seasonCountdown.Stop(*this);
   m_coolCountdown.Stop(*this);
-}
-
-bool ArenaInfoPanel::CloseInnerPopup() {
-  if (LadderTeamEditor* e = teamEditor()) {
-    // The hero list closes first, then the teams.
-    if (e->isInvenShown()) e->OnClickCancel();
-    else LeaveTeamEditor();
-    return true;
-  }
-  if (i_scriptMasterRankingPopup->bodyShown()) {
-    i_scriptMasterRankingPopup->Hide();
-    return true;
-  }
-  if (i_objEnterInfoPopup->activeSelf()) {
-    CloseEnterInfoPopup();
-    return true;
-  }
-  return false;
 }
 
 void ArenaInfoPanel::GetServerData(const std::string& answer) {
@@ -694,20 +690,7 @@ void ArenaInfoPanel::ErrorArena(const std::string& answer) {
     LeagueChoice(*a);
     return;
   }
-  if (!reason.empty()) {
-    Toast(reason);
-    if (reason == "SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER" || reason == "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER")
-      return;
-  } else {
-    Toast("SERVERERROR_UNKNOWN");
-  }
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->IsPanelSwitch(false);
-  StartRoutine(CO_PressBack());
-}
-
-engine::Routine ArenaInfoPanel::CO_PressBack() {
-  co_await engine::WaitRealSeconds{1.0f};
-  OnClickBack();
+  RefusedThenBack(reason, {"SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER", "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"});
 }
 
 // --- League choice ---
@@ -716,6 +699,7 @@ void ArenaInfoPanel::LeagueChoice(const net::arena::MainAnswer& a) {
   i_objArenaBasic->SetActive(false);
   i_objArenaEnter->SetActive(true);
   i_objEnterInfoPopup->SetActive(false);
+  i_objResultPopup->gameObject().SetActive(false);
   int drawn = 0;
   static constexpr int kTypes[] = {4, 2, 1, 3};
   for (int i = 0; i < 4 && i < static_cast<int>(a.typeList.size()); ++i) {
@@ -729,12 +713,14 @@ void ArenaInfoPanel::LeagueChoice(const net::arena::MainAnswer& a) {
   }
   // Tiles no league fills are hidden rather than left with an older look.
   for (int i = drawn; i < 3; ++i) i_arenaType[i]->gameObject().SetActive(false);
-  if (a.seasonReward) {
-    m_nRewardExp = a.seasonReward->nExp;
-    if (a.seasonReward->nLevel <= 9) {
-      engine::log::Info(kArea, "the ended season's result: grade " + std::to_string(a.seasonReward->nLevel));
-      ToastUI::Instance().Show(Format(Localization::Get("ARENA_SEASON_RESULT"), a.seasonReward->nLevel));
-      CheckLevelUp();
+  if (const auto& r = a.seasonReward) {
+    m_nRewardExp = r->nExp;
+    // The ended season's result; closing it checks the level the season's experience reached.
+    if (r->nLevel <= 9) {
+      engine::log::Info(kArea, "the ended season's result: grade " + std::to_string(r->nLevel));
+      i_objResultPopup->gameObject().SetActive(true);
+      i_objResultPopup->SetGradeInfo(r->nLevel, r->nStar, r->nRank, r->nRVal, r->nExp, r->nPieceCnt, r->nPieceType,
+                                     r->nType, &gameObject(), "CheckLevelUp");
     }
   }
   ApplyMain(a);
@@ -809,11 +795,8 @@ void ArenaInfoPanel::OnClickRank() {
   i_scriptMasterRankingPopup->GetUserRankList(m_nArenaType);
 }
 
-void ArenaInfoPanel::OnApplicationPause(bool paused) {
-  // Back from the background the league view asks again, unless a start is under way.
-  if (paused || !gameObject().activeInHierarchy() || !basicShown() || m_bGameStart) return;
-  engine::log::Info(kArea, "back from the background: the panel reloads");
-  GetServerData("");
+bool ArenaInfoPanel::ReloadsOnResume() const {
+  return gameObject().activeInHierarchy() && basicShown() && !m_bGameStart;
 }
 
 void ArenaInfoPanel::CheckArenaTutorial() {
@@ -831,11 +814,6 @@ void ArenaInfoPanel::CheckArenaTutorial() {
 
 void ArenaInfoPanel::OnClickHelpReward() {
   OnClickReward(m_nArenaType == 1 || m_nArenaType == 3 || m_nArenaType == 4 ? m_nArenaType : 2);
-}
-
-void ArenaInfoPanel::OnClickBack() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->ClosePanel();
 }
 
 void ArenaInfoPanel::RefreshPlayerStatPanel() {

@@ -16,7 +16,7 @@
 #include "data/rules/PlayerRuleTypes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbyPanel.h"
+#include "modes/ladder/LadderPanel.h"
 
 class HeroInfo;
 class HelpButton;
@@ -27,13 +27,14 @@ struct MainAnswer;
 
 namespace modes {
 
+class ArenaEnterRewardPopup;
 class ArenaInfoHeroButton;
 class ArenaMasterRankPopup;
 class ArenaTypeInfo;
 class LadderTeamEditor;
 
-class ArenaInfoPanel : public LobbyPanel {
-  ENGINE_COMPONENT(ArenaInfoPanel, LobbyPanel)
+class ArenaInfoPanel : public LadderPanel {
+  ENGINE_COMPONENT(ArenaInfoPanel, LadderPanel)
  public:
   static constexpr int kTeams = 3;
   static constexpr int kSlots = 6;
@@ -45,9 +46,7 @@ class ArenaInfoPanel : public LobbyPanel {
   static int MasterTargetRank(int rank, int count);
 
   void OnActive() override;
-  void OnApplicationPause(bool paused) override;
   void OnClose() override;
-  bool CloseInnerPopup() override;
 
   // --- Main request and answer ---
   void GetServerData(const std::string& answer);
@@ -73,7 +72,6 @@ class ArenaInfoPanel : public LobbyPanel {
   void OnClickShop();
   void OnClickRank();
   void OnClickHelpReward();
-  void OnClickBack();
   // The team slots and the team button: the arena's teams open over the panel with the
   // league's cost cap, the season's bans and the last opponent.
   void OnClickTeam();
@@ -119,6 +117,7 @@ class ArenaInfoPanel : public LobbyPanel {
   engine::ui::Sprite* gradeSprite() const { return i_spriteGrade; }
   engine::GameObject* masterInfo() const { return i_objMasterInfo; }
   engine::GameObject* enterInfoPopup() const { return i_objEnterInfoPopup; }
+  ArenaEnterRewardPopup* resultPopup() const { return i_objResultPopup; }
   ArenaTypeInfo* tile(int i) const { return i_arenaType[i]; }
   ArenaInfoHeroButton* heroButton(int i) const { return i_heroButtons[i]; }
   engine::ui::Label* teamCostLabel() const { return i_labelCost; }
@@ -139,6 +138,10 @@ class ArenaInfoPanel : public LobbyPanel {
 
  protected:
   void Awake() override;
+  // Back from the background the league view asks again, unless a start is under way.
+  bool ReloadsOnResume() const override;
+  void Reload() override { GetServerData(""); }
+  const char* LogArea() const override { return "arena"; }
 
  private:
   void ApplyMain(const net::arena::MainAnswer& a);
@@ -147,7 +150,6 @@ class ArenaInfoPanel : public LobbyPanel {
   void UpdateTime(bool switchSets);
   void ShowSeasonText(int t, bool shortText);
   void BadAnswer(const std::string& what, const std::string& error);
-  engine::Routine CO_PressBack();
   // The first visit's tutorial step 40 (page 5001), once, while the panel switch runs.
   void CheckArenaTutorial();
   std::array<const HeroInfo*, kSlots> CurrentHeroes(std::array<HeroInfo, kSlots>& store) const;
@@ -196,6 +198,7 @@ class ArenaInfoPanel : public LobbyPanel {
   engine::GameObject* i_btnAdButton = nullptr;
   engine::ui::Label* i_labelAdRefreshTime = nullptr;
   engine::GameObject* i_objEnterInfoPopup = nullptr;
+  ArenaEnterRewardPopup* i_objResultPopup = nullptr;  // the ended season's result
   std::array<ArenaTypeInfo*, 3> i_arenaType{};
   std::array<ArenaInfoHeroButton*, kSlots> i_heroButtons{};
   engine::GameObject* i_objTitle = nullptr;

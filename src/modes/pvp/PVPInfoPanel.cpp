@@ -12,6 +12,7 @@
 #include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/PlayerShield.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
@@ -26,6 +27,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
+#include "lobby/neighbours/ShieldScreens.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pve/QuizPopupUI.h"
@@ -86,6 +88,8 @@ void PVPInfoPanel::Bind(ClassBinder<PVPInfoPanel>& b) {
   b.Method("OnClickRefresh", &PVPInfoPanel::OnClickRefresh);
   b.Method("OnClickStart", &PVPInfoPanel::OnClickStart);
   b.Method("ProcessStart", &PVPInfoPanel::ProcessStart);
+  b.Method("StartPastShield", &PVPInfoPanel::StartPastShield);
+  b.Method("OnClickShield", &PVPInfoPanel::OnClickShield);
   b.Method("SuccessGameStart", &PVPInfoPanel::SuccessGameStart);
   b.Method("ErrorGameStart", &PVPInfoPanel::ErrorGameStart);
   b.Method("Revenge", &PVPInfoPanel::Revenge);
@@ -130,6 +134,8 @@ void PVPInfoPanel::Awake() {
                                       Localization::Get("PVP_SEARCH"), send("OnClickFindDefender"))
                       ->gameObject();
   i_labelPvpFindCoin1 = layerui::MakeLabel("FindPrice", i_objStep1Button.Get(), {230, -470, 0}, 120, 36, 22, 13, text);
+  layerui::MakeButton("ShieldButton", i_objStep1Button.Get(), {-255, -470, 0}, 160, 64, Localization::Get("PVP_SHIELD"),
+                      send("OnClickShield"));
 
   // Step 2: the opponent, its loot and the start.
   i_objDefender = GameObject::Create("Defender", self);
@@ -607,6 +613,16 @@ void PVPInfoPanel::OnClickStart() {
     return;
   }
   if (!m_editor->CheckStart()) return;
+  if (PlayerShield::Status() == 1) {
+    log::Info(kArea, "the attack would end the running shield: asked first");
+    lobby::ShieldScreens::ShowInfo(true, 1, &gameObject(), "StartPastShield");
+    return;
+  }
+  StartPastShield();
+}
+
+void PVPInfoPanel::StartPastShield() {
+  if (m_bGameStart || !m_defenderInfoData) return;
   if (m_nMessageId != 0) return ProcessRevenge();
   // The pillage start asks the hero quiz at any level; its continuation sends the start.
   if (CUtils::IsQuizActive(10, true)) {
@@ -712,6 +728,12 @@ void PVPInfoPanel::ProcessRevenge() {
   m_bGameStart = true;
   CWWWConnect::Instance().Connect(net::pvp::StartRevengeText(m_nMessageId), &gameObject(), "SuccessGameStart",
                                   "ErrorGameStart");
+}
+
+void PVPInfoPanel::OnClickShield() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  lobby::ShieldScreens::OpenShop(m ? &m->gameObject() : nullptr, "RefreshPlayerStatPanel");
 }
 
 void PVPInfoPanel::OnClickBack() {

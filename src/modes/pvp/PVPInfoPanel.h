@@ -60,8 +60,13 @@ class PVPInfoPanel : public LobbyPanel {
   // The entrance's end: the animation and the search dim go, the badge stays and the loot shows.
   void FinishedAnimateChance();
   // --- Start ---
+  // A running shield (not a shield plus) first asks, in the shield's panel, whether to attack
+  // anyway: the attack ends it. Its Attack calls StartPastShield.
   void OnClickStart();
+  void StartPastShield();
   void ProcessStart();
+  // The step 1 shield button: the item shop's shield page (through lobby::ShieldScreens).
+  void OnClickShield();
   void SuccessGameStart(const std::string& answer);
   void ErrorGameStart(const std::string& answer);
   // --- Revenge: "attacker,message id" (a third number is ignored) ---

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "battle/hud/ModeHud.h"
 #include "battle/hud/results/ArenaGradeBlock.h"
+#include "modes/versus/VersusReadyDetail.h"
 
 class DefenderInfo;
 namespace heroes {
@@ -17,8 +17,8 @@ class Tessar;
 
 namespace modes {
 
-class ArenaReadyDetail : public ReadyDetailBase {
-  ENGINE_COMPONENT(ArenaReadyDetail, ReadyDetailBase)
+class ArenaReadyDetail : public VersusReadyDetail {
+  ENGINE_COMPONENT(ArenaReadyDetail, VersusReadyDetail)
 
  public:
   static constexpr int kTokens = 6;
@@ -27,23 +27,14 @@ class ArenaReadyDetail : public ReadyDetailBase {
   void SetMyStarInfo();
   void SetEnemyStarInfo();
 
-  engine::ui::Label* i_labelMyTeam = nullptr;
-  engine::ui::Label* i_labelEnemyTeam = nullptr;
   std::array<heroes::Tessar*, kTokens> i_MyTessar{};
   std::array<heroes::Tessar*, kTokens> i_EnemyTessar{};
   ArenaGradeBlock m_myGrade;     // i_spriteMyGrade, i_labelMyGrade, i_objMyStarSet
   ArenaGradeBlock m_enemyGrade;  // i_spriteEnemyGrade, i_labelEnemyGrade, i_objEnemyStarSet
-  engine::ui::Sprite* i_spriteVS = nullptr;
-  engine::GameObject* i_objLightningEffectBlue = nullptr;
-  engine::GameObject* i_objLightningEffectRed = nullptr;
-  engine::GameObject* i_objVSEffect = nullptr;
 
  protected:
   void Awake() override;
   void SetTessar() override;
-  void ShowLightning() override;
-  void ShowVSEffect() override;
-  void ShowVS() override;
 
  private:
   void Build();

@@ -5,10 +5,12 @@
 #include "core/ui/PopupUI.h"
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/PlayerShield.h"
 #include "data/tables/CGameData.h"
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "lobby/neighbours/ShieldScreens.h"
 #include "shop/popup/ShopUI.h"
 
 namespace shop {
@@ -39,6 +41,7 @@ engine::ui::Label* ChildLabel(GameObject& tile, const char* name) {
 
 void ShiledShopDetail::Bind(engine::ClassBinder<ShiledShopDetail>& b) {
   b.Method("ShowConfirmPopup", &ShiledShopDetail::ShowConfirmPopup);
+  b.Method("OnClickShieldInfo", &ShiledShopDetail::OnClickShieldInfo);
 }
 
 ShiledShopDetail* ShiledShopDetail::Make(GameObject& parent) {
@@ -49,6 +52,13 @@ ShiledShopDetail* ShiledShopDetail::Make(GameObject& parent) {
       ->SetText(Localization::Get("SHIELD_SHOP"));
   layerui::MakeLabel("Desc", root, {0, 460, 0}, 600, 40, 22, 6)->SetText(Localization::Get("SHIELD_SHOP_DESC"));
   engine::Ref<GameObject> page(root);
+  d->i_labelShieldNow = layerui::MakeLabel("ShieldNow", root, {-70, 405, 0}, 440, 36, 24, 6);
+  d->i_labelShieldNow->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  d->i_objShieldInfo =
+      &layerui::MakeButton("ShieldInfo", root, {220, 405, 0}, 170, 48, Localization::Get("SHIELD_INFO_BUTTON"), [page] {
+         GameObject* p = page.Get();
+         if (auto* s = p ? p->GetComponent<ShiledShopDetail>() : nullptr) s->OnClickShieldInfo();
+       })->gameObject();
   for (int n = 1; n <= kTiles; ++n) {
     // Each tile is named by its price row; the top row normal shields, the bottom row plus.
     const std::string id = Format("SHIELD_{0}", n);
@@ -115,6 +125,7 @@ void ShiledShopDetail::ShowInfo(GameObject* receiver) {
   m_objReceiver = engine::Ref<GameObject>(receiver);
   gameObject().SetActive(true);
   if (i_objConfirmPopup) i_objConfirmPopup->SetActive(false);
+  ShowShieldNow();
   for (GameObject* tile : i_objItems) {
     const ItemPriceInfo* row = PriceRow(tile->name());
     engine::ui::Label* time = ChildLabel(*tile, "TimeLabel");
@@ -123,6 +134,29 @@ void ShiledShopDetail::ShowInfo(GameObject* receiver) {
     if (time) time->SetText(row ? Format(Localization::Get("TEXT_HOUR"), row->nCount) : std::string());
     if (price) price->SetText(row ? Format("x{0}", Amount(*row)) : std::string());
   }
+}
+
+void ShiledShopDetail::ShowShieldNow() {
+  const int status = PlayerShield::Status();
+  i_objShieldInfo->SetActive(status != 0);
+  if (status == 0) {
+    i_labelShieldNow->SetText(Localization::Get("SHIELD_SHOP_NONE"));
+    return;
+  }
+  i_labelShieldNow->SetText(Format(Localization::Get("SHIELD_SHOP_NOW"),
+                                   Localization::Get(status == 3 ? "SHIELD_PLUS" : "SHIELD_NORMAL"),
+                                   PlayerShield::TimeLeftText()));
+}
+
+void ShiledShopDetail::OnClickShieldInfo() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  const int status = PlayerShield::Status();
+  if (status == 0) {
+    engine::log::Info(kArea, "no shield runs to tell of");
+    ShowShieldNow();
+    return;
+  }
+  lobby::ShieldScreens::ShowInfo(false, status);
 }
 
 void ShiledShopDetail::OnClickShiledShopItem(GameObject* tile) {

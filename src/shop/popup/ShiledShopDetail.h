@@ -1,7 +1,9 @@
 // The shield page of the item-shop popup: six price rows "SHIELD_1" to "SHIELD_6" (the hours
 // a shield lasts and its gem price; rows above 3 are plus shields). A tile asks whether to
 // replace the running shield, then opens the page's own confirmation panel with the chosen
-// shield; its Buy sends the purchase through the popup's price-table road.
+// shield; its Buy sends the purchase through the popup's price-table road. Above the tiles the
+// page says which shield runs now and how long (the account's "SHIELD_END"), and its info
+// button opens the shield's information panel.
 #pragma once
 
 #include <string>
@@ -26,6 +28,9 @@ class ShiledShopDetail : public engine::Component {
   void ShowConfirmPopup();
   void OnClickCancel();
   void OnClickBuy();
+  // The running shield's line and info button, drawn again from the account.
+  void ShowShieldNow();
+  void OnClickShieldInfo();
 
   // The number after "_" in a row id: above 3 a plus shield.
   static bool IsPlusShield(const std::string& rowId);
@@ -42,6 +47,8 @@ class ShiledShopDetail : public engine::Component {
   engine::ui::Label* i_labelDesc = nullptr;
   engine::Ref<engine::GameObject> m_objBuyItem;
   engine::Ref<engine::GameObject> m_objReceiver;
+  engine::ui::Label* i_labelShieldNow = nullptr;  // the running shield and its time left, or none
+  engine::GameObject* i_objShieldInfo = nullptr;  // the info button, while a shield runs
 };
 
 }  // namespace shop

@@ -9,6 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/neighbours/ShieldScreens.h"
 #include "net/commands/LobbyCommands.h"
 #include "shop/popup/ChoiceTessarBoxDetail.h"
 #include "shop/popup/ListedShopRoutes.h"
@@ -111,6 +112,9 @@ void InstallShopPopup() {
   });
   LobbyRoutes::Register("shop:inventory", [](engine::GameObject& lobby) {
     ShopUI::Instance().ShowInventoryShop(&lobby, "RefreshPlayerStatPanel");
+  });
+  lobby::ShieldScreens::RegisterShop([](engine::GameObject* receiver, const std::string& okMethod) {
+    ShopUI::Instance().ShowShieldShop(receiver, okMethod);
   });
   LobbyRoutes::Register("shop:shield", [](engine::GameObject& lobby) {
     ShopUI::Instance().ShowShieldShop(&lobby, "RefreshPlayerStatPanel");

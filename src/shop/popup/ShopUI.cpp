@@ -32,7 +32,6 @@
 #include "shop/popup/RandomShopDetail.h"
 #include "shop/popup/SancShopDetail.h"
 #include "shop/popup/ShiledShopDetail.h"
-#include "shop/popup/ShopPageStandIn.h"
 #include "shop/popup/StaminaShopDetail.h"
 
 namespace shop {

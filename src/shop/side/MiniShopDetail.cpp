@@ -84,7 +84,7 @@ void MiniShopDetail::Awake() {
 void MiniShopDetail::Fill(MiniShopMode mode, const char* icon, int first, int second, const std::string& desc,
                           const std::string& button1, const char* priceRow, const std::string& button2) {
   m_mode = mode;
-  m_fBackDelay = -1.0f;
+  m_backKey.Reset();
   i_labelTitle->SetText(Localization::Get("ALERT"));
   i_spriteIcon->SetSpriteName(icon);
   i_spriteIcon->SetSize(static_cast<int>(kIconSize), static_cast<int>(kIconSize));
@@ -179,7 +179,7 @@ void MiniShopDetail::ShowSuccessBuyMsg() {
 
 void MiniShopDetail::OnClickButton2() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  m_fBackDelay = -1.0f;
+  m_backKey.Reset();
   ErrorPopupUI::Instance().Hide();
   if (m_mode != MiniShopMode::INVENTORY) return;
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->ShowPanel(LobbyMenu::TEAM);
@@ -187,14 +187,11 @@ void MiniShopDetail::OnClickButton2() {
 }
 
 void MiniShopDetail::Update() {
-  if (m_fBackDelay >= 0.0f) {
-    m_fBackDelay -= Time::unscaledDeltaTime();
-    if (m_fBackDelay < 0.0f) OnClickButton2();
+  if (m_backKey.pending()) {
+    if (m_backKey.Tick()) OnClickButton2();
     return;
   }
-  if (ModalLayerBackKeyPressed() && ErrorPopupUI::IsVisible() && ErrorPopupUI::IsCollisionEnabled() &&
-      !ModalLayerRules::InTutorial())
-    m_fBackDelay = 0.1f;
+  if (m_backKey.Pressed(ErrorPopupUI::IsVisible(), ErrorPopupUI::IsCollisionEnabled())) m_backKey.Arm();
 }
 
 }  // namespace shop

@@ -1,14 +1,16 @@
 // The mini shop: the body of the error layer's shortage popup. It says what is missing (room
 // in the hero inventory, stamina, gems or coins) with the two amounts; its first button buys
 // slots or stamina on the spot or opens the gem or coin shop, its second closes it (for a full
-// inventory it also opens the lobby's TEAM panel), as does the back key. Installed over
-// CoreHooks::miniShop; the component sits on the error layer's mini-shop frame.
+// inventory it also opens the lobby's TEAM panel), as does the back key, on the overlay frame's
+// back-key rule (its member row). Installed over CoreHooks::miniShop; the component sits on the
+// error layer's mini-shop frame.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "core/ui/ErrorPopupUI.h"
+#include "core/ui/OverlayPopupFrame.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "engine/objects/Component.h"
 #include "engine/ui/Label.h"
@@ -56,7 +58,7 @@ class MiniShopDetail : public engine::Component {
   engine::GameObject* i_objButton1_sub = nullptr;
   MiniShopMode m_mode = MiniShopMode::INVENTORY;
   std::shared_ptr<const ItemPriceInfo> m_itemPriceInfo;  // the row being bought
-  float m_fBackDelay = -1.0f;                            // seconds until the back key closes
+  OverlayBackKey m_backKey{OverlayPolicies::Of("MiniShopDetail")};
 };
 
 // The error layer's mini-shop content (CoreHooks::miniShop): fills the detail.

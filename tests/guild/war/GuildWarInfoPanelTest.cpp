@@ -15,6 +15,7 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/render/Art.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
@@ -28,12 +29,12 @@
 #include "guild/war/GuildWarLogPopup.h"
 #include "guild/war/GuildWarResult.h"
 #include "guild/war/GuildWarResultDetailPopup.h"
-#include "guild/war/GuildWarStandIns.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/tutorial/PicTutorialDetail.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildCommands.h"
 #include "support/SampleTexts.h"
+#include "support/guild/GuildWarWaitingRoomStandIn.h"
 
 using engine::ui::Localization;
 using guild::GuildWarInfoPanel;
@@ -201,6 +202,11 @@ TEST_F(GuildWarInfoPanelTest, TheResultsDetailButtonShowsTheMembersWarAndANewRes
   EXPECT_EQ(detail->defenseRecord()->text(), record(2, 1, 1));
   EXPECT_EQ(detail->star(3)->spriteName(), "gd_crown_a");
   EXPECT_EQ(detail->star(4)->spriteName(), "gd_crown_b");
+  // Both crowns have their picture in the shipped art table (not plain squares).
+  ASSERT_TRUE(engine::render::Art::LoadDefault());
+  EXPECT_TRUE(engine::render::Art::Has("gd_crown_a"));
+  EXPECT_TRUE(engine::render::Art::Has("gd_crown_b"));
+  engine::render::Art::Reset();
   EXPECT_EQ(detail->total("COIN")->text(), "25,000");
   EXPECT_EQ(detail->total("BOX")->text(), "5");
   EXPECT_EQ(detail->member("P14")->text(), "400");

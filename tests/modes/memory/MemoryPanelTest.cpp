@@ -6,6 +6,8 @@
 // lobby's region choice.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -18,11 +20,16 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
+#include "data/tables/HeroPotentialInfo.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "data/tables/StageInfo.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UITween.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "heroes/cell/HeroCellGallery.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
@@ -180,6 +187,10 @@ TEST_F(MemoryPanelTest, TheBoosterBadgeCountsDownAndTheMaintenanceToasts) {
   EXPECT_TRUE(p.i_labelBoosterFactor->gameObject().activeSelf());
   EXPECT_EQ(p.i_labelBoosterFactor->text(), "x5");
   EXPECT_FALSE(p.i_labelNoBooster->gameObject().activeSelf());
+  // The running badge pulses.
+  auto* pulse = p.i_labelBoosterFactor->gameObject().GetComponent<engine::ui::TweenScale>();
+  ASSERT_NE(pulse, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return p.i_labelBoosterFactor->transform().localScale().x > 1.02f; }));
   // It counts down once a second; a running booster keeps its shop shut.
   const int before = p.boosterTime();
   ASSERT_TRUE(RunUntil([&] { return p.boosterTime() <= before - 2; }, 6.0));
@@ -191,8 +202,103 @@ TEST_F(MemoryPanelTest, TheBoosterBadgeCountsDownAndTheMaintenanceToasts) {
   ASSERT_TRUE(RunUntil([&] { return p.boosterTime() == -1; }));
   EXPECT_FALSE(p.i_labelBoosterFactor->gameObject().activeSelf());
   EXPECT_TRUE(p.i_labelNoBooster->gameObject().activeSelf());
+  // Without a booster the pulse stops at its start.
+  EXPECT_FALSE(pulse->enabled());
+  EXPECT_FLOAT_EQ(p.i_labelBoosterFactor->transform().localScale().x, 1.0f);
   ASSERT_TRUE(client_.Tap("BoosterButton"));
   EXPECT_EQ(LastToast(), Localization::Get("SERVERERROR_MAINTENANCE_BBOOSTER"));
+}
+
+// Each view switch slides its view in: the stage list from the right on entering a chapter and
+// from the left back from the stage information, the chapters from the left, the stage
+// information from the right; the view left is gone at once.
+TEST_F(MemoryPanelTest, TheViewsSlideInByTheirTransitions) {
+  Stage(1040011, 3, true);
+  Stage(1040012, -1, false);
+  MemoryStagePanel& p = OpenMemory();
+  engine::GameObject& chapters = p.card(1)->transform().parent()->gameObject();
+  engine::GameObject& list = p.subList()->gameObject();
+  engine::GameObject& info = p.stageInfo()->gameObject();
+  auto x = [](const engine::GameObject& view) { return view.transform().localPosition().x; };
+  auto settled = [&](const engine::GameObject& view) {
+    return RunUntil([&] { return std::abs(x(view)) < 0.01f; }, 2.0);
+  };
+  ASSERT_TRUE(client_.Tap(*p.card(1)->i_objEnter));
+  EXPECT_FALSE(chapters.activeSelf());
+  EXPECT_GT(x(list), 1.0f);
+  EXPECT_TRUE(settled(list));
+  ASSERT_TRUE(client_.Tap(*p.subList()->row(0)->normalButton()));
+  ASSERT_EQ(p.view(), MemoryStagePanel::View::STAGE_INFO);
+  EXPECT_FALSE(list.activeSelf());
+  EXPECT_GT(x(info), 1.0f);
+  EXPECT_TRUE(settled(info));
+  p.OnClickStageInfoClose();
+  client_.Frames(2);
+  EXPECT_FALSE(info.activeSelf());
+  EXPECT_LT(x(list), -1.0f);
+  EXPECT_TRUE(settled(list));
+  p.OnClickDetailClose();
+  client_.Frames(2);
+  EXPECT_FALSE(list.activeSelf());
+  EXPECT_LT(x(chapters), -1.0f);
+  EXPECT_TRUE(settled(chapters));
+}
+
+// The chapter's owned heroes stand on the band as hero cells, the highest potential first, then
+// by element name (F before W) and unit type (A before C), whatever their hero ids; a hero of
+// another chapter is left out. A tap on a cell opens its hero card in potential mode, calling
+// the stage list back.
+class MemoryPanelCardTest : public MemoryPanelTest {
+ protected:
+  MemoryPanelCardTest() {
+    heroes::InstallHeroCard();
+    heroes::InstallStageHeroCells();
+  }
+  ~MemoryPanelCardTest() override { heroes::HeroDetailUI::Reset(); }
+};
+
+TEST_F(MemoryPanelCardTest, TheChapterHeroesAreSortedByPotentialElementAndTypeAndATapOpensTheirCard) {
+  Stage(1040011, 7, true);
+  // Two potential steps of the first hero's base (a step without its row counts as none).
+  for (int step = 1; step <= 2; ++step) {
+    auto row = std::make_shared<HeroPotentialInfo>();
+    row->nHeroId = 9101;
+    row->nStep = step;
+    CGameManager::Instance().GameData().dicHeroPotentialData.Set("9101_" + std::to_string(step), row);
+  }
+  struct Owned {
+    int inventoryId, heroId;
+    Properties element;
+    UnitType type;
+    int potential;
+  } owned[] = {{71, 9101, Properties::W, UnitType::A, 2},  // the highest potential
+               {72, 9103, Properties::F, UnitType::C, 0},
+               {73, 9102, Properties::F, UnitType::A, 0},
+               {74, 9104, Properties::W, UnitType::A, 0},   // the highest hero id, last by element
+               {75, 9105, Properties::F, UnitType::A, 5}};  // of another chapter
+  for (const Owned& o : owned) {
+    Hero(o.inventoryId, o.heroId);
+    auto row = CGameManager::Instance().GameData().dicHeroDesc.Find(o.heroId);
+    ASSERT_TRUE(row && *row);
+    (*row)->nProperty = o.element;
+    (*row)->nUnitType = o.type;
+    MyHeroInfo h = *CUserData::Instance().userInfoData.heroList.Find(o.inventoryId);
+    h.nSubStat1 = o.potential;
+    CUserData::Instance().userInfoData.heroList.Set(o.inventoryId, h);
+  }
+  CGameManager::Instance().GameData().dicLostInfoData.Set(4001, {"9101,9102,9103,9104", "C_500"});
+  MemoryStagePanel& p = OpenMemory();
+  ASSERT_EQ(p.card(1)->chapterId(), 4001);
+  ASSERT_TRUE(client_.Tap(*p.card(1)->i_objEnter));
+  modes::MemorySubListPanel& list = *p.subList();
+  EXPECT_EQ(list.listedHeroes(), (std::vector<int>{71, 73, 72, 74}));
+  for (int i = 0; i < modes::MemorySubListPanel::kHeroThumbs; ++i)
+    EXPECT_EQ(list.i_heroCells[i]->gameObject().activeSelf(), i < 4) << i;
+  RunUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(client_.Tap(list.i_heroCells[1]->gameObject()));
+  ASSERT_TRUE(RunUntil([] { return heroes::HeroDetailUI::IsActive(); }));
+  EXPECT_EQ(heroes::HeroDetailUI::Instance().HeroData().nId, 73);
+  EXPECT_EQ(heroes::HeroDetailUI::Instance().buttonType(), heroes::HeroDetailUI::ButtonType::POTENTIAL);
 }
 
 TEST_F(MemoryPanelTest, TheStageRowsShowStarsLocksAndTheDifficultyGate) {

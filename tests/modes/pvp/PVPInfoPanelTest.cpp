@@ -16,12 +16,14 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/PlayerShield.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "engine/objects/Transform.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Localization.h"
+#include "gameui/popups/ShieldInfoPopup.h"
 #include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
@@ -29,6 +31,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/neighbours/ShieldScreens.h"
 #include "modes/ModesSetup.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
@@ -180,6 +183,59 @@ TEST_F(PVPInfoPanelTest, SearchThenStartLaunchesTheBattle) {
   EXPECT_EQ(Arrivals("battle.start.php").back(), "battle_user=" + std::to_string(opponent) +
                                                      "&isNPC=" + (p.opponent()->isNPC ? "1" : "0") +
                                                      "&message_id=0&current_team=9&hero_ids=");
+}
+
+// A running shield asks first, in the shield's panel, since the attack ends it: Cancel sends
+// nothing, its Start goes on with the start. The step 1 Shield button opens the item shop's
+// shield page.
+TEST_F(PVPInfoPanelTest, ARunningShieldAsksBeforeTheStart) {
+  std::string opened;
+  lobby::ShieldScreens::RegisterShop([&](engine::GameObject* receiver, const std::string& ok) {
+    opened = (receiver == &CLobbyUIManager::Find()->gameObject() ? "lobby " : "other ") + ok;
+  });
+  PVPInfoPanel& p = Open();
+  ASSERT_TRUE(client_.Tap(Button(p, "Step1Button/ShieldButton")));
+  EXPECT_EQ(opened, "lobby RefreshPlayerStatPanel");
+  lobby::ShieldScreens::RegisterShop(nullptr);
+  Search(p);
+  PlayerShield::Current().nShieldEnd = CUtils::GetServerTime().UnixSeconds() + 3600;
+  PlayerShield::Current().nShieldType = 1;
+  ShieldInfoPopup& shield = ShieldInfoPopup::Instance();
+  auto tapInPanel = [&](const char* name) {
+    return client_.Tap(shield.i_objButtonSet1->transform().Find(name)->gameObject());
+  };
+  ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
+  RunUntil([] { return false; }, 0.3);
+  ASSERT_TRUE(ShieldInfoPopup::IsVisible());
+  EXPECT_EQ(shield.i_labelDesc->text(), Localization::Get("SHIELD_INFO_DESC_1"));
+  EXPECT_TRUE(shield.i_objButtonSet1->activeSelf());
+  EXPECT_FALSE(shield.i_objButtonSet2->activeSelf());
+  EXPECT_EQ(shield.i_spriteShield->spriteName(), "000_shield_on_normal");
+  EXPECT_TRUE(shield.i_labelNormal->gameObject().activeSelf());
+  EXPECT_FALSE(shield.i_labelPlus->gameObject().activeSelf());
+  EXPECT_FALSE(shield.i_labelTime->text().empty());
+  ASSERT_TRUE(tapInPanel("Cancel"));
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_FALSE(ShieldInfoPopup::IsVisible());
+  EXPECT_TRUE(Arrivals("battle.start.php").empty()) << "the cancelled attack sends nothing";
+  ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
+  RunUntil([] { return false; }, 0.3);
+  ASSERT_TRUE(ShieldInfoPopup::IsVisible());
+  ASSERT_TRUE(tapInPanel("Start"));
+  ASSERT_TRUE(RunUntil([&] { return !Arrivals("battle.start.php").empty(); }, 5.0));
+  EXPECT_FALSE(ShieldInfoPopup::IsVisible());
+  EXPECT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScenePVP"; }, 5.0));
+}
+
+// A shield plus stays through an attack: the start goes at once.
+TEST_F(PVPInfoPanelTest, AShieldPlusStartsAtOnce) {
+  PVPInfoPanel& p = Open();
+  Search(p);
+  PlayerShield::Current().nShieldEnd = CUtils::GetServerTime().UnixSeconds() + 3600;
+  PlayerShield::Current().nShieldType = 3;
+  ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
+  ASSERT_TRUE(RunUntil([&] { return !Arrivals("battle.start.php").empty(); }, 5.0));
+  EXPECT_FALSE(ShieldInfoPopup::HasInstance() && ShieldInfoPopup::IsVisible());
 }
 
 // A bonus type of 2 or more brings the chance badge in: the big badge starts over the middle

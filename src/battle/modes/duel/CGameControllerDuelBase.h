@@ -116,6 +116,9 @@ class CGameControllerDuelBase : public CGameController {
   virtual bool DefenderAcceptsDragon() const { return false; }
   // Whether defenders carry life from an earlier battle (a record at 0 comes in dead).
   virtual bool DefendersCarryLife() const { return false; }
+  // The record a revived hero or a raised bone of the side is set up from, as the mode wants it
+  // (the raid gives it a full life share).
+  virtual void PrepareRevivalRecord(HeroInfo&, bool /*isTeam*/) const {}
   // After a death for good: the modes that stop the clock when a side is all dead.
   virtual bool StopsClockOnWipe() const { return false; }
   // A wiped side hands the battle to the mode's result post.

@@ -67,7 +67,8 @@ engine::Routine CGameControllerDuelBase::Revival(engine::Ref<CAIBaseScript> obj,
                  current ? current->transform().position().z : 0.0f);
   }
   // 3. and 4. The slot's record on a fresh unit of its kind.
-  const HeroInfo hero = records[static_cast<std::size_t>(nIndex)];
+  HeroInfo hero = records[static_cast<std::size_t>(nIndex)];
+  PrepareRevivalRecord(hero, isTeam);
   if (!entry) entry = obj;
   GetRevivalSpawn(hero, entry);
   CAIBaseScript* unit = entry.Get();
@@ -112,7 +113,8 @@ engine::Routine CGameControllerDuelBase::RevivalBone(int nLevel, bool isTeam) {
     RemoveDead(*fallen, isTeam);
     const float r = isTeam ? engine::Random::Range(-2.0f, 0.0f) : engine::Random::Range(0.0f, 2.0f);
     const Vec3 place((isTeam ? r - 9.0f : r + 9.0f) + AdjustMovePosition(), y, fallen->transform().position().z);
-    const HeroInfo bone = gm.GenerateHeroInfoData(kBoneHeroId, nLevel, 5, 0, nLevel, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
+    HeroInfo bone = gm.GenerateHeroInfoData(kBoneHeroId, nLevel, 5, 0, nLevel, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
+    PrepareRevivalRecord(bone, isTeam);
     GetRevivalSpawn(bone, units[i]);
     if (CAIBaseScript* u = units[i].Get()) {
       if (!u->gameObject().activeSelf()) u->gameObject().SetActive(true);

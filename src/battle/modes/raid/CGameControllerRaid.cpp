@@ -182,6 +182,19 @@ void CGameControllerRaid::CheckDie(CAIBaseScript& obj, int nIndex, bool isTeam) 
   else m_isGamerTimer = false;
 }
 
+bool CGameControllerRaid::CheckRevivalBone(bool isTeam) {
+  return isTeam && CGameControllerDuelBase::CheckRevivalBone(true);
+}
+
+bool CGameControllerRaid::DoSkillRevival(bool isTeam, Vec3 position, float fHP, bool isCheckCount) {
+  if (!isTeam) return false;
+  return CGameControllerDuelBase::DoSkillRevival(true, position, fHP, isCheckCount);
+}
+
+void CGameControllerRaid::DoRevivalBone(int nLevel, bool isTeam) {
+  if (isTeam) CGameControllerDuelBase::DoRevivalBone(nLevel, true);
+}
+
 void CGameControllerRaid::ReleaseHero(CAIBaseScript& obj, int nIndex, bool isTeam) {
   // A boss with a successor: its release is no wipe of the boss side.
   if (!isTeam && m_nDefenderDieCount < BossCount()) {

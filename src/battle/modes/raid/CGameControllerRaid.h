@@ -27,10 +27,14 @@ class CGameControllerRaid : public CGameControllerDuelBase {
   void AutoSkill(bool value) override;
   bool IsRageMode() override { return m_fRageStep > 0.0f; }
   void DoSkill(int nIndex) override { DoForceSkill(nIndex); }
-  // Bosses are never raised, and the die count is the boss index: no bone or skill revival.
-  bool CheckRevivalBone(bool) override { return false; }
-  bool DoSkillRevival(bool, engine::Vec3, float, bool) override { return false; }
-  void DoRevivalBone(int, bool) override {}
+  // The player's side revives as in every duel (a skill's revival of one of its dead, bones in
+  // the slots of its dead, the helper from its record in the last slot). Nothing of the boss
+  // side comes back: its die count is the index of the boss in the chain and its dead are the
+  // bosses already beaten, so a revival there would bring an earlier boss back over the one
+  // standing and set the chain back.
+  bool CheckRevivalBone(bool isTeam) override;
+  bool DoSkillRevival(bool isTeam, engine::Vec3 position, float fHP, bool isCheckCount) override;
+  void DoRevivalBone(int nLevel, bool isTeam) override;
   // Back from the background: the server's clock says whether the attempt's time ran out.
   void CheckTime() override;
   void ExitByPauseButton() override { PostRaidGameOver(); }
@@ -82,6 +86,8 @@ class CGameControllerRaid : public CGameControllerDuelBase {
   // The boss chain.
   const std::vector<HeroInfo>& DefenderRecords() const override;
   bool DefenderAcceptsDragon() const override { return true; }
+  // A revived hero and a raised bone stand with a full life share.
+  void PrepareRevivalRecord(HeroInfo& record, bool) const override { record.fLifeRemind = 1.0f; }
   // The side-wide pass covers my side alone, with the helper's leader skill after mine.
   bool TotalBuffDefenderSide() const override { return false; }
   CAIBaseScript* TotalBuffHelper() override;

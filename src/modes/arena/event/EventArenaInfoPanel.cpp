@@ -157,6 +157,11 @@ LadderPolicy EventArenaInfoPanel::Policy() {
 // --- Building ---
 
 void EventArenaInfoPanel::Awake() {
+  // The back key: the team editor's hero list, the start-grade popup, the ranking.
+  AddInnerLayer([this] { return m_editor && m_editor->isInvenShown(); }, [this] { m_editor->OnClickCancel(); });
+  AddInnerLayer([this] { return m_rankBonusPopup && m_rankBonusPopup->gameObject().activeSelf(); },
+                [this] { m_rankBonusPopup->gameObject().SetActive(false); });
+  AddInnerLayer([this] { return m_rankPopup && m_rankPopup->bodyShown(); }, [this] { m_rankPopup->Hide(); });
   GameObject* self = &gameObject();
   auto send = layerui::MessageSender(*self);
   // The lobby's header and menu bar leave the band from 440 down to -515 of the screen.
@@ -272,26 +277,8 @@ void EventArenaInfoPanel::OnDisable() {
   if (m_editor && m_editor->isChanged(1)) SaveTeam();
 }
 
-bool EventArenaInfoPanel::CloseInnerPopup() {
-  if (m_editor && m_editor->isInvenShown()) {
-    m_editor->OnClickCancel();
-    return true;
-  }
-  if (m_rankBonusPopup && m_rankBonusPopup->gameObject().activeSelf()) {
-    m_rankBonusPopup->gameObject().SetActive(false);
-    return true;
-  }
-  if (m_rankPopup && m_rankPopup->bodyShown()) {
-    m_rankPopup->Hide();
-    return true;
-  }
-  return false;
-}
-
-void EventArenaInfoPanel::OnApplicationPause(bool paused) {
-  // Back from the background: the panel asks again, unless a start is under way.
-  if (paused || !gameObject().activeInHierarchy() || !basicShown() || m_bGameStart) return;
-  GetServerData();
+bool EventArenaInfoPanel::ReloadsOnResume() const {
+  return gameObject().activeInHierarchy() && basicShown() && !m_bGameStart;
 }
 
 void EventArenaInfoPanel::GetServerData() {
@@ -574,28 +561,14 @@ void EventArenaInfoPanel::ErrorGameStart(const std::string& answer) {
 void EventArenaInfoPanel::ErrorArena(const std::string& answer) {
   m_bGameStart = false;
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  if (reason.empty()) {
-    Toast("SERVERERROR_UNKNOWN");
-  } else if (reason == "SERVERERROR_ARENA_SET_TYPE") {
+  if (reason == "SERVERERROR_ARENA_SET_TYPE") {
     // Drawn as a main answer, then the panel closes.
     SetInfo(answer);
-  } else {
-    Toast(reason);
-    if (reason == "SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER" ||
-        reason == "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER" || reason == "SERVERERROR_EVENT_ARENA_MATCH_USER")
-      return;
+    LeaveSoon();
+    return;
   }
-  CloseSoon();
-}
-
-void EventArenaInfoPanel::CloseSoon() {
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->IsPanelSwitch(false);
-  StartRoutine(CO_PressBack());
-}
-
-engine::Routine EventArenaInfoPanel::CO_PressBack() {
-  co_await engine::WaitRealSeconds{1.0f};
-  OnClickBack();
+  RefusedThenBack(reason, {"SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER", "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER",
+                           "SERVERERROR_EVENT_ARENA_MATCH_USER"});
 }
 
 // --- Other buttons ---
@@ -632,11 +605,6 @@ void EventArenaInfoPanel::OnClickHelpButton() {
 void EventArenaInfoPanel::OnClickRewardHelpButton() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   PopupUI::Instance().ShowHelpPopup("HELP_TITLE_EVENT_ARENA_REWARD", "HELP_DESC_EVENT_ARENA_REWARD");
-}
-
-void EventArenaInfoPanel::OnClickBack() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->ClosePanel();
 }
 
 void EventArenaInfoPanel::RefreshPlayerStatPanel() {

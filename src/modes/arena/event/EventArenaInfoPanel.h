@@ -17,7 +17,7 @@
 #include "data/game/PlayerInfo.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "lobby/LobbyPanel.h"
+#include "modes/ladder/LadderPanel.h"
 #include "modes/ladder/LadderPolicy.h"
 
 namespace net::eventarena {
@@ -33,8 +33,8 @@ class LadderTeamEditor;
 class ArenaMasterRankPopup;
 class ArenaRankBonusPopup;
 
-class EventArenaInfoPanel : public LobbyPanel {
-  ENGINE_COMPONENT(EventArenaInfoPanel, LobbyPanel)
+class EventArenaInfoPanel : public LadderPanel {
+  ENGINE_COMPONENT(EventArenaInfoPanel, LadderPanel)
  public:
   static constexpr int kSlots = 6;
   static constexpr int kArenaType = 10;
@@ -55,7 +55,6 @@ class EventArenaInfoPanel : public LobbyPanel {
 
   void OnActive() override;
   void OnClose() override;
-  bool CloseInnerPopup() override;
 
   // --- Main request and answer ---
   void GetServerData();
@@ -91,7 +90,6 @@ class EventArenaInfoPanel : public LobbyPanel {
   void ShowMasterRanking();
   void OnClickHelpButton();
   void OnClickRewardHelpButton();
-  void OnClickBack();
   void RefreshPlayerStatPanel();
 
   // Read by tests and screenshots.
@@ -127,7 +125,10 @@ class EventArenaInfoPanel : public LobbyPanel {
  protected:
   void Awake() override;
   void OnDisable() override;
-  void OnApplicationPause(bool paused) override;
+  // Back from the background: the panel asks again, unless a start is under way.
+  bool ReloadsOnResume() const override;
+  void Reload() override { GetServerData(); }
+  const char* LogArea() const override { return "event arena"; }
 
  private:
   void ApplyMain(const net::eventarena::MainAnswer& a);
@@ -136,8 +137,6 @@ class EventArenaInfoPanel : public LobbyPanel {
   void UpdateArenaEndRemainTime();
   void UpdateTime();
   void BadAnswer(const std::string& what, const std::string& error);
-  void CloseSoon();
-  engine::Routine CO_PressBack();
   std::array<const HeroInfo*, kSlots> TeamHeroes() const;
   int TeamCost() const;
 

@@ -47,10 +47,6 @@ void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
 
 // The refusals after which the panel stays open.
-bool StaysOpen(const std::string& reason) {
-  return reason == "SERVERERROR_NOT_MATCH" || reason == "SERVERERROR_SANC_CNT" || reason == "SERVERERROR_SANC_UNOPENED";
-}
-
 }  // namespace
 
 void SancInfoPanel::Bind(engine::ClassBinder<SancInfoPanel>& b) {
@@ -151,6 +147,9 @@ heroes::SancEnemyPlayer SancInfoPanel::ReadEnemy(const net::sanc::BattleEntry& e
 // --- Building ---
 
 void SancInfoPanel::Awake() {
+  // The back key: the Sanc popup, then the team editor's hero list.
+  AddInnerLayer([this] { return i_sancPopup->IsPopupOpen(); }, [this] { i_sancPopup->ClosePopup(); });
+  AddInnerLayer([this] { return m_editor->isInvenShown(); }, [this] { m_editor->OnClickCancel(); });
   GameObject* self = &gameObject();
   layerui::MakeSprite("Card", self, {0, -45, 0}, 700, 970, "panel_card", Color::FromBytes(0x2a, 0x26, 0x42), 0);
   layerui::MakeLabel("Title", self, {0, 400, 0}, 360, 44, 30, 12)->SetText(Localization::Get("SANC_INFO_TITLE"));
@@ -286,22 +285,6 @@ void SancInfoPanel::OnDisable() {
   if (m_editor) m_editor->Save();
 }
 
-void SancInfoPanel::OnApplicationPause(bool paused) {
-  if (!paused && infoShown()) GetServerData();
-}
-
-bool SancInfoPanel::CloseInnerPopup() {
-  if (i_sancPopup->IsPopupOpen()) {
-    i_sancPopup->ClosePopup();
-    return true;
-  }
-  if (m_editor->isInvenShown()) {
-    m_editor->OnClickCancel();
-    return true;
-  }
-  return false;
-}
-
 void SancInfoPanel::GetServerData() {
   const UserInfo& u = Account();
   m_prevRankData = {u.nLevel, u.nExp,  u.nCost, u.nMaxStamina,     u.nFriendCount,
@@ -428,19 +411,7 @@ void SancInfoPanel::RefreshPlayerStatPanel() {
 void SancInfoPanel::ErrorSanc(const std::string& answer) {
   m_bGameStart = false;
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  if (!reason.empty()) {
-    Toast(reason);
-    if (StaysOpen(reason)) return;
-  } else {
-    Toast("SERVERERROR_UNKNOWN");
-  }
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->IsPanelSwitch(false);
-  StartRoutine(CO_PressBack());
-}
-
-engine::Routine SancInfoPanel::CO_PressBack() {
-  co_await engine::WaitRealSeconds{1.0f};
-  OnClickBack();
+  RefusedThenBack(reason, {"SERVERERROR_NOT_MATCH", "SERVERERROR_SANC_CNT", "SERVERERROR_SANC_UNOPENED"});
 }
 
 // --- Opponents ---
@@ -591,11 +562,6 @@ void SancInfoPanel::OnClickSancShop() {
 void SancInfoPanel::OnClickHelp() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   PopupUI::Instance().ShowPicTutorialPopup(kHelpTutorial, &gameObject(), "");
-}
-
-void SancInfoPanel::OnClickBack() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->ClosePanel();
 }
 
 }  // namespace modes

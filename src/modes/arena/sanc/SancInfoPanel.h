@@ -17,7 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "heroes/opponents/OpponentLobbies.h"
 #include "heroes/opponents/SancEnemyPlayer.h"
-#include "lobby/LobbyPanel.h"
+#include "modes/ladder/LadderPanel.h"
 #include "modes/ladder/LadderPolicy.h"
 
 class HeroThumbScript;
@@ -36,8 +36,8 @@ namespace modes {
 class LadderTeamEditor;
 class SancPopup;
 
-class SancInfoPanel : public LobbyPanel, public heroes::SancInfoPanel {
-  ENGINE_COMPONENT(SancInfoPanel, LobbyPanel)
+class SancInfoPanel : public LadderPanel, public heroes::SancInfoPanel {
+  ENGINE_COMPONENT(SancInfoPanel, LadderPanel)
  public:
   static constexpr int kTeamIds[3] = {16, 17, 18};
   static constexpr int kSlots = 5;
@@ -59,7 +59,6 @@ class SancInfoPanel : public LobbyPanel, public heroes::SancInfoPanel {
   void OnActive() override;
   void OnActiveWithHelp();
   void OnClose() override;
-  bool CloseInnerPopup() override;
 
   // --- Main request and answer ---
   void GetServerData();
@@ -89,7 +88,6 @@ class SancInfoPanel : public LobbyPanel, public heroes::SancInfoPanel {
   void OnClickTopUser();
   void OnClickSancShop();
   void OnClickHelp();
-  void OnClickBack();
 
   // Read by tests and screenshots.
   LadderTeamEditor* editor() const { return m_editor; }
@@ -127,7 +125,9 @@ class SancInfoPanel : public LobbyPanel, public heroes::SancInfoPanel {
   void OnDisable() override;
   void OnEntranceFinished() override;
   // Back from a pause on the information view: the main answer is asked again.
-  void OnApplicationPause(bool paused) override;
+  bool ReloadsOnResume() const override { return infoShown(); }
+  void Reload() override { GetServerData(); }
+  const char* LogArea() const override { return "sanc"; }
 
  private:
   void BuildInfo(engine::GameObject* parent);
@@ -135,7 +135,6 @@ class SancInfoPanel : public LobbyPanel, public heroes::SancInfoPanel {
   void ShowInfoView(bool info);
   void UpdateArenaEndRemainTime();
   void ShowSeasonText(int t, bool shortText);
-  engine::Routine CO_PressBack();
   void MarkTutorial();
 
   int m_nStamina = 0, m_nStaminaMax = 0;

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "battle/hud/ModeHud.h"
+#include "modes/versus/VersusReadyDetail.h"
 
 class DefenderInfo;
 namespace heroes {
@@ -15,29 +15,20 @@ class Tessar;
 
 namespace modes {
 
-class SancReadyDetail : public ReadyDetailBase {
-  ENGINE_COMPONENT(SancReadyDetail, ReadyDetailBase)
+class SancReadyDetail : public VersusReadyDetail {
+  ENGINE_COMPONENT(SancReadyDetail, VersusReadyDetail)
 
  public:
   static constexpr int kTokens = 5;
 
-  engine::ui::Label* i_labelMyTeam = nullptr;
-  engine::ui::Label* i_labelEnemyTeam = nullptr;
   std::array<heroes::Tessar*, kTokens> i_MyTessar{};
   std::array<heroes::Tessar*, kTokens> i_EnemyTessar{};
   engine::ui::Sprite* i_spriteMyGrade = nullptr;
   engine::ui::Sprite* i_spriteEnemyGrade = nullptr;
-  engine::ui::Sprite* i_spriteVS = nullptr;
-  engine::GameObject* i_objLightningEffectBlue = nullptr;
-  engine::GameObject* i_objLightningEffectRed = nullptr;
-  engine::GameObject* i_objVSEffect = nullptr;
 
  protected:
   void Awake() override;
   void SetTessar() override;
-  void ShowLightning() override;
-  void ShowVSEffect() override;
-  void ShowVS() override;
 
  private:
   void Build();

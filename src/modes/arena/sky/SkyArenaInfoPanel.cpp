@@ -121,6 +121,12 @@ std::string SkyArenaInfoPanel::GetBuffName(int id, bool isBuff) {
 // --- Building ---
 
 void SkyArenaInfoPanel::Awake() {
+  // The back key: the line-up editor, the rank bonus popup, the master ranking.
+  AddInnerLayer([this] { return m_editor && m_editor->gameObject().activeSelf(); }, [this] { CloseLineUp(); });
+  AddInnerLayer([this] { return i_objRankBounsPopup->gameObject().activeSelf(); },
+                [this] { i_objRankBounsPopup->gameObject().SetActive(false); });
+  AddInnerLayer([this] { return i_scriptMasterRankingPopup->IsShown(); },
+                [this] { i_scriptMasterRankingPopup->Hide(); });
   GameObject* self = &gameObject();
   engine::Ref<GameObject> me(self);
   auto call = [this](void (SkyArenaInfoPanel::*fn)()) {
@@ -313,30 +319,10 @@ void SkyArenaInfoPanel::OnClose() {
   if (m_editor && m_editor->gameObject().activeSelf()) CloseLineUp();
 }
 
-void SkyArenaInfoPanel::OnApplicationPause(bool paused) {
-  if (paused || !gameObject().activeInHierarchy() || !basicShown()) return;
-  if (m_bGameStart) {
-    engine::log::Info(kArea, "back from the background during a start: no reload");
-    return;
-  }
-  engine::log::Info(kArea, "back from the background: the panel reloads");
-  GetServerData("");
-}
-
-bool SkyArenaInfoPanel::CloseInnerPopup() {
-  if (m_editor && m_editor->gameObject().activeSelf()) {
-    CloseLineUp();
-    return true;
-  }
-  if (i_objRankBounsPopup->gameObject().activeSelf()) {
-    i_objRankBounsPopup->gameObject().SetActive(false);
-    return true;
-  }
-  if (i_scriptMasterRankingPopup->IsShown()) {
-    i_scriptMasterRankingPopup->Hide();
-    return true;
-  }
-  return false;
+bool SkyArenaInfoPanel::ReloadsOnResume() const {
+  if (!gameObject().activeInHierarchy() || !basicShown()) return false;
+  if (m_bGameStart) engine::log::Info(kArea, "back from the background during a start: no reload");
+  return !m_bGameStart;
 }
 
 void SkyArenaInfoPanel::GetServerData(const std::string& answer) {
@@ -731,20 +717,7 @@ void SkyArenaInfoPanel::ErrorArena(const std::string& answer) {
     LeagueChoice(*a);
     return;
   }
-  if (!reason.empty()) {
-    Toast(reason);
-    if (reason == "SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER" || reason == "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER")
-      return;
-  } else {
-    Toast("SERVERERROR_UNKNOWN");
-  }
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->IsPanelSwitch(false);
-  StartRoutine(CO_PressBack());
-}
-
-engine::Routine SkyArenaInfoPanel::CO_PressBack() {
-  co_await engine::WaitRealSeconds{1.0f};
-  OnClickBack();
+  RefusedThenBack(reason, {"SERVERERROR_ARENA_NOT_FOUND_MASTER_LEVEL_USER", "SERVERERROR_ARENA_NOT_FOUND_LEVEL_USER"});
 }
 
 // --- League choice ---
@@ -807,11 +780,6 @@ void SkyArenaInfoPanel::CheckLevelUp() {
 }
 
 // --- Other buttons ---
-
-void SkyArenaInfoPanel::OnClickBack() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->ClosePanel();
-}
 
 void SkyArenaInfoPanel::ShowArenaShop() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);

@@ -18,7 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "heroes/opponents/OpponentLobbies.h"
 #include "heroes/opponents/SkyArenaEnemyPlayer.h"
-#include "lobby/LobbyPanel.h"
+#include "modes/ladder/LadderPanel.h"
 
 namespace net::sky {
 struct MainAnswer;
@@ -36,8 +36,8 @@ class SkyArenaEnterRewardPopup;
 class SkyArenaRankBonusPopup;
 class SkyArenaMasterRankPopup;
 
-class SkyArenaInfoPanel : public LobbyPanel, public heroes::SkyArenaInfoPanel {
-  ENGINE_COMPONENT(SkyArenaInfoPanel, LobbyPanel)
+class SkyArenaInfoPanel : public LadderPanel, public heroes::SkyArenaInfoPanel {
+  ENGINE_COMPONENT(SkyArenaInfoPanel, LadderPanel)
  public:
   static constexpr int kSlots = 9;
   static constexpr int kCards = 3;
@@ -50,10 +50,6 @@ class SkyArenaInfoPanel : public LobbyPanel, public heroes::SkyArenaInfoPanel {
 
   void OnActive() override;
   void OnClose() override;
-  bool CloseInnerPopup() override;
-  // Back from the background the league view asks for its answer again, unless a start is
-  // under way.
-  void OnApplicationPause(bool paused) override;
 
   // --- Main request and answer ---
   void GetServerData(const std::string& answer);
@@ -94,7 +90,6 @@ class SkyArenaInfoPanel : public LobbyPanel, public heroes::SkyArenaInfoPanel {
   void CheckLevelUp();
 
   // --- Other buttons ---
-  void OnClickBack();
   void ShowArenaShop();
   void RefreshPlayerStatPanel();
   void ShowMasterRanking();
@@ -145,6 +140,11 @@ class SkyArenaInfoPanel : public LobbyPanel, public heroes::SkyArenaInfoPanel {
 
  protected:
   void Awake() override;
+  // Back from the background the league view asks for its answer again, unless a start is
+  // under way.
+  bool ReloadsOnResume() const override;
+  void Reload() override { GetServerData(""); }
+  const char* LogArea() const override { return "sky arena"; }
 
  private:
   void ShowRewardBoard(const char* mode);
@@ -153,7 +153,6 @@ class SkyArenaInfoPanel : public LobbyPanel, public heroes::SkyArenaInfoPanel {
   void UpdateArenaEndRemainTime();
   void UpdateTime();
   void ShowSeasonText(int t);
-  engine::Routine CO_PressBack();
 
   int m_nArenaType = 0;
   int m_nArenaCost = 0;

@@ -7,41 +7,32 @@
 
 #include <array>
 
-#include "battle/hud/ModeHud.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "modes/versus/VersusReadyDetail.h"
 
 class DefenderInfo;
 class InGameSkyTeamScript;
 
 namespace modes {
 
-class SkyArenaReadyDetail : public ReadyDetailBase {
-  ENGINE_COMPONENT(SkyArenaReadyDetail, ReadyDetailBase)
+class SkyArenaReadyDetail : public VersusReadyDetail {
+  ENGINE_COMPONENT(SkyArenaReadyDetail, VersusReadyDetail)
  public:
   static constexpr int kRows = 3;
 
-  engine::ui::Label* i_labelMyTeam = nullptr;
-  engine::ui::Label* i_labelEnemyTeam = nullptr;
   std::array<InGameSkyTeamScript*, kRows> i_skyTeam{};
   std::array<InGameSkyTeamScript*, kRows> i_skyEnemy{};
   engine::ui::Sprite* i_spriteMyGrade = nullptr;
   engine::ui::Label* i_labelMyGrade = nullptr;
   engine::ui::Sprite* i_spriteEnemyGrade = nullptr;
   engine::ui::Label* i_labelEnemyGrade = nullptr;
-  engine::ui::Sprite* i_spriteVS = nullptr;
-  engine::GameObject* i_objLightningEffectBlue = nullptr;
-  engine::GameObject* i_objLightningEffectRed = nullptr;
-  engine::GameObject* i_objVSEffect = nullptr;
   engine::Color m_myOutline = engine::Color::Black();  // the grade numbers' outlines
   engine::Color m_enemyOutline = engine::Color::Black();
 
  protected:
   void Awake() override;
   void SetTessar() override;
-  void ShowLightning() override;
-  void ShowVSEffect() override;
-  void ShowVS() override;
 
  private:
   void Build();

@@ -140,6 +140,9 @@ LadderPolicy TestArenaInfoPanel::Policy() {
 }
 
 void TestArenaInfoPanel::Awake() {
+  // The back key: the setup list, then the team editor's hero list.
+  AddInnerLayer([this] { return i_popuplist && i_popuplist->isOpen(); }, [this] { i_popuplist->Close(); });
+  AddInnerLayer([this] { return m_editor && m_editor->isInvenShown(); }, [this] { m_editor->OnClickCancel(); });
   GameObject* self = &gameObject();
   auto send = layerui::MessageSender(*self);
   // The lobby's header and menu bar leave the band from 440 down to -515 of the screen.
@@ -199,22 +202,8 @@ void TestArenaInfoPanel::OnDisable() {
   if (m_editor && m_editor->isChanged(1)) SaveTeam();
 }
 
-bool TestArenaInfoPanel::CloseInnerPopup() {
-  if (i_popuplist && i_popuplist->isOpen()) {
-    i_popuplist->Close();
-    return true;
-  }
-  if (m_editor && m_editor->isInvenShown()) {
-    m_editor->OnClickCancel();
-    return true;
-  }
-  return false;
-}
-
-void TestArenaInfoPanel::OnApplicationPause(bool paused) {
-  // Back from the background: the panel asks again, unless a start is under way.
-  if (paused || !gameObject().activeInHierarchy() || !basicShown() || m_bGameStart) return;
-  GetServerData();
+bool TestArenaInfoPanel::ReloadsOnResume() const {
+  return gameObject().activeInHierarchy() && basicShown() && !m_bGameStart;
 }
 
 void TestArenaInfoPanel::GetServerData() {
@@ -347,11 +336,6 @@ void TestArenaInfoPanel::ErrorGameStart(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
   Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
   GetServerData();
-}
-
-void TestArenaInfoPanel::OnClickBack() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->ClosePanel();
 }
 
 }  // namespace modes

@@ -13,7 +13,7 @@
 #include "data/game/HeroInfo.h"
 #include "data/game/PlayerInfo.h"
 #include "engine/ui/Label.h"
-#include "lobby/LobbyPanel.h"
+#include "modes/ladder/LadderPanel.h"
 #include "modes/ladder/LadderPolicy.h"
 
 namespace engine::ui {
@@ -25,8 +25,8 @@ namespace modes {
 
 class LadderTeamEditor;
 
-class TestArenaInfoPanel : public LobbyPanel {
-  ENGINE_COMPONENT(TestArenaInfoPanel, LobbyPanel)
+class TestArenaInfoPanel : public LadderPanel {
+  ENGINE_COMPONENT(TestArenaInfoPanel, LadderPanel)
  public:
   static constexpr int kSlots = 6;
   static constexpr int kShownCost = 100000;
@@ -45,7 +45,6 @@ class TestArenaInfoPanel : public LobbyPanel {
 
   void OnActive() override;
   void OnClose() override {}
-  bool CloseInnerPopup() override;
 
   void GetServerData();
   void SetInfo(const std::string& answer);
@@ -64,7 +63,6 @@ class TestArenaInfoPanel : public LobbyPanel {
   void SaveTeam();
   // The own team's text: six slots of fourteen values, each ending in "|", then "#" and mana.
   std::string GetArenaData() const;
-  void OnClickBack();
 
   // Read by tests and screenshots.
   int npcType() const { return m_nNPCType; }
@@ -82,7 +80,10 @@ class TestArenaInfoPanel : public LobbyPanel {
  protected:
   void Awake() override;
   void OnDisable() override;
-  void OnApplicationPause(bool paused) override;
+  // Back from the background: the panel asks again, unless a start is under way.
+  bool ReloadsOnResume() const override;
+  void Reload() override { GetServerData(); }
+  const char* LogArea() const override { return "test arena"; }
 
  private:
   std::vector<HeroInfo> Records() const;

@@ -44,6 +44,7 @@ constexpr int kTutorial = 8901;
 constexpr int kUnlockLevel = 10;  // the memory mode's unlock level
 constexpr float kCardsTop = 318.0f;
 constexpr float kCardStep = 128.0f;
+constexpr float kSlide = 60.0f;  // how far a view slides in
 
 void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
 
@@ -103,7 +104,59 @@ void MemoryStagePanel::Awake() {
   }
   i_subList = MemorySubListPanel::Make(*self, this);
   i_stageInfo = MemoryStageInfoPanel::Make(*self, this);
+  // The views' slides: forward ones come in from the right, the ones back from the left.
+  auto slide = [](GameObject& view, int group, float fromX) {
+    auto* t = view.AddComponent<engine::ui::TweenPosition>();
+    t->from = {fromX, 0, 0};
+    t->to = {0, 0, 0};
+    t->duration = kTransitionSeconds;
+    t->ease = engine::tween::Ease::EaseOutCubic;
+    t->tweenGroup = group;
+    t->SetEnabled(false);
+  };
+  slide(i_subList->gameObject(), kToSubList, kSlide);
+  slide(*i_objChapterView, kToChapters, -kSlide);
+  slide(i_stageInfo->gameObject(), kToStageInfo, kSlide);
+  slide(i_subList->gameObject(), kBackToSubList, -kSlide);
+  // The running booster's badge pulses, its multiplier and its time.
+  auto pulse = [](GameObject& o) {
+    auto* t = o.AddComponent<engine::ui::TweenScale>();
+    t->from = {1, 1, 1};
+    t->to = {1.12f, 1.12f, 1};
+    t->duration = 0.6f;
+    t->style = engine::ui::TweenStyle::PingPong;
+    t->SetEnabled(false);
+    return t;
+  };
+  i_tweenBoosterFactor = pulse(i_labelBoosterFactor->gameObject());
+  i_tweenBoosterTime = pulse(i_labelBoosterTime->gameObject());
   Show(View::CHAPTERS);
+}
+
+GameObject* MemoryStagePanel::ViewObject(View v) const {
+  switch (v) {
+    case View::CHAPTERS: return i_objChapterView;
+    case View::SUB_LIST: return &i_subList->gameObject();
+    case View::STAGE_INFO: return &i_stageInfo->gameObject();
+  }
+  return nullptr;
+}
+
+void MemoryStagePanel::Transition(View to, int group) {
+  GameObject* leaving = ViewObject(m_view);
+  GameObject* target = ViewObject(to);
+  m_view = to;
+  // The view left goes at once, so no two views' titles and buttons stand over each other while
+  // the new one slides in.
+  if (leaving != target) leaving->SetActive(false);
+  engine::ui::UITweener::ResetAll(target, group);
+  target->SetActive(true);
+  StartRoutine(PlayTransition(group, target));
+}
+
+engine::Routine MemoryStagePanel::PlayTransition(int group, GameObject* target) {
+  co_await engine::NextFrame();
+  for (engine::ui::UITweener* t : engine::ui::UITweener::Under(target, group)) t->PlayForward();
 }
 
 void MemoryStagePanel::Show(View v) {
@@ -195,9 +248,8 @@ engine::Routine MemoryStagePanel::BackAfterError() {
 void MemoryStagePanel::EnterDetailStage(int chapterId) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!memory::ChapterOpen(chapterId, CUserData::Instance().NHeroVersion())) return Toast("ALERT_NEW_MODE");
-  i_subList->gameObject().SetActive(true);
+  Transition(View::SUB_LIST, kToSubList);
   i_subList->SetSubList(chapterId);
-  Show(View::SUB_LIST);
 }
 
 void MemoryStagePanel::EnterStageInfo(int stageId) {
@@ -206,16 +258,16 @@ void MemoryStagePanel::EnterStageInfo(int stageId) {
     engine::log::Info(kArea, "stage " + std::to_string(stageId) + " is not in the stage table");
     return;
   }
-  Show(View::STAGE_INFO);
+  Transition(View::STAGE_INFO, kToStageInfo);
   i_stageInfo->SetStageInfo(*stage);
 }
 
 void MemoryStagePanel::SuccessQuickPass() { i_subList->SuccessQuickPass(); }
 
-void MemoryStagePanel::OnClickDetailClose() { Show(View::CHAPTERS); }
+void MemoryStagePanel::OnClickDetailClose() { Transition(View::CHAPTERS, kToChapters); }
 
 void MemoryStagePanel::OnClickStageInfoClose() {
-  Show(View::SUB_LIST);
+  Transition(View::SUB_LIST, kBackToSubList);
   i_subList->SetSubList(i_subList->chapterId());
 }
 
@@ -263,7 +315,17 @@ void MemoryStagePanel::ShowBoosterStatus() {
   i_objBoosterPlus->SetActive(!running);
   i_labelNoBooster->gameObject().SetActive(!running);
   i_labelNoBooster->SetText(Localization::Get("MEMORY_BOOSTER"));
-  if (!running) return;
+  if (!running) {
+    for (engine::ui::UITweener* t : {i_tweenBoosterFactor, i_tweenBoosterTime}) {
+      // Back to the unpulsed size, whichever way the pulse was going.
+      if (!t->forward()) t->Toggle();
+      t->ResetToBeginning();
+      t->SetEnabled(false);
+    }
+    return;
+  }
+  i_tweenBoosterFactor->PlayForward();
+  i_tweenBoosterTime->PlayForward();
   i_labelBoosterFactor->SetText(Format("x{0}", kBoosterFactor));
   i_labelBoosterTime->SetText(CTimerManager::GetShortTimeString(m_nBoosterTime));
   m_isCounting = true;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/routines/Routine.h"
+#include "engine/ui/UITween.h"
 #include "lobby/LobbyPanel.h"
 
 namespace engine::ui {
@@ -28,6 +29,10 @@ class MemoryStagePanel : public LobbyPanel {
  public:
   static constexpr int kCards = 12;
   static constexpr int kBoosterFactor = 5;
+  // The view transitions' tween groups: to the stage list, back to the chapters, to the stage
+  // information, back to the stage list.
+  static constexpr int kToSubList = 10, kToChapters = 11, kToStageInfo = 12, kBackToSubList = 13;
+  static constexpr float kTransitionSeconds = 0.2f;
   enum class View { CHAPTERS, SUB_LIST, STAGE_INFO };
   static void Bind(engine::ClassBinder<MemoryStagePanel>& b);
   static engine::GameObject* Make(engine::GameObject& parent);
@@ -64,12 +69,19 @@ class MemoryStagePanel : public LobbyPanel {
   engine::ui::Label* i_labelNoBooster = nullptr;
   engine::ui::Label* i_labelBoosterFactor = nullptr;
   engine::GameObject* i_objBoosterPlus = nullptr;
+  engine::ui::TweenScale* i_tweenBoosterFactor = nullptr;  // the running badge's pulse
+  engine::ui::TweenScale* i_tweenBoosterTime = nullptr;
 
  protected:
   void Awake() override;
 
  private:
   void Show(View v);
+  // Switches to a view by its group's tween: the view left hides, the target shows at once and
+  // slides in a frame later.
+  void Transition(View to, int group);
+  engine::Routine PlayTransition(int group, engine::GameObject* target);
+  engine::GameObject* ViewObject(View v) const;
   void TakeReturnTarget();
   void ShowFirstVisitGuide();
   engine::Routine UpdateTime();

@@ -11,15 +11,21 @@
 #include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/rules/SortingUtils.h"
 #include "data/tables/CGameData.h"
+#include "data/tables/EnumNames.h"
 #include "data/tables/StageInfo.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/settings/StoredSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "heroes/cell/HeroButtonScript.h"
+#include "heroes/cell/HeroCellRow.h"
 #include "lobby/LobbyHooks.h"
 #include "modes/pve/memory/MemoryRules.h"
 #include "modes/pve/memory/MemoryStageButton.h"
@@ -49,14 +55,20 @@ bool Cleared(int id) {
   return s && s->isClear;
 }
 
-// The list's order text: the highest potential first, then the highest rarity, hero id and
-// level, then the lowest inventory id.
+// The list's order text: the highest potential first, then by element name and unit type, then
+// the highest rarity, hero id and level, then the lowest inventory id.
 std::string SortValue(const HeroInfo& h) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%06d_%06d_%06d_%06d_%06d", 999999 - h.nSubStat1, 999999 - h.nRarity,
+  char text[128];
+  const std::string element(EnumName(h.nProperty));
+  std::snprintf(text, sizeof text, "%06d_%s_%d_%06d_%06d_%06d_%06d", 999999 - h.nSubStat1, element.c_str(),
+                tavrik::SortingUtils::GetUnitTypeSort(static_cast<int>(h.nUnitType)), 999999 - h.nRarity,
                 99999 - h.nHeroId, 99999 - h.nLevel, h.nId);
   return text;
 }
+
+constexpr const char* kSort = "memory_sort";  // the memory team list's sort, named on each cell
+constexpr float kHeroCellScale = 0.55f;       // the band's cells, eight across
+constexpr int kCellPanelDepth = 6;            // above the lobby panel's own
 
 }  // namespace
 
@@ -103,9 +115,15 @@ MemorySubListPanel* MemorySubListPanel::Make(GameObject& parent, MemoryStagePane
   // The chapter's owned heroes.
   layerui::MakeSprite("HeroBand", root, {0, -290, 0}, 660, 110, "hero_band", Color::FromBytes(0x22, 0x28, 0x3a), 10);
   for (int i = 0; i < kHeroThumbs; ++i) {
-    s->i_heroThumbs[i] = layerui::MakeSprite("Hero", root, {-280.0f + 80.0f * static_cast<float>(i), -290, 0}, 70, 70,
-                                             "", Color::White(), 12);
-    s->i_heroThumbs[i]->gameObject().SetActive(false);
+    // The cells draw their own depths over the band: a panel of their own above the lobby panel's.
+    GameObject* holder = GameObject::Create("HeroCell" + std::to_string(i + 1), root);
+    holder->AddComponent<engine::ui::Panel>()->SetDepth(kCellPanelDepth);
+    GameObject* cell = heroes::HeroButtonScript::MakeCell(*holder);
+    cell->SetName("Hero" + std::to_string(i + 1));
+    cell->transform().SetLocalPosition({-280.0f + 80.0f * static_cast<float>(i), -290, 0});
+    cell->transform().SetLocalScale({kHeroCellScale, kHeroCellScale, 1});
+    s->i_heroCells[i] = cell->GetComponent<heroes::HeroButtonScript>();
+    cell->SetActive(false);
   }
   s->i_labelHeroHint = layerui::MakeLabel("HeroHint", root, {0, -290, 0}, 600, 40, 18, 13,
                                           Color::FromBytes(0xb0, 0xb8, 0xc8));
@@ -188,6 +206,7 @@ void MemorySubListPanel::SuccessQuickPass() {
 
 void MemorySubListPanel::HeroPotentialList() {
   std::vector<std::pair<std::string, HeroInfo>> listed;
+  const std::string sortKey = engine::StoredSettings::Current().GetString(kSort, "");
   for (const auto& [id, mine] : CUserData::Instance().userInfoData.heroList) {
     if (mine.nSubStat3 != 0) continue;
     HeroInfo h = CGameManager::Instance().GenerateHeroInfoData(mine);
@@ -197,13 +216,16 @@ void MemorySubListPanel::HeroPotentialList() {
   }
   std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   m_listedHeroes.clear();
+  std::vector<std::unique_ptr<HeroInfo>> records;
   for (int i = 0; i < kHeroThumbs; ++i) {
     const bool shown = static_cast<std::size_t>(i) < listed.size();
-    i_heroThumbs[i]->gameObject().SetActive(shown);
-    if (shown)
-      CThumbnailManager::Instance().SetHeroThumb(i_heroThumbs[i], listed[i].second.nDesignId,
-                                                 listed[i].second.nSkinCount);
+    i_heroCells[i]->gameObject().SetActive(shown);
+    if (!shown) continue;
+    records.push_back(std::make_unique<HeroInfo>(listed[static_cast<std::size_t>(i)].second));
+    i_heroCells[i]->SetButtonPotentialMode(heroes::CellRow(records.back().get(), sortKey, &gameObject()));
   }
+  // The cells now point at the new records; the old ones may go.
+  m_heroRecords = std::move(records);
   for (const auto& [key, h] : listed) m_listedHeroes.push_back(h.nId);
   if (listed.size() > kHeroThumbs)
     engine::log::Info(kArea,

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/game/HeroInfo.h"
 #include "data/tables/TableEnums.h"
 #include "engine/objects/Component.h"
 
@@ -15,6 +17,10 @@ namespace engine::ui {
 class Label;
 class Sprite;
 }  // namespace engine::ui
+
+namespace heroes {
+class HeroButtonScript;
+}
 
 namespace modes {
 
@@ -66,7 +72,8 @@ class MemorySubListPanel : public engine::Component {
   engine::ui::Label* i_labelClearInfo = nullptr;
   engine::ui::Label* i_labelClearCount = nullptr;
   std::array<MemoryStageButton*, kRows> i_rows{};
-  std::array<engine::ui::Sprite*, kHeroThumbs> i_heroThumbs{};
+  // The chapter's owned heroes as hero cells: a tap opens the hero card in potential mode.
+  std::array<heroes::HeroButtonScript*, kHeroThumbs> i_heroCells{};
 
  private:
   void DrawClearCount();
@@ -76,7 +83,8 @@ class MemorySubListPanel : public engine::Component {
   int m_nChapterId = 0;
   int m_nMaxStage = 4;
   std::vector<int> m_nPotentialHeroes;
-  std::vector<int> m_listedHeroes;  // inventory ids of the owned chapter heroes, in list order
+  std::vector<int> m_listedHeroes;                       // inventory ids of the owned chapter heroes, in list order
+  std::vector<std::unique_ptr<HeroInfo>> m_heroRecords;  // what the cells show, kept while they do
 };
 
 }  // namespace modes

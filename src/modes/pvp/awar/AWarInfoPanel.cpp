@@ -221,6 +221,15 @@ LadderPolicy AWarInfoPanel::RosterPolicy(std::function<bool(int slot)> slotOpen)
 // --- Building ---
 
 void AWarInfoPanel::Awake() {
+  // The back key: the team editor's hero list, the power-up popup, the shop, the result popup;
+  // a refusal goes back after a second of game time.
+  AddInnerLayer([this] { return m_editor->isInvenShown(); }, [this] { m_editor->OnClickCancel(); });
+  AddInnerLayer([this] { return m_powerup->horizontalShown() || m_powerup->verticalShown(); },
+                [this] { m_powerup->Hide(); });
+  AddInnerLayer([this] { return Shown(i_objShop); }, [this] { CloseAwarShop(); });
+  AddInnerLayer([this] { return m_resultPopup && m_resultPopup->IsPopupActive(); },
+                [this] { m_resultPopup->CloseAll(); });
+  m_backOnRealClock = false;
   GameObject* self = &gameObject();
   auto send = layerui::MessageSender(*self);
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 1000, "panel_card", Color::FromBytes(0x2a, 0x30, 0x48), 5);
@@ -439,26 +448,6 @@ void AWarInfoPanel::CheckTutorial() {
     CUserData::Instance().SetTutorialDone(kTutorialSlots);
     m->SaveTutorial();
   }
-}
-
-bool AWarInfoPanel::CloseInnerPopup() {
-  if (m_editor->isInvenShown()) {
-    m_editor->OnClickCancel();
-    return true;
-  }
-  if (m_powerup->horizontalShown() || m_powerup->verticalShown()) {
-    m_powerup->Hide();
-    return true;
-  }
-  if (Shown(i_objShop)) {
-    CloseAwarShop();
-    return true;
-  }
-  if (m_resultPopup && m_resultPopup->IsPopupActive()) {
-    m_resultPopup->CloseAll();
-    return true;
-  }
-  return false;
 }
 
 // --- Main request and answer ---
@@ -691,15 +680,8 @@ void AWarInfoPanel::BuyItem(const std::string& tileName) {
 void AWarInfoPanel::ErrorAWar(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
   log::Info(kArea, "the defence war was refused: " + (reason.empty() ? std::string("no reason") : reason));
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
   m_bGameStart = false;
-  if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->IsPanelSwitch(false);
-  StartRoutine(CO_CloseLater());
-}
-
-engine::Routine AWarInfoPanel::CO_CloseLater() {
-  co_await WaitSeconds(1.0f);
-  OnClickBack();
+  RefusedThenBack(reason);
 }
 
 // --- Buttons ---

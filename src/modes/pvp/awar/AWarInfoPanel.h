@@ -18,7 +18,7 @@
 #include "data/game/PlayerInfo.h"
 #include "data/tables/TowerUpgradeInfo.h"
 #include "engine/objects/Ref.h"
-#include "lobby/LobbyPanel.h"
+#include "modes/ladder/LadderPanel.h"
 #include "modes/ladder/LadderPolicy.h"
 #include "modes/pvp/TicketTimer.h"
 
@@ -36,8 +36,8 @@ class AwarPowerupPopup;
 class AwarShopItem;
 class LadderTeamEditor;
 
-class AWarInfoPanel : public LobbyPanel {
-  ENGINE_COMPONENT(AWarInfoPanel, LobbyPanel)
+class AWarInfoPanel : public LadderPanel {
+  ENGINE_COMPONENT(AWarInfoPanel, LadderPanel)
  public:
   static constexpr int kSlots = 15;
   static constexpr int kOpenSlots = 5;  // slots 0-4 are always open
@@ -69,7 +69,6 @@ class AWarInfoPanel : public LobbyPanel {
 
   void OnActive() override;
   void OnClose() override;
-  bool CloseInnerPopup() override;
 
   // --- Main answer ---
   void GetServerData();
@@ -85,7 +84,8 @@ class AWarInfoPanel : public LobbyPanel {
   void OnClickAwarShop();
   void CloseAwarShop();
   void OnClickAwarTutorial();
-  void OnClickBack();
+  // Back closes the shop or the result popup first.
+  void OnClickBack() override;
   void OnClickLeftButton();
   void OnClickRightButton();
   // --- The war shop ---
@@ -135,6 +135,7 @@ class AWarInfoPanel : public LobbyPanel {
  protected:
   void Awake() override;
   void OnEntranceFinished() override;
+  const char* LogArea() const override { return "awar"; }
   // Hero tokens draw over every widget of their screen: while the hero list is open over the
   // roster's lower rows, their tokens hide.
   void LateUpdate() override;
@@ -147,7 +148,6 @@ class AWarInfoPanel : public LobbyPanel {
   void CheckTutorial();
   engine::Routine CO_Ticket();
   engine::Routine CO_Season();
-  engine::Routine CO_CloseLater();
 
   TowerUpgradeInfo m_towerInfo;
   std::vector<std::pair<int, int>> m_dicUpgradeLevel;  // kind -> level, kinds 2..9 in order

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "battle/hud/ModeHud.h"
+#include "modes/versus/VersusReadyDetail.h"
 
 class AWarDefenderInfo;
 namespace heroes {
@@ -15,33 +15,24 @@ class Tessar;
 
 namespace modes {
 
-class AWarReadyDetail : public ReadyDetailBase {
-  ENGINE_COMPONENT(AWarReadyDetail, ReadyDetailBase)
+class AWarReadyDetail : public VersusReadyDetail {
+  ENGINE_COMPONENT(AWarReadyDetail, VersusReadyDetail)
 
  public:
   static constexpr int kTokens = 5;
   // Shows a side's fighters (list indexes 1 to 5) on its tokens, hiding the rest.
   static void FillTokens(std::array<heroes::Tessar*, kTokens>& tokens, const AWarDefenderInfo& side);
 
-  engine::ui::Label* i_labelMyTeam = nullptr;
-  engine::ui::Label* i_labelEnemyTeam = nullptr;
   engine::ui::Label* i_labelMyPoint = nullptr;
   engine::ui::Label* i_labelEnemyPoint = nullptr;
   std::array<heroes::Tessar*, kTokens> i_MyTessar{};
   std::array<heroes::Tessar*, kTokens> i_EnemyTessar{};
   engine::ui::Sprite* i_spriteMyGrade = nullptr;
   engine::ui::Sprite* i_spriteEnemyGrade = nullptr;
-  engine::ui::Sprite* i_spriteVS = nullptr;
-  engine::GameObject* i_objLightningEffectBlue = nullptr;
-  engine::GameObject* i_objLightningEffectRed = nullptr;
-  engine::GameObject* i_objVSEffect = nullptr;
 
  protected:
   void Awake() override;
   void SetTessar() override;
-  void ShowLightning() override;
-  void ShowVSEffect() override;
-  void ShowVS() override;
 
  private:
   void Build();

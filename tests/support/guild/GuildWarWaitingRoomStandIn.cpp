@@ -1,4 +1,4 @@
-#include "guild/war/GuildWarStandIns.h"
+#include "support/guild/GuildWarWaitingRoomStandIn.h"
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/messages/Value.h"
