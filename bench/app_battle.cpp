@@ -42,7 +42,6 @@
 #include "StageBench.h"
 #include "app/ClientSetup.h"
 #include "app/SandboxAccount.h"
-#include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/GameScene.h"
@@ -53,6 +52,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "lobby/LobbyHooks.h"
+#include "support/battle/CBattleOverlayStandIn.h"
 #include "support/battle/CGameUIManagerStandIn.h"
 #include "support/battle/ControllerFakes.h"
 
@@ -138,7 +138,7 @@ enum class Phase { Road, Battle, Done };
 enum class Scene { App, Library };
 
 // The battle scene of the library: the controller, its pool and the tests' light HUD, with the
-// stand-ins of the tutorial and story overlays the app's scene makes when none is installed.
+// recording tutorial and story overlays where the client installed none.
 void BuildLibraryBattleScene() {
   engine::GameObject* controller = engine::GameObject::Create("GameController");
   controller->SetTag("GameController");
@@ -147,16 +147,8 @@ void BuildLibraryBattleScene() {
   engine::GameObject* ui = engine::GameObject::Create("UIManager");
   ui->SetTag("GameUIManager");
   ui->AddComponent<CGameUIManagerStandIn>();
-  if (!BattleHooks::Current().tutorialOverlay) {
-    engine::GameObject* tutorial = engine::GameObject::Create("TutorialUI");
-    tutorial->SetTag("TutorialUI");
-    tutorial->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::TUTORIAL);
-  }
-  if (!BattleHooks::Current().storyOverlay) {
-    engine::GameObject* story = engine::GameObject::Create("StoryUI");
-    story->SetTag("StoryUI");
-    story->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::STORY);
-  }
+  if (!BattleHooks::Current().tutorialOverlay) CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::TUTORIAL);
+  if (!BattleHooks::Current().storyOverlay) CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::STORY);
 }
 
 // The battles' frames, each scene's apart so that a profile of the bench can be cut to them (not

@@ -14,6 +14,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 // and banners, the bag cells with the token flight, and the tutorial hooks.
 #include <gtest/gtest.h>
 
-#include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameMessagePanel.h"
 #include "battle/hud/HPGageScript.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "support/battle/CBattleOverlayStandIn.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace {
@@ -620,10 +620,7 @@ TEST(BattleHudBag, AFlightWithoutACellOrDropTextStillResumesTheBattle) {
 TEST(BattleHudTutorial, AMissedLessonShowsItsPageAndReArmsTheGauge) {
   Hud h;
   SetProgress(1101);
-  GameObject* o = GameObject::Create("TutorialUI");
-  o->SetTag("TutorialUI");
-  auto* overlay = o->AddComponent<CBattleOverlayStandIn>();
-  overlay->SetKind(CBattleOverlayStandIn::Kind::TUTORIAL);
+  auto* overlay = CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::TUTORIAL);
   h.hud->ShowSkillInsensityGage(h.SlowHero(), 0, 1.0f, 1.0f);
   h.f.engine.RunFor(0.3);
   h.hud->StopSkillInsensity();  // near 0.15: a miss

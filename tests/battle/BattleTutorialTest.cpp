@@ -4,9 +4,9 @@
 // naming scene, a clear posts nothing and goes to the prologue through the scripted boss.
 #include <gtest/gtest.h>
 
-#include "battle/controller/CBattleOverlayStandIn.h"
 #include "data/player/TutorialBackup.h"
 #include "engine/time/Time.h"
+#include "support/battle/CBattleOverlayStandIn.h"
 #include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
@@ -41,15 +41,9 @@ struct Overlays {
   CBattleOverlayStandIn* tutorial = nullptr;
   CBattleOverlayStandIn* story = nullptr;
   Overlays() {
-    engine::GameObject* t = engine::GameObject::Create("TutorialUI");
-    t->SetTag("TutorialUI");
-    tutorial = t->AddComponent<CBattleOverlayStandIn>();
-    tutorial->SetKind(CBattleOverlayStandIn::Kind::TUTORIAL);
+    tutorial = CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::TUTORIAL);
     tutorial->SetCloseSeconds(0.3f);
-    engine::GameObject* s = engine::GameObject::Create("StoryUI");
-    s->SetTag("StoryUI");
-    story = s->AddComponent<CBattleOverlayStandIn>();
-    story->SetKind(CBattleOverlayStandIn::Kind::STORY);
+    story = CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::STORY);
     story->SetCloseSeconds(0.3f);
   }
 };

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "battle/controller/CBattleOverlayStandIn.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "support/battle/CBattleOverlayStandIn.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace duel_result_test {
@@ -38,9 +38,7 @@ struct Fixture {
     CGameManager::Instance().m_playerInfoData = PlayerInfo(team, {});
     c = f.SetUp(controller_test::Stage({{"H1101_5"}}, 1011));
     messages = c->gameObject().AddComponent<MessageRecorder>();
-    engine::GameObject* t = engine::GameObject::Create("TutorialUI");
-    t->SetTag("TutorialUI");
-    tutorial = t->AddComponent<CBattleOverlayStandIn>();
+    tutorial = CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::TUTORIAL);
     tutorial->SetCloseSeconds(0.0f);
     f.engine.Frame();
     engine::Time::SetTimeScale(1.0f);

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "gameui/popups/DropTessarScript.h"
 #include "support/battle/ControllerFakes.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace {
 

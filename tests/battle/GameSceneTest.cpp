@@ -3,7 +3,6 @@
 // leaving hands the lobby panel over and goes back through the loading scene.
 #include <gtest/gtest.h>
 
-#include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/GameScene.h"
 #include "battle/hud/CGameUIManager.h"
@@ -11,6 +10,8 @@
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "support/LogCapture.h"
+#include "support/battle/CBattleOverlayStandIn.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST(GameScene, SetsUpTheStageOfTheHandOverAndLeavesThroughTheLoadingScene) {
   EXPECT_EQ(display->world.unitsPerWorld, unitsBefore);
 }
 
-TEST(GameScene, TheTowersSceneHasItsOwnControllerAndEveryBattleSceneItsOverlays) {
+TEST(GameScene, TheTowersSceneHasItsOwnControllerAndStepsShowOnTheInstalledOverlays) {
   ControllerFixture f(false);
   GameObject::Destroy(&f.pool->gameObject());
   engine::render::DisplayOptions options;
@@ -95,8 +96,22 @@ TEST(GameScene, TheTowersSceneHasItsOwnControllerAndEveryBattleSceneItsOverlays)
   ASSERT_NE(controller, nullptr);
   EXPECT_NE(controller->GetComponent<CGameControllerInfinity>(), nullptr);
   EXPECT_EQ(controller->GetComponent<CGameController>()->NextMenu(), LobbyMenu::INFINITY_INFO);
-  EXPECT_NE(CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL), nullptr);
-  EXPECT_NE(CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::STORY), nullptr);
+  // With no overlay installed a step is not shown, logged, and the battle is not frozen.
+  auto* c = controller->GetComponent<CGameController>();
+  engine::Time::SetTimeScale(1.0f);
+  {
+    testsupport::LogCapture log;
+    c->PicTutorialClose();  // the skill lesson's next step
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(log.Has("no tutorial overlay installed")) << log.Text();
+  }
+  // The installed one shows the step over the frozen battle.
+  auto* tutorial = CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::TUTORIAL);
+  tutorial->SetCloseSeconds(0.0f);
+  c->PicTutorialClose();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_EQ(tutorial->Shown(), std::vector<int>{201});
+  engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

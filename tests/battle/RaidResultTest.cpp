@@ -14,6 +14,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "support/LogCapture.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace {
 
@@ -175,6 +177,25 @@ TEST(RaidResult, WithoutBossRecordsTheScreenStillShows) {
   EXPECT_EQ(r.s->i_labelName->text(), "~ lv.42  ~");
   r.Run(1.1);
   EXPECT_TRUE(r.s->i_objNextPanel->activeSelf());
+}
+
+// A client that installed no hero cell maker: the screens come up without their hero cells,
+// each missing cell logged, and play on.
+TEST(RaidResult, WithoutACellMakerTheHeroCellsAreMissingAndLogged) {
+  Raid r;
+  HeroThumbScript::SetMaker(nullptr);
+  testsupport::LogCapture log;
+  auto* raid = r.MakeScreen<RaidResultDetail>("RaidWithoutCells");
+  auto* fmatch = r.MakeScreen<FMatchResultDetail>("FMatchWithoutCells");
+  raid->gameObject().SetActive(true);
+  raid->gameObject().SendMessage("ShowResult");
+  fmatch->gameObject().SetActive(true);
+  fmatch->gameObject().SendMessage("ShowResult");
+  r.Run(1.1);
+  EXPECT_EQ(raid->i_labelStatus->text(), Localization::Get("RAID_GAMEOVER"));
+  EXPECT_TRUE(raid->i_objNextPanel->activeSelf());
+  EXPECT_TRUE(log.Has("no hero cell maker is installed; cell 'Hero0' not made")) << log.Text();
+  for (HeroThumbScript* cell : raid->i_heros) EXPECT_EQ(cell, nullptr);
 }
 
 struct FMatch : ModeFixture {

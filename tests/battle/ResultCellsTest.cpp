@@ -1,6 +1,6 @@
-// The narrow cells of the result screens: an installed maker replaces the stand-in (and the
-// stand-in comes back without one), the maze cell dims at no HP, the guild-war cell's dead look,
-// the quest cell's completion effect, and the memory story player behind MemoryStoryPlayer::Current.
+// The narrow cells of the result screens: the installed maker makes them (none without one), the maze cell dims at no
+// HP, the guild-war cell's dead look, the quest cell's completion effect, and the memory story player behind
+// MemoryStoryPlayer::Current.
 #include <gtest/gtest.h>
 
 #include "battle/hud/results/GuildWarHeroThumbScript.h"
@@ -29,7 +29,7 @@ class OwnCell : public engine::Component, public MazeHeroThumbScript {
   engine::GameObject& CellObject() override { return gameObject(); }
 };
 
-TEST(ResultCells, AnInstalledMakerReplacesTheStandIn) {
+TEST(ResultCells, TheInstalledMakerMakesTheCellAndNoneWithoutOne) {
   ControllerFixture f;
   GameObject* parent = GameObject::Create("Parent");
   HeroThumbScript::SetMaker([](GameObject& p, const std::string& name) -> MazeHeroThumbScript* {
@@ -40,7 +40,8 @@ TEST(ResultCells, AnInstalledMakerReplacesTheStandIn) {
   EXPECT_NE(dynamic_cast<OwnCell*>(own), nullptr);
   EXPECT_EQ(own->CellObject().transform().parent(), &parent->transform());
   HeroThumbScript::SetMaker(nullptr);
-  EXPECT_NE(dynamic_cast<HeroThumbStandIn*>(HeroThumbScript::Create(*parent, "Cell")), nullptr);
+  EXPECT_EQ(HeroThumbScript::Create(*parent, "Cell"), nullptr);
+  EXPECT_EQ(MazeHeroThumbScript::Create(*parent, "Maze"), nullptr);
 }
 
 TEST(ResultCells, StandInsShowWhatTheScreensAskFor) {

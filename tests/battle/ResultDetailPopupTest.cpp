@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UITween.h"
 #include "support/battle/ControllerFakes.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace {
 

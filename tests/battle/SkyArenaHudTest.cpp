@@ -15,6 +15,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -142,6 +144,49 @@ TEST(SkyArenaHud, RageStagesShowOnlyTheirMarkerAndStartAnewAfterAPause) {
   EXPECT_TRUE(r.IsShown());
   EXPECT_EQ(r.i_spriteRageMode->spriteName(), "play_rage_text");
   EXPECT_GT(s.Clips(), 0) << "shown anew with its sound";
+}
+
+// The team rows stand in the slot bar under the mana gauge, where the field is not framed, each
+// row clear of the others; the round banner shows and then leaves the field.
+TEST(SkyArenaHud, TeamRowsStandUnderTheGaugeAndTheRoundBannerLeaves) {
+  Sky s;
+  s.Frames(1);
+  const engine::render::Rect bar = s.hud->SlotBarRect();
+  auto* cam = s.hud->gameObject().GetComponentInChildren<engine::ui::UICamera>(true);
+  ASSERT_NE(cam, nullptr);
+  GameObject* gauge = nullptr;
+  for (GameObject* child : cam->gameObject().transform().children())
+    if (child && child->name() == "ManaBack") gauge = child;
+  ASSERT_NE(gauge, nullptr);
+  const engine::render::Rect gaugeRect = gauge->GetComponent<engine::ui::Widget>()->WorldRect();
+  std::vector<engine::render::Rect> rows;
+  for (const auto* side : {&s.hud->i_skyTeam, &s.hud->i_skyEnemy})
+    for (InGameSkyTeamScript* row : *side) rows.push_back(row->i_spriteBG->WorldRect());
+  ASSERT_EQ(rows.size(), 6u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const engine::render::Rect& r = rows[i];
+    EXPECT_GE(r.y, bar.y) << i;
+    EXPECT_LE(r.y + r.h, gaugeRect.y) << i << ": under the gauge";
+    EXPECT_GE(r.x, -360.0f) << i;
+    EXPECT_LE(r.x + r.w, 360.0f) << i;
+    for (std::size_t j = i + 1; j < rows.size(); ++j) {
+      const engine::render::Rect& o = rows[j];
+      constexpr float kEps = 0.01f;  // rows may touch
+      const bool apart = r.x + r.w <= o.x + kEps || o.x + o.w <= r.x + kEps || r.y + r.h <= o.y + kEps ||
+                         o.y + o.h <= r.y + kEps;
+      EXPECT_TRUE(apart) << i << " and " << j;
+    }
+  }
+
+  s.hud->gameObject().SendMessage("ShowRound", engine::Value(2));
+  EXPECT_TRUE(s.hud->i_objRound->activeSelf());
+  EXPECT_EQ(s.hud->i_spriteRoundNo->spriteName(), "text_2");
+  s.Seconds(1.0f);
+  s.hud->gameObject().SendMessage("ShowRound", engine::Value(3));  // a new round starts the wait anew
+  s.Seconds(1.0f);
+  EXPECT_TRUE(s.hud->i_objRound->activeSelf());
+  s.Seconds(0.6f);
+  EXPECT_FALSE(s.hud->i_objRound->activeSelf());
 }
 
 TEST(SkyArenaRows, CellBarsAndIcons) {

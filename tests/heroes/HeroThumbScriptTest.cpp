@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
+#include "support/battle/ResultCellStandIns.h"
 
 namespace herotest {
 namespace {

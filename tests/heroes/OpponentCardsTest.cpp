@@ -6,6 +6,7 @@
 #include "heroes/opponents/SancEnemyPlayerDetail.h"
 #include "heroes/opponents/SkyEnemyPlayerDetail.h"
 #include "lobby/LobbyHooks.h"
+#include "support/battle/ResultCellStandIns.h"
 
 using heroes::SkyEnemyPlayerDetail;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
-#include "battle/controller/CBattleOverlayStandIn.h"
+#include "battle/hud/BattleHooks.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "data/tables/MStoryInfo.h"
 #include "data/tables/StoryInfo.h"
@@ -116,7 +116,7 @@ TEST_F(StoryTest, AStoryInAPausedBattleStillDrawsAndShowsItsEmotion) {
 // plays the story and gives the paused battle its time back when it closes.
 TEST_F(StoryTest, TheBattlesStoryOverlayIsTheStoryPlayer) {
   Line(301, 12);
-  IBattleOverlay* overlay = CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::STORY);
+  IBattleOverlay* overlay = BattleHooks::StoryOverlay();
   ASSERT_EQ(overlay, static_cast<IBattleOverlay*>(&StoryUI::Instance()));
   engine::Time::SetTimeScale(0.0f);
   overlay->Show(301);

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <bit>
 
-#include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/ControllerCommon.h"
+#include "battle/hud/BattleHooks.h"
 #include "core/fade/Initiate.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -42,18 +42,20 @@ bool CGameController::InTutorial() const { return CUserData::Instance().userInfo
 int CGameController::TutorialProgress() const { return CUtils::GetMainQuest().nData; }
 
 void CGameController::ShowTutorialStep(int nId) {
-  engine::Time::SetTimeScale(0.0f);
   engine::log::Trace("battle", "tutorial step " + std::to_string(nId));
-  if (IBattleOverlay* o = m_tutorialUI ? m_tutorialUI
-                                       : CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL))
-    o->Show(nId);
+  // The battle freezes only under an overlay that gives the time back when it closes.
+  IBattleOverlay* o = m_tutorialUI ? m_tutorialUI : BattleHooks::TutorialOverlay();
+  if (!o) return;
+  engine::Time::SetTimeScale(0.0f);
+  o->Show(nId);
 }
 
 void CGameController::ShowStory(int nId) {
-  engine::Time::SetTimeScale(0.0f);
   engine::log::Trace("battle", "story " + std::to_string(nId));
-  if (IBattleOverlay* o = m_storyUI ? m_storyUI : CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::STORY))
-    o->Show(nId);
+  IBattleOverlay* o = m_storyUI ? m_storyUI : BattleHooks::StoryOverlay();
+  if (!o) return;
+  engine::Time::SetTimeScale(0.0f);
+  o->Show(nId);
 }
 
 bool CGameController::IsSkillTutorialBlocking() const {
@@ -74,8 +76,7 @@ engine::Routine CGameController::NextTutorial(float fTime, int nTutorialId) {
 }
 
 engine::Routine CGameController::SaveTutorial() {
-  IBattleOverlay* overlay = m_tutorialUI ? m_tutorialUI
-                                         : CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL);
+  IBattleOverlay* overlay = m_tutorialUI ? m_tutorialUI : BattleHooks::TutorialOverlay();
   while (overlay && overlay->IsActive()) co_await engine::NextFrame();
   const std::string backup = ::TutorialBackupText();
   if (backup.empty()) co_return;
@@ -110,9 +111,7 @@ engine::Routine CGameController::Tutorial1001Wave2() {
   co_await engine::WaitSeconds(7.0f);
   ShowStory(11);
   co_await engine::WaitSeconds(0.3f);
-  if (IBattleOverlay* o = m_tutorialUI ? m_tutorialUI
-                                       : CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL))
-    o->Hide();
+  if (IBattleOverlay* o = m_tutorialUI ? m_tutorialUI : BattleHooks::TutorialOverlay()) o->Hide();
   co_await engine::WaitUntil([] { return CGameManager::Instance().m_gameStatus == GameStatus::GAME; });
   engine::Time::SetTimeScale(0.0f);
   PicTutorialClose();

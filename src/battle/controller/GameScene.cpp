@@ -1,6 +1,5 @@
 #include "battle/controller/GameScene.h"
 
-#include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
@@ -69,19 +68,8 @@ void BuildBattleScene() {
   GameObject* ui = GameObject::Create("UIManager");
   ui->SetTag("GameUIManager");
   ui->AddComponent<UIManager>();
-
-  // The tutorial overlay and the story player over the battle: the installed ones, made on
-  // first use, else the stand-ins.
-  if (!BattleHooks::Current().tutorialOverlay) {
-    GameObject* tutorial = GameObject::Create("TutorialUI");
-    tutorial->SetTag("TutorialUI");
-    tutorial->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::TUTORIAL);
-  }
-  if (!BattleHooks::Current().storyOverlay) {
-    GameObject* story = GameObject::Create("StoryUI");
-    story->SetTag("StoryUI");
-    story->AddComponent<CBattleOverlayStandIn>()->SetKind(CBattleOverlayStandIn::Kind::STORY);
-  }
+  // The tutorial overlay and the story player over the battle are the installed ones, made on
+  // first use (BattleHooks).
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A full-screen step shown over a frozen battle: the tutorial overlay and the story player as
 // the battle controller asks for them. Whoever shows one first sets the time scale to 0; the
-// overlay gives it back when it closes. The scene's stand-in (CBattleOverlayStandIn) and the
-// tests' fakes implement it; the lobby's tutorial screens can take its place later.
+// overlay gives it back when it closes. The lobby's tutorial overlay and the stage's story
+// player implement it, installed through BattleHooks.
 #pragma once
 
 class IBattleOverlay {

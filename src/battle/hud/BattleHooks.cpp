@@ -8,6 +8,18 @@ BattleHooks& BattleHooks::Current() {
   return hooks;
 }
 
+IBattleOverlay* BattleHooks::TutorialOverlay() {
+  if (IBattleOverlay* o = Current().tutorialOverlay ? Current().tutorialOverlay() : nullptr) return o;
+  engine::log::Warning("battle hud", "no tutorial overlay installed");
+  return nullptr;
+}
+
+IBattleOverlay* BattleHooks::StoryOverlay() {
+  if (IBattleOverlay* o = Current().storyOverlay ? Current().storyOverlay() : nullptr) return o;
+  engine::log::Warning("battle hud", "no story player installed");
+  return nullptr;
+}
+
 void BattleHooks::ShowHeroCard(const HeroInfo& hero, bool isMine) {
   if (const auto& show = Current().showHeroCard) show(hero, isMine);
   else engine::log::Warning("battle hud", "no hero card installed for hero " + std::to_string(hero.nHeroId));

@@ -22,12 +22,13 @@ struct BattleHooks {
   // when the card closes, an empty name calls nothing (`HeroDetailUI.ShowGachaResult`).
   std::function<void(const HeroInfo& hero, engine::GameObject* receiver, const std::string& callback)> showGachaResult;
 
-  // The scene's tutorial overlay, made on first use (the lobby's tutorial overlay); empty: the
-  // battle scene's stand-in.
+  // The scene's tutorial overlay, made on first use (the lobby's tutorial overlay).
   std::function<IBattleOverlay*()> tutorialOverlay;
-  // The scene's story player, made on first use (the stage library's story player); empty: the
-  // battle scene's stand-in.
+  // The scene's story player, made on first use (the stage library's story player).
   std::function<IBattleOverlay*()> storyOverlay;
+  // The installed overlays, or null (logged): the step is not shown and the battle plays on.
+  static IBattleOverlay* TutorialOverlay();
+  static IBattleOverlay* StoryOverlay();
 
   // The duel modes whose ready panel shows a versus screen.
   enum class VersusMode { ARENA, SANC, AWAR, SKY_ARENA };

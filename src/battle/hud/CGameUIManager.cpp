@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include "battle/hud/BattleHooks.h"
 
-#include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
 #include "battle/hud/GameMessagePanel.h"
@@ -67,8 +67,8 @@ float RoundTenth(float v) { return std::nearbyint(v * 10.0f) / 10.0f; }
 constexpr std::array<std::string_view, 10> kHeaderParts = {"TopBar",       "StageName",    "PauseButton", "WaveMarker",
                                                            "DefenderName", "AttackerName", "Timer",       "EnemyRow",
                                                            "RageMode",     "RaidGage"};
-constexpr std::array<std::string_view, 7> kSlotBarParts = {"ManaBack", "Mana1",    "Mana2",    "ManaText",
-                                                           "Bottom",   "RButtons", "StageAuto"};
+constexpr std::array<std::string_view, 8> kSlotBarParts = {"ManaBack", "Mana1",    "Mana2",     "ManaText",
+                                                           "Bottom",   "RButtons", "StageAuto", "SkyTeams"};
 
 // Widens lo..hi to a rectangle's lowest and highest edges (one of no size is left out).
 void GrowByRect(const engine::render::Rect& r, float& lo, float& hi) {
@@ -828,7 +828,7 @@ void CGameUIManager::HideSkillUI() {
 
 void CGameUIManager::ShowTutorialStep(int nId) {
   engine::Time::SetTimeScale(0.0f);
-  if (IBattleOverlay* o = CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL)) o->Show(nId);
+  if (IBattleOverlay* o = BattleHooks::TutorialOverlay()) o->Show(nId);
 }
 
 void CGameUIManager::ClickTutorialNext(int nTMId) { StartRoutine(ClickTutorialNextRoutine(nTMId)); }
@@ -887,7 +887,7 @@ engine::Routine CGameUIManager::NextTutorialRoutine(int nId, float fTime) {
 
 void CGameUIManager::RunSPTutorial(int nSPId) {
   if (nSPId != 2) return;
-  if (IBattleOverlay* o = CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL)) o->Hide();
+  if (IBattleOverlay* o = BattleHooks::TutorialOverlay()) o->Hide();
   engine::Time::SetTimeScale(0.0f);
   PopupUI::Instance().ShowPicTutorialPopup(101, &gameObject(), "PicTutorialClose");
 }

@@ -43,16 +43,20 @@ std::string CGameUIManagerSkyArena::NameBlock(const DefenderInfo& info) {
 void CGameUIManagerSkyArena::Awake() {
   CGameUIManagerDuel::Awake();
   GameObject* root = UiRoot();
-  // The two columns of team rows replace the bottom slots and the enemy row.
+  // The two columns of team rows take the place of the bottom slots (under the mana gauge, in
+  // the slot bar the field is framed above) and of the enemy row.
   if (i_objBottom) i_objBottom->SetActive(false);
   if (i_gridEnemy) i_gridEnemy->gameObject().SetActive(false);
+  GameObject* teams = modehud::Object("SkyTeams", root, 0, kRowsTopY);
   for (int t = 0; t < kTeams; ++t) {
-    i_skyTeam.push_back(
-        modehud::Object("SkyTeam", root, -200, 330.0f - 120.0f * t)->AddComponent<InGameSkyTeamScript>());
-    i_skyEnemy.push_back(
-        modehud::Object("SkyEnemy", root, 200, 330.0f - 120.0f * t)->AddComponent<InGameSkyTeamScript>());
+    const float y = -kRowStep * static_cast<float>(t);
+    for (auto [rows, x] : {std::pair{&i_skyTeam, -kColumnX}, std::pair{&i_skyEnemy, kColumnX}}) {
+      GameObject* row = modehud::Object(rows == &i_skyTeam ? "SkyTeam" : "SkyEnemy", teams, x, y);
+      row->transform().SetLocalScale({kRowScale, kRowScale, 1});
+      rows->push_back(row->AddComponent<InGameSkyTeamScript>());
+    }
   }
-  i_objRound = modehud::Object("Round", root, 0, -120);
+  i_objRound = modehud::Object("Round", root, 0, 40);
   layerui::MakeSprite("Back", i_objRound, {0, 0, 0}, 420, 120, "play_round_bg", Color(0, 0, 0, 0.5f), 40);
   i_spriteRoundNo = layerui::MakeSprite("RoundNo", i_objRound, {0, 0, 0}, 200, 80, "text_1", Color(1, 0.9f, 0.5f), 41);
   auto* pop = i_objRound->AddComponent<engine::ui::TweenScale>();
@@ -150,6 +154,14 @@ void CGameUIManagerSkyArena::ShowRound(int nRound) {
     t->ResetToBeginning();
     t->PlayForward();
   }
+  // The banner announces the round and leaves the field to the fight.
+  StopRoutine(m_roundRoutine);
+  m_roundRoutine = StartRoutine(HideRoundLater());
+}
+
+engine::Routine CGameUIManagerSkyArena::HideRoundLater() {
+  co_await engine::WaitSeconds(kRoundSeconds);
+  i_objRound->SetActive(false);
 }
 
 void CGameUIManagerSkyArena::ShowSkyArenaWaveBuff(bool isTeam) {

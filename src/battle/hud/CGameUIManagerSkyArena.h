@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/hud/CGameUIManagerDuel.h"
+#include "engine/routines/Routine.h"
 
 class InGameSkyTeamScript;
 class SkyArenaBuffDetail;
@@ -27,6 +28,14 @@ class CGameUIManagerSkyArena : public CGameUIManagerDuel {
     b.Method("OnClickRageModeHelp", &CGameUIManagerSkyArena::OnClickRageModeHelp);
   }
   static constexpr int kTeams = 3;
+  // The team rows under the mana gauge: the first rows' centre, the step down, the columns'
+  // distance from the middle and the rows' scale.
+  static constexpr float kRowsTopY = -474.0f;
+  static constexpr float kRowStep = 66.0f;
+  static constexpr float kColumnX = 185.0f;
+  static constexpr float kRowScale = 0.6f;
+  // Seconds the round banner stays up.
+  static constexpr float kRoundSeconds = 1.5f;
   bool HasReadyPanel() const override { return true; }
   BattleHooks::VersusMode GetVersusMode() const override { return BattleHooks::VersusMode::SKY_ARENA; }
   bool HasRageMode() const override { return true; }
@@ -71,4 +80,7 @@ class CGameUIManagerSkyArena : public CGameUIManagerDuel {
 
  private:
   static void Activate(std::vector<InGameSkyTeamScript*>& rows, int nTeam);
+  engine::Routine HideRoundLater();
+
+  engine::RoutineHandle m_roundRoutine;
 };

@@ -1,8 +1,8 @@
 #include "battle/hud/GameRewardPopupDetail.h"
 
 #include <cstdlib>
+#include "battle/hud/BattleHooks.h"
 
-#include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameController.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
@@ -61,7 +61,7 @@ void OpenFace(DropTessarScript& t, const std::string& code, bool notice) {
 
 void ShowTutorial(int nId) {
   engine::Time::SetTimeScale(0.0f);
-  if (IBattleOverlay* o = CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL)) o->Show(nId);
+  if (IBattleOverlay* o = BattleHooks::TutorialOverlay()) o->Show(nId);
 }
 
 }  // namespace

@@ -28,12 +28,13 @@ void SancEnemyPlayerDetail::Awake() {
   i_labelPoint = layerui::MakeLabel("Point", self, {120, 60, 0}, 140, 28, 20, 3);
   for (int i = 0; i < kThumbs; ++i) {
     HeroThumbScript* t = HeroThumbScript::Create(*self, std::to_string(i + 1));
+    i_scriptTeamHeroThumb.push_back(t);
+    if (!t) continue;
     t->CellObject().transform().SetLocalPosition({-270.0f + 90.0f * static_cast<float>(i), -20, 0});
     t->CellObject().transform().SetLocalScale({0.85f, 0.85f, 1});
     const std::string name = std::to_string(i + 1);
     if (auto* b = t->CellObject().AddComponent<engine::ui::Button>())
       b->AddOnClick([this, name] { OnClickHero(name); });
-    i_scriptTeamHeroThumb.push_back(t);
   }
   i_spriteGrade = layerui::MakeSprite("Grade", self, {200, 10, 0}, 70, 70, "", engine::Color::White(), 3);
   i_labelGetPoint = layerui::MakeLabel("GetPoint", self, {200, -50, 0}, 100, 26, 20, 3);

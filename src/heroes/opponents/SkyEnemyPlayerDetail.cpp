@@ -57,11 +57,12 @@ void SkyEnemyPlayerDetail::Awake() {
   i_labelName = layerui::MakeLabel("Name", self, {-130, 55, 0}, 360, 30, 22, 3);
   for (int i = 0; i < kThumbs; ++i) {
     HeroThumbScript* t = HeroThumbScript::Create(*self, std::to_string(i + 1));
+    i_scriptTeamHeroThumb.push_back(t);
+    if (!t) continue;
     t->CellObject().transform().SetLocalPosition({-230.0f + 105.0f * static_cast<float>(i), -15, 0});
     const std::string name = std::to_string(i + 1);
     if (auto* b = t->CellObject().AddComponent<engine::ui::Button>())
       b->AddOnClick([this, name] { OnClickHero(name); });
-    i_scriptTeamHeroThumb.push_back(t);
   }
   i_spriteGrade = layerui::MakeSprite("Grade", self, {120, 0, 0}, 80, 80, "", engine::Color::White(), 3);
   i_labelGrade = layerui::MakeLabel("GradeLabel", self, {120, -50, 0}, 80, 26, 22, 4);

@@ -30,8 +30,10 @@ LevelRankContent* LevelRankContent::Make(engine::GameObject& parent, const char*
   c->i_spriteBadge = layerui::MakeSprite("Badge", body, {-250, 0, 0}, 56, 56, "rank_tessar_04", Color::White(), 12);
   c->i_labelRank = layerui::MakeLabel("Rank", &c->i_spriteBadge->gameObject(), {0, 0, 0}, 90, 36, 22, 13);
   c->i_heroThumb = HeroThumbScript::Create(*body, "HeroThumb");
-  c->i_heroThumb->CellObject().transform().SetLocalPosition({-160, 0, 0});
-  c->i_heroThumb->CellObject().transform().SetLocalScale({0.6f, 0.6f, 1});
+  if (c->i_heroThumb) {
+    c->i_heroThumb->CellObject().transform().SetLocalPosition({-160, 0, 0});
+    c->i_heroThumb->CellObject().transform().SetLocalScale({0.6f, 0.6f, 1});
+  }
   c->i_labelName = layerui::MakeLabel("Name", body, {20, 0, 0}, 260, 32, 20, 12);
   c->i_labelName->SetOverflow(engine::ui::Overflow::ShrinkContent);
   c->i_labelLevel = layerui::MakeLabel("Level", body, {230, 0, 0}, 100, 32, 22, 12, Color::FromBytes(0xf0, 0xd0, 0x80));
@@ -61,6 +63,7 @@ void LevelRankContent::Common(const RaidUserRankInfo& info) {
 
 void LevelRankContent::ShowHero(const std::optional<HeroInfo>& hero) {
   m_heroShown = hero.has_value();
+  if (!i_heroThumb) return;
   if (hero) i_heroThumb->SetHeroThumb(*hero);
   else i_heroThumb->SetBlank();
 }

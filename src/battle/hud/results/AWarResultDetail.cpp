@@ -93,7 +93,7 @@ void AWarResultDetail::Build() {
   // The popup with its three pages.
   i_objPopup = MakeGroup("Popup", root, {0, 0, 0});
   i_objPopup->AddComponent<engine::ui::Panel>()->SetDepth(60);
-  layerui::MakeSprite("Shade", i_objPopup, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
+  layerui::MakeSprite("Shade", i_objPopup, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 1.0f), 1);
 
   i_objGradeUpSuccess = MakeGroup("GradeUpSuccess", i_objPopup, {0, 0, 0});
   i_spriteGUSBG = layerui::MakeSprite("Back", i_objGradeUpSuccess, {0, 0, 0}, 620, 812, "popup_board",

@@ -1,7 +1,7 @@
 #include "battle/hud/results/ArenaResultDetail.h"
 
-#include "battle/controller/CBattleOverlayStandIn.h"
 #include "battle/controller/CGameController.h"
+#include "battle/hud/BattleHooks.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/results/DuelResultCells.h"
 #include "battle/hud/results/HeroThumbScript.h"
@@ -312,7 +312,7 @@ engine::Routine ArenaResultDetail::AnimateDownGrade(int nGrade, int nRank, int n
 void ArenaResultDetail::RunGradeTutorial(int nGrade) {
   const GradeTutorial tutorial = TutorialOfGrade(nGrade);
   if (tutorial.nId == 0 || CUtils::IsDoneTutorial(tutorial.nId)) return;
-  IBattleOverlay* overlay = CBattleOverlayStandIn::Find(CBattleOverlayStandIn::Kind::TUTORIAL);
+  IBattleOverlay* overlay = BattleHooks::TutorialOverlay();
   if (overlay && overlay->IsActive()) return;
   // Grades 1 and 2 after the master grade's tutorial are only marked done.
   const bool quiet = (tutorial.nId == 51 || tutorial.nId == 52) && CUtils::IsDoneTutorial(50);

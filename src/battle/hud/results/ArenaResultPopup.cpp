@@ -31,7 +31,7 @@ void ArenaResultPopup::Build() {
   if (i_objStep1) return;
   GameObject* root = &gameObject();
   root->AddComponent<engine::ui::Panel>()->SetDepth(70);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 1.0f), 1);
   layerui::MakeSprite("Board", root, {0, 0, 0}, 620, 760, "popup_board", Color::FromBytes(0x1c, 0x22, 0x33), 2);
 
   i_objStep1 = GameObject::Create("Step1", root);

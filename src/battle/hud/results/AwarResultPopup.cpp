@@ -29,7 +29,7 @@ const Color kGold = Color::FromBytes(0xff, 0xd8, 0x6b);
 GameObject* MakePopup(const char* name, GameObject* parent, int h, engine::ui::UITweener** tween,
                       engine::ui::Sprite** board = nullptr) {
   GameObject* o = GameObject::Create(name, parent);
-  layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
+  layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 1.0f), 1);
   engine::ui::Sprite* b = layerui::MakeSprite("Board", o, {0, 0, 0}, 620, h, "popup_board",
                                               Color::FromBytes(0x1c, 0x22, 0x33), 2);
   if (board) *board = b;

@@ -19,7 +19,7 @@ GameObject* MakeTitle(const char* name, GameObject* parent, engine::Vec3 pos, co
 }
 
 void MakeBackdrop(GameObject* root, float boardY, float boardHeight) {
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", engine::Color(0, 0, 0, 0.92f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", engine::Color(0, 0, 0, 1.0f), 1);
   if (boardHeight > 0.0f)
     layerui::MakeSprite("Board", root, {0, boardY, 0}, 640, boardHeight, "popup_board",
                         engine::Color::FromBytes(0x1c, 0x22, 0x33), 2);

@@ -29,7 +29,7 @@ void FMatchResultDetail::Build() {
   if (i_objNextPanel) return;
   GameObject* root = &gameObject();
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 1.0f), 1);
   i_objVictory = &layerui::MakeLabel("Victory", root, {0, 380, 0}, 600, 100, 72, 42, Color::FromBytes(0xff, 0xd8, 0x6b))
                       ->gameObject();
   i_objVictory->GetComponent<engine::ui::Label>()->SetText("VICTORY");
@@ -65,6 +65,7 @@ void FMatchResultDetail::ShowResult(bool isWin) {
   const std::size_t n = std::min(team.size(), i_heros.size());
   for (std::size_t i = 0; i < i_heros.size(); ++i) {
     HeroThumbScript* cell = i_heros[i];
+    if (!cell) continue;
     cell->CellObject().SetActive(i < n);
     if (i >= n) continue;
     cell->SetHeroThumb(team[i]);

@@ -80,7 +80,7 @@ void GuildWarResultDetail::Build() {
   GameObject* root = &gameObject();
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 1.0f), 1);
   i_labelStatus = layerui::MakeLabel("Status", root, {0, 500, 0}, 660, 120, 40, 42, text);
 
   // The two players: attacker on the left, defender on the right, each with three crowns.

@@ -1,7 +1,7 @@
 // The small hero thumbnail cells of the result screens, as the screens use them: a hero drawn
 // from its battle record, a blank slot and the ace mark (HeroThumbScript), and the maze cell's
-// remaining-HP look (MazeHeroThumbScript). The hero screens can install their own cells
-// through SetMaker; until then HeroThumbStandIn draws a plain cell and records every call.
+// remaining-HP look (MazeHeroThumbScript). The hero screens install the cells through SetMaker;
+// with no maker installed no cell is made (logged) and the screens go without it.
 #pragma once
 
 #include <functional>
@@ -11,11 +11,6 @@
 #include "data/game/HeroInfo.h"
 #include "engine/messages/ClassInfo.h"
 #include "engine/objects/Component.h"
-
-namespace engine::ui {
-class Label;
-class Sprite;
-}  // namespace engine::ui
 
 class MazeHeroThumbScript;
 
@@ -32,7 +27,7 @@ class HeroThumbScript {
   // The cell's scene object (screens hide cells beyond their heroes).
   virtual engine::GameObject& CellObject() = 0;
 
-  // Makes a cell as a child of parent, through the installed maker or the stand-in.
+  // Makes a cell as a child of parent through the installed maker; null (logged) without one.
   static HeroThumbScript* Create(engine::GameObject& parent, const std::string& name);
   using Maker = std::function<MazeHeroThumbScript*(engine::GameObject& parent, const std::string& name)>;
   static void SetMaker(Maker maker);
@@ -44,37 +39,4 @@ class MazeHeroThumbScript : public HeroThumbScript {
   virtual void SetHP(float fHP) = 0;
 
   static MazeHeroThumbScript* Create(engine::GameObject& parent, const std::string& name);
-};
-
-class HeroThumbStandIn : public engine::Component, public MazeHeroThumbScript {
-  ENGINE_COMPONENT(HeroThumbStandIn, engine::Component)
-
- public:
-  static void Bind(engine::ClassBinder<HeroThumbStandIn>&) {}
-  static constexpr int kSize = 96;
-
-  void SetAce() override;
-  void SetBlank() override;
-  void SetHeroThumb(const HeroInfo& heroInfo) override;
-  void SetHP(float fHP) override;
-  engine::GameObject& CellObject() override { return gameObject(); }
-
-  // Every call in order ("SetAce", "SetBlank", "SetHeroThumb 1101", "SetHP 0.5").
-  std::vector<std::string> calls;
-  bool m_isAce = false;
-  bool m_isBlank = true;
-  int m_nHeroId = 0;
-  float m_fHP = 1.0f;
-
-  engine::GameObject* i_objBody = nullptr;
-  engine::ui::Sprite* i_spriteIcon = nullptr;
-  engine::ui::Label* i_labelLevel = nullptr;
-  engine::ui::Sprite* i_sliderHP = nullptr;
-  engine::GameObject* i_objAce = nullptr;
-
- protected:
-  void Awake() override { Build(); }
-
- private:
-  void Build();
 };

@@ -80,7 +80,7 @@ void MemoryResultDetail::Build() {
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   const Color gold = Color::FromBytes(0xff, 0xd8, 0x6b);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 1.0f), 1);
   // A tap anywhere fast-forwards; a second tap once everything shows leaves.
   engine::ui::Button* tap = layerui::MakeButton(
       "Tap", root, {0, 0, 0}, 720, 1280, "", [this] { OnClickNextDouble(); }, nullptr, 40);

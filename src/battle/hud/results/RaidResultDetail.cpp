@@ -71,7 +71,7 @@ void RaidResultDetail::Build() {
   GameObject* root = &gameObject();
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 1.0f), 1);
   i_labelStatus = layerui::MakeLabel("Status", root, {0, 520, 0}, 620, 80, 54, 42, Color::FromBytes(0xff, 0xd8, 0x6b));
   i_labelName = layerui::MakeLabel("Name", root, {0, 440, 0}, 620, 50, 32, 42, text);
 
@@ -151,6 +151,7 @@ void RaidResultDetail::LayHeroes(const std::vector<const HeroInfo*>& shown) {
   const std::size_t n = std::min(shown.size(), i_heros.size());
   for (std::size_t i = 0; i < i_heros.size(); ++i) {
     HeroThumbScript* cell = i_heros[i];
+    if (!cell) continue;
     cell->CellObject().SetActive(i < n);
     if (i >= n) continue;
     cell->SetHeroThumb(*shown[i]);

@@ -58,7 +58,7 @@ void SancResultDetail::Build() {
 
   i_objPopup = GameObject::Create("GradePopup", root);
   i_objPopup->AddComponent<engine::ui::Panel>()->SetDepth(60);
-  layerui::MakeSprite("Shade", i_objPopup, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
+  layerui::MakeSprite("Shade", i_objPopup, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 1.0f), 1);
   layerui::MakeSprite("Board", i_objPopup, {0, 0, 0}, 560, 520, "popup_board", Color::FromBytes(0x22, 0x2c, 0x44), 2);
   MakeTitle("Title", i_objPopup, {0, 190, 0}, "NEW GRADE", 40, kGold);
   i_spritePopupGrade = layerui::MakeSprite("Grade", i_objPopup, {0, 60, 0}, 140, 140, "sanc_rankicon_1", kGold, 3);

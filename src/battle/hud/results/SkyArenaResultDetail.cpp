@@ -51,7 +51,7 @@ void SkyArenaResultDetail::Build() {
   GameObject* o = &gameObject();
   // The screen draws over the whole battle HUD, rows and cells included.
   if (!o->GetComponent<engine::ui::Panel>()) o->AddComponent<engine::ui::Panel>()->SetDepth(50);
-  layerui::MakeSprite("Back", o, {0, 0, 0}, 2560, 2560, "result_bg", Color(0.04f, 0.05f, 0.1f, 0.92f), 1);
+  layerui::MakeSprite("Back", o, {0, 0, 0}, 2560, 2560, "result_bg", Color(0.04f, 0.05f, 0.1f, 1.0f), 1);
   i_objWinBG = &layerui::MakeSprite("WinBG", o, {0, 420, 0}, 720, 300, "result_win_bg", Color(0.9f, 0.7f, 0.2f, 0.25f),
                                     41)
                     ->gameObject();

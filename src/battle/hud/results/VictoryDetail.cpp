@@ -94,7 +94,7 @@ void VictoryDetail::Build() {
   root->AddComponent<engine::ui::Panel>()->SetDepth(50);
   const Color text = Color::FromBytes(0xe8, 0xec, 0xf4);
   const Color gold = Color::FromBytes(0xff, 0xd8, 0x6b);
-  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 0.92f), 1);
+  layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "popup_shade", Color(0, 0, 0, 1.0f), 1);
   // The panel-wide tap fast-forwards.
   engine::ui::Button* tap = layerui::MakeButton(
       "Tap", root, {0, 0, 0}, 2560, 2560, "", [this] { OnClickNext(); }, nullptr, 40);

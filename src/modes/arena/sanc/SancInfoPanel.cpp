@@ -193,8 +193,10 @@ void SancInfoPanel::BuildInfo(GameObject* info) {
   i_labelBuffAttr = layerui::MakeLabel("BuffAttrText", i_objBuffInfo, {170, 264, 0}, 320, 36, 18, 12);
   i_labelBuffAttr->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_spriteBuffHero = HeroThumbScript::Create(*i_objBuffInfo, "BuffHero");
-  i_spriteBuffHero->CellObject().transform().SetLocalPosition({-20, 218, 0});
-  i_spriteBuffHero->CellObject().transform().SetLocalScale({0.4f, 0.4f, 1});
+  if (i_spriteBuffHero) {
+    i_spriteBuffHero->CellObject().transform().SetLocalPosition({-20, 218, 0});
+    i_spriteBuffHero->CellObject().transform().SetLocalScale({0.4f, 0.4f, 1});
+  }
   i_labelBuffHero = layerui::MakeLabel("BuffHeroText", i_objBuffInfo, {170, 218, 0}, 320, 36, 18, 12);
   i_labelBuffHero->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_labelBuffDesc = layerui::MakeLabel("BuffDesc", info, {110, 240, 0}, 440, 40, 20, 12, kCaption);
@@ -370,8 +372,8 @@ void SancInfoPanel::SetBuffInfo(int attr, int attrAmount, int hero, int heroAmou
   i_labelBuffAttr->SetText(Format(Localization::Get(Format("SANC_ATTR_BUFF_DESC_{0}", attr)), attrAmount));
   const HeroInfo record = CGameManager::Instance().GenerateHeroInfoData(hero, 1, 0, 0, 1, 1, 1, true, 0, 0, 0, 0, 0, "",
                                                                         0);
-  if (record.nHeroId != 0) i_spriteBuffHero->SetHeroThumb(record);
-  else i_spriteBuffHero->SetBlank();
+  if (i_spriteBuffHero && record.nHeroId != 0) i_spriteBuffHero->SetHeroThumb(record);
+  else if (i_spriteBuffHero) i_spriteBuffHero->SetBlank();
   i_labelBuffHero->SetText(Format(Localization::Get("SANC_HERO_BUFF_DESC"),
                                   CUtils::GetBasicHeroName(record.nBaseHeroId), heroAmount));
 }

@@ -38,8 +38,10 @@ SancRankContent* SancRankContent::Make(GameObject& parent, int index) {
   c->i_labelScore = layerui::MakeLabel("Score", row, {250, 32, 0}, 120, 32, 20, 42, Color::FromBytes(0xf0, 0xd0, 0x80));
   for (int i = 0; i < kThumbs; ++i) {
     HeroThumbScript* t = HeroThumbScript::Create(*row, "Thumb" + std::to_string(i + 1));
-    t->CellObject().transform().SetLocalPosition({-100.0f + 64.0f * static_cast<float>(i), -22, 0});
-    t->CellObject().transform().SetLocalScale({0.55f, 0.55f, 1});
+    if (t) {
+      t->CellObject().transform().SetLocalPosition({-100.0f + 64.0f * static_cast<float>(i), -22, 0});
+      t->CellObject().transform().SetLocalScale({0.55f, 0.55f, 1});
+    }
     c->i_scriptTeamHeroThumb.push_back(t);
   }
   return c;
@@ -69,6 +71,7 @@ void SancRankContent::ShowRankList(SancPopup* parent, const net::sanc::RankInfo&
   m_strHeroInfoList = OpponentTeamText::ReadRankingRow(info.strTeam, kThumbs);
   for (int i = 0; i < kThumbs; ++i) {
     HeroThumbScript* t = i_scriptTeamHeroThumb[static_cast<std::size_t>(i)];
+    if (!t) continue;
     const auto& hero = m_strHeroInfoList[static_cast<std::size_t>(i)];
     if (hero) t->SetHeroThumb(*hero);
     else t->SetBlank();

@@ -144,6 +144,7 @@ void MazeBattleView::DrawEnemyHeroes() {
     // A slot without an enemy shows nothing, its button neither.
     const bool filled = heroes && j < heroes->size();
     m_enemySlots[j]->SetActive(filled);
+    if (!m_enemies[j]) continue;
     m_enemies[j]->CellObject().SetActive(filled);
     if (filled) {
       const HeroInfo& h = (*heroes)[j];

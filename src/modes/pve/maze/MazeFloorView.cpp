@@ -95,7 +95,7 @@ void MazeFloorView::Build(GameObject& panel) {
     layerui::MakeButton(
         "Slot", slot, {0, 0, 0}, 74, 74, "", [this, i] { OnClickHero(i); }, nullptr, 14);
     auto* thumb = MazeHeroThumbScript::Create(*slot, "Thumb");
-    thumb->CellObject().transform().SetLocalScale({0.6f, 0.6f, 1});
+    if (thumb) thumb->CellObject().transform().SetLocalScale({0.6f, 0.6f, 1});
     m_lives.push_back(thumb);
   }
   m_point = layerui::MakeLabel("MazePoint", m_root, {245, 385, 0}, 200, 28, 18, 12);
@@ -300,6 +300,7 @@ void MazeFloorView::OnSelectCell(int nIdx) {
 void MazeFloorView::RefreshMazeHeroList() {
   for (int i = 0; i < kSquad; ++i) {
     const HeroInfo& h = m_run.squad[i];
+    if (!m_lives[i]) continue;
     if (h.nId != 0) {
       m_lives[i]->SetHeroThumb(h);
       m_lives[i]->SetHP(h.fLifeRemind);

@@ -1,4 +1,4 @@
-// The stand-in of the tutorial overlay and of the story player in a battle scene: it shows the
+// A recording tutorial overlay or story player for the battle's tests: it shows the
 // step's id as a line of text and closes by itself after a scripted number of real seconds
 // (the battle stands frozen meanwhile). On closing it gives the time scale back: the tutorial
 // overlay the controller's battle speed, the story player 1.
@@ -35,8 +35,9 @@ class CBattleOverlayStandIn : public engine::Component, public IBattleOverlay {
   // The ids shown, in order.
   const std::vector<int>& Shown() const { return m_listShown; }
 
-  // The overlay of that kind in the scene (the object tagged "TutorialUI" or "StoryUI"), or null.
-  static IBattleOverlay* Find(Kind kind);
+  // Makes one on an object tagged "TutorialUI" or "StoryUI" and installs it as the scene's
+  // overlay of that kind (BattleHooks) while the object lives.
+  static CBattleOverlayStandIn* Install(Kind kind);
 
  protected:
   void Awake() override;

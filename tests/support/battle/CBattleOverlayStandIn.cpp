@@ -1,9 +1,10 @@
-#include "battle/controller/CBattleOverlayStandIn.h"
+#include "support/battle/CBattleOverlayStandIn.h"
 
 #include "battle/controller/CGameController.h"
 #include "battle/hud/BattleHooks.h"
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Ref.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
@@ -18,11 +19,16 @@ const char* TagOf(CBattleOverlayStandIn::Kind kind) {
 
 }  // namespace
 
-IBattleOverlay* CBattleOverlayStandIn::Find(Kind kind) {
-  if (kind == Kind::TUTORIAL && BattleHooks::Current().tutorialOverlay) return BattleHooks::Current().tutorialOverlay();
-  if (kind == Kind::STORY && BattleHooks::Current().storyOverlay) return BattleHooks::Current().storyOverlay();
-  GameObject* o = GameObject::FindWithTag(TagOf(kind));
-  return o ? o->GetComponent<CBattleOverlayStandIn>() : nullptr;
+CBattleOverlayStandIn* CBattleOverlayStandIn::Install(Kind kind) {
+  GameObject* o = GameObject::Create(TagOf(kind));
+  o->SetTag(TagOf(kind));
+  auto* overlay = o->AddComponent<CBattleOverlayStandIn>();
+  overlay->SetKind(kind);
+  engine::Ref<CBattleOverlayStandIn> ref(overlay);
+  auto find = [ref]() -> IBattleOverlay* { return ref.Get(); };
+  if (kind == Kind::TUTORIAL) BattleHooks::Current().tutorialOverlay = find;
+  else BattleHooks::Current().storyOverlay = find;
+  return overlay;
 }
 
 void CBattleOverlayStandIn::Awake() {
