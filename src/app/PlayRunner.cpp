@@ -18,6 +18,9 @@ namespace {
 // A failure line lists at most this many shown texts, so it stays one readable line.
 constexpr std::size_t kShownTexts = 60;
 constexpr double kRepeatTapSeconds = 0.5;  // between the taps of a tap ... until step
+// A drag moves over this many frames between its press and its release, as a finger does, so
+// a scroll view follows it and takes it for a drag, not a tap.
+constexpr int kDragMoves = 8;
 // Lines kept for a wait trace while the step in progress runs.
 constexpr std::size_t kKeptLines = 4096;
 
@@ -157,10 +160,20 @@ bool PlayRunner::SawLine(const std::string& part) {
   return false;
 }
 
+bool PlayRunner::UntilMet(const PlayStep& step) {
+  if (step.untilTrace) return SawLine(step.until);
+  if (!step.untilSeen) return ShowsText(step.until);
+  PlayStep target;
+  target.text = step.until;
+  const auto seen = FindTarget(target);
+  return seen && TouchReaches(*seen, engine::ui::UICamera::Raycast(seen->centre()));
+}
+
 void PlayRunner::Next() {
   ++index_;
   stepStarted_ = false;
   lastTap_ = -1.0;
+  dragFrame_ = -1;
   // A wait trace after this step sees the lines printed from now on.
   std::lock_guard<std::mutex> lock(linesMutex_);
   lines_.clear();
@@ -254,6 +267,58 @@ void PlayRunner::OnFrame() {
         return;
       }
       Next();
+      return;
+    }
+    case Kind::Drag: {
+      const engine::Vec2 by{step.dx, step.dy};
+      if (dragFrame_ >= 0) {
+        // The drag in progress runs to its release, even past the step's time-out.
+        ++dragFrame_;
+        const float t = static_cast<float>(dragFrame_) / static_cast<float>(kDragMoves);
+        if (dragFrame_ <= kDragMoves) {
+          if (input_.move) input_.move({dragFrom_.x + by.x * t, dragFrom_.y + by.y * t});
+          return;
+        }
+        if (input_.release) input_.release({dragFrom_.x + by.x, dragFrom_.y + by.y});
+        dragFrame_ = -1;
+        lastTap_ = now;
+        if (step.until.empty()) Next();
+        return;
+      }
+      // With until, the view is given half a second to settle after each drag before it is
+      // looked at again.
+      if (lastTap_ >= 0.0 && now - lastTap_ < kRepeatTapSeconds) return;
+      if (!step.until.empty() && UntilMet(step)) {
+        Next();
+        return;
+      }
+      const auto seen = FindTarget(step);
+      const auto hit = seen ? engine::ui::UICamera::Raycast(seen->centre()) : engine::ui::UICamera::Hit{};
+      if (timedOut) {
+        if (lastTap_ >= 0.0)
+          Fail("dragged " + Quoted(step.text) + " but " +
+               (step.untilSeen    ? "nothing a touch reaches is named or shows "
+                : step.untilTrace ? "no log line contained "
+                                  : "no visible label showed ") +
+               Quoted(step.until) + waited);
+        else if (!seen)
+          Fail("nothing on the screen is named or shows " + Quoted(step.text) +
+               (step.under.empty() ? "" : " under " + Quoted(step.under)) +
+               (step.number ? " (number " + std::to_string(step.number) + ")" : "") + waited);
+        else if (!TouchReaches(*seen, hit))
+          Fail(Quoted(step.text) + " shows but a touch there " +
+               (hit.widget ? "lands on " + hit.widget->gameObject().name() + ", drawn over it"
+                           : std::string("reaches nothing that takes a touch")) +
+               waited);
+        return;
+      }
+      if (!seen || !TouchReaches(*seen, hit)) return;
+      dragFrom_ = seen->centre();
+      dragFrame_ = 0;
+      engine::log::Trace("play", "drag " + Quoted(step.text) + " from (" + Seconds(dragFrom_.x) + ", " +
+                                     Seconds(dragFrom_.y) + ") by (" + Seconds(by.x) + ", " + Seconds(by.y) +
+                                     "), touching " + hit.widget->gameObject().name());
+      if (input_.press) input_.press(dragFrom_);
       return;
     }
     case Kind::Type:

@@ -1,5 +1,5 @@
 // Plays a PlayScript inside the running client, one step a frame from an engine hook at the
-// frame's end: taps what shows a text or name, types, presses back, waits for a log line or a
+// frame's end: taps or drags what shows a text or name, types, presses back, waits for a log line or a
 // shown text, checks a text and writes screenshots. Its input goes where the player's would
 // (the input driver headless, the window's own event queue in a window). main() makes one for
 // --play and ends the run with its result; tests play fixture screens with it.
@@ -20,7 +20,10 @@ namespace app {
 
 // Where the scripted player's fingers and keys go.
 struct PlayInput {
-  std::function<void(engine::Vec2)> tap;         // press and release at a point in screen units
+  std::function<void(engine::Vec2)> tap;    // press and release at a point in screen units
+  std::function<void(engine::Vec2)> press;  // a drag's finger: down, moved while held, up
+  std::function<void(engine::Vec2)> move;
+  std::function<void(engine::Vec2)> release;
   std::function<void()> back;                    // the back key
   std::function<void(const std::string&)> type;  // typed text
 };
@@ -53,6 +56,7 @@ class PlayRunner {
   void OnFrame();
   void OnLine(engine::log::Level level, std::string_view text);
   bool SawLine(const std::string& part);
+  bool UntilMet(const PlayStep& step);
   void Next();
   void Fail(const std::string& why);
 
@@ -67,7 +71,9 @@ class PlayRunner {
   std::size_t index_ = 0;          // the step in progress
   bool stepStarted_ = false;       // whether the step in progress has begun (its clock runs)
   double stepStart_ = 0.0;         // the client's clock when it began
-  double lastTap_ = -1.0;          // when a tap ... until step last tapped
+  double lastTap_ = -1.0;          // when a tap ... until step last tapped, or a drag was released
+  int dragFrame_ = -1;             // the frame of the drag in progress from its press; -1: none
+  engine::Vec2 dragFrom_;          // where the drag in progress pressed
   std::mutex linesMutex_;          // lines may come from the built-in servers' threads
   std::deque<std::string> lines_;  // log lines printed since the previous step was done
 };

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
 constexpr float kMaxSeconds = 86400.0f;
+constexpr float kMaxDragUnits = 4000.0f;
 
 struct Token {
   bool quoted = false;
@@ -76,6 +77,16 @@ std::optional<float> Seconds(const std::string& text) {
   return v;
 }
 
+// A drag's distance on one axis: screen units, at most a few screens either way.
+std::optional<float> Distance(const std::string& text) {
+  float v = 0.0f;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(v) || std::fabs(v) > kMaxDragUnits)
+    return std::nullopt;
+  return v;
+}
+
 bool GoodShotName(const std::string& name) {
   if (name.empty() || name.size() > 100 || name[0] == '.') return false;
   for (char c : name)
@@ -91,7 +102,7 @@ engine::Result<PlayStep> ReadStep(const std::vector<Token>& t) {
   PlayStep step;
   std::size_t next = 1;
   const std::string& word = t[0].text;
-  if (t[0].quoted) return engine::Error{"a step starts with its name (tap, type, back, wait, expect, shot)"};
+  if (t[0].quoted) return engine::Error{"a step starts with its name (tap, drag, type, back, wait, expect, shot)"};
 
   // The quoted text at position i, for the step named `usage`.
   auto text = [&](std::size_t i, const char* usage) -> std::optional<engine::Error> {
@@ -102,10 +113,8 @@ engine::Result<PlayStep> ReadStep(const std::vector<Token>& t) {
     return std::nullopt;
   };
   bool takesWithin = false;
-  if (word == "tap") {
-    step.kind = Kind::Tap;
-    if (auto e = text(1, "tap \"GAME START\"")) return *e;
-    takesWithin = true;
+  // A tap's or a drag's `in "Y"` and `number N` after its text.
+  auto where = [&]() -> std::optional<engine::Error> {
     if (next < t.size() && !t[next].quoted && t[next].text == "in") {
       if (next + 1 >= t.size() || !t[next + 1].quoted || t[next + 1].text.empty())
         return engine::Error{"in takes the name of an object in double quotes: tap \"NormalButton\" in \"1011\""};
@@ -121,15 +130,50 @@ engine::Result<PlayStep> ReadStep(const std::vector<Token>& t) {
       step.number = n;
       next += 2;
     }
-    if (next < t.size() && !t[next].quoted && t[next].text == "until") {
-      if (next + 2 >= t.size() || t[next + 1].quoted || (t[next + 1].text != "text" && t[next + 1].text != "trace") ||
-          !t[next + 2].quoted || t[next + 2].text.empty())
-        return engine::Error{
-            "until takes text or trace and a text in double quotes: tap \"Text\" until text \"START\""};
-      step.untilTrace = t[next + 1].text == "trace";
-      step.until = t[next + 2].text;
-      next += 3;
+    return std::nullopt;
+  };
+  // `until text|trace "Z"`, and for a drag also `until "Z"`.
+  auto until = [&](bool seen) -> std::optional<engine::Error> {
+    if (next >= t.size() || t[next].quoted || t[next].text != "until") return std::nullopt;
+    if (seen && next + 1 < t.size() && t[next + 1].quoted && !t[next + 1].text.empty()) {
+      step.untilSeen = true;
+      step.until = t[next + 1].text;
+      next += 2;
+      return std::nullopt;
     }
+    if (next + 2 >= t.size() || t[next + 1].quoted || (t[next + 1].text != "text" && t[next + 1].text != "trace") ||
+        !t[next + 2].quoted || t[next + 2].text.empty())
+      return engine::Error{seen
+                               ? "until takes a text in double quotes, or text or trace and one: drag \"Strip\" -300 0 "
+                                 "until \"Sanc\""
+                               : "until takes text or trace and a text in double quotes: tap \"Text\" until text "
+                                 "\"START\""};
+    step.untilTrace = t[next + 1].text == "trace";
+    step.until = t[next + 2].text;
+    next += 3;
+    return std::nullopt;
+  };
+  if (word == "tap") {
+    step.kind = Kind::Tap;
+    if (auto e = text(1, "tap \"GAME START\"")) return *e;
+    takesWithin = true;
+    if (auto e = where()) return *e;
+    if (auto e = until(false)) return *e;
+  } else if (word == "drag") {
+    step.kind = Kind::Drag;
+    if (auto e = text(1, "drag \"Strip\" -300 0")) return *e;
+    takesWithin = true;
+    if (auto e = where()) return *e;
+    const bool two = next + 1 < t.size() && !t[next].quoted && !t[next + 1].quoted;
+    const auto dx = two ? Distance(t[next].text) : std::nullopt;
+    const auto dy = two ? Distance(t[next + 1].text) : std::nullopt;
+    if (!dx || !dy || (*dx == 0.0f && *dy == 0.0f))
+      return engine::Error{
+          "drag takes the move across and up in screen units, not both 0, such as drag \"Strip\" -300 0"};
+    step.dx = *dx;
+    step.dy = *dy;
+    next += 2;
+    if (auto e = until(true)) return *e;
   } else if (word == "type") {
     step.kind = Kind::Type;
     if (auto e = text(1, "type \"Mirela\"")) return *e;
@@ -166,7 +210,7 @@ engine::Result<PlayStep> ReadStep(const std::vector<Token>& t) {
     step.text = t[1].text;
     next = 2;
   } else {
-    return engine::Error{"unknown step '" + word + "' (steps: tap, type, back, wait, expect, shot)"};
+    return engine::Error{"unknown step '" + word + "' (steps: tap, drag, type, back, wait, expect, shot)"};
   }
   if (takesWithin) {
     step.seconds = kPlayDefaultTimeout;

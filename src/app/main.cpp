@@ -127,10 +127,16 @@ int main(int argc, char** argv) {
     app::PlayInput input;
     if (screen.headless()) {
       input.tap = [&driver](engine::Vec2 p) { driver.Click(p); };
+      input.press = [&driver](engine::Vec2 p) { driver.Press(p); };
+      input.move = [&driver](engine::Vec2 p) { driver.Move(p); };
+      input.release = [&driver](engine::Vec2 p) { driver.Release(p); };
       input.back = [&driver] { driver.BackKey(); };
       input.type = [&driver](const std::string& text) { driver.Type(text); };
     } else {
       input.tap = [&screen](engine::Vec2 p) { screen.PostClick(p); };
+      input.press = [&screen](engine::Vec2 p) { screen.PostPress(p); };
+      input.move = [&screen](engine::Vec2 p) { screen.PostMove(p); };
+      input.release = [&screen](engine::Vec2 p) { screen.PostRelease(p); };
       input.back = [&screen] { screen.PostBackKey(); };
       input.type = [&screen](const std::string& text) { screen.PostText(text); };
     }

@@ -20,6 +20,8 @@
 #include "engine/render/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 #include "support/LogCapture.h"
@@ -58,6 +60,32 @@ struct FixtureScreen {
   }
 };
 
+// A strip of eight door buttons ("Door 1" to "Door 8", 160 units apart) in a scroll view whose
+// window is 400 units wide at the screen's middle, dragged sideways: the first three show, the last one shows only
+// once the strip has been dragged about 900 units to the left. `clicked` records the doors
+// clicked, by number.
+struct DoorStrip {
+  std::vector<int> clicked;
+  GameObject* strip = nullptr;
+
+  explicit DoorStrip(GameObject& parent) {
+    strip = GameObject::Create("Strip", &parent);
+    auto* panel = strip->AddComponent<engine::ui::Panel>();
+    panel->SetClipping(engine::ui::Clipping::SoftClip);
+    panel->SetClipRegion(0, 0, 400, 200);
+    strip->AddComponent<engine::ui::ScrollView>()->movement = engine::ui::Movement::Horizontal;
+    for (int i = 1; i <= 8; ++i) {
+      GameObject* door = GameObject::Create("Door", strip);
+      door->transform().SetLocalPosition(Vec3{-280.0f + 160.0f * static_cast<float>(i), 0, 0});
+      door->AddComponent<engine::ui::Sprite>()->SetSize(150, 150);
+      door->AddComponent<engine::ui::Button>()->AddOnClick([this, i] { clicked.push_back(i); });
+      auto* label = GameObject::Create("Label", door)->AddComponent<engine::ui::Label>();
+      label->SetSize(120, 40);
+      label->SetText("Door " + std::to_string(i));
+    }
+  }
+};
+
 class PlayRunnerTest : public testing::Test {
  protected:
   PlayRunnerTest() {
@@ -93,6 +121,9 @@ class PlayRunnerTest : public testing::Test {
     EXPECT_TRUE(script) << script.error();
     app::PlayInput input;
     input.tap = [this](engine::Vec2 p) { driver_->Click(p); };
+    input.press = [this](engine::Vec2 p) { driver_->Press(p); };
+    input.move = [this](engine::Vec2 p) { driver_->Move(p); };
+    input.release = [this](engine::Vec2 p) { driver_->Release(p); };
     input.back = [this] { driver_->BackKey(); };
     input.type = [this](const std::string& t) { driver_->Type(t); };
     app::PlayOptions options;
@@ -221,6 +252,55 @@ TEST_F(PlayRunnerTest, AlikeWidgetsAreTappedByTheirRowOrTheirPlaceInReadingOrder
       << run.failure();
 }
 
+// A drag presses on what shows its text, moves over frames and releases, so the strip's scroll
+// view takes it and the door pressed is not clicked; with until it drags again until what it
+// waits for can be touched, and one drag moves the strip by its distance.
+TEST_F(PlayRunnerTest, ADragScrollsAStripUntilItsDoorCanBeTappedWithoutClickingWhatItPressed) {
+  DoorStrip doors(*screen_->state->gameObject().parent());
+  app::PlayRunner& run = Play(
+      "drag \"Door 2\" -100 0\n"
+      "drag \"Strip\" -300 0 until \"Door 8\" within 10\n"
+      "tap \"Door 8\"\n");
+  EXPECT_EQ(run.state(), app::PlayRunner::State::Passed) << run.failure();
+  EXPECT_EQ(doors.clicked, (std::vector<int>{8}));
+  EXPECT_LT(doors.strip->transform().localPosition().x, -600.0f);
+
+  // One drag without until moves the strip by its distance and ends.
+  Fresh();
+  DoorStrip once(*screen_->state->gameObject().parent());
+  EXPECT_EQ(Play("drag \"Door 2\" -120 0\n").state(), app::PlayRunner::State::Passed);
+  // The view glides on a little after the finger leaves it.
+  EXPECT_LT(once.strip->transform().localPosition().x, -110.0f);
+  EXPECT_GT(once.strip->transform().localPosition().x, -200.0f);
+  EXPECT_TRUE(once.clicked.empty());
+
+  // What never shows fails the step once its time is out, as does a drag on nothing.
+  struct Case {
+    const char* script;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"drag \"Strip\" -300 0 until \"Door 9\" within 3\n",
+       "fixture.play:1: drag \"Strip\" -300 0 until \"Door 9\" within 3: dragged \"Strip\" but nothing a touch reaches "
+       "is named or shows \"Door 9\" within 3 s"},
+      {"drag \"Strip\" 0 -50 until text \"Opened\" within 2\n",
+       "fixture.play:1: drag \"Strip\" 0 -50 until text \"Opened\" within 2: dragged \"Strip\" but no visible label "
+       "showed \"Opened\" within 2 s"},
+      {"drag \"Ribbon\" -300 0 within 1\n",
+       "fixture.play:1: drag \"Ribbon\" -300 0 within 1: nothing on the screen is named or shows \"Ribbon\" within 1 "
+       "s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Fresh();
+    DoorStrip strip(*screen_->state->gameObject().parent());
+    app::PlayRunner& failed = Play(c.script);
+    EXPECT_EQ(failed.state(), app::PlayRunner::State::Failed);
+    EXPECT_EQ(failed.failure().rfind(c.failure, 0), 0u) << failed.failure();
+    EXPECT_TRUE(strip.clicked.empty());
+  }
+}
+
 TEST_F(PlayRunnerTest, TheTimeOutRunsOnTheClientsClockAndARunStoppedEarlyFails) {
   app::PlayRunner& run = Play("wait text \"VICTORY\" within 2\n", 60);
   EXPECT_EQ(run.state(), app::PlayRunner::State::Playing);  // one second of frames: still waiting
@@ -229,7 +309,7 @@ TEST_F(PlayRunnerTest, TheTimeOutRunsOnTheClientsClockAndARunStoppedEarlyFails) 
   EXPECT_NE(run.failure().find("the run ended before this step was done"), std::string::npos) << run.failure();
 }
 
-TEST(PlayRunnerWindow, TapsBackAndTextGoThroughTheWindowsOwnEvents) {
+TEST(PlayRunnerWindow, TapsDragsBackAndTextGoThroughTheWindowsOwnEvents) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the system's video drivers keep allocations the leak checker reports";
 #endif
@@ -246,6 +326,7 @@ TEST(PlayRunnerWindow, TapsBackAndTextGoThroughTheWindowsOwnEvents) {
   engine::render::Display& display = platform.display();
   if (display.headless()) GTEST_SKIP() << "no offscreen video driver in this SDL";
   FixtureScreen screen;
+  DoorStrip doors(*screen.state->gameObject().parent());
   engine.Frame();
   EXPECT_EQ(display.UnitsToWindow({120, -300}).x, 240.0f);
   EXPECT_EQ(display.UnitsToWindow({120, -300}).y, 470.0f);
@@ -253,15 +334,19 @@ TEST(PlayRunnerWindow, TapsBackAndTextGoThroughTheWindowsOwnEvents) {
   bool back = false;
   std::string typed;
   auto script = app::ParsePlayScript(
-      "tap \"START\"\nexpect text \"Started\"\nback\ntype \"Mirela, the long-named heroine of the north\"\n",
+      "tap \"START\"\nexpect text \"Started\"\nback\ntype \"Mirela, the long-named heroine of the north\"\n"
+      "drag \"Strip\" -300 0 until \"Door 8\" within 10\ntap \"Door 8\"\n",
       "window.play");
   ASSERT_TRUE(script) << script.error();
   app::PlayInput input;
   input.tap = [&display](engine::Vec2 p) { display.PostClick(p); };
+  input.press = [&display](engine::Vec2 p) { display.PostPress(p); };
+  input.move = [&display](engine::Vec2 p) { display.PostMove(p); };
+  input.release = [&display](engine::Vec2 p) { display.PostRelease(p); };
   input.back = [&display] { display.PostBackKey(); };
   input.type = [&display](const std::string& t) { display.PostText(t); };
   app::PlayRunner run(engine, std::move(*script), std::move(input), {});
-  for (int i = 0; i < 100 && run.state() == app::PlayRunner::State::Playing; ++i) {
+  for (int i = 0; i < 1000 && run.state() == app::PlayRunner::State::Playing; ++i) {
     engine.Frame();
     back = back || engine::input::Input::GetBackKeyDown();
     typed += engine::input::Input::typedText();
@@ -270,6 +355,7 @@ TEST(PlayRunnerWindow, TapsBackAndTextGoThroughTheWindowsOwnEvents) {
   EXPECT_EQ(screen.clicks, 1);
   EXPECT_TRUE(back);
   EXPECT_EQ(typed, "Mirela, the long-named heroine of the north");
+  EXPECT_EQ(doors.clicked, (std::vector<int>{8}));
 }
 
 }  // namespace

@@ -60,6 +60,46 @@ TEST(PlayScript, GoodLinesGiveTheirSteps) {
   }
 }
 
+// A drag's move, its target's row and place, and its three kinds of until.
+TEST(PlayScript, DragLinesGiveTheirMoveAndWhatTheyWaitFor) {
+  struct Case {
+    const char* line;
+    const char* text;
+    const char* under;
+    int number;
+    float dx, dy;
+    const char* until;
+    bool untilSeen, untilTrace;
+    float seconds;
+  };
+  const Case cases[] = {
+      {"drag \"Strip\" -300 0", "Strip", "", 0, -300.0f, 0.0f, "", false, false, app::kPlayDefaultTimeout},
+      {"drag \"Door\" in \"Strip\" number 2 0 120.5 until \"Sanc\" within 30", "Door", "Strip", 2, 0.0f, 120.5f, "Sanc",
+       true, false, 30.0f},
+      {"drag \"Board\" 0 400 until text \"Challenge\"", "Board", "", 0, 0.0f, 400.0f, "Challenge", false, false,
+       app::kPlayDefaultTimeout},
+      {"drag \"Board\" -0.5 -4000 until trace \"lobby: opening\" within 9", "Board", "", 0, -0.5f, -4000.0f,
+       "lobby: opening", false, true, 9.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto script = app::ParsePlayScript(c.line, "x.play");
+    ASSERT_TRUE(script) << script.error();
+    ASSERT_EQ(script->steps.size(), 1u);
+    const app::PlayStep& s = script->steps[0];
+    EXPECT_EQ(s.kind, Kind::Drag);
+    EXPECT_EQ(s.text, c.text);
+    EXPECT_EQ(s.under, c.under);
+    EXPECT_EQ(s.number, c.number);
+    EXPECT_FLOAT_EQ(s.dx, c.dx);
+    EXPECT_FLOAT_EQ(s.dy, c.dy);
+    EXPECT_EQ(s.until, c.until);
+    EXPECT_EQ(s.untilSeen, c.untilSeen);
+    EXPECT_EQ(s.untilTrace, c.untilTrace);
+    EXPECT_FLOAT_EQ(s.seconds, c.seconds);
+  }
+}
+
 TEST(PlayScript, CommentsBlanksAndTheHeaderOptions) {
   const auto script = app::ParsePlayScript(
       "# args: --account 1101\n"
@@ -115,6 +155,15 @@ TEST(PlayScript, BadLinesNameTheFileAndLine) {
       {"tap \"NormalButton\" in 1011", "in takes the name of an object"},
       {"tap \"NormalButton\" within 5 in \"1011\"", "unexpected 'in'"},
       {"type \"Mirela\" in \"Input\"", "unexpected 'in'"},
+      {"drag \"Strip\"", "drag takes the move across and up"},
+      {"drag \"Strip\" -300", "drag takes the move across and up"},
+      {"drag \"Strip\" 0 0", "drag takes the move across and up"},
+      {"drag \"Strip\" left 300", "drag takes the move across and up"},
+      {"drag \"Strip\" 1e9 0", "drag takes the move across and up"},
+      {"drag \"Strip\" -300 0 0", "unexpected '0'"},
+      {"drag \"Strip\" -300 0 until", "until takes a text in double quotes, or text or trace"},
+      {"drag \"Strip\" -300 0 until label \"Sanc\"", "until takes a text in double quotes, or text or trace"},
+      {"drag -300 0", "needs a text in double quotes"},
       {"back now", "unexpected 'now'"},
       {"wait", "wait takes trace, text or seconds"},
       {"wait label \"OK\"", "wait takes trace, text or seconds, not 'label'"},

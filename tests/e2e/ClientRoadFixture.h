@@ -107,6 +107,9 @@ class ClientRoadFixture : public ::testing::Test {
     if (!script) return script.error();
     app::PlayInput input;
     input.tap = [this](engine::Vec2 p) { input_->Click(p); };
+    input.press = [this](engine::Vec2 p) { input_->Press(p); };
+    input.move = [this](engine::Vec2 p) { input_->Move(p); };
+    input.release = [this](engine::Vec2 p) { input_->Release(p); };
     input.back = [this] { input_->BackKey(); };
     input.type = [this](const std::string& text) { input_->Type(text); };
     app::PlayOptions options;

@@ -28,6 +28,7 @@ class MessageManagerTest : public QueueTest {
                                       "ALARM_MESSAGE_10,{0} opened the card {1}\n"
                                       "ALARM_MESSAGE_24,{0} found {1}\n"
                                       "HERO_NAME_101,Fenn\n"
+                                      "HERO_NAME_400,Varn\n"
                                       "HERO_OPTION_TITLE_305,Attack card\n"
                                       "WEAPON_12_99,Storm Blade\n");
     CMessageManager& m = manager();
@@ -123,7 +124,7 @@ struct DisplayCase {
 
 TEST_F(MessageManagerTest, DisplayTextPerKind) {
   const DisplayCase cases[] = {
-      {1, "Kestrel@@101@@5", "Kestrel drew the 5-star hero Fenn!"},
+      {1, "Kestrel@@400@@5", "Kestrel drew the 5-star hero Varn!"},
       {7, "Kestrel@@101@@6@@2", "Kestrel broke the limit of Fenn (6 stars; skin 2)"},
       {10, "Kestrel@@30512", "Kestrel opened the card Attack card"},
       {24, "Kestrel@@WEAPON_12_99", "Kestrel found Storm Blade"},
@@ -154,7 +155,7 @@ TEST_F(MessageManagerTest, RunTwicePollsOnceWithoutTheBusyLayerAndGetsTheSamples
   // The sandbox's sample notices: the first offer after the answer shows the newest.
   for (int i = 0; i < 25 * 60 && ticker_->log.size() < 2; ++i) Frames(1, kFrame);
   ASSERT_EQ(ticker_->log.size(), 2u);
-  EXPECT_EQ(ticker_->log[1], "show:Kestrel drew the 5-star hero Fenn!");
+  EXPECT_EQ(ticker_->log[1], "show:Kestrel drew the 5-star hero Varn!");
   ASSERT_EQ(manager().Queue().size(), 1u);
   EXPECT_EQ(manager().Queue().front().strText, "Welcome Rowan!");
   EXPECT_EQ(manager().LastIndex(), 2);

@@ -472,6 +472,46 @@ bool Display::PostClick(Vec2 units) {
   return SDL_PushEvent(&move) == 1 && SDL_PushEvent(&press) == 1 && SDL_PushEvent(&release) == 1;
 }
 
+bool Display::PostPress(Vec2 units) {
+  if (!window_) return false;
+  const Vec2 w = UnitsToWindow(units);
+  SDL_Event press{};
+  press.button.type = SDL_MOUSEBUTTONDOWN;
+  press.button.windowID = SDL_GetWindowID(window_);
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.state = SDL_PRESSED;
+  press.button.clicks = 1;
+  press.button.x = static_cast<int>(std::floor(w.x));
+  press.button.y = static_cast<int>(std::floor(w.y));
+  return SDL_PushEvent(&press) == 1;
+}
+
+bool Display::PostMove(Vec2 units) {
+  if (!window_) return false;
+  const Vec2 w = UnitsToWindow(units);
+  SDL_Event move{};
+  move.motion.type = SDL_MOUSEMOTION;
+  move.motion.windowID = SDL_GetWindowID(window_);
+  move.motion.state = SDL_BUTTON_LMASK;
+  move.motion.x = static_cast<int>(std::floor(w.x));
+  move.motion.y = static_cast<int>(std::floor(w.y));
+  return SDL_PushEvent(&move) == 1;
+}
+
+bool Display::PostRelease(Vec2 units) {
+  if (!window_) return false;
+  const Vec2 w = UnitsToWindow(units);
+  SDL_Event release{};
+  release.button.type = SDL_MOUSEBUTTONUP;
+  release.button.windowID = SDL_GetWindowID(window_);
+  release.button.button = SDL_BUTTON_LEFT;
+  release.button.state = SDL_RELEASED;
+  release.button.clicks = 1;
+  release.button.x = static_cast<int>(std::floor(w.x));
+  release.button.y = static_cast<int>(std::floor(w.y));
+  return SDL_PushEvent(&release) == 1;
+}
+
 bool Display::PostBackKey() {
   if (!window_) return false;
   SDL_Event down{};

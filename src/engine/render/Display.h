@@ -145,6 +145,11 @@ class Display {
   // the mouse moved to the point (screen units), pressed and released there; the back key is
   // Escape pressed and released; text comes as the keyboard's text input. False headless.
   bool PostClick(Vec2 units);
+  // A finger's drag in pieces: the left button pressed at a point, the mouse moved with it held,
+  // released at a point.
+  bool PostPress(Vec2 units);
+  bool PostMove(Vec2 units);
+  bool PostRelease(Vec2 units);
   bool PostBackKey();
   bool PostText(const std::string& text);
   // A point in screen units as window coordinates (what the mouse reports there).
