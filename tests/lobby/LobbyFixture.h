@@ -82,7 +82,7 @@ class LobbyTest : public ::testing::Test {
   PlayerStatPanel& Header() { return *engine::GameObject::FindObjectOfType<PlayerStatPanel>(); }
 
   bool RunUntil(const std::function<bool()>& done, double limit = 5.0) {
-    return world_->RunUntil(client_.engine(), done, limit);
+    return testsupport::SandboxWorld::RunUntil(client_.engine(), done, limit);
   }
   // Until the toast on screen has closed by itself. It takes the taps on its own box for its
   // seconds of game time (a wait counted in frames, whatever the machine's load): a tap where

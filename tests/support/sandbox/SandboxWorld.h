@@ -33,8 +33,9 @@ class SandboxWorld {
 
   // Frames of the given length until the condition holds; false when `limitSeconds` of game
   // time (frames times their length) pass first, however long the wall clock takes.
-  bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, double limitSeconds = 5.0,
-                double frameSeconds = 1.0 / 60.0);
+  // It needs no server: a fixture without one runs its frames through it too.
+  static bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, double limitSeconds = 5.0,
+                       double frameSeconds = 1.0 / 60.0);
 
   // Whether the client's request queue has nothing left to ask: no request waiting and none
   // in flight. While a request is under way its busy prompt takes every tap, so a test taps
