@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -242,6 +243,15 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
         }
       }
     }
+  }
+  // Each sample lost area leads with its boss hero, then one reward code a column.
+  for (int area : {6001, 6002}) {
+    const auto* row = data.dicLostInfoData.Find(area);
+    ASSERT_NE(row, nullptr) << area;
+    ASSERT_GE(row->size(), 2u) << area;
+    EXPECT_TRUE(data.dicHeroDesc.Contains(std::stoi((*row)[0]))) << area << " boss " << (*row)[0];
+    for (std::size_t j = 1; j < row->size(); ++j)
+      EXPECT_TRUE(std::isupper(static_cast<unsigned char>((*row)[j][0]))) << area << " reward " << (*row)[j];
   }
   EXPECT_EQ((*data.dicStageData.Find(1011))->stageQuests.size(), 3u);
   EXPECT_TRUE(data.dicStageData.Contains(999999));  // the infinity tower

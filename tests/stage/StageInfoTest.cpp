@@ -1018,6 +1018,41 @@ TEST_F(AreaCardTest, ALostCardCountsDownToItsEventThenEnters) {
   EXPECT_EQ(card->i_labelButton->text(), "BUTTON_ENTER");
 }
 
+// Column 0 of a lost row is the boss's hero id, shown as that hero's figure; the reward cells
+// take the columns after it. A row whose first column names no hero (a stage id, say) shows no
+// boss and still fills its cells.
+TEST_F(AreaCardTest, ALostCardShowsTheHeroOfColumnZeroAsItsBoss) {
+  struct Case {
+    std::vector<std::string> row;
+    bool boss;
+    std::vector<std::string> rewards;
+  };
+  const std::vector<Case> cases{
+      {{"1001", "C1000", "G20", "P24_2"}, true, {"C1000", "G20", "P24_2", ""}},
+      {{"80011", "80012"}, false, {"80012", "", "", ""}},
+  };
+  auto hero = std::make_shared<HeroBaseInfo>();
+  hero->nHeroId = 1001;
+  hero->nBaseHeroId = 1001;
+  CGameManager::Instance().GameData().dicHeroDesc.Set(1001, hero);
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("areas");
+  for (const Case& c : cases) {
+    CGameManager::Instance().GameData().dicLostInfoData.Set(8001, c.row);
+    AreaCard* card = AreaCard::Make(*root, AreaKind::LOST);
+    card->SetInfo(8001, nullptr, false, std::nullopt);
+    SCOPED_TRACE(c.row[0]);
+    EXPECT_EQ(card->i_skeletonHero->gameObject().activeSelf(), c.boss);
+    if (c.boss) {
+      EXPECT_EQ(card->i_skeletonHero->shortName, "1001");
+    }
+    EXPECT_EQ(card->shownRewards(), c.rewards);
+    // Only the cells with a code stand on the card.
+    for (std::size_t j = 0; j < card->i_rewardCells.size(); ++j)
+      EXPECT_EQ(card->i_rewardCells[j]->gameObject().activeSelf(), !c.rewards[j].empty()) << j;
+  }
+}
+
 // Records the quick-pass notice a chapter block forwards to its lobby.
 class FakeAreaLobby : public engine::Component {
   ENGINE_COMPONENT(FakeAreaLobby, engine::Component)

@@ -13,6 +13,8 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "data/rules/PlayerShield.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/ItemPriceInfo.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
@@ -133,7 +135,9 @@ void PVPInfoPanel::Awake() {
   i_buttonFind = &layerui::MakeButton("FindButton", i_objStep1Button.Get(), {0, -470, 0}, 300, 64,
                                       Localization::Get("PVP_SEARCH"), send("OnClickFindDefender"))
                       ->gameObject();
-  i_labelPvpFindCoin1 = layerui::MakeLabel("FindPrice", i_objStep1Button.Get(), {230, -470, 0}, 120, 36, 22, 13, text);
+  i_labelPvpFindCoin1 = layerui::MakeLabel("FindPrice", i_objStep1Button.Get(), {250, -470, 0}, 80, 36, 22, 13, text);
+  i_spritePriceIcon[0] = layerui::MakeSprite("FindPriceIcon", i_objStep1Button.Get(), {198, -470, 0}, 30, 30,
+                                             "00_gem_icon", Color::White(), 13);
   layerui::MakeButton("ShieldButton", i_objStep1Button.Get(), {-255, -470, 0}, 160, 64, Localization::Get("PVP_SHIELD"),
                       send("OnClickShield"));
 
@@ -221,7 +225,9 @@ void PVPInfoPanel::Awake() {
   i_buttonFind2 = &layerui::MakeButton("FindButton2", i_objStep2Button.Get(), {170, -470, 0}, 280, 64,
                                        Localization::Get("PVP_SEARCH_AGAIN"), send("OnClickRefresh"))
                        ->gameObject();
-  i_labelPvpFindCoin2 = layerui::MakeLabel("FindPrice2", i_objStep2Button.Get(), {170, -418, 0}, 120, 30, 18, 13, text);
+  i_labelPvpFindCoin2 = layerui::MakeLabel("FindPrice2", i_objStep2Button.Get(), {186, -418, 0}, 80, 30, 18, 13, text);
+  i_spritePriceIcon[1] = layerui::MakeSprite("FindPriceIcon2", i_objStep2Button.Get(), {144, -418, 0}, 24, 24,
+                                             "00_gem_icon", Color::White(), 13);
   i_buttonRevenge = &layerui::MakeButton("RevengeButton", i_objStep2Button.Get(), {170, -470, 0}, 280, 64,
                                          Localization::Get("PVP_REVENGE"), send("OnClickStart"))
                          ->gameObject();
@@ -284,6 +290,7 @@ bool PVPInfoPanel::step2Shown() const { return Shown(i_objStep2Button); }
 bool PVPInfoPanel::searching() const { return Shown(i_objSearching); }
 std::string PVPInfoPanel::ticketText() const { return i_labelTicket->text(); }
 std::string PVPInfoPanel::priceText() const { return i_labelPvpFindCoin1->text(); }
+std::string PVPInfoPanel::priceIcon() const { return i_spritePriceIcon[0]->spriteName(); }
 std::string PVPInfoPanel::lootText() const {
   return i_labelGetItem->text() + " " + i_labelGetCoin->text() + " " + i_spriteRewardIcon->spriteName() + " " +
          i_labelGetPoint->text();
@@ -422,6 +429,11 @@ void PVPInfoPanel::SetPrices() {
   const std::string price = m_isFreeRetry ? "0" : std::to_string(CUtils::GetPriceBuyCode(PriceKey(m_nFindCount)));
   i_labelPvpFindCoin1->SetText(price);
   i_labelPvpFindCoin2->SetText(price);
+  // Beside each price stands the icon of what the search is paid with (gems or coins).
+  const auto* row = CGameManager::Instance().GameData().dicItemPriceData.Find(PriceKey(m_nFindCount));
+  const char currency = row && *row && !(*row)->strPrice.empty() ? (*row)->strPrice[0] : 'G';
+  for (engine::ui::Sprite* icon : i_spritePriceIcon)
+    if (icon) icon->SetSpriteName(currency == 'C' ? "00_coin_icon" : "00_gem_icon");
 }
 
 void PVPInfoPanel::StoreReminder(int extraSeconds) {

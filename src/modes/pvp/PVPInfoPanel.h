@@ -6,6 +6,7 @@
 // then CGameManager::PVPGameStart (commands in net::pvp). A battle mail's revenge opens it through "Revenge".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -87,6 +88,7 @@ class PVPInfoPanel : public LobbyPanel {
   bool searching() const;
   std::string ticketText() const;
   std::string priceText() const;
+  std::string priceIcon() const;  // the currency icon beside the first step's price
   std::string lootText() const;
   // The first chance badge's text, empty while it is hidden.
   std::string chanceText() const;
@@ -148,6 +150,7 @@ class PVPInfoPanel : public LobbyPanel {
   engine::ui::Label* i_labelDailyItem = nullptr;
   engine::ui::Label* i_labelPvpFindCoin1 = nullptr;
   engine::ui::Label* i_labelPvpFindCoin2 = nullptr;
+  std::array<engine::ui::Sprite*, 2> i_spritePriceIcon{};  // the currency beside each price
   engine::ui::Label* i_labelDefenderTitle = nullptr;
   engine::ui::Label* i_labelDefenderLeader = nullptr;
   engine::ui::Label* i_labelDefenderPower = nullptr;

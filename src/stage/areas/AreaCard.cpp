@@ -8,6 +8,7 @@
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
+#include "data/tables/HeroBaseInfo.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/CommonExtensionGame.h"
+#include "gameui/figures/HeroFigure.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -49,7 +51,11 @@ AreaCard* AreaCard::Make(GameObject& parent, AreaKind kind) {
   a->i_textureBG = layerui::MakeSprite("Banner", card, {0, 0, 0}, 640, 220, "Trial_banner", Color::White(), 30);
   a->i_labelTitle = layerui::MakeLabel("Title", card, {-100, 70, 0}, 400, 36, 24, 32);
   a->i_labelDesc = layerui::MakeLabel("Desc", card, {-100, 30, 0}, 400, 40, 16, 32);
-  a->i_skeletonHero = layerui::MakeSprite("Boss", card, {220, 20, 0}, 120, 120, "boss", Color::White(), 31);
+  GameObject* boss = GameObject::Create("Boss", card);
+  boss->transform().SetLocalPosition({220, 30, 0});
+  a->i_skeletonHero = boss->AddComponent<engine::figure::Figure>();
+  a->i_skeletonHero->radius = 56.0f;
+  boss->SetActive(false);
   a->i_objRewardList = GameObject::Create("Rewards", card);
   for (int i = 0; i < kRewardCells; ++i)
     a->i_rewardCells.push_back(layerui::MakeSprite("Reward", a->i_objRewardList,
@@ -105,7 +111,15 @@ void AreaCard::SetInfo() {
   const auto* found = CGameManager::Instance().GameData().dicLostInfoData.Find(m_nChapterId);
   const std::vector<std::string>& row = found ? *found : kNoRow;
   if (!found) log::Warning("stage", "no area row for chapter " + std::to_string(m_nChapterId));
-  if (!row.empty()) i_skeletonHero->SetSpriteName(row[0]);
+  // Column 0 is the boss's hero id; an id the hero table lacks leaves the figure hidden.
+  const HeroBaseInfo* boss = row.empty() ? nullptr : herofigure::FindHero(CUtils::ParseInt(row[0]));
+  if (!row.empty() && !boss)
+    log::Warning("stage", "area " + std::to_string(m_nChapterId) + " has no boss hero " + row[0]);
+  i_skeletonHero->gameObject().SetActive(boss != nullptr);
+  if (boss) {
+    herofigure::Setup(*i_skeletonHero, *boss, {.skin = "normal", .renderQueue = 5110, .outlineWidth = 0.001f});
+    i_skeletonHero->ClearTracks();  // back to its first pose
+  }
   if (mode.titleColour && row.size() > 5) {
     auto c = [&row](std::size_t i) { return static_cast<float>(CUtils::ParseInt(row[i])) / 255.0f; };
     i_labelTitle->SetColor(Color{c(3), c(4), c(5), 1.0f});
@@ -114,10 +128,9 @@ void AreaCard::SetInfo() {
   for (std::size_t j = 0; j < i_rewardCells.size(); ++j) {
     Sprite* cell = i_rewardCells[j];
     const bool shown = j < m_rewards.size() && !m_rewards[j].empty();
-    // A cell without a column (or a code) is blanked.
-    cell->gameObject().SetActive(shown || !mode.rewardsInOneCell);
+    // A cell without a column (or a code) is hidden, not left as an empty frame.
+    cell->gameObject().SetActive(shown);
     if (shown) tavrik::CommonExtensionGame::SetRewardThumbAndNum(m_rewards[j], 0, cell, nullptr);
-    else cell->SetSpriteName("item_frame");
   }
   if (mode.movesRewards) i_objRewardList->transform().SetLocalPosition(m_isBtnActive ? Vec3{0, 0, 0} : Vec3{200, 0, 0});
   i_buttonEnter->gameObject().SetActive(m_isBtnActive);

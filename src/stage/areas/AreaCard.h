@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/player/EventInfo.h"
+#include "engine/figure/Figure.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/routines/Routine.h"
@@ -61,7 +62,7 @@ class AreaCard : public engine::Component {
   engine::ui::Label* i_labelTitle = nullptr;
   engine::ui::Label* i_labelDesc = nullptr;
   engine::ui::Sprite* i_textureBG = nullptr;
-  engine::ui::Sprite* i_skeletonHero = nullptr;
+  engine::figure::Figure* i_skeletonHero = nullptr;  // the boss
   std::vector<engine::ui::Sprite*> i_rewardCells;
   engine::GameObject* i_objRewardList = nullptr;
   engine::ui::Button* i_buttonEnter = nullptr;

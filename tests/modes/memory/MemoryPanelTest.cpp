@@ -180,6 +180,20 @@ TEST_F(MemoryPanelTest, TheFirstVisitShowsTheGuideOnce) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 8901"), 1);
 }
 
+// The first row of chapter cards stands clear below the title row, and the booster's "+"
+// stands inside its badge, apart from the badge's name.
+TEST_F(MemoryPanelTest, TheTitleRowKeepsClearOfTheCardsAndHoldsTheBoosterPlus) {
+  MemoryStagePanel& p = OpenMemory();
+  const engine::render::Rect badge = p.i_spriteBooster->WorldRect();
+  for (int i : {0, 1}) EXPECT_LT(p.card(i)->i_spriteBG->WorldRect().top(), badge.y) << i;
+  const engine::render::Rect plus = p.i_objBoosterPlus->GetComponent<engine::ui::Label>()->WorldRect();
+  EXPECT_TRUE(plus.x >= badge.x && plus.right() <= badge.right() && plus.y >= badge.y && plus.top() <= badge.top());
+  const auto& lines = p.i_labelNoBooster->Layout();
+  ASSERT_FALSE(lines.empty());
+  const engine::render::Rect name = p.i_labelNoBooster->WorldRect();
+  EXPECT_LE(plus.right(), name.x + (name.w - lines[0].width) / 2.0f);  // the name is centred
+}
+
 TEST_F(MemoryPanelTest, TheBoosterBadgeCountsDownAndTheMaintenanceToasts) {
   Script("story.main.php", R"({"result":1,"scnt":5,"mscnt":5,"bbtime":90})");
   MemoryStagePanel& p = OpenMemory();

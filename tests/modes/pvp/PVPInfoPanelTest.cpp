@@ -158,6 +158,7 @@ TEST_F(PVPInfoPanelTest, TheMainAnswerShowsTicketsAndStoresTheReminder) {
   PVPInfoPanel& p = Open();
   EXPECT_EQ(p.ticketText(), "2/5 (5:00)");
   EXPECT_EQ(p.priceText(), "0");  // the first step's price
+  EXPECT_EQ(p.priceIcon(), "00_gem_icon");
   const std::string push = engine::StoredSettings::Current().GetString("PVP_PUSH_1701");
   ASSERT_GE(push.size(), 6u);
   EXPECT_EQ(push.substr(push.size() - 6), "+00:00");
@@ -168,11 +169,14 @@ TEST_F(PVPInfoPanelTest, TheMainAnswerShowsTicketsAndStoresTheReminder) {
 TEST_F(PVPInfoPanelTest, SearchThenStartLaunchesTheBattle) {
   PVPInfoPanel& p = Open();
   EXPECT_EQ(p.ticketText().substr(0, 3), "2/5");
+  // The second search is paid in coins: its icon follows the price.
+  (*CGameManager::Instance().GameData().dicItemPriceData.Find(PVPInfoPanel::PriceKey(2)))->strPrice = "C10";
   Search(p);
   ASSERT_TRUE(p.opponent());
   EXPECT_FALSE(p.opponent()->heroList->empty());
   EXPECT_EQ(p.findCount(), 2);
   EXPECT_EQ(p.priceText(), "10");
+  EXPECT_EQ(p.priceIcon(), "00_coin_icon");
   EXPECT_EQ(Arrivals("battle.match.php").back(), "battle_user=&battle_old=&battle_retry=1");
   EXPECT_NE(p.titleText().find(Localization::Get("BASIC_LV") + "."), std::string::npos);
   EXPECT_NE(p.lootText().find("x 300 00_coin_icon"), std::string::npos);

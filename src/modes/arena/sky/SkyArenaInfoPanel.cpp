@@ -159,17 +159,22 @@ void SkyArenaInfoPanel::Awake() {
   for (int i = 0; i < kWinMarks; ++i) {
     GameObject* w = &layerui::MakeSprite(("Win" + std::to_string(i)).c_str(), i_objEtcInfo,
                                          {static_cast<float>(-60 + i * 60), 30, 0}, 50, 50, "sky_mark_win",
-                                         Color::FromBytes(0x3a, 0x6a, 0x4a), 13)
+                                         Color::White(), 13)
                          ->gameObject();
     layerui::MakeLabel("Label", w, {0, 0, 0}, 50, 40, 26, 14);
     i_objWin[i] = w;
     GameObject* l = &layerui::MakeSprite(("Lose" + std::to_string(i)).c_str(), i_objEtcInfo,
                                          {static_cast<float>(-60 + i * 60), -35, 0}, 50, 50, "sky_mark_lose",
-                                         Color::FromBytes(0x6a, 0x3a, 0x3a), 13)
+                                         Color::White(), 13)
                          ->gameObject();
     layerui::MakeLabel("Label", l, {0, 0, 0}, 50, 40, 26, 14);
     i_objLose[i] = l;
   }
+  // Each row of marks is named: the wins that lift the grade, the losses that drop it.
+  layerui::MakeLabel("WinCaption", i_objEtcInfo, {-160, 30, 0}, 130, 34, 20, 13, Color::FromBytes(0x8a, 0xe0, 0x8a))
+      ->SetText(Localization::Get("SKY_ARENA_BATTLE_WIN"));
+  layerui::MakeLabel("LoseCaption", i_objEtcInfo, {-160, -35, 0}, 130, 34, 20, 13, Color::FromBytes(0xf0, 0x90, 0x80))
+      ->SetText(Localization::Get("SKY_ARENA_BATTLE_LOSE"));
   i_objMasterInfo = GameObject::Create("MasterInfo", basic);
   i_objMasterInfo->transform().SetLocalPosition({110, 270, 0});
   i_labelMasterLeft = layerui::MakeLabel("MasterLeft", i_objMasterInfo, {0, 30, 0}, 400, 34, 20, 13);

@@ -41,8 +41,8 @@ namespace {
 constexpr const char* kArea = "memory";
 constexpr int kTutorialStep = 83;
 constexpr int kTutorial = 8901;
-constexpr int kUnlockLevel = 10;  // the memory mode's unlock level
-constexpr float kCardsTop = 318.0f;
+constexpr int kUnlockLevel = 10;     // the memory mode's unlock level
+constexpr float kCardsTop = 290.0f;  // the first row clears the title row
 constexpr float kCardStep = 128.0f;
 constexpr float kSlide = 60.0f;  // how far a view slides in
 
@@ -88,13 +88,17 @@ void MemoryStagePanel::Awake() {
                       send("OnClickBack"));
   layerui::MakeLabel("Title", view, {-40, 400, 0}, 300, 44, 28, 12)->SetText(Localization::Get("MEMORY_TITLE"));
   // The story booster's badge.
-  engine::ui::Button* booster = layerui::MakeButton("BoosterButton", view, {250, 400, 0}, 180, 60, "",
+  engine::ui::Button* booster = layerui::MakeButton("BoosterButton", view, {228, 400, 0}, 210, 60, "",
                                                     send("OnClickBoosterShop"), &i_labelNoBooster);
   i_spriteBooster = booster->gameObject().GetComponent<engine::ui::Sprite>();
   i_labelBoosterFactor = layerui::MakeLabel("Factor", &booster->gameObject(), {-50, 0, 0}, 60, 40, 24, 22,
                                             Color::FromBytes(0xff, 0xe0, 0x70));
   i_labelBoosterTime = layerui::MakeLabel("Time", &booster->gameObject(), {30, 0, 0}, 110, 36, 18, 22);
-  i_objBoosterPlus = &layerui::MakeLabel("Plus", view, {142, 400, 0}, 20, 36, 24, 22)->gameObject();
+  // The "+" of the shop stands inside the badge, before its name.
+  i_objBoosterPlus = &layerui::MakeLabel("Plus", &booster->gameObject(), {-90, 0, 0}, 18, 36, 24, 22)->gameObject();
+  i_labelNoBooster->transform().SetLocalPosition({12, 0, 0});
+  i_labelNoBooster->SetWidth(176);  // the name keeps inside the badge, after the "+"
+  i_labelNoBooster->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_objBoosterPlus->GetComponent<engine::ui::Label>()->SetText("+");
   for (int i = 0; i < kCards; ++i) {
     i_cards[i] = MemoryChapterScript::Make(*view, i);
