@@ -249,7 +249,7 @@ TEST_F(CollectionTest, CardStarsTurnRedPastLevelTwenty) {
 TEST_F(CollectionTest, ASetMissingAHeroGreysItsButtonAndOnlyToasts) {
   Hero(101, UnitType::A, 1);
   Hero(102, UnitType::A, 0);  // not obtained
-  CollectionInfo& set = Group(1, {101, 102, 0});
+  CollectionInfo& set = Set(1, {101, 102, 0});
   set.strReward = "P7_3";
   CollectionPanel& book = Book();
   book.OnChangeMode("SORT_SET");
@@ -273,7 +273,7 @@ TEST_F(CollectionTest, ASetRowDrawsOnlyTheSlotsItHolds) {
   std::vector<int> ids;
   for (int i = 1; i <= 12; ++i) ids.push_back(100 + Hero(100 + i).nHeroId % 100);
   Hero(112, UnitType::A, 0);  // past the row's nine cells: still counts for the button
-  CollectionInfo& set = Group(2, ids);
+  CollectionInfo& set = Set(2, ids);
   set.strReward = "G500";  // not an item: no icon or count
   engine::GameObject* holder = engine::GameObject::Create("Holder");
   engine::GameObject* item = inventory::CollectionSetItem::Make(*holder);
@@ -383,6 +383,59 @@ TEST_F(CollectionTest, WithoutTheTableTheSetPageIsEmpty) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "No collection sets yet."), texts.end());
 }
 
+TEST_F(CollectionTest, TheSetsButtonShowsTheSetsThenTheGroupsAndAGroupOpensItsPopup) {
+  Hero(429);
+  Hero(664);
+  Hero(531, UnitType::A, 0);  // not obtained
+  Set(1, {429, 664, 531});
+  Set(2, {429, 664});  // every hero obtained: ready, listed first
+  CollectionInfo& keep = Group(101, {429, 664});
+  keep.nGems = 100;
+  Group(102, {429, 531});
+  Group(201, {429});  // another group page: not on this one
+  CollectionPanel& book = Book();
+  ASSERT_TRUE(Tap("Sets"));
+  ASSERT_EQ(book.mode(), CollectionPanel::CollectMode::SORT_SET);
+  EXPECT_TRUE(book.groupObject()->activeInHierarchy());
+  EXPECT_FALSE(book.collectionObject()->activeInHierarchy());
+  // The rows drawn: the ready set first, each with its heroes.
+  ASSERT_EQ(book.sets()->rows().size(), 2u);
+  auto* first = book.sets()->grid()->ActiveCell(0)->GetComponent<inventory::CollectionSetItem>();
+  EXPECT_EQ(first->setId(), 2);
+  EXPECT_EQ(first->heroCell(0)->hero()->nHeroId, 429);
+  auto texts = engine::ui::VisibleTexts();
+  for (const char* title : {"Three Wanderers", "Old Companions", "Book/Sets"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), title), texts.end()) << title;
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "No collection sets yet."), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Heroes of the Keep"), texts.end());  // groups wait
+
+  ASSERT_TRUE(Tap("Groups"));
+  EXPECT_TRUE(book.groupsShown());
+  const auto& cells = book.groups()->cells();
+  EXPECT_TRUE(cells[0]->body()->activeSelf());
+  EXPECT_TRUE(cells[1]->body()->activeSelf());
+  EXPECT_FALSE(cells[2]->body()->activeSelf());
+  EXPECT_EQ(cells[0]->statusLabel()->text(), "[FCD478]100%[-]");  // both heroes obtained: ready
+  EXPECT_EQ(cells[1]->statusLabel()->text(), "[FCD478]50%[-]");
+  texts = engine::ui::VisibleTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Heroes of the Keep"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Old Companions"), texts.end());
+
+  ASSERT_TRUE(client_.Tap(cells[0]->background()->gameObject()));
+  client_.Frames(5);
+  ASSERT_TRUE(book.groupPopup());
+  EXPECT_TRUE(book.groupPopup()->gameObject().activeInHierarchy());
+  EXPECT_EQ(book.groupPopup()->titleLabel()->text(), "Heroes of the Keep");
+  EXPECT_EQ(book.groupPopup()->rewardLabel(0)->text(), "x 100");
+  EXPECT_EQ(book.groupPopup()->buttonLabel()->text(), "Claim");
+  ASSERT_TRUE(Tap("X"));
+  EXPECT_FALSE(book.groupPopup()->gameObject().activeSelf());
+  // Back to the list.
+  ASSERT_TRUE(Tap("Sets"));
+  EXPECT_FALSE(book.groupsShown());
+  EXPECT_TRUE(book.sets()->grid()->ActiveCell(0)->activeInHierarchy());
+}
+
 TEST_F(CollectionTest, TheBackButtonLeavesTheBook) {
   Book();
   ASSERT_TRUE(Tap("Back"));
@@ -423,10 +476,10 @@ class CollectionServerTest : public CollectionTest {
 TEST_F(CollectionServerTest, ACompleteSetSendsItsRewardAndShowsTheWorldsRefusal) {
   Hero(429);
   Hero(664);
-  CollectionInfo& incomplete = Group(2, {429, 664});
+  CollectionInfo& incomplete = Set(2, {429, 664});
   incomplete.nStatus = 0;
   Hero(777, UnitType::A, 0);
-  Group(3, {429, 777});
+  Set(3, {429, 777});
   CollectionPanel& book = ServerBook();
   book.OnChangeMode("SORT_SET");
   RunUntil([] { return false; }, 0.2);

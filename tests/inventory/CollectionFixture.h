@@ -75,12 +75,23 @@ class CollectionTest : public lobbytest::LobbyTest {
     CGameManager::Instance().GameData().dicOptionData.Set(id, row);
     return *row;
   }
+  // A group of the group page (its table: coins, gems, points and item counts).
   static CollectionInfo& Group(int id, std::vector<int> heroes, int status = 0) {
     auto row = std::make_shared<CollectionInfo>();
     row->nId = id;
     row->nHeroes = std::move(heroes);
     row->nItems.assign(12, 0);
     row->nStatus = status;
+    CGameManager::Instance().GameData().dicCollectionGroupData.Set(id, row);
+    return *row;
+  }
+  // A set of the set page (its table: a reward code).
+  static CollectionInfo& Set(int id, std::vector<int> heroes, int status = 0, std::string reward = "P7_3") {
+    auto row = std::make_shared<CollectionInfo>();
+    row->nId = id;
+    row->nHeroes = std::move(heroes);
+    row->nStatus = status;
+    row->strReward = std::move(reward);
     CGameManager::Instance().GameData().dicCollectionListData.Set(id, row);
     return *row;
   }

@@ -193,19 +193,21 @@ void CUserData::CalTrainingCompleteCount() {
 
 void CUserData::CheckCollectionGroup() {
   auto& data = CGameManager::Instance().GameData();
-  for (auto& [id, group] : data.dicCollectionListData) {
-    if (group->nStatus != 0) continue;
-    bool complete = true;
-    for (int heroId : group->nHeroes) {
-      if (heroId == 0) continue;
-      auto* row = data.dicHeroDesc.Find(heroId);
-      // A hero the table lacks keeps the group open rather than failing.
-      if (!row || (*row)->nGetStatus == 0) {
-        complete = false;
-        break;
+  for (auto* table : {&data.dicCollectionListData, &data.dicCollectionGroupData}) {
+    for (auto& [id, group] : *table) {
+      if (group->nStatus != 0) continue;
+      bool complete = true;
+      for (int heroId : group->nHeroes) {
+        if (heroId == 0) continue;
+        auto* row = data.dicHeroDesc.Find(heroId);
+        // A hero the table lacks keeps the group open rather than failing.
+        if (!row || (*row)->nGetStatus == 0) {
+          complete = false;
+          break;
+        }
       }
+      if (complete) group->nStatus = 1;
     }
-    if (complete) group->nStatus = 1;
   }
 }
 

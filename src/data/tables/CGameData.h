@@ -37,19 +37,22 @@ class CGameData {
   using Table = OrderedMap<K, std::shared_ptr<V>>;
   using TextList = std::vector<std::string>;
 
-  Table<std::int32_t, HeroBaseInfo> dicHeroDesc;                    // "heroData"
-  Table<std::int32_t, HeroBaseInfo> dicEnemyDesc;                   // "enemyData"
-  Table<std::int32_t, ActiveSkillInfo> dicHeroSkillDesc;            // "heroNewASkillData"
-  Table<std::int32_t, LeaderSkillInfo> dicHeroLeaderSkillDesc;      // "heroNewLSkillData"
-  std::vector<std::int32_t> userRankUpdata;                         // exp total of player level k + 1
-  std::vector<std::int32_t> heroRankUpdata;                         // exp total of hero level k + 1
-  Table<std::int32_t, StageInfo> dicStageData;                      // "stageData" and its completions
-  Table<std::string, QuestInfo> dicMainQuestData;                   // "mainQuestData"
-  Table<std::string, QuestInfo> dicSubQuestData;                    // "subQuestData"
-  Table<std::string, QuestInfo> dicRotationQuestData;               // not loaded: stays empty
-  OrderedMap<std::string, TextList> dicStagePatternData;            // "<group>_<name>" -> cells
-  Table<std::string, FusionTrainingInfo> dicFusionTrainingData;     // e.g. "32FA"
-  Table<std::int32_t, CollectionInfo> dicCollectionListData;        // not loaded: stays empty
+  Table<std::int32_t, HeroBaseInfo> dicHeroDesc;                 // "heroData"
+  Table<std::int32_t, HeroBaseInfo> dicEnemyDesc;                // "enemyData"
+  Table<std::int32_t, ActiveSkillInfo> dicHeroSkillDesc;         // "heroNewASkillData"
+  Table<std::int32_t, LeaderSkillInfo> dicHeroLeaderSkillDesc;   // "heroNewLSkillData"
+  std::vector<std::int32_t> userRankUpdata;                      // exp total of player level k + 1
+  std::vector<std::int32_t> heroRankUpdata;                      // exp total of hero level k + 1
+  Table<std::int32_t, StageInfo> dicStageData;                   // "stageData" and its completions
+  Table<std::string, QuestInfo> dicMainQuestData;                // "mainQuestData"
+  Table<std::string, QuestInfo> dicSubQuestData;                 // "subQuestData"
+  Table<std::string, QuestInfo> dicRotationQuestData;            // not loaded: stays empty
+  OrderedMap<std::string, TextList> dicStagePatternData;         // "<group>_<name>" -> cells
+  Table<std::string, FusionTrainingInfo> dicFusionTrainingData;  // e.g. "32FA"
+  Table<std::int32_t, CollectionInfo> dicCollectionListData;     // "collectionData": the book's sets
+  // "collectionSetData": the book's groups. Their ids are numbered apart from the sets' and may
+  // repeat a set id, so they keep their own table.
+  Table<std::int32_t, CollectionInfo> dicCollectionGroupData;
   Table<std::string, ItemPriceInfo> dicItemPriceData;               // "itemPriceData"
   Table<std::int32_t, StoryInfo> dicStoryData;                      // "storyNewData"
   Table<std::int32_t, TutorialInfo> dicTutorialData;                // "tutorialData"

@@ -134,7 +134,7 @@ bool CollectionDataLoad(CGameData& data, std::string_view body) {
     for (std::size_t i = 0; i < 12; ++i) g->nItems.push_back(ReadInt(c[5 + i]));
     for (std::size_t i = 0; i < 9; ++i) g->nHeroes.push_back(ReadInt(c[17 + i]));
     const std::int32_t id = g->nId;
-    if (!data.dicCollectionListData.Add(id, std::move(g))) return Repeated(id);
+    if (!data.dicCollectionGroupData.Add(id, std::move(g))) return Repeated(id);
     return std::string();
   });
 }

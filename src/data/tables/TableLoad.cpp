@@ -13,7 +13,7 @@ constexpr TableLoadStep Step(std::string_view name, bool tested, TableResult res
   return TableLoadStep{name, tested, result, kind};
 }
 
-constexpr std::array<TableLoadStep, 34> kOrder{
+constexpr std::array<TableLoadStep, 36> kOrder{
     Step("heroNewASkillData", true, TableResult::Aborts),
     Step("heroNewLSkillData", true, TableResult::Aborts),
     Step("heroData", true, TableResult::Aborts),
@@ -48,11 +48,14 @@ constexpr std::array<TableLoadStep, 34> kOrder{
     Step("towerUpgradePriceData", false, TableResult::None),
     Step("raidLevelData", false, TableResult::None),
     Step("mStoryData", false, TableResult::None),
+    // The collection book's sets and groups: a missing or bad table leaves its page empty.
+    Step("collectionData", false, TableResult::None),
+    Step("collectionSetData", false, TableResult::None),
 };
 
 // Loaders of the enciphered tables, in the same order (the word list and the hero table,
 // which take more than a body, are run by hand).
-constexpr std::array<Loader, 34> kLoaders{
+constexpr std::array<Loader, 36> kLoaders{
     HeroSkillLoad,
     HeroLeaderSkillLoad,
     nullptr,
@@ -87,6 +90,8 @@ constexpr std::array<Loader, 34> kLoaders{
     TowerUpgradePriceDataLoad,
     RaidLevelDataLoad,
     MStoryLoad,
+    CollectionNewDataLoad,
+    CollectionDataLoad,
 };
 
 constexpr std::size_t kHeroStep = 2;
@@ -94,7 +99,7 @@ constexpr std::size_t kBadWordStep = 24;
 
 }  // namespace
 
-const std::array<TableLoadStep, 34>& TableLoadOrder() { return kOrder; }
+const std::array<TableLoadStep, 36>& TableLoadOrder() { return kOrder; }
 
 bool LoadTable(CGameData& data, std::string_view name, std::string_view body, const LocalizeFn& localize) {
   for (std::size_t i = 0; i < kOrder.size(); ++i) {

@@ -35,8 +35,8 @@ struct TableLoadStep {
   TableKind kind;
 };
 
-// The 34 tables in load order.
-const std::array<TableLoadStep, 34>& TableLoadOrder();
+// The 36 tables in load order.
+const std::array<TableLoadStep, 36>& TableLoadOrder();
 
 struct TableSource {
   // The body ("data" text) of an enciphered table, when the asset is there, passes its raw

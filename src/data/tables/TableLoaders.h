@@ -75,8 +75,8 @@ bool MStoryLoad(CGameData& data, std::string_view body);         // "mStoryData"
 bool TutorialLoad(CGameData& data, std::string_view body);       // "tutorialData"
 // Not part of the load order (their dictionaries stay empty); kept for tools.
 bool RotationQuestDataLoad(CGameData& data, std::string_view body);  // "rotationQuestData"
-bool CollectionNewDataLoad(CGameData& data, std::string_view body);  // "collectionData"
-bool CollectionDataLoad(CGameData& data, std::string_view body);     // "collectionSetData"
+bool CollectionNewDataLoad(CGameData& data, std::string_view body);  // "collectionData": the sets
+bool CollectionDataLoad(CGameData& data, std::string_view body);     // "collectionSetData": the groups
 
 // --- Items, prices, options, towers, constants ---------------------------------------
 

@@ -32,7 +32,7 @@ void CollectionGroup::Awake() {
 
 void CollectionGroup::SetGroups() {
   std::size_t next = 0;
-  for (const auto& [id, info] : CGameManager::Instance().GameData().dicCollectionListData) {
+  for (const auto& [id, info] : CGameManager::Instance().GameData().dicCollectionGroupData) {
     if (!info || info->nId / 100 != i_nGroupId) continue;
     if (next >= i_objCollectionSets.size()) {
       engine::log::Info("collection", "group page " + std::to_string(i_nGroupId) + " has no cell for group " +

@@ -13,8 +13,10 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "inventory/collection/CollectionCards.h"
+#include "inventory/collection/CollectionGroup.h"
 #include "inventory/collection/CollectionHeroScript.h"
 #include "inventory/collection/CollectionHeroes.h"
+#include "inventory/collection/CollectionPopup.h"
 #include "inventory/collection/CollectionSets.h"
 #include "inventory/items/InvenSortDetail.h"
 #include "lobby/CLobbyUIManager.h"
@@ -29,12 +31,16 @@ using engine::ui::Localization;
 namespace inventory {
 namespace {
 constexpr const char* kArea = "collection";
+// The group page the set page shows: the groups numbered 101 to 199.
+constexpr int kGroupPage = 1;
 }  // namespace
 
 void CollectionPanel::Bind(engine::ClassBinder<CollectionPanel>& b) {
   b.Method("SetMode", &CollectionPanel::SetMode);
   b.Method("OnChangeMode", &CollectionPanel::OnChangeMode);
   b.Method("OnClickCollectionSwitch", &CollectionPanel::OnClickCollectionSwitch);
+  b.Method("OnClickSets", &CollectionPanel::OnClickSets);
+  b.Method("OnClickGroupSwitch", &CollectionPanel::OnClickGroupSwitch);
   b.Method("SetNotiCount", &CollectionPanel::SetNotiCount);
   b.Method("RefreshCollectionHeroes", &CollectionPanel::RefreshCollectionHeroes);
   b.Method("RefreshCollectionCards", &CollectionPanel::RefreshCollectionCards);
@@ -89,6 +95,14 @@ void CollectionPanel::Awake() {
       },
       &i_labelSwitch);
   i_labelSwitch->SetFontSize(22);
+  engine::ui::Label* setsLabel = nullptr;
+  layerui::MakeButton(
+      "SetsButton", self, {85, 395, 0}, 120, 52, Localization::Get("SORT_SET"),
+      [me] {
+        if (GameObject* o = me.Get()) o->SendMessage("OnClickSets");
+      },
+      &setsLabel);
+  setsLabel->SetFontSize(22);
   i_objCollection = GameObject::Create("Collection", self);
   GameObject* heroPage = GameObject::Create("HeroCollection", i_objCollection);
   i_objHeroCollection = heroPage->AddComponent<CollectionHeroes>();
@@ -100,6 +114,17 @@ void CollectionPanel::Awake() {
   i_objCollectionGroup = GameObject::Create("CollectionGroup", self);
   m_sets = i_objCollectionGroup->AddComponent<CollectionSets>();
   m_sets->SetCollectionPanel(this);
+  layerui::MakeButton(
+      "GroupSwitchButton", i_objCollectionGroup, {0, 335, 0}, 200, 48, "",
+      [me] {
+        if (GameObject* o = me.Get()) o->SendMessage("OnClickGroupSwitch");
+      },
+      &m_labelGroupSwitch);
+  m_labelGroupSwitch->SetFontSize(22);
+  GameObject* groupHolder = GameObject::Create("GroupPage", i_objCollectionGroup);
+  groupHolder->transform().SetLocalPosition({0, -20, 0});
+  m_groups = CollectionGroup::Make(*groupHolder, kGroupPage);
+  ShowGroups(false);
   i_objCollectionGroup->SetActive(false);
 }
 
@@ -132,6 +157,12 @@ void CollectionPanel::OnChangeMode(const std::string& name) {
   const std::string shown = Localization::Get(name);
   i_labelSwitch->SetText(shown);
   const bool sets = *mode == CollectMode::SORT_SET;
+  if (sets) {
+    // The groups and sets whose heroes are all obtained become ready before the page draws.
+    CUserData::Instance().CheckCollectionGroup();
+    ShowGroups(false);
+    m_groups->SetGroups();
+  }
   i_objCollection->SetActive(!sets);
   i_objCollectionGroup->SetActive(sets);
   if (!sets) {
@@ -152,6 +183,33 @@ void CollectionPanel::OnClickCollectionSwitch() {
                                               const auto& key = InvenSortDetail::Filter().sortingKey;
                                               if (p && key) p->OnChangeMode(*key);
                                             });
+}
+
+void CollectionPanel::OnClickSets() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  SetMode(ModeName(CollectMode::SORT_SET));
+}
+
+void CollectionPanel::OnClickGroupSwitch() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  ShowGroups(!m_groupsShown);
+  if (m_groupsShown) m_groups->SetGroups();
+}
+
+void CollectionPanel::ShowGroups(bool shown) {
+  m_groupsShown = shown;
+  m_groups->transform().parent()->gameObject().SetActive(shown);
+  m_sets->ShowList(!shown);
+  m_labelGroupSwitch->SetText(Localization::Get(shown ? "SORT_SET" : "COLLECTION_GROUPS"));
+}
+
+void CollectionPanel::ShowGroupPopup(const CollectionInfo& info) {
+  if (!m_popup) {
+    m_popup = CollectionPopup::Make(gameObject());
+    m_popup->SetCollectionPanel(this);
+  }
+  m_popup->gameObject().SetActive(true);
+  m_popup->SetCollectionPopUp(info);
 }
 
 void CollectionPanel::OnClickFirstHero() {

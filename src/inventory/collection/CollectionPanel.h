@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "data/tables/CollectionInfo.h"
 #include "engine/ui/Label.h"
 #include "lobby/LobbyPanel.h"
 
@@ -15,6 +16,8 @@ namespace inventory {
 class CollectionHeroes;
 class CollectionCards;
 class CollectionSets;
+class CollectionGroup;
+class CollectionPopup;
 
 class CollectionPanel : public LobbyPanel {
   ENGINE_COMPONENT(CollectionPanel, LobbyPanel)
@@ -36,6 +39,12 @@ class CollectionPanel : public LobbyPanel {
   void SetMode(const std::string& mode);
   void OnChangeMode(const std::string& mode);
   void OnClickCollectionSwitch();
+  // The Sets button: opens the set page (SetMode "SORT_SET").
+  void OnClickSets();
+  // The set page's Groups / Sets button: swaps the set list and the group page.
+  void OnClickGroupSwitch();
+  // The group popup on a group, above the book.
+  void ShowGroupPopup(const CollectionInfo& info);
   void SetNotiCount();
   // The tutorial's step 63: the hero card on the hero page's first row.
   void OnClickFirstHero();
@@ -50,6 +59,9 @@ class CollectionPanel : public LobbyPanel {
   CollectionHeroes* heroes() const { return i_objHeroCollection; }
   CollectionCards* cards() const { return i_objCardCollection; }
   CollectionSets* sets() const { return m_sets; }
+  CollectionGroup* groups() const { return m_groups; }
+  CollectionPopup* groupPopup() const { return m_popup; }
+  bool groupsShown() const { return m_groupsShown; }
   engine::GameObject* collectionObject() const { return i_objCollection; }
   engine::GameObject* groupObject() const { return i_objCollectionGroup; }
   CollectMode mode() const { return m_collectMode; }
@@ -62,11 +74,18 @@ class CollectionPanel : public LobbyPanel {
   void OnEnable() override;
 
  private:
+  void ShowGroups(bool shown);
+
+ private:
   engine::GameObject* i_objCollection = nullptr;
   engine::GameObject* i_objCollectionGroup = nullptr;
   CollectionHeroes* i_objHeroCollection = nullptr;
   CollectionCards* i_objCardCollection = nullptr;
   CollectionSets* m_sets = nullptr;
+  CollectionGroup* m_groups = nullptr;  // the group page of the set page (page number 1)
+  CollectionPopup* m_popup = nullptr;   // made on the first group tap
+  engine::ui::Label* m_labelGroupSwitch = nullptr;
+  bool m_groupsShown = false;
   engine::ui::Label* i_labelTitle = nullptr;
   engine::ui::Label* i_labelSwitch = nullptr;
   CollectMode m_collectMode = CollectMode::SORT_HERO;

@@ -94,7 +94,7 @@ std::vector<CollectionPopup::Reward> CollectionPopup::Rewards(const CollectionIn
 
 CollectionInfo* CollectionPopup::Current() {
   if (!m_collectionInfo) return nullptr;
-  const auto* found = CGameManager::Instance().GameData().dicCollectionListData.Find(m_collectionInfo->nId);
+  const auto* found = CGameManager::Instance().GameData().dicCollectionGroupData.Find(m_collectionInfo->nId);
   return found && *found ? found->get() : &*m_collectionInfo;
 }
 

@@ -1,10 +1,13 @@
 #include "inventory/collection/CollectionSetScript.h"
 
+#include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "inventory/collection/CollectionPanel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -25,6 +28,10 @@ CollectionSetScript* CollectionSetScript::Make(GameObject& parent) {
   c->i_objBody = body;
   c->i_spriteBG = layerui::MakeSprite("BG", body, {0, 0, 0}, 320, 150, "collection_frame_01",
                                       Color{0.22f, 0.25f, 0.33f, 1}, 11);
+  engine::Ref<GameObject> me(root);
+  c->i_spriteBG->gameObject().AddComponent<engine::ui::Button>()->AddOnClick([me] {
+    if (GameObject* o = me.Get()) o->SendMessage("OnClick");
+  });
   c->i_labelCollectionName = layerui::MakeLabel("Name", body, {0, 50, 0}, 300, 30, 22, 13);
   c->i_labelStatus = layerui::MakeLabel("Status", body, {0, -50, 0}, 200, 30, 22, 13);
   c->i_objNew = &layerui::MakeSprite("New", body, {140, 55, 0}, 22, 22, "common_new", Color{1, 0.3f, 0.3f, 1}, 14)
@@ -55,6 +62,7 @@ Color CollectionSetScript::MarkColor(bool obtained, int groupStatus) {
 void CollectionSetScript::SetCollection(const CollectionInfo& info, CollectionPanel* panel) {
   i_objBody->SetActive(true);
   m_collectionPanel = panel;
+  m_nId = info.nId;
   const auto& design = CGameManager::Instance().GameData().dicHeroDesc;
   int heroes = 0, obtained = 0;
   // The cell draws the slots it has marks for; a longer list is cut to them.
@@ -80,6 +88,15 @@ void CollectionSetScript::SetCollection(const CollectionInfo& info, CollectionPa
 void CollectionSetScript::SetBlank() {
   i_objBody->SetActive(false);
   m_collectionPanel = nullptr;
+  m_nId = 0;
+}
+
+void CollectionSetScript::OnClick() {
+  if (!m_collectionPanel || !i_objBody->activeSelf()) return;
+  const auto* info = CGameManager::Instance().GameData().dicCollectionGroupData.Find(m_nId);
+  if (!info || !*info) return;
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  m_collectionPanel->ShowGroupPopup(**info);
 }
 
 }  // namespace inventory

@@ -29,7 +29,8 @@ class CollectionSetScript : public engine::Component {
 
   void SetCollection(const CollectionInfo& info, CollectionPanel* panel);
   void SetBlank();
-  void OnClick() {}
+  // Opens the group popup on the cell's group through the book.
+  void OnClick();
 
   // Read by tests and screenshots.
   engine::GameObject* body() const { return i_objBody; }
@@ -48,6 +49,7 @@ class CollectionSetScript : public engine::Component {
   engine::ui::Grid* i_gridTessar = nullptr;
   std::vector<engine::ui::Sprite*> i_spriteTessars;
   CollectionPanel* m_collectionPanel = nullptr;
+  int m_nId = 0;  // the group drawn
 };
 
 }  // namespace inventory

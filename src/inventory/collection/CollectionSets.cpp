@@ -15,7 +15,7 @@ using engine::ui::Format;
 
 namespace inventory {
 namespace {
-constexpr float kListWidth = 690.0f, kListHeight = 800.0f;
+constexpr float kListWidth = 690.0f, kListHeight = 740.0f;
 constexpr float kRowStep = CollectionSetItem::kRowHeight + 10.0f;
 }  // namespace
 
@@ -34,7 +34,7 @@ void CollectionSets::Awake() {
   empty->SetText(engine::ui::Localization::Get("COLLECTION_SET_EMPTY"));
   i_objCollectionGrid = UIReuseableGrid::MakeInScrollView(
       *self, "SetScroll", "SetGrid",
-      {{0, -40, 0}, kListWidth, kListHeight, 12, {0, kListHeight / 2 - kRowStep / 2, 0}, 1, kListWidth, kRowStep},
+      {{0, -70, 0}, kListWidth, kListHeight, 12, {0, kListHeight / 2 - kRowStep / 2, 0}, 1, kListWidth, kRowStep},
       &i_scroll);
   m_objPrefabCollectionCard = [rows = std::shared_ptr<const CollectionSetRows>(m_setsList)](GameObject& parent) {
     return CollectionSetItem::Make(parent, rows);
@@ -59,6 +59,12 @@ void CollectionSets::ShowSets() {
   std::vector<engine::Value> numbers;
   for (std::size_t i = 0; i < m_setsList->rows.size(); ++i) numbers.emplace_back(static_cast<int>(i));
   i_objCollectionGrid->SetDataList(m_objPrefabCollectionCard, numbers, "SetCollectionSet", true);
+}
+
+void CollectionSets::ShowList(bool shown) {
+  if (engine::Transform* scroll = gameObject().transform().Find("SetScroll")) scroll->gameObject().SetActive(shown);
+  if (engine::Transform* empty = gameObject().transform().Find("Empty"))
+    empty->gameObject().SetActive(shown && m_setsList->rows.empty());
 }
 
 void CollectionSets::RefreshCollection() {

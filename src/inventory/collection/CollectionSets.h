@@ -28,6 +28,8 @@ class CollectionSets : public engine::Component {
   // Redraws the header and the notices, rebuilds the rows, keeps the scroll place.
   void RefreshCollection();
   void SetCollectionPanel(CollectionPanel* panel) { m_collectionPanel = panel; }
+  // Shows or hides the list (and its empty-page text) while the page's group view shows.
+  void ShowList(bool shown);
 
   // Read by tests and screenshots.
   const std::vector<CollectionSetRow>& rows() const { return m_setsList->rows; }

@@ -71,6 +71,11 @@ std::map<std::string, std::string> SampleTables() {
                RowOf(std::vector<std::string>(17, "7"))})},
       {"raidLevelData", "1\t1\t1"},
       {"mStoryData", "1\t1\t1\t1\t1"},
+      // A set and a group that share the id 101.
+      {"collectionData", "101\t101\t102\t0\t0\t0\t0\t0\t0\t0\t0\tP7_3"},
+      {"collectionSetData",
+       RowOf(std::vector<std::string>{"101", "0", "100", "0", "0",   "0", "0", "0", "0", "0", "0", "2", "0",
+                                      "0",   "0", "0",   "0", "101", "0", "0", "0", "0", "0", "0", "0", "0"})},
   };
 }
 
@@ -106,13 +111,14 @@ TEST(TableLoad, LoadsEveryTableInOrderWithTheCompletions) {
   Recorder r;
   CGameData data;
   ASSERT_TRUE(LoadTables(data, r.Source()));
-  ASSERT_EQ(r.asked.size(), 33u);  // every table but the plain word list
+  ASSERT_EQ(r.asked.size(), 35u);  // every table but the plain word list
   const auto& order = TableLoadOrder();
   EXPECT_EQ(order[0].name, "heroNewASkillData");
   EXPECT_EQ(order[24].name, "BAD_WORD_{0}");
   EXPECT_EQ(order[33].name, "mStoryData");
+  EXPECT_EQ(order[35].name, "collectionSetData");
   EXPECT_EQ(r.asked.front(), "heroNewASkillData");
-  EXPECT_EQ(r.asked.back(), "mStoryData");
+  EXPECT_EQ(r.asked.back(), "collectionSetData");
   EXPECT_TRUE(r.tested["heroSkinData"]);
   EXPECT_TRUE(r.tested["skyArenaBuffData"]);
   EXPECT_FALSE(r.tested["heroPotentialData"]);
@@ -132,7 +138,6 @@ TEST(TableLoad, LoadsEveryTableInOrderWithTheCompletions) {
   EXPECT_EQ(*data.dicBadWordData.Find(1), (std::vector<std::string>{"fool"}));
   EXPECT_EQ(*data.dicBadWordData.Find(kBadNickBucket), (std::vector<std::string>{"admin"}));
   EXPECT_TRUE(data.dicRotationQuestData.empty());
-  EXPECT_TRUE(data.dicCollectionListData.empty());
   EXPECT_TRUE(data.dicHeroTransBuffData.empty());
   EXPECT_TRUE(data.dicHeroGPA.empty());
   EXPECT_EQ(data.dicTUPriceData.size(), 8u);
@@ -185,6 +190,66 @@ TEST(TableLoad, FailuresOfLaterTablesDoNotStopTheLoad) {
   EXPECT_TRUE(data.dicTutorialData.empty());
   EXPECT_TRUE(data.dicBadWordData.Find(kBadNickBucket)->empty());
   EXPECT_EQ(data.dicItemInfoData.size(), 1u);
+}
+
+TEST(TableLoad, TheCollectionSetsAndGroupsKeepTheirOwnTables) {
+  Recorder r;
+  CGameData data;
+  ASSERT_TRUE(LoadTables(data, r.Source()));
+  ASSERT_EQ(data.dicCollectionListData.size(), 1u);
+  ASSERT_EQ(data.dicCollectionGroupData.size(), 1u);
+  const CollectionInfo& set = **data.dicCollectionListData.Find(101);
+  EXPECT_EQ(set.nHeroes, (std::vector<int>{101, 102, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(set.strReward, "P7_3");
+  const CollectionInfo& group = **data.dicCollectionGroupData.Find(101);
+  EXPECT_EQ(group.nGems, 100);
+  EXPECT_EQ(group.nItems[6], 2);  // item 7
+  EXPECT_EQ(group.nHeroes, (std::vector<int>{101, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(group.nStatus, 0);
+}
+
+TEST(TableLoad, AMissingOrFaultyCollectionTableIsLoggedAndTheLoadGoesOn) {
+  const std::string set1 = "1\t101\t0\t0\t0\t0\t0\t0\t0\t0\t0\tP7_1";
+  const std::string set2 = "2\t102\t0\t0\t0\t0\t0\t0\t0\t0\t0\tP7_2";
+  struct Case {
+    const char* what;
+    std::optional<std::string> sets, groups;  // none: the asset is missing
+    std::vector<int> setIds;
+    std::size_t groups_loaded;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"both missing", std::nullopt, std::nullopt, {}, 0, "table collectionData: not available"},
+      {"a short set row among good ones", BodyOf({"3\t101", set2}), "101\t0\t100", {2}, 0, "table collectionData line"},
+      {"a repeated set id keeps the first",
+       BodyOf({set1, "1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\tP9_9"}),
+       std::nullopt,
+       {1},
+       0,
+       "table collectionData line"},
+      {"empty bodies", "", "", {}, 0, ""},
+  };
+  for (const Case& k : cases) {
+    Recorder r;
+    for (auto [name, body] : {std::pair{"collectionData", k.sets}, std::pair{"collectionSetData", k.groups}}) {
+      if (body) r.tables[name] = *body;
+      else r.missing.insert(name);
+    }
+    CGameData data;
+    LogCatcher log;
+    EXPECT_TRUE(LoadTables(data, r.Source())) << k.what;
+    EXPECT_EQ(data.dicMStoryData.size(), 1u) << k.what;  // the tables before are kept
+    std::vector<int> ids;
+    for (const auto& [id, set] : data.dicCollectionListData) ids.push_back(id);
+    EXPECT_EQ(ids, k.setIds) << k.what;
+    if (!ids.empty()) {
+      EXPECT_EQ((*data.dicCollectionListData.Find(ids[0]))->strReward, ids[0] == 1 ? "P7_1" : "P7_2");
+    }
+    EXPECT_EQ(data.dicCollectionGroupData.size(), k.groups_loaded) << k.what;
+    if (*k.logged) {
+      EXPECT_TRUE(log.Has(k.logged)) << k.what;
+    }
+  }
 }
 
 TEST(TableLoad, OneTableByName) {
