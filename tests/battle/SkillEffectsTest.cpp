@@ -62,6 +62,22 @@ TEST(SkillEffectStun, AStunRowStunsForItsSubValueWithAnUntouchedCaster) {
   }
 }
 
+TEST(SkillEffectCyclone, ThirtySixSpinsTheMainTargetAndASideOneByItsSecondSubValue) {
+  struct Row {
+    bool main;
+    float chance, third;
+    bool spins;
+  };
+  const Row rows[] = {{true, 0.0f, 0.0f, true}, {false, 100.0f, 0.0f, true}, {false, 0.0f, 100.0f, false}};
+  for (const Row& r : rows) {
+    Cast c(36, 20.0f, {3.0f, r.chance, r.third});
+    c.f.b->controller.defaultRoll = 0.5f;
+    c.Hit(r.main);
+    c.Run(0.05);
+    EXPECT_EQ(c.target->m_fCycloneStateTime == 3.0f, r.spins) << r.main << " " << r.chance;
+  }
+}
+
 // --- Timed buffs ---
 
 TEST(SkillEffectBuff, AttackAndDefenceBuffsAddTheirAmountAndTakeItBackExactly) {
