@@ -436,6 +436,22 @@ TEST(SkillEffectToss, NoSlowMotionDuringTheSkillTime) {
   }
 }
 
+TEST(SkillEffectDouble, OneTwentyTwoSlowsTheFightAndDoublesOnlyTheMainTargetsDamage) {
+  int lost[2] = {};
+  for (bool main : {true, false}) {
+    Cast c(122, 20.0f);
+    c.f.controller().status = GameStatus::GAME;
+    c.Hit(main);
+    c.Run(0.1);
+    EXPECT_FALSE(c.target->m_isSlowMotion) << main;  // not before the hit
+    c.Run(0.15);
+    EXPECT_TRUE(c.target->m_isSlowMotion) << main;
+    lost[main] = c.Lost();
+  }
+  EXPECT_GT(lost[false], 0);
+  EXPECT_EQ(lost[true], 2 * lost[false]);
+}
+
 // --- Counter attack, revival ---
 
 TEST(SkillEffectCounter, OneSixtyFourArmsOnlyWhenTheCasterHitsItself) {
