@@ -424,6 +424,23 @@ TEST(SkillEffectToss, OneSixtySixFreezesADragonLeavesATowerAndDropsOthers) {
   }
 }
 
+TEST(SkillEffectToss, TheHoverOverADispelWindowCountsOnlyWhileTheBattleRuns) {
+  Cast c(166, 20.0f, {1.0f});
+  c.f.controller().floorX = 0.0f;
+  c.target->m_isEnableDebuff = true;
+  c.Hit();
+  c.Run(0.04);
+  c.target->m_isPause = true;
+  c.RunGame(2.0);  // longer than both hovers: none of it counts
+  c.target->m_isPause = false;
+  c.RunGame(1.0);  // 0.5 s up, then 0.8 s on the glacial hold
+  EXPECT_TRUE(c.target->m_isStopMove);
+  EXPECT_GT(c.target->transform().localPosition().y, 2.0f);
+  c.RunGame(0.7);  // the rest of the hover and the 3-unit drop
+  EXPECT_FLOAT_EQ(c.target->transform().localPosition().y, 0.0f);
+  EXPECT_FALSE(c.target->m_isStopMove);
+}
+
 TEST(SkillEffectToss, NoSlowMotionDuringTheSkillTime) {
   for (GameStatus status : {GameStatus::GAME, GameStatus::SKILL_TIME}) {
     Cast c(166, 20.0f, {1.0f});
