@@ -139,6 +139,26 @@ TEST(BattleHudGauge, AnUntouchedRingMissesAndTheChosenSpeedComesBack) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 3.0f);
 }
 
+TEST(BattleHudGauge, ABlitzShowsTheMarkOfItsComboUpToTheLast) {
+  const size_t marks = Hud().Gauge().i_objSuccessBlitz.size();
+  ASSERT_GE(marks, 2u);
+  const int last = static_cast<int>(marks) - 1;
+  for (auto [combo, shown] :
+       {std::pair{0, 0}, std::pair{last - 1, last - 1}, std::pair{last, last}, std::pair{last + 3, last}}) {
+    Hud h;
+    h.c->m_nBlitzCombo = combo;
+    h.hud->ShowSkillInsensityGage(h.SlowHero(), 0, 1.0f, 1.0f);
+    InGameSkillInsensityScript& g = h.Gauge();
+    g.m_fBlitzGapFactor = 1.0f;
+    g.m_fGreatGapFactor = 1.0f;
+    g.m_fGage = 0.72f;
+    g.Stop(false);
+    ASSERT_EQ(g.CheckBlitz(), 2) << combo;
+    for (int i = 0; i <= last; ++i)
+      EXPECT_EQ(g.i_objSuccessBlitz[i]->activeSelf(), i == shown) << combo << " mark " << i;
+  }
+}
+
 TEST(BattleHudGauge, CloseKeepsATutorialPauseAndSlowsForARunningSlowMotion) {
   Hud h;
   h.c->m_fTimeScale = 2.0f;
@@ -394,6 +414,12 @@ TEST(BattleHudGage, HPFillDepthAndStatusTexts) {
   gage->RemoveStatusText("STATUS_SILENCE");
   EXPECT_EQ(gage->StatusList(), (std::vector<std::string>{"STATUS_STUN"}));
   EXPECT_EQ(gage->i_labelStatusText->text(), engine::ui::Localization::Get("STATUS_STUN"));
+  // A text shown for a while stays until its time runs out, then goes.
+  gage->ShowText("STATUS_SILENCE", 0.5f);
+  h.f.engine.RunFor(0.4);
+  EXPECT_EQ(gage->StatusList(), (std::vector<std::string>{"STATUS_STUN", "STATUS_SILENCE"}));
+  h.f.engine.RunFor(0.2);
+  EXPECT_EQ(gage->StatusList(), (std::vector<std::string>{"STATUS_STUN"}));
 
   // A unit that left the field hides its gauge; its next entry shows the same one.
   hero.gameObject().SetActive(false);
@@ -402,6 +428,17 @@ TEST(BattleHudGage, HPFillDepthAndStatusTexts) {
   hero.gameObject().SetActive(true);
   h.hud->ShowHPGage(hero, 1.0f);
   EXPECT_TRUE(gage->gameObject().activeSelf());
+}
+
+TEST(BattleHudGage, OnlyATowersGaugeShowsItsLifeInFiguresOnWideBars) {
+  for (auto [type, tower] : {std::pair{UnitType::A, false}, std::pair{UnitType::BT, true}}) {
+    Hud h;
+    CAIBaseScript& unit = h.Hero();
+    unit.m_heroStat.nUnitType = type;
+    auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(unit, 1.0f));
+    EXPECT_EQ(gage->i_labelHP->gameObject().activeSelf(), tower) << static_cast<int>(type);
+    EXPECT_FLOAT_EQ(gage->i_objHPSlider->transform().localScale().x, tower ? 2.0f : 1.0f) << static_cast<int>(type);
+  }
 }
 
 TEST(BattleHudGage, EveryFollowerTakesTheGameCameraGiven) {

@@ -180,6 +180,9 @@ TEST(BattleTutorial, ClearingTheFirstBattlePostsNothingAndTheBossLeadsToTheProlo
   EXPECT_LT(at(14), at(16));
   EXPECT_LT(at(16), at(23));
   EXPECT_LT(at(23), static_cast<long>(won.stories.size()));
+  // The first wave opens on the skill button's lesson, before any other step.
+  ASSERT_FALSE(won.steps.empty());
+  EXPECT_EQ(won.steps.front(), 101);
 }
 
 }  // namespace

@@ -237,4 +237,23 @@ TEST(DuelBuffs, TheLifeCutReachesOnlyTheWeakenedSide) {
   EXPECT_EQ(theirs.NLife(), full);
 }
 
+TEST(DuelBuffs, ARaisedUnitTakesItsSidesWeakStatusFromAFactorOfOne) {
+  const struct {
+    bool isTeam;
+    int factor;
+    size_t added;
+  } cases[] = {{true, 0, 0}, {true, 1, 1}, {true, 2, 1}, {false, 0, 0}, {false, 1, 1}};
+  for (const auto& k : cases) {
+    BuffFixture f;
+    f.Teams({TeamHero(201)}, {TeamHero(201)});
+    CAIBaseScript& unit = k.isTeam ? *f.duel->m_objMyHeros[0] : *f.duel->m_objEnemyHeros[0];
+    (k.isTeam ? f.duel->m_nTeamWeakStatusFactor : f.duel->m_nEnemyWeakStatusFactor) = k.factor;
+    // The other side's factor never reaches this unit.
+    (k.isTeam ? f.duel->m_nEnemyWeakStatusFactor : f.duel->m_nTeamWeakStatusFactor) = 3;
+    const size_t before = unit.delegateOneTimeBuff.size();
+    f.duel->SetWaveBuffRevival(unit, k.isTeam);
+    EXPECT_EQ(unit.delegateOneTimeBuff.size() - before, k.added) << k.isTeam << " " << k.factor;
+  }
+}
+
 }  // namespace

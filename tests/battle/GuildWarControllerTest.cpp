@@ -85,6 +85,29 @@ TEST(GuildWarController, AClimbFromStairTwoPostsEachStairAndWinsOnTheThird) {
   EXPECT_NE(text.find("&battle_status=1&team_data="), std::string::npos) << text;
 }
 
+TEST(GuildWarController, TheStairChangeChargesTheLivingHeroesLife) {
+  for (float charge : {0.0f, 1.0f}) {
+    GuildWarFixture f(2);
+    f.war->m_fHPWaveCharging = charge;
+    f.engine.RunFor(7.0);
+    ASSERT_EQ(f.Status(), GameStatus::GAME);
+    f.KillDefenders();
+    f.engine.RunFor(5.0);
+    f.war->SuccessPostWaveClear("{}");
+    std::vector<CAIBaseScript*> hurt;
+    for (const auto& r : f.war->m_objMyHeros)
+      if (CAIBaseScript* u = r.Get(); u && u->NLife() > 0) {
+        u->NLife(u->m_heroStat.nHP / 2);
+        hurt.push_back(u);
+      }
+    ASSERT_FALSE(hurt.empty());
+    for (int i = 0; i < 8 * 30 && f.Status() != GameStatus::GAME; ++i) f.engine.RunFor(1.0 / 30.0);
+    ASSERT_EQ(f.Status(), GameStatus::GAME);
+    for (CAIBaseScript* u : hurt)
+      EXPECT_EQ(u->NLife(), charge > 0.0f ? u->m_heroStat.nHP : u->m_heroStat.nHP / 2) << charge;
+  }
+}
+
 TEST(GuildWarController, TheRealLimitLosesOnlyPastSixHundredAndKeepsTheCrowns) {
   GuildWarFixture f(3);
   f.engine.RunFor(7.0);

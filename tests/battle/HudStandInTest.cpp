@@ -31,7 +31,9 @@ TEST(HudStandIn, TheTokenFlightReleasesThePauseHalfASecondLater) {
   EXPECT_FALSE(token->activeSelf());  // back in the pool
   EXPECT_EQ(f.pool->FreeCount("tessar"), free + 1);
 
+  EXPECT_EQ(engine::GameObject::Find("ResultPanel"), nullptr);  // hidden until a panel opens
   hud->OpenGameoverPopup();
+  EXPECT_NE(engine::GameObject::Find("ResultPanel"), nullptr);
   hud->OpenRewardPopup({"H1203"});
   EXPECT_EQ(hud->Popups(), (std::vector<std::string>{"OpenGameoverPopup", "OpenRewardPopup"}));
 

@@ -262,7 +262,10 @@ TEST(SkillEffectUndo, TimedBuffsTakeBackExactlyAlsoAfterADispel) {
       // 228 raises the critical chance, 263 the attack and 279 lowers the type factors by
       // the sub power: with 0 they would change nothing and the undo would prove nothing.
       c.skill->fSkillSubPowers.fill(25.0f);
+      // Each type its own factor, so that one taken for another shows.
       c.target->m_fUnitTypeDamageFactor.fill(1.0f);
+      c.target->m_fUnitTypeDamageFactor[3] = 2.0f;
+      c.target->m_fUnitTypeDamageFactor[4] = 4.0f;
       const int attack = c.target->m_heroStat.nAttack;
       const float critical = c.target->m_fCriticalFactor, defence = c.target->m_fDefenceFactor;
       const auto protection = c.target->m_fProtectedAttackType;
@@ -278,7 +281,8 @@ TEST(SkillEffectUndo, TimedBuffsTakeBackExactlyAlsoAfterADispel) {
                            c.target->m_heroStat.fAttackSpeed != speed;
       EXPECT_TRUE(changed) << id;
       if (id == 279) {
-        for (std::size_t type : {2u, 3u, 4u}) EXPECT_FLOAT_EQ(c.target->m_fUnitTypeDamageFactor[type], 0.75f) << type;
+        for (std::size_t type : {2u, 3u, 4u})
+          EXPECT_FLOAT_EQ(c.target->m_fUnitTypeDamageFactor[type], 0.75f * typeFactors[type]) << type;
         EXPECT_FLOAT_EQ(c.target->m_fUnitTypeDamageFactor[1], 1.0f);
       }
       if (cut) c.target->m_isEnableBuff = false;

@@ -62,6 +62,22 @@ TEST(SkillEffectStun, AStunRowStunsForItsSubValueWithAnUntouchedCaster) {
   }
 }
 
+TEST(SkillEffectCyclone, ThirtySixSpinsTheMainTargetAndASideOneByItsSecondSubValue) {
+  struct Row {
+    bool main;
+    float chance, third;
+    bool spins;
+  };
+  const Row rows[] = {{true, 0.0f, 0.0f, true}, {false, 100.0f, 0.0f, true}, {false, 0.0f, 100.0f, false}};
+  for (const Row& r : rows) {
+    Cast c(36, 20.0f, {3.0f, r.chance, r.third});
+    c.f.b->controller.defaultRoll = 0.5f;
+    c.Hit(r.main);
+    c.Run(0.05);
+    EXPECT_EQ(c.target->m_fCycloneStateTime == 3.0f, r.spins) << r.main << " " << r.chance;
+  }
+}
+
 // --- Timed buffs ---
 
 TEST(SkillEffectBuff, AttackAndDefenceBuffsAddTheirAmountAndTakeItBackExactly) {
@@ -408,6 +424,23 @@ TEST(SkillEffectToss, OneSixtySixFreezesADragonLeavesATowerAndDropsOthers) {
   }
 }
 
+TEST(SkillEffectToss, TheHoverOverADispelWindowCountsOnlyWhileTheBattleRuns) {
+  Cast c(166, 20.0f, {1.0f});
+  c.f.controller().floorX = 0.0f;
+  c.target->m_isEnableDebuff = true;
+  c.Hit();
+  c.Run(0.04);
+  c.target->m_isPause = true;
+  c.RunGame(2.0);  // longer than both hovers: none of it counts
+  c.target->m_isPause = false;
+  c.RunGame(1.0);  // 0.5 s up, then 0.8 s on the glacial hold
+  EXPECT_TRUE(c.target->m_isStopMove);
+  EXPECT_GT(c.target->transform().localPosition().y, 2.0f);
+  c.RunGame(0.7);  // the rest of the hover and the 3-unit drop
+  EXPECT_FLOAT_EQ(c.target->transform().localPosition().y, 0.0f);
+  EXPECT_FALSE(c.target->m_isStopMove);
+}
+
 TEST(SkillEffectToss, NoSlowMotionDuringTheSkillTime) {
   for (GameStatus status : {GameStatus::GAME, GameStatus::SKILL_TIME}) {
     Cast c(166, 20.0f, {1.0f});
@@ -418,6 +451,22 @@ TEST(SkillEffectToss, NoSlowMotionDuringTheSkillTime) {
     EXPECT_EQ(c.target->m_isSlowMotion, status == GameStatus::GAME);
     EXPECT_LT(c.target->m_nLife, 50000);
   }
+}
+
+TEST(SkillEffectDouble, OneTwentyTwoSlowsTheFightAndDoublesOnlyTheMainTargetsDamage) {
+  int lost[2] = {};
+  for (bool main : {true, false}) {
+    Cast c(122, 20.0f);
+    c.f.controller().status = GameStatus::GAME;
+    c.Hit(main);
+    c.Run(0.1);
+    EXPECT_FALSE(c.target->m_isSlowMotion) << main;  // not before the hit
+    c.Run(0.15);
+    EXPECT_TRUE(c.target->m_isSlowMotion) << main;
+    lost[main] = c.Lost();
+  }
+  EXPECT_GT(lost[false], 0);
+  EXPECT_EQ(lost[true], 2 * lost[false]);
 }
 
 // --- Counter attack, revival ---

@@ -175,6 +175,26 @@ TEST(SkillHitLife, ACriticalPoisonTakesTheTargetsOwnAttack) {
   EXPECT_GT(d.target->m_fPoisonTime, 0.0f);
 }
 
+TEST(SkillHitLife, ACriticalSkillsStatesLastTheirOwnLength) {
+  const struct {
+    AttackType kind;
+    float CAIBaseScript::*time;
+    float length;
+  } cases[] = {
+      {AttackType::GLACIAL, &CAIBaseScript::m_fGlacialTime, 3.0f},
+      {AttackType::SLOW, &CAIBaseScript::m_fSlowTime, 5.0f},
+      {AttackType::CHARM, &CAIBaseScript::m_fCharmTime, 2.0f},
+      {AttackType::SILENCE, &CAIBaseScript::m_fSilenceTime, 2.0f},
+      {AttackType::STONE, &CAIBaseScript::m_fStoneTime, 3.0f},
+  };
+  for (const auto& k : cases) {
+    Duel d(1);
+    d.caster->m_isCriticalAttackType[static_cast<int>(k.kind)] = true;
+    d.target->CriticalSkill(d.caster, -10, 0, false, false, false, true, false);
+    EXPECT_FLOAT_EQ((*d.target).*k.time, k.length) << static_cast<int>(k.kind);
+  }
+}
+
 TEST(SkillHitEndings, TheDamageTailShakesAndTheEndStepReturnsTheThirdEffectOnce) {
   Duel d(1, SkillType::ATTACK_1, true, [](ActiveSkillInfo& s) {
     s.strSkillEffect3 = "fx_third";

@@ -130,6 +130,23 @@ TEST_F(BoxPageTest, AnEmptyPrizeIsHalfSeenAndAnotherHeroNeverFlashes) {
   EXPECT_EQ(page_->cells()[1]->countLabel()->text(), "1/3");
 }
 
+TEST_F(BoxPageTest, AnAnswerWithoutTheEffectPutsOutAFlashStillShowing) {
+  Set(Box({{201, 1, "H"}, {101, 3, "H"}}, {0, 0}), 205, false);
+  Set(Box({{201, 1, "H"}, {101, 3, "H"}}, {0, 1}), 205, true);
+  ASSERT_TRUE(page_->cells()[1]->flashShown());
+  Set(Box({{201, 1, "H"}, {101, 3, "H"}}, {0, 1}), 205, false);
+  EXPECT_FALSE(page_->cells()[1]->flashShown());
+  EXPECT_EQ(page_->cells()[1]->countLabel()->text(), "2/3");
+}
+
+TEST_F(BoxPageTest, AnEmptyBoxClearsWhatTheLastAnswerWrote) {
+  Set(Box({{201, 1, "H"}, {101, 3, "H"}}, {0, 1}), 205, false);
+  page_->ShowEmpty(205);
+  EXPECT_EQ(Shown(), 0);
+  EXPECT_EQ(page_->i_labelCount->text(), "0/0");
+  EXPECT_FALSE(page_->i_objGacha->activeSelf());
+}
+
 TEST_F(BoxPageTest, TheButtonsAndTheDetailCloseWorkByTap) {
   Set(Box({{201, 2, "H"}, {101, 3, "H"}}, {1, 0}), 205, false);
   ASSERT_TRUE(page_->i_objDetailPopup->activeSelf());

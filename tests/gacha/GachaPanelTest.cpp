@@ -131,6 +131,10 @@ TEST_F(GachaPanelTest, EachGachaIdOpensItsPage) {
     for (engine::GameObject* o : c.shown) EXPECT_TRUE(o->activeInHierarchy()) << o->name();
     for (engine::GameObject* o : c.hidden) EXPECT_FALSE(o->activeInHierarchy()) << o->name();
   }
+  // The rate page carries its own gacha's title.
+  Detail(p, 501);
+  EXPECT_FALSE(p.i_labelRateGachaTitle->text().empty());
+  EXPECT_EQ(p.i_labelRateGachaTitle->text(), engine::ui::Localization::Get("GACHA_TITLE_501"));
   // Without a ticket the super-rare page offers to buy some.
   Items("P55", 0);
   Detail(p, 455);

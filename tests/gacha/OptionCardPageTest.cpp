@@ -228,6 +228,9 @@ TEST_F(OptionCardPage, TheCombineAndUpgradePageTurnsItsCardAndNextHandsThePopupB
     EXPECT_FALSE(Shows(detail->i_objNext));
     ASSERT_GE(Until([&] { return detail->i_combineOptionCard->IsEnd(); }, 3.0), 0.0);
     EXPECT_TRUE(Shows(detail->i_objNext));
+    // Next is the page's only way on: the draw's retry and exit stay hidden.
+    EXPECT_FALSE(Shows(&detail->i_tweenRetryGacha->gameObject()));
+    EXPECT_FALSE(Shows(&detail->i_tweenExitGacha->gameObject()));
     ASSERT_TRUE(client_.Tap("Next"));
     EXPECT_EQ(unlocked, upgrade ? 2 : 1);
     EXPECT_FALSE(page->IsShown());

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "gacha/GachaSetup.h"
+#include "gacha/results/GachaOpResult.h"
 #include "gacha/results/GachaTessarResult.h"
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "support/LogCapture.h"
@@ -215,6 +216,33 @@ TEST_F(ResultPage, AHeroCellsStarsFollowFusionRarityAndTheEvolutionLimit) {
         EXPECT_EQ(star->spriteName(), "team_thumb_star_" + want) << i;
       }
     }
+  }
+  engine::GameObject::Destroy(root);
+}
+
+TEST_F(ResultPage, APieceCellLiftsItsCapAndShowsItsMarkOnlyWhenShown) {
+  engine::GameObject* root = engine::GameObject::Create("Cells");
+  gacha::GachaTessarResult* cell = gacha::GachaTessarResult::Create(*root, 0);
+  cell->SetPiece("J101_2");
+  EXPECT_FALSE(cell->i_objSuccess->activeSelf());
+  EXPECT_TRUE(cell->i_objPieceHideCap->activeSelf());
+  cell->Show(false);
+  EXPECT_TRUE(cell->i_objSuccess->activeSelf());
+  EXPECT_FALSE(cell->i_objPieceHideCap->activeSelf());
+  engine::GameObject::Destroy(root);
+}
+
+TEST_F(ResultPage, AnOptionCellSetAgainHidesTheMarkOfItsLastShow) {
+  engine::GameObject* root = engine::GameObject::Create("Cells");
+  gacha::GachaOpResult* cell = gacha::GachaOpResult::Create(*root, 0);
+  for (int round = 0; round < 2; ++round) {
+    cell->SetOption(1001 + round);
+    EXPECT_FALSE(cell->i_objSuccess->activeSelf()) << round;
+    EXPECT_FALSE(cell->isOpen()) << round;
+    cell->Show();
+    Seconds(0.1);
+    EXPECT_TRUE(cell->i_objSuccess->activeSelf()) << round;
+    EXPECT_TRUE(cell->isOpen()) << round;
   }
   engine::GameObject::Destroy(root);
 }

@@ -193,6 +193,17 @@ TEST_F(TileItemTest, BoxTileNamesItsHeroAndTakesItsElementsTint) {
   EXPECT_EQ(friendship->i_labelFridnshipPoint->text(), "x321");
 }
 
+// A box-event tile shows how many of the event's own currency (item 33) the player holds.
+TEST_F(TileItemTest, ABoxEventTileCountsTheEventCurrency) {
+  CUserData::Instance().userInfoData.itemList.Set("P32", 7);
+  CUserData::Instance().userInfoData.itemList.Set("P33", 120);
+  GachaItemScript* boxEvent = Tile(310);
+  EXPECT_EQ(boxEvent->type(), GachaType::GACHA_BOX_EVENT);
+  EXPECT_TRUE(Shown(boxEvent->i_objBoxEvent));
+  EXPECT_EQ(boxEvent->i_labelEventPoint->text(), "x120");
+  EXPECT_FALSE(Shown(Tile(120)->i_objBoxEvent));  // any other tile: no currency
+}
+
 // A tap on a listed tile reaches the summon screen's "OnClickMainButton" with the tile, through
 // the input path; the detail page's header (no receiver) calls nothing.
 TEST_F(TileItemTest, TapOnTileCallsTheReceiverWithTheTile) {
