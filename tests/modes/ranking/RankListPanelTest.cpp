@@ -44,6 +44,7 @@
 #include "modes/ranking/RankReward.h"
 #include "modes/ranking/RankUserButton.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/RankingCommands.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Format;
@@ -353,6 +354,21 @@ TEST_F(RankListPanelTest, ThePastSeasonFillsByTheListShownAtAnswerTime) {
   ASSERT_EQ(p.oldView()->worldRows().size(), 1u);
   EXPECT_EQ(p.oldView()->worldRows()[0].nScore, 1234);
   EXPECT_EQ(p.oldView()->myRankLabel()->text(), Localization::Get("OLD_RANKING_NO_SCORE"));
+  EXPECT_FALSE(p.oldView()->ribbon()->gameObject().activeSelf());
+  // The guilds' past season shows the own guild's name and ribbon; the players' hides it again.
+  CUserData::Instance().userInfoData.nGuildId = 55;
+  const auto guilds = net::ranking::ReadOldList(
+      R"({"result":1,"total_ranking":[{"ranking":1,"id":55,"score":10}],)"
+      R"("user_ranking":{"myScore":10,"myRank":1,"myData":{"name":"Owls","symbol":4}},"total_count":1})");
+  ASSERT_TRUE(guilds);
+  p.oldView()->SetInfoGuild(*guilds);
+  EXPECT_EQ(p.oldView()->myNameLabel()->text(), "[FFFFFF]Owls[-]");  // colour 0 is white
+  EXPECT_TRUE(p.oldView()->ribbon()->gameObject().activeSelf());
+  EXPECT_EQ(p.oldView()->ribbon()->spriteName(), "guild_ribbon_4");
+  const auto players = net::ranking::ReadOldList(R"({"result":1,"total_ranking":[{"ranking":1,"id":7,"score":1}]})");
+  ASSERT_TRUE(players);
+  p.oldView()->SetInfoWorld(*players);
+  EXPECT_FALSE(p.oldView()->ribbon()->gameObject().activeSelf());
   // An empty past season toasts and leaves the view as it is.
   p.oldView()->Hide();
   Script("ranking.old.list.php", R"({"result":1,"total_ranking":[]})");
