@@ -18,8 +18,11 @@
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/ItemPriceInfo.h"
+#include "data/tables/QuestInfo.h"
+#include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/WallClock.h"
@@ -294,6 +297,51 @@ TEST_F(RankListPanelTest, GuildRowsOpenTheGuildMenuByWorldAndOwnership) {
   EXPECT_TRUE(p.noGuildView()->activeInHierarchy());
   EXPECT_EQ(p.guildId(), 230);
   EXPECT_EQ(p.helpType(), "RANK_RAID");
+}
+
+// The ranking quest counts each list a player looks at: the players', the guilds' and the
+// defence war's.
+TEST_F(RankListPanelTest, EachListShownCountsTheRankingQuest) {
+  CUserData::Instance().userInfoData.nGuildId = 230;
+  RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
+  // The quest in progress, given again before each list (a save's answer brings the server's list).
+  const auto arm = [] {
+    auto row = std::make_shared<QuestInfo>();
+    row->strId = "T950_1";
+    row->nQuestType = QuestType::RANKING_CHECK;
+    row->nMissionGoal = 5;
+    UserQuest q;
+    q.questInfo = row;
+    q.nStatus = QuestStatus::PROGRESS;
+    CUserData::Instance().userInfoData.questList = {q};
+  };
+  const auto saves = [this] { return Arrivals("profile.update.quest.php").size(); };
+  ASSERT_EQ(saves(), 0u);
+  arm();
+  Answer(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1), [&] { p.OnChangeRankValue("RANK_WORLD", true); });
+  ASSERT_TRUE(RunUntil([&] { return saves() == 1; }, 2.0));
+  EXPECT_NE(Arrivals("profile.update.quest.php").back().find("T950_1"), std::string::npos);
+  arm();
+  Answer(List({{1, 230}}, {{"myScore", 90}, {"myRank", 1}}, 11),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_GUILD"))) << Shown(); });
+  ASSERT_TRUE(RunUntil([&] { return saves() == 2; }, 2.0));
+  arm();
+  Answer(List({{1, 20000, "429_0_1_0", 7, 1}}, {{"myScore", 300}, {"myRank", 2}, {"myData", {{"dlevel", 3}}}}, 1),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_AWAR"))) << Shown(); });
+  ASSERT_TRUE(RunUntil([&] { return saves() == 3; }, 2.0));
+}
+
+// The guilds' season line counts down a second at a time from the answer's end time.
+TEST_F(RankListPanelTest, TheGuildSeasonLineCountsDownBySeconds) {
+  CUserData::Instance().userInfoData.nGuildId = 230;
+  RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
+  Answer(List({{1, 230}}, {{"myScore", 90}, {"myRank", 1}}, 11, R"({"end_time":30})"),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_GUILD"))) << Shown(); });
+  const auto line = [](int seconds) {
+    return Format(Localization::Get("GUILD_WAR_SEASON_INFO"), CTimerManager::GetVeryShortTimeString(seconds));
+  };
+  EXPECT_EQ(p.seasonLabel()->text(), line(30));
+  ASSERT_TRUE(RunUntil([&] { return p.seasonLabel()->text() == line(28); }, 5.0)) << p.seasonLabel()->text();
 }
 
 TEST_F(RankListPanelTest, AFailedListFallsBackToTheWorldOnceAndABrokenListKeepsItsRows) {
