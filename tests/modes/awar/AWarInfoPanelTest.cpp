@@ -204,6 +204,14 @@ TEST_F(AWarShopRules, TilesAndPowerupColumns) {
   EXPECT_EQ(seventh.plus1, "+5");
   EXPECT_EQ(seventh.value2, "300");
   EXPECT_EQ(seventh.plus2, "+100");
+  // The column shows its gain only for the kinds that have one (attack, defence), not for the
+  // guardian's buffs.
+  modes::AwarPowerupItem* column = modes::AwarPowerupItem::Make(*parent, "Column", {0, 0, 0});
+  column->SetPowerupInfo(3, 3);
+  EXPECT_TRUE(column->plusShown(0));
+  column->SetPowerupInfo(5, 2);
+  EXPECT_EQ(column->lines().plus1, "");
+  EXPECT_FALSE(column->plusShown(0));
   engine::GameObject::Destroy(parent);
 }
 
