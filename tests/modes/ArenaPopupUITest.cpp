@@ -3,7 +3,11 @@
 #include "modes/ArenaPopupsFixture.h"
 
 #include "battle/hud/results/ArenaResultPopup.h"
+#include "data/game/CGameManager.h"
+#include "data/tables/CGameData.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Format.h"
 #include "gameui/thumbs/ArenaRewardItem.h"
 #include "modes/popups/ArenaPopupUI.h"
 #include "modes/popups/ArenaRewardDetail.h"
@@ -79,6 +83,33 @@ TEST_F(ArenaPopupUITest, RewardPageOpensOnItsFirstTabAndTabsFillTheirCells) {
   // A league without lists clears every cell.
   Host().rewardPage()->SetType(3);
   for (const std::string& c : Counts(1)) EXPECT_EQ(c, "");
+}
+
+// The daily reward's hour: the ranking hour of the server's day, shown in the device's zone
+// (past midnight it wraps), wherever in the day the player looks.
+TEST_F(ArenaPopupUITest, TheDailyRewardNamesTheRankingHourInTheLocalZone) {
+  CGameManager::Instance().GameData().dicZLSetting.Set("RANKING_TIME", 21);
+  const struct {
+    int secondsIntoDay;
+    int zone;
+    const char* shown;
+  } cases[] = {{15 * 3600 + 1234, 0, "21:00"},
+               {15 * 3600 + 1234, 2 * 3600, "23:00"},
+               {15 * 3600 + 1234, 5 * 3600 + 1800, "02:30"},
+               {1, 0, "21:00"},
+               {86399, 0, "21:00"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.secondsIntoDay);
+    SCOPED_TRACE(c.zone);
+    engine::WallClock::SetDeviceTime(86400.0 * 20000 + c.secondsIntoDay);
+    engine::WallClock::SetZoneOffset(c.zone);
+    engine::GameObject* parent = engine::GameObject::Create("RewardParent");
+    ArenaRewardDetail* page = ArenaRewardDetail::Make(*parent);
+    EXPECT_EQ(page->dailyDescLabel()->text(),
+              engine::ui::Format(engine::ui::Localization::Get("ARENA_INFO_SUB_DESC_2"), c.shown));
+    engine::GameObject::Destroy(parent);
+  }
+  engine::WallClock::Reset();
 }
 
 TEST_F(ArenaPopupUITest, ResultPageCancelsInTwoStepsThenCallsOk) {

@@ -71,9 +71,21 @@ TEST_F(ArenaCommands, NoLeagueIsRefusedWithTheChoiceAndOnlyOfferedLeaguesAreTake
   EXPECT_GT(main["arena_reward"]["ARENA_RVAL"], 0) << "the season's coins are what its result shows";
   for (const char* key : {"a_cnt", "a_max_cnt", "arenaCost", "end_time", "ban_list", "arena_shop_list", "arena_data"})
     EXPECT_TRUE(main.contains(key)) << key;
-  // GOLD is shown closed and CHAMPION not offered; NEWBIE is taken.
-  EXPECT_EQ(Send(1602, "arena.set.type.php", "arena_type=1")["result"], 2);
-  EXPECT_EQ(Send(1602, "arena.set.type.php", "arena_type=3")["result"], 2);
+  // GOLD is shown closed and CHAMPION not offered (refusals); a type past 1 to 4 is a bad
+  // parameter. NEWBIE is taken.
+  const struct {
+    const char* type;
+    int result;
+    const char* reason;
+  } refused[] = {{"0", 0, "SERVERERROR_PARAMS"},
+                 {"1", 2, "SERVERERROR_ARENA_TYPE_NOT_OFFERED"},
+                 {"3", 2, "SERVERERROR_ARENA_TYPE_NOT_OFFERED"},
+                 {"5", 0, "SERVERERROR_PARAMS"}};
+  for (const auto& r : refused) {
+    const json a = Send(1602, "arena.set.type.php", std::string("arena_type=") + r.type);
+    EXPECT_EQ(a["result"], r.result) << r.type;
+    EXPECT_EQ(a["reason"], r.reason) << r.type;
+  }
   ASSERT_EQ(Send(1602, "arena.set.type.php", "arena_type=4")["result"], 1);
   EXPECT_EQ(Send(1602, "arena.main.php", "")["arena_data"]["ARENA_TYPE"], 4);
 }

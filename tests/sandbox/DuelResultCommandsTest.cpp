@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Server.h"
+#include "State.h"
+#include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
 #include "sandbox/SampleDataCopy.h"
 
@@ -19,6 +21,10 @@ class DuelResultCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    server_->AddCommand("test.set.duel.php", [](sandbox::CommandContext& c) -> json {
+      c.account.userData[c.Require("key")] = json::parse(c.Require("value"));
+      return {{"result", 1}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -50,6 +56,33 @@ TEST_F(DuelResultCommands, TheArenaLadderClimbsWithTheDoubleWinAndFalls) {
     EXPECT_EQ(d["ARENA_CONTINUE_WIN"], s.streak) << a.dump();
     EXPECT_FALSE(d.contains("ARENA_RANK"));  // only the master grade has a rank
   }
+}
+
+// The master grade (0) climbs and falls by rank and never leaves the grade; grade 1 next to
+// it still counts stars and has no rank.
+TEST_F(DuelResultCommands, TheMasterGradeMovesByRankAndGradeOneByStars) {
+  const auto set = [this](const char* key, int value) {
+    return client_->World("test.set.duel.php", std::string("key=") + key + "&value=" + std::to_string(value) +
+                                                   LoopbackClient::Account(1001, "sandbox-token-1001"));
+  };
+  ASSERT_EQ(set("ARENA_LEVEL", 0)["result"], 1);
+  ASSERT_EQ(set("ARENA_RANK", 5)["result"], 1);
+  const struct {
+    int outcome;
+    int rank;
+  } master[] = {{0, 4}, {1, 5}, {1, 6}, {2, 6}};
+  for (const auto& s : master) {
+    const json a = Run("arena.set.status.php", s.outcome);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    EXPECT_EQ(a["arena_data"]["ARENA_LEVEL"], 0) << a.dump();
+    EXPECT_EQ(a["arena_data"]["ARENA_RANK"], s.rank) << a.dump();
+  }
+  ASSERT_EQ(set("ARENA_LEVEL", 1)["result"], 1);
+  ASSERT_EQ(set("ARENA_STAR", 1)["result"], 1);
+  const json loss = Run("arena.set.status.php", 1);
+  EXPECT_EQ(loss["arena_data"]["ARENA_LEVEL"], 1) << loss.dump();
+  EXPECT_EQ(loss["arena_data"]["ARENA_STAR"], 0) << loss.dump();
+  EXPECT_FALSE(loss["arena_data"].contains("ARENA_RANK"));
 }
 
 TEST_F(DuelResultCommands, PointsLootAndRefusals) {

@@ -39,6 +39,7 @@ TEST_F(SkyArenaCommands, TheMainAnswerAndTheLeagueChoice) {
   EXPECT_EQ(main["atype"], 1);
   EXPECT_EQ(main["alevel"], 5);
   EXPECT_EQ(main["actime"], 0);
+  EXPECT_EQ(main["dmax_point"], 300);  // the day's point bar fills at 300
   const json none = Send(1602, "sky.arena.main.php", "");
   ASSERT_EQ(none["result"], 2) << none.dump();
   EXPECT_EQ(none["reason"], "SERVERERROR_SKY_ARENA_SET_TYPE");

@@ -370,6 +370,7 @@ TEST_F(AreaCommands, TrialLostAndRaidAnswerTheStageInformationPanel) {
   EXPECT_EQ(Run("ordeal.get.status.php", "")["max_count"], 3);
   EXPECT_EQ(Run("forgotten.get.status.php", "")["forgotten_cnt"], 0);
   const json team = Run("forgotten.get.team.php", "stage_id=1011");
+  EXPECT_EQ(team["result"], 1);
   EXPECT_EQ(team["team_id"], 1);
   EXPECT_TRUE(team.contains("index4"));
   const json helpers = Run("annh.get.helper.php", "");

@@ -59,6 +59,8 @@ class HuntPopupUI : public OverlayPopupFrame<HuntPopupUI> {
   // Read by tests and screenshots.
   engine::GameObject* huntView() const { return i_objHunt; }
   engine::GameObject* rankView() const { return i_objRank; }
+  bool huntTabMarked() const { return i_objTabHunt->activeSelf(); }  // the selected tab's bar
+  bool rankTabMarked() const { return i_objTabRank->activeSelf(); }
   engine::ui::Label* titleLabel() const { return i_labelTitle; }
   engine::ui::Label* myInfoLabel() const { return i_labelMyInfo; }
   engine::ui::Label* stepLabel(int i) const { return i_labelSteps[static_cast<std::size_t>(i)]; }

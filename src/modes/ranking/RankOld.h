@@ -43,6 +43,7 @@ class RankOld : public engine::Component {
   engine::ui::Label* myPercentLabel() const { return i_labelPercent; }
   engine::GameObject* noGuildView() const { return i_objNoGuild; }
   engine::GameObject* myView() const { return i_objMy; }
+  engine::ui::Sprite* ribbon() const { return i_spriteRibbon; }  // the own guild's ribbon
 
  protected:
   void LateUpdate() override;

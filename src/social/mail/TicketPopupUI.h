@@ -58,6 +58,8 @@ class TicketReward : public engine::Component {
   void SetStatus();
   engine::ui::Button* button() const { return i_buttonReward; }
   engine::ui::Label* text() const { return i_labelReward; }
+  engine::ui::Sprite* icon(int cell) const { return m_icons[static_cast<std::size_t>(cell)]; }
+  engine::ui::Label* count(int cell) const { return m_counts[static_cast<std::size_t>(cell)]; }
 
  private:
   void SetReward(const std::string& code, int cell);

@@ -101,6 +101,16 @@ TEST_F(GuildWarInfoPanelTest, TheMasterOpensTheWaitingRoomAndRecruitsByTaps) {
   EXPECT_EQ(p.GetStatus(), guild::GUILD_WAR_STATUS_IN_PROGRESS_REQUEST);
   EXPECT_EQ(p.GetRevision(), 8);
   EXPECT_EQ(room.statusText(), Localization::Get("GUILD_WAR_STATUS_2"));
+
+  // The match line shows in the match-ready status only and a fresh room starts without it.
+  room.SetMatchReadyDesc(3);
+  room.SetStatus(4);
+  EXPECT_EQ(room.matchText(), Localization::Get("GUILD_WAR_MATCHING_TYPE_2"));
+  room.InitData();
+  EXPECT_EQ(room.matchText(), "");
+  room.SetMatchReadyDesc(1);
+  room.SetStatus(5);
+  EXPECT_EQ(room.matchText(), "");
 }
 
 TEST_F(GuildWarInfoPanelTest, APlainMembersApplyIsRefusedAndOnlyToasts) {

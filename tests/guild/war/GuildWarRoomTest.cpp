@@ -403,6 +403,10 @@ TEST_F(GuildWarRoomRulesTest, CampRowsListFewerFallenFloorsFirstAndUnreadableMem
   EXPECT_EQ(rows[1].nUserId, 102);
   EXPECT_EQ(rows[2].nUserId, 100);
   EXPECT_EQ(rows[2].nOrder, 1);  // numbered by join date before the floors order them
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(rows[i].nMana, 100) << i;         // the team's cost read from its floor text
+    EXPECT_EQ(rows[i].heroes.size(), 3u) << i;  // one per floor
+  }
   EXPECT_FALSE(rows[3].hasParent);
   EXPECT_FALSE(rows[4].hasParent);
   EXPECT_EQ(enter, 0);

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "core/assets/CSoundManager.h"
+#include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/game/OpponentTeamText.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/TowerUpgradeInfo.h"
@@ -202,6 +204,14 @@ TEST_F(AWarShopRules, TilesAndPowerupColumns) {
   EXPECT_EQ(seventh.plus1, "+5");
   EXPECT_EQ(seventh.value2, "300");
   EXPECT_EQ(seventh.plus2, "+100");
+  // The column shows its gain only for the kinds that have one (attack, defence), not for the
+  // guardian's buffs.
+  modes::AwarPowerupItem* column = modes::AwarPowerupItem::Make(*parent, "Column", {0, 0, 0});
+  column->SetPowerupInfo(3, 3);
+  EXPECT_TRUE(column->plusShown(0));
+  column->SetPowerupInfo(5, 2);
+  EXPECT_EQ(column->lines().plus1, "");
+  EXPECT_FALSE(column->plusShown(0));
   engine::GameObject::Destroy(parent);
 }
 
@@ -450,6 +460,42 @@ TEST_F(AWarInfoPanelTest, ARefusedPurchaseToastsItsReason) {
   EXPECT_TRUE(p.shopShown());
   ASSERT_TRUE(client_.Tap(Find(p, "Shop/ShopClose")));
   EXPECT_TRUE(p.infoShown());
+}
+
+// The season line counts down the time the answer names and names no time once it has run
+// out; a season already over starts no count.
+TEST_F(AWarInfoPanelTest, TheSeasonLineCountsDownToNoTime) {
+  AWarInfoPanel& p = Open(Main({{"end_time", 1}}));
+  const std::string line = Localization::Get("GUILD_WAR_SEASON_INFO");
+  EXPECT_EQ(p.seasonText(), engine::ui::Format(line, CTimerManager::GetVeryShortTimeString(1)));
+  ASSERT_TRUE(RunUntil(
+      [&] { return p.seasonText() != engine::ui::Format(line, CTimerManager::GetVeryShortTimeString(1)); }, 3.0));
+  EXPECT_EQ(p.seasonText(), engine::ui::Format(line, ""));
+  CLobbyUIManager::Find()->ClosePanel();
+  RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 2.0);
+  AWarInfoPanel& over = Open(Main({{"end_time", 0}}));
+  EXPECT_EQ(over.seasonText(), "");
+}
+
+// The shop's draw asks to confirm its price when the gems cover it; one gem short, the gem
+// shop opens in its place and no confirmation is asked.
+TEST_F(AWarInfoPanelTest, TheDrawAsksToConfirmItsPriceOrOpensTheGemShopWhenShort) {
+  AWarInfoPanel& p = Open();  // a draw of 50 gems
+  UserInfo& u = CUserData::Instance().userInfoData;
+  ASSERT_TRUE(client_.Tap(Find(p, "Info/ShopButton")));
+  u.nGems = 50;
+  ASSERT_TRUE(client_.Tap(Find(p, "Shop/GachaButton")));
+  EXPECT_TRUE(PopupUI::IsVisible());
+  EXPECT_EQ(PopupUI::Instance().descLabel()->text(),
+            engine::ui::Format(Localization::Get("AWAR_GACHA_CHECK_POPUP"), 50));
+  EXPECT_FALSE(ErrorPopupUI::Instance().MiniShopShown());
+  PopupUI::Instance().OnPressClose();
+  ASSERT_TRUE(RunUntil([] { return !PopupUI::IsVisible(); }, 2.0));
+  u.nGems = 49;
+  ASSERT_TRUE(client_.Tap(Find(p, "Shop/GachaButton")));
+  EXPECT_TRUE(ErrorPopupUI::Instance().MiniShopShown());
+  EXPECT_EQ(ErrorPopupUI::Instance().mode(), MiniShopMode::GEMS);
+  EXPECT_FALSE(PopupUI::IsVisible());
 }
 
 }  // namespace

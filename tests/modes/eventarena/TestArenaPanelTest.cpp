@@ -10,10 +10,12 @@
 #include "EventArenaFixture.h"
 #include "Server.h"
 #include "WorldCommands.h"
+#include "core/ui/UIReuseableGrid.h"
 #include "data/game/OpponentTeamText.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/PopupList.h"
 #include "engine/ui/TextInput.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "modes/arena/test/TestArenaInfoPanel.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
@@ -94,6 +96,27 @@ TEST_F(TestArenaPanelTest, ThePowerFlashesOnlyAfterAFirstPowerWasShown) {
   ASSERT_TRUE(client_.Tap(e.slot(1, 0)->gameObject()));
   EXPECT_EQ(p.teamList(), (std::vector<int>{0, 2, 1, 0, 0, 0}));
   EXPECT_TRUE(e.isChanged(1));
+}
+
+// An empty slot's tap opens the list with the player's heroes drawn in the test arena's cells;
+// a hero's tap places it in that slot.
+TEST_F(TestArenaPanelTest, TheListDrawsTheHeroesAndATappedOneTakesTheSlot) {
+  Enter();
+  Hero(1, 3101, 101);
+  Hero(2, 3102, 102);
+  TestArenaInfoPanel& p = Open();
+  modes::LadderTeamEditor& e = *p.editor();
+  ASSERT_TRUE(client_.Tap(e.slot(1, 3)->gameObject()));
+  ASSERT_TRUE(e.isInvenShown());
+  client_.Steps(2, 1.0 / 60.0);
+  engine::GameObject* cell = nullptr;
+  for (const auto& [index, ref] : e.invenGrid()->activeCells()) {
+    auto* c = ref.Get() ? ref.Get()->GetComponent<heroes::HeroButtonScript>() : nullptr;
+    if (c && c->hero() && c->hero()->nId == 2) cell = ref.Get();
+  }
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(client_.Tap(*cell));
+  EXPECT_EQ(p.teamList(), (std::vector<int>{0, 0, 0, 2, 0, 0}));
 }
 
 TEST_F(TestArenaPanelTest, TheStartChecksThenSendsTheTeamTextAndTheCommentAsOneValue) {

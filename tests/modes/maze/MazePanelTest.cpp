@@ -302,6 +302,21 @@ TEST_F(MazePanelTest, RefusalsToastTheirCodeAndThePointBoxReasonKeepsThePanel) {
   EXPECT_TRUE(RunUntil([] { return CLobbyUIManager::Find()->CurrentManu() != LobbyMenu::MAZE_INFO; }, 3.0));
 }
 
+// An accepted stair change asks for the maze again, and the floor it answers is shown.
+TEST_F(MazePanelTest, AnAcceptedStairChangeLoadsTheNewFloor) {
+  Prepare();
+  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
+  MazeInfoPanel& p = Open();
+  ASSERT_EQ(p.currentFloor(), 1);
+  world_->server().ClearScript();
+  Script("maze.set.stair.php", R"({"result":1})");
+  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|", "1.000|", 2));
+  const std::size_t asked = Arrivals("maze.main.php").size();
+  p.ProcessSetFloor(2);
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("maze.main.php").size() > asked && p.currentFloor() == 2; }, 3.0));
+  EXPECT_EQ(Arrivals("maze.set.stair.php").size(), 1u);
+}
+
 // An opened box's floor: the stair where the box was, every hidden cell uncovered in a random
 // order that keeps the last listed one for the end (an event as a beaten enemy), taps ignored
 // meanwhile, and one save.

@@ -392,6 +392,31 @@ TEST_F(MemoryPanelTest, TheStageInfoTakesItsOwnSupportsAndStartsWithTheMemoryTex
   EXPECT_EQ(info.stage()->nId, 1040012);
 }
 
+// An uncleared normal stage tells its story once: the chapter's stored mark holds the last
+// story told, and the first stage's story is number 1.
+TEST_F(MemoryPanelTest, AnUnclearedStageTellsItsStoryOncePastTheStoredMark) {
+  Stage(1040011, -1, false);  // story 1
+  Stage(1040012, -1, false);  // story 201
+  const long long uid = CUserData::Instance().userInfoData.nUserId;
+  const std::string mark = "M_S_" + std::to_string(uid) + "_104001";
+  engine::StoredSettings::Current().DeleteKey(mark);
+  MemoryStagePanel& p = OpenMemory();
+  auto& calls = LobbyHooks::Current().neighbours.sharedStandIn->calls;
+  const struct {
+    int stage;
+    std::vector<std::string> told;
+    int mark;
+  } steps[] = {
+      {1040011, {"MStoryUI.Show 1"}, 1}, {1040011, {}, 1}, {1040012, {"MStoryUI.Show 201"}, 201}, {1040011, {}, 201}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.stage);
+    calls.clear();
+    p.EnterStageInfo(s.stage);
+    EXPECT_EQ(calls, s.told);
+    EXPECT_EQ(engine::StoredSettings::Current().GetInt(mark, 0), s.mark);
+  }
+}
+
 TEST_F(MemoryPanelTest, TheEntryIconsAndTheResetPopupByResetNumber) {
   auto price = std::make_shared<ItemPriceInfo>();
   price->strId = "RESET_LOST_2";

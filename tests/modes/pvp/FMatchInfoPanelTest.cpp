@@ -111,4 +111,33 @@ TEST_F(FMatchInfoPanelTest, TheFirstUseCopiesThePvpTeamsAndTheStartGoesStraightT
   EXPECT_EQ(Paths().size(), sent);
 }
 
+// The friend match keeps its teams on the device: two slot taps swap a hero into an empty
+// slot, and leaving the panel stores the edited list and sends no team save.
+TEST_F(FMatchInfoPanelTest, LeavingStoresTheEditedTeamsOnTheDeviceAndSendsNoSave) {
+  Enter();
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nCost = 60;
+  Hero(21001, 429, 1);
+  Hero(21002, 664, 2);
+  engine::StoredSettings::Current().SetString("FMatch_teamlist", "21001,21002,0,0,0|0,0,0,0,0|0,0,0,0,0");
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::FMATCH_INFO, "FindDefenderByUserId", engine::Value(std::int64_t{1601}));
+  FMatchInfoPanel* p = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        auto* o = CLobbyUIManager::Find()->Panel(LobbyMenu::FMATCH_INFO);
+        p = o ? o->GetComponent<FMatchInfoPanel>() : nullptr;
+        return p && p->defenderShown();
+      },
+      8.0));
+  ASSERT_TRUE(client_.Tap(p->editor()->slot(1, 4)->gameObject()));
+  ASSERT_TRUE(client_.Tap(p->editor()->slot(1, 0)->gameObject()));
+  EXPECT_EQ(p->teams()[0], (std::vector<int>{0, 21002, 0, 0, 21001}));
+  const std::size_t sent = Paths().size();
+  CLobbyUIManager::Find()->ClosePanel();
+  RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 2.0);
+  EXPECT_EQ(engine::StoredSettings::Current().GetString("FMatch_teamlist"), "0,21002,0,0,21001|0,0,0,0,0|0,0,0,0,0");
+  RunUntil([] { return false; }, 0.3);
+  EXPECT_EQ(Paths().size(), sent);
+}
+
 }  // namespace

@@ -174,6 +174,10 @@ TEST_F(PVPInfoPanelTest, SearchThenStartLaunchesTheBattle) {
   Search(p);
   ASSERT_TRUE(p.opponent());
   EXPECT_FALSE(p.opponent()->heroList->empty());
+  // The opponent's heroes stand in its slots from the right; the slots past them stay empty.
+  const int heroes = static_cast<int>(p.opponent()->heroList->size());
+  for (int i = 0; i < PVPInfoPanel::kOpponentSlots; ++i)
+    EXPECT_EQ(p.opponentSlot(PVPInfoPanel::kOpponentSlots - 1 - i)->emptyShown(), i >= heroes) << i;
   EXPECT_EQ(p.findCount(), 2);
   EXPECT_EQ(p.priceText(), "10");
   EXPECT_EQ(p.priceIcon(), "00_coin_icon");

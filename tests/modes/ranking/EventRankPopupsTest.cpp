@@ -4,6 +4,7 @@
 // server sent it, and the reward tab's tiers. The tabs and the close button are tapped.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
+#include "data/rules/CUtils.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/ItemPriceInfo.h"
 #include "engine/ui/Finder.h"
@@ -120,6 +123,14 @@ TEST_F(EventRankPopupsTest, TheHuntTabShowsStepsAndANoEventAnswerClosesThePopup)
   EXPECT_FLOAT_EQ(h.stepBar(1)->value(), 0.5f);
   EXPECT_EQ(h.stepLabel(1)->text(), "150 / 300");
   EXPECT_EQ(h.rewardCell(1).count->text(), "x500");
+  EXPECT_TRUE(h.huntTabMarked());
+  EXPECT_FALSE(h.rankTabMarked());
+  // The own line names the time left as the timer writes it, without blanks around it.
+  std::string left = CTimerManager::GetVeryShortTimeString(
+      CUtils::GetEventActiveByEventInfo(CUserData::Instance().userInfoData.eventList.back()));
+  left = left.substr(left.find_first_not_of(" \t"));
+  left = left.substr(0, left.find_last_not_of(" \t") + 1);
+  EXPECT_NE(h.myInfoLabel()->text().find("(" + left + " left)"), std::string::npos) << h.myInfoLabel()->text();
 
   // The rank tab: rows in order, score without separators, the hero's level from field 1.
   Script(
@@ -128,6 +139,8 @@ TEST_F(EventRankPopupsTest, TheHuntTabShowsStepsAndANoEventAnswerClosesThePopup)
       R"({"rank":2,"id":10,"score":5,"level":3,"name":"Cy","color":0,"hero":"429"}]})");
   ASSERT_TRUE(client_.Tap(Localization::Get("HUNT_TAB_RANK"))) << Shown();
   ASSERT_TRUE(RunUntil([&] { return h.rankView()->activeSelf(); }));
+  EXPECT_FALSE(h.huntTabMarked());
+  EXPECT_TRUE(h.rankTabMarked());
   ASSERT_EQ(h.rows().size(), 2u);
   ASSERT_TRUE(RunUntil([&] { return h.grid()->ActiveCell(1) != nullptr; }));
   engine::GameObject* first = h.grid()->ActiveCell(0);
@@ -206,7 +219,12 @@ TEST_F(EventRankPopupsTest, TheLevelRankingShowsTheOwnRankAsSentAndTheTierReward
   LevelRankPopupUI& l = LevelRankPopupUI::Instance();
   ASSERT_TRUE(RunUntil([&] { return LevelRankPopupUI::IsVisible() && l.rankView()->activeSelf(); })) << Shown();
   EXPECT_EQ(l.ownRow()->rankLabel()->text(), "12th");
-  EXPECT_NE(l.titleLabel()->text().find(Localization::Get("LEVEL_RANK_TITLE")), std::string::npos);
+  // The title carries the event's remaining time, its leading blanks trimmed.
+  const std::string title = l.titleLabel()->text();
+  const std::string head = Localization::Get("LEVEL_RANK_TITLE") + " (";
+  ASSERT_EQ(title.rfind(head, 0), 0u) << title;
+  ASSERT_GT(title.size(), head.size()) << title;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(title[head.size()]))) << title;
   ASSERT_EQ(l.rows().size(), 1u);
   ASSERT_TRUE(RunUntil([&] { return l.grid()->ActiveCell(0) != nullptr; })) << Shown();
   auto* top = l.grid()->ActiveCell(0)->GetComponent<modes::LevelRankContent>();

@@ -18,8 +18,11 @@
 #include "core/ui/UIReuseableGrid.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CTimerManager.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/ItemPriceInfo.h"
+#include "data/tables/QuestInfo.h"
+#include "data/tables/QuestType.h"
 #include "engine/application/Log.h"
 #include "engine/objects/Transform.h"
 #include "engine/time/WallClock.h"
@@ -44,6 +47,7 @@
 #include "modes/ranking/RankReward.h"
 #include "modes/ranking/RankUserButton.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/RankingCommands.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Format;
@@ -295,6 +299,51 @@ TEST_F(RankListPanelTest, GuildRowsOpenTheGuildMenuByWorldAndOwnership) {
   EXPECT_EQ(p.helpType(), "RANK_RAID");
 }
 
+// The ranking quest counts each list a player looks at: the players', the guilds' and the
+// defence war's.
+TEST_F(RankListPanelTest, EachListShownCountsTheRankingQuest) {
+  CUserData::Instance().userInfoData.nGuildId = 230;
+  RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
+  // The quest in progress, given again before each list (a save's answer brings the server's list).
+  const auto arm = [] {
+    auto row = std::make_shared<QuestInfo>();
+    row->strId = "T950_1";
+    row->nQuestType = QuestType::RANKING_CHECK;
+    row->nMissionGoal = 5;
+    UserQuest q;
+    q.questInfo = row;
+    q.nStatus = QuestStatus::PROGRESS;
+    CUserData::Instance().userInfoData.questList = {q};
+  };
+  const auto saves = [this] { return Arrivals("profile.update.quest.php").size(); };
+  ASSERT_EQ(saves(), 0u);
+  arm();
+  Answer(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1), [&] { p.OnChangeRankValue("RANK_WORLD", true); });
+  ASSERT_TRUE(RunUntil([&] { return saves() == 1; }, 2.0));
+  EXPECT_NE(Arrivals("profile.update.quest.php").back().find("T950_1"), std::string::npos);
+  arm();
+  Answer(List({{1, 230}}, {{"myScore", 90}, {"myRank", 1}}, 11),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_GUILD"))) << Shown(); });
+  ASSERT_TRUE(RunUntil([&] { return saves() == 2; }, 2.0));
+  arm();
+  Answer(List({{1, 20000, "429_0_1_0", 7, 1}}, {{"myScore", 300}, {"myRank", 2}, {"myData", {{"dlevel", 3}}}}, 1),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_AWAR"))) << Shown(); });
+  ASSERT_TRUE(RunUntil([&] { return saves() == 3; }, 2.0));
+}
+
+// The guilds' season line counts down a second at a time from the answer's end time.
+TEST_F(RankListPanelTest, TheGuildSeasonLineCountsDownBySeconds) {
+  CUserData::Instance().userInfoData.nGuildId = 230;
+  RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
+  Answer(List({{1, 230}}, {{"myScore", 90}, {"myRank", 1}}, 11, R"({"end_time":30})"),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_GUILD"))) << Shown(); });
+  const auto line = [](int seconds) {
+    return Format(Localization::Get("GUILD_WAR_SEASON_INFO"), CTimerManager::GetVeryShortTimeString(seconds));
+  };
+  EXPECT_EQ(p.seasonLabel()->text(), line(30));
+  ASSERT_TRUE(RunUntil([&] { return p.seasonLabel()->text() == line(28); }, 5.0)) << p.seasonLabel()->text();
+}
+
 TEST_F(RankListPanelTest, AFailedListFallsBackToTheWorldOnceAndABrokenListKeepsItsRows) {
   RankListPanel& p = Open(List({{1, 9001}, {2, 9002}}, {{"myScore", 1}, {"myRank", 1}}, 2));
   // An answer whose list is no list keeps the rows shown.
@@ -353,6 +402,21 @@ TEST_F(RankListPanelTest, ThePastSeasonFillsByTheListShownAtAnswerTime) {
   ASSERT_EQ(p.oldView()->worldRows().size(), 1u);
   EXPECT_EQ(p.oldView()->worldRows()[0].nScore, 1234);
   EXPECT_EQ(p.oldView()->myRankLabel()->text(), Localization::Get("OLD_RANKING_NO_SCORE"));
+  EXPECT_FALSE(p.oldView()->ribbon()->gameObject().activeSelf());
+  // The guilds' past season shows the own guild's name and ribbon; the players' hides it again.
+  CUserData::Instance().userInfoData.nGuildId = 55;
+  const auto guilds = net::ranking::ReadOldList(
+      R"({"result":1,"total_ranking":[{"ranking":1,"id":55,"score":10}],)"
+      R"("user_ranking":{"myScore":10,"myRank":1,"myData":{"name":"Owls","symbol":4}},"total_count":1})");
+  ASSERT_TRUE(guilds);
+  p.oldView()->SetInfoGuild(*guilds);
+  EXPECT_EQ(p.oldView()->myNameLabel()->text(), "[FFFFFF]Owls[-]");  // colour 0 is white
+  EXPECT_TRUE(p.oldView()->ribbon()->gameObject().activeSelf());
+  EXPECT_EQ(p.oldView()->ribbon()->spriteName(), "guild_ribbon_4");
+  const auto players = net::ranking::ReadOldList(R"({"result":1,"total_ranking":[{"ranking":1,"id":7,"score":1}]})");
+  ASSERT_TRUE(players);
+  p.oldView()->SetInfoWorld(*players);
+  EXPECT_FALSE(p.oldView()->ribbon()->gameObject().activeSelf());
   // An empty past season toasts and leaves the view as it is.
   p.oldView()->Hide();
   Script("ranking.old.list.php", R"({"result":1,"total_ranking":[]})");

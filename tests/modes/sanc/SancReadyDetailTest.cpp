@@ -93,6 +93,9 @@ TEST_F(SancReadyDetailTest, NamesAndGradeIconsFromPointsAtCreation) {
   EXPECT_EQ(v->i_spriteMyGrade->spriteName(), "sanc_rankicon_0");
   EXPECT_EQ(v->i_spriteEnemyGrade->spriteName(), "sanc_rankicon_4");
   EXPECT_FALSE(v->i_spriteVS->gameObject().activeSelf());
+  // The lightning of both sides waits for the sequence.
+  EXPECT_FALSE(v->i_objLightningEffectBlue->activeSelf());
+  EXPECT_FALSE(v->i_objLightningEffectRed->activeSelf());
   EXPECT_EQ(Shown(v->i_MyTessar) + Shown(v->i_EnemyTessar), 0);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "Server.h"
+#include "State.h"
+#include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
 
 using nlohmann::json;
@@ -20,6 +22,10 @@ class InfinityCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    server_->AddCommand("test.set.tower.php", [](sandbox::CommandContext& c) -> json {
+      c.account.userData[c.Require("key")] = json::parse(c.Require("value"));
+      return {{"result", 1}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -104,6 +110,18 @@ TEST_F(InfinityCommands, TheQuickPassNeedsAFloorBelowTheHighest) {
   EXPECT_EQ(a["reason"], "INFINITY_BAD_FLOORS");
   EXPECT_EQ(Main()["qpass"], 3);
   EXPECT_EQ(Run("infinitymode.auto.php", "infinity_floors=x")["result"], 0);
+}
+
+// The quick pass is paid with a pass: the last one passes a floor, none left is refused.
+TEST_F(InfinityCommands, TheQuickPassTakesTheLastPassAndNoneIsRefused) {
+  ASSERT_EQ(Run("test.set.tower.php", "key=INFINITY_LEVEL&value=5")["result"], 1);
+  ASSERT_EQ(Run("test.set.tower.php", "key=INFINITY_QPASS&value=1")["result"], 1);
+  const json paid = Run("infinitymode.auto.php", "infinity_floors=2");
+  EXPECT_EQ(paid["result"], 1) << paid.dump();
+  EXPECT_EQ(Main()["qpass"], 0);
+  const json none = Run("infinitymode.auto.php", "infinity_floors=2");
+  EXPECT_EQ(none["result"], 2);
+  EXPECT_EQ(none["reason"], "INFINITY_NO_QUICK_PASS");
 }
 
 }  // namespace

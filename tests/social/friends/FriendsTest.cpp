@@ -32,6 +32,7 @@
 #include "net/commands/TeamCommands.h"
 #include "social/SocialSetup.h"
 #include "social/friends/FriendButton.h"
+#include "social/friends/FriendInfo.h"
 #include "social/friends/FriendListPanel.h"
 #include "social/friends/FriendMessagePopup.h"
 #include "social/friends/FriendRequestDetail.h"
@@ -435,6 +436,28 @@ TEST_F(FriendsTest, ARefusedMessageToastsItsReasonAndThePageStays) {
   EXPECT_TRUE(Toasted("SERVERERROR_SEND_MESSAGE"));
   EXPECT_EQ(Count("message.send.php"), sends + 1);
   EXPECT_TRUE(PopupUI::IsVisible());
+}
+
+// Every field of a friend row reaches the friend's record, which draws the friend's hero.
+TEST(FriendRows, EveryFieldOfTheAnswerReachesTheFriend) {
+  const auto rows = net::friends::ReadFriendList(
+      R"({"result":1,"friend_list":[{"RELATION_ID":3,"FRIEND_USER_ID":1203,"FRIEND_NAME":"Tam","FRIEND_COLOR":0,)"
+      R"("FRIEND_LEVEL":24,"FRIEND_HERO_ID":429,"FRIEND_HERO_EXP":900,"FRIEND_PLAY_TIME":60,"FRIEND_STATUS":2,)"
+      R"("FRIEND_FUSION_COUNT":5,"FRIEND_HERO_SKIN":4,"FRIEND_HERO_IMAGE":7,"FRIEND_ACTIVE_SKILL":6,)"
+      R"("FRIEND_LEADER_SKILL":8,"FRIEND_HERO_OP_1":11,"FRIEND_HERO_OP_2":12,"FRIEND_HERO_OP_3":13,)"
+      R"("FRIEND_HERO_OP_4":14,"HERO_ETC_1":21,"HERO_ETC_2":"22","HERO_ETC_3":23}]})");
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 1u);
+  const FriendInfo f = FriendInfo::From(rows->front());
+  EXPECT_EQ(f.nRelationId, 3);
+  EXPECT_EQ(f.nFriendUserId, 1203);
+  EXPECT_NE(f.strFriendName.find("Tam"), std::string::npos);
+  const std::vector<int> got = {f.nFriendLevel,      f.nHeroId,           f.nHeroExp,   f.nPlayTime,
+                                f.nFriendStatus,     f.nFusionCount,      f.nSkinCount, f.nType,
+                                f.nActiveSkillLevel, f.nLeaderSkillLevel, f.nOption1,   f.nOption2,
+                                f.nOption3,          f.nOption4,          f.nSubStat1,  f.nSubStat3};
+  EXPECT_EQ(got, (std::vector<int>{24, 429, 900, 60, 2, 5, 4, 7, 6, 8, 11, 12, 13, 14, 21, 23}));
+  EXPECT_EQ(f.strSubStat2, "22");
 }
 
 HeroInfo LentHero(int fusion, int maxStars, int rarity, int skin) {

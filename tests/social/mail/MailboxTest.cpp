@@ -12,11 +12,15 @@
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
+#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/ItemPriceInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "lobby/LobbyFixture.h"
 #include "social/mail/MailSetup.h"
 #include "social/mail/MessageButton.h"
@@ -198,6 +202,38 @@ TEST_F(MailboxTest, AnEmptyTabShowsATipAndAPose) {
   EXPECT_TRUE(known) << tip;
   EXPECT_NE(std::string("abcd").find(p.npcPose()), std::string::npos);
   for (int t = 0; t < 3; ++t) EXPECT_FALSE(p.Badge(static_cast<MessageMode>(t))->activeSelf());
+}
+
+// A ticket prize row draws each reward code of its price row with its picture and count
+// (summon pieces without one).
+TEST_F(MailboxTest, TheTicketPrizeRowDrawsEachRewardCode) {
+  const struct {
+    const char* code;
+    const char* icon;
+    const char* count;
+  } cases[] = {{"C_500", "coin", "x500"},
+               {"GACHA_5_2", "item_thumbnail_96", "x2"},
+               {"GACHA_4_3", "item_thumbnail_99", "x3"},
+               {"JGACHA_1", "item_piece", ""},
+               {"RGACHA_1", "item_piece_rare", ""},
+               {"EGACHA_1", "item_piece_event", ""},
+               {"OP_103_4", "item_cardpack_p56", "x4"},
+               {"G_30", "gem", "x30"},
+               {"F_20", "heart", "x20"}};
+  engine::GameObject* parent = engine::GameObject::Create("TicketRows");
+  social::TicketReward* row = social::TicketReward::Make(*parent, 0, [] {});
+  auto price = std::make_shared<ItemPriceInfo>();
+  price->strId = "TICKET_REWARD_1";
+  CGameManager::Instance().GameData().dicItemPriceData.Set(price->strId, price);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    row->count(0)->SetText("before");
+    price->strPrice = c.code;
+    row->SetData(1, 1);
+    EXPECT_EQ(row->icon(0)->spriteName(), c.icon);
+    EXPECT_EQ(row->count(0)->text(), c.count);
+  }
+  engine::GameObject::Destroy(parent);
 }
 
 TEST_F(MailboxTest, TheLottoTicketLocksTheClaimButtonsUntilClosed) {

@@ -282,9 +282,16 @@ TEST(MentorRewardCell, CodesDrawByTheirRow) {
     EXPECT_EQ(social::OptionStarRed(i, 23), i < 3) << i;
     EXPECT_FALSE(social::OptionStarRed(i, 20)) << i;
   }
-  EXPECT_EQ(social::ReadGiftCost("P12_3").itemId, 12);
-  EXPECT_EQ(social::ReadGiftCost("P12_3").count, 3);
-  EXPECT_EQ(social::ReadGiftCost("C1000").count, 0);
+  // A gift's price: the piece's id after its letter (one digit is an id too), then the count.
+  const struct {
+    const char* code;
+    int itemId;
+    int count;
+  } costs[] = {{"P12_3", 12, 3}, {"P5_2", 5, 2}, {"P_4", 0, 4}, {"C1000", 1000, 0}};
+  for (const auto& c : costs) {
+    EXPECT_EQ(social::ReadGiftCost(c.code).itemId, c.itemId) << c.code;
+    EXPECT_EQ(social::ReadGiftCost(c.code).count, c.count) << c.code;
+  }
   EXPECT_EQ(MentoUI::MentorRoomId(345, 12), "34512");
   EXPECT_EQ(MentoUI::MentorRoomId(345, 500), "500345");
 }

@@ -125,5 +125,6 @@ void GuildWarWaitingRoomStandIn::SetStatus(int nStatus) {
 }
 
 std::string GuildWarWaitingRoomStandIn::statusText() const { return i_labelStatus->text(); }
+std::string GuildWarWaitingRoomStandIn::matchText() const { return i_labelMatch->text(); }
 
 }  // namespace guild

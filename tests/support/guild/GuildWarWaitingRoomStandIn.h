@@ -37,6 +37,7 @@ class GuildWarWaitingRoomStandIn : public engine::Component, public IGuildWarWai
   GuildWarGuildInfo* ownCard() const { return i_myGuild; }
   GuildWarGuildInfo* enemyCard() const { return i_enemyGuild; }
   std::string statusText() const;
+  std::string matchText() const;
 
   std::vector<std::string> calls;
   std::string m_strMyGuildId, m_strEnemyGuildId;

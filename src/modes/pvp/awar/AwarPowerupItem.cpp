@@ -113,4 +113,6 @@ void AwarPowerupItem::SetPowerupInfo(int kind, int level) {
   i_labelPlus[1]->SetText(m_lines.plus2);
 }
 
+bool AwarPowerupItem::plusShown(int line) const { return i_labelPlus[line]->gameObject().activeSelf(); }
+
 }  // namespace modes

@@ -31,6 +31,7 @@ class AwarPowerupItem : public engine::Component {
   void SetPowerupInfo(int kind, int level);
 
   const Lines& lines() const { return m_lines; }
+  bool plusShown(int line) const;  // the line's gain label
 
  private:
   engine::ui::Sprite* i_spriteIcon = nullptr;
