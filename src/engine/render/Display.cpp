@@ -448,68 +448,53 @@ Vec2 Display::UnitsToWindow(Vec2 units) const {
           px.y * static_cast<float>(wh) / static_cast<float>(std::max(1, oh))};
 }
 
+namespace {
+
+// The window's own mouse events at a point in window coordinates: a left button going down or up,
+// and a move (with the left button held or not).
+SDL_Event MouseButton(Uint32 window, Vec2 w, bool down) {
+  SDL_Event e{};
+  e.button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = window;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = static_cast<int>(std::floor(w.x));
+  e.button.y = static_cast<int>(std::floor(w.y));
+  return e;
+}
+
+SDL_Event MouseMove(Uint32 window, Vec2 w, bool held) {
+  SDL_Event e{};
+  e.motion.type = SDL_MOUSEMOTION;
+  e.motion.windowID = window;
+  e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+  e.motion.x = static_cast<int>(std::floor(w.x));
+  e.motion.y = static_cast<int>(std::floor(w.y));
+  return e;
+}
+
+bool Push(SDL_Event e) { return SDL_PushEvent(&e) == 1; }
+
+}  // namespace
+
 bool Display::PostClick(Vec2 units) {
   if (!window_) return false;
   const Vec2 w = UnitsToWindow(units);
-  const int x = static_cast<int>(std::floor(w.x)), y = static_cast<int>(std::floor(w.y));
   const Uint32 id = SDL_GetWindowID(window_);
-  SDL_Event move{};
-  move.motion.type = SDL_MOUSEMOTION;
-  move.motion.windowID = id;
-  move.motion.x = x;
-  move.motion.y = y;
-  SDL_Event press{};
-  press.button.type = SDL_MOUSEBUTTONDOWN;
-  press.button.windowID = id;
-  press.button.button = SDL_BUTTON_LEFT;
-  press.button.state = SDL_PRESSED;
-  press.button.clicks = 1;
-  press.button.x = x;
-  press.button.y = y;
-  SDL_Event release = press;
-  release.button.type = SDL_MOUSEBUTTONUP;
-  release.button.state = SDL_RELEASED;
-  return SDL_PushEvent(&move) == 1 && SDL_PushEvent(&press) == 1 && SDL_PushEvent(&release) == 1;
+  return Push(MouseMove(id, w, false)) && Push(MouseButton(id, w, true)) && Push(MouseButton(id, w, false));
 }
 
 bool Display::PostPress(Vec2 units) {
-  if (!window_) return false;
-  const Vec2 w = UnitsToWindow(units);
-  SDL_Event press{};
-  press.button.type = SDL_MOUSEBUTTONDOWN;
-  press.button.windowID = SDL_GetWindowID(window_);
-  press.button.button = SDL_BUTTON_LEFT;
-  press.button.state = SDL_PRESSED;
-  press.button.clicks = 1;
-  press.button.x = static_cast<int>(std::floor(w.x));
-  press.button.y = static_cast<int>(std::floor(w.y));
-  return SDL_PushEvent(&press) == 1;
+  return window_ && Push(MouseButton(SDL_GetWindowID(window_), UnitsToWindow(units), true));
 }
 
 bool Display::PostMove(Vec2 units) {
-  if (!window_) return false;
-  const Vec2 w = UnitsToWindow(units);
-  SDL_Event move{};
-  move.motion.type = SDL_MOUSEMOTION;
-  move.motion.windowID = SDL_GetWindowID(window_);
-  move.motion.state = SDL_BUTTON_LMASK;
-  move.motion.x = static_cast<int>(std::floor(w.x));
-  move.motion.y = static_cast<int>(std::floor(w.y));
-  return SDL_PushEvent(&move) == 1;
+  return window_ && Push(MouseMove(SDL_GetWindowID(window_), UnitsToWindow(units), true));
 }
 
 bool Display::PostRelease(Vec2 units) {
-  if (!window_) return false;
-  const Vec2 w = UnitsToWindow(units);
-  SDL_Event release{};
-  release.button.type = SDL_MOUSEBUTTONUP;
-  release.button.windowID = SDL_GetWindowID(window_);
-  release.button.button = SDL_BUTTON_LEFT;
-  release.button.state = SDL_RELEASED;
-  release.button.clicks = 1;
-  release.button.x = static_cast<int>(std::floor(w.x));
-  release.button.y = static_cast<int>(std::floor(w.y));
-  return SDL_PushEvent(&release) == 1;
+  return window_ && Push(MouseButton(SDL_GetWindowID(window_), UnitsToWindow(units), false));
 }
 
 bool Display::PostBackKey() {
