@@ -502,6 +502,25 @@ TEST_F(CollectionServerTest, ACompleteSetSendsItsRewardAndShowsTheWorldsRefusal)
   EXPECT_EQ(Toast(), "Collect every hero of the set first.");
 }
 
+TEST_F(CollectionServerTest, AClaimedSetIsMarkedClaimedAndItsRowOffersNoSecondClaim) {
+  Hero(429);
+  Hero(664);
+  CollectionInfo& set = Set(2, {429, 664});
+  world_->server().ScriptReply("collection.set.reward.php", {.body = R"({"result":1})", .times = 0});
+  CollectionPanel& book = ServerBook();
+  book.OnChangeMode("SORT_SET");
+  RunUntil([] { return false; }, 0.2);
+  auto* row = book.sets()->grid()->ActiveCell(0)->GetComponent<inventory::CollectionSetItem>();
+  ASSERT_EQ(row->setId(), 2);
+  ASSERT_TRUE(client_.Tap(row->rewardButton()->gameObject()));
+  EXPECT_TRUE(RunUntil([&set] { return set.nStatus == 2; }));
+  RunUntil([] { return false; }, 0.2);
+  // The page was drawn again: the claimed set's row has no reward button left to tap.
+  row = book.sets()->grid()->ActiveCell(0)->GetComponent<inventory::CollectionSetItem>();
+  EXPECT_FALSE(row->rewardButton()->gameObject().activeSelf());
+  EXPECT_EQ(Arrivals("collection.set.reward.php").size(), 1u);
+}
+
 TEST_F(CollectionServerTest, AReadyGroupClaimsItsRewardOnce) {
   Hero(429);
   CollectionInfo& g = Group(101, {429}, 1);

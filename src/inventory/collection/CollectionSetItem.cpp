@@ -131,6 +131,10 @@ void CollectionSetItem::OnClickReward() {
 }
 
 void CollectionSetItem::GetReward(const std::string& answer) {
+  // The world has paid the set's reward: the set is claimed, so its row draws without a button
+  // and a second tap cannot ask again (whatever the answer's reward lists hold).
+  if (const auto* found = CGameManager::Instance().GameData().dicCollectionListData.Find(m_nId); found && *found)
+    (*found)->nStatus = 2;
   const auto a = net::collection::ReadSetReward(answer);
   if (!a) {
     engine::log::Warning(kArea, "a set reward answer that cannot be read: " + a.error());
