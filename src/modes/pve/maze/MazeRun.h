@@ -74,7 +74,7 @@ class MazeRun {
   // The squad's heroes with life left that pass the shared list filter, sorted by the stored
   // "maze_sort" key.
   std::vector<HeroInfo> BattleListRows() const;
-  // The squad's ids and lives as "maze.set.team.php" and the skip and give-up commands send them.
+  // The squad's ids and lives as the squad, skip and give-up commands send them.
   std::string SelectedHeroData() const;
   std::string SelectedHeroHP() const;
 

@@ -30,7 +30,7 @@ constexpr int kSquad = MazeRun::kSquad;
 LadderPolicy MazeSquadView::Policy(std::function<std::vector<int>&()> squadIds, std::function<void()> drawn) {
   LadderPolicy p;
   p.name = "maze squad";
-  p.teamIds = {0};  // the squad has no team id; it is sent by "maze.set.team.php"
+  p.teamIds = {0};  // the squad has no team id; the squad command sends it
   p.slots = kSquad;
   p.teamArray = [squadIds](int) -> std::vector<int>& { return squadIds(); };
   p.currentTeamId = [] { return 0; };
