@@ -6,11 +6,14 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "core/assets/ZLSettings.h"
 #include "core/base/AutoAnswer.h"
 #include "engine/application/Log.h"
+#include "engine/render/Platform.h"
 #include "engine/ui/LabelFit.h"
 #include "engine/ui/Localization.h"
 
@@ -45,5 +48,20 @@ class AppRun {
   engine::log::Sink previousSink_;
   bool previousFitCheck_;
 };
+
+// The display the app opens headless: no window, its pictures drawn.
+inline engine::render::DisplayOptions AppDisplay() {
+  engine::render::DisplayOptions display;
+  display.headless = true;
+  display.pictures = true;
+  return display;
+}
+
+// Points the client's login at the bench's own sandbox server.
+inline void UseLoginServer(const std::string& base) {
+  ZLSettings settings = ZLSettings::Instance();
+  settings.loginServer = base;
+  ZLSettings::Override(settings);
+}
 
 }  // namespace app_bench

@@ -171,13 +171,8 @@ BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir, Scene s
   BattleResult r;
   {
     engine::Engine engine(engine::EngineOptions{.dataDir = dataDir.string(), .seed = 1});
-    engine::render::DisplayOptions display;
-    display.headless = true;
-    display.pictures = true;  // as the app opens its display
-    engine::render::Platform platform(engine, display);
-    ZLSettings settings = ZLSettings::Instance();
-    settings.loginServer = server.BaseAddress();
-    ZLSettings::Override(settings);
+    engine::render::Platform platform(engine, app_bench::AppDisplay());
+    app_bench::UseLoginServer(server.BaseAddress());
     std::string error;
     if (!app::UseSandboxAccount(sandbox::DefaultDataDir(), 1101, error)) {
       std::fprintf(stderr, "%s\n", error.c_str());

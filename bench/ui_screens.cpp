@@ -239,13 +239,8 @@ Drawn DrawRoute(const Route& r) {
       });
       {
         engine::Engine engine(engine::EngineOptions{.dataDir = (dir / "data").string(), .seed = 1});
-        engine::render::DisplayOptions display;
-        display.headless = true;
-        display.pictures = true;  // as the app opens its display
-        engine::render::Platform platform(engine, display);
-        ZLSettings settings = ZLSettings::Instance();
-        settings.loginServer = server.BaseAddress();
-        ZLSettings::Override(settings);
+        engine::render::Platform platform(engine, app_bench::AppDisplay());
+        app_bench::UseLoginServer(server.BaseAddress());
         std::string error;
         if (!app::UseSandboxAccount(sandbox::DefaultDataDir(), r.account, error)) {
           d.error = error;
