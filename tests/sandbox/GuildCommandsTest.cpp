@@ -93,6 +93,30 @@ TEST_F(GuildCommands, TheOwnGuildAndAnotherGuildAnswerWithTheirMembers) {
   }
 }
 
+// The member rows take the sample profiles of guilds.json: an account's row its statistics, a
+// member without an account its name, level, play time and leader hero as well; a member with no
+// profile (1907 has statistics only) keeps its account's own fields.
+TEST_F(GuildCommands, MemberRowsShowTheSampleProfiles) {
+  const json own = Send(1902, "guild.main.php");
+  ASSERT_EQ(own["result"], 1) << own.dump();
+  const struct {
+    long long member;
+    const char* key;
+    json value;
+  } cases[] = {{1901, "BATTLE_CNT", 10},      {1901, "GBATTLE_POWER", 52000},
+               {1902, "ARENA_CNT", 15},       {190001, "NAME", "Kes[ff0000]trel"},
+               {190001, "LEVEL", 31},         {190001, "ITEM_ID", 664},
+               {190002, "PLAY_TIME", 259200}, {190002, "ITEM_ID", 728},
+               {190002, "BATTLE_CNT", 5}};
+  for (const auto& c : cases) {
+    json row;
+    for (const json& m : own["guild_data"]["guildMemberList"])
+      if (m["USER_ID"] == c.member) row = m;
+    ASSERT_TRUE(row.is_object()) << c.member;
+    EXPECT_EQ(row[c.key], c.value) << c.member << " " << c.key;
+  }
+}
+
 TEST_F(GuildCommands, JoinsFollowTheJoinTypeAndTheRules) {
   // Type 1 files an application, once.
   EXPECT_EQ(Send(1903, "guild.send.regist.php", "guildno=231")["result"], 1);

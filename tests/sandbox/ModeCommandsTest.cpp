@@ -99,3 +99,29 @@ TEST_F(ModeCommands, SancAndTheSkyArenaReadTheirOwnOutcomes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sky arena's record: each post counts its outcome (the answer names the record before and
+// after it), and every third win climbs a level (10 is the lowest).
+TEST_F(ModeCommands, TheSkyArenaCountsWinsAndLossesAndClimbsOnEveryThirdWin) {
+  const std::string sky = "&teams=1|#3&defense_power=10&hero_log=0,1,0,0,0,0&log=0";
+  const struct {
+    int status;
+    int win, lose, level;
+  } posts[] = {{1, 1, 0, 10}, {0, 1, 1, 10}, {0, 1, 2, 10}, {1, 2, 2, 10}, {1, 3, 2, 9}, {0, 3, 3, 9}};
+  int win = 0, lose = 0, level = 10;
+  for (const auto& p : posts) {
+    const json a = Run("sky.arena.set.status.php", "&bonus=0&status=" + std::to_string(p.status) + sky);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    EXPECT_EQ(a["old_awin"], win) << a.dump();
+    EXPECT_EQ(a["old_alose"], lose) << a.dump();
+    EXPECT_EQ(a["awin"], p.win) << a.dump();
+    EXPECT_EQ(a["alose"], p.lose) << a.dump();
+    EXPECT_EQ(a["alevel"], p.level) << a.dump();
+    EXPECT_EQ(a["is_change"], p.level != level ? 1 : 0) << a.dump();
+    win = p.win, lose = p.lose, level = p.level;
+  }
+}
+
+}  // namespace

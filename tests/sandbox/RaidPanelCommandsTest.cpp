@@ -92,3 +92,24 @@ TEST(RaidPanelCommands, TheFinishedSeasonNamesTheLevelClearedAndTheNextStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The season's log names the member's own score and rank: ranked with points, unranked (0)
+// without any.
+TEST(RaidPanelCommands, TheLogRanksAMemberOnlyWithPoints) {
+  Sandbox s;
+  const struct {
+    std::int64_t member;
+    std::int64_t score, rank;
+  } cases[] = {{1901, 12400, 1}, {1902, 0, 0}};
+  for (const auto& c : cases) {
+    s.member = c.member;
+    const json log = s.World("annh.get.log.php", "");
+    ASSERT_EQ(log["result"], 1) << log.dump();
+    EXPECT_EQ(log["guild_ranking"]["myScore"], c.score) << c.member;
+    EXPECT_EQ(log["guild_ranking"]["myRank"], c.rank) << c.member;
+  }
+}
+
+}  // namespace

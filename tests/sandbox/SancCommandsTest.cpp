@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -155,10 +157,18 @@ TEST_F(SancCommands, RefusedStartsLeaveTheAccountAsItWas) {
   }
 }
 
-TEST_F(SancCommands, TheRankingJoinsItsRowsToTheirDetailsById) {
+TEST_F(SancCommands, TheRankingCountsFromOneAndJoinsItsRowsToTheirDetailsById) {
   const json rank = Send("sanc.rank.php", "");
   ASSERT_EQ(rank["result"], 1);
   ASSERT_FALSE(rank["total_ranking"].empty());
+  // Ranked from 1 in falling score.
+  int expected = 1;
+  std::int64_t above = std::numeric_limits<std::int64_t>::max();
+  for (const json& r : rank["total_ranking"]) {
+    EXPECT_EQ(r["ranking"], expected++) << r.dump();
+    EXPECT_LT(r["score"].get<std::int64_t>(), above) << r.dump();
+    above = r["score"].get<std::int64_t>();
+  }
   for (const json& r : rank["total_ranking"]) {
     bool found = false;
     for (const json& d : rank["detail_ranking"]) found = found || d["id"] == r["id"];

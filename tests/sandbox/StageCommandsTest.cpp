@@ -172,6 +172,33 @@ TEST(StageClearLevel, AClearRaisesTheLevelItsTotalReachesAndNeverLowersIt) {
   }
 }
 
+// A trial or lost area stage's start takes one of the day's three entries of its own lobby; the
+// start past the third is refused, and the other lobby's entries are its own.
+TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
+  const auto start = [this](int stage) {
+    return client_->World("stage.start.php", "stage_id=" + std::to_string(stage) +
+                                                 "&stage_type=TRIAL&stage_mode=0&stage_stamina=5&current_team=0"
+                                                 "&leader_coin=1&leader_exp=1&herolist_id=" +
+                                                 LoopbackClient::Account(1001, "sandbox-token-1001"));
+  };
+  const struct {
+    int stage;
+    const char* status;
+    const char* count;
+  } areas[] = {{70011, "ordeal.get.status.php", "ordeal_cnt"}, {60011, "forgotten.get.status.php", "forgotten_cnt"}};
+  for (const auto& a : areas) {
+    for (int used = 0; used < 3; ++used) {
+      const json started = start(a.stage);
+      ASSERT_EQ(started["result"], 1) << a.stage << " " << used << " " << started.dump();
+      const json status = client_->World(a.status, LoopbackClient::Account(1001, "sandbox-token-1001").substr(1));
+      EXPECT_EQ(status[a.count], used + 1) << a.stage;
+    }
+    const json refused = start(a.stage);
+    EXPECT_EQ(refused["result"], 2) << a.stage << " " << refused.dump();
+    EXPECT_EQ(refused["reason"], "SERVERERROR_ENTER_COUNT") << a.stage;
+  }
+}
+
 TEST_F(StageCommands, ReportsThatDoNotHoldAreRefused) {
   const std::int64_t coins = Pocket()["user_data"].value("COINS", std::int64_t{0});
   const struct {

@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "Server.h"
+#include "State.h"
 #include "sandbox/LoopbackClient.h"
 
 using nlohmann::json;
@@ -18,6 +20,11 @@ class TeamCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    // Stores a value in the account's user data, as a damaged or hand-made record might hold it.
+    server_->AddCommand("test.set.data.php", [](sandbox::CommandContext& c) -> json {
+      c.account.userData[c.Require("key")] = json::parse(c.Require("value"));
+      return {{"result", 1}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -104,6 +111,31 @@ TEST_F(TeamCommands, RefusesWhatTheModeDoesNotKeep) {
     EXPECT_EQ(a.value("reason", ""), c.reason) << c.query;
   }
   EXPECT_EQ(Team(Stored(), 1), before);
+}
+
+// An account without a hero list (1001 has none), or whose hero list is no list (an object that
+// holds a hero's record), owns none of the heroes a team names, and may still save an empty team.
+TEST_F(TeamCommands, AnAccountWithoutAHeroListOwnsNone) {
+  const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
+  const struct {
+    const char* heroList;  // stored first, or nothing
+    const char* query;
+    int result;
+    const char* reason;
+  } cases[] = {{nullptr, "current_team=1&herolist_id=1,11001,0,0,0", 2, "SERVERERROR_HERO_NOT_FOUND"},
+               {nullptr, "current_team=1&herolist_id=1,0,0,0,0", 1, ""},
+               {R"({"a":{"INVEN_ID":11001,"ITEM_ID":429}})", "current_team=1&herolist_id=1,11001,0,0,0", 2,
+                "SERVERERROR_HERO_NOT_FOUND"}};
+  for (const auto& c : cases) {
+    if (c.heroList) {
+      ASSERT_EQ(client_->World("test.set.data.php",
+                               std::string("key=invenList&value=") + c.heroList + account)["result"],
+                1);
+    }
+    const json a = client_->World("inven.change.team.php", c.query + account);
+    EXPECT_EQ(a["result"], c.result) << c.query << " " << a.dump();
+    EXPECT_EQ(a.value("reason", ""), c.reason) << c.query;
+  }
 }
 
 TEST_F(TeamCommands, HeroesOfOneLeaderSkillTradeItsLevels) {

@@ -50,6 +50,23 @@ TEST_F(DefenceCommands, TheMainAnswerDrawsTheAccountsSeason) {
   EXPECT_GT(m["play_time"].get<std::int64_t>(), m["now"].get<std::int64_t>());
 }
 
+// The tickets refill one a cool time (1800 s on the sample) on the server's clock, from the
+// first look at them, up to the most (5) and no further.
+TEST_F(DefenceCommands, TicketsRefillOneACoolTimeUpToTheMost) {
+  const json first = Run("defense.main.php");
+  ASSERT_EQ(first["play_cnt"], 3) << first.dump();
+  ASSERT_EQ(first["play_time"].get<std::int64_t>() - first["now"].get<std::int64_t>(), 1800) << first.dump();
+  const struct {
+    std::int64_t wait;
+    int tickets;
+  } steps[] = {{1799, 3}, {1, 4}, {1799, 4}, {1, 5}, {3600, 5}};
+  for (const auto& step : steps) {
+    server_->AdvanceClock(step.wait);
+    const json m = Run("defense.main.php");
+    EXPECT_EQ(m["play_cnt"], step.tickets) << step.wait << " " << m.dump();
+  }
+}
+
 TEST_F(DefenceCommands, RefusalsLeaveTheAccountAsItWas) {
   const json before = Run("defense.main.php");
   struct Case {
