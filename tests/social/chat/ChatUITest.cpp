@@ -13,6 +13,8 @@
 #include "engine/http/HttpClient.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "net/CWWWConnect.h"
 #include "social/chat/ChatChannelPopup.h"
 
@@ -123,6 +125,47 @@ TEST_F(ChatUITest, NamesShowTheirColoursRolesShowInertAndOwnLinesInItalics) {
   EXPECT_EQ(forged->worldId(), 1);
 }
 
+// The lines lie inside the view's window, the newest at its top below the tabs, and the
+// scroll's content is the laid lines' extent, on a frame at the design size and on one scaled
+// down (a window smaller than the design); a line's name and text read from its left edge, its
+// time from its right.
+TEST_F(ChatUITest, LinesAreLaidInsideTheViewAndTheScrollKnowsTheirExtent) {
+  ChatUI& c = OpenWorld();
+  std::vector<std::string> burst;
+  int index = 1;
+  for (const float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    c.gameObject().transform().SetLocalScale({scale, scale, 1});
+    burst.clear();
+    for (int i = 0; i < 4; ++i, ++index) burst.push_back(Element(index, Line("line " + std::to_string(index))));
+    c.SetWorldMessage(Answer(burst));
+    Frames(3);
+    const auto lines = c.Lines(Room::World);
+    ASSERT_GE(lines.size(), 4u);
+    engine::Transform* table = lines[0]->transform().parent();
+    ASSERT_TRUE(table && table->parent());
+    auto* scroll = table->parent()->gameObject().GetComponent<engine::ui::ScrollView>();
+    auto* clip = table->parent()->gameObject().GetComponent<engine::ui::Panel>();
+    ASSERT_TRUE(scroll && clip);
+    const engine::render::Rect window = clip->WorldClipRect();
+    const social::ChatContent::Extent e = social::ChatContent::ExtentOf(false);
+    const float newestTop = lines[0]->transform().position().y + e.top * scale;
+    EXPECT_LE(newestTop, window.top());
+    EXPECT_GE(newestTop, window.top() - 100 * scale);  // at the top, not lower down
+    EXPECT_GE(lines[0]->transform().position().y + e.bottom * scale, window.y);
+    engine::render::Rect content;
+    ASSERT_TRUE(scroll->contentBounds(content));
+    EXPECT_NEAR(content.top(), newestTop, 0.5f);
+    const float oldestBottom = lines.back()->transform().position().y + e.bottom * scale;
+    EXPECT_NEAR(content.y, oldestBottom, 0.5f);
+  }
+  c.gameObject().transform().SetLocalScale({1, 1, 1});
+  social::ChatContent* line = Content(c.Lines(Room::World)[0]);
+  EXPECT_EQ(line->nameLabel()->alignment(), engine::ui::TextAlign::Left);
+  EXPECT_EQ(line->contentLabel()->alignment(), engine::ui::TextAlign::Left);
+  EXPECT_EQ(line->timeLabel()->alignment(), engine::ui::TextAlign::Right);
+}
+
 TEST_F(ChatUITest, LineTimesFollowTheDeviceZone) {
   // Lines posted at 2026-05-01 23:30 and 2026-11-30 23:05 UTC, now two hours later.
   struct Zone {
@@ -141,11 +184,15 @@ TEST_F(ChatUITest, LineTimesFollowTheDeviceZone) {
 TEST_F(ChatUITest, TheChannelPopupTakesListedAndTypedChannels) {
   ChatUI& c = OpenWorld();
   EXPECT_EQ(c.Channel(), 1001);  // the EN_US player's first channel
-  ASSERT_TRUE(client_.Tap("ChannelButton"));
-  ASSERT_TRUE(c.channelPopup()->activeSelf());
-  ASSERT_TRUE(client_.Tap("1005"));
-  EXPECT_FALSE(c.channelPopup()->activeSelf());
-  EXPECT_EQ(c.Channel(), 1005);
+  // Every listed channel is a cell inside the popup, the two columns going down from the
+  // title: the first, one of the second column and the last are tapped where they show.
+  for (const char* listed : {"1000", "1013", "1005"}) {
+    ASSERT_TRUE(client_.Tap("ChannelButton"));
+    ASSERT_TRUE(c.channelPopup()->activeSelf());
+    ASSERT_TRUE(client_.Tap(listed)) << listed;
+    EXPECT_FALSE(c.channelPopup()->activeSelf());
+    EXPECT_EQ(c.Channel(), std::stoi(listed));
+  }
   EXPECT_EQ(engine::StoredSettings::Current().GetInt("WNCHANNEL_" +
                                                          std::to_string(CUserData::Instance().userInfoData.nUserId),
                                                      0),

@@ -16,6 +16,8 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 #include "gameui/popups/PopupRules.h"
 #include "heroes/card/HeroDetailUI.h"
@@ -371,6 +373,30 @@ TEST_F(ForumTest, TheGradeButtonOpensTheGradePageByTap) {
   EXPECT_NE(LastQuery("board.get.list.php").find("list_type=1"), std::string::npos);
   EXPECT_EQ(f.radioButtons()[1]->spriteName(), "00_select_point_on");
   EXPECT_EQ(f.radioButtons()[0]->spriteName(), "00_select_point_off");
+}
+
+// On the card's forum page the list takes the page's place: the page's own title gives way,
+// and the header row (the grade and the sort choices) sits on the list's top edge, over it
+// and not into it.
+TEST_F(ForumTest, TheCardsForumPageShowsTheHeaderOnTheListAndNoTitleUnderIt) {
+  ForumHero& f = OpenForum();
+  engine::Transform* title = HeroDetailUI::Instance().page(3)->transform().Find("Label");
+  ASSERT_TRUE(title);
+  EXPECT_FALSE(title->gameObject().activeInHierarchy());
+  engine::Transform* list = f.gameObject().transform().Find("ForumScroll");
+  ASSERT_TRUE(list);
+  auto* clip = list->gameObject().GetComponent<engine::ui::Panel>();
+  ASSERT_TRUE(clip);
+  const float listTop = clip->WorldClipRect().top();
+  for (const char* name : {"GradeButton", "Sort0", "Sort1"}) {
+    engine::Transform* button = f.gameObject().transform().Find(name);
+    ASSERT_TRUE(button) << name;
+    auto* sprite = button->gameObject().GetComponent<engine::ui::Sprite>();
+    ASSERT_TRUE(sprite) << name;
+    const float bottom = button->position().y - sprite->height() / 2.0f * button->lossyScale().y;
+    EXPECT_GE(bottom, listTop) << name;
+    EXPECT_LE(bottom, listTop + 20) << name;
+  }
 }
 
 TEST_F(ForumTest, ClosingTheForumShowsTheCardsPageAgain) {

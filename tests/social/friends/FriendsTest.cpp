@@ -184,10 +184,15 @@ TEST_F(FriendsTest, AnEmptyListShowsTheFigureATipAndNoneOverTheLimit) {
 TEST_F(FriendsTest, AListAnswerThatIsNoListKeepsTheLastList) {
   FriendListPanel& p = Open();
   testsupport::LogCapture log;
+  // Nothing on the screen changes either: a row's open menu stays open, and a search list
+  // never answered does not say that nobody was found.
+  p.subPopup()->gameObject().SetActive(true);
   for (const char* bad : {"<html>", R"({"result":1,"friend_list":"x"})"}) {
     p.SaveFriendList(bad);
     EXPECT_EQ(p.friendInfoList().size(), 4u) << bad;
+    EXPECT_TRUE(p.subPopup()->gameObject().activeSelf()) << bad;
     p.SaveFriendSearchList(bad);
+    EXPECT_EQ(Toast(), "") << bad;
   }
   EXPECT_TRUE(log.Has("the last list stays"));
   EXPECT_EQ(p.countLabel()->text(), "4/20");

@@ -236,6 +236,58 @@ TEST_F(MailboxTest, TheTicketPrizeRowDrawsEachRewardCode) {
   engine::GameObject::Destroy(parent);
 }
 
+// A ticket reveals its digits from the first: a digit of the event's number lights, and a digit
+// that is not puts out the lit ones before it (they show their failure mark and turn silver);
+// a digit never lit shows no mark. Ticket 7737 of the Lucky 7: the two 7s go out at the 3, the
+// last 7 stays lit.
+TEST_F(MailboxTest, ADigitThatMissesPutsOutTheLitDigitsBeforeIt) {
+  Open();
+  social::TicketPopupUI& t = social::TicketPopupUI::Instance();
+  t.GetTicketInfo(7737, 7, nullptr, "");
+  Seconds(8);
+  const struct {
+    int cell;  // 0 is the last digit
+    int status;
+    bool failed;
+    const char* picture;
+  } cells[] = {
+      {3, 0, true, "num_silver_7"}, {2, 0, true, "num_silver_7"}, {1, 0, false, nullptr}, {0, 1, false, nullptr}};
+  for (const auto& c : cells) {
+    social::TicketNumber* n = t.digitCell(c.cell);
+    EXPECT_EQ(n->status(), c.status) << c.cell;
+    EXPECT_EQ(n->failMark()->activeSelf(), c.failed) << c.cell;
+    if (c.picture) {
+      EXPECT_EQ(n->picture()->spriteName(), c.picture) << c.cell;
+    }
+  }
+  t.Hide();
+}
+
+// The tabs show one page at a time, whichever tab the last was: each page's own mail is shown
+// only under its tab.
+TEST_F(MailboxTest, EachTabShowsOnlyItsOwnPage) {
+  MessageListPanel& p = Open();
+  const std::string normal = "Welcome gems", friendly = "Hello! See you in the arena.";
+  const struct {
+    const char* tab;
+    MessageMode mode;
+  } taps[] = {{"FriendTab", MessageMode::Friend},
+              {"NormalTab", MessageMode::Normal},
+              {"BattleTab", MessageMode::Pvp},
+              {"FriendTab", MessageMode::Friend},
+              {"BattleTab", MessageMode::Pvp}};
+  for (const auto& t : taps) {
+    ASSERT_TRUE(client_.Tap(t.tab)) << t.tab;
+    EXPECT_EQ(p.mode(), t.mode) << t.tab;
+    const auto texts = engine::ui::VisibleTexts();
+    const auto shown = [&texts](const std::string& text) {
+      return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_EQ(shown(normal), t.mode == MessageMode::Normal) << t.tab;
+    EXPECT_EQ(shown(friendly), t.mode == MessageMode::Friend) << t.tab;
+  }
+}
+
 TEST_F(MailboxTest, TheLottoTicketLocksTheClaimButtonsUntilClosed) {
   MessageListPanel& p = Open();
   MessageButton* lotto = Cell(p, 195028);

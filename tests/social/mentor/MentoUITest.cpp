@@ -27,6 +27,7 @@
 #include "net/commands/MentorCommands.h"
 #include "shop/gem/GemShopUI.h"
 #include "social/SocialSetup.h"
+#include "social/chat/ChatContent.h"
 #include "social/friends/FriendButton.h"
 #include "social/mentor/MentoUI.h"
 #include "social/mentor/MentorGiftButton.h"
@@ -319,6 +320,24 @@ TEST_F(MentoUITest, FirstRewardRowsClaimOnlyWhatIsDue) {
   }
 }
 
+// A row's picture follows its code's kind: a hero piece shows the hero, an item its item picture,
+// coins and gems their marks.
+TEST_F(MentoUITest, ARowsPictureFollowsItsCodesKind) {
+  MentoUI& m = Open();
+  engine::GameObject* o = social::MentorRewardItem::Make(m.firstRewardGrid()->gameObject(), &m.gameObject());
+  auto* row = o->GetComponent<social::MentorRewardItem>();
+  const struct {
+    const char* code;
+    const char* picture;
+  } cases[] = {{"J230_4", "230"}, {"P13_3", "item_thumbnail_13"}, {"G50", "gem"}, {"C5000", "coin"}};
+  for (const auto& c : cases) {
+    row->SetReward(c.code, "", "Lv.10", false, "");
+    EXPECT_TRUE(row->icon()->gameObject().activeSelf()) << c.code;
+    EXPECT_EQ(row->icon()->spriteName(), c.picture) << c.code;
+  }
+  engine::GameObject::Destroy(o);
+}
+
 TEST_F(MentoUITest, AGiftCellChecksTheStockBeforeAsking) {
   MentoUI& m = Open();
   engine::GameObject* o = social::MentorGiftButton::Make(m.giftGrid()->gameObject(), &m.gameObject());
@@ -412,6 +431,21 @@ TEST_F(MentoUITest, TheChatRoomResetsAnotherStoredRoomAndShowsItsLines) {
   EXPECT_GT(m.chatIdx(), 0);
   EXPECT_EQ(engine::StoredSettings::Current().GetString("mentor_ch_index", ""),
             engine::ui::Format("20042002_{0}", m.chatIdx()));
+  // The line names its sender's part: this player is the mentor (type 1).
+  ASSERT_EQ(m.type(), 1);
+  auto* sent = m.ChatLines()[0]->GetComponent<social::ChatContent>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->roleLabel()->text(), Localization::Get("CHAT_MENTOR"));
+  // Away to the information tab and back: the room's lines are cleared and asked again from
+  // the start, so each shows once.
+  const std::size_t shown = m.ChatLines().size();
+  const engine::Ref<engine::GameObject> before(m.ChatLines()[0]);
+  ASSERT_TRUE(client_.Tap("InfoTab"));
+  ASSERT_FALSE(m.chatPage()->activeSelf());
+  ASSERT_TRUE(client_.Tap("ChatTab"));
+  ASSERT_TRUE(RunUntil([&] { return !before.Get() && m.ChatLines().size() == shown; }));
+  Idle(0.3);
+  EXPECT_EQ(m.ChatLines().size(), shown);
   // An unread check beside the poll leaves the poll's place.
   const int idx = m.chatIdx();
   m.RefreshChatAlert();
