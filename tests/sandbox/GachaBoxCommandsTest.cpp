@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Server.h"
+#include "State.h"
 #include "sandbox/LoopbackClient.h"
 
 using nlohmann::json;
@@ -20,6 +21,11 @@ class GachaBoxCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    // Stores a value in the account's user data, as a damaged or hand-made record might hold it.
+    server_->AddCommand("test.set.data.php", [](sandbox::CommandContext& c) -> json {
+      c.account.userData[c.Require("key")] = json::parse(c.Require("value"));
+      return {{"result", 1}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -71,6 +77,22 @@ TEST_F(GachaBoxCommands, ABoxDrawsItsStockUntilEmptyThenRefusesAndChangesOnlyAft
   EXPECT_EQ(next["box_udata"].value("GSTAGE", 0), 2);
   EXPECT_EQ(next["box_udata"].value("GLEVEL", 0), 2);
   EXPECT_EQ(Left(next), 11);
+}
+
+// Box 100 holds only option cards: a drawn card goes into the account's option list, and a
+// stored option list that is no list (a damaged record) gives way to a list of the drawn card.
+TEST_F(GachaBoxCommands, ADrawnOptionCardMakesTheOptionListWhenTheStoredOneIsNoList) {
+  for (const char* stored : {R"({"12320":1})", "7", R"("cards")"}) {
+    ASSERT_EQ(Send("test.set.data.php", std::string("key=optionList&value=") + stored)["result"], 1);
+    const json draw = Send("item.buy.box.php", "event_no=100");
+    ASSERT_EQ(draw.value("result", 0), 1) << stored << " " << draw.dump();
+    ASSERT_EQ(draw["option_list"].size(), 1u) << draw.dump();
+    const json list = Send("profile.pocket.php", "")["user_data"]["optionList"];
+    ASSERT_TRUE(list.is_array()) << stored << " " << list.dump();
+    ASSERT_EQ(list.size(), 1u) << list.dump();
+    EXPECT_EQ("O" + std::to_string(list[0].value("OPTION_ID", 0)), draw["option_list"][0]) << list.dump();
+    EXPECT_EQ(list[0].value("OPTION_CNT", 0), 1);
+  }
 }
 
 TEST_F(GachaBoxCommands, TheInfinityTakeNeedsARollAndGrantsItOnce) {
