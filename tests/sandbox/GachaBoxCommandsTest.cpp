@@ -11,6 +11,7 @@
 #include "Server.h"
 #include "State.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/UserDataSetter.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -21,11 +22,7 @@ class GachaBoxCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
-    // Stores a value in the account's user data, as a damaged or hand-made record might hold it.
-    server_->AddCommand("test.set.data.php", [](sandbox::CommandContext& c) -> json {
-      c.account.userData[c.Require("key")] = json::parse(c.Require("value"));
-      return {{"result", 1}};
-    });
+    sandbox_test::AddUserDataSetter(*server_, "test.set.data.php");
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }

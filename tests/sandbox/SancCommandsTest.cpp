@@ -16,6 +16,7 @@
 #include "State.h"
 #include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/UserDataSetter.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -26,10 +27,7 @@ class SancCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
-    server_->AddCommand("test.set.sanc.php", [](sandbox::CommandContext& c) -> json {
-      c.account.userData[c.Require("key")] = json::parse(c.Require("value"));
-      return {{"result", 1}};
-    });
+    sandbox_test::AddUserDataSetter(*server_, "test.set.sanc.php");
     server_->AddCommand("test.get.sanc.php", [](sandbox::CommandContext& c) -> json {
       return {{"result", 1}, {"data", c.account.userData}};
     });

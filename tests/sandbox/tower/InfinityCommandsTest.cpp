@@ -12,6 +12,7 @@
 #include "State.h"
 #include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/UserDataSetter.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -22,10 +23,7 @@ class InfinityCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
-    server_->AddCommand("test.set.tower.php", [](sandbox::CommandContext& c) -> json {
-      c.account.userData[c.Require("key")] = json::parse(c.Require("value"));
-      return {{"result", 1}};
-    });
+    sandbox_test::AddUserDataSetter(*server_, "test.set.tower.php");
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
