@@ -3,14 +3,17 @@
 // nothing, a malformed one is a parameter error (result 0).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
 #include "sandbox/SampleDataCopy.h"
+#include "sandbox/UserDataSetter.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -21,6 +24,7 @@ class StageCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    sandbox_test::AddUserDataSetter(*server_, "test.set.data.php");
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -196,6 +200,30 @@ TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
     const json refused = start(a.stage);
     EXPECT_EQ(refused["result"], 2) << a.stage << " " << refused.dump();
     EXPECT_EQ(refused["reason"], "SERVERERROR_ENTER_COUNT") << a.stage;
+  }
+}
+
+// The memory lobby names the story booster's seconds left on the server clock: none once it
+// has ended (also at its last second), and -1 while the booster is closed.
+TEST_F(StageCommands, TheMemoryLobbyCountsTheBoostersSecondsLeft) {
+  server_->FollowClock(1800000000);
+  const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
+  const auto set = [&](const char* key, std::int64_t value) {
+    ASSERT_EQ(client_->World("test.set.data.php",
+                             std::string("key=") + key + "&value=" + std::to_string(value) + account)["result"],
+              1);
+  };
+  const struct {
+    std::int64_t end;  // seconds from now
+    int closed;
+    std::int64_t left;
+  } cases[] = {{-100, 0, 0}, {0, 0, 0}, {1, 0, 1}, {3600, 0, 3600}, {3600, 1, -1}};
+  for (const auto& c : cases) {
+    set("STORY_BOOSTER_END", server_->Now() + c.end);
+    set("STORY_BOOSTER_CLOSED", c.closed);
+    const json main = client_->World("story.main.php", account.substr(1));
+    ASSERT_EQ(main["result"], 1) << main.dump();
+    EXPECT_EQ(main["bbtime"], c.left) << c.end << " " << c.closed;
   }
 }
 
