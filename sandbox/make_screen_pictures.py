@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the drawn pictures of the screens that show pictures from the asset bundles:
-- assets/TEXTURE_MAP/region_map_1.png to _3.png (680 x 600): the world map's regions, a land of
-  meadows, dunes or snow under a shaded sea, with forests, mountains, a river and the road that
-  joins the region's ten chapter places (two rows of five, the second running back);
+- assets/TEXTURE_MAP/region_map_1.png to _7.png (680 x 600): the world map's regions, a land of
+  meadows, woods, dunes, snow, rock or ash under a shaded sea, with forests, mountains, a river
+  and the road that joins the region's ten chapter places (two rows of five, the second running back);
 - assets/TEXTURE/tuto_pic_{page}.png (600 x 1000): the picture tutorials' pages (battles, team
   cost, guild war, Sanctuary, sky arena): a framed page with a scene of hero tokens, floors,
   banners and towers in its upper part and room for the page's text below.
@@ -374,6 +374,10 @@ REGIONS = {
     1: {"sea": ((40, 90, 130), (20, 50, 90)), "land": ((120, 170, 90), (80, 130, 60)), "feature": "forest"},
     2: {"sea": ((40, 100, 140), (20, 60, 100)), "land": ((220, 190, 120), (180, 150, 90)), "feature": "dunes"},
     3: {"sea": ((60, 90, 130), (30, 50, 80)), "land": ((220, 230, 240), (170, 185, 205)), "feature": "peaks"},
+    4: {"sea": ((30, 80, 110), (15, 45, 75)), "land": ((70, 120, 70), (40, 85, 50)), "feature": "forest"},
+    5: {"sea": ((70, 70, 110), (40, 35, 70)), "land": ((150, 120, 90), (110, 85, 70)), "feature": "peaks"},
+    6: {"sea": ((40, 110, 130), (20, 70, 95)), "land": ((230, 200, 150), (200, 160, 110)), "feature": "dunes"},
+    7: {"sea": ((50, 50, 80), (20, 20, 45)), "land": ((120, 110, 130), (80, 70, 95)), "feature": "peaks"},
 }
 
 

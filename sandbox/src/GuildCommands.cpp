@@ -86,6 +86,24 @@ json Regist(CommandContext& c) {
     if (!s.guildApplications.insert({id, c.account.memberno}).second)
       Refuse("SERVERERROR_ALREADY_REGIST", "an application is already filed");
     s.pending.guilds = true;
+    // The guild's master and seniors find the application in their mailboxes; accepting it
+    // ("guild.set.regist.php", MailCommands.cpp) takes the player in.
+    const json& u = c.account.userData;
+    for (const State::GuildMember* m : MembersOf(s, id)) {
+      const auto to = s.accounts.find(m->memberno);
+      if (m->rank > 2 || to == s.accounts.end()) continue;
+      PostMail(s, to->second,
+               {{"MESSAGE_TYPE", 1},
+                {"REWARD_KEY", "REGIST"},
+                {"TITLE", "A player asks to join"},
+                {"REWARD_VALUE", std::to_string(id)},
+                {"OUTDATE", 604800},
+                {"FRIEND_ID", c.account.memberno},
+                {"FRIEND_NAME", UserName(c.account)},
+                {"LEVEL", UserInt(c.account, "LEVEL")},
+                {"INFORMATION", MailHeroText(u)},
+                {"STATUS", 0}});
+    }
     return {{"result", 1}};
   }
   std::int64_t joined = 0;

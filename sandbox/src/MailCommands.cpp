@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GuildStore.h"
 #include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
@@ -97,6 +98,29 @@ json List(CommandContext& c) {
   return {{"result", 1}, {"message_list", rows}};
 }
 
+// An accepted application: the applicant joins the guild as a member, when it still asked to
+// join it, is in no guild and finds room; its other applications go.
+void AdmitApplicant(CommandContext& c, std::int64_t guildId, std::int64_t applicant) {
+  State& s = c.state;
+  if (!s.guildApplications.contains({guildId, applicant}))
+    Refuse("SERVERERROR_GUILD_NO_REGIST", "no application of " + std::to_string(applicant));
+  const auto other = s.accounts.find(applicant);
+  if (other == s.accounts.end()) Refuse("SERVERERROR_USER_NOT_FOUND", "no player " + std::to_string(applicant));
+  if (guilds::MemberOf(s, applicant)) Refuse("SERVERERROR_ALREADY_GUILD", "the applicant is in a guild");
+  const State::Guild& g = guilds::GuildOrRefuse(s, guildId);
+  if (static_cast<int>(guilds::MembersOf(s, guildId).size()) >= g.maxMember)
+    Refuse("SERVERERROR_GUILD_FULL", "the guild is full");
+  std::int64_t joined = 0;
+  for (const auto& [no, m] : s.guildMembers) joined = std::max(joined, m.joined);
+  s.guildMembers[applicant] = {applicant, guildId, 3, 0, joined + 1};
+  for (auto it = s.guildApplications.begin(); it != s.guildApplications.end();)
+    it = it->second == applicant ? s.guildApplications.erase(it) : std::next(it);
+  s.pending.guilds = true;
+  json changes = json::object();
+  guilds::SetMembership(other->second, guildId, 3, changes);
+  s.pending.accounts.insert(applicant);
+}
+
 // One mail's status: 4 refuses it (gone, nothing paid); 3 claims or accepts it by its kind.
 json SetStatus(CommandContext& c, const char* only) {
   const std::int64_t id = MessageId(c);
@@ -121,8 +145,10 @@ json SetStatus(CommandContext& c, const char* only) {
       u["CURRENT_FRIENDS_COUNT"] = friends.size();
       changed["CURRENT_FRIENDS_COUNT"] = friends.size();
     } else if (kind == "REGIST") {
-      const std::int64_t rank = NumberOf(u, "GUILD_RANK");
-      if (NumberOf(u, "GUILD_ID") < 1 || rank < 1 || rank > 2) Refuse("SERVERERROR_GUILDGRANTED");
+      // Only the guild's master and seniors take members in.
+      const State::GuildMember* me = guilds::MemberOf(c.state, c.account.memberno);
+      if (!me || me->rank < 1 || me->rank > 2) Refuse("SERVERERROR_GUILDGRANTED");
+      AdmitApplicant(c, me->guildId, NumberOf(mail, "FRIEND_ID"));
     } else if (kind == "INVITE") {
       if (NumberOf(u, "GUILD_ID") > 0) Refuse("SERVERERROR_ALREADY_GUILD");
     } else if (kind == "LOTTO" || kind == "LOTTO_7777") {
@@ -149,6 +175,12 @@ json SetStatus(CommandContext& c, const char* only) {
                                                                     : "";
       if (!shown.empty()) boxItem = {{"REWARD_KEY", shown}, {"REWARD_VALUE", n}};
     }
+  }
+  // A refused application is withdrawn: the applicant may ask again.
+  if (const State::GuildMember* me = guilds::MemberOf(c.state, c.account.memberno);
+      status != 3 && kind == "REGIST" && me) {
+    c.state.guildApplications.erase({me->guildId, NumberOf(mail, "FRIEND_ID")});
+    c.state.pending.guilds = true;
   }
   RemoveMail(c.account, id);
   // A battle mail's revenge goes with it.
@@ -207,26 +239,31 @@ json SendMessage(CommandContext& c) {
   for (const unsigned char ch : text) chars += (ch & 0xC0) != 0x80;
   if (text.find_first_not_of(" \t\r\n") == std::string::npos || chars > 140)
     Refuse("SERVERERROR_MESSAGE_LENGTH", "a message of " + std::to_string(chars) + " characters");
-  // The new mail's id follows the highest id in the receiver's box.
-  json& box = Box(other->second);
-  std::int64_t id = other->second.memberno * 100;
-  for (const json& m : box) id = std::max(id, NumberOf(m, "MESSAGE_ID"));
   const json& u = c.account.userData;
-  box.push_back({{"MESSAGE_ID", id + 1},
-                 {"MESSAGE_TYPE", 1},
-                 {"REWARD_KEY", "FMSG"},
-                 {"TITLE", text},
-                 {"REWARD_VALUE", ""},
-                 {"OUTDATE", 604800},
-                 {"FRIEND_ID", c.account.memberno},
-                 {"FRIEND_NAME", TextOf(u, "NAME")},
-                 {"LEVEL", NumberOf(u, "LEVEL")},
-                 {"STATUS", 0}});
-  c.state.pending.accounts.insert(other->second.memberno);
+  PostMail(c.state, other->second,
+           {{"MESSAGE_TYPE", 1},
+            {"REWARD_KEY", "FMSG"},
+            {"TITLE", text},
+            {"REWARD_VALUE", ""},
+            {"OUTDATE", 604800},
+            {"FRIEND_ID", c.account.memberno},
+            {"FRIEND_NAME", TextOf(u, "NAME")},
+            {"LEVEL", NumberOf(u, "LEVEL")},
+            {"STATUS", 0}});
   return {{"result", 1}};
 }
 
 }  // namespace
+
+std::int64_t PostMail(State& state, Account& to, json mail) {
+  json& box = Box(to);
+  std::int64_t id = to.memberno * 100;
+  for (const json& m : box) id = std::max(id, NumberOf(m, "MESSAGE_ID"));
+  mail["MESSAGE_ID"] = ++id;
+  box.push_back(std::move(mail));
+  state.pending.accounts.insert(to.memberno);
+  return id;
+}
 
 void AddMailCommands(CommandTable& table) {
   table["message.list.php"] = List;

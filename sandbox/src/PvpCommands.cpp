@@ -162,24 +162,6 @@ void KeepReplay(CommandContext& c, const std::string& battleData, const json& ma
   while (replays.size() > kKeptReplays) replays.erase(replays.begin());
 }
 
-// The representative hero of an account as a mail's hero text "id_exp_fusion_skins_image_potential"
-// (its leader, else its first hero; empty without heroes).
-std::string MailHeroText(const json& d) {
-  const auto heroes = d.find("invenList");
-  if (heroes == d.end() || !heroes->is_array()) return {};
-  const json* hero = nullptr;
-  for (const json& h : *heroes)
-    if (h.is_object() && !hero && Number(h, "INVEN_ID") == Number(d, "LEADER")) hero = &h;
-  for (const json& h : *heroes)
-    if (h.is_object() && !hero) hero = &h;
-  if (!hero) return {};
-  const json& h = *hero;
-  return std::to_string(Number(h, "ITEM_ID")) + "_" + std::to_string(Number(h, "EXP")) + "_" +
-         std::to_string(Number(h, "FUSION_COUNT")) + "_" + std::to_string(Number(h, "SKIN")) + "_" +
-         std::to_string(std::max<std::int64_t>(1, Number(h, "IMAGE", 1))) + "_" +
-         std::to_string(Number(h, "POTENTIAL"));
-}
-
 // The attacker's part of a replay shown to another player: the records of the post's heroes
 // (already checked as owned), each written from the account's own hero of that id, so nothing
 // the client typed reaches the other box.
@@ -615,6 +597,24 @@ json BattleReward(CommandContext& c) {
 }
 
 }  // namespace
+
+// The representative hero of an account as a mail's hero text "id_exp_fusion_skins_image_potential"
+// (its leader, else its first hero; empty without heroes).
+std::string MailHeroText(const json& d) {
+  const auto heroes = d.find("invenList");
+  if (heroes == d.end() || !heroes->is_array()) return {};
+  const json* hero = nullptr;
+  for (const json& h : *heroes)
+    if (h.is_object() && !hero && Number(h, "INVEN_ID") == Number(d, "LEADER")) hero = &h;
+  for (const json& h : *heroes)
+    if (h.is_object() && !hero) hero = &h;
+  if (!hero) return {};
+  const json& h = *hero;
+  return std::to_string(Number(h, "ITEM_ID")) + "_" + std::to_string(Number(h, "EXP")) + "_" +
+         std::to_string(Number(h, "FUSION_COUNT")) + "_" + std::to_string(Number(h, "SKIN")) + "_" +
+         std::to_string(std::max<std::int64_t>(1, Number(h, "IMAGE", 1))) + "_" +
+         std::to_string(Number(h, "POTENTIAL"));
+}
 
 void AddPvpCommands(CommandTable& table) {
   table["battle.set.status.php"] = PvpStatus;

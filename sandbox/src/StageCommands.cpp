@@ -40,7 +40,9 @@ constexpr int kAllMemoryQuests = 7;
 constexpr std::size_t kRewardTokens = 6;
 constexpr std::size_t kMostRewardsWon = 4;
 constexpr const char* kBomb = "BOMB";
-constexpr int kFirstHardStage = 100000;  // hard, hell and memory stage ids lie above the story's
+// The story's normal stages are those of chapters 101 to 5000; the daily, special, lost, trial
+// and event chapters (5001 on) and the hard, hell and memory ones lie above them.
+constexpr int kFirstModeStage = 50011;
 
 // A whole non-negative decimal number of at most 9 digits; a bad one is a parameter error.
 int ReadCount(const std::string& text, const char* key) {
@@ -243,8 +245,8 @@ json StageClear(CommandContext& c) {
   changes["CLEAR_STAGES"] = cleared;
   NoteMemoryClear(c, stageId, star, changes);
   // A normal story stage moves the account's story progress on to it (the client counts every
-  // stage up to NORMAL_STAGE as cleared and plays the next one).
-  if (stageId < kFirstHardStage && stageId > Number(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;
+  // normal stage up to NORMAL_STAGE as cleared and plays the next one); a mode stage does not.
+  if (stageId < kFirstModeStage && stageId > Number(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;
   for (auto& [k, v] : changes.items()) data[k] = v;
   const json tokens = RewardTokens(c.state, stageId);
   PayRewardTokens(data, tokens, changes);

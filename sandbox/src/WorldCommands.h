@@ -197,6 +197,11 @@ void AddEventBoardCommands(CommandTable& table);
 void AddDefenceCommands(CommandTable& table);
 void AddRankingCommands(CommandTable& table);
 void AddMailCommands(CommandTable& table);
+// Puts a mail into the account's box under the next id of that box (the member number x 100
+// and up) and marks the account to be stored; returns the id. The caller fills the mail.
+std::int64_t PostMail(State& state, Account& to, nlohmann::json mail);
+// An account's representative hero as a mail's hero text (PvpCommands.cpp).
+std::string MailHeroText(const nlohmann::json& userData);
 // The account's key of the lotto prizes its claimed tickets won and not yet announced (notice
 // types 18 to 21), kept by the mailbox's claim and used up by the notice post.
 constexpr const char* kLottoPrizes = "lottoPrizes";

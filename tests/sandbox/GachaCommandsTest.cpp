@@ -75,11 +75,12 @@ TEST_F(GachaCommands, EveryAccountIsOfferedTheStandardSummonsAndANewPlayersFirst
       if (e.value("OPTION_KEY", "") == "EVENT_GACHA") gachas.insert(e.value("OPTION_VALUE2", ""));
     return gachas;
   };
-  // The lobby sample's seed offers no summon: the world's premium and friendship summons are
-  // its own at its token login, once each; 1301's own records are not doubled.
+  // The lobby sample's seed offers no summon: the world's premium and friendship summons and the
+  // temple (gacha 0) are its own at its token login, once each; 1301's own records are not
+  // doubled.
   const json lobby = client_->World("profile.pocket.php", LoopbackClient::Account(1101, "sandbox-token-1101"));
   ASSERT_EQ(lobby["result"], 1) << lobby.dump();
-  EXPECT_EQ(offered(lobby["user_data"]), (std::multiset<std::string>{"2", "4"}));
+  EXPECT_EQ(offered(lobby["user_data"]), (std::multiset<std::string>{"0", "2", "4"}));
   const json single = client_->World("itemshop.buy.gacha.php",
                                      "gacha_type=itemShopPremiumGacha&gacha_count=1"
                                      "&gacha_price=300" +

@@ -136,6 +136,40 @@ TEST_F(GuildCommands, JoinsFollowTheJoinTypeAndTheRules) {
   EXPECT_EQ(Room(230), before);
 }
 
+// An application to a guild that takes applications is mailed to its master (1905) and its
+// senior (1910); the senior's acceptance takes the player in as a plain member, after which the
+// master's copy finds no application left. A refusal withdraws an application, so the player
+// may ask again.
+TEST_F(GuildCommands, AnAcceptedApplicationTakesThePlayerInAndARefusedOneIsWithdrawn) {
+  const auto mailFrom = [this](int member, int applicant) -> std::int64_t {
+    const json list = Send(member, "message.list.php");
+    for (const json& m : list["message_list"])
+      if (m.value("REWARD_KEY", "") == "REGIST" && m.value("FRIEND_ID", 0) == applicant)
+        return m["MESSAGE_ID"].get<std::int64_t>();
+    return 0;
+  };
+  const auto answer = [this](int member, std::int64_t mail, int status) {
+    return Send(member, "guild.set.regist.php",
+                "message_id=" + std::to_string(mail) + "&message_status=" + std::to_string(status));
+  };
+  ASSERT_EQ(Send(1903, "guild.send.regist.php", "guildno=231")["result"], 1);
+  const std::int64_t toMaster = mailFrom(1905, 1903), toSenior = mailFrom(1910, 1903);
+  ASSERT_GT(toMaster, 0);
+  ASSERT_GT(toSenior, 0);
+  const json accepted = answer(1910, toSenior, 3);
+  ASSERT_EQ(accepted["result"], 1) << accepted.dump();
+  const json lobby = Send(1903, "guild.main.php");
+  ASSERT_EQ(lobby["result"], 1) << lobby.dump();
+  EXPECT_EQ(lobby["guild_data"]["GUILD_ID"], 231);
+  EXPECT_NE(Ranks(lobby).find("1903:3"), std::string::npos) << Ranks(lobby);
+  EXPECT_EQ(answer(1905, toMaster, 3)["reason"], "SERVERERROR_GUILD_NO_REGIST");
+
+  ASSERT_EQ(Send(1911, "guild.send.regist.php", "guildno=231")["result"], 1);
+  ASSERT_EQ(answer(1905, mailFrom(1905, 1911), 4)["result"], 1);
+  EXPECT_EQ(Send(1911, "guild.main.php")["result"], 2);
+  EXPECT_EQ(Send(1911, "guild.send.regist.php", "guildno=231")["result"], 1);
+}
+
 TEST_F(GuildCommands, ALeavingMasterHandsTheGuildToTheNextRank) {
   const std::vector<std::string> before = Room(230);
   const json out = Send(1901, "guild.out.php");

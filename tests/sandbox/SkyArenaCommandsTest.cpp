@@ -54,24 +54,24 @@ TEST_F(SkyArenaCommands, TheMainAnswerAndTheLeagueChoice) {
 }
 
 // The ended season's result is paid with its first announcement: 1602's last season gave 300
-// gems and 1,200 experience (3,500 to 4,700: level 10 to 11), which the answer's player data
+// gems and 1,200 experience (23,000 to 24,200: level 20 to 21), which the answer's player data
 // carries, so the result popup counts up to the total the player holds; a second announcement
 // pays nothing more, and the league choice ends it.
 TEST_F(SkyArenaCommands, LastSeasonsGemsAndExperienceArePaidOnceWithItsAnnouncement) {
   const json first = Send(1602, "sky.arena.main.php", "");
   ASSERT_EQ(first["reason"], "SERVERERROR_SKY_ARENA_SET_TYPE") << first.dump();
   ASSERT_TRUE(first.contains("user_data")) << first.dump();
-  EXPECT_EQ(first["user_data"]["EXP"], 4700);
+  EXPECT_EQ(first["user_data"]["EXP"], 24200);
   EXPECT_EQ(first["user_data"]["GEMS"], 1100);
-  EXPECT_EQ(first["user_data"]["LEVEL"], 11);
+  EXPECT_EQ(first["user_data"]["LEVEL"], 21);
   const json again = Send(1602, "sky.arena.main.php", "");
   EXPECT_EQ(again["reward_list"], first["reward_list"]);  // still announced
   EXPECT_FALSE(again.contains("user_data") && again["user_data"].contains("EXP")) << again.dump();
   const json held = Send(1602, "profile.pocket.php", "")["user_data"];
-  EXPECT_EQ(held["EXP"], 4700);
+  EXPECT_EQ(held["EXP"], 24200);
   EXPECT_EQ(held["GEMS"], 1100);
   ASSERT_EQ(Send(1602, "sky.arena.set.type.php", "atype=2")["result"], 1);
-  EXPECT_EQ(Send(1602, "profile.pocket.php", "")["user_data"]["EXP"], 4700);
+  EXPECT_EQ(Send(1602, "profile.pocket.php", "")["user_data"]["EXP"], 24200);
 }
 
 TEST_F(SkyArenaCommands, AReRollBeforeItsFreeTimeCostsFiftyGemsWhateverIsCashSays) {

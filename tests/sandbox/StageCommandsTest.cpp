@@ -79,12 +79,13 @@ TEST_F(StageCommands, AClearsTokensAreTheStagesDropsThenBombsAndTheWonOnesArePai
 }
 
 // The story progress follows the furthest normal stage cleared: a replay of an earlier stage
-// leaves it where it is.
+// leaves it where it is, and so does a clear of a lost or trial stage (whose ids lie above the
+// story's).
 TEST_F(StageCommands, AStoryStageClearMovesTheStoryProgressOnToIt) {
   const struct {
     int stage;
     int progress;  // NORMAL_STAGE after the clear
-  } cases[] = {{1012, 1012}, {1013, 1013}, {1011, 1013}};
+  } cases[] = {{1012, 1012}, {1013, 1013}, {1011, 1013}, {60011, 1013}, {70011, 1013}};
   for (const auto& c : cases) {
     const json a = Clear("stage_id=" + std::to_string(c.stage) + "&star=3&kill_soldier_count=0&kill_hero_count=0" +
                          kRest);

@@ -1053,6 +1053,35 @@ TEST_F(AreaCardTest, ALostCardShowsTheHeroOfColumnZeroAsItsBoss) {
   }
 }
 
+// Every reward cell of a card shows its code's icon and, under it, the amount the code carries:
+// a piece as its hero's thumbnail, an item as its own, coins, gems and experience as their
+// misc icons; a plain hero id has no amount.
+TEST_F(AreaCardTest, AreaRewardCellsShowEachCodesIconAndAmount) {
+  struct Case {
+    std::string code, sprite, amount;
+  };
+  const std::vector<Case> cases{
+      {"J17_1", "017", "1"},        {"P24_2", "item_thumbnail_24", "2"}, {"C1000", "00_coin_icon", "1,000"},
+      {"G20", "00_gem_icon", "20"}, {"EXP50", "00_exp_icon", "50"},      {"429", "429", ""}};
+  Enter();
+  engine::GameObject* root = engine::GameObject::Create("areas");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    for (AreaKind kind : {AreaKind::LOST, AreaKind::TRIAL}) {
+      CGameManager::Instance().GameData().dicLostInfoData.Set(7001, kind == AreaKind::LOST
+                                                                        ? std::vector<std::string>{"0", c.code}
+                                                                        : std::vector<std::string>{
+                                                                              "0", "", c.code, "255", "255", "255"});
+      AreaCard* card = AreaCard::Make(*root, kind);
+      card->SetInfo(7001, nullptr, false, std::nullopt);
+      ASSERT_TRUE(card->i_rewardCells[0]->gameObject().activeSelf());
+      EXPECT_EQ(card->i_rewardCells[0]->spriteName(), c.sprite);
+      EXPECT_TRUE(card->i_rewardCells[0]->enabled());
+      EXPECT_EQ(card->i_rewardCounts[0]->text(), c.amount);
+    }
+  }
+}
+
 // Records the quick-pass notice a chapter block forwards to its lobby.
 class FakeAreaLobby : public engine::Component {
   ENGINE_COMPONENT(FakeAreaLobby, engine::Component)

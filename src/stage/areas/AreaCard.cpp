@@ -17,8 +17,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
-#include "gameui/CommonExtensionGame.h"
 #include "gameui/figures/HeroFigure.h"
+#include "stage/lists/RewardCodeCell.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -57,10 +57,13 @@ AreaCard* AreaCard::Make(GameObject& parent, AreaKind kind) {
   a->i_skeletonHero->radius = 56.0f;
   boss->SetActive(false);
   a->i_objRewardList = GameObject::Create("Rewards", card);
-  for (int i = 0; i < kRewardCells; ++i)
-    a->i_rewardCells.push_back(layerui::MakeSprite("Reward", a->i_objRewardList,
-                                                   {-260.0f + 70.0f * static_cast<float>(i), -60, 0}, 60, 60,
-                                                   "item_frame", Color::White(), 32));
+  // Each reward cell carries its amount just under it.
+  for (int i = 0; i < kRewardCells; ++i) {
+    Sprite* cell = layerui::MakeSprite("Reward", a->i_objRewardList, {-260.0f + 70.0f * static_cast<float>(i), -56, 0},
+                                       60, 60, "item_frame", Color::White(), 32);
+    a->i_rewardCells.push_back(cell);
+    a->i_rewardCounts.push_back(layerui::MakeLabel("Count", &cell->gameObject(), {0, -40, 0}, 68, 22, 18, 33));
+  }
   a->i_buttonEnter = layerui::MakeButton(
       "Enter", card, {220, -70, 0}, 160, 56, "",
       [self] {
@@ -130,7 +133,7 @@ void AreaCard::SetInfo() {
     const bool shown = j < m_rewards.size() && !m_rewards[j].empty();
     // A cell without a column (or a code) is hidden, not left as an empty frame.
     cell->gameObject().SetActive(shown);
-    if (shown) tavrik::CommonExtensionGame::SetRewardThumbAndNum(m_rewards[j], 0, cell, nullptr);
+    if (shown) stage::ShowRewardCode(cell, i_rewardCounts[j], m_rewards[j]);
   }
   if (mode.movesRewards) i_objRewardList->transform().SetLocalPosition(m_isBtnActive ? Vec3{0, 0, 0} : Vec3{200, 0, 0});
   i_buttonEnter->gameObject().SetActive(m_isBtnActive);

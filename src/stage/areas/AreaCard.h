@@ -64,6 +64,7 @@ class AreaCard : public engine::Component {
   engine::ui::Sprite* i_textureBG = nullptr;
   engine::figure::Figure* i_skeletonHero = nullptr;  // the boss
   std::vector<engine::ui::Sprite*> i_rewardCells;
+  std::vector<engine::ui::Label*> i_rewardCounts;  // each cell's amount, under it
   engine::GameObject* i_objRewardList = nullptr;
   engine::ui::Button* i_buttonEnter = nullptr;
   engine::ui::Label* i_labelButton = nullptr;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/assets/CSoundManager.h"
-#include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -26,6 +25,7 @@
 #include "net/services/CSDKManager.h"
 #include "stage/StageHooks.h"
 #include "stage/StageRoad.h"
+#include "stage/lists/RewardCodeCell.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -60,25 +60,6 @@ const char* PropertySprite(Properties p) {
     case Properties::Z: return "stage_icon_add";
     default: return nullptr;
   }
-}
-
-// A drop entry's picture: a piece "J<hero>" as the hero's thumbnail, an item "P<id>" as the
-// item's, anything else as the misc icon named by its letters; the label carries the count.
-void ShowDropEntry(Sprite* icon, Label* label, const std::string& entry) {
-  const std::size_t us = entry.find('_');
-  const std::string code = entry.substr(0, us);
-  const std::string count = us == std::string::npos ? "" : entry.substr(us + 1);
-  if (code.size() > 1 && code[0] == 'J') {
-    CThumbnailManager::Instance().SetHeroThumb(icon, CUtils::ParseInt(code.substr(1)), 1);
-  } else if (code.size() > 1 && code[0] == 'P') {
-    CThumbnailManager::Instance().SetItemThumb(icon, CUtils::ParseInt(code.substr(1)));
-  } else if (!code.empty() && code[0] == 'C') {
-    CThumbnailManager::Instance().SetEtcThumb(icon, "coin");
-  } else {
-    CThumbnailManager::Instance().SetEtcThumb(icon, code);
-  }
-  icon->SetColor(Color::White());
-  if (label) label->SetText(code.size() > 1 && code[0] == 'C' ? code.substr(1) : count);
 }
 
 }  // namespace
@@ -263,7 +244,7 @@ void StageButton::SetPieceInfo() {
   for (int i = 0; i < kDropCells; ++i) {
     const bool has = i < static_cast<int>(st.dropInfoList.size()) && !st.dropInfoList[i].empty();
     if (has) {
-      ShowDropEntry(i_heroButton[i], i_heroButtonLabel[i], st.dropInfoList[i]);
+      stage::ShowRewardCode(i_heroButton[i], i_heroButtonLabel[i], st.dropInfoList[i]);
     } else {
       // An empty cell is dimmed, with no picture and no count.
       i_heroButton[i]->SetSpriteName("item_frame");

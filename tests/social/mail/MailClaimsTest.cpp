@@ -295,10 +295,12 @@ TEST_F(MailClaimsTest, AnAcceptedApplicationPostsTheJoinNoticeIntoTheGuildRoom) 
   EXPECT_FALSE(Holds(p, MessageMode::Normal, 195016));
   ToastGone();
 
-  // As the master of guild 230 the same application is accepted.
+  // As a senior of guild 230, to which 1203 has applied, the same application is accepted.
   world_->server().AddCommand("test.make.master.php", [](sandbox::CommandContext& c) -> json {
+    c.state.guildMembers[c.account.memberno] = {c.account.memberno, 230, 2, 0, 100};
+    c.state.guildApplications.insert({230, 1203});
     c.account.userData["GUILD_ID"] = 230;
-    c.account.userData["GUILD_RANK"] = 1;
+    c.account.userData["RANK"] = 2;
     return {{"result", 1}};
   });
   httplib::Client http(world_->server().BaseAddress());
