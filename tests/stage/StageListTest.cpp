@@ -55,6 +55,12 @@ TEST_F(StageListTest, TheWhereToGetEntryOpensTheChapterWithPointersOnItsDrops) {
   Settle();
   EXPECT_EQ(p.chapterId(), 101);
   EXPECT_EQ(p.dropId(), "");
+  // The open list shows the new chapter's stages, none pointed at.
+  ASSERT_FALSE(p.block()->rows().empty());
+  for (StageButton* row : p.block()->rows()) {
+    EXPECT_EQ(row->GetStageInfo()->nId / 10, 101) << row->gameObject().name();
+    EXPECT_FALSE(row->i_objPointIcon->activeSelf()) << row->gameObject().name();
+  }
 }
 
 TEST_F(StageListTest, RowsOpenInTableOrderOnceEveryEarlierStageIsCleared) {
