@@ -277,14 +277,19 @@ TEST_F(GuildWarRoomTest, TheRowButtonFollowsTheWarAndTheMember) {
       {false, 1, 1, false, BS::STATUS_DEFENSE}, {true, 0, 0, false, BS::STATUS_DETAIL},
       {false, 0, 0, true, BS::STATUS_DETAIL},
   };
-  for (const auto& c : cases) {
+  // A joined member's row of the battle phase with that many fallen floors.
+  const auto battleRow = [](int closed) {
     guild::GuildWarMemberRow row;
     row.nKind = guild::GuildWarMemberRow::JOINED;
     row.hasParent = true;
     row.nUserId = 41202;
     row.bBattle = true;
+    row.nClosedFloor = closed;
+    return row;
+  };
+  for (const auto& c : cases) {
+    guild::GuildWarMemberRow row = battleRow(c.closed);
     row.bMyGuild = c.myGuild;
-    row.nClosedFloor = c.closed;
     row.nStatus = c.status;
     row.nEnterCount = 2;
     row.heroes.resize(3);
@@ -302,12 +307,7 @@ TEST_F(GuildWarRoomTest, TheRowButtonFollowsTheWarAndTheMember) {
     bool dead[3];
   } floors[] = {{1, {true, false, false}}, {2, {true, true, false}}, {0, {false, false, false}}};
   for (const auto& f : floors) {
-    guild::GuildWarMemberRow row;
-    row.nKind = guild::GuildWarMemberRow::JOINED;
-    row.hasParent = true;
-    row.nUserId = 41202;
-    row.bBattle = true;
-    row.nClosedFloor = f.closed;
+    guild::GuildWarMemberRow row = battleRow(f.closed);
     for (int i = 0; i < 3; ++i) {
       HeroInfo h;
       h.nHeroId = 429;
