@@ -163,6 +163,16 @@ TEST_F(DungeonTest, AStaminaBonusChapterShowsItsHalfBadge) {
   EXPECT_FALSE(Node(d, 1, 1).i_spriteBonus->gameObject().activeSelf());
 }
 
+// The map's auto ticket count is the player's count of the ticket item (24), not its neighbours'.
+TEST_F(DungeonTest, TheAutoTicketCountIsTheTicketItems) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.itemList.Set("P23", 3);
+  u.itemList.Set("P24", 7);
+  u.itemList.Set("P25", 5);
+  DungeonPanel& d = Map();
+  EXPECT_EQ(d.i_labelAutoTicket->text(), "7");
+}
+
 TEST_F(DungeonTest, DifficultyButtonsKeepTheirGates) {
   CGameManager::Instance().SetCurrentNormalStageId(1024);
   DungeonPanel& d = Map();

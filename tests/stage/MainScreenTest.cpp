@@ -285,6 +285,7 @@ TEST_F(MainScreenTest, TheDefenceWarDoorBelowItsLevelShowsItsChargesIdle) {
   p.SetInfo(R"({"d_max_cnt":5,"d_current_cnt":0,"d_cool_time":3600,"now":1000,"d_time":4600})");
   EXPECT_EQ(awar.i_labelTime->text(), "[1:00:00]");
   EXPECT_EQ(awar.i_spriteTime->width(), 70);
+  EXPECT_TRUE(awar.i_spriteTime->gameObject().activeSelf());
   EXPECT_TRUE(awar.i_objOff->activeSelf());
   // The mode switched off: the time text empties and the door is not available.
   CGameManager::Instance().GameData().dicZLSetting.Set("AWAR_OPEN", 0);

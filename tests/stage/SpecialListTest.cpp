@@ -92,6 +92,17 @@ TEST_F(SpecialListTest, GuerrillaDropAndStaminaEventsGiveBothMarksAndLines) {
   EXPECT_EQ(c.rows()[0]->stamina(), 3);
 }
 
+TEST_F(SpecialListTest, AStaminaEventAloneGivesOnlyItsMarkAndLine) {
+  Events({Event(GameEventType::DAILY_STAGE, "", "5001"), Event(GameEventType::GUERRILLA_EVENT, "STAMINA", "5001")});
+  SpecialStageListPanel& p = List();
+  p.SetStageList(R"({"result":1})");
+  EXPECT_EQ(Stage(50011).nStageBonus, StageBunus::STAMINA);
+  SpecialChapterButton& c = *p.Cell(5001);
+  EXPECT_FALSE(c.i_objDropBonus->activeSelf());
+  EXPECT_TRUE(c.i_objStaminaBonus->activeSelf());
+  EXPECT_EQ(c.i_labelChapterDesc->text(), "CHAPTER_DESC_5001\nSPECIALDUNGEON_STAMINA_EVENT");
+}
+
 TEST_F(SpecialListTest, AKeyOpeningRefusedWithoutAReasonToastsTheUnknownError) {
   Events({Event(GameEventType::OPEN_STAGE, "P19_2", "6001")});
   SpecialStageListPanel& p = List();

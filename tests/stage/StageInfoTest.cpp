@@ -259,6 +259,19 @@ TEST_F(StageInfoTest, PagingWithoutEditsSavesTheNewTeamWithAnEmptyList) {
   EXPECT_EQ(q.currentTeam(), 5);
 }
 
+// A hero of the team swaps with the slot picked; releasing a hero the team does not hold
+// changes nothing.
+TEST_F(StageInfoTest, ASwapMovesTheHeroItNamesAndAReleaseOfAnOutsiderChangesNothing) {
+  StageInfoPanel& p = OpenStage(1011);
+  p.ReleaseTeam(Owned(9));
+  EXPECT_EQ(Team(1), (std::vector<int>{1, 2, 0, 0}));
+  p.OnSelectHero(3);
+  EXPECT_TRUE(p.IsSelectMode());  // the list's cells show their pick marks
+  p.SwapSelectPosition(Owned(2));
+  EXPECT_EQ(Team(1), (std::vector<int>{1, 0, 0, 2}));
+  EXPECT_FALSE(p.IsSelectMode());
+}
+
 TEST_F(StageInfoTest, TheLeaderSlotIsNeverLeftEmpty) {
   StageInfoPanel& p = OpenStage(1011);
   // A tap on an empty slot, then on the leader: the move would empty slot 0.
@@ -400,6 +413,28 @@ TEST_F(StageInfoTest, ATrialNeedsItsHeroAsLeader) {
   q.GetTrialInfo(R"({"result":1,"max_count":3,"ordeal_cnt":1})");
   q.OnClickStart();
   EXPECT_EQ(ToastText(), "ERROR_TEAM_TRIAL_LEADER");
+}
+
+// The trial's start button counts the entries left of the day's maximum.
+TEST_F(StageInfoTest, TheTrialStartButtonCountsTheEntriesLeft) {
+  const std::string locale = engine::ui::Localization::locale();
+  engine::ui::Localization::LoadCsv("en", "LOST_MODE_START,Start {0}/{1}\n");
+  engine::ui::Localization::SetLocale("en");
+  StageInfo& trial = AddStage(70011, true, 3);
+  trial.nStageType = StageType::TRIAL;
+  StageInfoPanel& p = OpenStage(70011, false);
+  const struct {
+    const char* answer;
+    const char* text;
+  } cases[] = {{R"({"result":1,"max_count":3,"ordeal_cnt":1})", "Start 2/3"},
+               {R"({"result":1,"max_count":3,"ordeal_cnt":0})", "Start 3/3"},
+               {R"({"result":1,"max_count":5,"ordeal_cnt":5})", "Start 0/5"}};
+  for (const auto& c : cases) {
+    p.GetTrialInfo(c.answer);
+    EXPECT_EQ(p.i_labelLostStartButton->text(), c.text) << c.answer;
+  }
+  engine::ui::Localization::LoadCsv("en", "");
+  engine::ui::Localization::SetLocale(locale);
 }
 
 // A trial or lost status or a lost team without its counts is a failed status: the toast, and
@@ -810,6 +845,14 @@ TEST_F(StageInfoTest, TheAutoStartTakesTheFirstHelperOnlyFromTwoOffered) {
   q.OnClickAutoStart();
   ASSERT_NE(q.helper(), nullptr);
   EXPECT_EQ(q.helper()->nHelperUserId, q.helperList().front().nHelperUserId);
+  // Two offered, the fewest that give one: the first is taken.
+  const char* two = R"({"result":1,"helper_list":[{"FRIEND_USER_ID":501,"TYPE":3,"HERO_ID":1001},
+      {"FRIEND_USER_ID":502,"TYPE":3,"HERO_ID":1002}]})";
+  StageInfoPanel& pair = OpenStage(1011);
+  pair.ShowSubFriendList(two);
+  pair.OnClickAutoStart();
+  ASSERT_NE(pair.helper(), nullptr);
+  EXPECT_EQ(pair.helper()->nHelperUserId, pair.helperList().front().nHelperUserId);
   // Chapter 5007 bans every hero not of element F: a banned first helper is passed over.
   AddStage(50071, true, 3);
   (*CGameManager::Instance().GameData().dicHeroDesc.Find(1001))->nProperty = Properties::W;
@@ -969,6 +1012,23 @@ TEST_F(RaidBossTest, TheBossBarCountsThePhasesLeft) {
   EXPECT_EQ(cell->idleAnimation(), "stun");
   EXPECT_EQ(RaidSubBossScript::ReadHPText("400_1"), std::make_pair(400, 1));
   EXPECT_EQ(RaidSubBossScript::ReadHPText("250"), std::make_pair(250, 0));
+  // Each status has its button face and caption; only a finished boss is drawn grey.
+  const struct {
+    S status;
+    const char* face;
+    const char* caption;
+    bool grey;
+  } faces[] = {
+      {S::PLAYING, "00_button_gold_red_s", "RAID_ENTER_BUTTON_PLAYING", false},
+      {S::END, "00_button_gold_gray_s", "RAID_ENTER_BUTTON_END", true},
+      {S::WAIT, "00_button_gold_blue_s", "RAID_ENTER_BUTTON_PLAYABLE", false},
+  };
+  for (const auto& f : faces) {
+    cell->SetStatus(f.status);
+    EXPECT_EQ(cell->i_buttonEnter->spriteName(), f.face) << f.caption;
+    EXPECT_EQ(cell->i_labelButton->text(), engine::ui::Localization::Get(f.caption));
+    EXPECT_EQ(cell->i_objCharacter->color() == engine::Color::White(), !f.grey) << f.caption;
+  }
 }
 
 TEST_F(RaidBossTest, EachAttributeShowsTheTextOfItsOwnKey) {
@@ -1141,6 +1201,8 @@ TEST(AreaCardRows, TheTrialRowHoldsItsRewardsInOneColumn) {
   EXPECT_EQ(AreaCard::RewardCodes(AreaKind::TRIAL, {"1001", "x", "C1|J2|P3", "255", "0", "0"}),
             (std::vector<std::string>{"C1", "J2", "P3"}));
   EXPECT_TRUE(AreaCard::RewardCodes(AreaKind::TRIAL, {"1001"}).empty());
+  EXPECT_TRUE(AreaCard::RewardCodes(AreaKind::TRIAL, {"1001", "x"}).empty());  // one short of the column
+  EXPECT_EQ(AreaCard::RewardCodes(AreaKind::TRIAL, {"1001", "x", "C1"}), (std::vector<std::string>{"C1"}));
 }
 
 }  // namespace

@@ -55,6 +55,18 @@ TEST_F(StageListTest, TheWhereToGetEntryOpensTheChapterWithPointersOnItsDrops) {
   Settle();
   EXPECT_EQ(p.chapterId(), 101);
   EXPECT_EQ(p.dropId(), "");
+  // The open list shows the new chapter's stages, none pointed at.
+  ASSERT_FALSE(p.block()->rows().empty());
+  for (StageButton* row : p.block()->rows()) {
+    EXPECT_EQ(row->GetStageInfo()->nId / 10, 101) << row->gameObject().name();
+    EXPECT_FALSE(row->i_objPointIcon->activeSelf()) << row->gameObject().name();
+  }
+  // "SetStageInfo" opens the chapter of the stage it names.
+  CLobbyUIManager::Find()->ShowPanel(LobbyMenu::NORMAL_STAGE, "SetStageInfo", engine::Value(1022));
+  Settle();
+  EXPECT_EQ(p.chapterId(), 102);
+  ASSERT_FALSE(p.block()->rows().empty());
+  for (StageButton* row : p.block()->rows()) EXPECT_EQ(row->GetStageInfo()->nId / 10, 102);
 }
 
 TEST_F(StageListTest, RowsOpenInTableOrderOnceEveryEarlierStageIsCleared) {

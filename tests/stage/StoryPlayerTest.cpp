@@ -159,6 +159,8 @@ TEST_F(StoryTest, NpcFifteenIsPictureThirteenAndAFlashRefusesTaps) {
   m.Show(41);
   Seconds(0.1);
   EXPECT_EQ(m.loadedPicture(), 13);
+  EXPECT_TRUE(m.i_textureNPC->gameObject().activeSelf());
+  EXPECT_EQ(m.i_textureNPC->spriteName(), "tex_npc_13");
   m.OnClickNext();  // completes the typing
   m.OnClickNext();
   Seconds(0.1);

@@ -8,6 +8,7 @@
 #include "State.h"
 #include "TrainingFixture.h"
 #include "WorldCommands.h"
+#include "core/ui/PopupUI.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/time/DateTime.h"
@@ -271,6 +272,25 @@ TEST_F(TrainingFinish, TheRoomInformationPricesAFinishByTicketsAndGems) {
   ASSERT_TRUE(RunUntil([&] {
     return Arrivals("training.modify.room.php", "room_no=1&modify_type=success&gems=0&ticket=1&is_promotion=0") == 1;
   }));
+}
+
+// The video finish is offered from an hour left down, not before; the cancel asks first, with
+// a choice of two.
+TEST_F(TrainingFinish, TheVideoFinishIsOfferedFromAnHourLeftAndTheCancelAsks) {
+  TrainingPanel& p = OpenBusyRoom();
+  for (const auto& [left, offered] : {std::pair{3601.0f, false}, std::pair{3600.0f, true}}) {
+    p.Slot(0)->fRemindTime = left;
+    p.OnClickTrainingRoom(0);
+    TrainingRoomInfo& info = *p.roomInfo();
+    ASSERT_TRUE(info.gameObject().activeSelf());
+    EXPECT_EQ(info.i_objButtonAd->activeSelf(), offered) << left;
+    info.gameObject().SetActive(false);
+  }
+  p.OnClickTrainingRoom(0);
+  p.roomInfo()->OnClickCancel();
+  EXPECT_TRUE(PopupUI::Instance().TwoButtonRowShown());
+  EXPECT_EQ(PopupUI::Instance().okFunction(), "ProcessCancel");
+  PopupUI::Instance().Hide();
 }
 
 TEST_F(TrainingFinish, AWatchedVideoFinishesTheRoomForFree) {

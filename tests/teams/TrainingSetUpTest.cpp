@@ -144,6 +144,10 @@ TEST_F(TrainingSetUp, EachKindsMaterialsAndDurationAndTheTablesBounds) {
     EXPECT_EQ(f.slots[0].need, c.need) << static_cast<int>(c.kind);
     EXPECT_EQ(f.seconds, c.seconds) << static_cast<int>(c.kind);
     EXPECT_EQ(f.complete, c.complete) << static_cast<int>(c.kind);
+    // The set-up page shows the skill's or leader skill's level before and after.
+    if (c.kind == TrainingType::SKILL || c.kind == TrainingType::LEADER) {
+      EXPECT_EQ(f.prevLevel, c.kind == TrainingType::SKILL ? c.skill : c.leader) << static_cast<int>(c.kind);
+    }
   }
   // Past the tables: short material and no slot, never a read past the end.
   HeroInfo h = Hero(7);
@@ -156,6 +160,24 @@ TEST_F(TrainingSetUp, EachKindsMaterialsAndDurationAndTheTablesBounds) {
   }
   EXPECT_EQ(training::CountText({7, false, 150, 200}, true), "[FF0000]150 / 200");
   EXPECT_EQ(training::CountText({7, false, 3, 2}, false), "3/2");
+}
+
+// An evolution costs the hero's own pieces first when its design asks for one or more.
+TEST_F(TrainingSetUp, AnEvolutionCostsTheDesignsPiecesFirst) {
+  HeroInfo h = Hero(5);
+  Design(700, 5);
+  SetUpData::CostRow("56LE", 9000, 5400, {{2, 3}});
+  for (int pieces : {0, 1, 3}) {
+    (*CGameManager::Instance().GameData().dicHeroDesc.Find(700))->nEvolutionPiece = pieces;
+    const training::Fodder f = training::FodderOf(h, TrainingType::EVOLUTION);
+    ASSERT_EQ(f.slots.size(), pieces >= 1 ? 2u : 1u) << pieces;
+    if (pieces >= 1) {
+      EXPECT_TRUE(f.slots[0].isPiece);
+      EXPECT_EQ(f.slots[0].itemId, 700);
+      EXPECT_EQ(f.slots[0].need, pieces);
+    }
+    EXPECT_EQ(f.slots.back().itemId, 2) << pieces;
+  }
 }
 
 TEST_F(TrainingSetUp, TheCostRowKeyAndTheSubKindsSubstitutions) {

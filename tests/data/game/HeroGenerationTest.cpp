@@ -473,6 +473,25 @@ TEST(ProgressionTest, HeroPowerOfABadRecordStaysInRange) {
   EXPECT_EQ(CUtils::GetHeroPower(h), std::numeric_limits<int>::max());
 }
 
+// The experience a level starts at, read from the tables; 0 for a level outside them (the hero
+// table takes levels below 1 as level 1).
+TEST(ProgressionTest, ExpByLevelReadsTheTablesAndIsZeroPastThem) {
+  engine::Engine engine;
+  CGameData& d = CGameManager::Instance().GameData();
+  d.userRankUpdata = {5, 100, 300, 600};
+  // The hero table keeps a value in its storage past its end, so a read past the end shows.
+  d.heroRankUpdata = {10, 50, 150, 999};
+  d.heroRankUpdata.pop_back();
+  struct Case {
+    int level, user, hero;
+  };
+  for (const Case c : {Case{0, 0, 10}, Case{1, 5, 10}, Case{3, 300, 150}, Case{4, 600, 0}, Case{5, 0, 0}}) {
+    EXPECT_EQ(CUtils::GetUserExpByLevel(c.level), c.user) << c.level;
+    EXPECT_EQ(CUtils::GetHeroExpByLevel(c.level), c.hero) << c.level;
+  }
+  CGameManager::Instance().m_gameData = std::make_shared<CGameData>();
+}
+
 TEST(ProgressionTest, LevelsFusionExpAndMileage) {
   engine::Engine engine;
   CGameData& d = CGameManager::Instance().GameData();

@@ -669,6 +669,20 @@ TEST_F(UserDataReaderTest, AccountKeysAndVersions) {
   EXPECT_FALSE(u.isFriendNoti);
   EXPECT_EQ(calls, (std::vector<std::string>{"pushTag e_push=0", "offerwallCohort 1=PUSH_OFF", "pushTag g_push=0",
                                              "pushTag p_push=0"}));
+  // The event, guild and battle switches are on for 1 only, the friend switch for 2 only.
+  const struct {
+    int value;
+    bool on, friendOn;
+  } switches[] = {{1, true, false}, {2, false, true}, {0, false, false}};
+  for (const auto& c : switches) {
+    const std::string v = std::to_string(c.value);
+    ASSERT_TRUE(LoadData(R"({"pushInfo":{"EVENT_PUSH":)" + v + R"(,"GUILD_PUSH":)" + v + R"(,"PVP_PUSH":)" + v +
+                         R"(,"FRIEND_PUSH":)" + v + "}}"));
+    EXPECT_EQ(u.isEventNoti, c.on) << c.value;
+    EXPECT_EQ(u.isGuildNoti, c.on) << c.value;
+    EXPECT_EQ(u.isPVPNoti, c.on) << c.value;
+    EXPECT_EQ(u.isFriendNoti, c.friendOn) << c.value;
+  }
 
   // Tutorial backup: two parts leave the second text empty of steps.
   ASSERT_TRUE(LoadData(R"({"backupData":"5_12"})"));

@@ -35,6 +35,29 @@ TEST_F(UserDataResetTest, SeededAccounts) {
   EXPECT_EQ(u.nHeroTeamList_3, (std::vector<int>{1, 0, 0, 0, 0}));
   EXPECT_EQ(u.nHeroArenaTeamList_2.size(), 6u);
   EXPECT_EQ(u.nHeroAWarTeamList.size(), 15u);
+  // Every mode's team holds inventory id 1 in its first slot, each with its mode's slot count.
+  const struct {
+    const char* mode;
+    const std::vector<int>* team;
+    std::size_t slots;
+  } teams[] = {
+      {"story 5", &u.nHeroTeamList_5, 5},
+      {"arena 1", &u.nHeroArenaTeamList, 6},
+      {"arena 2", &u.nHeroArenaTeamList_2, 6},
+      {"arena 3", &u.nHeroArenaTeamList_3, 6},
+      {"guild war 3", &u.nHeroGuildWarTeamList_3, 5},
+      {"lost", &u.nHeroLostTeamList, 5},
+      {"infinity", &u.nHeroInfinityTeamList, 5},
+      {"pvp 2", &u.nHeroPVPTeamList_2, 5},
+      {"sanctuary 3", &u.nHeroSancTeamList_3, 5},
+      {"alliance war", &u.nHeroAWarTeamList, 15},
+      {"sky arena", &u.nHeroSkyArenaTeamList, 9},
+  };
+  for (const auto& t : teams) {
+    std::vector<int> expected(t.slots, 0);
+    expected[0] = 1;
+    EXPECT_EQ(*t.team, expected) << t.mode;
+  }
   EXPECT_EQ(u.nCurrentSancTeam, 16);
   EXPECT_TRUE(u.nHeroMazeTeamList.empty());
   EXPECT_EQ(timer.nMaxStaminaCount, 20);

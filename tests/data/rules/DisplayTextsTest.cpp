@@ -161,6 +161,30 @@ TEST_F(RuleTest, OptionDescriptionsByFamilyAndUpgradeLine) {
   EXPECT_EQ(CUtils::GetOptionDesc(gold), "1 and 0\nNext upgrade: 250 coins");
   gold.nId = 29012;  // a card that cannot be upgraded
   EXPECT_EQ(CUtils::GetOptionDesc(gold).find('\n'), std::string::npos);
+  // Every family of each form: whole numbers, a percentage then a whole number, a whole number
+  // then a percentage (the texts here carry no sign).
+  const struct {
+    std::vector<int> families;
+    const char* text;
+  } forms[] = {
+      {{217, 418}, "35 and 4"},
+      {{307, 315, 447, 463, 474, 477, 479, 494}, "3570.0 and 4"},
+      {{116, 216, 309, 312, 457, 459, 466}, "35 and 420.0"},
+  };
+  std::string rows;
+  for (const auto& f : forms)
+    for (int family : f.families) rows += "HERO_OPTION_DESC_" + std::to_string(family) + ",{0} and {1}\n";
+  engine::ui::Localization::LoadCsv("en", rows);
+  for (const auto& f : forms) {
+    for (int family : f.families) {
+      OptionInfo card;
+      card.nId = family * 100 + 1;
+      card.nLevel = 20;
+      card.fPowers = 35.7f;
+      card.fSubPowers = 4.2f;
+      EXPECT_EQ(CUtils::GetOptionDesc(card), f.text) << family;
+    }
+  }
 }
 
 // A hero's level as shown: "MAX" from its row's highest level on (by level), past it (by exp);

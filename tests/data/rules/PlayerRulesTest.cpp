@@ -262,6 +262,45 @@ TEST_F(PlayerRulesTest, TrainingStatus) {
   EXPECT_EQ(CUtils::GetTrainingStatus(h, TrainingType::LEADER, 5), S::TRAINING_ENOUGH_MATERIAL);
 }
 
+// Evolution materials by the hero's sub-type: beastkin and demonoid heroes skip item 2 and pay
+// item 7 as items 60 and 65; a hero of no sub-type pays items 2 and 7 themselves.
+TEST_F(PlayerRulesTest, EvolutionMaterialsFollowTheSubType) {
+  using S = TRAINING_HERO_STATUS;
+  auto hero = std::make_shared<HeroBaseInfo>();
+  hero->nHeroId = 181;
+  hero->nEvolutionTargetHero = 182;
+  D().dicHeroDesc.Set(181, hero);
+  auto row = std::make_shared<FusionTrainingInfo>();
+  row->nItemList[1] = 5;  // item 2
+  row->nItemList[6] = 3;  // item 7
+  D().dicFusionTrainingData.Set("36FA", row);
+  HeroInfo h;
+  h.nHeroId = h.nBaseHeroId = 181;
+  h.nRarity = h.nFusionCount = 3;
+  h.nProperty = Properties::F;
+  h.nUnitType = UnitType::A;
+  const struct {
+    UnitSType sub;
+    std::vector<std::pair<const char*, int>> held;
+    S status;
+  } cases[] = {
+      {UnitSType::BEASTKIN, {{"P60", 3}}, S::TRAINING_ENOUGH_MATERIAL},
+      {UnitSType::BEASTKIN, {{"P60", 2}, {"P7", 3}, {"P2", 5}}, S::TRAINING_NOT_ENOUGH_MATERIAL},
+      {UnitSType::DEMONOID, {{"P65", 3}}, S::TRAINING_ENOUGH_MATERIAL},
+      {UnitSType::DEMONOID, {{"P60", 3}}, S::TRAINING_NOT_ENOUGH_MATERIAL},
+      {UnitSType::NONE, {{"P60", 3}, {"P65", 3}}, S::TRAINING_NOT_ENOUGH_MATERIAL},
+      {UnitSType::NONE, {{"P7", 3}, {"P2", 4}}, S::TRAINING_NOT_ENOUGH_MATERIAL},
+      {UnitSType::NONE, {{"P7", 3}, {"P2", 5}}, S::TRAINING_ENOUGH_MATERIAL},
+  };
+  for (const auto& c : cases) {
+    for (const char* item : {"P2", "P7", "P60", "P65"}) u.itemList.Set(item, 0);
+    for (const auto& [item, count] : c.held) u.itemList.Set(item, count);
+    h.nUnitSType = c.sub;
+    EXPECT_EQ(CUtils::GetTrainingStatus(h, TrainingType::EVOLUTION, 5), c.status)
+        << static_cast<int>(c.sub) << " " << c.held.size();
+  }
+}
+
 TEST_F(PlayerRulesTest, QuizTiming) {
   auto& s = engine::StoredSettings::Current();
   D().dicZLSetting.Set("QUIZ_OPEN", 1);

@@ -53,6 +53,23 @@ TEST(RewardCodeTest, LongestPrefixFirst) {
   EXPECT_EQ(CUtils::ParseRewardCode("OP_RARE").detail, "RARE");
 }
 
+// A screen's own prefix table: the amount is the first field that is not empty after the prefix,
+// so "_" after it is passed over; with every field empty the amount is 0.
+TEST(RewardCodeTest, ARuleTablesAmountIsTheFirstFieldAfterThePrefix) {
+  constexpr RewardCodeRule kRules[] = {{"C", RewardKind::COIN}, {"G", RewardKind::GEM}};
+  const std::vector<CodeCase> cases = {
+      {"C1500", RewardKind::COIN, "C", 0, 1500}, {"C_1500", RewardKind::COIN, "C", 0, 1500},
+      {"G__30", RewardKind::GEM, "G", 0, 30},    {"C_", RewardKind::COIN, "C", 0, 0},
+      {"G__", RewardKind::GEM, "G", 0, 0},       {"G", RewardKind::GEM, "G", 0, 0},
+  };
+  for (const CodeCase& c : cases) {
+    const RewardCode r = RewardCode::Parse(c.code, kRules);
+    EXPECT_EQ(r.kind, c.kind) << c.code;
+    EXPECT_EQ(r.prefix, c.prefix) << c.code;
+    EXPECT_EQ(r.count, c.count) << c.code;
+  }
+}
+
 TEST(PriceCodeTest, AmountIconAndTimerPrice) {
   EXPECT_EQ(CUtils::GetPrice("G300"), 300);
   EXPECT_EQ(CUtils::GetPrice("P24_2"), 2);

@@ -43,6 +43,21 @@ TEST_F(QuestTest, StageFilterAndSeveralQuestsAdvanceTogether) {
   AlertUI::Kill();
 }
 
+// A quest with a target counts only that target's events; one without counts every target.
+TEST_F(QuestTest, TheTargetFilterCountsOnlyItsTarget) {
+  UserQuest& aimed = AddQuest("M20", QuestType::GACHA, 5, 0);
+  aimed.questInfo->nMissionTarget = 429;
+  UserQuest& open = AddQuest("M21", QuestType::GACHA, 5, 0);
+  const struct { int target, aimed, open; } cases[] = {{500, 0, 1}, {429, 1, 2}, {0, 1, 3}, {428, 1, 4}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(CUtils::CheckQuest(T(QuestType::GACHA), 1, 0, c.target)) << c.target;
+    EXPECT_EQ(account().questList[0].nData, c.aimed) << c.target;
+    EXPECT_EQ(account().questList[1].nData, c.open) << c.target;
+  }
+  (void)open;
+  AlertUI::Kill();
+}
+
 TEST_F(QuestTest, SettingTypesReplaceProgressWithinTheGoal) {
   UserQuest& q = AddQuest("M9", QuestType::USER_LEVEL_UP, 20, 19);
   CUtils::CheckQuest(T(QuestType::USER_LEVEL_UP), 18);

@@ -112,6 +112,29 @@ TEST(BadWordFilter, MasksExactlyTheWordsCharacters) {
             "\xff**");
 }
 
+// Each script's small letters match its capitals, both ways; letters of another script stay apart.
+TEST(BadWordFilter, EachScriptFoldsItsOwnLetters) {
+  struct Case {
+    const char* word;
+    const char* text;
+    const char* masked;
+  };
+  const Case cases[] = {
+      {"\xce\xb1\xce\xb2", "x\xce\x91\xce\x92", "x**"},  // Greek αβ in ΑΒ
+      {"\xce\x91\xce\x92", "\xce\xb1\xce\xb2", "**"},    // and ΑΒ in αβ
+      {"\xcf\x89", "\xce\xa9", "*"},                     // ω, the last small letter
+      {"\xd0\xb4\xd0\xb0", "\xd0\x94\xd0\x90!", "**!"},  // Cyrillic да in ДА
+      {"\xd1\x91", "\xd0\x81", "*"},                     // ё in Ё
+      {"\xef\xbd\x81", "\xef\xbc\xa1", "*"},             // full-width a in A
+      {"\xce\xb1", "\xd0\xb0", "\xd0\xb0"},              // Greek α is not Cyrillic а
+  };
+  for (const Case& c : cases) {
+    CGameData data;
+    BadWordListLoad(data, std::string(c.word) + "\n");
+    EXPECT_EQ(BadWordFilter(data, c.text), c.masked) << c.text;
+  }
+}
+
 TEST(BadWordExactNames, WholeTextsOnly) {
   const std::string_view ib = "운영자\nGameMaster\n";
   EXPECT_FALSE(CheckBadWordIB(ib, "운영자"));

@@ -282,17 +282,40 @@ TEST_F(GuildFormTest, TheRibbonStartsAtRandomAndTurnsWrappingAtSeventeen) {
   EXPECT_EQ(*drawn.begin(), 1);
   EXPECT_EQ(*drawn.rbegin(), 17);
   while (f.ribbonType() != 16) f.OnClickRibbonChange();
+  // The form's own widgets by name: the ribbon's picture and the join types' buttons.
+  const auto sprite = [&f](const char* name) {
+    const engine::Transform* t = f.gameObject().transform().Find(name);
+    return t ? t->gameObject().GetComponent<engine::ui::Sprite>() : nullptr;
+  };
+  ASSERT_NE(sprite("Ribbon"), nullptr);
   std::vector<int> seen;
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(client_.Tap("RibbonButton"));
     seen.push_back(f.ribbonType());
+    EXPECT_EQ(sprite("Ribbon")->spriteName(), "guild_ribbon_" + std::to_string(f.ribbonType()));
   }
   EXPECT_EQ(seen, (std::vector<int>{17, 1, 2}));
   // The join types: "3" picks type 2, a name of no button leaves type 0 and every button grey.
-  ASSERT_TRUE(client_.Tap("3"));
-  EXPECT_EQ(f.joinType(), 2);
-  f.OnClickType("9");
-  EXPECT_EQ(f.joinType(), 0);
+  // The picked type's button itself turns brown, the others grey.
+  const struct {
+    const char* tapped;
+    int type;
+    const char* faces[3];
+  } types[] = {
+      {"3", 2, {"00_button_silver_gray_s", "00_button_silver_gray_s", "00_button_silver_brown_s"}},
+      {"1", 0, {"00_button_silver_brown_s", "00_button_silver_gray_s", "00_button_silver_gray_s"}},
+      {"9", 0, {"00_button_silver_gray_s", "00_button_silver_gray_s", "00_button_silver_gray_s"}},
+  };
+  for (const auto& c : types) {
+    if (std::string(c.tapped) == "9") f.OnClickType(c.tapped);
+    else ASSERT_TRUE(client_.Tap(c.tapped));
+    EXPECT_EQ(f.joinType(), c.type) << c.tapped;
+    for (int i = 0; i < 3; ++i) {
+      const engine::ui::Sprite* face = sprite(std::to_string(i + 1).c_str());
+      ASSERT_NE(face, nullptr);
+      EXPECT_EQ(face->spriteName(), c.faces[i]) << c.tapped << " " << i;
+    }
+  }
 }
 
 TEST_F(GuildFormTest, FoundingAGuildByTapsOpensItAsTheOwnGuild) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/ui/CorePopupMenus.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -134,6 +135,16 @@ class RaidInfoPanelTest : public guildtest::GuildLobbyTest {
   }
   static std::string Toast() { return ToastUI::Instance().descLabel()->text(); }
   static std::string PopupText() { return PopupUI::Instance().descLabel()->text(); }
+  // The raid's main requests that reach the server after a pause and a resume: an expected one
+  // is waited for, and a while with none shows that none is sent.
+  std::size_t Resume(bool expected) {
+    const std::size_t before = Count("annh.main.php");
+    client_.engine().SetApplicationPause(true);
+    client_.engine().SetApplicationPause(false);
+    if (expected) RunUntil([&] { return Count("annh.main.php") > before; });
+    Idle();
+    return Count("annh.main.php") - before;
+  }
 };
 
 TEST_F(RaidInfoPanelTest, TheMasterSeesTheBossesTheComboTheAttackerAndTheEntries) {
@@ -148,6 +159,12 @@ TEST_F(RaidInfoPanelTest, TheMasterSeesTheBossesTheComboTheAttackerAndTheEntries
   // The main boss has three units, each sub-boss one; level 2 scales them by the second row.
   EXPECT_EQ(p.steps()[0].enemyList.size(), 3u);
   EXPECT_EQ(p.steps()[1].enemyList.size(), 1u);
+  // Each unit is its enemy row (not a hero of that number): the rows' 6000 to 6300 health times
+  // 1.05, in thousands.
+  std::vector<int> hp;
+  for (const auto& unit : p.steps()[0].enemyList) hp.push_back(unit->nHP);
+  hp.push_back(p.steps()[1].enemyList[0]->nHP);
+  EXPECT_EQ(hp, (std::vector<int>{6000, 6000, 7000, 7000}));
   EXPECT_EQ(p.steps()[0].strHP, "2500_1");
   EXPECT_EQ(p.combo(), 3);
   EXPECT_TRUE(p.comboShown());
@@ -180,6 +197,43 @@ TEST_F(RaidInfoPanelTest, TheMasterSeesTheBossesTheComboTheAttackerAndTheEntries
   // The member's raid record is newer than the boss: no level popup, the key still taken.
   EXPECT_FALSE(p.clearPopupShown());
   EXPECT_EQ(engine::StoredSettings::Current().GetInt(RaidInfoPanel::RefreshKey()), 1);
+}
+
+// Back from the background the raid is asked again while its main view is up; over the season's
+// result it is not.
+TEST_F(RaidInfoPanelTest, AResumeAsksForTheRaidAgainOnlyOverItsMainView) {
+  RaidInfoPanel& p = Open();
+  ASSERT_TRUE(p.mainShown());
+  EXPECT_EQ(Resume(true), 1u);
+  const std::size_t ends = Count("annh.get.end.php");
+  p.SetInfo(R"({"result":1,"set_reward":1})");
+  Await("annh.get.end.php", ends);
+  ASSERT_TRUE(p.resultShown());
+  EXPECT_EQ(Resume(false), 0u);
+}
+
+// A lobby that opens straight into the raid shows the game tip a lost battle asked for, up to
+// level 50; the request is used up either way.
+TEST_F(RaidInfoPanelTest, TheLobbyOpenedOnTheRaidShowsTheGameTipUpToLevelFifty) {
+  struct Case {
+    int level;
+    bool shown;
+  };
+  RegisterCorePopupMenus();
+  for (const Case c : {Case{50, true}, Case{51, false}}) {
+    SCOPED_TRACE(c.level);
+    CUserData::Instance().userInfoData.nLevel = c.level;
+    CGameManager& g = CGameManager::Instance();
+    g.m_nNextMenu = LobbyMenu::RAID_INFO;
+    g.m_isGameTipPopup = true;
+    Enter();
+    ASSERT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::RAID_INFO);
+    Idle(0.5);
+    EXPECT_FALSE(g.m_isGameTipPopup);
+    const engine::GameObject* tip = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::GAME_TIP);
+    EXPECT_EQ(tip && tip->activeInHierarchy(), c.shown);
+    if (tip && tip->activeInHierarchy()) PopupUI::Instance().Hide();
+  }
 }
 
 TEST_F(RaidInfoPanelTest, ASubBossEntersThroughItsButtonIntoTheStagePanel) {
@@ -270,6 +324,15 @@ TEST_F(RaidInfoPanelTest, AFinishedSeasonShowsItsResultAndTheRewardTableWithoutH
   EXPECT_NE(reward->gemLabel()->text().find("x5"), std::string::npos);
   PopupUI::Instance().OnPressClose();
   client_.Frames(2);
+  // The last season's log reads both its battles and its ranking from one answer.
+  const std::size_t olds = Count("annh.get.end.php");
+  ASSERT_TRUE(client_.Tap("OldLogButton"));
+  Await("annh.get.end.php", olds);
+  guild::RaidLogPopup& log = *p.logPopup();
+  EXPECT_EQ(log.battleRows().size(), 2u);
+  ASSERT_EQ(log.rankRows().size(), 1u);
+  EXPECT_EQ(log.rankRows()[0].nScore, 12400);
+  log.OnClickClose();
   // The result's OK asks again; a season still over closes the panel.
   p.CheckSeason(R"({"result":1,"set_reward":1})");
   Settle();
@@ -281,6 +344,7 @@ TEST_F(RaidInfoPanelTest, TheFirstTimeHelpersRefuseFewerThanThreeAndSendNothing)
   RaidInfoPanel& p = Open();
   ASSERT_TRUE(p.initHelperPopup()->gameObject().activeSelf());
   EXPECT_FALSE(p.mainShown());
+  EXPECT_EQ(Resume(false), 0u);  // a resume over the set-up asks nothing
   guild::RaidHelperPopup& h = *p.initHelperPopup();
   // Two lent heroes of the player's own.
   CUserData::Instance().userInfoData.heroList.Add(501, MyHeroInfo(501, 0, 1, 1, 429, 1, 1, 1, 0, 0, 0, 0, false));

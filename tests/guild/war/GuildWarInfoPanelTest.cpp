@@ -33,6 +33,7 @@
 #include "lobby/tutorial/PicTutorialDetail.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/GuildCommands.h"
+#include "support/LogCapture.h"
 #include "support/SampleTexts.h"
 #include "support/guild/GuildWarWaitingRoomStandIn.h"
 
@@ -202,8 +203,13 @@ TEST_F(GuildWarInfoPanelTest, TheResultsDetailButtonShowsTheMembersWarAndANewRes
   ASSERT_NE(result, nullptr);
   guild::GuildWarResultDetailPopup* detail = result->detailPopup();
   EXPECT_FALSE(detail->gameObject().activeInHierarchy());
+  testsupport::LogCapture log;
   ASSERT_TRUE(client_.Tap("DetailButton"));
   ASSERT_TRUE(detail->gameObject().activeInHierarchy());
+  // The detail's rows and columns stand apart: no text covers another or leaves its box.
+  client_.Frames(2);
+  EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();
+  EXPECT_EQ(log.Count("ui: label overflows its box"), 0) << log.Text();
   const auto record = [](int n, int won, int lost) {
     return engine::ui::Format(Localization::Get("GUILD_WAR_RESULT_DETAIL_RECORD"), n, won, lost);
   };

@@ -27,6 +27,7 @@
 #include "guild/war/GuildWarTeamInfo.h"
 #include "guild/war/GuildWarTeamListInfo.h"
 #include "guild/war/GuildWarTeamScroll.h"
+#include "guild/war/GuildWarThumb.h"
 #include "guild/war/GuildWarWaitingRoom.h"
 #include "inventory/items/ItemsSetup.h"
 #include "lobby/LobbyHooks.h"
@@ -220,6 +221,21 @@ TEST_F(GuildWarRoomTest, ThreeAttacksRefuseTheStartBeforeAnyTeamCheck) {
   EXPECT_EQ(room.defender().nStartFloor, 4);
 }
 
+// The room opens on the stored attack team; a stored team that is none of the three opens the
+// first and is stored as it.
+TEST_F(GuildWarRoomTest, TheRoomOpensOnTheStoredAttackTeamOrOnTheFirst) {
+  GuildWarInfoPanel& p = Open();
+  GuildWarWaitingRoom& room = Room(p);
+  const struct { int stored, team, kept; } cases[] = {{7, 1, 7}, {14, 2, 14}, {15, 3, 15}, {8, 1, 7}, {0, 1, 7}};
+  UserInfo& u = CUserData::Instance().userInfoData;
+  for (const auto& c : cases) {
+    u.nCurrentGuildWarTeam = c.stored;
+    room.InitData();
+    EXPECT_EQ(room.m_nCurrentTeam, c.team) << c.stored;
+    EXPECT_EQ(u.nCurrentGuildWarTeam, c.kept) << c.stored;
+  }
+}
+
 TEST_F(GuildWarRoomTest, TheResetWarningShowsOncePerResetOfABattle) {
   engine::StoredSettings& s = engine::StoredSettings::Current();
   const struct {
@@ -261,14 +277,19 @@ TEST_F(GuildWarRoomTest, TheRowButtonFollowsTheWarAndTheMember) {
       {false, 1, 1, false, BS::STATUS_DEFENSE}, {true, 0, 0, false, BS::STATUS_DETAIL},
       {false, 0, 0, true, BS::STATUS_DETAIL},
   };
-  for (const auto& c : cases) {
+  // A joined member's row of the battle phase with that many fallen floors.
+  const auto battleRow = [](int closed) {
     guild::GuildWarMemberRow row;
     row.nKind = guild::GuildWarMemberRow::JOINED;
     row.hasParent = true;
     row.nUserId = 41202;
     row.bBattle = true;
+    row.nClosedFloor = closed;
+    return row;
+  };
+  for (const auto& c : cases) {
+    guild::GuildWarMemberRow row = battleRow(c.closed);
     row.bMyGuild = c.myGuild;
-    row.nClosedFloor = c.closed;
     row.nStatus = c.status;
     row.nEnterCount = 2;
     row.heroes.resize(3);
@@ -278,6 +299,29 @@ TEST_F(GuildWarRoomTest, TheRowButtonFollowsTheWarAndTheMember) {
     EXPECT_TRUE(cell->markGrey(1));
     EXPECT_FALSE(cell->markGrey(2));
     EXPECT_NE(cell->nameText().find("[B99481]"), std::string::npos);
+  }
+  // Each floor's hero stands in its slot: the fallen floors' heroes dead under the spent crown,
+  // the standing ones alive under the full one.
+  const struct {
+    int closed;
+    bool dead[3];
+  } floors[] = {{1, {true, false, false}}, {2, {true, true, false}}, {0, {false, false, false}}};
+  for (const auto& f : floors) {
+    guild::GuildWarMemberRow row = battleRow(f.closed);
+    for (int i = 0; i < 3; ++i) {
+      HeroInfo h;
+      h.nHeroId = 429;
+      h.nId = 100 + i;
+      row.heroes.emplace_back(h);
+    }
+    cell->SetInfo(row);
+    for (int i = 0; i < 3; ++i) {
+      const auto* thumb = cellObject->transform().Find("Body")->Find("HeroThumb" + std::to_string(i));
+      ASSERT_NE(thumb, nullptr);
+      EXPECT_EQ(thumb->gameObject().GetComponent<guild::GuildWarThumb>()->deadShown(), f.dead[i])
+          << f.closed << " " << i;
+      EXPECT_EQ(cell->crownSprite(i), f.dead[i] ? "guildwar_crown_b" : "guildwar_crown_a") << f.closed << " " << i;
+    }
   }
   // A push request disables the button at once.
   guild::GuildWarMemberRow push;
@@ -382,6 +426,16 @@ TEST_F(GuildWarRoomRulesTest, SavingTheFloorsChecksLeadersThenAsksForAPartTeam) 
   EXPECT_EQ(floor1.substr(0, floor1.find('|')),
             "429,0,0,0,0,0,0,0,0,0,20015," + std::to_string(GuildWarWaitingRoom::CostLimit()) + "," +
                 std::to_string(CUserData::Instance().userInfoData.nMana) + ",0,0,,0");
+  // Three full floors within their limits are saved at once, each floor's text in its own field.
+  room.SetSlot(20, Hero(20020));
+  room.RefreshAttackHeroInfo();
+  room.OnClickMakeTeam();
+  Await("gbattle.set.team.php", saves);
+  const std::string sent = LastQuery("gbattle.set.team.php");
+  for (int floor = 1; floor <= 3; ++floor) {
+    const std::string field = "team_" + std::to_string(floor) + "=" + room.GetTeamData(floor + 2) + "&";
+    EXPECT_NE(sent.find(field), std::string::npos) << floor << " " << sent;
+  }
 }
 
 TEST_F(GuildWarRoomRulesTest, CampRowsListFewerFallenFloorsFirstAndUnreadableMembersDrawNoRow) {

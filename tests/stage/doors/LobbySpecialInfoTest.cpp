@@ -26,6 +26,10 @@ class LobbySpecialInfoTest : public lobbytest::LobbyTest {
     row->nRarity = 3;
     row->nMaxEvolutionRarirty = 5;
     CGameManager::Instance().GameData().dicHeroDesc.Set(row->nHeroId, row);
+    // Hero 1, the first of the hero table.
+    auto first = std::make_shared<HeroBaseInfo>(*row);
+    first->nHeroId = first->nBaseHeroId = first->nDesignId = 1;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(1, first);
     info_ = LobbySpecialInfo::Make(*engine::GameObject::Create("Tile"), "Preview", {0, 0, 0});
   }
   LobbySpecialInfo* info_ = nullptr;
@@ -42,6 +46,7 @@ TEST_F(LobbySpecialInfoTest, EachCodeShowsItsGroup) {
       {"C", true, false, false, true},     {"EXP", true, false, false, true},
       {"W12", true, false, false, true},   {"H999999", true, false, false, false},
       {"0", false, false, false, false},   {"424242", false, false, false, false},
+      {"1", true, true, false, false},     {"H1", true, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
