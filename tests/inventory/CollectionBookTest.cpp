@@ -290,6 +290,22 @@ TEST_F(CollectionTest, ASetOfTenShowsEveryHeroBesideTheRewardButton) {
     EXPECT_EQ(row->heroCell(i)->hero()->nHeroId, ids[static_cast<std::size_t>(i)]);
     const auto cell = engine::ui::FindOnScreen(row->heroCell(i)->gameObject());
     ASSERT_TRUE(cell) << "the cell is not on the screen";
+    // At the cell's middle the topmost picture is the cell's own, not the row's background.
+    const engine::Vec2 middle = cell->centre();
+    const engine::GameObject* top = nullptr;
+    for (const engine::ui::Sighting& s : engine::ui::VisibleWidgets()) {
+      const auto& r = s.visible;
+      if (!dynamic_cast<engine::ui::Sprite*>(s.widget) || middle.x < r.x || middle.x > r.x + r.w || middle.y < r.y ||
+          middle.y > r.y + r.h)
+        continue;
+      top = &s.widget->gameObject();
+      break;
+    }
+    ASSERT_TRUE(top);
+    bool own = false;
+    for (const engine::Transform* t = &top->transform(); t && !own; t = t->parent())
+      own = &t->gameObject() == &row->heroCell(i)->gameObject();
+    EXPECT_TRUE(own) << "the cell is drawn under " << top->name();
     const auto& a = cell->visible;
     const auto& b = button->visible;
     EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)

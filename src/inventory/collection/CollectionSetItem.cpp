@@ -43,6 +43,9 @@ GameObject* CollectionSetItem::Make(GameObject& parent, std::shared_ptr<const Co
   c->i_labelTitle = layerui::MakeLabel("Title", root, {-120, 160, 0}, 400, 36, 24, 13);
   for (int i = 0; i < kHeroSlots; ++i) {
     GameObject* cell = CollectionHeroScript::Make(*root);
+    // The cell's pictures are drawn above the row's background, not under it.
+    for (engine::ui::Widget* w : cell->GetComponentsInChildren<engine::ui::Widget>(true))
+      w->SetDepth(w->depth() + kCellDepth);
     const float x = -286.0f + 120.0f * static_cast<float>(i % 5);
     const float y = i < 5 ? 60.0f : -95.0f;
     cell->transform().SetLocalPosition({x, y, 0});

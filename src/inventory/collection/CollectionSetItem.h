@@ -34,6 +34,7 @@ class CollectionSetItem : public engine::Component {
  public:
   static constexpr int kHeroSlots = 10;
   static constexpr int kRowWidth = 680, kRowHeight = 370;
+  static constexpr int kCellDepth = 12;  // added to a hero cell's depths: above the background (11)
   static void Bind(engine::ClassBinder<CollectionSetItem>& b);
 
   static engine::GameObject* Make(engine::GameObject& parent, std::shared_ptr<const CollectionSetRows> rows = {});
