@@ -1,15 +1,15 @@
-// The result commands of the duel modes: the arena, the defence war and Sanc (PvP has its own
-// file, PvpCommands.cpp).
-// The client reports the battle's outcome ("result": 0 win, 1 loss, 2 draw); the sandbox moves
-// the account's own ladder by its own rule and pays its own loot, whatever else the client
-// sends. State lives in the account's user data ("ARENA_LEVEL", "ARENA_STAR", "ARENA_RANK",
-// "ARENA_CONTINUE_WIN", "SANC_POINT", "DEFENSE_POINT" and the defence-war grade "D_LEVEL",
-// "COINS").
+// The ladders of the duel modes: the arena league and Sanc (their posts are read in
+// ModeCommands.cpp), and the defence war's result post; PvP has its own file, PvpCommands.cpp.
+// Each post names its outcome in the client's own form; the sandbox moves the account's own
+// ladder by its own rule and pays its own loot, whatever else the client sends. State lives in
+// the account's user data ("ARENA_LEVEL", "ARENA_STAR", "ARENA_RANK", "ARENA_CONTINUE_WIN",
+// "SANC_POINT", "DEFENSE_POINT" and the defence-war grade "D_LEVEL", "COINS").
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "DuelLadders.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -18,7 +18,7 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-enum Outcome { WIN = 0, LOSE = 1, DRAW = 2 };
+constexpr DuelOutcome WIN = DuelOutcome::WIN, LOSE = DuelOutcome::LOSE, DRAW = DuelOutcome::DRAW;
 
 constexpr int kLowestArenaGrade = 10;
 constexpr int kArenaRankStart = 50;
@@ -32,14 +32,6 @@ std::int64_t Number(const json& data, const char* key, std::int64_t fallback = 0
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
 }
 
-Outcome ReadOutcome(const CommandContext& c) {
-  const std::string& text = c.Require("result");
-  if (text == "0") return WIN;
-  if (text == "1") return LOSE;
-  if (text == "2") return DRAW;
-  throw CommandError{"SERVERERROR_PARAMS", "result is 0 (win), 1 (loss) or 2 (draw)"};
-}
-
 // The stars of an arena grade: 5 for 1-4, 4 for 5-6, 3 for 7-8, 2 for 9-10, none for 0.
 int ArenaStars(int grade) {
   if (grade >= 1 && grade <= 4) return 5;
@@ -49,10 +41,11 @@ int ArenaStars(int grade) {
   return 0;
 }
 
+}  // namespace
+
 // A win lights a star (two on the second win in a row); a full grade promotes with the stars
 // left over. A loss puts a star out; with none left the grade falls, its stars all but one lit.
-json ArenaStatus(CommandContext& c) {
-  const Outcome outcome = ReadOutcome(c);
+json ArenaLadder(CommandContext& c, DuelOutcome outcome) {
   json& d = c.account.userData;
   const int oldGrade = static_cast<int>(std::clamp<std::int64_t>(Number(d, "ARENA_LEVEL", kLowestArenaGrade), 0,
                                                                  kLowestArenaGrade));
@@ -95,8 +88,7 @@ json ArenaStatus(CommandContext& c) {
   return {{"result", 1}, {"arena_data", arena}};
 }
 
-json SancStatus(CommandContext& c) {
-  const Outcome outcome = ReadOutcome(c);
+json SancLadder(CommandContext& c, DuelOutcome outcome) {
   json& d = c.account.userData;
   std::int64_t points = std::max<std::int64_t>(0, Number(d, "SANC_POINT"));
   if (outcome == WIN) points += kSancWin;
@@ -105,11 +97,17 @@ json SancStatus(CommandContext& c) {
   return {{"result", 1}, {"status", outcome == WIN ? 1 : 0}, {"sanc_point", points}};
 }
 
+void RefuseOtherOutcomeForm(const CommandContext& c, const std::string& key) {
+  if (!c.query.Find(key) && c.query.Find("result"))
+    Refuse("SERVERERROR_PARAMS", "the outcome is posted as " + key + ", not as result");
+}
+
+namespace {
+
 // The client's defence-war post names its outcome "d_status" (1 a win, 0 a loss, 2 a draw)
 // and carries its team "d_team": five hero records, ten bench records, then "#" and the mana.
-// The stand-in result route sends "result" as the other duel posts do.
-Outcome ReadDefenseOutcome(const CommandContext& c) {
-  if (c.query.Find("result")) return ReadOutcome(c);
+DuelOutcome ReadDefenseOutcome(const CommandContext& c) {
+  RefuseOtherOutcomeForm(c, "d_status");
   const std::string& team = c.Require("d_team");
   const std::size_t hash = team.find('#');
   if (hash == std::string::npos ||
@@ -131,13 +129,12 @@ std::int64_t DefenseGradeOf(std::int64_t points) {
 // count from at least that grade's floor, so a victory never answers a lower grade than the
 // one the account had. A closed season refuses the post with its reason.
 // An account that keeps a tower of the war (DefenceCommands.cpp) posts only the battle its
-// last start began ("DEFENSE_MATCH", cleared here); the stand-in battles of the other sample
-// accounts post without one.
+// last start began ("DEFENSE_MATCH", cleared here); the other sample accounts post without one.
 json DefenseStatus(CommandContext& c) {
-  const Outcome outcome = ReadDefenseOutcome(c);
+  const DuelOutcome outcome = ReadDefenseOutcome(c);
   if (c.account.userData.value("DEFENSE_SEASON_CLOSED", false)) Refuse("SERVERERROR_DEFENSEMODE_CLOSE_SEASON");
   json& d = c.account.userData;
-  if (d.contains("DEFENSE_TOWER") && !c.query.Find("result")) {
+  if (d.contains("DEFENSE_TOWER")) {
     if (Number(d, "DEFENSE_MATCH") == 0) Refuse("SERVERERROR_DEFENSE_NOT_STARTED", "no battle was started");
     d["DEFENSE_MATCH"] = 0;
   }
@@ -179,10 +176,6 @@ json DefenseStatus(CommandContext& c) {
 
 }  // namespace
 
-void AddDuelResultCommands(CommandTable& table) {
-  table["arena.set.status.php"] = ArenaStatus;
-  table["sanc.set.status.php"] = SancStatus;
-  table["defense.set.status.php"] = DefenseStatus;
-}
+void AddDuelResultCommands(CommandTable& table) { table["defense.set.status.php"] = DefenseStatus; }
 
 }  // namespace sandbox

@@ -2,8 +2,8 @@
 // ("arena.set.status.php", "arena_status" 1 win, 0 loss, 2 draw), the event arena, the test
 // arena ("Rts/rts.set.status.php" and its next stored opponent "Rts/rts.get.team.php"), Sanc
 // ("sanc.set.status.php", "status" 1 or 0) and the sky arena ("sky.arena.set.status.php").
-// The league and Sanc move the account's own ladder through the duel result commands; a post
-// that still names its outcome "result" (the stand-in result routes) goes to them unchanged.
+// The league and Sanc move the account's own ladder (DuelLadders.h); a post that names its
+// outcome in another form (a bare "result") is refused with the key it lacks.
 // An account whose user data sets "ARENA_SEASON_CLOSED" or "SKY_ARENA_SEASON_CLOSED" is
 // answered with the closed-season reason and a result of 2, so the client's mode error
 // handler (not the logout popup of result 0) shows it.
@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "DuelLadders.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -30,6 +31,7 @@ std::int64_t Number(CommandContext& c, const std::string& key) { return WholeNum
 
 // The outcome a post names, checked against the values it may take.
 std::int64_t Outcome(CommandContext& c, const std::string& key, std::int64_t highest) {
+  RefuseOtherOutcomeForm(c, key);
   const std::int64_t v = Number(c, key);
   if (v < 0 || v > highest) throw CommandError{"SERVERERROR_PARAMS", key + " is out of range"};
   return v;
@@ -50,25 +52,14 @@ void CheckArenaPost(CommandContext& c) {
   c.Require("hero_log");
 }
 
-// The ladder handler of the duel results with the outcome given as "result" (0 win, 1 loss,
-// 2 draw).
-json RunLadder(const CommandHandler& ladder, CommandContext& c, int result) {
-  const auto q = Query::Parse("result=" + std::to_string(result));
-  CommandContext inner{c.state, c.account, *q};
-  return ladder(inner);
-}
-
-CommandHandler LeagueArena(CommandHandler ladder) {
-  return [ladder](CommandContext& c) -> json {
-    if (c.query.Find("result")) return ladder(c);
-    if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_ARENA_UNOPENED");
-    const std::int64_t status = Outcome(c, "arena_status", 2);
-    CheckArenaPost(c);
-    json answer = RunLadder(ladder, c, status == 1 ? 0 : status == 0 ? 1 : 2);
-    answer["arena_status"] = status;
-    answer["get_coin"] = status == 1 ? kArenaCoins : 0;
-    return answer;
-  };
+json LeagueArena(CommandContext& c) {
+  if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_ARENA_UNOPENED");
+  const std::int64_t status = Outcome(c, "arena_status", 2);
+  CheckArenaPost(c);
+  json answer = ArenaLadder(c, status == 1 ? DuelOutcome::WIN : status == 0 ? DuelOutcome::LOSE : DuelOutcome::DRAW);
+  answer["arena_status"] = status;
+  answer["get_coin"] = status == 1 ? kArenaCoins : 0;
+  return answer;
 }
 
 // The event arena keeps no ladder of its own: it answers the standing as it is.
@@ -121,16 +112,13 @@ json TestArenaTeam(CommandContext& c) {
             {"DEFENSE_TEAM", team + "#40"}}}};
 }
 
-CommandHandler Sanc(CommandHandler ladder) {
-  return [ladder](CommandContext& c) -> json {
-    if (c.query.Find("result")) return ladder(c);
-    const std::int64_t status = Outcome(c, "status", 1);
-    Number(c, "sanc_battle_no");
-    Number(c, "team_power");
-    Number(c, "log");
-    c.Require("sanc_data");
-    return RunLadder(ladder, c, status == 1 ? 0 : 1);
-  };
+json Sanc(CommandContext& c) {
+  const std::int64_t status = Outcome(c, "status", 1);
+  Number(c, "sanc_battle_no");
+  Number(c, "team_power");
+  Number(c, "log");
+  c.Require("sanc_data");
+  return SancLadder(c, status == 1 ? DuelOutcome::WIN : DuelOutcome::LOSE);
 }
 
 // The sky arena's own standing: "SKY_ARENA_LEVEL" (10 down to 0), wins and losses.
@@ -186,11 +174,11 @@ json SkyArena(CommandContext& c) {
 }  // namespace
 
 void AddModeCommands(CommandTable& table) {
-  table["arena.set.status.php"] = LeagueArena(table["arena.set.status.php"]);
+  table["arena.set.status.php"] = LeagueArena;
   table["event.arena.set.status.php"] = EventArena;
   table["Rts/rts.set.status.php"] = TestArenaStatus;
   table["Rts/rts.get.team.php"] = TestArenaTeam;
-  table["sanc.set.status.php"] = Sanc(table["sanc.set.status.php"]);
+  table["sanc.set.status.php"] = Sanc;
   table["sky.arena.set.status.php"] = SkyArena;
 }
 

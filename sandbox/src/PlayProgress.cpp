@@ -50,12 +50,11 @@ bool Says(const CommandContext& c, const char* key, const char* value) {
   return v && *v == value;
 }
 
-// The outcome of a battle post: each mode names its win in its own way ("result" 0 is the
-// stand-in result routes' win).
+// The outcome of a battle post: each mode names its win in its own way.
 bool Won(const CommandContext& c) {
   for (const char* key : {"arena_status", "status", "battle_status", "d_status"})
     if (c.query.Find(key)) return Says(c, key, "1");
-  return Says(c, "result", "0");
+  return false;
 }
 
 const json& Heroes(const json& data) {

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "DuelLadders.h"
 #include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
@@ -44,14 +45,9 @@ std::int64_t Number(const json& data, const char* key, std::int64_t fallback = 0
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
 }
 
-// 1 a win, 0 a loss; the stand-in result route sends "result" (0 a win) as the other duel
-// posts do.
+// 1 a win, 0 a loss.
 bool ReadWin(const CommandContext& c) {
-  if (const std::string* result = c.query.Find("result")) {
-    if (*result == "0") return true;
-    if (*result == "1" || *result == "2") return false;
-    throw CommandError{"SERVERERROR_PARAMS", "result is 0 (win), 1 (loss) or 2 (draw)"};
-  }
+  RefuseOtherOutcomeForm(c, "battle_status");
   const std::string& status = c.Require("battle_status");
   if (status == "1") return true;
   if (status == "0") return false;
@@ -250,7 +246,7 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleDa
 
 json PvpStatus(CommandContext& c) {
   const bool win = ReadWin(c);
-  // The stand-in result route sends no battle.
+  // A post without battle data keeps no replay.
   if (const std::string* data = c.query.Find("battle_data")) {
     CheckBattleData(c, *data);
     // The opponent of the replay is the account's own match (an unknown one when the battle

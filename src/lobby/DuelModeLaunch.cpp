@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/modes/arena/CGameControllerArena.h"
@@ -13,6 +14,7 @@
 #include "engine/objects/GameObject.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/EventArenaCommands.h"
+#include "net/commands/SkyArenaCommands.h"
 
 namespace lobby {
 
@@ -65,25 +67,52 @@ std::vector<HeroInfo> OwnRecords(const std::vector<int>& team) {
   return records;
 }
 
-// Keeps the answer of the event arena's start, which names the opponent to fight.
-class EventStartAnswer : public engine::Component {
-  ENGINE_COMPONENT(EventStartAnswer, engine::Component)
+// Keeps the answer of a command the launcher asks before its battle (the event arena's start,
+// the sky arena's league).
+class LaunchAnswer : public engine::Component {
+  ENGINE_COMPONENT(LaunchAnswer, engine::Component)
  public:
-  static void Bind(engine::ClassBinder<EventStartAnswer>& b) {
-    b.Method("OnAnswer", &EventStartAnswer::OnAnswer);
-    b.Method("OnFail", &EventStartAnswer::OnFail);
+  static void Bind(engine::ClassBinder<LaunchAnswer>& b) {
+    b.Method("OnAnswer", &LaunchAnswer::OnAnswer);
+    b.Method("OnFail", &LaunchAnswer::OnFail);
   }
   void OnAnswer(const std::string& answer) {
     text = answer;
     done = true;
   }
   void OnFail(const std::string& answer) {
-    engine::log::Info("lobby", "the event arena's start was refused: " + CWWWConnect::ReasonOf(answer));
+    engine::log::Info("lobby", what + " was refused: " + CWWWConnect::ReasonOf(answer));
     done = true;
   }
+  std::string what;
   std::string text;
   bool done = false;
 };
+
+// Sends a command and waits for its answer: `out` gets the answer's text, empty when refused.
+engine::Routine CO_Ask(std::string command, std::string what, std::shared_ptr<std::string> out) {
+  engine::GameObject* o = engine::GameObject::Create("LaunchAnswer");
+  engine::Ref<LaunchAnswer> answer(o->AddComponent<LaunchAnswer>());
+  answer.Get()->what = std::move(what);
+  CWWWConnect::Instance().Connect(command, o, "OnAnswer", "OnFail");
+  // The condition is a named local, not a temporary of the co_await: GCC 12 destroys such a
+  // temporary twice, and a second release of the lambda's copy of the reference freed its
+  // watch on the answer while the answer still lived (heap use after free at its end).
+  const auto answered = [answer] { return !answer.Get() || answer.Get()->done; };
+  co_await engine::WaitUntil(answered);
+  if (LaunchAnswer* a = answer.Get()) *out = a->text;
+  engine::GameObject::Destroy(o);
+}
+
+// The league the sky arena's battle is fought in: the account's own from the sky arena's main
+// answer ("atype", 1 gold, 2 silver); an account that has chosen none fights in the silver one.
+int SkyLeague(const std::string& answer) {
+  constexpr int kSilver = 2;
+  const auto main = net::sky::ReadMain(answer);
+  if (main && (main->nArenaType == 1 || main->nArenaType == kSilver)) return main->nArenaType;
+  engine::log::Info("lobby", "the account has no sky league; the battle is fought in the silver league");
+  return kSilver;
+}
 
 }  // namespace
 
@@ -102,21 +131,12 @@ engine::Routine CO_StartDuelMode(std::string mode) {
     FillTeam(u.nHeroArenaTeamList, 6);
     // The server picks the event opponent: the start comes first and the battle fights its
     // answer's opponent (the sample one when the start is refused or unreadable).
-    engine::GameObject* o = engine::GameObject::Create("EventStartAnswer");
-    engine::Ref<EventStartAnswer> answer(o->AddComponent<EventStartAnswer>());
-    CWWWConnect::Instance().Connect(net::eventarena::StartText(), o, "OnAnswer", "OnFail");
-    // The condition is a named local, not a temporary of the co_await: GCC 12 destroys such a
-    // temporary twice, and a second release of the lambda's copy of the reference freed its
-    // watch on the answer while the answer still lived (heap use after free at its end).
-    const auto answered = [answer] { return !answer.Get() || answer.Get()->done; };
-    co_await engine::WaitUntil(answered);
+    auto start = std::make_shared<std::string>();
+    co_await CO_Ask(net::eventarena::StartText(), "the event arena's start", start);
     DefenderInfo rival = SampleOpponent(5);
-    if (EventStartAnswer* a = answer.Get()) {
-      if (const auto match = net::eventarena::ReadStart(a->text); match)
-        rival = CGameControllerArena::TestDefender(*match);
-      else if (!a->text.empty()) engine::log::Info("lobby", "the event start answer cannot be read: " + match.error());
-    }
-    engine::GameObject::Destroy(o);
+    if (const auto match = net::eventarena::ReadStart(*start); match)
+      rival = CGameControllerArena::TestDefender(*match);
+    else if (!start->empty()) engine::log::Info("lobby", "the event start answer cannot be read: " + match.error());
     gm.EventArenaGameStart(rival, 0, OwnRecords(u.nHeroArenaTeamList));
   } else if (mode == "arena:test") {
     FillTeam(u.nHeroArenaTeamList, 6);
@@ -130,7 +150,11 @@ engine::Routine CO_StartDuelMode(std::string mode) {
     gm.FMatchGameStart(SampleOpponent(5));
   } else if (mode == "skyarena") {
     FillTeam(u.nHeroSkyArenaTeamList, 9);
-    gm.SkyArenaGameStart(SampleOpponent(9), 0, 0, 1);
+    auto main = std::make_shared<std::string>();
+    co_await CO_Ask(net::sky::MainText(), "the sky arena's main", main);
+    const int league = SkyLeague(*main);
+    engine::log::Trace("lobby", "the sky battle is fought in league " + std::to_string(league));
+    gm.SkyArenaGameStart(SampleOpponent(9), 0, 0, league);
   }
 }
 

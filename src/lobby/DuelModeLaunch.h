@@ -1,6 +1,7 @@
 // `tessar --battle arena` (and arena:event, arena:test, sanc, fmatch, skyarena): once in the
 // lobby, one battle of that mode against a sample opponent made of the account's own heroes.
-// A mode team that names no owned hero is filled with the first owned heroes on the device.
+// A mode team that names no owned hero is filled with the first owned heroes on the device. The
+// sky arena's battle is fought in the account's own league, asked of the world first.
 #pragma once
 
 #include <string>

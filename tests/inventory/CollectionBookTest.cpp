@@ -269,10 +269,58 @@ TEST_F(CollectionTest, ASetMissingAHeroGreysItsButtonAndOnlyToasts) {
   EXPECT_EQ(Toast(), "Collect every hero of the set first.");
 }
 
+// A set of the game's ten heroes, in the book as a player sees it: each of the ten is drawn in
+// its own cell on the screen, none under the reward button, and the reward button still takes
+// its tap.
+TEST_F(CollectionTest, ASetOfTenShowsEveryHeroBesideTheRewardButton) {
+  std::vector<int> ids;
+  for (int i = 1; i <= 10; ++i) ids.push_back(Hero(100 + i, UnitType::A, i == 10 ? 0 : 1).nHeroId);
+  Set(1, ids);
+  CollectionPanel& book = Book();
+  ASSERT_TRUE(Tap("Sets"));
+  engine::GameObject* rowObject = book.sets()->grid()->ActiveCell(0);
+  ASSERT_TRUE(rowObject);
+  auto* row = rowObject->GetComponent<inventory::CollectionSetItem>();
+  ASSERT_EQ(row->heroCells(), 10);
+  const auto button = engine::ui::FindOnScreen(row->rewardButton()->gameObject());
+  ASSERT_TRUE(button);
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(row->heroCell(i)->hero());
+    EXPECT_EQ(row->heroCell(i)->hero()->nHeroId, ids[static_cast<std::size_t>(i)]);
+    const auto cell = engine::ui::FindOnScreen(row->heroCell(i)->gameObject());
+    ASSERT_TRUE(cell) << "the cell is not on the screen";
+    // At the cell's middle the topmost picture is the cell's own, not the row's background.
+    const engine::Vec2 middle = cell->centre();
+    const engine::GameObject* top = nullptr;
+    for (const engine::ui::Sighting& s : engine::ui::VisibleWidgets()) {
+      const auto& r = s.visible;
+      if (!dynamic_cast<engine::ui::Sprite*>(s.widget) || middle.x < r.x || middle.x > r.x + r.w || middle.y < r.y ||
+          middle.y > r.y + r.h)
+        continue;
+      top = &s.widget->gameObject();
+      break;
+    }
+    ASSERT_TRUE(top);
+    bool own = false;
+    for (const engine::Transform* t = &top->transform(); t && !own; t = t->parent())
+      own = &t->gameObject() == &row->heroCell(i)->gameObject();
+    EXPECT_TRUE(own) << "the cell is drawn under " << top->name();
+    const auto& a = cell->visible;
+    const auto& b = button->visible;
+    EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)
+        << "the cell lies under the reward button";
+  }
+  EXPECT_FALSE(row->isCollectAll());  // the tenth hero is not obtained
+  ASSERT_TRUE(client_.Tap(row->rewardButton()->gameObject()));
+  client_.Frames(5);
+  EXPECT_EQ(Toast(), "Collect every hero of the set first.");
+}
+
 TEST_F(CollectionTest, ASetRowDrawsOnlyTheSlotsItHolds) {
   std::vector<int> ids;
   for (int i = 1; i <= 12; ++i) ids.push_back(100 + Hero(100 + i).nHeroId % 100);
-  Hero(112, UnitType::A, 0);  // past the row's nine cells: still counts for the button
+  Hero(112, UnitType::A, 0);  // past the row's ten cells: still counts for the button
   CollectionInfo& set = Set(2, ids);
   set.strReward = "G500";  // not an item: no icon or count
   engine::GameObject* holder = engine::GameObject::Create("Holder");

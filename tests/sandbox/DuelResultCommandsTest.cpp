@@ -1,6 +1,7 @@
 // The duel modes' result commands: the sandbox moves each account's ladder by its own rule from
 // the reported outcome (arena stars and grades with the double win, Sanc and war points that
-// never fall below 0, PvP loot paid once per win) and refuses an outcome it does not know.
+// never fall below 0, PvP loot paid once per win) and refuses an outcome it does not know, and a
+// post that names its outcome in another form than the client's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "Server.h"
 #include "State.h"
 #include "WorldCommands.h"
+#include "sandbox/DuelPosts.h"
 #include "sandbox/LoopbackClient.h"
 #include "sandbox/SampleDataCopy.h"
 #include "sandbox/UserDataSetter.h"
@@ -27,8 +29,8 @@ class DuelResultCommands : public ::testing::Test {
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
   json Run(const char* command, int outcome) {
-    return client_->World(command,
-                          "result=" + std::to_string(outcome) + LoopbackClient::Account(1001, "sandbox-token-1001"));
+    return client_->World(command, sandbox_test::DuelPost(command, outcome) +
+                                       LoopbackClient::Account(1001, "sandbox-token-1001"));
   }
 
   std::unique_ptr<sandbox::Server> server_;
@@ -110,6 +112,22 @@ TEST_F(DuelResultCommands, PointsLootAndRefusals) {
     EXPECT_EQ(Run(command, 7)["result"], 0) << command;
 }
 
+// A post that names its outcome "result" and not in the mode's own key is refused by the rules
+// (result 2, so the session goes on) with a reason, and moves no ladder.
+TEST_F(DuelResultCommands, AnOutcomeInAnotherFormIsRefused) {
+  for (const char* command : {"arena.set.status.php", "sanc.set.status.php", "defense.set.status.php",
+                              "battle.set.status.php", "sky.arena.set.status.php"}) {
+    const json a = client_->World(command, "result=0" + LoopbackClient::Account(1001, "sandbox-token-1001"));
+    EXPECT_EQ(a["result"], 2) << command << " " << a.dump();
+    EXPECT_EQ(a["reason"], "SERVERERROR_PARAMS") << command;
+  }
+  // Nothing moved: the first win in the client's form lights the first star of grade 10.
+  const json first = Run("arena.set.status.php", 0);
+  EXPECT_EQ(first["arena_data"]["ARENA_STAR"], 1) << first.dump();
+  EXPECT_EQ(first["arena_data"]["ARENA_CONTINUE_WIN"], 1) << first.dump();
+  EXPECT_EQ(Run("sanc.set.status.php", 0)["sanc_point"], 25);
+}
+
 // An account that holds a grade ("D_LEVEL") and no points yet: its points count from the
 // grade's floor, so a victory or a draw answers that grade or a better one, never the lowest.
 TEST(DefenceWarGrade, AVictoryNeverAnswersALowerGrade) {
@@ -119,8 +137,8 @@ TEST(DefenceWarGrade, AVictoryNeverAnswersALowerGrade) {
   ASSERT_GT(server.Start(0), 0) << server.error();
   LoopbackClient client(server.BaseAddress());
   auto post = [&](int result) {
-    return client.World("defense.set.status.php",
-                        "result=" + std::to_string(result) + LoopbackClient::Account(1001, "sandbox-token-1001"));
+    return client.World("defense.set.status.php", sandbox_test::DuelPost("defense.set.status.php", result) +
+                                                      LoopbackClient::Account(1001, "sandbox-token-1001"));
   };
   const json win = post(0);
   ASSERT_EQ(win["result"], 1) << win.dump();

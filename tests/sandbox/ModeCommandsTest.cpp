@@ -1,5 +1,5 @@
 // The arena-family result posts as the battles send them: the league moves the ladder by
-// "arena_status" (1 win, 0 loss, 2 draw) and still takes the stand-in routes' "result"; the
+// "arena_status" (1 win, 0 loss, 2 draw); the
 // test arena answers its post and serves its stored opponent; Sanc reads "status"; the sky
 // arena refuses a bonus on a defeat; a closed season answers a result other than 0 and 1 with
 // its reason; out-of-range outcomes are refused.
@@ -37,7 +37,7 @@ class ModeCommands : public ::testing::Test {
   std::unique_ptr<LoopbackClient> client_;
 };
 
-TEST_F(ModeCommands, TheLeagueReadsArenaStatusAndKeepsTheStandInRoute) {
+TEST_F(ModeCommands, TheLeagueReadsArenaStatus) {
   struct Case {
     int status;
     int level, star, coin;
@@ -53,7 +53,6 @@ TEST_F(ModeCommands, TheLeagueReadsArenaStatusAndKeepsTheStandInRoute) {
     EXPECT_EQ(a["arena_data"]["ARENA_LEVEL"], c.level) << a.dump();
     EXPECT_EQ(a["arena_data"]["ARENA_STAR"], c.star) << a.dump();
   }
-  EXPECT_EQ(Run("arena.set.status.php", "result=0")["result"], 1);  // the stand-in result route
   EXPECT_EQ(Run("arena.set.status.php", "&arena_user=9001&arena_status=3" + kArenaTail)["result"], 0);
   EXPECT_EQ(Run("arena.set.status.php", "&arena_user=x&arena_status=1" + kArenaTail)["result"], 0);
   // The largest hit is sent as the most negative HP change: a positive one is no client's.

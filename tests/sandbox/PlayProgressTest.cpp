@@ -15,9 +15,11 @@
 #include "Server.h"
 #include "State.h"
 #include "WorldCommands.h"
+#include "sandbox/DuelPosts.h"
 #include "sandbox/LoopbackClient.h"
 
 using nlohmann::json;
+using sandbox_test::DuelPost;
 using sandbox_test::LoopbackClient;
 
 namespace {
@@ -76,10 +78,10 @@ TEST_F(PlayProgress, EachPlayRaisesTheMissionThatCountsItAndNoOther) {
       {"a lost stage", 1001, "stage.clear.php", Clear(60011), {}},
       // Daily 4 PvP, 5 arena (and the arena-win tier 1201), 7 Sanc; a lost battle counts as
       // fought, not won.
-      {"a won PvP battle", 1001, "battle.set.status.php", "result=0", {{4, 1}}},
-      {"a won arena battle", 1001, "arena.set.status.php", "result=0", {{5, 1}, {1201, 1}}},
-      {"a lost arena battle", 1001, "arena.set.status.php", "result=1", {{5, 1}}},
-      {"a Sanc battle", 1001, "sanc.set.status.php", "result=1", {{7, 1}}},
+      {"a won PvP battle", 1001, "battle.set.status.php", DuelPost("battle.set.status.php", 0), {{4, 1}}},
+      {"a won arena battle", 1001, "arena.set.status.php", DuelPost("arena.set.status.php", 0), {{5, 1}, {1201, 1}}},
+      {"a lost arena battle", 1001, "arena.set.status.php", DuelPost("arena.set.status.php", 1), {{5, 1}}},
+      {"a Sanc battle", 1001, "sanc.set.status.php", DuelPost("sanc.set.status.php", 1), {{7, 1}}},
       // Daily 9 stamina bought, 10 a hero liked.
       {"stamina bought", 1001, "shop.buy.item.php", "product_id=101&product_key=STAMINA_1&product_value=1", {{9, 1}}},
       {"a hero liked", 1101, "inven.lock.hero.php", "inven_id=11004&lock_type=1", {{10, 1}}},
@@ -95,7 +97,7 @@ TEST_F(PlayProgress, EachPlayRaisesTheMissionThatCountsItAndNoOther) {
       {"an arrival", 1001, "profile.pocket.php", "", {{10001, 1}}},
       // A refused play counts nothing: an unknown stage, a PvP post without an outcome.
       {"a refused clear", 1001, "stage.clear.php", Clear(9999), {}},
-      {"a refused PvP post", 1001, "battle.set.status.php", "result=7", {}},
+      {"a refused PvP post", 1001, "battle.set.status.php", "battle_status=7", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.play);
@@ -129,7 +131,7 @@ TEST_F(PlayProgress, AMembersStageClearAddsAPointToItsGuildsRunningQuest) {
   ASSERT_EQ(Send(1902, "stage.clear.php", Clear(1013))["result"], 1);
   EXPECT_EQ(quest(), std::make_pair(count + 1, points + 1));
   // A battle of another kind is no stage clear; a player in no guild counts for none.
-  ASSERT_EQ(Send(1902, "arena.set.status.php", "result=0")["result"], 1);
+  ASSERT_EQ(Send(1902, "arena.set.status.php", DuelPost("arena.set.status.php", 0))["result"], 1);
   EXPECT_EQ(quest().first, count + 1);
   ASSERT_EQ(Send(1903, "stage.clear.php", Clear(1013))["result"], 1);
   EXPECT_EQ(quest().first, count + 1);
@@ -167,7 +169,7 @@ TEST_F(PlayProgress, TheChallengesCountThePlaysOfTheirKindsUpToTheirGoals) {
   // 2102: three of ten pillage battles, two of ten blitz finishers, five of five tower plays.
   const auto before = Challenges(2102);
   ASSERT_EQ(before.size(), 13u) << Send(2102, "challenge.list.php", "").dump();
-  ASSERT_EQ(Send(2102, "battle.set.status.php", "result=1")["result"], 1);
+  ASSERT_EQ(Send(2102, "battle.set.status.php", DuelPost("battle.set.status.php", 1))["result"], 1);
   ASSERT_EQ(Send(2102, "stage.clear.php",
                  Clear(1013, 3, "").replace(Clear(1013).find("blitz_count=0"), 13, "blitz_count=4"))["result"],
             1);

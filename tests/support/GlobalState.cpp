@@ -56,7 +56,7 @@ void ResetGlobalState() {
   if (CGameManager::IsValid()) CGameManager::Instance().GameData() = CGameData{};
   CWWWConnect::m_currentServer = ServerInfo{};
 
-  for (int m = 0; m <= static_cast<int>(PopupUI::PopupMenu::NONE); ++m)
+  for (int m = 0; m < static_cast<int>(PopupUI::kMenuSlots); ++m)
     PopupUI::UnregisterMenu(static_cast<PopupUI::PopupMenu>(m));
   NoticeQueue::Clear();
 

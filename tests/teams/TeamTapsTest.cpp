@@ -1,10 +1,12 @@
 // The TEAM screen through a finger's taps, as a player plays it: every shown control takes its
 // tap; an inventory cell opens its hero's card and the card's close goes back to the screen; a
 // strip token opens its hero's card, an empty one starts choosing and a cell then fills it; and
-// an edit made by taps is saved when the screen's back button leaves it.
+// an edit made by taps is saved when the screen's back button leaves it; the information button
+// opens the team summary, which its OK closes.
 #include <gtest/gtest.h>
 
 #include "TeamFixture.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "engine/ui/Finder.h"
 #include "gameui/TapReach.h"
@@ -12,6 +14,8 @@
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/slots/TeamHeroButton.h"
+#include "support/SampleTexts.h"
+#include "teams/team/TeamInfoDetail.h"
 
 using teamtest::TeamServerTest;
 using teamtest::TeamTest;
@@ -114,6 +118,50 @@ TEST_F(TeamServerTest, AnEditByTapsIsSavedWhenTheBackButtonLeaves) {
   ASSERT_TRUE(Until([&] { return Saves().size() > before; }));
   EXPECT_NE(Saves().back().find("herolist_id=1,1,4,0,0|"), std::string::npos) << Saves().back();
   HeroDetailUI::Reset();
+}
+
+// Two heroes of the shown team carry a critical card of 5 % each, the second a gold card of 10 %
+// too: the summary the information button opens adds them up under their own names, and its OK
+// closes it and leaves the screen as it was.
+TEST_F(TeamTapsTest, TheInformationButtonOpensTheTeamSummaryAndItsOkClosesIt) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  auto card = [](int id, float power) {
+    auto row = std::make_shared<OptionInfo>();
+    row->nId = id;
+    row->nRarity = 3;
+    row->nLevel = 1;
+    row->fPowers = row->fRealPowers = power;
+    CGameManager::Instance().GameData().dicOptionData.Set(id, row);
+  };
+  card(10301, 0.05f);
+  card(30501, 0.1f);
+  TeamPanel& p = OpenWithHeroes();
+  auto& heroes = CUserData::Instance().userInfoData.heroList;
+  heroes.Find(1)->nOption1 = 10301;
+  heroes.Find(2)->nOption1 = 10301;
+  heroes.Find(2)->nOption2 = 30501;
+  heroes.Find(3)->nOption1 = 10301;  // not in the team
+  ASSERT_TRUE(Tap("TeamInfo"));
+  engine::GameObject* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::TEAM_INFO);
+  ASSERT_TRUE(page && page->activeInHierarchy());
+  auto* info = page->GetComponent<TeamInfoDetail>();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->optionTotals[3], 100);   // critical chance
+  EXPECT_EQ(info->optionTotals[18], 100);  // gold gain
+  EXPECT_EQ(info->optionTotals[4], 0);     // critical damage: no card gives it
+  std::string shown;
+  for (const std::string& text : engine::ui::VisibleTexts()) shown += "|" + text + "|";
+  for (const char* text : {"|Team information|", "|OK|", "Critical chance", "Gold gain", "Vs. Dark", "All stats"})
+    EXPECT_NE(shown.find(text), std::string::npos) << text << " in " << shown;
+  EXPECT_NE(info->i_labelROptionData->text().find("[FFFF00]+10.0%[-]"), std::string::npos)
+      << info->i_labelROptionData->text();
+  engine::GameObject* ok = nullptr;
+  for (engine::GameObject* child : page->transform().children())
+    if (child->name() == "Ok") ok = child;
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(Tap(*ok));
+  EXPECT_FALSE(PopupUI::IsVisible());
+  EXPECT_TRUE(p.gameObject().activeInHierarchy());
 }
 
 }  // namespace

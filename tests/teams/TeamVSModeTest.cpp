@@ -106,7 +106,7 @@ TEST_F(TeamTest, TeamSummaryWithAndWithoutHeroes) {
   TeamPanel& p = Open();
   TeamInfoDetail* info = TeamInfoDetail::Make(p.gameObject());
   info->optionTotals[0] = 125;
-  info->ShowTeamInfo();
+  info->ShowOptionTotals();
   EXPECT_EQ(info->i_labelLOptionData->text().rfind("[FFFF00]+12.5%[-]\n[FFFFFF50]+0.0%[-]\n", 0), 0u)
       << info->i_labelLOptionData->text();
   CUserData::Instance().userInfoData.nHeroTeamList_1 = {0, 0, 0, 0};
@@ -114,6 +114,7 @@ TEST_F(TeamTest, TeamSummaryWithAndWithoutHeroes) {
   EXPECT_EQ(info->i_labelLeaderBuffTitle->text(), "");
   EXPECT_EQ(info->i_labelLeaderBuffDesc->text(), "");
   EXPECT_EQ(info->i_labelTeamPower->text(), "0");
+  EXPECT_EQ(info->optionTotals, TeamInfoDetail::OptionTotals{});  // no hero, no card
 }
 
 }  // namespace

@@ -156,6 +156,12 @@ class ISortPanel {
 };
 
 // TRAINING_SELECT: the training kinds for one owned hero, by its inventory id.
+// TEAM_INFO: the summary of the account's current normal team, drawn afresh at each opening.
+class ITeamInfoPanel {
+ public:
+  virtual ~ITeamInfoPanel() = default;
+  virtual void ShowTeamInfo() = 0;
+};
 class ITrainingSelectPanel {
  public:
   virtual ~ITrainingSelectPanel() = default;

@@ -1,5 +1,7 @@
 #include "core/ui/PopupUI.h"
 
+#include <iterator>
+
 #include "core/assets/CSoundManager.h"
 #include "core/base/CoreHooks.h"
 #include "core/ui/LayerWidgets.h"
@@ -18,6 +20,7 @@ std::array<PopupUI::MenuBuilder, PopupUI::kMenuSlots>& MenuBuilders() {
 }
 // The panel slot of a menu, or -1 for NONE and numbers out of range.
 int MenuSlot(PopupUI::PopupMenu menu) {
+  if (menu == PopupUI::PopupMenu::NONE) return -1;
   const int i = static_cast<int>(menu);
   return i >= 0 && i < static_cast<int>(PopupUI::kMenuSlots) ? i : -1;
 }
@@ -89,9 +92,11 @@ const char* PopupUI::MenuName(PopupMenu menu) {
                                           "TRAINING_SELECT",
                                           "FIRST_GEM",
                                           "FAQ",
-                                          "NONE"};
+                                          "NONE",
+                                          "TEAM_INFO"};
+  static_assert(std::size(names) == kMenuSlots);
   const int i = static_cast<int>(menu);
-  return i >= 0 && i <= 50 ? names[i] : "NONE";
+  return i >= 0 && i < static_cast<int>(std::size(names)) ? names[i] : "NONE";
 }
 
 void PopupUI::Awake() {
@@ -415,6 +420,11 @@ void PopupUI::ShowForumGradePopup(int nBaseHeroId, int nGrade, GameObject* objRe
   if (auto* panel = RequestPanel<popupmenu::IForumGradePanel>(PopupMenu::FORUM_GRADE_POPUP,
                                                               {objReceiver, strOkFunction}))
     panel->ShowGrade(nBaseHeroId, nGrade);
+}
+
+void PopupUI::ShowTeamInfoPopup(GameObject* objReceiver, const std::string& strOkFunction) {
+  if (auto* panel = RequestPanel<popupmenu::ITeamInfoPanel>(PopupMenu::TEAM_INFO, {objReceiver, strOkFunction}))
+    panel->ShowTeamInfo();
 }
 
 void PopupUI::ShowTrainingSelectPopup(int nInvenId) {

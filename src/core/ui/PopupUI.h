@@ -75,10 +75,12 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
     FIRST_GEM,
     FAQ,
     NONE,
+    // The client's own menus, numbered after NONE so the game's numbers stay as they are.
+    TEAM_INFO,
   };
   static const char* MenuName(PopupMenu menu);
-  // One panel slot per menu; NONE, the last number, has none.
-  static constexpr std::size_t kMenuSlots = static_cast<std::size_t>(PopupMenu::NONE);
+  // One panel slot per menu; NONE has none.
+  static constexpr std::size_t kMenuSlots = static_cast<std::size_t>(PopupMenu::TEAM_INFO) + 1;
 
   // The benefits board lives in the events screens; they install CoreHooks::benefitBoard.
   // Until then the board is an empty panel and its state reads 0.
@@ -177,6 +179,9 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   // calls strOkFunction on the receiver, close and cancel only close.
   void ShowConfirmSellHeroPopup(const std::vector<int>& heroIds, engine::GameObject* objReceiver,
                                 const std::string& strOkFunction);
+  // TEAM_INFO: the summary of the account's current normal team (power, leader skill, option
+  // totals); its OK calls strOkFunction on the receiver when there is one.
+  void ShowTeamInfoPopup(engine::GameObject* objReceiver = nullptr, const std::string& strOkFunction = {});
 
   // --- The lobby's start-up notices; logged and dropped until their pages are registered, and
   // dropped while a popup shows. True when the page opened ---

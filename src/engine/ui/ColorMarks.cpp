@@ -11,12 +11,23 @@ int Hex(char c) {
   return -1;
 }
 
-// Length of the mark at text[i] ("[rrggbb]" = 8, "[-]" = 3), 0 when none starts there.
+// Length of the mark at text[i] ("[rrggbb]" = 8, "[rrggbbaa]" = 10, "[-]" = 3), 0 when none
+// starts there. The colour's alpha is the mark's own (1 for six digits).
 std::size_t MarkAt(std::string_view text, std::size_t i, Color* colour, bool* pop) {
   if (text[i] != '[') return 0;
   if (text.substr(i, 3) == "[-]") {
     if (pop) *pop = true;
     return 3;
+  }
+  if (i + 10 <= text.size() && text[i + 9] == ']') {
+    Color c;
+    const int high = Hex(text[i + 7]), low = Hex(text[i + 8]);
+    if (high >= 0 && low >= 0 && ColorMarks::ParseHex(text.substr(i + 1, 6), c)) {
+      c.a = static_cast<float>(high * 16 + low) / 255.0f;
+      if (colour) *colour = c;
+      if (pop) *pop = false;
+      return 10;
+    }
   }
   if (i + 8 <= text.size() && text[i + 7] == ']') {
     Color c;
@@ -82,7 +93,7 @@ void ColorMarks::ParseInto(std::string_view text, Color base, std::vector<TextRu
           --depth;
         }
       } else {
-        c.a = base.a;
+        c.a *= base.a;
         if (depth < kKept) kept[depth] = c;
         else deeper.push_back(c);
         ++depth;
@@ -120,7 +131,7 @@ std::string UnescapeMarks(std::string_view text) {
     out += text[i];
     if (text[i] == '[' && text.substr(i + 1, kZeroWidthSpace.size()) == kZeroWidthSpace) {
       const std::string_view rest = text.substr(i + 1 + kZeroWidthSpace.size());
-      const std::string probe = "[" + std::string(rest.substr(0, 7));
+      const std::string probe = "[" + std::string(rest.substr(0, 9));
       if (MarkAt(probe, 0, nullptr, nullptr)) i += kZeroWidthSpace.size();
     }
   }

@@ -1,6 +1,7 @@
-// The colour marks of shown texts: "[rrggbb]" starts a colour, "[-]" goes back to the one
-// before. Labels parse them; a player's own text (names, chat) is shown with marks disabled
-// so that what the player typed appears exactly as typed.
+// The colour marks of shown texts: "[rrggbb]" starts a colour ("[rrggbbaa]" one with its own
+// alpha, over the label's), "[-]" goes back to the one before. Labels parse them; a player's
+// own text (names, chat) is shown with marks disabled so that what the player typed appears
+// exactly as typed.
 #pragma once
 
 #include <string>

@@ -43,7 +43,10 @@ GameObject* CollectionSetItem::Make(GameObject& parent, std::shared_ptr<const Co
   c->i_labelTitle = layerui::MakeLabel("Title", root, {-120, 160, 0}, 400, 36, 24, 13);
   for (int i = 0; i < kHeroSlots; ++i) {
     GameObject* cell = CollectionHeroScript::Make(*root);
-    const float x = -260.0f + 130.0f * static_cast<float>(i % 5);
+    // The cell's pictures are drawn above the row's background, not under it.
+    for (engine::ui::Widget* w : cell->GetComponentsInChildren<engine::ui::Widget>(true))
+      w->SetDepth(w->depth() + kCellDepth);
+    const float x = -286.0f + 120.0f * static_cast<float>(i % 5);
     const float y = i < 5 ? 60.0f : -95.0f;
     cell->transform().SetLocalPosition({x, y, 0});
     c->i_heroList.push_back(cell->GetComponent<CollectionHeroScript>());
@@ -51,7 +54,7 @@ GameObject* CollectionSetItem::Make(GameObject& parent, std::shared_ptr<const Co
   engine::Ref<GameObject> me(root);
   engine::ui::Label* caption = nullptr;
   c->i_buttonReward = layerui::MakeButton(
-      "RewardButton", root, {260, -95, 0}, 120, 110, "",
+      "RewardButton", root, {296, -18, 0}, 84, 110, "",
       [me] {
         if (GameObject* o = me.Get()) o->SendMessage("OnClickReward");
       },

@@ -1,5 +1,6 @@
-// One set row of the collection book's set page: the set's title, a hero cell per hero slot,
-// and the reward button, gold when every hero of the set is obtained, grey otherwise. The
+// One set row of the collection book's set page: the set's title, a hero cell per hero slot (two
+// rows of five, the ten heroes of a set), and the reward button at the row's right end, gold
+// when every hero of the set is obtained, grey otherwise. The
 // reward of a complete set is claimed from here; an incomplete one only says so.
 #pragma once
 
@@ -31,8 +32,9 @@ struct CollectionSetRows {
 class CollectionSetItem : public engine::Component {
   ENGINE_COMPONENT(CollectionSetItem, engine::Component)
  public:
-  static constexpr int kHeroSlots = 9;
+  static constexpr int kHeroSlots = 10;
   static constexpr int kRowWidth = 680, kRowHeight = 370;
+  static constexpr int kCellDepth = 12;  // added to a hero cell's depths: above the background (11)
   static void Bind(engine::ClassBinder<CollectionSetItem>& b);
 
   static engine::GameObject* Make(engine::GameObject& parent, std::shared_ptr<const CollectionSetRows> rows = {});
@@ -53,6 +55,7 @@ class CollectionSetItem : public engine::Component {
   engine::ui::Sprite* rewardIcon() const { return i_spriteReward; }
   engine::ui::Label* rewardLabel() const { return i_labelReward; }
   engine::ui::Label* titleLabel() const { return i_labelTitle; }
+  int heroCells() const { return static_cast<int>(i_heroList.size()); }
   CollectionHeroScript* heroCell(int i) const { return i_heroList[static_cast<std::size_t>(i)]; }
 
  private:

@@ -683,7 +683,12 @@ void TeamPanel::OnClickTeamPopup() {
                                             });
 }
 
-void TeamPanel::OnClickTeamInfoPopup() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
+// The team information button: the summary of the account's current normal team in the common
+// popup.
+void TeamPanel::OnClickTeamInfoPopup() {
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  PopupUI::Instance().ShowTeamInfoPopup();
+}
 
 void TeamPanel::OnChangeTeamValue(const std::string& key) {
   const auto* it = std::find(std::begin(kModeNames), std::end(kModeNames), key);

@@ -5,6 +5,7 @@
 
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "teams/team/TeamInfoDetail.h"
 #include "teams/team/TeamPanel.h"
 
 namespace teams {
@@ -23,6 +24,7 @@ struct TeamPanelFace : lobby::ITeamPanel {
 void InstallTeam() {
   LobbyHooks::Current().neighbours.teamPanel = std::make_shared<TeamPanelFace>();
   LobbyHooks::Current().panels[LobbyMenu::TEAM] = [](engine::GameObject& parent) { return TeamPanel::Make(parent); };
+  TeamInfoDetail::Register();
   // The TEAM menu on another mode's strip, for `tessar --open`.
   for (const auto& [route, mode] : {std::pair{"team:pvp", "PVP_MODE"}, std::pair{"team:infinity", "INFINITY_MODE"},
                                     std::pair{"team:sanc", "SANC_MODE"}}) {

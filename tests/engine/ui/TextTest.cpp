@@ -105,6 +105,28 @@ TEST(ColorMarks, SplitsRunsAndNests) {
   EXPECT_EQ(runs[6], (TextRun{"!", base, false}));
 }
 
+// An eight-digit mark carries its own alpha, over the label's: "[FFFFFF50]" is white at 0x50 of
+// a fully opaque label, and at half that on a half-faded one; it closes with "[-]" as any mark.
+TEST(ColorMarks, AnAlphaMarkCarriesItsAlphaOverTheLabels) {
+  const auto runs = ColorMarks::Parse("[FFFFFF50]+0.0%[-] [ff000080]x[-]y", Color::White());
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].text, "+0.0%");
+  EXPECT_TRUE(runs[0].marked);
+  EXPECT_FLOAT_EQ(runs[0].color.r, 1.0f);
+  EXPECT_FLOAT_EQ(runs[0].color.a, static_cast<float>(0x50) / 255.0f);
+  EXPECT_EQ(runs[1].text, " ");
+  EXPECT_FALSE(runs[1].marked);
+  EXPECT_EQ(runs[2].text, "x");
+  EXPECT_FLOAT_EQ(runs[2].color.g, 0.0f);
+  EXPECT_EQ(runs[3].text, "y");
+  const auto faded = ColorMarks::Parse("[FFFFFF50]+0.0%[-]", Color(1, 1, 1, 0.5f));
+  EXPECT_FLOAT_EQ(faded[0].color.a, 0.5f * static_cast<float>(0x50) / 255.0f);
+  EXPECT_EQ(ColorMarks::Strip("[FFFFFF50]+0.0%[-]\n[FFFF00]+1.5%[-]"), "+0.0%\n+1.5%");
+  EXPECT_EQ(ColorMarks::Strip("[FFFFFFgg]x[-]"), "[FFFFFFgg]x");  // not hex: text
+  EXPECT_EQ(UnescapeMarks(ColorMarks::Escape("[FFFFFF50]x[-]")), "[FFFFFF50]x[-]");
+  EXPECT_EQ(ColorMarks::Parse(ColorMarks::Escape("[FFFFFF50]x[-]")).size(), 1u);
+}
+
 TEST(ColorMarks, NonMarksStayAsText) {
   EXPECT_EQ(ColorMarks::Strip("[b]bold[/b] [12345] [gg0000]x[-] [-][-]"), "[b]bold[/b] [12345] [gg0000]x ");
   EXPECT_EQ(ColorMarks::Strip("[ABCDEF]up[-]"), "up");
