@@ -70,19 +70,9 @@ void UIFollowTarget::Update() {
   Follow(*camera, mOwnView.For(*camera), {s.width, s.height});
 }
 
-void UIFollowTarget::Follow(const engine::render::WorldCamera& camera, std::uint64_t viewStamp,
-                            engine::Vec2 screenSize) {
-  engine::GameObject* t = target.Get();
-  if (!t) return;
-  // The world values of a transform stay while its world stamp does; the view and the screen
-  // are all else the projection reads.
-  const std::uint64_t targetStamp = t->transform().WorldStamp();
-  if (mHasKept && mKept.targetStamp == targetStamp && mKept.viewStamp == viewStamp && mKept.camera == &camera &&
-      engine::SameBits(mKept.up, fUpfactor) && engine::SameBits(mKept.screenSize, screenSize) &&
-      mKept.visible == mIsVisible && mKept.disableIfInvisible == disableIfInvisible &&
-      mKept.ownStamp == mTrans->WorldStamp())
-    return;
-  Place(t->transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f) * fUpfactor);
+void UIFollowTarget::Replace(engine::GameObject& followed, const engine::render::WorldCamera& camera,
+                             std::uint64_t viewStamp, engine::Vec2 screenSize, std::uint64_t targetStamp) {
+  Place(followed.transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f) * fUpfactor);
   mKept = {targetStamp,          fUpfactor,  &camera,           viewStamp, screenSize,
            mTrans->WorldStamp(), mIsVisible, disableIfInvisible};
   mHasKept = true;
@@ -102,7 +92,7 @@ void UIFollowGroup::Update() {
   std::uint64_t lastStamp = 0;
   for (const engine::Ref<UIFollowTarget>& ref : mFollowers) {
     UIFollowTarget* f = ref.Get();
-    if (!f || !f->mStarted || f->IsDestroying() || !f->isActiveAndEnabled()) continue;
+    if (!f || !f->mStarted || f->IsDestroying() || !f->enabled() || !f->gameObject().activeInHierarchy()) continue;
     const engine::render::WorldCamera* camera = f->mGameCamera.Get();
     if (!camera) continue;
     if (camera != last) {

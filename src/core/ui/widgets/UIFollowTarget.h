@@ -12,6 +12,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Math.h"
+#include "engine/objects/SameBits.h"
 #include "engine/render/WorldCamera.h"
 #include "engine/ui/UICamera.h"
 
@@ -63,7 +64,22 @@ class UIFollowTarget : public engine::Component {
   friend class UIFollowGroup;
   // One frame's follow of the target, with the camera's view stamp and the screen's size of
   // this frame: placed again only when something it is placed from changed since the last one.
-  void Follow(const engine::render::WorldCamera& camera, std::uint64_t viewStamp, engine::Vec2 screenSize);
+  void Follow(const engine::render::WorldCamera& camera, std::uint64_t viewStamp, engine::Vec2 screenSize) {
+    engine::GameObject* t = target.Get();
+    if (!t) return;
+    // The world values of a transform stay while its world stamp does; the view and the screen
+    // are all else the projection reads.
+    const std::uint64_t targetStamp = t->transform().WorldStamp();
+    if (mHasKept && mKept.targetStamp == targetStamp && mKept.viewStamp == viewStamp && mKept.camera == &camera &&
+        engine::SameBits(mKept.up, fUpfactor) && engine::SameBits(mKept.screenSize, screenSize) &&
+        mKept.visible == mIsVisible && mKept.disableIfInvisible == disableIfInvisible &&
+        mKept.ownStamp == mTrans->WorldStamp())
+      return;
+    Replace(*t, camera, viewStamp, screenSize, targetStamp);
+  }
+  // Places the element over the target and keeps what the placement was made from.
+  void Replace(engine::GameObject& followed, const engine::render::WorldCamera& camera, std::uint64_t viewStamp,
+               engine::Vec2 screenSize, std::uint64_t targetStamp);
   void Place(engine::Vec3 worldPoint);
   engine::Transform* mTrans = nullptr;
   engine::Ref<engine::render::WorldCamera> mGameCamera;  // draws the world
