@@ -72,9 +72,8 @@ void UIFollowTarget::Update() {
 
 void UIFollowTarget::Replace(engine::GameObject& followed, const engine::render::WorldCamera& camera,
                              std::uint64_t viewStamp, engine::Vec2 screenSize, std::uint64_t targetStamp) {
-  Place(followed.transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f) * fUpfactor);
-  mKept = {targetStamp,          fUpfactor,  &camera,           viewStamp, screenSize,
-           mTrans->WorldStamp(), mIsVisible, disableIfInvisible};
+  const std::uint64_t ownStamp = Place(followed.transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f) * fUpfactor);
+  mKept = {targetStamp, fUpfactor, &camera, viewStamp, screenSize, ownStamp, mIsVisible, disableIfInvisible};
   mHasKept = true;
 }
 
@@ -103,18 +102,18 @@ void UIFollowGroup::Update() {
   }
 }
 
-void UIFollowTarget::Place(engine::Vec3 worldPoint) {
+std::uint64_t UIFollowTarget::Place(engine::Vec3 worldPoint) {
   engine::render::WorldCamera* camera = mGameCamera.Get();
-  if (!camera) return;
+  if (!camera) return mTrans->WorldStamp();
   ++mProjections;
   const engine::Vec3 screen = camera->WorldToScreenPoint(worldPoint);
   const auto& s = engine::render::CurrentScreen();
   const bool visible = screen.x > 0.0f && screen.x < s.width && screen.y > 0.0f && screen.y < s.height;
   if (disableIfInvisible && visible != mIsVisible) SetVisible(visible);
-  if (!visible) return;
+  if (!visible) return mTrans->WorldStamp();
   // The same point on the same screen under unmoved parents gives the place it already has.
   const engine::Vec2 size{s.width, s.height};
-  if (screen == mPlacedScreen && size == mPlacedScreenSize && mPlacedStamp == mTrans->WorldStamp()) return;
+  if (screen == mPlacedScreen && size == mPlacedScreenSize && mPlacedStamp == mTrans->WorldStamp()) return mPlacedStamp;
   // The world point under the parents, in whole units.
   const engine::Vec3 ui = engine::render::ScreenToUIWorldPoint(screen);
   const engine::Transform* parent = mTrans->parent();
@@ -138,6 +137,7 @@ void UIFollowTarget::Place(engine::Vec3 worldPoint) {
   }
   mPlacedScreen = screen;
   mPlacedScreenSize = size;
+  return mPlacedStamp;
 }
 
 bool UIFollowTarget::ParentsAreNeutral(const engine::Transform& parent) {

@@ -70,7 +70,7 @@ class UIFollowTarget : public engine::Component {
     // The world values of a transform stay while its world stamp does; the view and the screen
     // are all else the projection reads.
     const std::uint64_t targetStamp = t->transform().WorldStamp();
-    if (mHasKept && mKept.targetStamp == targetStamp && mKept.viewStamp == viewStamp && mKept.camera == &camera &&
+    if (mHasKept && mKept.viewStamp == viewStamp && mKept.targetStamp == targetStamp && mKept.camera == &camera &&
         engine::SameBits(mKept.up, fUpfactor) && engine::SameBits(mKept.screenSize, screenSize) &&
         mKept.visible == mIsVisible && mKept.disableIfInvisible == disableIfInvisible &&
         mKept.ownStamp == mTrans->WorldStamp())
@@ -80,7 +80,8 @@ class UIFollowTarget : public engine::Component {
   // Places the element over the target and keeps what the placement was made from.
   void Replace(engine::GameObject& followed, const engine::render::WorldCamera& camera, std::uint64_t viewStamp,
                engine::Vec2 screenSize, std::uint64_t targetStamp);
-  void Place(engine::Vec3 worldPoint);
+  // Places the element over a world point; gives the element's world stamp after it.
+  std::uint64_t Place(engine::Vec3 worldPoint);
   engine::Transform* mTrans = nullptr;
   engine::Ref<engine::render::WorldCamera> mGameCamera;  // draws the world
   engine::Ref<engine::ui::UICamera> mUICamera;           // draws this element
