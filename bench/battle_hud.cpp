@@ -66,8 +66,9 @@ struct Battle {
   }
 };
 
-// One frame of the battle: every 30th adds the rising texts.
-void PlayFrame(Battle& b, int frame) {
+// One frame of the battle: every 30th adds the rising texts. Under callgrind, collect this
+// function alone (--toggle-collect='*PlayHudBenchFrame*') to count the frames without the set-up.
+[[gnu::noinline]] void PlayHudBenchFrame(Battle& b, int frame) {
   if (frame % 30 == 0) b.AddTexts();
   b.engine.Step(kFrame);
 }
@@ -77,7 +78,7 @@ void RunFrames(benchmark::State& state, bool drawn, bool withHud) {
   Battle b(drawn);
   b.hud->gameObject().SetActive(withHud);
   int frame = 0;
-  for (auto _ : state) PlayFrame(b, frame++);
+  for (auto _ : state) PlayHudBenchFrame(b, frame++);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["gauges"] = static_cast<double>(b.hud->Gages().size());
 }
@@ -107,7 +108,7 @@ double MeanFrameMicros(bool withHud) {
   Battle b(false);
   b.hud->gameObject().SetActive(withHud);
   const auto start = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < kFrames; ++frame) PlayFrame(b, frame);
+  for (int frame = 0; frame < kFrames; ++frame) PlayHudBenchFrame(b, frame);
   const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
   return spent.count() / kFrames;
 }

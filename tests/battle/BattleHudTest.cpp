@@ -430,6 +430,42 @@ TEST(BattleHudGage, HPFillDepthAndStatusTexts) {
   EXPECT_TRUE(gage->gameObject().activeSelf());
 }
 
+// Frame after frame the skill bar slides to the elapsed share of the cool-down (0.02 a frame
+// up, 0.01 down) and stays there, while the unit's values stand still too; the HP bar and the
+// shield follow the unit's next changes.
+TEST(BattleHudGage, TheBarsKeepMovingToTheUnitsValuesOverStillFrames) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  hero.m_heroStat.nHP = 100;
+  hero.NLife(100);
+  hero.m_fSkillMaxCoolTime = 10.0f;
+  hero.m_fSkillCoolTime = 9.0f;  // a tenth elapsed
+  auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(hero, 1.0f));
+  ASSERT_TRUE(gage->i_objSkillSlider->activeSelf());
+  struct Case {
+    float cool;        // the unit's cool-down left
+    int frames;        // refreshes with it
+    float skillValue;  // the bar after them
+  };
+  for (const Case& k : {Case{9.0f, 3, 0.1f}, Case{5.0f, 3, 0.16f}, Case{5.0f, 30, 0.5f}, Case{5.0f, 5, 0.5f},
+                        Case{6.0f, 4, 0.46f}, Case{6.0f, 10, 0.4f}}) {
+    hero.m_fSkillCoolTime = k.cool;
+    for (int i = 0; i < k.frames; ++i) gage->Refresh();
+    EXPECT_NEAR(gage->i_sliderSkill->value(), k.skillValue, 1e-4f) << k.cool << " " << k.frames;
+  }
+  hero.NLife(40);
+  gage->Refresh();
+  EXPECT_FLOAT_EQ(gage->i_sliderHP->value(), 0.4f);
+  hero.m_nMaxHPShield = 100;
+  hero.m_nHPShield = 50;
+  gage->Refresh();
+  EXPECT_TRUE(gage->i_objShieldSlider->activeSelf());
+  EXPECT_FLOAT_EQ(gage->i_sliderShield->value(), 0.5f);
+  hero.m_nHPShield = 0;
+  gage->Refresh();
+  EXPECT_FALSE(gage->i_objShieldSlider->activeSelf());
+}
+
 TEST(BattleHudGage, OnlyATowersGaugeShowsItsLifeInFiguresOnWideBars) {
   for (auto [type, tower] : {std::pair{UnitType::A, false}, std::pair{UnitType::BT, true}}) {
     Hud h;

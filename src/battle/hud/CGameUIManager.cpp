@@ -258,6 +258,8 @@ void CGameUIManager::Build() {
   // The gauges and texts over the units, below everything else of the HUD.
   i_objHUDRoot = GameObject::Create("HUDRoot", root);
   i_objHUDRoot->AddComponent<engine::ui::Panel>()->SetDepth(-10);
+  // Their followers are placed in one pass a frame.
+  m_followers = i_objHUDRoot->AddComponent<UIFollowGroup>();
 
   // Top: stage title and the wave markers.
   layerui::MakeSprite("TopBar", root, {0, 600, 0}, 720, 80, "play_top_bar", Color(0, 0, 0, 0.45f), 1);
@@ -546,6 +548,7 @@ IHPGage* CGameUIManager::ShowHPGage(CAIBaseScript& unit, float fUpFactor) {
     auto* follow = o->AddComponent<UIFollowTarget>();
     follow->target = engine::Ref<GameObject>(&unit.gameObject());
     follow->fUpfactor = fUpFactor;
+    if (m_followers) m_followers->Add(*follow);
   }
   gage->ShowHPGage(unit);
   return gage;
@@ -561,6 +564,7 @@ IHUDText* CGameUIManager::ShowHPText(CAIBaseScript& unit, float fUpFactor) {
     follow->target = engine::Ref<GameObject>(&unit.gameObject());
     follow->fUpfactor = fUpFactor;
     follow->disableIfInvisible = false;
+    if (m_followers) m_followers->Add(*follow);
   }
   return holder;
 }

@@ -39,6 +39,7 @@ class InGameHeroScript;
 class InGameSkillInsensityScript;
 class SkillUI;
 class StageDropTessarScript;
+class UIFollowGroup;
 
 // What the tooltip shows for a skill at a level and a timing result.
 struct SkillTooltipText {
@@ -262,6 +263,7 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
 
   std::map<const CAIBaseScript*, HPGageScript*> m_gages;
   std::map<const CAIBaseScript*, HUDTextScript*> m_texts;
+  UIFollowGroup* m_followers = nullptr;  // places the gauges' and texts' followers
   engine::RoutineHandle m_hideTooltip;
   engine::Ref<engine::GameObject> m_dropToken;  // the world token of the flight under way
   int m_nFlight = 0;                            // flights started; a landing counts once

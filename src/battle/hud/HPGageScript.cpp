@@ -61,11 +61,8 @@ StageType CurrentStageType() {
 }
 
 // The elapsed fraction of the cool-down; a full cool-down of 0 counts as elapsed.
-float SkillFraction(const CAIBaseScript& unit) {
-  const float full = unit.FSkillMaxCool();
-  if (full <= 0.0f) return 1.0f;
-  return (full - unit.FSkillCool()) / full;
-}
+float SkillFraction(float full, float cool) { return full <= 0.0f ? 1.0f : (full - cool) / full; }
+float SkillFraction(const CAIBaseScript& unit) { return SkillFraction(unit.FSkillMaxCool(), unit.FSkillCool()); }
 
 }  // namespace
 
@@ -154,6 +151,7 @@ void HPGageScript::ShowHPGage(CAIBaseScript& unit) {
       bar->transform().SetLocalScale({2, 1, 1});
   }
   if (i_objSkillSlider->activeSelf()) m_fSkillValue = SkillFraction(unit);
+  m_hasShown = false;
   ClearStatusText();
   if (!gameObject().activeSelf()) gameObject().SetActive(true);
 }
@@ -166,34 +164,53 @@ void HPGageScript::Refresh() {
     gameObject().SetActive(false);
     return;
   }
-  m_nCurrentHP = unit->NLife();
-  const int maxHP = unit->m_heroStat.nHP;
+  // The bars are made of these alone: a frame that finds them as the last refresh left them
+  // (the skill bar arrived where it slides to) would set every bar as it stands.
+  const Shown shown{unit->NLife(),
+                    unit->m_heroStat.nHP,
+                    unit->HPShieldGage(),
+                    unit->FSkillMaxCool(),
+                    unit->FSkillCool(),
+                    unit->State() == AIState::SkillAttack,
+                    m_fSkillValue,
+                    i_objHPSlider->activeSelf(),
+                    i_objShieldSlider->activeSelf(),
+                    i_objSkillSlider->activeSelf(),
+                    i_labelHP->gameObject().activeSelf()};
+  if (m_hasShown && shown == m_shown) return;
+  m_nCurrentHP = shown.life;
+  const int maxHP = shown.maxHP;
   // A maximum of 0 shows an empty bar.
   const float hp = maxHP > 0 ? static_cast<float>(m_nCurrentHP) / static_cast<float>(maxHP) : 0.0f;
   // The bars are set again only when their value moves (their fill is theirs alone).
   if (hp != i_sliderHP->value()) i_sliderHP->SetValue(hp);
-  if (i_labelHP->gameObject().activeSelf()) i_labelHP->SetText(engine::ui::Format("{0}/{1}", m_nCurrentHP, maxHP));
+  if (shown.labelShown) i_labelHP->SetText(engine::ui::Format("{0}/{1}", m_nCurrentHP, maxHP));
   // The single-precision bar against the double 0.2: exactly a fifth still counts as above.
   i_spriteHP->SetSpriteName(static_cast<double>(hp) > 0.2 ? kHPHigh : kHPLow);
 
-  const float shield = unit->HPShieldGage();
-  if (shield > 0.0f && i_objHPSlider->activeSelf()) {
+  const float shield = shown.shield;
+  if (shield > 0.0f && shown.hpShown) {
     if (!i_objShieldSlider->activeSelf()) i_objShieldSlider->SetActive(true);
     if (shield != i_sliderShield->value()) i_sliderShield->SetValue(shield);
   } else if (i_objShieldSlider->activeSelf()) {
     i_objShieldSlider->SetActive(false);
   }
 
-  if (i_objSkillSlider->activeSelf()) {
-    const float t = SkillFraction(*unit);
+  if (shown.skillShown) {
+    const float full = shown.fullCool;
+    const float t = SkillFraction(full, shown.cool);
     float v = m_fSkillValue;
     if (v > t) v = std::clamp(v - 0.01f, t, 1.0f);
     else if (v < t) v = std::clamp(v + 0.02f, 0.0f, t);
     if (t >= 1.0f) v = 1.0f;
-    if (unit->State() == AIState::SkillAttack && unit->FSkillMaxCool() - unit->FSkillCool() <= 0.0f) v = 0.0f;
+    if (shown.casting && full - shown.cool <= 0.0f) v = 0.0f;
     m_fSkillValue = v;
     if (v != i_sliderSkill->value()) i_sliderSkill->SetValue(v);
   }
+  // Kept as read: a refresh that switched a bar or moved the skill bar is followed by one that
+  // reads otherwise.
+  m_shown = shown;
+  m_hasShown = true;
 }
 
 void HPGageScript::SetAlpha(float fAlpha) {

@@ -2,7 +2,8 @@
 // shield bar and the unit's status texts, one per line. The HUD builds one per unit and keeps
 // it; the unit drives its alpha and status texts, and the gauge reads the unit's live values
 // at the end of every frame. A gauge whose unit left the field hides itself (it is kept for
-// the unit's next entry, never destroyed while the HUD lives).
+// the unit's next entry, never destroyed while the HUD lives). Its bars are set again only in a
+// frame where what it reads of the unit changed (or its skill bar still slides).
 #pragma once
 
 #include <string>
@@ -79,6 +80,17 @@ class HPGageScript : public engine::Component, public IHPGage {
   void ShowStatusText();
   engine::Routine ShowTempText(std::string key, float fDuration);
   bool IsTower() const;
+  // What the last refresh read of the unit and the gauge's own bars.
+  struct Shown {
+    int life = 0, maxHP = 0;
+    float shield = 0.0f, fullCool = 0.0f, cool = 0.0f;
+    bool casting = false;
+    float skillValue = 0.0f;
+    bool hpShown = false, shieldShown = false, skillShown = false, labelShown = false;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown m_shown;
+  bool m_hasShown = false;
 };
 
 // A unit's floating texts (damage numbers, heals, status words) on the toolkit's rising text.

@@ -176,6 +176,7 @@ void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroS
   m_lookState = nullptr;
   m_nLabelHP = life;
   m_nLabelCost = -1;
+  m_hasShown = false;
   SetLook("normal");
   i_spriteHP->SetSpriteName("play_progress_hp_02");
 }
@@ -187,7 +188,17 @@ void InGameHeroScript::Refresh() {
   CAIBaseScript* hero = m_scriptHero.Get();
   if (!hero) return;
 
-  const int life = hero->NLife();
+  // What the slot shows is made of these alone: a frame that finds them as the last refresh
+  // left them (the shown HP arrived at the unit's) would set every widget as it stands.
+  const bool hasSkill = hero->HasActiveSkill();
+  const Shown shown{hero->NLife(), m_nCurrentHP, m_heroStat.nHP, hero->State() == AIState::Die, hero->m_isEnableSkill,
+                    hasSkill, hero->m_fSkillManaCostPlusFactor > 1.0f,
+                    // The cost the cast pays (rounded half to even), also for the colour.
+                    hero->SkillCost(), m_gameController ? m_gameController->m_nCurrentMana : 0, hero->FSkillMaxCool(),
+                    hero->FSkillCool(), m_isLarge};
+  if (m_hasShown && shown == m_shown) return;
+
+  const int life = shown.life;
   if (m_nCurrentHP < life) {
     const int step = std::clamp((life - m_nCurrentHP) / 20, 1, 3000);
     m_nCurrentHP = std::clamp(m_nCurrentHP + step, 0, life);
@@ -195,6 +206,9 @@ void InGameHeroScript::Refresh() {
     const int step = std::clamp((m_nCurrentHP - life) / 10, 1, 3000);
     m_nCurrentHP = std::clamp(m_nCurrentHP - step, life, m_nCurrentHP);
   }
+  // Kept as read: a refresh that moved the shown HP is followed by one that reads another.
+  m_shown = shown;
+  m_hasShown = true;
   const int maxHP = m_heroStat.nHP;
   // A maximum of 0 shows an empty bar.
   const float share = maxHP > 0 ? static_cast<float>(m_nCurrentHP) / static_cast<float>(maxHP) : 0.0f;
@@ -202,7 +216,7 @@ void InGameHeroScript::Refresh() {
   // A fallen hero's slot shows its fall alone: its HP text, the warning look and glow are not
   // put on and taken off again in the same frame (each switch of the glow would make the HUD's
   // lists again, each text a new layout).
-  const bool dead = hero->State() == AIState::Die;
+  const bool dead = shown.dead;
   if (!dead && m_nLabelHP != m_nCurrentHP) {
     m_nLabelHP = m_nCurrentHP;
     i_labelHP->SetText(HPText(m_nCurrentHP));
@@ -213,10 +227,8 @@ void InGameHeroScript::Refresh() {
   if (!dead) i_objEffectWarning->SetActive(warning);
   i_spriteHP->SetSpriteName(warning ? "play_progress_hp_01" : "play_progress_hp_02");
 
-  const bool hasSkill = hero->HasActiveSkill();
-  const bool raised = hero->m_fSkillManaCostPlusFactor > 1.0f;
-  // The cost the cast pays (rounded half to even), also for the colour.
-  const int cost = hero->SkillCost();
+  const bool raised = shown.raised;
+  const int cost = shown.cost;
 
   if (dead) {
     i_objEffectSkill->SetActive(false);
@@ -232,7 +244,7 @@ void InGameHeroScript::Refresh() {
   }
   i_spriteHP->gameObject().SetActive(true);
   i_spriteHero->SetAlpha(1.0f);
-  if (hero->m_isEnableSkill) {
+  if (shown.ready) {
     SetLook("skill");
     i_spriteSkillGage->SetWidth(kSkillGageWidth);
     i_objEffectSkill->SetActive(true);
@@ -241,12 +253,12 @@ void InGameHeroScript::Refresh() {
     SetLook(warning ? "warning" : "normal");
     i_objEffectSkill->SetActive(false);
     m_isSound = false;
-    const float full = hero->FSkillMaxCool();
-    const float share2 = full > 0.0f ? (full - hero->FSkillCool()) / full : 1.0f;
+    const float full = shown.fullCool;
+    const float share2 = full > 0.0f ? (full - shown.cool) / full : 1.0f;
     i_spriteSkillGage->SetWidth(Width(share2, kSkillGageWidth));
   }
   i_spriteSkillGage->SetColor(Color::White());
-  if (hasSkill) SetManaLabel(cost, m_gameController ? m_gameController->m_nCurrentMana : 0, raised);
+  if (hasSkill) SetManaLabel(cost, shown.mana, raised);
 }
 
 void InGameHeroScript::SetManaLabel(int nCost, int nMana, bool isRaised) {

@@ -1,7 +1,7 @@
 // One slot of the bottom row: a team unit's portrait with its HP bar and text, level, skill
 // gauge and skill mana cost. The slot is the unit's skill button: a press casts the skill when
 // it is ready, the release stops the timing gauge of the cast. It reads its unit each frame and
-// keeps only the HP value it animates.
+// keeps the HP value it animates; its widgets are set again only when what it read changed.
 #pragma once
 
 #include <string>
@@ -88,6 +88,17 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   void SetManaLabel(int nCost, int nMana, bool isRaised);
   std::string m_strLook;
   const char* m_lookState = nullptr;  // the text SetLook was last given
+  // What the last refresh read of the unit, the controller and the slot.
+  struct Shown {
+    int life = 0, shownHP = 0, maxHP = 0;
+    bool dead = false, ready = false, hasSkill = false, raised = false;
+    int cost = 0, mana = 0;
+    float fullCool = 0.0f, cool = 0.0f;
+    bool large = false;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown m_shown;
+  bool m_hasShown = false;
   int m_nLabelHP = -1;
   int m_nLabelCost = -1;
   int m_nLabelColour = -1;

@@ -30,11 +30,15 @@ void FloatingText::Update() {
   UpdateAnchors();
   if (entries_.empty()) return;
   const float dt = Time::deltaTime();
+  const float rise = riseSpeed * dt;
+  // The texts age in one pass; the list is compacted only in a frame where one ran out.
+  bool ended = false;
   for (Entry& e : entries_) {
     e.age += dt;
-    e.offset += riseSpeed * dt;
+    e.offset += rise;
+    ended |= e.age > e.stay + fadeSeconds;
   }
-  std::erase_if(entries_, [this](const Entry& e) { return e.age > e.stay + fadeSeconds; });
+  if (ended) std::erase_if(entries_, [this](const Entry& e) { return e.age > e.stay + fadeSeconds; });
 }
 
 void FloatingText::Draw(render::Canvas& canvas, float alpha) {

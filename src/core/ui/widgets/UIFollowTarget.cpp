@@ -1,5 +1,6 @@
 #include "core/ui/widgets/UIFollowTarget.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/application/Log.h"
@@ -21,6 +22,7 @@ engine::ui::UICamera* UICameraFor(const engine::GameObject& element) {
 void UIFollowTarget::Awake() { mTrans = &transform(); }
 
 void UIFollowTarget::Start() {
+  mStarted = true;
   if (engine::GameObject* t = target.Get()) {
     if (!mGameCamera) mGameCamera = engine::render::WorldCamera::ForLayer(t->layer());
     mUICamera = UICameraFor(gameObject());
@@ -38,22 +40,80 @@ void UIFollowTarget::Start() {
   }
 }
 
-void UIFollowTarget::Update() {
-  if (engine::GameObject* t = target.Get())
-    SetPosition(t->transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f) * fUpfactor);
+namespace {
+// Two views that place every point alike, compared to the bit.
+bool SameView(const engine::render::WorldView& a, const engine::render::WorldView& b) {
+  using engine::SameBits;
+  return a.perspective == b.perspective && SameBits(a.centre, b.centre) && SameBits(a.lensShift, b.lensShift) &&
+         SameBits(a.eye, b.eye) && SameBits(a.right, b.right) && SameBits(a.up, b.up) &&
+         SameBits(a.forward, b.forward) &&
+         SameBits(std::array{a.unitsPerWorld, a.viewportX, a.viewportY, a.viewportW, a.viewportH, a.focal},
+                  std::array{b.unitsPerWorld, b.viewportX, b.viewportY, b.viewportW, b.viewportH, b.focal});
+}
+}  // namespace
+
+std::uint64_t UIFollowViewStamp::For(const engine::render::WorldCamera& camera) {
+  const engine::render::WorldView& view = camera.View();
+  if (mStamp == 0 || mCamera != &camera || !SameView(mView, view)) {
+    mCamera = &camera;
+    mView = view;
+    mStamp = ++sNext;
+  }
+  return mStamp;
 }
 
-void UIFollowTarget::SetPosition(engine::Vec3 worldPoint) {
-  engine::render::WorldCamera* camera = mGameCamera.Get();
+void UIFollowTarget::Update() {
+  if (!target.Get()) return;
+  const engine::render::WorldCamera* camera = mGameCamera.Get();
   if (!camera) return;
+  const auto& s = engine::render::CurrentScreen();
+  Follow(*camera, mOwnView.For(*camera), {s.width, s.height});
+}
+
+void UIFollowTarget::Replace(engine::GameObject& followed, const engine::render::WorldCamera& camera,
+                             std::uint64_t viewStamp, engine::Vec2 screenSize, std::uint64_t targetStamp) {
+  const std::uint64_t ownStamp = Place(followed.transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f) * fUpfactor);
+  mKept = {targetStamp, fUpfactor, &camera, viewStamp, screenSize, ownStamp, mIsVisible, disableIfInvisible};
+  mHasKept = true;
+}
+
+void UIFollowGroup::Add(UIFollowTarget& follower) {
+  follower.SetPerFrameCall(engine::ClassInfo::kUpdate, false);
+  follower.mHasKept = false;  // its kept view stamp came from its own keeper
+  mFollowers.emplace_back(&follower);
+}
+
+void UIFollowGroup::Update() {
+  const auto& s = engine::render::CurrentScreen();
+  const engine::Vec2 size{s.width, s.height};
+  // Most followers share one camera: its view is compared once.
+  const engine::render::WorldCamera* last = nullptr;
+  std::uint64_t lastStamp = 0;
+  for (const engine::Ref<UIFollowTarget>& ref : mFollowers) {
+    UIFollowTarget* f = ref.Get();
+    if (!f || !f->mStarted || f->IsDestroying() || !f->enabled() || !f->gameObject().activeInHierarchy()) continue;
+    const engine::render::WorldCamera* camera = f->mGameCamera.Get();
+    if (!camera) continue;
+    if (camera != last) {
+      last = camera;
+      lastStamp = mView.For(*camera);
+    }
+    f->Follow(*camera, lastStamp, size);
+  }
+}
+
+std::uint64_t UIFollowTarget::Place(engine::Vec3 worldPoint) {
+  engine::render::WorldCamera* camera = mGameCamera.Get();
+  if (!camera) return mTrans->WorldStamp();
+  ++mProjections;
   const engine::Vec3 screen = camera->WorldToScreenPoint(worldPoint);
   const auto& s = engine::render::CurrentScreen();
   const bool visible = screen.x > 0.0f && screen.x < s.width && screen.y > 0.0f && screen.y < s.height;
   if (disableIfInvisible && visible != mIsVisible) SetVisible(visible);
-  if (!visible) return;
+  if (!visible) return mTrans->WorldStamp();
   // The same point on the same screen under unmoved parents gives the place it already has.
   const engine::Vec2 size{s.width, s.height};
-  if (screen == mPlacedScreen && size == mPlacedScreenSize && mPlacedStamp == mTrans->WorldStamp()) return;
+  if (screen == mPlacedScreen && size == mPlacedScreenSize && mPlacedStamp == mTrans->WorldStamp()) return mPlacedStamp;
   // The world point under the parents, in whole units.
   const engine::Vec3 ui = engine::render::ScreenToUIWorldPoint(screen);
   const engine::Transform* parent = mTrans->parent();
@@ -77,6 +137,7 @@ void UIFollowTarget::SetPosition(engine::Vec3 worldPoint) {
   }
   mPlacedScreen = screen;
   mPlacedScreenSize = size;
+  return mPlacedStamp;
 }
 
 bool UIFollowTarget::ParentsAreNeutral(const engine::Transform& parent) {
@@ -96,6 +157,7 @@ bool UIFollowTarget::ParentsAreNeutral(const engine::Transform& parent) {
 }
 
 void UIFollowTarget::SetVisible(bool visible) {
+  mHasKept = false;
   mIsVisible = visible;
   for (engine::GameObject* child : mTrans->children()) child->SetActive(visible);
 }

@@ -1,6 +1,7 @@
 // The UI follower over a world point and the touch forwarder.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "WidgetFixture.h"
@@ -96,6 +97,64 @@ TEST_F(FollowTest, AMoveThatRoundsToTheSamePlaceLeavesTheElementUntouched) {
     EXPECT_EQ(std::signbit(x), std::signbit(c.placedX)) << c.x;
     EXPECT_EQ(f->transform().WorldStamp() != before, c.touched) << c.x;
   }
+}
+
+// A group places its followers as they place themselves: again after a move of the target, of
+// the camera's view, of a parent or of the element, and not while nothing moved; an element
+// switched off is left where it is until it is on again.
+TEST_F(FollowTest, AGroupPlacesItsFollowersAgainOnlyAfterSomethingMoved) {
+  auto* group = Make("Followers", &ui->gameObject())->AddComponent<UIFollowGroup>();
+  unit->transform().SetPosition({1.0f, 0.0f, 0.0f});
+  UIFollowTarget* f = MakeFollower(unit, 0.0f);
+  group->Add(*f);
+  Frames(1);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(90.0f, 0.0f, 0.0f));
+  const std::uint64_t projected = f->projections();
+  Frames(3);
+  EXPECT_EQ(f->projections(), projected);  // nothing moved: not projected again
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+    Vec3 placed;
+  } cases[] = {
+      {"target",
+       [&] {
+         unit->transform().SetPosition({2.0f, 0.0f, 0.0f});
+       },
+       {180.0f, 0.0f, 0.0f}},
+      {"camera",
+       [&] {
+         camera->view.centre = {1.0f, 0.0f};
+       },
+       {90.0f, 0.0f, 0.0f}},
+      {"parent",
+       [&] {
+         ui->transform().SetLocalPosition({10.0f, -20.0f, 0.0f});
+       },
+       {80.0f, 20.0f, 0.0f}},
+      {"element",
+       [&] {
+         f->transform().SetLocalPosition({5.0f, 5.0f, 0.0f});
+       },
+       {80.0f, 20.0f, 0.0f}},
+      {"height", [&] { f->fUpfactor = 1.0f; }, {80.0f, 110.0f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    c.move();
+    Frames(1);
+    EXPECT_EQ(f->transform().localPosition(), c.placed) << c.what;
+  }
+  f->gameObject().SetActive(false);
+  unit->transform().SetPosition({3.0f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(80.0f, 110.0f, 0.0f));
+  f->gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(170.0f, 110.0f, 0.0f));
+  // Off screen the group hides the element's children as the element would.
+  unit->transform().SetPosition({6.0f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_FALSE(child->activeSelf());
 }
 
 TEST_F(FollowTest, ScreenEdgesCountAsOffScreen) {
