@@ -212,24 +212,61 @@ bool TextWritesMatchRenderer() {
   }();
   return same;
 }
+// A kept text picture's key: the renderer, the text and the pixel size (its last bit the
+// style). Looked up by a view of the text, so a text drawn again costs no copy of it.
+struct TextKey {
+  SDL_Renderer* renderer;
+  std::string text;
+  int size;
+};
+struct TextKeyView {
+  SDL_Renderer* renderer;
+  std::string_view text;
+  int size;
+};
+struct TextKeyLess {
+  using is_transparent = void;
+  static TextKeyView View(const TextKey& k) { return {k.renderer, k.text, k.size}; }
+  static TextKeyView View(const TextKeyView& k) { return k; }
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    const TextKeyView x = View(a), y = View(b);
+    return std::tie(x.renderer, x.text, x.size) < std::tie(y.renderer, y.text, y.size);
+  }
+};
+struct KeptText {
+  TextPicture picture;
+  std::uint64_t drawnIn = 0;  // the last frame (by the canvases' clear count) that drew it
+};
 struct TextCache {
-  std::map<std::tuple<SDL_Renderer*, std::string, int>, TextPicture> entries;
+  std::map<TextKey, KeptText, TextKeyLess> entries;
+  std::uint64_t frame = 0;  // grows with each canvas cleared for a frame
+  void Drop(std::map<TextKey, KeptText, TextKeyLess>::iterator& it) {
+    if (it->second.picture.texture) SDL_DestroyTexture(it->second.picture.texture);
+    it = entries.erase(it);
+  }
   void Clear(SDL_Renderer* only) {
     for (auto it = entries.begin(); it != entries.end();) {
-      if (only && std::get<0>(it->first) != only) {
-        ++it;
-        continue;
-      }
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = entries.erase(it);
+      if (only && it->first.renderer != only) ++it;
+      else Drop(it);
     }
   }
+  // Room for a new picture when the cache is full: the pictures no frame drew since the last
+  // one are dropped, so a screen with more texts than the cache holds keeps the ones it draws
+  // each frame; when that frees too little, every picture goes.
+  void MakeRoom() {
+    for (auto it = entries.begin(); it != entries.end();) {
+      if (FrameCachesOn() && it->second.drawnIn + 1 < frame) Drop(it);
+      else ++it;
+    }
+    if (entries.size() > kMaxCachedTexts * 3 / 4) Clear(nullptr);
+  }
+  static constexpr std::size_t kMaxCachedTexts = 1024;
 };
 TextCache& Texts() {
   static TextCache c;
   return c;
 }
-constexpr std::size_t kMaxCachedTexts = 512;
 
 // Textures of decoded pictures by renderer and picture.
 std::map<std::pair<SDL_Renderer*, std::uint64_t>, SDL_Texture*>& PictureTextures() {
@@ -350,6 +387,7 @@ Color ColorFromName(std::string_view name) {
 }
 
 void Canvas::Clear(Color c) {
+  ++Texts().frame;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
@@ -518,15 +556,16 @@ float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color
   const int px = std::max(1, static_cast<int>(std::lround(size * k)));
   auto& cache = Texts();
   // The cache keeps the slanted text apart: the size's last bit tells the style.
-  auto key = std::make_tuple(renderer_, std::string(text), px * 2 + (italic ? 1 : 0));
-  auto it = cache.entries.find(key);
+  const int sizeKey = px * 2 + (italic ? 1 : 0);
+  auto it = cache.entries.find(TextKeyView{renderer_, text, sizeKey});
   if (it == cache.entries.end()) {
+    TextKey key{renderer_, std::string(text), sizeKey};
     TTF_Font* font = Fonts::For(text, px);
     if (!font) return 0.0f;
     SDL_Color white{255, 255, 255, 255};
     // The font is shared: its style is set for this picture only.
     if (italic) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, std::get<1>(key).c_str(), white);
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, key.text.c_str(), white);
     if (italic) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     if (!surf) return 0.0f;
     TextPicture pic{SDL_CreateTextureFromSurface(renderer_, surf), surf->w, surf->h, {}, {}, {}};
@@ -541,10 +580,11 @@ float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color
     }
     SDL_FreeSurface(surf);
     if (pic.texture) SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
-    if (cache.entries.size() >= kMaxCachedTexts) cache.Clear(nullptr);
-    it = cache.entries.emplace(std::move(key), pic).first;
+    if (cache.entries.size() >= TextCache::kMaxCachedTexts) cache.MakeRoom();
+    it = cache.entries.emplace(std::move(key), KeptText{std::move(pic), 0}).first;
   }
-  const TextPicture& pic = it->second;
+  it->second.drawnIn = cache.frame;
+  const TextPicture& pic = it->second.picture;
   const float width = static_cast<float>(pic.w) / k;
   if (!pic.texture) return width;
   const Vec2 p = screen_.ToPixels(leftBottom);

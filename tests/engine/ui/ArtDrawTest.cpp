@@ -343,6 +343,39 @@ TEST_F(ArtDrawTest, TextsWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
   }
 }
 
+// A screen draws more texts than the kept pictures hold: the texts it draws every frame stay
+// kept while the others make room, and every text still draws its own picture, the one a
+// fresh target draws, whether it was kept, dropped and made again, or never kept.
+TEST_F(ArtDrawTest, TextsBeyondTheKeptOnesDrawTheirOwnPictures) {
+  const char* const shown[] = {"Coin Shop", "HP  1076 / 1101", "Coin Shop 5,000"};
+  // Each text alone on a target of its own: drawn from nothing kept.
+  std::vector<std::vector<std::uint32_t>> want;
+  for (const char* text : shown) {
+    Target fresh;
+    fresh.Paint();
+    Canvas canvas = fresh.Direct();
+    canvas.DrawText(text, {-200, 300}, 30, Color::White());
+    want.push_back(fresh.Pixels());
+  }
+  Target kept;
+  for (int frame = 0; frame < 3; ++frame) {
+    Canvas canvas = kept.Direct();
+    canvas.Clear(Color::Clear());
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::size_t i = 0; i < std::size(shown); ++i) {
+        kept.Paint();
+        canvas.DrawText(shown[i], {-200, 300}, 30, Color::White());
+        const auto got = kept.Pixels();
+        EXPECT_TRUE(got == want[i]) << "frame " << frame << ", \"" << shown[i] << "\": first difference at "
+                                    << FirstDifference(got, want[i], kept.surface->pitch / 4);
+      }
+      // Many other texts each frame, each drawn once (a long list scrolling by).
+      for (int row = 0; pass == 0 && row < 700; ++row)
+        canvas.DrawText("Row " + std::to_string(frame * 700 + row), {0, -600}, 18, Color::White());
+    }
+  }
+}
+
 // The same picture drawn on a fresh target after the change, the long way: what a changed
 // picture must look like.
 std::vector<std::uint32_t> Fresh(const char* name, const Rect& r, Color tint) {
