@@ -80,3 +80,24 @@ function(tessar_test name)
     set_tests_properties(${name}.batch_clean PROPERTIES FIXTURES_CLEANUP "${fixtures}")
   endif()
 endfunction()
+
+# tessar_long_tests_first()
+# Called at the end of a tests/ folder's CMakeLists.txt. ctest starts the tests of highest COST
+# first, and a fresh build folder has no timings of an earlier run to order by, so the folder's
+# scripted runs of the program (plays, routes, text and picture checks, tests named tessar_*:
+# seconds to two minutes each) are given a cost that starts them before the thousands of short
+# GoogleTest cases, the longest of them first: none is left running alone at the end of the
+# suite while the other cores wait.
+set(TESSAR_LONGEST_TESTS tessar_text_keys_open tessar_text_keys_open_wide tessar_sprite_pictures
+    tessar_play_first_hour_window tessar_text_keys_plays tessar_event_routes tessar_shop_routes
+    tessar_frame_caches)
+function(tessar_long_tests_first)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(t ${tests})
+    if(t IN_LIST TESSAR_LONGEST_TESTS)
+      set_tests_properties(${t} PROPERTIES COST 100)
+    elseif(t MATCHES "^tessar_")
+      set_tests_properties(${t} PROPERTIES COST 10)
+    endif()
+  endforeach()
+endfunction()

@@ -32,7 +32,7 @@ constexpr std::int64_t kMaxResets = 3, kResetPrice = 50;
 constexpr std::int64_t kGachaPrice = 50;
 constexpr std::int64_t kMaxBonus = 5, kBonusGems = 30;
 constexpr int kMaxSlots = 10;
-constexpr std::int64_t kSeasonSeconds = 7 * 86400;
+constexpr std::int64_t kDefenceCommandsSeasonSeconds = 7 * 86400;
 
 // The tower's upgrade kinds: the level key, the highest level and the cost item besides coins.
 struct UpgradeRow {
@@ -98,8 +98,9 @@ void ChargeTickets(json& d, std::int64_t now) {
 // The season ends at the next Monday 00:00 UTC of the server clock.
 std::int64_t SeasonLeft(std::int64_t now) {
   const std::int64_t epochMonday = 4 * 86400;  // 1970-01-05 was a Monday
-  const std::int64_t into = ((now - epochMonday) % kSeasonSeconds + kSeasonSeconds) % kSeasonSeconds;
-  return kSeasonSeconds - into;
+  const std::int64_t into = ((now - epochMonday) % kDefenceCommandsSeasonSeconds + kDefenceCommandsSeasonSeconds) %
+                            kDefenceCommandsSeasonSeconds;
+  return kDefenceCommandsSeasonSeconds - into;
 }
 
 std::int64_t Grade(const json& d) {

@@ -27,7 +27,7 @@ constexpr std::int64_t kDefenseWin = 20, kDefenseLoss = 15, kDefensePointsPerGra
 constexpr int kDefenseLowestGrade = 12;
 constexpr std::int64_t kDefenseCoins = 500;
 
-std::int64_t Number(const json& data, const char* key, std::int64_t fallback = 0) {
+std::int64_t DuelResultCommandsNumber(const json& data, const char* key, std::int64_t fallback = 0) {
   const auto it = data.find(key);
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
 }
@@ -47,12 +47,13 @@ int ArenaStars(int grade) {
 // left over. A loss puts a star out; with none left the grade falls, its stars all but one lit.
 json ArenaLadder(CommandContext& c, DuelOutcome outcome) {
   json& d = c.account.userData;
-  const int oldGrade = static_cast<int>(std::clamp<std::int64_t>(Number(d, "ARENA_LEVEL", kLowestArenaGrade), 0,
-                                                                 kLowestArenaGrade));
+  const int oldGrade = static_cast<int>(
+      std::clamp<std::int64_t>(DuelResultCommandsNumber(d, "ARENA_LEVEL", kLowestArenaGrade), 0, kLowestArenaGrade));
   int grade = oldGrade;
-  int stars = static_cast<int>(std::clamp<std::int64_t>(Number(d, "ARENA_STAR"), 0, ArenaStars(grade)));
-  int rank = static_cast<int>(Number(d, "ARENA_RANK", kArenaRankStart));
-  int streak = static_cast<int>(Number(d, "ARENA_CONTINUE_WIN"));
+  int stars = static_cast<int>(std::clamp<std::int64_t>(DuelResultCommandsNumber(d, "ARENA_STAR"), 0,
+                                                        ArenaStars(grade)));
+  int rank = static_cast<int>(DuelResultCommandsNumber(d, "ARENA_RANK", kArenaRankStart));
+  int streak = static_cast<int>(DuelResultCommandsNumber(d, "ARENA_CONTINUE_WIN"));
   if (outcome == WIN) {
     streak = std::min(streak + 1, 2);
     if (grade == 0) {
@@ -90,7 +91,7 @@ json ArenaLadder(CommandContext& c, DuelOutcome outcome) {
 
 json SancLadder(CommandContext& c, DuelOutcome outcome) {
   json& d = c.account.userData;
-  std::int64_t points = std::max<std::int64_t>(0, Number(d, "SANC_POINT"));
+  std::int64_t points = std::max<std::int64_t>(0, DuelResultCommandsNumber(d, "SANC_POINT"));
   if (outcome == WIN) points += kSancWin;
   if (outcome == LOSE) points = std::max<std::int64_t>(0, points - kSancLoss);
   d["SANC_POINT"] = points;
@@ -135,11 +136,12 @@ json DefenseStatus(CommandContext& c) {
   if (c.account.userData.value("DEFENSE_SEASON_CLOSED", false)) Refuse("SERVERERROR_DEFENSEMODE_CLOSE_SEASON");
   json& d = c.account.userData;
   if (d.contains("DEFENSE_TOWER")) {
-    if (Number(d, "DEFENSE_MATCH") == 0) Refuse("SERVERERROR_DEFENSE_NOT_STARTED", "no battle was started");
+    if (DuelResultCommandsNumber(d, "DEFENSE_MATCH") == 0)
+      Refuse("SERVERERROR_DEFENSE_NOT_STARTED", "no battle was started");
     d["DEFENSE_MATCH"] = 0;
   }
-  std::int64_t before = std::max<std::int64_t>(0, Number(d, "DEFENSE_POINT"));
-  const std::int64_t held = Number(d, "D_LEVEL");
+  std::int64_t before = std::max<std::int64_t>(0, DuelResultCommandsNumber(d, "DEFENSE_POINT"));
+  const std::int64_t held = DuelResultCommandsNumber(d, "D_LEVEL");
   const std::int64_t gradeBefore = held >= 1 && held <= kDefenseLowestGrade ? held : DefenseGradeOf(before);
   before = std::max(before, (kDefenseLowestGrade - gradeBefore) * kDefensePointsPerGrade);
   std::int64_t points = before;
@@ -166,7 +168,7 @@ json DefenseStatus(CommandContext& c) {
                  {"reward", ""},
                  {"coin", ""}};
   if (outcome == WIN) {
-    const std::int64_t coins = Number(d, "COINS") + kDefenseCoins;
+    const std::int64_t coins = DuelResultCommandsNumber(d, "COINS") + kDefenseCoins;
     d["COINS"] = coins;
     answer["coin"] = "C0_" + std::to_string(kDefenseCoins);
     answer["user_data"] = {{"COINS", coins}};

@@ -37,7 +37,7 @@ const json& Season(const CommandContext& c) {
 
 bool SeasonOpen(const CommandContext& c) { return Stored(Season(c), "END") > c.state.clock.Now(); }
 
-std::int64_t CoolLeft(const CommandContext& c) {
+std::int64_t EventArenaCommandsCoolLeft(const CommandContext& c) {
   return std::max<std::int64_t>(0, Stored(c.account.userData, "EVENT_ARENA_COOL_END") - c.state.clock.Now());
 }
 
@@ -45,7 +45,7 @@ json EventMain(CommandContext& c) {
   const json& s = Season(c);
   if (!SeasonOpen(c)) Refuse("SERVERERROR_EVENT_ARENA_UNOPENED", "no open event season");
   json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)},   {"ARENA_STAR", Stored(s, "STAR")},
-               {"ARENA_TARGET", Stored(s, "TARGET")},     {"PLAY_TIME", CoolLeft(c)},
+               {"ARENA_TARGET", Stored(s, "TARGET")},     {"PLAY_TIME", EventArenaCommandsCoolLeft(c)},
                {"DAILY_POINT", Stored(s, "DAILY_POINT")}, {"MAX_POINT", Stored(s, "MAX_POINT", 300)}};
   if (s.contains("RANK")) {
     data["ARENA_RANK"] = Stored(s, "RANK");
@@ -84,7 +84,7 @@ json EventOpponent(const CommandContext& c) {
 
 json EventStart(CommandContext& c) {
   if (!SeasonOpen(c)) Refuse("SERVERERROR_EVENT_ARENA_UNOPENED", "no open event season");
-  if (CoolLeft(c) > 0) Refuse("SERVERERROR_EVENT_ARENA_COOL_TIME", "the cool time runs");
+  if (EventArenaCommandsCoolLeft(c) > 0) Refuse("SERVERERROR_EVENT_ARENA_COOL_TIME", "the cool time runs");
   json& d = c.account.userData;
   d["EVENT_ARENA_MATCH"] = kEventOpponentId;
   const std::int64_t cool = Stored(Season(c), "COOL");
@@ -166,7 +166,7 @@ CommandHandler TestTeam(CommandHandler landed) {
 
 // The event arena's video reward (slot 7): the running cool time ends, once per cool time.
 json EventArenaVideoReward(CommandContext& c) {
-  if (CoolLeft(c) <= 0) Refuse("SERVERERROR_PROMOTION_NOT_READY", "no event cool time runs");
+  if (EventArenaCommandsCoolLeft(c) <= 0) Refuse("SERVERERROR_PROMOTION_NOT_READY", "no event cool time runs");
   c.account.userData["EVENT_ARENA_COOL_END"] = c.state.clock.Now();
   return {{"result", 1}};
 }

@@ -97,7 +97,7 @@ bool ClearedStage(const json& d, std::int64_t stage) {
   return stage < 100000 && stage <= HeldNumber(d, "NORMAL_STAGE");
 }
 
-std::int64_t Stored(const Account& a, const SampleChallenge& c) {
+std::int64_t EventChallengeCommandsStored(const Account& a, const SampleChallenge& c) {
   const auto it = a.userData.find(kProgress);
   if (it == a.userData.end() || !it->is_object()) return 0;
   const auto v = it->find(std::to_string(c.no));
@@ -112,14 +112,14 @@ std::int64_t ProgressOf(const Account& a, const SampleChallenge& c) {
     case STAGE_CLEAR_NORMAL:
     case STAGE_CLEAR_HARD:
     case STAGE_CLEAR_HELL: return ClearedStage(d, c.goal) ? c.goal : 0;
-    default: return std::min<std::int64_t>(Stored(a, c), c.goal);
+    default: return std::min<std::int64_t>(EventChallengeCommandsStored(a, c), c.goal);
   }
 }
 
 void AddProgress(Account& a, const SampleChallenge& c, std::int64_t n) {
   json& p = a.userData[kProgress];
   if (!p.is_object()) p = json::object();
-  p[std::to_string(c.no)] = std::min<std::int64_t>(Stored(a, c) + n, c.goal);
+  p[std::to_string(c.no)] = std::min<std::int64_t>(EventChallengeCommandsStored(a, c) + n, c.goal);
 }
 
 // The package key of a grade with tabs.
@@ -212,7 +212,7 @@ void CountChallenges(CommandContext& ctx, const Plays& plays) {
     std::int64_t n = 0;
     for (const Play p : PlaysOfKind(c.type))
       if (const auto it = plays.find(p); it != plays.end()) n += it->second;
-    if (n > 0 && Stored(ctx.account, c) < c.goal) AddProgress(ctx.account, c, n);
+    if (n > 0 && EventChallengeCommandsStored(ctx.account, c) < c.goal) AddProgress(ctx.account, c, n);
   }
 }
 

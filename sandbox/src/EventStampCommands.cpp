@@ -13,7 +13,7 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kEventStampCommandsDay = 86400;
 
 std::int64_t IntOf(const json& data, const char* key, std::int64_t fallback = 0) {
   const auto it = data.find(key);
@@ -46,7 +46,7 @@ json Board(CommandContext& c, const char* stateKey, const char* listKey, int day
   json& d = c.account.userData;
   json& s = d[stateKey];
   if (!s.is_object()) s = json::object();
-  const std::int64_t today = c.state.clock.Now() / kDay;
+  const std::int64_t today = c.state.clock.Now() / kEventStampCommandsDay;
   std::int64_t day = IntOf(s, "day");
   const bool stamp = IntOf(s, "last", -1) != today && day < days;
   if (stamp) {

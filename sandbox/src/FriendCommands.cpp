@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::size_t kMaxFound = 20;
 
-bool Lists(const json& data, const char* key, std::int64_t id) {
+bool FriendCommandsLists(const json& data, const char* key, std::int64_t id) {
   const auto it = data.find(key);
   if (it == data.end() || !it->is_array()) return false;
   return std::any_of(it->begin(), it->end(), [id](const json& e) { return e.is_number_integer() && e == id; });
@@ -79,7 +79,9 @@ json Row(const CommandContext& c, const Account& other, int status) {
 }
 
 int StatusOf(const Account& asker, std::int64_t id) {
-  return Lists(asker.userData, "friendList", id) ? 1 : Lists(asker.userData, "friendRequests", id) ? 2 : 0;
+  return FriendCommandsLists(asker.userData, "friendList", id)       ? 1
+         : FriendCommandsLists(asker.userData, "friendRequests", id) ? 2
+                                                                     : 0;
 }
 
 json FriendList(CommandContext& c) {

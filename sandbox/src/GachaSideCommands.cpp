@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kBoardSample = "pickup.board";
 constexpr std::int64_t kEventZone = 9 * 3600;  // event time is UTC+9
-constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kGachaSideCommandsDay = 86400;
 
 bool PickupRunning(const CommandContext& c) {
   const auto list = c.account.userData.find("eventList");
@@ -111,13 +111,14 @@ json Pick(CommandContext& c) {
   return {{"result", 1}, {"reward", prize.code}, {"user_data", changed}};
 }
 
-json Board(CommandContext& c) {
+json GachaSideCommandsBoard(CommandContext& c) {
   if (!PickupRunning(c)) Refuse("PICKUP_EVENT_CLOSED");
   json board = CurrentBoard(c);
   const std::int64_t now = c.state.clock.Now() + kEventZone;
   json answer = {{"result", 1},
                  {"cost", board.value("cost", 10)},
-                 {"etime", kDay - ((now % kDay) + kDay) % kDay},
+                 {"etime", kGachaSideCommandsDay -
+                               ((now % kGachaSideCommandsDay) + kGachaSideCommandsDay) % kGachaSideCommandsDay},
                  {"rcnt", board.value("rcnt", 0)},
                  {"step", board.value("step", json::array())},
                  {"pick", board.value("pick", json::array())}};
@@ -127,7 +128,7 @@ json Board(CommandContext& c) {
 }  // namespace
 
 void AddGachaSideCommands(CommandTable& table) {
-  table["pickup.main.php"] = Board;
+  table["pickup.main.php"] = GachaSideCommandsBoard;
   table["pickup.reward.php"] = Pick;
 }
 

@@ -49,7 +49,7 @@ json* OwnedHero(Account& a, std::int64_t id) {
 json* OwnedHero(CommandContext& c) { return OwnedHero(c.account, Number(c, "inven_id")); }
 
 // The account's item entry of a code ("P25", "J671"); made with count 0 when missing.
-json& ItemEntry(Account& a, const std::string& code) {
+json& HeroCommandsItemEntry(Account& a, const std::string& code) {
   json& items = ListOf(a, "itemList");
   for (json& e : items)
     if (e.is_object() && e.value("ITEM_ID", "") == code) return e;
@@ -192,10 +192,10 @@ json Potential(CommandContext& c) {
     costs.emplace_back(code, count);
   }
   for (const auto& [code, count] : costs)
-    if (IntOf(ItemEntry(c.account, code), "ITEM_CNT") < count) Refuse("ERROR_ITEM");
+    if (IntOf(HeroCommandsItemEntry(c.account, code), "ITEM_CNT") < count) Refuse("ERROR_ITEM");
   json changed = json::array();
   for (const auto& [code, count] : costs) {
-    json& e = ItemEntry(c.account, code);
+    json& e = HeroCommandsItemEntry(c.account, code);
     e["ITEM_CNT"] = IntOf(e, "ITEM_CNT") - count;
     changed.push_back(e);
   }
@@ -248,7 +248,7 @@ json TempleSummon(CommandContext& c) {
     if (e.is_object() && IntOf(e, "hero_no") == heroNo && IntOf(e, "product_id") == product) entry = &e;
   if (!entry || IntOf(*entry, "blessing_powder") < 1) Refuse("SERVERERROR_PRODUCT_NOT_FOUND");
   const std::int64_t price = IntOf(*entry, "blessing_powder");
-  json& powder = ItemEntry(c.account, "P25");
+  json& powder = HeroCommandsItemEntry(c.account, "P25");
   if (IntOf(powder, "ITEM_CNT") < price) Refuse("SERVERERROR_PRODUCT_PRICE");
   const auto cap = c.account.userData.find("MAX_INVEN");
   json& list = ListOf(c.account, "invenList");

@@ -74,7 +74,7 @@ std::vector<std::int64_t> Ids(const CommandContext& c, const char* key, std::siz
   return ids;
 }
 
-json& ListOf(Account& a, const char* key) {
+json& InventoryCommandsListOf(Account& a, const char* key) {
   json& list = a.userData[key];
   if (!list.is_array()) list = json::array();
   return list;
@@ -179,7 +179,7 @@ json SaleAnswer(CommandContext& c, std::int64_t coins, std::int64_t mileage, jso
 
 json SellHeroes(CommandContext& c) {
   const std::vector<std::int64_t> ids = Ids(c, "sell_item_ids", kMaxHeroes);
-  json& heroes = ListOf(c.account, "invenList");
+  json& heroes = InventoryCommandsListOf(c.account, "invenList");
   std::int64_t coins = 0, mileage = 0;
   for (const std::int64_t id : ids) {
     const json* hero = Find(heroes, "INVEN_ID", id);
@@ -196,7 +196,7 @@ json SellHeroes(CommandContext& c) {
                heroes.end());
   // A sold hero leaves the teams of the other modes it stood in.
   json teamsChanged = json::array();
-  for (json& t : ListOf(c.account, "teamList")) {
+  for (json& t : InventoryCommandsListOf(c.account, "teamList")) {
     if (!t.is_object()) continue;
     bool changedTeam = false;
     for (auto& [key, value] : t.items())
@@ -242,7 +242,7 @@ json SellItems(CommandContext& c) {
 
 json SellCards(CommandContext& c) {
   const std::vector<std::int64_t> ids = Ids(c, "sell_item_ids", kMaxCards);
-  json& cards = ListOf(c.account, "optionList");
+  json& cards = InventoryCommandsListOf(c.account, "optionList");
   const std::int64_t price = RowPrice(c.state, "ITEM_PRICE_OP");
   std::int64_t coins = 0, mileage = 0;
   for (const std::int64_t id : ids) {
@@ -274,7 +274,7 @@ std::int64_t WeaponPrice(std::int64_t level) {
 
 json SellWeapons(CommandContext& c) {
   const std::vector<std::int64_t> ids = Ids(c, "sell_weapon_ids", kMaxWeapons);
-  json& weapons = ListOf(c.account, "weaponList");
+  json& weapons = InventoryCommandsListOf(c.account, "weaponList");
   std::int64_t coins = 0;
   for (const std::int64_t id : ids) {
     const json* weapon = Find(weapons, "WEAPON_ID", id);
@@ -325,7 +325,7 @@ json WeaponFromText(Account& a, const std::string& text, std::int64_t heroKind) 
 json* OwnedHero(CommandContext& c, const char* key) {
   const auto id = WholeOrNone(c.Require(key));
   if (!id) throw CommandError{"SERVERERROR_PARAMS", std::string(key) + " is not a number"};
-  json* hero = Find(ListOf(c.account, "invenList"), "INVEN_ID", *id);
+  json* hero = Find(InventoryCommandsListOf(c.account, "invenList"), "INVEN_ID", *id);
   if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND", "hero " + std::to_string(*id));
   return hero;
 }
@@ -342,7 +342,7 @@ json EquipWeapon(CommandContext& c) {
   const auto weaponId = WholeOrNone(c.Require("weapon_id"));
   if (!weaponId) throw CommandError{"SERVERERROR_PARAMS", "weapon_id is not a number"};
   json* hero = OwnedHero(c, "hero_id");
-  json& weapons = ListOf(c.account, "weaponList");
+  json& weapons = InventoryCommandsListOf(c.account, "weaponList");
   json* weapon = Find(weapons, "WEAPON_ID", *weaponId);
   if (!weapon) Refuse("SERVERERROR_WEAPON_NOT_FOUND", "weapon " + std::to_string(*weaponId));
   const std::int64_t kind = HeldNumber(*hero, "ITEM_ID");
@@ -365,7 +365,7 @@ json UnequipWeapon(CommandContext& c) {
   KeepExtras(*hero);
   const std::string text = (*hero)["HERO_ETC_2"].get<std::string>();
   if (text.find('@') == std::string::npos) Refuse("SERVERERROR_WEAPON_NOT_EQUIPPED");
-  json& weapons = ListOf(c.account, "weaponList");
+  json& weapons = InventoryCommandsListOf(c.account, "weaponList");
   const std::int64_t cap = HeldNumber(c.account.userData, "MAX_WEAPON");
   if (cap > 0 && static_cast<std::int64_t>(weapons.size()) >= cap) Refuse("SERVERERROR_WEAPON_FULL");
   json back = WeaponFromText(c.account, text, HeldNumber(*hero, "ITEM_ID"));
@@ -376,7 +376,7 @@ json UnequipWeapon(CommandContext& c) {
 
 json ViewWeapons(CommandContext& c) {
   const std::vector<std::int64_t> ids = Ids(c, "view_weapon_ids", 1000);
-  json& weapons = ListOf(c.account, "weaponList");
+  json& weapons = InventoryCommandsListOf(c.account, "weaponList");
   for (const std::int64_t id : ids)
     if (!Find(weapons, "WEAPON_ID", id)) Refuse("SERVERERROR_WEAPON_NOT_FOUND", "weapon " + std::to_string(id));
   json seen = json::array();
@@ -444,7 +444,7 @@ json* SlotHero(CommandContext& c, const char* invenKey) {
 
 // The held copies of a card after a change of n, noted for the answer.
 void ChangeCards(Account& a, std::int64_t id, std::int64_t n, json& changed) {
-  json& cards = ListOf(a, "optionList");
+  json& cards = InventoryCommandsListOf(a, "optionList");
   json* card = Find(cards, "OPTION_ID", id);
   const std::int64_t count = (card ? HeldNumber(*card, "OPTION_CNT") : 0) + n;
   if (count <= 0) {
@@ -463,7 +463,7 @@ json UseOption(CommandContext& c) {
   const int id = WholeParam(c, "optoin_id");
   const int slot = SlotParam(c, "position");
   json* hero = SlotHero(c, "inven_id");
-  json* held = Find(ListOf(c.account, "optionList"), "OPTION_ID", id);
+  json* held = Find(InventoryCommandsListOf(c.account, "optionList"), "OPTION_ID", id);
   if (!held || HeldNumber(*held, "OPTION_CNT") < 1)
     Refuse("SERVERERROR_OPTION_NOT_FOUND", "card " + std::to_string(id));
   if (slot <= 3 && id / 10000 != slot) Refuse("SERVERERROR_OPTION_SLOT", "card " + std::to_string(id));
@@ -597,7 +597,7 @@ void NeedCards(CommandContext& c, const std::vector<std::int64_t>& ids, std::int
   std::map<std::int64_t, std::int64_t> need;
   for (const std::int64_t id : ids) ++need[id];
   if (extra > 0) need[extraId] += extra;
-  json& cards = ListOf(c.account, "optionList");
+  json& cards = InventoryCommandsListOf(c.account, "optionList");
   for (const auto& [id, n] : need) {
     const json* card = Find(cards, "OPTION_ID", id);
     if (!card || HeldNumber(*card, "OPTION_CNT") < n)
@@ -607,7 +607,7 @@ void NeedCards(CommandContext& c, const std::vector<std::int64_t>& ids, std::int
 
 // Adds `n` (negative: takes) copies of a card; the changed entry or the deleted id is noted.
 void ChangeCards(CommandContext& c, std::int64_t id, std::int64_t n, json& changed) {
-  json& cards = ListOf(c.account, "optionList");
+  json& cards = InventoryCommandsListOf(c.account, "optionList");
   json* card = Find(cards, "OPTION_ID", id);
   const std::int64_t now = (card ? HeldNumber(*card, "OPTION_CNT") : 0) + n;
   if (now <= 0) {
@@ -681,7 +681,7 @@ json* Wearer(CommandContext& c, std::int64_t mainId) {
   const std::int64_t heroId = WholeNumber(c.Require("inven_id"), "inven_id");
   if (heroId == 0) return nullptr;
   const std::int64_t slot = WholeNumber(c.Require("slot"), "slot");
-  json* hero = Find(ListOf(c.account, "invenList"), "INVEN_ID", heroId);
+  json* hero = Find(InventoryCommandsListOf(c.account, "invenList"), "INVEN_ID", heroId);
   if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND", "hero " + std::to_string(heroId));
   if (slot < 1 || slot > 4 || HeldNumber(*hero, ("OP_" + std::to_string(slot)).c_str()) != mainId)
     Refuse("SERVERERROR_OPTION_NOT_FOUND", "hero " + std::to_string(heroId) + " slot " + std::to_string(slot));

@@ -31,7 +31,7 @@ std::int64_t NumberOf(const json& o, const char* key) {
   if (it->is_string()) return WholeOrNone(it->get<std::string>()).value_or(0);
   return 0;
 }
-std::string TextOf(const json& o, const char* key) {
+std::string MailCommandsTextOf(const json& o, const char* key) {
   const auto it = o.find(key);
   return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -126,7 +126,7 @@ json SetStatus(CommandContext& c, const char* only) {
   const std::int64_t id = MessageId(c);
   const int status = Status(c);
   json mail = FindMail(c.account, id);
-  const std::string kind = TextOf(mail, "REWARD_KEY");
+  const std::string kind = MailCommandsTextOf(mail, "REWARD_KEY");
   if (only[0] && kind != only) Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " is a " + kind);
   if (!only[0] && (kind == "FRIEND" || kind == "INVITE" || kind == "REGIST" || kind == "TICKET_ITEM"))
     Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " has its own command");
@@ -153,7 +153,7 @@ json SetStatus(CommandContext& c, const char* only) {
       if (NumberOf(u, "GUILD_ID") > 0) Refuse("SERVERERROR_ALREADY_GUILD");
     } else if (kind == "LOTTO" || kind == "LOTTO_7777") {
       // The ticket's number is the sandbox's own; a first or second prize may be announced once.
-      const std::int64_t n = WholeOrNone(TextOf(mail, "INFORMATION")).value_or(-1);
+      const std::int64_t n = WholeOrNone(MailCommandsTextOf(mail, "INFORMATION")).value_or(-1);
       const std::int64_t d = kind == "LOTTO" ? 1 : 7;
       const std::int64_t notice = n < 0                   ? 0
                                   : n % 10000 == 1111 * d ? (d == 1 ? 18 : 20)
@@ -165,7 +165,8 @@ json SetStatus(CommandContext& c, const char* only) {
         prizes.push_back(notice);
       }
     } else {
-      const std::int64_t n = WholeOrNone(TextOf(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
+      const std::int64_t n = WholeOrNone(MailCommandsTextOf(mail, "REWARD_VALUE"))
+                                 .value_or(NumberOf(mail, "REWARD_VALUE"));
       Pay(c.account, kind, n, changed);
       // The answer names what a coin, gem or item mail gave as its box item, in the client's
       // reward codes ("C" coins, "G" gems, an item by its code), so the claim shows it.
@@ -216,8 +217,8 @@ json SetMulti(CommandContext& c) {
   std::int64_t sum = 0;
   for (std::int64_t id : ids) {
     const json& mail = FindMail(c.account, id);
-    if (TextOf(mail, "REWARD_KEY") != kind) Refuse("SERVERERROR_MESSAGE_KIND");
-    sum += WholeOrNone(TextOf(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
+    if (MailCommandsTextOf(mail, "REWARD_KEY") != kind) Refuse("SERVERERROR_MESSAGE_KIND");
+    sum += WholeOrNone(MailCommandsTextOf(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
   }
   json changed = json::object();
   if (status == 3) Pay(c.account, kind, sum, changed);
@@ -247,7 +248,7 @@ json SendMessage(CommandContext& c) {
             {"REWARD_VALUE", ""},
             {"OUTDATE", 604800},
             {"FRIEND_ID", c.account.memberno},
-            {"FRIEND_NAME", TextOf(u, "NAME")},
+            {"FRIEND_NAME", MailCommandsTextOf(u, "NAME")},
             {"LEVEL", NumberOf(u, "LEVEL")},
             {"STATUS", 0}});
   return {{"result", 1}};

@@ -212,7 +212,7 @@ json Apply(CommandContext& c) {
   return {{"result", 1}};
 }
 
-json Status(CommandContext& c) {
+json MentorCommandsStatus(CommandContext& c) {
   const std::int64_t mtype = WholeNumber(c.Require("mtype"), "mtype");
   const std::int64_t mid = WholeNumber(c.Require("mid"), "mid");
   if (mtype == 0) {
@@ -297,7 +297,7 @@ void AddMentorCommands(CommandTable& table) {
   table["mentor.main.php"] = Main;
   table["mentor.get.apply.php"] = ApplyList;
   table["mentor.set.apply.php"] = Apply;
-  table["mentor.set.status.php"] = Status;
+  table["mentor.set.status.php"] = MentorCommandsStatus;
   table["mentor.reward.php"] = Reward;
   table["mentor.send.gift.php"] = SendGift;
 }

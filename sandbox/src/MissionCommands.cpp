@@ -159,7 +159,7 @@ void Recount(CommandContext& c, const json& board) {
   c.account.userData["MISSION_COUNT"] = subs;
 }
 
-json List(CommandContext& c) {
+json MissionCommandsList(CommandContext& c) {
   const std::string& description = c.Require("mission_description");
   if (description != "daily" && description != "sub")
     throw CommandError{"SERVERERROR_PARAMS", "mission_description is neither daily nor sub"};
@@ -298,7 +298,7 @@ void AddMissionCommands(CommandTable& table) {
       if (board != c.account.userData.end() && board->is_object() && TurnDay(c.state, *board)) Recount(c, *board);
       return inner(c);
     };
-  table["mission.list.php"] = List;
+  table["mission.list.php"] = MissionCommandsList;
   table["mission.set.daily.status.php"] = [](CommandContext& c) { return Claim(c, 2); };
   table["mission.set.sub.status.php"] = [](CommandContext& c) { return Claim(c, 1); };
 }

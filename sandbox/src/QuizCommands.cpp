@@ -24,7 +24,7 @@ int ReadType(CommandContext& c) {
   return t[0] - '0';
 }
 
-std::int64_t Number(const json& data, const char* key) {
+std::int64_t QuizCommandsNumber(const json& data, const char* key) {
   const auto it = data.find(key);
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
 }
@@ -38,9 +38,9 @@ json GetQuiz(CommandContext& c) {
 json SetQuiz(CommandContext& c) {
   const int type = ReadType(c);
   json& data = c.account.userData;
-  if (Number(data, "QUIZ_ISSUED") != type) Refuse("QUIZ_NOT_ISSUED");
+  if (QuizCommandsNumber(data, "QUIZ_ISSUED") != type) Refuse("QUIZ_NOT_ISSUED");
   data["QUIZ_ISSUED"] = 0;
-  const std::int64_t gems = Number(data, "GEMS") + kQuizGems;
+  const std::int64_t gems = QuizCommandsNumber(data, "GEMS") + kQuizGems;
   data["GEMS"] = gems;
   return {{"result", 1}, {"user_data", {{"GEMS", gems}}}};
 }
@@ -50,7 +50,7 @@ json QuizLog(CommandContext& c) {
   if (d != "3" && d != "4") throw CommandError{"SERVERERROR_PARAMS", "data is 3 or 4"};
   json& data = c.account.userData;
   const char* key = d == "4" ? "QUIZ_BAN_LOGS" : "QUIZ_WRONG_LOGS";
-  data[key] = Number(data, key) + 1;
+  data[key] = QuizCommandsNumber(data, key) + 1;
   return {{"result", 1}};
 }
 

@@ -70,7 +70,7 @@ std::string QuotedName(const std::string& name) {
 
 std::string Token(const Account& a) { return "sandbox-world-" + std::to_string(a.memberno); }
 
-std::string Text(const json& o, const char* key) {
+std::string RankingCommandsText(const json& o, const char* key) {
   const auto it = o.find(key);
   if (it == o.end()) return {};
   if (it->is_string()) return it->get<std::string>();
@@ -114,7 +114,7 @@ std::vector<Player> Players(const CommandContext& c, Score score) {
     if (!a.named) continue;
     const json& d = a.userData;
     Player p{no,
-             Text(d, "NAME"),
+             RankingCommandsText(d, "NAME"),
              static_cast<int>(HeldNumber(d, "COLOR")),
              static_cast<int>(HeldNumber(d, "LEVEL")),
              static_cast<int>(std::max<std::int64_t>(1, HeldNumber(d, "WORLD_ID"))),
@@ -129,14 +129,14 @@ std::vector<Player> Players(const CommandContext& c, Score score) {
     for (const json& r : *it) {
       if (!r.is_object()) continue;
       Player p{HeldNumber(r, "id"),
-               Text(r, "name"),
+               RankingCommandsText(r, "name"),
                static_cast<int>(HeldNumber(r, "color")),
                static_cast<int>(HeldNumber(r, "level")),
                static_cast<int>(std::max<std::int64_t>(1, HeldNumber(r, "world"))),
                HeldNumber(r, "score"),
                std::clamp<std::int64_t>(HeldNumber(r, "dlevel"), 1, kDefenseLowestGrade),
                0,
-               Text(r, "heroData")};
+               RankingCommandsText(r, "heroData")};
       out.push_back(std::move(p));
     }
   std::stable_sort(out.begin(), out.end(), [](const Player& a, const Player& b) { return a.score > b.score; });

@@ -34,7 +34,7 @@ namespace {
 constexpr int kTeams[] = {16, 17, 18};
 constexpr std::size_t kSlots = 5;
 constexpr int kMaxCnt = 5;
-constexpr std::int64_t kSeasonSeconds = 14 * 86400;
+constexpr std::int64_t kSancCommandsSeasonSeconds = 14 * 86400;
 constexpr std::int64_t kRefreshStep = 50;  // gems per refresh already made today, plus one
 constexpr std::int64_t kRefreshHighest = 250;
 constexpr int kCards = 5;
@@ -137,7 +137,7 @@ json Main(CommandContext& c) {
                  {"max_cnt", Stored(d, "SANC_MAX_CNT", kMaxCnt)},
                  {"set_match", BattleList(d).empty() ? 1 : 0},
                  {"reward_list", json::array()},
-                 {"end_time", open ? kSeasonSeconds - c.state.clock.Now() % kSeasonSeconds : 0},
+                 {"end_time", open ? kSancCommandsSeasonSeconds - c.state.clock.Now() % kSancCommandsSeasonSeconds : 0},
                  {"sanc_shop_list", json::array()}};
   if (points > 0) answer["user_rank"] = std::max<std::int64_t>(1, 200 - points / 20);
   // The rewards of a closed season are announced once.

@@ -130,7 +130,7 @@ constexpr PoolRow kRandomPool[] = {
 // The option cards a card pack gives, drawn on the account's own sequence.
 constexpr int kPackCards[] = {10101, 10110, 10120};
 
-std::int64_t Held(const json& d, const char* key) { return HeldNumber(d, key); }
+std::int64_t ShopCommandsHeld(const json& d, const char* key) { return HeldNumber(d, key); }
 
 // The number after the first "_" of a code ("P21_5" -> 5), 1 without one, -1 when malformed.
 std::int64_t CodeCount(const std::string& code) {
@@ -149,8 +149,8 @@ std::string Pay(Account& a, const std::string& price, std::int64_t count, json& 
     const auto each = WholeOrNone(price.substr(1));
     if (!each || *each < 0) return kNotFound;
     const std::int64_t total = *each * count;
-    if (Held(d, key) < total) return reason;
-    d[key] = Held(d, key) - total;
+    if (ShopCommandsHeld(d, key) < total) return reason;
+    d[key] = ShopCommandsHeld(d, key) - total;
     changed[key] = d[key];
     return {};
   };
@@ -182,16 +182,16 @@ void GiveCard(Account& a, int id, json& changed) {
   json& list = OptionList(a);
   json* card = nullptr;
   for (json& e : list)
-    if (e.is_object() && Held(e, "OPTION_ID") == id) card = &e;
+    if (e.is_object() && ShopCommandsHeld(e, "OPTION_ID") == id) card = &e;
   if (!card) {
     list.push_back({{"OPTION_ID", id}, {"OPTION_CNT", 0}});
     card = &list.back();
   }
-  (*card)["OPTION_CNT"] = Held(*card, "OPTION_CNT") + 1;
+  (*card)["OPTION_CNT"] = ShopCommandsHeld(*card, "OPTION_CNT") + 1;
   json& noted = changed["optionList"];
   if (!noted.is_array()) noted = json::array();
   for (json& e : noted)
-    if (Held(e, "OPTION_ID") == id) {
+    if (ShopCommandsHeld(e, "OPTION_ID") == id) {
       e["OPTION_CNT"] = (*card)["OPTION_CNT"];
       return;
     }
@@ -229,7 +229,8 @@ void Grant(Account& a, const std::string& code, std::int64_t count, json& change
   } else if (code[0] == 'C') {
     changed["COINS"] = AddCoins(a, WholeOrNone(code.substr(1)).value_or(0) * count);
   } else if (code.rfind("STAMINA_", 0) == 0) {
-    const std::int64_t stamina = Held(d, "CURRENT_STAMINA") + CodeCount(code) * count * Held(d, "MAX_STAMINA");
+    const std::int64_t stamina = ShopCommandsHeld(d, "CURRENT_STAMINA") +
+                                 CodeCount(code) * count * ShopCommandsHeld(d, "MAX_STAMINA");
     d["CURRENT_STAMINA"] = stamina;
     changed["CURRENT_STAMINA"] = stamina;
   }
@@ -244,7 +245,7 @@ json& Buys(Account& a, const std::string& list) {
   return mine;
 }
 std::int64_t Bought(Account& a, const std::string& list, int id) {
-  return Held(Buys(a, list), std::to_string(id).c_str());
+  return ShopCommandsHeld(Buys(a, list), std::to_string(id).c_str());
 }
 
 // A product row as a list answer writes it.
@@ -340,8 +341,8 @@ json& RandomShop(CommandContext& c) {
   if (!shop.is_null() && (!shop.is_object() || !shop.contains("list") || !shop["list"].is_array()))
     Refuse(kStoreBroken, "the stored random shop is unreadable");
   const std::int64_t period = PeriodStart(c.state.clock.Now());
-  if (shop.is_null() || Held(shop, "period") != period) {
-    const std::int64_t drawing = Held(shop.is_object() ? shop : json::object(), "drawing") + 1;
+  if (shop.is_null() || ShopCommandsHeld(shop, "period") != period) {
+    const std::int64_t drawing = ShopCommandsHeld(shop.is_object() ? shop : json::object(), "drawing") + 1;
     shop = {{"period", period}, {"drawing", drawing}, {"list", DrawRandomList(c.account, drawing)}};
   }
   return shop;
@@ -355,7 +356,7 @@ std::int64_t RefreshPrice(const State& s) {
 
 bool VipFlag(const Account& a, const char* key) {
   const auto v = a.userData.find("vipData");
-  return v != a.userData.end() && v->is_object() && Held(*v, key) > 0;
+  return v != a.userData.end() && v->is_object() && ShopCommandsHeld(*v, key) > 0;
 }
 
 json RandomList(CommandContext& c) {
@@ -366,7 +367,7 @@ json RandomList(CommandContext& c) {
   if (refresh == "1") {
     if (!VipFlag(c.account, "SH_CNT") && Pay(c.account, "G" + std::to_string(RefreshPrice(c.state)), 1, changed) != "")
       Refuse(kNoGems);
-    const std::int64_t drawing = Held(shop, "drawing") + 1;
+    const std::int64_t drawing = ShopCommandsHeld(shop, "drawing") + 1;
     shop["drawing"] = drawing;
     shop["list"] = DrawRandomList(c.account, drawing);
   }
@@ -381,11 +382,11 @@ json RandomBuy(CommandContext& c) {
   const auto id = WholeOrNone(c.Require("product_id"));
   json* entry = nullptr;
   for (json& e : shop["list"])
-    if (id && Held(e, "PRODUCT_ID") == *id) entry = &e;
+    if (id && ShopCommandsHeld(e, "PRODUCT_ID") == *id) entry = &e;
   if (!entry) Refuse(kNotFound, "product_id " + c.Require("product_id"));
   const std::string code = entry->value("PRODUCT_VALUE", "");
   if (c.Require("product_key") != code) Refuse(kNotFound, "product_key " + c.Require("product_key"));
-  if (Held(*entry, "PRODUCT_STATUS") != 0) Refuse(kSoldOut);
+  if (ShopCommandsHeld(*entry, "PRODUCT_STATUS") != 0) Refuse(kSoldOut);
   json changed = json::object();
   if (const std::string why = Pay(c.account, entry->value("PRODUCT_PRICE", ""), 1, changed); !why.empty()) Refuse(why);
   json answer = {{"result", 1}};
@@ -549,11 +550,11 @@ json PriceTableBuy(CommandContext& c) {
   if (const std::string why = Pay(c.account, price, 1, changed); !why.empty()) Refuse(why);
   json& d = c.account.userData;
   if (stamina) {
-    const std::int64_t now = Held(d, "CURRENT_STAMINA") + Held(d, "MAX_STAMINA");
+    const std::int64_t now = ShopCommandsHeld(d, "CURRENT_STAMINA") + ShopCommandsHeld(d, "MAX_STAMINA");
     d["CURRENT_STAMINA"] = now;
     changed["CURRENT_STAMINA"] = now;
   } else if (inventory) {
-    d["MAX_INVEN"] = Held(d, "MAX_INVEN") + RowCount(c.state, row);
+    d["MAX_INVEN"] = ShopCommandsHeld(d, "MAX_INVEN") + RowCount(c.state, row);
     changed["MAX_INVEN"] = d["MAX_INVEN"];
   } else if (coins) {
     changed["COINS"] = AddCoins(c.account, RowCount(c.state, row) + RowBonus(c.state, row));

@@ -22,7 +22,7 @@ namespace sandbox {
 namespace {
 
 constexpr std::int64_t kCoinDrawsADay = 10;
-constexpr std::int64_t kServerZone = 9 * 3600;
+constexpr std::int64_t kShopMenuCommandsServerZone = 9 * 3600;
 constexpr std::int64_t kFirstBonusGems = 100;
 constexpr int kFirstBonusLevel = 40;
 // The account's keys: the day (in the game's zone) and count of its coin draws; the first
@@ -43,7 +43,7 @@ constexpr Draw kDraws[] = {
     {"GACHA_OP_PS", {10120, 10119}, "OPTION_DRAWS_PS"},
 };
 
-std::int64_t Day(std::int64_t now) { return (now + kServerZone) / 86400; }
+std::int64_t Day(std::int64_t now) { return (now + kShopMenuCommandsServerZone) / 86400; }
 
 // Coin draws taken today.
 std::int64_t CoinDrawsToday(const Account& a, std::int64_t now) {
@@ -116,7 +116,7 @@ json OptionDraw(CommandContext& c) {
 
 json OptionInfo(CommandContext& c) {
   const std::int64_t now = c.state.clock.Now();
-  const std::int64_t reset = (Day(now) + 1) * 86400 - kServerZone;
+  const std::int64_t reset = (Day(now) + 1) * 86400 - kShopMenuCommandsServerZone;
   return {{"result", 1},
           {"mcnt", kCoinDrawsADay},
           {"ocnt", kCoinDrawsADay - CoinDrawsToday(c.account, now)},

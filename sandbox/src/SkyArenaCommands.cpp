@@ -34,12 +34,12 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-constexpr int kTeams[] = {19, 20, 21};
-constexpr int kSlots = 3;
+constexpr int kSkyArenaCommandsTeams[] = {19, 20, 21};
+constexpr int kSkyArenaCommandsSlots = 3;
 constexpr std::int64_t kCoolSeconds = 300;
 constexpr std::int64_t kRematchSeconds = 3600;
 constexpr std::int64_t kRematchPrice = 50;
-constexpr std::int64_t kSeasonSeconds = 7 * 86400;
+constexpr std::int64_t kSkyArenaCommandsSeasonSeconds = 7 * 86400;
 constexpr int kOpponents = 3;
 constexpr int kOpponentMana = 120;
 constexpr int kMasterCount = 60;
@@ -71,7 +71,7 @@ int BaseOf(const CommandContext& c, int design) {
   return b != c.state.heroBases.end() ? b->second : design;
 }
 
-json* TeamEntry(json& d, std::int64_t id) {
+json* SkyArenaCommandsTeamEntry(json& d, std::int64_t id) {
   json& list = d["teamList"];
   if (!list.is_array()) list = json::array();
   for (json& e : list)
@@ -83,16 +83,18 @@ json* TeamEntry(json& d, std::int64_t id) {
 std::vector<std::int64_t> StoredLineUp(json& d) {
   std::vector<std::int64_t> ids(9, 0);
   for (int t = 0; t < 3; ++t)
-    if (const json* e = TeamEntry(d, kTeams[t]))
-      for (int s = 0; s < kSlots; ++s) ids[t * kSlots + s] = Stored(*e, ("INDEX_" + std::to_string(s + 1)).c_str());
+    if (const json* e = SkyArenaCommandsTeamEntry(d, kSkyArenaCommandsTeams[t]))
+      for (int s = 0; s < kSkyArenaCommandsSlots; ++s)
+        ids[t * kSkyArenaCommandsSlots + s] = Stored(*e, ("INDEX_" + std::to_string(s + 1)).c_str());
   return ids;
 }
 
 std::vector<json> TeamEntries(const std::vector<std::int64_t>& ids) {
   std::vector<json> out;
   for (int t = 0; t < 3; ++t) {
-    json e = {{"TEAM_ID", kTeams[t]}};
-    for (int s = 0; s < kSlots; ++s) e["INDEX_" + std::to_string(s + 1)] = ids[t * kSlots + s];
+    json e = {{"TEAM_ID", kSkyArenaCommandsTeams[t]}};
+    for (int s = 0; s < kSkyArenaCommandsSlots; ++s)
+      e["INDEX_" + std::to_string(s + 1)] = ids[t * kSkyArenaCommandsSlots + s];
     out.push_back(std::move(e));
   }
   return out;
@@ -120,7 +122,7 @@ void CheckLineUp(CommandContext& c, const std::vector<std::int64_t>& ids) {
 // A line-up for an account that never kept one: its first heroes of distinct base heroes.
 json DefaultLineUp(CommandContext& c) {
   json& d = c.account.userData;
-  if (TeamEntry(d, kTeams[0])) return nullptr;
+  if (SkyArenaCommandsTeamEntry(d, kSkyArenaCommandsTeams[0])) return nullptr;
   std::vector<std::int64_t> ids;
   std::set<int> bases;
   for (const auto& [inven, design] : Owned(d))
@@ -178,23 +180,25 @@ json MainKeys(CommandContext& c) {
   const std::int64_t now = c.state.clock.Now();
   const std::int64_t grade = std::clamp<std::int64_t>(Stored(d, "SKY_ARENA_LEVEL", 10), 0, 10);
   const std::int64_t type = Stored(d, "SKY_ARENA_TYPE");
-  json a = {{"result", 1},
-            {"cost", CostCap(type)},
-            {"atype", HasLeague(d) ? type : 0},
-            {"actime", CoolLeft(c)},
-            {"alevel", grade},
-            {"awin", Stored(d, "SKY_ARENA_WIN") % 3},
-            {"alose", std::min<std::int64_t>(Stored(d, "SKY_ARENA_LOSE"), 3)},
-            {"amax_win", 3},
-            {"amax_lose", 3},
-            {"arank", grade == 0 ? Stored(d, "SKY_ARENA_RANK", 1) : 0},
-            {"atotal", grade == 0 ? Stored(d, "SKY_ARENA_CNT", kMasterCount) : 0},
-            {"buff", 1 + (now / 86400) % 11},
-            {"nerf", 1 + (now / 86400 + 5) % 11},
-            {"etime", Flag(d, "SKY_ARENA_SEASON_CLOSED") ? 0 : kSeasonSeconds - now % kSeasonSeconds},
-            {"dpoint", Stored(d, "SKY_ARENA_DAILY_POINT")},
-            {"dmax_point", 300},
-            {"shop_list", json::array()}};
+  json a = {
+      {"result", 1},
+      {"cost", CostCap(type)},
+      {"atype", HasLeague(d) ? type : 0},
+      {"actime", CoolLeft(c)},
+      {"alevel", grade},
+      {"awin", Stored(d, "SKY_ARENA_WIN") % 3},
+      {"alose", std::min<std::int64_t>(Stored(d, "SKY_ARENA_LOSE"), 3)},
+      {"amax_win", 3},
+      {"amax_lose", 3},
+      {"arank", grade == 0 ? Stored(d, "SKY_ARENA_RANK", 1) : 0},
+      {"atotal", grade == 0 ? Stored(d, "SKY_ARENA_CNT", kMasterCount) : 0},
+      {"buff", 1 + (now / 86400) % 11},
+      {"nerf", 1 + (now / 86400 + 5) % 11},
+      {"etime",
+       Flag(d, "SKY_ARENA_SEASON_CLOSED") ? 0 : kSkyArenaCommandsSeasonSeconds - now % kSkyArenaCommandsSeasonSeconds},
+      {"dpoint", Stored(d, "SKY_ARENA_DAILY_POINT")},
+      {"dmax_point", 300},
+      {"shop_list", json::array()}};
   return a;
 }
 
@@ -226,7 +230,7 @@ void PaySeason(CommandContext& c, json& season, json& changed) {
   }
 }
 
-json Main(CommandContext& c) {
+json SkyArenaCommandsMain(CommandContext& c) {
   json& d = c.account.userData;
   json answer = MainKeys(c);
   if (const json lineUp = DefaultLineUp(c); !lineUp.is_null()) answer["user_data"] = {{"teamList", lineUp}};
@@ -301,7 +305,7 @@ json Rematch(CommandContext& c) {
   return answer;
 }
 
-json Start(CommandContext& c) {
+json SkyArenaCommandsStart(CommandContext& c) {
   json& d = c.account.userData;
   if (!HasLeague(d)) Refuse("SERVERERROR_SKY_ARENA_SET_TYPE");
   if (Flag(d, "SKY_ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_SKY_ARENA_UNOPENED");
@@ -326,12 +330,13 @@ json Start(CommandContext& c) {
     for (int t = 0; t < 3; ++t) {
       const std::vector<std::string> f = SplitText(teams[t], ',');
       const auto id = WholeOrNone(f[0]);
-      if (!id || *id != kTeams[t] || f.size() != kSlots + 1)
-        throw CommandError{"SERVERERROR_PARAMS", "team " + f[0] + " is not sky team " + std::to_string(kTeams[t])};
-      for (int s = 0; s < kSlots; ++s) {
+      if (!id || *id != kSkyArenaCommandsTeams[t] || f.size() != kSkyArenaCommandsSlots + 1)
+        throw CommandError{"SERVERERROR_PARAMS",
+                           "team " + f[0] + " is not sky team " + std::to_string(kSkyArenaCommandsTeams[t])};
+      for (int s = 0; s < kSkyArenaCommandsSlots; ++s) {
         const auto hero = WholeOrNone(f[s + 1]);
         if (!hero || *hero < 0) throw CommandError{"SERVERERROR_PARAMS", "a slot is not a number"};
-        ids[t * kSlots + s] = *hero;
+        ids[t * kSkyArenaCommandsSlots + s] = *hero;
       }
     }
   }
@@ -340,7 +345,7 @@ json Start(CommandContext& c) {
   if (sent) {
     const std::vector<json> entries = TeamEntries(ids);
     for (const json& e : entries) {
-      if (json* old = TeamEntry(d, Stored(e, "TEAM_ID"))) *old = e;
+      if (json* old = SkyArenaCommandsTeamEntry(d, Stored(e, "TEAM_ID"))) *old = e;
       else d["teamList"].push_back(e);
     }
     answer["user_data"] = {{"teamList", entries}};
@@ -350,7 +355,7 @@ json Start(CommandContext& c) {
   return answer;
 }
 
-json Rank(CommandContext& c) {
+json SkyArenaCommandsRank(CommandContext& c) {
   const auto type = WholeOrNone(c.Require("atype"));
   if (!type) throw CommandError{"SERVERERROR_PARAMS", "atype is not a number"};
   json list = json::array();
@@ -385,12 +390,12 @@ json SkyArenaVideoReward(CommandContext& c) {
 }
 
 void AddSkyArenaCommands(CommandTable& table) {
-  table["sky.arena.main.php"] = Main;
+  table["sky.arena.main.php"] = SkyArenaCommandsMain;
   table["sky.arena.set.type.php"] = SetType;
   table["sky.arena.match.php"] = Match;
   table["sky.arena.rematch.php"] = Rematch;
-  table["sky.arena.start.php"] = Start;
-  table["sky.arena.rank.php"] = Rank;
+  table["sky.arena.start.php"] = SkyArenaCommandsStart;
+  table["sky.arena.rank.php"] = SkyArenaCommandsRank;
 }
 
 }  // namespace sandbox

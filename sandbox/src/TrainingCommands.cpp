@@ -428,7 +428,7 @@ constexpr int kLimitMinuteTable[6] = {60, 120, 240, 480, 720, 960};
 constexpr int kSkillCoins = 5000;
 constexpr int kEvolutionLevel = 14;
 
-json& ItemEntry(Account& a, const std::string& key) {
+json& TrainingCommandsItemEntry(Account& a, const std::string& key) {
   json& items = a.userData["itemList"];
   if (!items.is_array()) items = json::array();
   for (json& e : items)
@@ -597,7 +597,7 @@ json StartRoom(CommandContext& c) {
   }
   Spend(c.account, "COINS", cost.coins);
   for (const auto& [key, need] : cost.items) {
-    json& entry = ItemEntry(c.account, key);
+    json& entry = TrainingCommandsItemEntry(c.account, key);
     const std::int64_t have = Int(entry, "ITEM_CNT");
     if (have < need) Refuse("SERVERERROR_NOT_ENOUGH_ITEM", key);
     entry["ITEM_CNT"] = have - need;

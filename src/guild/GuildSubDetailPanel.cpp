@@ -26,9 +26,9 @@ using engine::ui::Localization;
 
 namespace guild {
 namespace {
-constexpr const char* kArea = "guild";
+constexpr const char* kGuildSubDetailPanelArea = "guild";
 
-UserInfo& User() { return CUserData::Instance().userInfoData; }
+UserInfo& GuildSubDetailPanelUser() { return CUserData::Instance().userInfoData; }
 
 const char* const kStatusKeys[5] = {"GUILD_WAR_MARK_NORMAL", "GUILD_WAR_MARK_RECRUIT", "GUILD_WAR_MARK_SEARCH",
                                     "GUILD_WAR_MARK_MATCHED", "GUILD_WAR_MARK_FINISHED"};
@@ -204,7 +204,8 @@ GameObject* GuildSubDetailPanel::Part(const char* name) const {
 }
 
 void GuildSubDetailPanel::NotBuilt(const char* what) const {
-  engine::log::Info(kArea, std::string(what) + " comes with the guild's next screens; nothing opens yet");
+  engine::log::Info(kGuildSubDetailPanelArea,
+                    std::string(what) + " comes with the guild's next screens; nothing opens yet");
 }
 
 // --- The guild answer ---
@@ -219,7 +220,7 @@ void GuildSubDetailPanel::ClearAllPanel() {
 void GuildSubDetailPanel::SetData(const std::string& answer) {
   const auto read = net::guild::ReadGuild(answer);
   if (!read) {
-    engine::log::Warning(kArea, "the guild answer: " + read.error() + "; the last view stays");
+    engine::log::Warning(kGuildSubDetailPanelArea, "the guild answer: " + read.error() + "; the last view stays");
     return;
   }
   const net::guild::GuildAnswer& a = *read;
@@ -227,7 +228,7 @@ void GuildSubDetailPanel::SetData(const std::string& answer) {
   i_objPopups[QuestInfo]->SetActive(false);
   i_objDailyGift->SetActive(false);
 
-  const UserInfo& user = User();
+  const UserInfo& user = GuildSubDetailPanelUser();
   m_guildInfo = MakeGuildInfo(a.guild, true, user.nWorldId);
   if (a.guild.nQuestId) m_nGuildQuestId = *a.guild.nQuestId;
   m_guildMembers.clear();
@@ -334,13 +335,13 @@ void GuildSubDetailPanel::ShowGuildInfo() {
   i_labelMemberCount->SetText(m_strMemberCount);
   i_labelOtherTitle->SetText(Format("{0} ({1})", Localization::Get("GUILD_WAR_MEMBER"), m_strMemberCount));
   std::string icon = CUtils::GetServerIcon(m_guildInfo.nServerId);
-  if (icon.empty()) icon = CUtils::GetServerIcon(User().nWorldId);
+  if (icon.empty()) icon = CUtils::GetServerIcon(GuildSubDetailPanelUser().nWorldId);
   i_spriteWorld->SetSpriteName(icon);
   i_objSubPopup->SetActive(false);
 }
 
 void GuildSubDetailPanel::ShowButtons() {
-  const UserInfo& user = User();
+  const UserInfo& user = GuildSubDetailPanelUser();
   const bool otherWorld = m_guildInfo.nServerId != user.nWorldId;
   const bool own = !otherWorld && m_guildInfo.nGuildId == user.nGuildId;
   const bool master = own && user.nGuildRank <= 1;
@@ -357,7 +358,8 @@ void GuildSubDetailPanel::ShowButtons() {
 void GuildSubDetailPanel::OnClickJoin() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!i_btnJoin->isEnabled()) {
-    engine::log::Info(kArea, "the join button is off: the player has a guild or the guild is of another world");
+    engine::log::Info(kGuildSubDetailPanelArea,
+                      "the join button is off: the player has a guild or the guild is of another world");
     return;
   }
   if (!CUtils::CheckUserLevel(kJoinLevel, true)) return;
@@ -389,9 +391,9 @@ void GuildSubDetailPanel::OutComplete(const std::string&) {
 }
 
 void GuildSubDetailPanel::PostGuildNotice(const std::string& key) {
-  const std::string text = GuildNoticeText(key, User().strName);
+  const std::string text = GuildNoticeText(key, GuildSubDetailPanelUser().strName);
   if (const auto& post = NetHooks::Current().guildMessageDirect) post(text);
-  else engine::log::Trace(kArea, "no chat to post the guild notice " + key + " into");
+  else engine::log::Trace(kGuildSubDetailPanelArea, "no chat to post the guild notice " + key + " into");
 }
 
 void GuildSubDetailPanel::Complete(bool refreshMemberPanel) {

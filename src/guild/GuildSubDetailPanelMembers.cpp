@@ -31,7 +31,7 @@ using engine::ui::Localization;
 
 namespace guild {
 namespace {
-constexpr const char* kArea = "guild";
+constexpr const char* kGuildSubDetailPanelMembersArea = "guild";
 // Panel depths: the member panel, the honour ranking over it, the member popup over both.
 constexpr int kMemberPanelDepth = 10;
 constexpr int kHonorDetailDepth = 20;
@@ -41,7 +41,7 @@ constexpr float kPanelHeight = 1000;
 constexpr float kListHeight = 780;
 constexpr float kOtherListHeight = 400;
 
-const UserInfo& User() { return CUserData::Instance().userInfoData; }
+const UserInfo& GuildSubDetailPanelMembersUser() { return CUserData::Instance().userInfoData; }
 
 std::vector<engine::Value> Indexes(std::size_t n) {
   std::vector<engine::Value> out;
@@ -152,16 +152,17 @@ void GuildSubDetailPanel::DropUnreadMembers() {
   const auto unread = [](const GuildMemberInfo& m) { return m.nUserId == 0; };
   const auto n = std::count_if(m_guildMembers.begin(), m_guildMembers.end(), unread);
   if (n == 0) return;
-  engine::log::Warning(kArea, Format("{0} member rows of the guild answer have no user id; they are not listed", n));
+  engine::log::Warning(kGuildSubDetailPanelMembersArea,
+                       Format("{0} member rows of the guild answer have no user id; they are not listed", n));
   m_guildMembers.erase(std::remove_if(m_guildMembers.begin(), m_guildMembers.end(), unread), m_guildMembers.end());
 }
 
 std::string GuildSubDetailPanel::SetSortValue(const GuildMemberInfo* member) const {
-  return honor::SortValue(member, m_nGuildHonorId, User().nUserId);
+  return honor::SortValue(member, m_nGuildHonorId, GuildSubDetailPanelMembersUser().nUserId);
 }
 
 bool GuildSubDetailPanel::SortByUser(const GuildMemberInfo* a, const GuildMemberInfo* b) const {
-  return honor::SortsBefore(a, b, m_nGuildHonorId, User().nUserId);
+  return honor::SortsBefore(a, b, m_nGuildHonorId, GuildSubDetailPanelMembersUser().nUserId);
 }
 
 void GuildSubDetailPanel::SortByHonor(int honorId) {
@@ -197,7 +198,7 @@ void GuildSubDetailPanel::FillMemberGrid(UIReuseableGrid* grid) {
 void GuildSubDetailPanel::ShowGuildMember() {
   m_bRefreshMemberPanel = false;
   DropUnreadMembers();
-  if (m_guildInfo.nGuildId == User().nGuildId) {
+  if (m_guildInfo.nGuildId == GuildSubDetailPanelMembersUser().nGuildId) {
     i_objPopups[MemberPanel]->SetActive(true);
     i_objMemberTab->SetActive(true);
     i_objHonorTab->SetActive(false);

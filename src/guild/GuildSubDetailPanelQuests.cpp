@@ -29,7 +29,7 @@ using engine::ui::Localization;
 
 namespace guild {
 namespace {
-constexpr const char* kArea = "guild";
+constexpr const char* kGuildSubDetailPanelQuestsArea = "guild";
 constexpr int kQuestTutorialStep = 23;
 constexpr int kQuestTutorial = 4601;
 
@@ -121,7 +121,8 @@ void GuildSubDetailPanel::GetQuestList() {
 void GuildSubDetailPanel::ReceiveQuestList(const std::string& answer) {
   auto read = net::guild::ReadQuestList(answer);
   if (!read) {
-    engine::log::Warning(kArea, "the guild quest list: " + read.error() + "; the last view stays");
+    engine::log::Warning(kGuildSubDetailPanelQuestsArea,
+                         "the guild quest list: " + read.error() + "; the last view stays");
     return;
   }
   if (read->empty()) {
@@ -166,7 +167,8 @@ void GuildSubDetailPanel::ShowQuestInfo() {
 void GuildSubDetailPanel::SetGuildQuestInfo(const std::string& answer) {
   auto read = net::guild::ReadQuestUnlock(answer);
   if (!read) {
-    engine::log::Warning(kArea, "the started guild quest: " + read.error() + "; the last view stays");
+    engine::log::Warning(kGuildSubDetailPanelQuestsArea,
+                         "the started guild quest: " + read.error() + "; the last view stays");
     return;
   }
   net::guild::QuestObject quest = *read;

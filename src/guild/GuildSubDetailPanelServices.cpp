@@ -32,7 +32,7 @@ using engine::ui::Localization;
 
 namespace guild {
 namespace {
-constexpr const char* kArea = "guild";
+constexpr const char* kGuildSubDetailPanelServicesArea = "guild";
 constexpr float kRevealSeconds = 0.3f;
 
 // The gift's reveal: every slot hidden, a frame later one slot after another (its code, the
@@ -44,7 +44,8 @@ engine::Routine RevealGift(std::vector<GameObject*> slots, engine::ui::Grid* gri
     if (i >= codes.size()) continue;
     slots[i]->SetActive(true);
     if (auto* cell = slots[i]->GetComponent<gameui::MazeItemThumbScript>(); !cell || !cell->SetInfo(codes[i]))
-      engine::log::Info(kArea, "a daily gift code the slot does not draw: '" + codes[i] + "'");
+      engine::log::Info(kGuildSubDetailPanelServicesArea,
+                        "a daily gift code the slot does not draw: '" + codes[i] + "'");
     CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
     co_await engine::WaitSeconds(kRevealSeconds);
   }
@@ -182,7 +183,9 @@ void GuildSubDetailPanel::ShowAttDetail(const std::string&) {
 
 void GuildSubDetailPanel::SuccessGetReward(const std::string& answer) {
   const auto codes = net::guild::ReadDailyReward(answer);
-  if (!codes) engine::log::Warning(kArea, "the daily gift answer: " + codes.error() + "; no reward shows");
+  if (!codes)
+    engine::log::Warning(kGuildSubDetailPanelServicesArea,
+                         "the daily gift answer: " + codes.error() + "; no reward shows");
   i_labelGiftRewardTitle->SetText(Format(Localization::Get("GUILD_MIL_REWARD_TITLE"), m_nGuildVIP));
   i_objPopups[GiftReward]->SetActive(true);
   RefreshPlayerStatPanel();

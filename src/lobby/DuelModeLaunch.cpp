@@ -32,7 +32,7 @@ std::vector<int> OwnedIds() {
 }
 
 // Fills a team list from the owned heroes when it names none of them.
-void FillTeam(std::vector<int>& team, std::size_t size) {
+void DuelModeLaunchFillTeam(std::vector<int>& team, std::size_t size) {
   const UserInfo& u = CUserData::Instance().userInfoData;
   if (std::any_of(team.begin(), team.end(), [&u](int id) { return id != 0 && u.heroList.Find(id); })) return;
   const std::vector<int> owned = OwnedIds();
@@ -125,10 +125,10 @@ engine::Routine CO_StartDuelMode(std::string mode) {
   engine::log::Trace("lobby", "starts a " + mode + " battle against a sample opponent");
   if (mode == "arena") {
     u.nCurrentArenaTeam = 6;
-    FillTeam(u.nHeroArenaTeamList, 6);
+    DuelModeLaunchFillTeam(u.nHeroArenaTeamList, 6);
     gm.ArenaGameStart(SampleOpponent(5), 0, 1, 0, 0);
   } else if (mode == "arena:event") {
-    FillTeam(u.nHeroArenaTeamList, 6);
+    DuelModeLaunchFillTeam(u.nHeroArenaTeamList, 6);
     // The server picks the event opponent: the start comes first and the battle fights its
     // answer's opponent (the sample one when the start is refused or unreadable).
     auto start = std::make_shared<std::string>();
@@ -139,17 +139,17 @@ engine::Routine CO_StartDuelMode(std::string mode) {
     else if (!start->empty()) engine::log::Info("lobby", "the event start answer cannot be read: " + match.error());
     gm.EventArenaGameStart(rival, 0, OwnRecords(u.nHeroArenaTeamList));
   } else if (mode == "arena:test") {
-    FillTeam(u.nHeroArenaTeamList, 6);
+    DuelModeLaunchFillTeam(u.nHeroArenaTeamList, 6);
     gm.TestArenaGameStart(SampleOpponent(5), 1, kTestRepeats, OwnRecords(u.nHeroArenaTeamList));
   } else if (mode == "sanc") {
     u.nCurrentSancTeam = 16;
-    FillTeam(u.nHeroSancTeamList, 5);
+    DuelModeLaunchFillTeam(u.nHeroSancTeamList, 5);
     gm.SancGameStart(SampleOpponent(5), 0, 0.0f, 0, 0.0f);
   } else if (mode == "fmatch") {
-    FillTeam(u.nHeroFMatchTeamList, 5);
+    DuelModeLaunchFillTeam(u.nHeroFMatchTeamList, 5);
     gm.FMatchGameStart(SampleOpponent(5));
   } else if (mode == "skyarena") {
-    FillTeam(u.nHeroSkyArenaTeamList, 9);
+    DuelModeLaunchFillTeam(u.nHeroSkyArenaTeamList, 9);
     auto main = std::make_shared<std::string>();
     co_await CO_Ask(net::sky::MainText(), "the sky arena's main", main);
     const int league = SkyLeague(*main);

@@ -184,7 +184,7 @@ TEST(SkillEffectHeal, SixHealsAtOnceAndEachSecondThenDropsTheBuffCount) {
 // The number of life changes of the target over the seconds, frame by frame.
 // The number of life changes of the target over seconds of game time, frame by frame (the
 // frame's index handed to perFrame first).
-int CountChanges(Cast& c, double seconds, const std::function<void(int)>& perFrame = {}) {
+int SkillEffectsCountChanges(Cast& c, double seconds, const std::function<void(int)>& perFrame = {}) {
   int changes = 0, last = c.target->m_nLife;
   const float end = engine::Time::time() + static_cast<float>(seconds);
   for (int i = 0; engine::Time::time() < end - 1e-4f; ++i) {
@@ -213,13 +213,13 @@ TEST(SkillEffectSeries, FiveHitsComeAtTheirIntervals) {
     Cast c(r.id, 20.0f, {0.0f}, r.ally);
     c.skill->fSkillSubPowers.fill(10.0f);
     c.Hit();
-    int seen = CountChanges(c, r.firstBefore);
+    int seen = SkillEffectsCountChanges(c, r.firstBefore);
     EXPECT_EQ(seen, 0) << r.what;
-    seen += CountChanges(c, r.firstAfter - r.firstBefore);
+    seen += SkillEffectsCountChanges(c, r.firstAfter - r.firstBefore);
     EXPECT_EQ(seen, 1) << r.what;
-    seen += CountChanges(c, r.allAfter - r.firstAfter);
+    seen += SkillEffectsCountChanges(c, r.allAfter - r.firstAfter);
     EXPECT_EQ(seen, 5) << r.what;
-    EXPECT_EQ(CountChanges(c, 1.0), 0) << r.what;
+    EXPECT_EQ(SkillEffectsCountChanges(c, 1.0), 0) << r.what;
     if (r.heals) EXPECT_GT(c.target->m_nLife, 50000) << r.what;
     else EXPECT_LT(c.target->m_nLife, 50000) << r.what;
   }
@@ -228,14 +228,14 @@ TEST(SkillEffectSeries, FiveHitsComeAtTheirIntervals) {
 TEST(SkillEffectSeries, APauseDelaysTheNextHitOfFortyFourButNotTheGapAlreadyCounting) {
   Cast c(44, 20.0f, {0.0f});
   c.Hit();
-  EXPECT_EQ(CountChanges(c, 0.9), 1);  // the first hit at 0.8 s; its gap runs to 1.2 s
+  EXPECT_EQ(SkillEffectsCountChanges(c, 0.9), 1);  // the first hit at 0.8 s; its gap runs to 1.2 s
   // Paused from 0.9 s to 1.9 s: the gap still ends at 1.2 s, the second hit waits for the end.
   const float until = engine::Time::time() + 0.95f;
-  int changes = CountChanges(c, 1.0, [&](int) { c.target->m_isPause = engine::Time::time() < until; });
+  int changes = SkillEffectsCountChanges(c, 1.0, [&](int) { c.target->m_isPause = engine::Time::time() < until; });
   EXPECT_EQ(changes, 1);
   c.target->m_isPause = false;
-  EXPECT_EQ(CountChanges(c, 0.1), 0);
-  EXPECT_EQ(CountChanges(c, 1.3), 3);
+  EXPECT_EQ(SkillEffectsCountChanges(c, 0.1), 0);
+  EXPECT_EQ(SkillEffectsCountChanges(c, 1.3), 3);
 }
 
 // --- Counters, stone guard ---

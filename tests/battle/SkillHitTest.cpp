@@ -8,7 +8,7 @@
 #include "SkillFakes.h"
 #include "battle/skill/SkillHit.h"
 
-namespace {
+namespace skill_hit_test {
 
 using skill_test::CSkillCaster;
 using skill_test::Skill;
@@ -238,4 +238,4 @@ TEST(SkillHitEndings, ThePauseAwareWaitCountsOnlyUnpausedSteps) {
   EXPECT_TRUE(done);
 }
 
-}  // namespace
+}  // namespace skill_hit_test

@@ -24,7 +24,7 @@ using controller_test::ControllerFixture;
 using controller_test::Stage;
 using controller_test::TeamHero;
 
-int Count(const std::vector<std::string>& calls, const std::string& name) {
+int StageRoadCount(const std::vector<std::string>& calls, const std::string& name) {
   return static_cast<int>(std::count(calls.begin(), calls.end(), name));
 }
 
@@ -102,11 +102,11 @@ TEST(StageRoad, AWonStageGoesThroughTheTokensAndTheQuestPostToTheVictoryPanelOnc
   q.nStatus = QuestStatus::PROGRESS;
   CUserData::Instance().userInfoData.questList = {q};
   CGameController* c = r.SetUp(5000, 100000);
-  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenRewardPopup") == 1; })) << r.Trace();
+  ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenRewardPopup") == 1; })) << r.Trace();
   c->CheckQuest();  // the tokens' Next
-  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenVictoryPopup") == 1; })) << r.Trace();
+  ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenVictoryPopup") == 1; })) << r.Trace();
   r.f.engine.RunFor(1.0);
-  EXPECT_EQ(Count(r.f.ui.calls, "OpenVictoryPopup"), 1);
+  EXPECT_EQ(StageRoadCount(r.f.ui.calls, "OpenVictoryPopup"), 1);
   EXPECT_EQ(CUserData::Instance().userInfoData.questList[0].nData, 1);
   const std::string t = r.Trace();
   const std::size_t clear = t.find("net: stage.clear.php -> result 1"),
@@ -188,7 +188,7 @@ TEST(StageRoad, ALostStageReportsTheFailureAndLeavesOrStartsTheNextRun) {
     gm.m_strNextScene.clear();
     if (!onLoss) {
       // The panel's give up.
-      ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 1; }, 60.0)) << r.Trace();
+      ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenGameoverPopup") == 1; }, 60.0)) << r.Trace();
       c->PostGameOver();
     }
     ASSERT_TRUE(r.Until([&] { return !gm.NextScene().empty(); }, 60.0)) << r.Trace();
@@ -196,7 +196,7 @@ TEST(StageRoad, ALostStageReportsTheFailureAndLeavesOrStartsTheNextRun) {
     EXPECT_NE(t.find("net: stage.fail.php -> result 1"), std::string::npos) << t;
     if (onLoss) {
       // With auto repeat on losses the panel never shows and the next run starts.
-      EXPECT_EQ(Count(r.f.ui.calls, "OpenGameoverPopup"), 0);
+      EXPECT_EQ(StageRoadCount(r.f.ui.calls, "OpenGameoverPopup"), 0);
       EXPECT_EQ(gm.NextScene(), "GameScene") << t;
     } else {
       EXPECT_EQ(gm.NextScene(), "LobbyScene");
@@ -208,7 +208,7 @@ TEST(StageRoad, APaidRetryBringsTheTeamBackAndARefusedOneShowsThePanelAgain) {
   Road r;
   CGameManager& gm = CGameManager::Instance();
   CGameController* c = r.SetUp(1, 30);
-  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 1; }, 60.0)) << r.Trace();
+  ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenGameoverPopup") == 1; }, 60.0)) << r.Trace();
   ASSERT_TRUE(c->CheckRetry());
   c->PostRetry();
   ASSERT_TRUE(r.Until([&] { return c->RetryCount() == 1; })) << r.Trace();
@@ -220,11 +220,11 @@ TEST(StageRoad, APaidRetryBringsTheTeamBackAndARefusedOneShowsThePanelAgain) {
     EXPECT_TRUE(u->gameObject().activeSelf());
   }
   // The next loss: a server code the sandbox does not sell is refused.
-  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 2; }, 60.0)) << r.Trace();
+  ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenGameoverPopup") == 2; }, 60.0)) << r.Trace();
   gm.GameData().dicItemPriceData.Find("RETRY_2")->get()->strServerCode = "not_for_sale";
   ASSERT_TRUE(c->CheckRetry());
   c->PostRetry();
-  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 3; })) << r.Trace();
+  ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenGameoverPopup") == 3; })) << r.Trace();
   EXPECT_EQ(c->RetryCount(), 1);
 }
 
@@ -283,17 +283,17 @@ TEST(StageRoad, ATeamBroughtBackByARetryIsNoLongerAmongTheEnemies) {
 TEST(StageRoad, AWatchedVideoRetriesAndWithoutAVideoThePanelStays) {
   Road r;
   CGameController* c = r.SetUp(1, 30);
-  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 1; }, 60.0)) << r.Trace();
+  ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenGameoverPopup") == 1; }, 60.0)) << r.Trace();
   CVideoAdsManager::Instance().IsAdsReady();  // the videos start loading
   c->ShowRetryAd();
   ASSERT_TRUE(r.Until([&] { return c->RetryCount() == 1; })) << r.Trace();
   EXPECT_NE(r.Trace().find("net: promotion.set.reward.php -> result 1"), std::string::npos);
   // Both videos used and none loaded yet: the panel is shown again.
-  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenGameoverPopup") == 2; }, 60.0)) << r.Trace();
+  ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenGameoverPopup") == 2; }, 60.0)) << r.Trace();
   services::PlatformServices::Current().video().Show(0, nullptr);
   services::PlatformServices::Current().video().Show(1, nullptr);
   c->ShowRetryAd();
-  EXPECT_EQ(Count(r.f.ui.calls, "OpenGameoverPopup"), 3);
+  EXPECT_EQ(StageRoadCount(r.f.ui.calls, "OpenGameoverPopup"), 3);
 }
 
 TEST(StageRoad, UnreadableStartAnswersAreFailuresThatLeave) {

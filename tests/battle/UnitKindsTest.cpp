@@ -44,7 +44,7 @@ std::vector<Kind*> Line(BattleFixture& f, std::initializer_list<float> xs, bool 
   return units;
 }
 
-std::shared_ptr<ActiveSkillInfo> Skill(int id, std::string effect = "") {
+std::shared_ptr<ActiveSkillInfo> UnitKindsSkill(int id, std::string effect = "") {
   auto s = std::make_shared<ActiveSkillInfo>();
   s->nSkillId = id;
   s->strSkillEffect1 = std::move(effect);
@@ -137,7 +137,7 @@ TEST(MeleeKind, SkillModeReachesTheTenNearestWithTheNearestAsMainTarget) {
     auto* hero = f.Spawn<CMeleeHeroScript>(Striker(), true, 0.0f, 0, false);
     hero->m_fDistanceFactor = 1.0f;  // reach 2.5
     hero->m_isSkillMode = true;
-    hero->m_currentSkillInfo = Skill(skillId);
+    hero->m_currentSkillInfo = UnitKindsSkill(skillId);
     // Eleven in reach, listed farthest first.
     auto enemies = Line<CSkillTarget>(f, {2.2f, 2.0f, 1.8f, 1.6f, 1.4f, 1.2f, 1.0f, 0.8f, 0.6f, 0.4f, 0.2f});
     hero->Attack();
@@ -162,7 +162,7 @@ TEST(MeleeKind, SkillModeWithNobodyInReachStillEndsTheStrike) {
   BattleFixture f;
   auto* hero = f.Spawn<CMeleeHeroScript>(Striker(), true, 0.0f, 0, false);
   hero->m_isSkillMode = true;
-  hero->m_currentSkillInfo = Skill(97);
+  hero->m_currentSkillInfo = UnitKindsSkill(97);
   auto enemies = Line<CSkillTarget>(f, {5.0f});
   hero->m_objTarget = engine::Ref<CAIBaseScript>(enemies[0]);
   hero->Attack();
@@ -186,7 +186,7 @@ TEST(MeleeKind, ShieldSkillsShieldTheStrikerByTheirOwnSubValue) {
     auto* hero = f.Spawn<CMeleeHeroScript>(Striker(), true, 0.0f, 0, false);
     hero->m_heroStat.nHP = 10000;
     hero->m_isSkillMode = true;
-    auto skill = Skill(c.skill);
+    auto skill = UnitKindsSkill(c.skill);
     skill->fSkillSubValues[0] = 10.0f;
     skill->fSkillSubValues[1] = 20.0f;
     skill->fSkillSubValues[2] = 30.0f;
@@ -356,7 +356,7 @@ TEST(PassiveMeleeKind, DamageDealtOrTakenShortensTheSkillCoolDownByItsType) {
     f.controller.defaultRoll = 0.99f;
     auto* hero = f.Spawn<CPassiveMeleeHeroScript>(Striker(10), true, 0.0f, 0, false);
     auto* enemy = f.Spawn(MakeHero(100000, 10), false, 0.5f, 0, false);
-    auto skill = Skill(5);
+    auto skill = UnitKindsSkill(5);
     skill->nSkillType = c.type;
     hero->m_heroStat.activeSkillInfo = skill;
     hero->m_fSkillCoolTime = 0.4f;
@@ -384,8 +384,8 @@ TEST(MeleeKind, SkillShotFiresTheSkillsArrowInSkillMode) {
     BattleFixture f;
     Shots(f, {"arrow_f", "skill_arrow"}, {});
     auto* hero = f.Spawn<CMeleeHeroScript>(Striker(100), true, 0.0f, 0, false);
-    hero->m_currentSkillInfo = Skill(c.skillId);
-    hero->m_heroStat.activeSkillInfo = Skill(c.skillId, c.effect);
+    hero->m_currentSkillInfo = UnitKindsSkill(c.skillId);
+    hero->m_heroStat.activeSkillInfo = UnitKindsSkill(c.skillId, c.effect);
     hero->SkillShot();
     ASSERT_EQ(f.pool.made.size(), 1u);
     EXPECT_EQ(f.pool.made[0]->name(), c.key);
@@ -450,7 +450,7 @@ TEST(RangedKind, ArrowsAndBoltsByHeroAndSkill) {
     auto* hero = f.Spawn<CRangedHeroScript>(h, true, 0.0f, 0, false);
     hero->m_strCounterAttackEffect = "counter";
     hero->m_isSkillMode = c.skillMode;
-    hero->m_currentSkillInfo = Skill(c.skillId);
+    hero->m_currentSkillInfo = UnitKindsSkill(c.skillId);
     hero->Attack();
     EXPECT_EQ(hero->m_nAttackCount, 1);
     EXPECT_EQ(f.pool.taken["counter"], c.counters);
@@ -486,7 +486,7 @@ TEST(RangedKind, SkillVolleysFireTheirShotsApart) {
     BattleFixture f;
     Shots(f, {"arrow_f"}, {});
     auto* hero = f.Spawn<CRangedHeroScript>(Striker(100, UnitType::C), true, 0.0f, 0, false);
-    hero->m_currentSkillInfo = Skill(c.skillId);
+    hero->m_currentSkillInfo = UnitKindsSkill(c.skillId);
     hero->SkillShot();
     std::vector<int> seen = {f.pool.taken["arrow_f"]};
     double t = 0.0;
@@ -580,7 +580,7 @@ TEST(SupportKind, SkillShotIsOneMagicShotAndSkills150And249ClearTheRewards) {
     BattleFixture f;
     Shots(f, {}, {"heal_att"});
     auto* u = f.Spawn<CSupportHeroScript>(Striker(100, UnitType::D), true, 0.0f, 0, false);
-    u->m_heroStat.activeSkillInfo = Skill(skillId);
+    u->m_heroStat.activeSkillInfo = UnitKindsSkill(skillId);
     u->m_nSkillRewards = 4;
     u->m_nSkillRewardCount = 2;
     u->SkillShot();
@@ -623,7 +623,7 @@ struct ShotRig {
   }
   template <class S>
   S* Fire(const char* key, bool skill, int skillId = 0, float range = 1.0f) {
-    firer->m_currentSkillInfo = Skill(skillId);
+    firer->m_currentSkillInfo = UnitKindsSkill(skillId);
     engine::GameObject* o = f.pool.GetObject(key);
     o->SetActive(true);
     o->transform().SetPosition({0, 0, 0});

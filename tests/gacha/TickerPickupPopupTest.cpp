@@ -24,7 +24,7 @@ namespace {
 using nlohmann::json;
 using tavrik::GachaPickupEventPopupUi;
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kTickerPickupPopupFrame = 1.0 / 60.0;
 
 class TickerPickupPopup : public ::testing::Test {
  protected:

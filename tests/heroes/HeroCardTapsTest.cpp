@@ -21,8 +21,8 @@ namespace {
 
 using heroes::HeroDetailUI;
 
-constexpr int kHero = 671;
-constexpr int kOwned = 11004;
+constexpr int kHeroCardTapsHero = 671;
+constexpr int kHeroCardTapsOwned = 11004;
 
 class HeroCardTapsTest : public ::testing::Test {
  protected:
@@ -30,20 +30,20 @@ class HeroCardTapsTest : public ::testing::Test {
     CSoundManager::Instance().LoadSound();
     heroes::InstallHeroes();
     auto row = std::make_shared<HeroBaseInfo>();
-    row->nHeroId = kHero;
-    row->nBaseHeroId = kHero;
-    row->nDesignId = kHero;
+    row->nHeroId = kHeroCardTapsHero;
+    row->nBaseHeroId = kHeroCardTapsHero;
+    row->nDesignId = kHeroCardTapsHero;
     row->nRarity = 3;
     row->nMaxLevel = 30;
     row->nMaxEvolutionRarirty = 6;
     row->isSkin = true;
     row->isCollection = true;
-    CGameManager::Instance().GameData().dicHeroDesc.Set(kHero, row);
+    CGameManager::Instance().GameData().dicHeroDesc.Set(kHeroCardTapsHero, row);
     MyHeroInfo mine;
-    mine.nId = kOwned;
-    mine.nHeroId = kHero;
+    mine.nId = kHeroCardTapsOwned;
+    mine.nHeroId = kHeroCardTapsHero;
     mine.nType = 2;  // a skin worn: the card shows its image button
-    CUserData::Instance().userInfoData.heroList.Set(kOwned, mine);
+    CUserData::Instance().userInfoData.heroList.Set(kHeroCardTapsOwned, mine);
     CUserData::Instance().userInfoData.nLevel = 30;
   }
   ~HeroCardTapsTest() override {
@@ -51,9 +51,9 @@ class HeroCardTapsTest : public ::testing::Test {
     HeroDetailUI::Panels() = {};
   }
   void OpenCard() {
-    HeroDetailUI::Instance().ShowMode(
-        CGameManager::Instance().GenerateHeroInfoData(*CUserData::Instance().userInfoData.heroList.Find(kOwned)),
-        nullptr, true);
+    HeroDetailUI::Instance().ShowMode(CGameManager::Instance().GenerateHeroInfoData(
+                                          *CUserData::Instance().userInfoData.heroList.Find(kHeroCardTapsOwned)),
+                                      nullptr, true);
     client_.Frames(40);
   }
   bool Tap(std::string_view what) {
@@ -93,7 +93,7 @@ TEST_F(HeroCardTapsTest, EachDetailButtonOpensWhatItNames) {
       {"Skin", [&] { return card->page(4)->activeSelf() && !card->page(1)->activeSelf(); }, ""},
       {"Forum", [&] { return card->page(3)->activeSelf(); }, ""},
       {"Flip", [&] { return card->page1Back()->activeSelf() && !card->page1Front()->activeSelf(); }, ""},
-      {"Like", [] { return CUtils::IsHeroLock(kOwned); }, ""},
+      {"Like", [] { return CUtils::IsHeroLock(kHeroCardTapsOwned); }, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);

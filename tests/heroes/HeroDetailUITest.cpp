@@ -36,18 +36,18 @@ using heroes::HeroDetailUI;
 using BT = HeroDetailUI::ButtonType;
 
 // The screen that opened the card: its team, costs and leader, and the calls it received.
-class CardOwner : public engine::Component, public lobby::HeroCellOwner {
-  ENGINE_COMPONENT(CardOwner, engine::Component)
+class HeroDetailUICardOwner : public engine::Component, public lobby::HeroCellOwner {
+  ENGINE_COMPONENT(HeroDetailUICardOwner, engine::Component)
  public:
-  static void Bind(engine::ClassBinder<CardOwner>& b) {
-    b.Method("JoinTeam", &CardOwner::Join);
-    b.Method("ReleaseTeam", &CardOwner::Release);
-    b.Method("ChangeHeroMode", &CardOwner::Change);
-    b.Method("Sell", &CardOwner::SellIt);
-    b.Method("ShowHeroDetail", &CardOwner::Detail);
-    b.Method("OnClickPrevHero", &CardOwner::Prev);
-    b.Method("OnGachaClosed", &CardOwner::GachaClosed);
-    b.Method("OnClickHeroSummon", &CardOwner::Summon);
+  static void Bind(engine::ClassBinder<HeroDetailUICardOwner>& b) {
+    b.Method("JoinTeam", &HeroDetailUICardOwner::Join);
+    b.Method("ReleaseTeam", &HeroDetailUICardOwner::Release);
+    b.Method("ChangeHeroMode", &HeroDetailUICardOwner::Change);
+    b.Method("Sell", &HeroDetailUICardOwner::SellIt);
+    b.Method("ShowHeroDetail", &HeroDetailUICardOwner::Detail);
+    b.Method("OnClickPrevHero", &HeroDetailUICardOwner::Prev);
+    b.Method("OnGachaClosed", &HeroDetailUICardOwner::GachaClosed);
+    b.Method("OnClickHeroSummon", &HeroDetailUICardOwner::Summon);
   }
   std::vector<int> team;
   int leader = -1;
@@ -83,7 +83,7 @@ class HeroDetailUITest : public ::testing::Test {
   HeroDetailUITest() : client_(testsupport::ClientOptions{.frameLength = 0.05, .seed = 7, .silentClips = true}) {
     CSoundManager::Instance().LoadSound();
     ownerObj_ = GameObject::Create("Owner");
-    owner_ = ownerObj_->AddComponent<CardOwner>();
+    owner_ = ownerObj_->AddComponent<HeroDetailUICardOwner>();
     UserInfo& u = CUserData::Instance().userInfoData;
     u.nCost = 50;
     u.nLevel = 30;
@@ -145,7 +145,7 @@ class HeroDetailUITest : public ::testing::Test {
 
   testsupport::HeadlessClient client_;
   GameObject* ownerObj_ = nullptr;
-  CardOwner* owner_ = nullptr;
+  HeroDetailUICardOwner* owner_ = nullptr;
 };
 
 // --- Openers ---

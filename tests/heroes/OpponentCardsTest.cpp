@@ -33,7 +33,7 @@ class OpponentCardsTest : public HeroPanelsTest {
     auto* o = engine::GameObject::Create("SkyCard", root_);
     return *o->AddComponent<SkyEnemyPlayerDetail>();
   }
-  static HeroThumbStandIn& Stand(HeroThumbScript* t) { return *dynamic_cast<HeroThumbStandIn*>(t); }
+  static HeroThumbStandIn& Stand(::HeroThumbScript* t) { return *dynamic_cast<HeroThumbStandIn*>(t); }
   static HeroInfo Hero(int id, int heroId) {
     HeroInfo h;
     h.nId = id;

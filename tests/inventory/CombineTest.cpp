@@ -54,7 +54,7 @@ void Price(const std::string& id, const std::string& price, int count = 0, int b
   CGameManager::Instance().GameData().dicItemPriceData.Set(id, row);
 }
 
-bool Shown(const std::string& text) {
+bool CombineShown(const std::string& text) {
   const auto texts = engine::ui::VisibleTexts();
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -310,11 +310,11 @@ TEST_F(CombineTest, ResetEmptiesTheSlotsAndTheBackKeyClosesTheListThenThePopup) 
   popup.Show(nullptr);
   Frames(2);
   Fill(popup);
-  EXPECT_TRUE(Shown("45.0%"));
+  EXPECT_TRUE(CombineShown("45.0%"));
   ASSERT_TRUE(Tap("Reset"));
   EXPECT_EQ(popup.selectedCards(), (std::array<int, 5>{}));
   EXPECT_EQ(popup.combineLevel(), 0);
-  EXPECT_FALSE(Shown("45.0%"));
+  EXPECT_FALSE(CombineShown("45.0%"));
   ASSERT_TRUE(Tap(Frame(popup, 2)));
   ASSERT_TRUE(popup.isListShown());
   ASSERT_TRUE(Tap("Close"));
@@ -344,26 +344,26 @@ TEST_F(CombineServerTest, TheButtonsFillCombineAndHandTheCardToTheResultPage) {
   inventory::InstallCardCombine();
   LobbyHooks::Current().neighbours.HeroCellScreens().CardCombineShow(nullptr);
   ASSERT_TRUE(Until([&] { return popup.combineCount() == 3; }));
-  EXPECT_TRUE(Shown("Combine 3/10"));
+  EXPECT_TRUE(CombineShown("Combine 3/10"));
   EXPECT_TRUE(Tap("Combine 3/10"));
-  EXPECT_TRUE(Shown("Place five cards to combine.")) << "an empty slot refuses the combine";
+  EXPECT_TRUE(CombineShown("Place five cards to combine.")) << "an empty slot refuses the combine";
   Frames(240);  // the toast goes
 
   ASSERT_TRUE(Tap(Frame(popup, 0)));
   ASSERT_TRUE(popup.isListShown());
   ASSERT_TRUE(TapCell(popup, "10107_2"));
   EXPECT_FALSE(popup.isListShown());
-  EXPECT_TRUE(Shown("Lv.8 ~ 10"));
-  EXPECT_TRUE(Shown("3500"));
+  EXPECT_TRUE(CombineShown("Lv.8 ~ 10"));
+  EXPECT_TRUE(CombineShown("3500"));
   ASSERT_TRUE(Tap("Auto fill"));
   // Red rarity 2 first (the second 10107), then the rarity-3 gold and blue; the prism card
   // only once nothing else of the level is left.
   std::array<int, 5> placed = popup.selectedCards();
   std::sort(placed.begin(), placed.end());
   EXPECT_EQ(placed, (std::array<int, 5>{10107, 10107, 20107, 30107, 40107}));
-  EXPECT_TRUE(Shown("45.0%"));
-  EXPECT_TRUE(Shown("22.5%"));
-  EXPECT_TRUE(Shown("10.0%"));
+  EXPECT_TRUE(CombineShown("45.0%"));
+  EXPECT_TRUE(CombineShown("22.5%"));
+  EXPECT_TRUE(CombineShown("10.0%"));
 
   ASSERT_TRUE(Tap("Combine 3/10"));
   ASSERT_TRUE(PopupUI::IsVisible());
@@ -396,7 +396,7 @@ TEST_F(CombineServerTest, ARefusalKeepsTheCardsAndAnAnswerWithoutACardUnlocksSho
   const auto chosen = popup.selectedCards();
   Answer("inven.combine.op.php", R"({"result":2,"reason":"SERVERERROR_OPTION_COMBINE_COUNT"})", 1);
   popup.CombineCard();
-  ASSERT_TRUE(Until([] { return Shown("No combines are left today."); }));
+  ASSERT_TRUE(Until([] { return CombineShown("No combines are left today."); }));
   EXPECT_EQ(popup.selectedCards(), chosen);
   EXPECT_FALSE(popup.isLocked());
 

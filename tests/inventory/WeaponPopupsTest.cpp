@@ -46,7 +46,7 @@ UniqueWeapon Weapon(int id, int level, int mainStat, bool seen = true, int heroI
   return w;
 }
 
-bool Shown(const std::string& text) {
+bool WeaponPopupsShown(const std::string& text) {
   const auto texts = engine::ui::VisibleTexts();
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -154,9 +154,9 @@ TEST_F(WeaponPopupTest, TheEquipPopupShowsTheCurrentWeaponAndTheListOrTheEmptyNo
     Bag(c.bag);
     WeaponEquipUI& p = WeaponEquipUI::Create().Show(kInvenId);
     Frames(2);
-    EXPECT_TRUE(Shown(c.title));
+    EXPECT_TRUE(WeaponPopupsShown(c.title));
     EXPECT_EQ(p.currentEquippedRoot->activeInHierarchy(), c.currentRow);
-    EXPECT_EQ(Shown("No weapon for this hero yet."), c.emptyNote);
+    EXPECT_EQ(WeaponPopupsShown("No weapon for this hero yet."), c.emptyNote);
     EXPECT_EQ(p.contentsRoot->activeInHierarchy(), !c.emptyNote);
     EXPECT_EQ(static_cast<int>(p.Rows().size()), c.rows);
     if (c.currentRow) {
@@ -217,11 +217,11 @@ TEST_F(WeaponPopupTest, TheDetailPopupsModesSizeTheFrameAndShowTheirBlocks) {
     EXPECT_EQ(p.contentsExGetObject->activeSelf(), !c.normal);
     if (!c.normal) {
       EXPECT_EQ(p.sellPrice->text(), c.price);
-      EXPECT_TRUE(Shown("Found in Weapon Forge"));
+      EXPECT_TRUE(WeaponPopupsShown("Found in Weapon Forge"));
     }
     EXPECT_EQ(static_cast<int>(p.StatLabels().size()), c.statRows);
     EXPECT_EQ(p.relationHeroName->text(), "Doran");
-    EXPECT_TRUE(Shown("Doran's Runeaxe"));
+    EXPECT_TRUE(WeaponPopupsShown("Doran's Runeaxe"));
     p.OnClickClose();
     Frames(2);
   }
@@ -282,7 +282,7 @@ TEST_F(WeaponPopupTest, TheCardsWeaponIconOpensTheEquipPopupForItsHero) {
   ASSERT_TRUE(p->HeroInfo().has_value());
   EXPECT_EQ(p->HeroInfo()->nId, kInvenId);
   EXPECT_EQ(p->Rows().size(), 1u);
-  EXPECT_TRUE(Shown("Equip"));
+  EXPECT_TRUE(WeaponPopupsShown("Equip"));
   p->OnClickClose();
   Frames(2);
   heroes::HeroDetailUI::Reset();

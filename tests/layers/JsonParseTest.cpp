@@ -8,7 +8,7 @@
 namespace layers {
 namespace {
 
-std::vector<std::string> Lines(const std::vector<Violation>& found) {
+std::vector<std::string> ViolationLines(const std::vector<Violation>& found) {
   std::vector<std::string> out;
   for (const Violation& v : found) out.push_back(v.file + ":" + std::to_string(v.line));
   return out;
@@ -17,7 +17,7 @@ std::vector<std::string> Lines(const std::vector<Violation>& found) {
 TEST(JsonParses, PlantedParsesOutsideTheCommandLayerAreNamed) {
   const fs::path fixture = fs::path(TESSAR_LAYER_FIXTURE_DIR).parent_path() / "json-fixture";
   const std::vector<AllowedParse> allowed = {{"src/engine/AssetDocument.h", "an asset document"}};
-  EXPECT_EQ(Lines(CheckJsonParses({fixture / "src"}, fixture / "src/net", allowed, fixture)),
+  EXPECT_EQ(ViolationLines(CheckJsonParses({fixture / "src"}, fixture / "src/net", allowed, fixture)),
             (std::vector<std::string>{"src/lobby/Screen.h:3", "src/lobby/Screen.h:5", "src/lobby/Screen.h:6",
                                       "src/lobby/Screen.h:7"}));
 }

@@ -12,7 +12,7 @@
 namespace layers {
 namespace {
 
-std::vector<std::string> Lines(const std::vector<Violation>& found) {
+std::vector<std::string> LayerLines(const std::vector<Violation>& found) {
   std::vector<std::string> out;
   for (const Violation& v : found) out.push_back(ToString(v));
   return out;
@@ -28,7 +28,7 @@ TEST(LayerCheck, PlantedBadIncludeIsNamedWithFileAndLine) {
   // headers in angle brackets (<vector>, <nlohmann/json.hpp>, <SDL.h>), an angled name found only
   // beside the file (angle brackets do not look there) and the upward-free include of the higher
   // layer are all fine; an upward include is named whichever marks it uses.
-  EXPECT_EQ(Lines(CheckIncludes(*table, {fixture / "src"}, fixture)),
+  EXPECT_EQ(LayerLines(CheckIncludes(*table, {fixture / "src"}, fixture)),
             (std::vector<std::string>{
                 "src/low/Low.h:8: low includes \"high/High.h\" of high, which low does not link",
                 "src/low/Low.h:19: low includes <high/High.h> of high, which low does not link",
@@ -53,7 +53,7 @@ TEST(LayerCheck, AWingIncludingAnotherWingIsNamedByTheBuildsOwnTable) {
   std::vector<std::string> errors;
   const LayerTable table = LayerTable::Parse(text, fs::path(TESSAR_LAYER_TABLE).parent_path(), &errors);
   EXPECT_TRUE(errors.empty());
-  EXPECT_EQ(Lines(CheckIncludes(table, {fixture / "src"}, fixture)),
+  EXPECT_EQ(LayerLines(CheckIncludes(table, {fixture / "src"}, fixture)),
             (std::vector<std::string>{
                 "src/events/board/Planted.h:5: events includes <shop/popup/ShopUI.h> of shop, which events does "
                 "not link",

@@ -7,7 +7,7 @@
 namespace layers {
 namespace {
 
-std::vector<std::string> Lines(const std::vector<Violation>& found) {
+std::vector<std::string> ScreenCallLines(const std::vector<Violation>& found) {
   std::vector<std::string> out;
   for (const Violation& v : found) out.push_back(v.file + ":" + std::to_string(v.line));
   return out;
@@ -27,7 +27,8 @@ TEST(ScreenCalls, PlantedCallsOfAnotherLibrarysScreenAreNamed) {
   // popup, the non-screen, another class whose name ends alike, the card's own call, the
   // wing's setup or the program's.
   const auto found = CheckScreenCalls(fixture / "src", kShared, kWiring, fixture);
-  EXPECT_EQ(Lines(found), (std::vector<std::string>{"src/shop/popup/ShopItem.h:2", "src/shop/popup/ShopItem.h:4"}));
+  EXPECT_EQ(ScreenCallLines(found),
+            (std::vector<std::string>{"src/shop/popup/ShopItem.h:2", "src/shop/popup/ShopItem.h:4"}));
   ASSERT_FALSE(found.empty());
   EXPECT_NE(found[0].message.find("CardUI of heroes opened by class from shop"), std::string::npos) << found[0].message;
 }

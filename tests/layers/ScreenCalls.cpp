@@ -10,7 +10,7 @@
 namespace layers {
 namespace {
 
-std::string Read(const fs::path& p) {
+std::string ScreenCallsRead(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -45,7 +45,7 @@ std::map<std::string, std::vector<std::string>> ScreenClasses(const fs::path& sr
   for (const fs::path& p : Sources(src)) {
     const std::string ext = p.extension().string();
     if (ext != ".h" && ext != ".hpp") continue;
-    const std::string code = CodeOnly(Read(p));
+    const std::string code = CodeOnly(ScreenCallsRead(p));
     for (std::sregex_iterator m(code.begin(), code.end(), kScreen), end; m != end; ++m) {
       std::vector<std::string>& libs = out[(*m)[1].str()];
       const std::string lib = LibraryOf(p, src);
@@ -68,7 +68,7 @@ std::vector<Violation> CheckScreenCalls(const fs::path& src, const std::vector<s
     if (in(wiring, lib)) continue;
     const std::string stem = p.stem().string();
     if (stem.size() >= 5 && stem.compare(stem.size() - 5, 5, "Setup") == 0) continue;
-    std::istringstream lines(CodeOnly(Read(p)));
+    std::istringstream lines(CodeOnly(ScreenCallsRead(p)));
     std::string line;
     for (int at = 1; std::getline(lines, line); ++at) {
       for (std::sregex_iterator m(line.begin(), line.end(), kCall), end; m != end; ++m) {

@@ -13,11 +13,11 @@ using sandbox_test::LoopbackClient;
 
 namespace {
 
-struct Sandbox {
+struct RaidPanelCommandsSandbox {
   sandbox::Server server{sandbox::ServerOptions{}};
   std::unique_ptr<LoopbackClient> client;
   std::int64_t member = 1901;
-  Sandbox() {
+  RaidPanelCommandsSandbox() {
     EXPECT_GT(server.Start(0), 0) << server.error();
     client = std::make_unique<LoopbackClient>(server.BaseAddress());
   }
@@ -31,7 +31,7 @@ struct Sandbox {
 };
 
 TEST(RaidPanelCommands, TheStateListsTheBossesTheAttackerAndTheLentHeroes) {
-  Sandbox s;
+  RaidPanelCommandsSandbox s;
   const json a = s.World("annh.main.php", "");
   ASSERT_EQ(a["result"], 1) << a.dump();
   ASSERT_EQ(a["defense_list"].size(), 3u);
@@ -47,7 +47,7 @@ TEST(RaidPanelCommands, TheStateListsTheBossesTheAttackerAndTheLentHeroes) {
 }
 
 TEST(RaidPanelCommands, EntriesAreFreeThreeTimesThenCostGemsOrAPotion) {
-  Sandbox s;
+  RaidPanelCommandsSandbox s;
   for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Enter(101, 1)["result"], 1) << i;
   const json fourth = s.Enter(101, 1);
   EXPECT_EQ(fourth["result"], 2);
@@ -63,7 +63,7 @@ TEST(RaidPanelCommands, EntriesAreFreeThreeTimesThenCostGemsOrAPotion) {
 }
 
 TEST(RaidPanelCommands, TheHelpersSaveNeedsThreeOwnedHeroesOnceEachAndKeepsTheServersRecords) {
-  Sandbox s;
+  RaidPanelCommandsSandbox s;
   const std::string three =
       "11001,429,9,9,9,9,9,9,0,0,0,0,0,,0%7C11002,664,0,1,1,1,1,1,0,0,0,0,0,,0%7C11003,531,0,1,1,1,1,1,0,0,0,0,0,,0";
   EXPECT_EQ(s.World("annh.set.helper.php", "helper_list=11001,429,0,1,1,1,1,1,0,0,0,0,0,,0")["reason"],
@@ -80,7 +80,7 @@ TEST(RaidPanelCommands, TheHelpersSaveNeedsThreeOwnedHeroesOnceEachAndKeepsTheSe
 }
 
 TEST(RaidPanelCommands, TheFinishedSeasonNamesTheLevelClearedAndTheNextStart) {
-  Sandbox s;
+  RaidPanelCommandsSandbox s;
   const json end = s.World("annh.get.end.php", "level=0");
   ASSERT_EQ(end["result"], 1) << end.dump();
   EXPECT_EQ(end["clear_log"]["DEFENSE_LEVEL"], 1);

@@ -13,7 +13,7 @@ using namespace lobbytest;
 
 namespace {
 
-EventInfo Event(GameEventType kind, const std::string& chapter = {}) {
+EventInfo MainMenuScriptEvent(GameEventType kind, const std::string& chapter = {}) {
   EventInfo e;
   e.nEventType = kind;
   e.nSDate = 2000010100;
@@ -56,7 +56,7 @@ TEST_F(MainMenuScriptTest, BelowTheLevelGateOrForOtherModesNothingShows) {
 TEST_F(MainMenuScriptTest, EachModeShowsItsWaitMarksOrStatus) {
   UserInfo& u = CUserData::Instance().userInfoData;
   u.nLevel = 40;
-  u.eventList = {Event(GameEventType::ARENA_OPEN)};
+  u.eventList = {MainMenuScriptEvent(GameEventType::ARENA_OPEN)};
   // Arena open with no wait: the ready piece and no time text.
   MainMenuScript& arena = Button(StageType::ARENA);
   arena.SetInfo(R"({"a_time":0})");
@@ -97,8 +97,9 @@ TEST_F(MainMenuScriptTest, EachModeShowsItsWaitMarksOrStatus) {
 TEST_F(MainMenuScriptTest, SpecialEventsGoByTheirSortTextWithoutDevilStages) {
   UserInfo& u = CUserData::Instance().userInfoData;
   u.nLevel = 20;
-  u.eventList = {Event(GameEventType::SPECIAL_STAGE, "5203"), Event(GameEventType::DAILY_STAGE, "6001"),
-                 Event(GameEventType::DEVIL_STAGE, "7001")};
+  u.eventList = {MainMenuScriptEvent(GameEventType::SPECIAL_STAGE, "5203"),
+                 MainMenuScriptEvent(GameEventType::DAILY_STAGE, "6001"),
+                 MainMenuScriptEvent(GameEventType::DEVIL_STAGE, "7001")};
   EXPECT_EQ(MainMenuScript::SortValue(u.eventList[0]), "4796");
   EXPECT_EQ(MainMenuScript::SortValue(u.eventList[1]), "3998");
   MainMenuScript& b = Button(StageType::SPECIAL);

@@ -42,7 +42,7 @@ using namespace lobbytest;
 
 namespace {
 
-EventInfo Event(GameEventType kind) {
+EventInfo MainScreenEvent(GameEventType kind) {
   EventInfo e;
   e.nEventType = kind;
   e.nSDate = 2000010100;
@@ -71,7 +71,7 @@ class MainScreenTest : public LobbyTest {
   static void Events(std::initializer_list<GameEventType> kinds) {
     auto& list = CUserData::Instance().userInfoData.eventList;
     list.clear();
-    for (GameEventType k : kinds) list.push_back(Event(k));
+    for (GameEventType k : kinds) list.push_back(MainScreenEvent(k));
   }
 };
 
@@ -348,7 +348,8 @@ TEST_F(MainScreenTest, ChampionsShowAfterAPauseAndHideWithoutAKnownHero) {
 
 TEST_F(MainScreenTest, SpecialEventsGoInChapterOrderAndTheLongerOfTwoStays) {
   CUserData::Instance().userInfoData.nLevel = 20;
-  EventInfo daily = Event(GameEventType::DAILY_STAGE), special = Event(GameEventType::SPECIAL_STAGE);
+  EventInfo daily = MainScreenEvent(GameEventType::DAILY_STAGE),
+            special = MainScreenEvent(GameEventType::SPECIAL_STAGE);
   daily.strValue2 = "6001";
   special.strValue2 = "5203";
   EventInfo shorter = special;
@@ -413,7 +414,7 @@ TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {
                                  {"1002", true, "main_side_shop"},
                                  {"0", false, ""},
                                  {"57", true, "item_thumbnail_57"}}) {
-    EventInfo shop = Event(GameEventType::EVENT_SHOP);
+    EventInfo shop = MainScreenEvent(GameEventType::EVENT_SHOP);
     shop.strValue2 = id;
     u.eventList = {shop};
     p.SideButtonPass();
@@ -512,7 +513,7 @@ TEST_F(MainScreenTest, TheTutorialHidesTheSideButtonsItListsAndKeepsTheQuest) {
 TEST_F(MainScreenTest, TheGoblinMarkStaysUntilTappedAndComesBackWithANewEvent) {
   auto rec = std::make_shared<lobby::RecordingMainScreen>();
   LobbyHooks::Current().neighbours.mainScreens->rest = rec;
-  EventInfo goblin = Event(GameEventType::GOBLIN_SHOP_OPEN);
+  EventInfo goblin = MainScreenEvent(GameEventType::GOBLIN_SHOP_OPEN);
   goblin.strValue2 = "7";
   CUserData::Instance().userInfoData.eventList = {goblin};
   MainPanel& p = Main();

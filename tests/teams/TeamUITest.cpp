@@ -13,7 +13,7 @@ using teamtest::TeamTest;
 
 namespace {
 
-UserInfo& U() { return CUserData::Instance().userInfoData; }
+UserInfo& TeamUIU() { return CUserData::Instance().userInfoData; }
 
 std::string Profile(std::int64_t id, int isFriend, int heroes, const std::string& guild = "") {
   std::string list;
@@ -29,9 +29,9 @@ class TeamUITest : public TeamTest {
  protected:
   TeamUITest() {
     for (int k = 0; k < 5; ++k) Design(1001 + k, 1001 + k, 10);
-    U().nWorldId = 2;
-    U().nUserId = 1101;
-    U().nGuildId = 0;
+    TeamUIU().nWorldId = 2;
+    TeamUIU().nUserId = 1101;
+    TeamUIU().nGuildId = 0;
     Hero(1);
     LeadAll(1);
     Open();
@@ -83,7 +83,7 @@ TEST_F(TeamUITest, TheProfileDrawsItsTeamAndTheButtonsOfItsStatus) {
       {1101, 0, "", 0, false, false},                                       // the player's own profile
   };
   for (const auto& c : cases) {
-    U().nGuildId = c.myGuild;
+    TeamUIU().nGuildId = c.myGuild;
     ui.GetTeamInfo(c.id, nullptr, "");
     ui.ResultTeamInfo(Profile(c.id, c.isFriend, 2, c.guild));
     EXPECT_EQ(ui.isFMatch(), c.match) << c.id;

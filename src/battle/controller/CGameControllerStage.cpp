@@ -30,8 +30,8 @@ bool IsMapCodeStage(StageType type) {
   return type == StageType::LOST || type == StageType::EVENT || type == StageType::MEMORY;
 }
 
-bool IsMelee(UnitType t) { return t == UnitType::A || t == UnitType::B || t == UnitType::P; }
-bool IsRanged(UnitType t) { return t == UnitType::C || t == UnitType::E; }
+bool CGameControllerStageIsMelee(UnitType t) { return t == UnitType::A || t == UnitType::B || t == UnitType::P; }
+bool CGameControllerStageIsRanged(UnitType t) { return t == UnitType::C || t == UnitType::E; }
 
 }  // namespace
 
@@ -199,14 +199,14 @@ Vec3 CGameController::CalInOutPosition(bool isInPosition, int nIndex, bool) {
 std::vector<int> CGameController::AssignSlots(const std::vector<UnitType>& kinds) {
   int melee = 0, ranged = 0;
   for (UnitType k : kinds) {
-    if (IsMelee(k)) ++melee;
-    if (IsRanged(k)) ++ranged;
+    if (CGameControllerStageIsMelee(k)) ++melee;
+    if (CGameControllerStageIsRanged(k)) ++ranged;
   }
   std::vector<int> slots;
   int nextMelee = 0, nextRanged = 0, nextSupport = 0;
   for (UnitType k : kinds) {
-    if (IsMelee(k)) slots.push_back(nextMelee++);
-    else if (IsRanged(k)) slots.push_back(melee + nextRanged++);
+    if (CGameControllerStageIsMelee(k)) slots.push_back(nextMelee++);
+    else if (CGameControllerStageIsRanged(k)) slots.push_back(melee + nextRanged++);
     else if (k == UnitType::D) slots.push_back(melee + ranged + nextSupport++);
     else slots.push_back(0);
   }

@@ -55,7 +55,7 @@ ProgressBar* MakeBar(const char* name, GameObject* parent, Vec3 pos, int h, cons
   return bar;
 }
 
-StageType CurrentStageType() {
+StageType HPGageScriptCurrentStageType() {
   const auto& stage = CGameManager::Instance().m_currentStageInfo;
   return stage ? stage->nStageType : StageType::NORMAL;
 }
@@ -128,7 +128,7 @@ void HPGageScript::ShowHPGage(CAIBaseScript& unit) {
   m_nCurrentHP = unit.m_heroStat.nHP;
   i_spriteHP->SetSpriteName(kHPHigh);
 
-  const StageType stage = CurrentStageType();
+  const StageType stage = HPGageScriptCurrentStageType();
   const bool skillBar = unit.m_isTeam || IsTwoSidedStage(stage) || unit.m_isBoss ? true : unit.m_isSkill;
   i_objSkillSlider->SetActive(skillBar);
 

@@ -21,7 +21,9 @@ namespace {
 const engine::Color kYellow(1.0f, 0.92f, 0.016f, 1.0f);
 const engine::Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
 
-bool AnyOf(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool CAIBaseScriptSkillHitAnyOf(int v, std::initializer_list<int> list) {
+  return std::find(list.begin(), list.end(), v) != list.end();
+}
 
 bool IsDashHitType(SkillType t) {
   using S = SkillType;
@@ -53,11 +55,12 @@ bool SkipsCastingGuard(SkillType t) {
 
 // Ids whose second effect their own script places.
 bool KeepsSecondEffect(int id) {
-  return AnyOf(id, {55,  78,  117, 140, 147, 148, 149, 158, 159, 160, 161, 162, 163, 164, 173, 174, 175, 183, 184,
-                    193, 194, 198, 199, 200, 221, 225, 234, 245, 259, 270, 275, 281, 284, 305, 307, 312, 315});
+  return CAIBaseScriptSkillHitAnyOf(id, {55,  78,  117, 140, 147, 148, 149, 158, 159, 160, 161, 162, 163,
+                                         164, 173, 174, 175, 183, 184, 193, 194, 198, 199, 200, 221, 225,
+                                         234, 245, 259, 270, 275, 281, 284, 305, 307, 312, 315});
 }
 
-bool KeepsThirdEffect(int id) { return AnyOf(id, {147, 148, 149, 164, 197, 236}); }
+bool KeepsThirdEffect(int id) { return CAIBaseScriptSkillHitAnyOf(id, {147, 148, 149, 164, 197, 236}); }
 
 float BlitzMultiplier(int nBlitzSkill, float fBlitzPowerFactor) {
   switch (nBlitzSkill) {

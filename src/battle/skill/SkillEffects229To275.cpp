@@ -21,10 +21,10 @@ using skill_hit::EndStep;
 using skill_hit::ShakeTail;
 using skill_hit::Wait;
 
-void MainSoundSub(const SkillHit& h) {
+void SkillEffects229To275MainSoundSub(const SkillHit& h) {
   if (h.isMainTarget) PlayOnCaster(h, Info(h).strSoundSub);
 }
-void Poison(CAIBaseScript& t, SkillHit& h, int ticks) { t.DoPoison(h.nAttack, Caster(h), ticks); }
+void SkillEffects229To275Poison(CAIBaseScript& t, SkillHit& h, int ticks) { t.DoPoison(h.nAttack, Caster(h), ticks); }
 void PushCoolDown(CAIBaseScript& t, float seconds) {
   t.m_fSkillCoolTime = std::clamp(t.m_fSkillCoolTime + seconds, 0.0f, 9999999.0f);
 }
@@ -290,7 +290,7 @@ Routine Reflux260(CAIBaseScript& t, SkillHit& h) {
   t.DoReflux(h.fSkillSubPower);
   Shake(t, h);
   if (engine::GameObject* back = h.objEffect.Get()) back->transform().SetParent(nullptr, true);
-  MainSoundSub(h);
+  SkillEffects229To275MainSoundSub(h);
   EndStep(t, h);
 }
 Routine Sheep261(CAIBaseScript& t, SkillHit& h) {
@@ -304,7 +304,7 @@ Routine Sheep261(CAIBaseScript& t, SkillHit& h) {
 // 262: enemies take five hits, allies five heals of the sub-power; the caster stays unfrozen.
 Routine Frost262(CAIBaseScript& t, SkillHit& h) {
   SlowMotion(t);
-  MainSoundSub(h);
+  SkillEffects229To275MainSoundSub(h);
   if (Caster(h) != &t) t.DoGlacial(Sub(h, 0), false);
   if (IsEnemy(t, h)) {
     Shake(t, h);
@@ -397,9 +397,9 @@ Routine Poison270(CAIBaseScript& t, SkillHit& h) {
     }
     Hit(t, h);
     Stun(t, h);
-    Poison(t, h, static_cast<int>(Sub(h, 0)));
+    SkillEffects229To275Poison(t, h, static_cast<int>(Sub(h, 0)));
   } else {
-    Poison(t, h, static_cast<int>(Sub(h, 1)));
+    SkillEffects229To275Poison(t, h, static_cast<int>(Sub(h, 1)));
   }
   EndStep(t, h);
   co_return;
@@ -421,7 +421,7 @@ Routine Multi271(CAIBaseScript& t, SkillHit& h) {
   co_await Wait(t, h, 1.2f);
   if (engine::GameObject* o = h.objSkillEffect.Get()) o->transform().SetParent(nullptr, true);
   SlowMotion(t);
-  MainSoundSub(h);
+  SkillEffects229To275MainSoundSub(h);
   h.nAttackPower = static_cast<int>((h.fSkillPower + h.fSkillSubPower * static_cast<float>(h.nMultiCount)) *
                                     static_cast<float>(h.nAttack) * -0.01f);
   Hit(t, h);
@@ -453,7 +453,7 @@ Routine Poison274(CAIBaseScript& t, SkillHit& h) {
   CycloneState(t, Sub(h, 0));
   Hit(t, h);
   Shake(t, h);
-  Poison(t, h, static_cast<int>(h.fSkillSubPower));
+  SkillEffects229To275Poison(t, h, static_cast<int>(h.fSkillSubPower));
   EndStep(t, h);
   co_return;
 }

@@ -23,8 +23,9 @@ using skill_hit::ShakeTail;
 using skill_hit::Wait;
 
 float Dt() { return engine::Time::fixedDeltaTime(); }
-void Poison(CAIBaseScript& t, SkillHit& h, int ticks) { t.DoPoison(h.nAttack, Caster(h), ticks); }
-constexpr std::initializer_list<AttackType> kGuard = {AttackType::ALL, AttackType::KNOCKBACK, AttackType::CYCLONE};
+void SkillEffects276To319Poison(CAIBaseScript& t, SkillHit& h, int ticks) { t.DoPoison(h.nAttack, Caster(h), ticks); }
+constexpr std::initializer_list<AttackType> kSkillEffects276To319Guard = {AttackType::ALL, AttackType::KNOCKBACK,
+                                                                          AttackType::CYCLONE};
 // The share of the life the caster has lost; never less than 1 of damage.
 int MissingLifeDamage(const SkillHit& h) {
   const CAIBaseScript* a = Caster(h);
@@ -39,7 +40,7 @@ bool Unmovable(const CAIBaseScript& t) {
   const UnitType k = t.m_heroData->nUnitType;
   return k == UnitType::BT || k == UnitType::G || t.m_heroData->nHeroId > 9000;
 }
-Routine StepWhile(std::function<bool()> holds) {
+Routine SkillEffects276To319StepWhile(std::function<bool()> holds) {
   while (holds()) co_await WaitFixedStep();
 }
 Routine CountFree(SkillHit& h, float seconds) {
@@ -49,7 +50,8 @@ Routine CountFree(SkillHit& h, float seconds) {
     co_await WaitFixedStep();
   }
 }
-Routine FiveWith(CAIBaseScript& t, SkillHit& h, float interval, bool waitFirst, int v, HitFlags flags = {}) {
+Routine SkillEffects276To319FiveWith(CAIBaseScript& t, SkillHit& h, float interval, bool waitFirst, int v,
+                                     HitFlags flags = {}) {
   co_await FiveHits(t, h, interval, waitFirst, [&t, &h, v, flags](int) { Hit(t, h, v, flags); });
 }
 // The attached effect taken back before the end step: off the list, detached, returned.
@@ -94,9 +96,9 @@ Routine Sheep276(CAIBaseScript& t, SkillHit& h) {
   co_await Wait(t, h, 0.2f);
   SlowMotion(t);
   t.DoSheep(h.fSkillPower, 10005);
-  Poison(t, h, static_cast<int>(h.fSkillPower));
+  SkillEffects276To319Poison(t, h, static_cast<int>(h.fSkillPower));
   co_await WaitFixedStep();
-  co_await StepWhile([&t] { return t.m_fSheepTime > 0.0f; });
+  co_await SkillEffects276To319StepWhile([&t] { return t.m_fSheepTime > 0.0f; });
   EndStep(t, h);
 }
 Routine Monkey277(CAIBaseScript& t, SkillHit& h) {
@@ -135,7 +137,7 @@ Routine Taunt280(CAIBaseScript& t, SkillHit& h) {
   t.DoSuperMan(h.fSkillSubPower, true);
   t.DoAggro(h.fSkillSubPower, false);
   co_await TimedBuff(t, h, h.fSkillSubPower);
-  co_await StepWhile([&t] { return t.m_fAggroTime > 0.0f; });
+  co_await SkillEffects276To319StepWhile([&t] { return t.m_fAggroTime > 0.0f; });
   EndStep(t, h);
 }
 Routine LifeShare281(CAIBaseScript& t, SkillHit& h) {
@@ -163,7 +165,7 @@ Routine Poison284(CAIBaseScript& t, SkillHit& h) {
   SlowMotion(t);
   if (h.isMainTarget) PlaceAt(t, h, Info(h).strSkillEffect2);
   Hit(t, h, h.nAttackPower, {.isSkillFeedback = true});
-  Poison(t, h, static_cast<int>(Sub(h, 1)));
+  SkillEffects276To319Poison(t, h, static_cast<int>(Sub(h, 1)));
   t.DoSlow(Sub(h, 1));
   EndStep(t, h);
   co_return;
@@ -178,7 +180,7 @@ Routine Frost285(CAIBaseScript& t, SkillHit& h) {
 Routine Charm286(CAIBaseScript& t, SkillHit& h) {
   SlowMotion(t);
   Hit(t, h);
-  Poison(t, h, static_cast<int>(Sub(h, 0)));
+  SkillEffects276To319Poison(t, h, static_cast<int>(Sub(h, 0)));
   t.DoCharm(Sub(h, 0));
   EndStep(t, h);
   co_return;
@@ -218,7 +220,7 @@ Routine Purge292(CAIBaseScript& t, SkillHit& h) {
   Restore(t, h);
   SlowMotion(t);
   Shake(t, h);
-  co_await FiveWith(t, h, 0.1f, true, h.nAttackPower);
+  co_await SkillEffects276To319FiveWith(t, h, 0.1f, true, h.nAttackPower);
   t.DoStun(Sub(h, 0));
   EndStep(t, h);
 }
@@ -294,14 +296,14 @@ Routine Champion294(CAIBaseScript& t, SkillHit& h) {
   h.fTime = Sub(h, 0);
   t.InitStatus();
   t.DoSuperMan(Sub(h, 0), false);
-  Protect(t, kGuard, 2.0f);
+  Protect(t, kSkillEffects276To319Guard, 2.0f);
   AttackBuff(t, h, h.fSkillPower);
   const engine::Color white(1.0f, 1.0f, 1.0f, 1.0f);
   if (t.i_objCharacter) t.i_objCharacter->SetTint(white, 0.0f, false, engine::Color(1.0f, 0.92f, 0.016f, 1.0f), 0.03f);
   co_await TimedBuff(t, h, Sub(h, 0));
   t.m_isSuperBuff = false;
   t.ChangeCharacterColor(white, 0.0f, false);
-  Protect(t, kGuard, -2.0f);
+  Protect(t, kSkillEffects276To319Guard, -2.0f);
   UndoAttackBuff(t, h);
   EndStep(t, h);
 }
@@ -309,7 +311,7 @@ Routine Poison295(CAIBaseScript& t, SkillHit& h) {
   Hit(t, h);
   SlowMotion(t);
   Shake(t, h);
-  Poison(t, h, static_cast<int>(h.fSkillSubPower));
+  SkillEffects276To319Poison(t, h, static_cast<int>(h.fSkillSubPower));
   EndStep(t, h);
   co_return;
 }
@@ -339,7 +341,7 @@ Routine Purge298(CAIBaseScript& t, SkillHit& h) {
   Restore(t, h);
   SlowMotion(t);
   Shake(t, h);
-  co_await FiveWith(t, h, 0.1f, true, h.nAttackPower);
+  co_await SkillEffects276To319FiveWith(t, h, 0.1f, true, h.nAttackPower);
   if (Unmovable(t)) {
     EndStep(t, h);
     co_return;
@@ -487,7 +489,7 @@ Routine Poison308(CAIBaseScript& t, SkillHit& h) {
   Hit(t, h, h.nAttackPower, {.isSkillFeedback = true});
   Shake(t, h);
   t.DoGlacial(Sub(h, 0), false);
-  Poison(t, h, static_cast<int>(Sub(h, 0)));
+  SkillEffects276To319Poison(t, h, static_cast<int>(Sub(h, 0)));
   EndStep(t, h);
   co_return;
 }
@@ -607,12 +609,12 @@ Routine Purge313(CAIBaseScript& t, SkillHit& h) {
 Routine Sanctuary314(CAIBaseScript& t, SkillHit& h) {
   t.InitStatus();
   t.DoSuperMan(h.fSkillSubPower, false);
-  Protect(t, kGuard, 2.0f);
+  Protect(t, kSkillEffects276To319Guard, 2.0f);
   const CAIBaseScript* a = Caster(h);
   Hit(t, h, a ? Percent(h.fSkillPower, a->m_heroStat.nDefense) : 0);
   h.fTime = h.fSkillSubPower;
   co_await TimedBuff(t, h, h.fSkillSubPower);
-  Protect(t, kGuard, -2.0f);
+  Protect(t, kSkillEffects276To319Guard, -2.0f);
   EndStep(t, h);
 }
 Routine Frenzy315(CAIBaseScript& t, SkillHit& h) {
@@ -651,12 +653,12 @@ Routine Giant316(CAIBaseScript& t, SkillHit& h) {
   h.nDefenseFactor = Percent(h.fSkillSubPower, t.m_heroStat.nDefense);
   t.m_heroStat.nAttack += h.nAttackFactor;
   t.m_heroStat.nDefense += h.nDefenseFactor;
-  Protect(t, kGuard, 2.0f);
+  Protect(t, kSkillEffects276To319Guard, 2.0f);
   co_await TimedBuff(t, h, h.fTime);
   if (t.i_objCharacter) t.i_objCharacter->SetScale(t.m_fScaleFactor);
   t.m_heroStat.nAttack -= h.nAttackFactor;
   t.m_heroStat.nDefense -= h.nDefenseFactor;
-  Protect(t, kGuard, -2.0f);
+  Protect(t, kSkillEffects276To319Guard, -2.0f);
   t.WearSkin("normal");
   EndStep(t, h);
 }

@@ -16,7 +16,7 @@ using skill_hit::ShakeTail;
 using skill_hit::SlowMotionDamageTail;
 using skill_hit::Wait;
 
-void Poison(CAIBaseScript& t, SkillHit& h, int ticks) { t.DoPoison(h.nAttack, Caster(h), ticks); }
+void SkillEffects96To140Poison(CAIBaseScript& t, SkillHit& h, int ticks) { t.DoPoison(h.nAttack, Caster(h), ticks); }
 // The sub-power's share of the caster's attack, as a damage.
 
 Routine Critical98(CAIBaseScript& t, SkillHit& h) {
@@ -33,7 +33,7 @@ Routine Glacial101(CAIBaseScript& t, SkillHit& h) {
 Routine Poison102(CAIBaseScript& t, SkillHit& h) {
   SlowMotion(t);
   Hit(t, h);
-  Poison(t, h, static_cast<int>(Sub(h, 0)));
+  SkillEffects96To140Poison(t, h, static_cast<int>(Sub(h, 0)));
   ShakeTail(t, h);
   co_return;
 }
@@ -51,7 +51,7 @@ Routine Cyclone106(CAIBaseScript& t, SkillHit& h) {
   t.m_nextDamageState = AIState::Cyclone;
   co_await DamageTail(t, h);
 }
-Routine StunLate(CAIBaseScript& t, SkillHit& h, float first) {
+Routine SkillEffects96To140StunLate(CAIBaseScript& t, SkillHit& h, float first) {
   if (h.isMainTarget) PlayOnTarget(t, Info(h).strSound);
   co_await Wait(t, h, first);
   SlowMotion(t);
@@ -59,7 +59,7 @@ Routine StunLate(CAIBaseScript& t, SkillHit& h, float first) {
   Stun(t, h);
   ShakeTail(t, h);
 }
-Routine Stun111(CAIBaseScript& t, SkillHit& h) { co_await StunLate(t, h, 0.3f); }
+Routine Stun111(CAIBaseScript& t, SkillHit& h) { co_await SkillEffects96To140StunLate(t, h, 0.3f); }
 Routine Charm114(CAIBaseScript& t, SkillHit& h) {
   SlowMotion(t);
   Hit(t, h);
@@ -207,7 +207,7 @@ Routine Poison138(CAIBaseScript& t, SkillHit& h) {
   SlowMotion(t);
   KnockbackState(t);
   Hit(t, h);
-  Poison(t, h, static_cast<int>(Sub(h, 0)));
+  SkillEffects96To140Poison(t, h, static_cast<int>(Sub(h, 0)));
   ShakeTail(t, h);
   co_return;
 }

@@ -13,7 +13,7 @@ using engine::Routine;
 using engine::WaitFixedStep;
 
 namespace {
-const engine::Color kYellow(1.0f, 0.92f, 0.016f, 1.0f);
+const engine::Color kCAIBaseScriptStatusYellow(1.0f, 0.92f, 0.016f, 1.0f);
 constexpr int Index(AttackType t) { return static_cast<int>(t); }
 }  // namespace
 
@@ -384,8 +384,8 @@ void CAIBaseScript::SetBeastkinReward() {
 void CAIBaseScript::DoShield(int nBuff) {
   if (m_isEnableDebuff) return;
   if (m_hudText || m_gameUIManager)
-    ShowHUDText(engine::ui::Format(engine::ui::Localization::Get("INGAME_SHIELD_TEXT"), nBuff), kYellow, 0.5f, 40,
-                false);
+    ShowHUDText(engine::ui::Format(engine::ui::Localization::Get("INGAME_SHIELD_TEXT"), nBuff),
+                kCAIBaseScriptStatusYellow, 0.5f, 40, false);
   if (m_nHPShield >= 1) {
     m_nHPShield += nBuff;
     m_nMaxHPShield = m_nHPShield;

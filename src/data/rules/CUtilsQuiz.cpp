@@ -11,12 +11,12 @@
 
 namespace {
 
-CGameData& Data() { return CGameManager::Instance().GameData(); }
-UserInfo& U() { return CUserData::Instance().userInfoData; }
+CGameData& CUtilsQuizData() { return CGameManager::Instance().GameData(); }
+UserInfo& CUtilsQuizU() { return CUserData::Instance().userInfoData; }
 engine::StoredSettings& Settings() { return engine::StoredSettings::Current(); }
 
 int Setting(const char* key, int fallback) {
-  const int* v = Data().dicZLSetting.Find(key);
+  const int* v = CUtilsQuizData().dicZLSetting.Find(key);
   return v ? *v : fallback;
 }
 
@@ -36,14 +36,14 @@ std::string Today() {
 }  // namespace
 
 int CUtils::GetQuizMinuteStamp() {
-  const double seconds = engine::WallClock::UtcNow() + static_cast<double>(U().nTimeGap) -
+  const double seconds = engine::WallClock::UtcNow() + static_cast<double>(CUtilsQuizU().nTimeGap) -
                          static_cast<double>(engine::DateTime::FromCivil(2015, 1, 1).UnixSeconds());
   return static_cast<int>(seconds / 60.0);
 }
 
 bool CUtils::IsQuizActive(int nDegree, bool isForce) {
   if (Setting("QUIZ_OPEN", 0) == 0) return false;
-  if (!isForce && U().nLevel < 40) return false;
+  if (!isForce && CUtilsQuizU().nLevel < 40) return false;
   auto& s = Settings();
   for (const char* key : {"quiz_cool_count", "quiz_cool_time", "quiz_wrong_count"}) {
     if (!s.HasKey(key)) s.SetInt(key, 0);
@@ -56,7 +56,7 @@ bool CUtils::IsQuizActive(int nDegree, bool isForce) {
 }
 
 bool CUtils::IsQuizActive2() {
-  if (Setting("QUIZ_OPEN", 0) == 0 || U().nLevel <= 39) return false;
+  if (Setting("QUIZ_OPEN", 0) == 0 || CUtilsQuizU().nLevel <= 39) return false;
   auto& s = Settings();
   if (!s.HasKey("quiz_cool_count_time") || s.GetInt("quiz_cool_count_time") > 30)
     s.SetInt("quiz_cool_count_time", engine::Random::Range(20, 30));
@@ -67,14 +67,14 @@ bool CUtils::IsQuizActive2() {
 }
 
 bool CUtils::IsUpdateOpen() {
-  const int* v = Data().dicZLSetting.Find("UPDATE_OPEN");
+  const int* v = CUtilsQuizData().dicZLSetting.Find("UPDATE_OPEN");
   return !v || *v == 1;
 }
 
 bool CUtils::IsAWarOpen() { return Setting("AWAR_OPEN", 0) != 0; }
 
 int CUtils::GetNextStage(int nStageId) {
-  auto& stages = Data().dicStageData;
+  auto& stages = CUtilsQuizData().dicStageData;
   const auto* row = stages.Find(nStageId);
   if (!row) return 0;
   int candidate = nStageId + 1;
@@ -86,7 +86,8 @@ int CUtils::GetNextStage(int nStageId) {
     if (!stages.Contains(candidate)) return 0;
   }
   const std::string lockKey = "STAGE_LV_LOCK_" + std::to_string(candidate);
-  if (const int* need = Data().dicZLSetting.Find(lockKey)) return U().nLevel >= *need ? candidate : 0;
+  if (const int* need = CUtilsQuizData().dicZLSetting.Find(lockKey))
+    return CUtilsQuizU().nLevel >= *need ? candidate : 0;
   return candidate;
 }
 
@@ -161,7 +162,7 @@ void CUtils::SetOptionBuff(const MyHeroInfo& hero, int id, float& coinFactor) {
     id = hero.nOption3;
   }
   if (id == 0 || id < 30500 || id > 30599) return;
-  if (const auto* row = Data().dicOptionData.Find(id)) coinFactor += (*row)->fRealPowers;
+  if (const auto* row = CUtilsQuizData().dicOptionData.Find(id)) coinFactor += (*row)->fRealPowers;
 }
 
 void CUtils::SetDungeonHistory(bool isSuccess) {
@@ -182,7 +183,7 @@ void CUtils::SetDungeonHistory(bool isSuccess) {
 }
 
 std::string CUtils::GetUserPatternData() {
-  const auto& cells = U().mazePatternInfo.nMapData;
+  const auto& cells = CUtilsQuizU().mazePatternInfo.nMapData;
   std::string text;
   for (std::size_t i = 0; i < cells.size() && i < 16; ++i) {
     if (i) text += '|';
@@ -192,7 +193,7 @@ std::string CUtils::GetUserPatternData() {
 }
 
 int CUtils::GetPositionByPatternType(int type) {
-  const auto& cells = U().mazePatternInfo.nMapData;
+  const auto& cells = CUtilsQuizU().mazePatternInfo.nMapData;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (cells[i] == type) return static_cast<int>(i);
   }
@@ -200,18 +201,18 @@ int CUtils::GetPositionByPatternType(int type) {
 }
 
 int CUtils::GetPatternTypeByPosition(int position) {
-  const auto& cells = U().mazePatternInfo.nMapData;
+  const auto& cells = CUtilsQuizU().mazePatternInfo.nMapData;
   if (position < 0 || static_cast<std::size_t>(position) >= cells.size()) return static_cast<int>(MAZE_TYPE::NONE);
   return cells[static_cast<std::size_t>(position)];
 }
 
 void CUtils::SetUserPatternData(int index, int type) {
-  auto& cells = U().mazePatternInfo.nMapData;
+  auto& cells = CUtilsQuizU().mazePatternInfo.nMapData;
   if (index >= 0 && static_cast<std::size_t>(index) < cells.size()) cells[static_cast<std::size_t>(index)] = type;
 }
 
 UserRankUpInfo CUtils::SnapshotUserRankUpInfo() {
-  const UserInfo& u = U();
+  const UserInfo& u = CUtilsQuizU();
   UserRankUpInfo r;
   r.nLevel = u.nLevel;
   r.nExp = u.nExp;
@@ -239,6 +240,6 @@ int CUtils::GetPackageName(int box) {
 
 std::vector<std::string> CUtils::GetItemDropInfos(int itemId) {
   // Looked up by id: an id is no position, so the table's size says nothing about it.
-  const auto* row = Data().dicItemInfoData.Find(itemId);
+  const auto* row = CUtilsQuizData().dicItemInfoData.Find(itemId);
   return row && *row ? (*row)->dropInfoList : std::vector<std::string>{};
 }

@@ -20,7 +20,7 @@
 
 namespace engine::render {
 namespace {
-Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 CanvasByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Rendered lines of text by renderer, text and pixel size. Labels draw the same texts frame
 // after frame; the glyphs are rasterised once. The cache is cleared when it grows too large.
@@ -335,7 +335,7 @@ bool FillBlendMatchesRenderer() {
 void SetColor(SDL_Renderer* r, Color c) {
   // Opaque fills skip blending (much faster in the software renderer).
   SDL_SetRenderDrawBlendMode(r, c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_SetRenderDrawColor(r, CanvasByte(c.r), CanvasByte(c.g), CanvasByte(c.b), CanvasByte(c.a));
 }
 }  // namespace
 
@@ -390,7 +390,7 @@ void Canvas::Clear(Color c) {
   ++Texts().frame;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  SDL_SetRenderDrawColor(renderer_, CanvasByte(c.r), CanvasByte(c.g), CanvasByte(c.b), CanvasByte(c.a));
   SDL_RenderClear(renderer_);
   ApplyClip();
 }
@@ -441,12 +441,12 @@ bool Canvas::BlendOverClip(const SDL_FRect& fr, Color c) {
   }
   if (!FillBlendMatchesRenderer()) return false;
   if (SDL_RenderFlush(renderer_) != 0) return false;  // what the renderer has queued lands first
-  const FillBlend blend(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+  const FillBlend blend(CanvasByte(c.r), CanvasByte(c.g), CanvasByte(c.b), CanvasByte(c.a));
   // Four pixels at a time as sixteen channel bytes (B, G, R, A in memory on a little-endian
   // machine), each scaled as FillBlend scales it: rest * x / 255 rounded down is
   // (n + 1 + n / 256) / 256 for every n = rest * x up to 255 * 255, which the compiler makes
   // into vector steps.
-  const unsigned rest = 255u - Byte(c.a);
+  const unsigned rest = 255u - CanvasByte(c.a);
   std::uint8_t add[16];
   for (int j = 0; j < 16; ++j) add[j] = static_cast<std::uint8_t>(blend.add[3 - (j % 4)]);
   const bool bytes = std::endian::native == std::endian::little;
@@ -517,7 +517,7 @@ void Canvas::FillRadial(const Rect& r, float fraction, Color c, bool ccw) {
     const float t = std::min(tx, ty);
     return Vec2{centre.x + dx * t, centre.y + dy * t};
   };
-  const SDL_Color col{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  const SDL_Color col{CanvasByte(c.r), CanvasByte(c.g), CanvasByte(c.b), CanvasByte(c.a)};
   auto vertex = [&](Vec2 u) {
     const Vec2 p = screen_.ToPixels(u);
     return SDL_Vertex{{p.x, p.y}, col, {0, 0}};
@@ -593,12 +593,12 @@ float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color
   // (several times faster than its modulated copy).
   if (!pic.pixels.empty() && std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f)
     if (const TextScreen screen = DirectTextScreen(renderer_, target_); screen.pixels && TextWritesMatchRenderer()) {
-      const Uint8 colour[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+      const Uint8 colour[4] = {CanvasByte(c.r), CanvasByte(c.g), CanvasByte(c.b), CanvasByte(c.a)};
       WriteText(screen, pic, dst.x, dst.y, colour);
       return width;
     }
-  SDL_SetTextureColorMod(pic.texture, Byte(c.r), Byte(c.g), Byte(c.b));
-  SDL_SetTextureAlphaMod(pic.texture, Byte(c.a));
+  SDL_SetTextureColorMod(pic.texture, CanvasByte(c.r), CanvasByte(c.g), CanvasByte(c.b));
+  SDL_SetTextureAlphaMod(pic.texture, CanvasByte(c.a));
   SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
   return width;
 }
@@ -615,8 +615,8 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& r, Color tint) {
   const Vec2 tl = screen_.ToPixels({r.x, r.top()});
   const Vec2 br = screen_.ToPixels({r.right(), r.y});
   SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
-  SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+  SDL_SetTextureColorMod(tex, CanvasByte(tint.r), CanvasByte(tint.g), CanvasByte(tint.b));
+  SDL_SetTextureAlphaMod(tex, CanvasByte(tint.a));
   SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 

@@ -17,7 +17,9 @@ DateTime DeviceTime::LocalNow() {
 }
 
 namespace {
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t DeviceTimeFloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
 std::int64_t DeviceTime::LocalDayNow() {
@@ -29,11 +31,11 @@ std::int64_t DeviceTime::LocalDayNow() {
   } cache;
   const double utc = WallClock::UtcNow();
   const std::int64_t seconds = static_cast<std::int64_t>(std::floor(utc));
-  const std::int64_t quarter = FloorDiv(seconds, kQuarter);
+  const std::int64_t quarter = DeviceTimeFloorDiv(seconds, kQuarter);
   if (cache.generation != WallClock::Generation() || cache.quarter != quarter) {
     cache.generation = WallClock::Generation();
     cache.quarter = quarter;
-    cache.day = FloorDiv(seconds + WallClock::LocalOffsetSeconds(utc), 86400);
+    cache.day = DeviceTimeFloorDiv(seconds + WallClock::LocalOffsetSeconds(utc), 86400);
   }
   return cache.day;
 }

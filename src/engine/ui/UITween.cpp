@@ -8,7 +8,7 @@
 
 namespace engine::ui {
 namespace {
-Ref<UITweener> g_current;
+Ref<UITweener> g_uiTweenCurrent;
 
 template <class T>
 T* BeginOn(GameObject* o, float duration) {
@@ -20,7 +20,7 @@ T* BeginOn(GameObject* o, float duration) {
 }
 }  // namespace
 
-UITweener* UITweener::current() { return g_current.Get(); }
+UITweener* UITweener::current() { return g_uiTweenCurrent.Get(); }
 
 void UITweener::Play(bool fwd) {
   direction_ = fwd ? 1 : -1;
@@ -78,10 +78,10 @@ void UITweener::Update() {
   Sample(factor_, finished);
   if (finished) {
     SetEnabled(false);
-    Ref<UITweener> prev = g_current;
-    g_current = this;
+    Ref<UITweener> prev = g_uiTweenCurrent;
+    g_uiTweenCurrent = this;
     CallAll(onFinished);
-    g_current = prev;
+    g_uiTweenCurrent = prev;
   }
 }
 

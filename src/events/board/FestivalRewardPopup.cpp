@@ -34,7 +34,7 @@ namespace events {
 
 namespace {
 
-constexpr const char* kArea = "level-up rewards";
+constexpr const char* kFestivalRewardPopupArea = "level-up rewards";
 constexpr float kListHeight = 720.0f;
 
 std::string Trimmed(const std::string& s) {
@@ -140,7 +140,7 @@ void FestivalRewardButton::SetItemInfo(FestivalRewardPopup* popup, const std::st
         itemId = std::stoi(id);
         n = std::stoi(count);
       } catch (...) {
-        engine::log::Warning(kArea, "the reward code \"" + code + "\" does not read");
+        engine::log::Warning(kFestivalRewardPopupArea, "the reward code \"" + code + "\" does not read");
         return;
       }
       thumbs.SetItemThumb(i_spriteIcon, itemId);
@@ -219,7 +219,7 @@ void FestivalRewardPopup::SaveItemInfoRefresh(const std::string& answer) {
   const auto read = net::board::ReadLevelQuest(answer);
   if (!read) {
     // The rows shown before stay.
-    engine::log::Warning(kArea, "the reward rows answer is unreadable: " + read.error());
+    engine::log::Warning(kFestivalRewardPopupArea, "the reward rows answer is unreadable: " + read.error());
     return;
   }
   m_nEventPoint = read->epoint;

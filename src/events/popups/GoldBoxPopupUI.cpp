@@ -28,7 +28,7 @@ namespace events {
 
 namespace {
 
-constexpr const char* kArea = "gold box";
+constexpr const char* kGoldBoxPopupUIArea = "gold box";
 constexpr int kIconWidth = 56;
 constexpr int kExpIconWidth = 46;
 constexpr float kListHeight = 560;
@@ -234,7 +234,7 @@ void GoldBoxPopupUI::ShowTab(bool box) {
 void GoldBoxPopupUI::ShowGoldBoxInfo(const std::string& answer) {
   const auto info = net::eventbox::ReadBoxMain(answer);
   if (!info) {
-    log::Warning(kArea, "the box answer does not read: " + info.error());
+    log::Warning(kGoldBoxPopupUIArea, "the box answer does not read: " + info.error());
     popups::Toast("SERVERERROR_UNKNOWN");
     return;
   }
@@ -285,7 +285,7 @@ RaidUserRankInfo GoldBoxPopupUI::OwnRow(int rank, std::int64_t score) {
 void GoldBoxPopupUI::ShowGoldBoxRankList(const std::string& answer) {
   const auto rank = net::eventbox::ReadBoxRank(answer);
   if (!rank) {
-    log::Warning(kArea, "the ranking answer does not read: " + rank.error());
+    log::Warning(kGoldBoxPopupUIArea, "the ranking answer does not read: " + rank.error());
     popups::Toast("SERVERERROR_UNKNOWN");
     return;
   }
@@ -333,7 +333,7 @@ void GoldBoxPopupUI::OnClickBox() {
 void GoldBoxPopupUI::SuccessOpenItem(const std::string& answer) {
   popups::RefreshMainMenu(false);
   const auto opened = net::eventbox::ReadBoxReward(answer);
-  if (!opened) log::Warning(kArea, "the box-open answer does not read: " + opened.error());
+  if (!opened) log::Warning(kGoldBoxPopupUIArea, "the box-open answer does not read: " + opened.error());
   if (!opened || !opened->rewardKey) {
     popups::Toast("SUCCESS_BUY");
     GetGoldBoxInfo();
@@ -377,7 +377,7 @@ void GoldBoxPopupUI::SetReward(const std::string& strReward, GameObject& cell, c
   Sprite* cover = At<Sprite>(cell, "BG/OPCap");
   Label* label = At<Label>(cell, "Label");
   if (!icon || !cover || !label) {
-    log::Warning(kArea, "a reward cell without its icon, cover or label");
+    log::Warning(kGoldBoxPopupUIArea, "a reward cell without its icon, cover or label");
     return;
   }
   Vec3 at = icon->transform().localPosition();
@@ -438,7 +438,9 @@ void GoldBoxPopupUI::SetReward(const std::string& strReward, GameObject& cell, c
       CUtils::ResizeSprite(*icon, kIconWidth, false);
       count = "x" + Field(f, 1);
       break;
-    default: log::Info(kArea, "no rule reads the code \"" + strReward + "\"; the cell stays as it was"); return;
+    default:
+      log::Info(kGoldBoxPopupUIArea, "no rule reads the code \"" + strReward + "\"; the cell stays as it was");
+      return;
   }
   label->SetText(strPoint.empty() ? count : Format(Localization::Get("GOLDBOX_REWARD_POINT"), strPoint));
 }

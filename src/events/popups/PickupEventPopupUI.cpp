@@ -25,7 +25,7 @@ using namespace engine::ui;
 namespace events {
 
 namespace {
-constexpr const char* kArea = "pickup event";
+constexpr const char* kPickupEventPopupUIArea = "pickup event";
 const Color kReachedGrey = Color::FromBytes(0x80, 0x80, 0x80);
 }  // namespace
 
@@ -108,13 +108,13 @@ void PickupEventPopupUI::ShowPickupInfo(const std::string& answer) {
   const auto info = net::pickup::ReadMain(answer);
   if (!info) {
     // The page keeps what it shows and takes no pick until it is opened again.
-    log::Warning(kArea, "the board answer does not read: " + info.error());
+    log::Warning(kPickupEventPopupUIArea, "the board answer does not read: " + info.error());
     ToastUI::Instance().Show(Localization::Get("SERVERERROR_UNKNOWN"));
     return;
   }
   OpenFrame();
   if (!popups::ActiveEvent(GameEventType::OPEN_PICKUP)) {
-    log::Info(kArea, "no pickup event runs; the popup closes");
+    log::Info(kPickupEventPopupUIArea, "no pickup event runs; the popup closes");
     Hide();
     return;
   }
@@ -175,12 +175,13 @@ void PickupEventPopupUI::OnClickPickup(int nIndex) {
 void PickupEventPopupUI::SuccessPickup(const std::string& answer) {
   const auto reward = net::pickup::ReadReward(answer);
   if (!reward) {
-    log::Warning(kArea, "the pick's answer does not read: " + reward.error());
+    log::Warning(kPickupEventPopupUIArea, "the pick's answer does not read: " + reward.error());
   } else {
     // The cell whose board number was picked; a number no cell holds reveals nothing.
     const auto it = std::find_if(i_objPickups.begin(), i_objPickups.end(),
                                  [this](const PickupItem* p) { return p->index() == m_nIndex; });
-    if (it == i_objPickups.end()) log::Warning(kArea, Format("no board cell holds number {0}", m_nIndex));
+    if (it == i_objPickups.end())
+      log::Warning(kPickupEventPopupUIArea, Format("no board cell holds number {0}", m_nIndex));
     else (*it)->SetData(*reward, m_nIndex, true);
   }
   GetPickupInfo(false);

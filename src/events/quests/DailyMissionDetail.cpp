@@ -32,7 +32,7 @@ using namespace engine::ui;
 namespace events {
 
 namespace {
-constexpr const char* kArea = "daily missions";
+constexpr const char* kDailyMissionDetailArea = "daily missions";
 constexpr float kListHeight = 800.0f;
 }  // namespace
 
@@ -82,7 +82,7 @@ void DailyMissionDetail::CheckDailyMission() {
 void DailyMissionDetail::SaveMissionListRefresh(const std::string& answer) {
   // An answer that is no JSON keeps the list it had (and shows it again).
   if (!net::mission::ReadList(answer)) {
-    log::Warning(kArea, "the mission list answer is unreadable; the last list stays");
+    log::Warning(kDailyMissionDetailArea, "the mission list answer is unreadable; the last list stays");
     ShowMissionList();
     return;
   }
@@ -95,10 +95,11 @@ bool DailyMissionDetail::ReadInto(const std::string& answer) {
   m_nTotalMissionGoal = -1;
   const auto list = net::mission::ReadList(answer);
   if (!list) {
-    log::Warning(kArea, "the mission answer is unreadable: " + list.error());
+    log::Warning(kDailyMissionDetailArea, "the mission answer is unreadable: " + list.error());
     return false;
   }
-  if (list->skipped > 0) log::Warning(kArea, std::to_string(list->skipped) + " mission rows of no known kind skipped");
+  if (list->skipped > 0)
+    log::Warning(kDailyMissionDetailArea, std::to_string(list->skipped) + " mission rows of no known kind skipped");
   for (const net::mission::MissionRow& r : list->rows) {
     m_missionInfoList.push_back(MissionInfo::FromRow(r));
     if (r.missionType == MissionInfo::kAllClearType) m_nTotalMissionGoal = r.goal;

@@ -26,9 +26,9 @@ using namespace engine::ui;
 namespace events {
 
 namespace {
-constexpr const char* kArea = "mission list";
+constexpr const char* kMissionListPanelArea = "mission list";
 constexpr float kListWidth = 680.0f;
-constexpr float kListHeight = 820.0f;
+constexpr float kMissionListPanelListHeight = 820.0f;
 }  // namespace
 
 void MissionListPanel::Bind(ClassBinder<MissionListPanel>& b) {
@@ -52,16 +52,17 @@ void MissionListPanel::Awake() {
   layerui::MakeLabel("Title", self, {0, 395, 0}, 360, 44, 30, 12)->SetText(Localization::Get("MISSION_LIST_TITLE"));
   layerui::MakeButton("BackButton", self, {-290, 395, 0}, 100, 52, Localization::Get("BUTTON_BACK"),
                       [this] { OnClickBack(); });
-  i_objMissionGrid = UIReuseableGrid::MakeInScrollView(*self, "Scroll", "Grid",
-                                                       {{0, -70, 0},
-                                                        kListWidth,
-                                                        kListHeight,
-                                                        12,
-                                                        {0, kListHeight / 2 - MissionButton::kHeight / 2.0f, 0},
-                                                        1,
-                                                        kListWidth,
-                                                        static_cast<float>(MissionButton::kHeight)},
-                                                       &i_scroll);
+  i_objMissionGrid = UIReuseableGrid::MakeInScrollView(
+      *self, "Scroll", "Grid",
+      {{0, -70, 0},
+       kListWidth,
+       kMissionListPanelListHeight,
+       12,
+       {0, kMissionListPanelListHeight / 2 - MissionButton::kHeight / 2.0f, 0},
+       1,
+       kListWidth,
+       static_cast<float>(MissionButton::kHeight)},
+      &i_scroll);
   i_labelEmpty = layerui::MakeLabel("Empty", self, {0, 0, 0}, 600, 40, 24, 14);
   i_labelEmpty->SetText(Localization::Get("MISSION_LIST_EMPTY"));
   i_labelEmpty->gameObject().SetActive(false);
@@ -82,7 +83,7 @@ void MissionListPanel::GetMissionList() {
 void MissionListPanel::SaveMissionListRefresh(const std::string& answer) {
   // An answer that is no JSON keeps the list shown.
   if (!net::mission::ReadList(answer)) {
-    log::Warning(kArea, "the mission list answer is unreadable; the last list stays");
+    log::Warning(kMissionListPanelArea, "the mission list answer is unreadable; the last list stays");
     return;
   }
   m_missionInfoList.clear();
@@ -92,10 +93,11 @@ void MissionListPanel::SaveMissionListRefresh(const std::string& answer) {
 bool MissionListPanel::Append(const std::string& answer) {
   const auto list = net::mission::ReadList(answer);
   if (!list) {
-    log::Warning(kArea, "the mission answer is unreadable: " + list.error());
+    log::Warning(kMissionListPanelArea, "the mission answer is unreadable: " + list.error());
     return false;
   }
-  if (list->skipped > 0) log::Warning(kArea, std::to_string(list->skipped) + " mission rows of no known kind skipped");
+  if (list->skipped > 0)
+    log::Warning(kMissionListPanelArea, std::to_string(list->skipped) + " mission rows of no known kind skipped");
   for (MissionInfo& m : missions::ListedSubMissions(list->rows)) m_missionInfoList.push_back(std::move(m));
   return true;
 }
@@ -143,7 +145,7 @@ void MissionListPanel::ClaimRefused(const std::string& answer) {
 void MissionListPanel::StatUpdate(const std::string& answer) {
   const auto read = net::mission::ReadList(answer);
   if (!read) {
-    log::Warning(kArea, "the claim answer is unreadable: " + read.error());
+    log::Warning(kMissionListPanelArea, "the claim answer is unreadable: " + read.error());
     return;
   }
   if (m_missionInfo.strRewardType == "GEMS")

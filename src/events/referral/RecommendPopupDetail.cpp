@@ -24,7 +24,7 @@ using engine::ui::Localization;
 
 namespace events {
 namespace {
-constexpr const char* kArea = "referral";
+constexpr const char* kRecommendPopupDetailArea = "referral";
 using State = RecommendRewardButton::RecommendRewardState;
 }  // namespace
 
@@ -181,7 +181,7 @@ void RecommendPopupDetail::SaveRecommendInfoRefresh(const std::string& answer) {
   const auto state = net::referral::ReadState(answer);
   if (!state) {
     // The last state stays on screen.
-    engine::log::Warning(kArea, "a referral state that cannot be read: " + state.error());
+    engine::log::Warning(kRecommendPopupDetailArea, "a referral state that cannot be read: " + state.error());
     return;
   }
   CloseSubPopups();
@@ -254,7 +254,7 @@ void RecommendPopupDetail::OnClick_Submit() {
 void RecommendPopupDetail::ConfirmRecommend(const std::string& answer) {
   const auto name = net::referral::ReadName(answer);
   if (!name) {
-    engine::log::Warning(kArea, "a code owner's answer that cannot be read: " + name.error());
+    engine::log::Warning(kRecommendPopupDetailArea, "a code owner's answer that cannot be read: " + name.error());
     return;
   }
   OpenPanel(i_objConfirmPanel);

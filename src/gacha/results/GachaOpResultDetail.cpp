@@ -25,8 +25,8 @@ namespace gacha {
 using reveal::Group;
 
 namespace {
-constexpr const char* kArea = "option box";
-constexpr float kSkipScale = 10.0f;
+constexpr const char* kGachaOpResultDetailArea = "option box";
+constexpr float kGachaOpResultDetailSkipScale = 10.0f;
 
 }  // namespace
 
@@ -85,8 +85,8 @@ void GachaOpResultDetail::ShowResult(const std::vector<std::string>& strOptions,
   m_objGachaPanel = objGachaPanel;
   m_strOptions = strOptions;
   if (m_strOptions.size() > static_cast<std::size_t>(kCells)) {
-    log::Info(kArea, Format("{0} cards in the box; the page shows the first {1}", static_cast<int>(m_strOptions.size()),
-                            kCells));
+    log::Info(kGachaOpResultDetailArea, Format("{0} cards in the box; the page shows the first {1}",
+                                               static_cast<int>(m_strOptions.size()), kCells));
     m_strOptions.resize(kCells);
   }
   i_tweenTessarInfo->ResetToBeginning();
@@ -123,7 +123,7 @@ Routine GachaOpResultDetail::ShowInfo() {
 
   for (int i = 0; i < count; ++i) {
     m_skipLock = false;
-    if (m_isSkip) Time::SetTimeScale(kSkipScale);
+    if (m_isSkip) Time::SetTimeScale(kGachaOpResultDetailSkipScale);
     CSoundManager::Instance().PlayUISound(UISound::REWARD_CLICK);
     i_tessar[i]->Show();
     if (m_strOptions[i].rfind('4', 0) == 0) {
@@ -159,9 +159,9 @@ void GachaOpResultDetail::OnDisable() {
 }
 
 void GachaOpResultDetail::OnClickNext() {
-  reveal::Next(m_isEnd, m_skipLock, m_isSkip, kSkipScale, kArea, "skip refused");
+  reveal::Next(m_isEnd, m_skipLock, m_isSkip, kGachaOpResultDetailSkipScale, kGachaOpResultDetailArea, "skip refused");
 }
 
-void GachaOpResultDetail::OnClickExit() { reveal::Exit(m_isEnd, kArea); }
+void GachaOpResultDetail::OnClickExit() { reveal::Exit(m_isEnd, kGachaOpResultDetailArea); }
 
 }  // namespace gacha

@@ -34,7 +34,7 @@ using namespace engine::ui;
 namespace gacha {
 
 namespace {
-constexpr const char* kArea = "gacha result";
+constexpr const char* kGachaPopupUIArea = "gacha result";
 constexpr const char* kBoxFigure = "gacha_box";
 // The box as the sample data draws it, for a client whose bundles lack the figure: the show
 // must still open and go on to its results.
@@ -44,7 +44,7 @@ constexpr const char* kBoxFallback =
     R"("open_b":{"duration":1.0,"events":[]}}})";
 
 std::shared_ptr<const figure::SkeletonData> BoxSkeleton() {
-  if (auto data = herofigure::LoadSkeleton(kBoxFigure, ASSETPATH::UI, kArea)) return data;
+  if (auto data = herofigure::LoadSkeleton(kBoxFigure, ASSETPATH::UI, kGachaPopupUIArea)) return data;
   std::string error;
   return figure::SkeletonData::Parse(kBoxFallback, &error);
 }
@@ -250,12 +250,13 @@ Routine GachaPopupUI::ShowTessars() {
   const int heroes = static_cast<int>(m_heroInfos.size());
   const int pieces = static_cast<int>(m_strPieces.size());
   if (heroes + pieces > kSlots)
-    log::Info(kArea, Format("{0} heroes and {1} pieces drawn; the first {2} fly out, the rest is logged", heroes,
-                            pieces, kSlots));
+    log::Info(kGachaPopupUIArea, Format("{0} heroes and {1} pieces drawn; the first {2} fly out, the rest is logged",
+                                        heroes, pieces, kSlots));
   int used = 0;
   auto launch = [&](int token, int slot, const HeroInfo* hero, bool isSuper) {
     if (token >= kSlots || slot >= kSlots) {
-      log::Info(kArea, hero ? Format("hero {0} has no token slot", hero->nHeroId) : std::string("a piece has no slot"));
+      log::Info(kGachaPopupUIArea,
+                hero ? Format("hero {0} has no token slot", hero->nHeroId) : std::string("a piece has no slot"));
       return;
     }
     GachaTessar* t = i_gachaTessar[token];
@@ -281,7 +282,8 @@ Routine GachaPopupUI::ShowTessars() {
 
 Routine GachaPopupUI::ShowOPTessars() {
   const int cards = static_cast<int>(m_strOptions.size());
-  if (cards > kSlots) log::Info(kArea, Format("{0} cards in the box; the first {1} fly out", cards, kSlots));
+  if (cards > kSlots)
+    log::Info(kGachaPopupUIArea, Format("{0} cards in the box; the first {1} fly out", cards, kSlots));
   int used = 0;
   auto launch = [&](int token, int slot, int id, bool isSuper) {
     if (token >= kSlots || slot >= kSlots) return;

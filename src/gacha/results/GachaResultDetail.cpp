@@ -30,12 +30,12 @@ using reveal::Group;
 using reveal::ResetTween;
 
 namespace {
-constexpr const char* kArea = "gacha result";
+constexpr const char* kGachaResultDetailArea = "gacha result";
 // The skip's speed.
-constexpr float kSkipScale = 10.0f;
+constexpr float kGachaResultDetailSkipScale = 10.0f;
 
 // The alerts queued while the page ran, and the lobby header's counts.
-void ShowAlertsAndRefreshHeader() {
+void GachaResultDetailShowAlertsAndRefreshHeader() {
   AlertUI::Instance().Show(true);
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->RefreshPlayerStatPanel();
 }
@@ -155,8 +155,9 @@ void GachaResultDetail::ShowResult(const std::vector<HeroInfo>& heroInfos, const
   // Ten cells: what does not fit is logged, never drawn over another cell.
   const std::size_t total = m_heroInfos.size() + m_strPieces.size();
   if (total > static_cast<std::size_t>(kCells)) {
-    log::Info(kArea, Format("{0} heroes and {1} pieces drawn; the page shows the first {2}, the rest is in the box",
-                            static_cast<int>(m_heroInfos.size()), static_cast<int>(m_strPieces.size()), kCells));
+    log::Info(kGachaResultDetailArea,
+              Format("{0} heroes and {1} pieces drawn; the page shows the first {2}, the rest is in the box",
+                     static_cast<int>(m_heroInfos.size()), static_cast<int>(m_strPieces.size()), kCells));
     if (m_heroInfos.size() > static_cast<std::size_t>(kCells)) m_heroInfos.resize(kCells);
     m_strPieces.resize(std::min(m_strPieces.size(), kCells - m_heroInfos.size()));
   }
@@ -251,7 +252,7 @@ Routine GachaResultDetail::ShowInfo() {
   for (int i = 0; i < heroes; ++i) {
     const HeroInfo& hero = m_heroInfos[i];
     m_skipLock = false;
-    if (m_isSkip) Time::SetTimeScale(kSkipScale);
+    if (m_isSkip) Time::SetTimeScale(kGachaResultDetailSkipScale);
     CSoundManager::Instance().PlayUISound(UISound::REWARD_CLICK);
     const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(hero.nHeroId);
     if (row && *row && (**row).isNew) {
@@ -282,7 +283,7 @@ Routine GachaResultDetail::ShowInfo() {
   if (i_objRetry->activeSelf()) i_tweenRetry->PlayForward();
   else if (i_objExit->activeSelf()) i_tweenExit->PlayForward();
   Time::SetTimeScale(1.0f);
-  ShowAlertsAndRefreshHeader();
+  GachaResultDetailShowAlertsAndRefreshHeader();
   m_isEnd = true;
 }
 
@@ -304,15 +305,16 @@ void GachaResultDetail::OnDisable() {
 }
 
 void GachaResultDetail::OnClickNext() {
-  reveal::Next(m_isEnd, m_skipLock, m_isSkip, kSkipScale, kArea, "skip refused: a new hero is on show");
+  reveal::Next(m_isEnd, m_skipLock, m_isSkip, kGachaResultDetailSkipScale, kGachaResultDetailArea,
+               "skip refused: a new hero is on show");
 }
 
-void GachaResultDetail::OnClickExit() { reveal::Exit(m_isEnd, kArea); }
+void GachaResultDetail::OnClickExit() { reveal::Exit(m_isEnd, kGachaResultDetailArea); }
 
 void GachaResultDetail::OnClickRetry() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!SummonType()) {
-    log::Info(kArea, "retry without the summon screen does nothing");
+    log::Info(kGachaResultDetailArea, "retry without the summon screen does nothing");
     return;
   }
   if (!CUtils::CheckBeforeBuy(Format("G{0}", m_nRetryPrice), true)) return;
@@ -328,7 +330,7 @@ void GachaResultDetail::ProcessRetry() {
     case GachaType::GACHA_PREMIUM:
     case GachaType::GACHA_PREMIUM_EVENT: panel->SendMessage("DoProcessGacha", {}, true); break;
     case GachaType::GACHA_EVENT: panel->SendMessage("DoEventGacha", {}, true); break;
-    default: log::Info(kArea, "this gacha has no retry"); break;
+    default: log::Info(kGachaResultDetailArea, "this gacha has no retry"); break;
   }
 }
 
@@ -349,13 +351,13 @@ void GachaResultDetail::ProcessInfinityGet() {
 }
 
 void GachaResultDetail::OnClickBeginnerRegacha() {
-  log::Info(kArea, "BeginnerEventPopupUI.RequestRegacha");
+  log::Info(kGachaResultDetailArea, "BeginnerEventPopupUI.RequestRegacha");
   if (const auto& regacha = LobbyHooks::Current().neighbours.beginnerDraw.regacha) regacha();
   OnClickExit();
 }
 
 void GachaResultDetail::OnClickBeginnerClaim() {
-  log::Info(kArea, "BeginnerEventPopupUI.ClaimHeroes");
+  log::Info(kGachaResultDetailArea, "BeginnerEventPopupUI.ClaimHeroes");
   if (const auto& claim = LobbyHooks::Current().neighbours.beginnerDraw.claim) claim();
   OnClickExit();
 }

@@ -24,7 +24,7 @@ using reveal::Group;
 using reveal::ResetTween;
 
 namespace {
-constexpr const char* kArea = "option card result";
+constexpr const char* kOptionCardGachaResultDetailArea = "option card result";
 // Where slot i of a show of n cards stands: up to three in one row, four as two and two, five
 // as three and two; each row centred.
 Vec3 SlotAt(int i, int n) {
@@ -41,7 +41,7 @@ Vec3 SlotAt(int i, int n) {
 std::string DrawPrice(const char* row) {
   const auto* found = CGameManager::Instance().GameData().dicItemPriceData.Find(row);
   if (!found || !*found || (**found).strPrice.size() < 2) {
-    log::Warning(kArea, Format("no price row {0}", row));
+    log::Warning(kOptionCardGachaResultDetailArea, Format("no price row {0}", row));
     return "0";
   }
   return (**found).strPrice.substr(1);
@@ -165,7 +165,8 @@ void OptionCardGachaResultDetail::SetOptionCards(const std::vector<int>& cards, 
   // a draw of fewer cards than slots still reaches its end buttons.
   m_nCards = std::min(static_cast<int>(cards.size()), kSlots);
   if (static_cast<int>(cards.size()) > kSlots)
-    log::Info(kArea, Format("{0} cards drawn; the page shows the first {1}", static_cast<int>(cards.size()), kSlots));
+    log::Info(kOptionCardGachaResultDetailArea,
+              Format("{0} cards drawn; the page shows the first {1}", static_cast<int>(cards.size()), kSlots));
   for (int i = 0; i < kSlots; ++i) {
     OptionCardGachaItem* card = i_gachaOptionCard[i];
     card->gameObject().SetActive(i < m_nCards);
@@ -173,7 +174,7 @@ void OptionCardGachaResultDetail::SetOptionCards(const std::vector<int>& cards, 
     if (i < m_nCards) card->SetOptionInfo(cards[i], 0.2f * static_cast<float>(i), this);
   }
   if (m_nCards == 0) {
-    log::Warning(kArea, "an option-card show without cards");
+    log::Warning(kOptionCardGachaResultDetailArea, "an option-card show without cards");
     FinishedCardSet();
     FinishedCardOpen();
   }
@@ -189,7 +190,7 @@ void OptionCardGachaResultDetail::FinishedCardSet() {
 void OptionCardGachaResultDetail::OnClickSkip() {
   if (m_mode != Mode::Draw) return;
   if (m_bSkipLock) {
-    log::Trace(kArea, "skip refused: the cards are still coming in");
+    log::Trace(kOptionCardGachaResultDetailArea, "skip refused: the cards are still coming in");
     return;
   }
   m_bSkipLock = true;
@@ -223,7 +224,7 @@ void OptionCardGachaResultDetail::FinishedCardOpen() {
   i_objCoinGacha->SetActive(true);
   lobby::IOptionCardShop* shop = lobby::OptionCardShop();
   if (!shop) {
-    log::Info(kArea, "no option-card event to count the coin draw down");
+    log::Info(kOptionCardGachaResultDetailArea, "no option-card event to count the coin draw down");
     return;
   }
   shop->HandlePurchaceCoinGacha();
@@ -239,7 +240,7 @@ void OptionCardGachaResultDetail::FinishedCardOpen() {
 void OptionCardGachaResultDetail::OnClickRetry() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_bRetryLock || m_bButtonLock) {
-    log::Trace(kArea,
+    log::Trace(kOptionCardGachaResultDetailArea,
                m_bRetryLock ? "retry refused: one is under way" : "retry refused: the button is still coming up");
     return;
   }
@@ -247,7 +248,7 @@ void OptionCardGachaResultDetail::OnClickRetry() {
   lobby::IOptionCardShop* shop = lobby::OptionCardShop();
   GameObject* panel = m_shopPabel.Get();
   if (!shop || !panel) {
-    log::Info(kArea, "no shop menu to draw the option cards again");
+    log::Info(kOptionCardGachaResultDetailArea, "no shop menu to draw the option cards again");
     m_bRetryLock = false;
     return;
   }
@@ -256,7 +257,7 @@ void OptionCardGachaResultDetail::OnClickRetry() {
     case 2: shop->OnClickOptionCardPremium(panel); break;
     case 3: shop->OnClickOptionCardPrism(panel); break;
     default:
-      log::Info(kArea, Format("gacha type {0} has no retry", m_nGachaType));
+      log::Info(kOptionCardGachaResultDetailArea, Format("gacha type {0} has no retry", m_nGachaType));
       m_bRetryLock = false;
       break;
   }
@@ -289,13 +290,13 @@ void OptionCardGachaResultDetail::FinishedCardCombineOpen() {
 
 void OptionCardGachaResultDetail::OnClickCombineNext() {
   if (m_onNext) m_onNext();
-  else log::Info(kArea, "CardCombineUI.UnLock: no combine popup holds this page");
+  else log::Info(kOptionCardGachaResultDetailArea, "CardCombineUI.UnLock: no combine popup holds this page");
   gameObject().SetActive(false);
 }
 
 void OptionCardGachaResultDetail::OnClickUpgradeNext() {
   if (m_onNext) m_onNext();
-  else log::Info(kArea, "CardUpgradeUI.UnLock: no upgrade popup holds this page");
+  else log::Info(kOptionCardGachaResultDetailArea, "CardUpgradeUI.UnLock: no upgrade popup holds this page");
   gameObject().SetActive(false);
 }
 

@@ -21,7 +21,7 @@ namespace gacha {
 
 namespace {
 
-const Color kRed = Color::FromBytes(0xe0, 0x40, 0x40);
+const Color kGachaBoxGachaRed = Color::FromBytes(0xe0, 0x40, 0x40);
 constexpr float kCellStep = 160.0f;
 
 // The localised text of a key with the option box's prefix.
@@ -237,7 +237,7 @@ void GachaBoxGacha::SetData(const net::boxgacha::BoxAnswer& box, int nIdx, bool 
   const int whole = B == 0 ? 0 : std::clamp(B - R, 0, B);
   i_sliderCount->SetValue(B == 0 ? 0.0f : static_cast<float>(whole) / static_cast<float>(B));
   i_labelCount->SetText(Format("{0}/{1}", whole, B));
-  i_spriteGauge->SetColor(i_sliderCount->value() < 0.5f ? kRed : Color::White());
+  i_spriteGauge->SetColor(i_sliderCount->value() < 0.5f ? kGachaBoxGachaRed : Color::White());
   // 12-13.
   i_labelNextButton->SetText(kind == GachaType::GACHA_COLLAB
                                  ? Localization::Get(Format("BOX_GACHA_NEXT_DESC_{0}", nIdx))
@@ -300,7 +300,7 @@ void GachaBoxGacha::ShowEmpty(int nIdx) {
     for (BoxGachaHeroScript* c : *cells) c->gameObject().SetActive(false);
   i_sliderCount->SetValue(0.0f);
   i_labelCount->SetText("0/0");
-  i_spriteGauge->SetColor(kRed);
+  i_spriteGauge->SetColor(kGachaBoxGachaRed);
   i_objGacha->SetActive(false);
   i_objNextButton->SetActive(false);
   i_labelDesc->SetText(Localization::Get("BOXGACHA_EMPTY"));

@@ -24,7 +24,7 @@ constexpr int kIconWidth = 56;
 constexpr int kExpIconWidth = 46;
 
 // The popup's reading of reward codes, tested in this order.
-constexpr RewardCodeRule kRules[] = {
+constexpr RewardCodeRule kPickupRewardCellRules[] = {
     {"C", RewardKind::COIN},   {"GACHA", RewardKind::GACHA}, {"OP", RewardKind::OPTION_PACK},
     {"O", RewardKind::OPTION}, {"G", RewardKind::GEM},       {"F", RewardKind::FRIENDSHIP},
     {"EXP", RewardKind::EXP},  {"P", RewardKind::ITEM},      {"EBOX4", RewardKind::GACHA},
@@ -115,7 +115,7 @@ void SetPickupReward(const std::string& strReward, GameObject& cell, const std::
   cover->gameObject().SetActive(isCard);
 
   CThumbnailManager& thumbs = CThumbnailManager::Instance();
-  const RewardCode code = RewardCode::Parse(strReward, kRules);
+  const RewardCode code = RewardCode::Parse(strReward, kPickupRewardCellRules);
   const std::string count = std::to_string(code.count);
   switch (code.kind) {
     case RewardKind::COIN:

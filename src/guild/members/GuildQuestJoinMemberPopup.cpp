@@ -24,7 +24,7 @@ using engine::ui::Localization;
 
 namespace guild {
 namespace {
-constexpr int kStars = 6;
+constexpr int kGuildQuestJoinMemberPopupStars = 6;
 constexpr float kListHeight = 720;
 constexpr int kBarWidth = 220;
 }  // namespace
@@ -55,7 +55,7 @@ GuildQuestJoinMemberInfo* GuildQuestJoinMemberInfo::Make(GameObject& parent, Row
   c->i_spriteUnitType = layerui::MakeSprite("UnitType", c->i_objHero, {-38, 38, 0}, 28, 28, "", Color::White(), 23);
   c->i_spriteProperty = layerui::MakeSprite("Property", c->i_objHero, {30, 38, 0}, 28, 28, "", Color::White(), 23);
   c->i_spritePotential = layerui::MakeSprite("Potential", c->i_objHero, {30, 8, 0}, 26, 26, "", Color::White(), 23);
-  for (int i = 0; i < kStars; ++i)
+  for (int i = 0; i < kGuildQuestJoinMemberPopupStars; ++i)
     c->i_spriteStars.push_back(layerui::MakeSprite(("Star" + std::to_string(i)).c_str(), c->i_objHero,
                                                    {-40.0f + 14.0f * static_cast<float>(i), -40, 0}, 16, 16, "",
                                                    Color::White(), 23));

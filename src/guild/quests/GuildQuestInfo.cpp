@@ -28,7 +28,7 @@ using engine::ui::Localization;
 
 namespace guild {
 namespace {
-constexpr const char* kArea = "guild";
+constexpr const char* kGuildQuestInfoArea = "guild";
 constexpr int kDepth = 44;  // above the lobby popup's frame
 constexpr float kNextFade = 1.6f;
 
@@ -195,7 +195,7 @@ void GuildQuestInfo::CheckGuildMission() {
 void GuildQuestInfo::SetData(const std::string& answer) {
   auto read = net::guild::ReadQuestOpen(answer);
   if (!read) {
-    engine::log::Warning(kArea, "the guild quest answer: " + read.error() + "; the last view stays");
+    engine::log::Warning(kGuildQuestInfoArea, "the guild quest answer: " + read.error() + "; the last view stays");
     return;
   }
   const UserInfo& user = CUserData::Instance().userInfoData;
@@ -228,7 +228,9 @@ void GuildQuestInfo::SetQuestData(const net::guild::QuestObject& quest, const st
   m_guildMembers = members;
   if (quest.strName) {
     if (auto type = GuildQuestTypeByName(*quest.strName)) m_guildQuestType = type;
-    else engine::log::Warning(kArea, "a guild quest of an unknown kind \"" + *quest.strName + "\"; the go-to stays");
+    else
+      engine::log::Warning(kGuildQuestInfoArea,
+                           "a guild quest of an unknown kind \"" + *quest.strName + "\"; the go-to stays");
   }
   if (quest.nQuestId) {
     const int id = *quest.nQuestId;

@@ -22,7 +22,7 @@ using engine::ui::Localization;
 
 namespace guild {
 namespace {
-constexpr int kDepth = 10;
+constexpr int kGuildQuestPopupDetailDepth = 10;
 }  // namespace
 
 void GuildQuestPopupDetail::Bind(engine::ClassBinder<GuildQuestPopupDetail>& b) {
@@ -37,37 +37,40 @@ void GuildQuestPopupDetail::Bind(engine::ClassBinder<GuildQuestPopupDetail>& b) 
 void GuildQuestPopupDetail::Awake() {
   GameObject* o = &gameObject();
   auto text = [](const char* name, GameObject* in, engine::Vec3 pos, int w, int h, int size) {
-    engine::ui::Label* l = layerui::MakeLabel(name, in, pos, w, h, size, kDepth + 2);
+    engine::ui::Label* l = layerui::MakeLabel(name, in, pos, w, h, size, kGuildQuestPopupDetailDepth + 2);
     l->SetOverflow(engine::ui::Overflow::ShrinkContent);
     return l;
   };
-  layerui::MakeSprite("Frame", o, {0, 0, 0}, 600, 520, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), kDepth);
+  layerui::MakeSprite("Frame", o, {0, 0, 0}, 600, 520, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30),
+                      kGuildQuestPopupDetailDepth);
   i_labelTitle = text("Title", o, {0, 210, 0}, 500, 44, 26);
   layerui::MakeButton(
-      "CloseButton", o, {265, 225, 0}, 56, 56, "X", [this] { OnClickClose(); }, nullptr, kDepth + 3);
+      "CloseButton", o, {265, 225, 0}, 56, 56, "X", [this] { OnClickClose(); }, nullptr,
+      kGuildQuestPopupDetailDepth + 3);
 
   text("NormalTitle", o, {-140, 140, 0}, 250, 30, 20)->SetText(Localization::Get("GUILD_QUEST_REWARD_NORMAL"));
   i_spriteNormal = layerui::MakeSprite("NormalIcon", o, {-170, 80, 0}, 56, 56, "00_coin_icon", Color::White(),
-                                       kDepth + 1);
+                                       kGuildQuestPopupDetailDepth + 1);
   i_labelNormal = text("NormalValue", o, {-80, 80, 0}, 140, 32, 22);
   i_labelTopTitle = text("TopTitle", o, {140, 140, 0}, 260, 30, 20);
-  i_spriteTop = layerui::MakeSprite("TopIcon", o, {110, 80, 0}, 56, 56, "00_gem_icon", Color::White(), kDepth + 1);
+  i_spriteTop = layerui::MakeSprite("TopIcon", o, {110, 80, 0}, 56, 56, "00_gem_icon", Color::White(),
+                                    kGuildQuestPopupDetailDepth + 1);
   i_labelTop = text("TopValue", o, {200, 80, 0}, 140, 32, 22);
   i_labelDesc = text("Desc", o, {0, -10, 0}, 520, 70, 20);
 
   i_objStart = GameObject::Create("Start", o);
   layerui::MakeButton(
       "StartButton", i_objStart, {-110, -170, 0}, 190, 60, Localization::Get("GUILD_QUEST_BUTTON_START"),
-      [this] { SelectQuest(); }, nullptr, kDepth + 3);
+      [this] { SelectQuest(); }, nullptr, kGuildQuestPopupDetailDepth + 3);
   layerui::MakeButton(
       "CancelButton", i_objStart, {110, -170, 0}, 190, 60, Localization::Get("BASIC_CANCEL"),
-      [this] { OnPressCancel(); }, nullptr, kDepth + 3);
+      [this] { OnPressCancel(); }, nullptr, kGuildQuestPopupDetailDepth + 3);
   i_objComplete = GameObject::Create("Complete", o);
   layerui::MakeSprite("CompleteIcon", i_objComplete, {-150, -90, 0}, 60, 60, "guild_quest_complete",
-                      Color::FromBytes(0xe6, 0xb4, 0x32), kDepth + 1);
+                      Color::FromBytes(0xe6, 0xb4, 0x32), kGuildQuestPopupDetailDepth + 1);
   layerui::MakeButton(
       "OkButton", i_objComplete, {0, -170, 0}, 190, 60, Localization::Get("BASIC_OK"), [this] { OnPressOk(); }, nullptr,
-      kDepth + 3);
+      kGuildQuestPopupDetailDepth + 3);
   i_objComplete->SetActive(false);
 }
 

@@ -38,7 +38,7 @@ namespace {
 
 constexpr const char* kArea = "raid";
 constexpr int kAttackerQueue = 4000;  // the attacker's figure draws over the boss cell
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+const Color kRaidInfoPanelText = Color::FromBytes(0xe8, 0xec, 0xf4);
 
 void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
@@ -107,7 +107,8 @@ void RaidInfoPanel::Awake() {
   layerui::MakeSprite("Card", self, {0, -40, 0}, 710, 1000, "panel_card", Color::FromBytes(0x2a, 0x24, 0x38), 5);
   layerui::MakeButton("BackButton", self, {-300, 420, 0}, 90, 52, Localization::Get("BUTTON_BACK"),
                       send("OnClickBack"));
-  layerui::MakeLabel("Title", self, {0, 420, 0}, 380, 44, 30, 12, kText)->SetText(Localization::Get("RAID_TITLE"));
+  layerui::MakeLabel("Title", self, {0, 420, 0}, 380, 44, 30, 12, kRaidInfoPanelText)
+      ->SetText(Localization::Get("RAID_TITLE"));
   layerui::MakeButton("TutorialButton", self, {300, 420, 0}, 60, 52, "?", send("OnClickRaidTutorial"));
 
   // The main view: the selection area with the bosses, and the season's result.
@@ -116,7 +117,7 @@ void RaidInfoPanel::Awake() {
   i_spriteBossBack = layerui::MakeSprite("BossBack", i_objSelect, {0, 190, 0}, 660, 330, "raid_boss_back",
                                          Color{1.0f, 0.5f, 0.5f, 0.25f}, 8);
   i_objLock = GameObject::Create("Lock", i_objSelect);
-  layerui::MakeLabel("LockText", i_objLock, {0, 330, 0}, 300, 30, 18, 13, kText)
+  layerui::MakeLabel("LockText", i_objLock, {0, 330, 0}, 300, 30, 18, 13, kRaidInfoPanelText)
       ->SetText(Localization::Get("RAID_BOSS_LOCK"));
   i_objUnlock = GameObject::Create("Unlock", i_objSelect);
   i_boss = RaidSubBossScript::Make(*i_objSelect, "0");
@@ -127,28 +128,29 @@ void RaidInfoPanel::Awake() {
   figure->transform().SetLocalPosition({-220, 50, 0});
   i_hero = figure->AddComponent<engine::figure::Figure>();
   i_hero->radius = 40.0f;
-  i_labelHero = layerui::MakeLabel("AttackerLabel", &i_bossAtk->gameObject(), {-220, -30, 0}, 200, 60, 15, 33, kText);
+  i_labelHero = layerui::MakeLabel("AttackerLabel", &i_bossAtk->gameObject(), {-220, -30, 0}, 200, 60, 15, 33,
+                                   kRaidInfoPanelText);
   i_labelHero->SetMaxLineCount(3);
   for (int i = 0; i < kSubBossCells; ++i) {
     i_subBoss[i] = RaidSubBossScript::Make(*i_objSelect, std::to_string(i + 1));
     i_subBoss[i]->gameObject().transform().SetLocalPosition({i == 0 ? -170.0f : 170.0f, -140, 0});
   }
   i_objCombo = GameObject::Create("Combo", i_objSelect);
-  layerui::MakeLabel("ComboTitle", i_objCombo, {250, 330, 0}, 120, 26, 16, 14, kText)
+  layerui::MakeLabel("ComboTitle", i_objCombo, {250, 330, 0}, 120, 26, 16, 14, kRaidInfoPanelText)
       ->SetText(Localization::Get("RAID_COMBO"));
   i_labelCombo = layerui::MakeLabel("ComboLabel", i_objCombo, {250, 296, 0}, 120, 40, 26, 14,
                                     Color::FromBytes(0xff, 0xc0, 0x40));
   i_objGroggy = GameObject::Create("Groggy", i_objSelect);
   layerui::MakeLabel("GroggyLabel", i_objGroggy, {250, 300, 0}, 160, 40, 22, 14, Color::FromBytes(0xff, 0x60, 0x60))
       ->SetText(Localization::Get("RAID_GROGGY"));
-  i_labelCount = layerui::MakeLabel("EntryTitle", i_objSelect, {-250, 370, 0}, 150, 30, 18, 13, kText);
+  i_labelCount = layerui::MakeLabel("EntryTitle", i_objSelect, {-250, 370, 0}, 150, 30, 18, 13, kRaidInfoPanelText);
   i_labelCount->SetText(Localization::Get("RAID_ENTRY"));
   for (int i = 0; i < kStaminaSprites; ++i)
     i_spriteStamina[i] = layerui::MakeSprite(("Stamina" + std::to_string(i)).c_str(), i_objSelect,
                                              {-170.0f + 34.0f * i, 370, 0}, 28, 28, "raid_stamina",
                                              Color::FromBytes(0x60, 0xd0, 0x80), 13);
-  i_labelRemain = layerui::MakeLabel("Remain", i_objSelect, {150, 370, 0}, 300, 30, 18, 13, kText);
-  i_labelPotion = layerui::MakeLabel("Potion", i_objSelect, {300, -335, 0}, 70, 30, 20, 13, kText);
+  i_labelRemain = layerui::MakeLabel("Remain", i_objSelect, {150, 370, 0}, 300, 30, 18, 13, kRaidInfoPanelText);
+  i_labelPotion = layerui::MakeLabel("Potion", i_objSelect, {300, -335, 0}, 70, 30, 20, 13, kRaidInfoPanelText);
   layerui::MakeButton("PotionButton", i_objSelect, {195, -335, 0}, 120, 52, Localization::Get("RAID_POTION"),
                       send("OnClickPosion"));
   layerui::MakeButton("LogButton", i_objSelect, {-255, -335, 0}, 150, 52, Localization::Get("RAID_LOG_BUTTON"),
@@ -169,15 +171,16 @@ void RaidInfoPanel::Awake() {
   i_objResult = GameObject::Create("Result", i_objMain);
   layerui::MakeSprite("ResultFrame", i_objResult, {0, 40, 0}, 640, 640, "popup_frame",
                       Color::FromBytes(0x1c, 0x20, 0x30), 30);
-  layerui::MakeLabel("ResultHead", i_objResult, {0, 310, 0}, 560, 44, 28, 31, kText)
+  layerui::MakeLabel("ResultHead", i_objResult, {0, 310, 0}, 560, 44, 28, 31, kRaidInfoPanelText)
       ->SetText(Localization::Get("RAID_END_TITLE"));
-  i_labelResultTitle = layerui::MakeLabel("ResultTitle", i_objResult, {0, 230, 0}, 580, 70, 22, 31, kText);
+  i_labelResultTitle = layerui::MakeLabel("ResultTitle", i_objResult, {0, 230, 0}, 580, 70, 22, 31, kRaidInfoPanelText);
   i_labelResultTitle->SetMaxLineCount(2);
-  i_labelResultPoint = layerui::MakeLabel("ResultPoint", i_objResult, {0, 150, 0}, 560, 34, 22, 31, kText);
-  i_labelResultRank = layerui::MakeLabel("ResultRank", i_objResult, {0, 100, 0}, 560, 34, 22, 31, kText);
-  i_labelResultGem = layerui::MakeLabel("ResultGem", i_objResult, {-120, 30, 0}, 200, 34, 22, 31, kText);
-  i_labelResultCoin = layerui::MakeLabel("ResultCoin", i_objResult, {120, 30, 0}, 200, 34, 22, 31, kText);
-  i_labelResultRestart = layerui::MakeLabel("ResultRestart", i_objResult, {0, -50, 0}, 580, 60, 20, 31, kText);
+  i_labelResultPoint = layerui::MakeLabel("ResultPoint", i_objResult, {0, 150, 0}, 560, 34, 22, 31, kRaidInfoPanelText);
+  i_labelResultRank = layerui::MakeLabel("ResultRank", i_objResult, {0, 100, 0}, 560, 34, 22, 31, kRaidInfoPanelText);
+  i_labelResultGem = layerui::MakeLabel("ResultGem", i_objResult, {-120, 30, 0}, 200, 34, 22, 31, kRaidInfoPanelText);
+  i_labelResultCoin = layerui::MakeLabel("ResultCoin", i_objResult, {120, 30, 0}, 200, 34, 22, 31, kRaidInfoPanelText);
+  i_labelResultRestart = layerui::MakeLabel("ResultRestart", i_objResult, {0, -50, 0}, 580, 60, 20, 31,
+                                            kRaidInfoPanelText);
   i_labelResultRestart->SetMaxLineCount(2);
   layerui::MakeButton("OldLogButton", i_objResult, {0, -120, 0}, 220, 60, Localization::Get("RAID_LOG_BUTTON"),
                       send("OnClickOldLog"), nullptr, 32);
@@ -195,7 +198,7 @@ void RaidInfoPanel::Awake() {
       ->SetTouchable(true);
   layerui::MakeSprite("ClearFrame", i_objClearPopup, {0, 0, 0}, 560, 300, "popup_frame",
                       Color::FromBytes(0x1c, 0x20, 0x30), 80);
-  i_labelClear = layerui::MakeLabel("ClearLabel", i_objClearPopup, {0, 40, 0}, 500, 90, 24, 81, kText);
+  i_labelClear = layerui::MakeLabel("ClearLabel", i_objClearPopup, {0, 40, 0}, 500, 90, 24, 81, kRaidInfoPanelText);
   i_labelClear->SetMaxLineCount(2);
   layerui::MakeButton("ClearCloseButton", i_objClearPopup, {0, -90, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
                       send("OnClickCloseClearPopup"), nullptr, 82);

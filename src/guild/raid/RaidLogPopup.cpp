@@ -24,7 +24,7 @@ using engine::ui::Localization;
 namespace guild {
 
 namespace {
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+const Color kRaidLogPopupText = Color::FromBytes(0xe8, 0xec, 0xf4);
 constexpr float kStripSpacing = 123.0f;
 
 int ColorId(const std::string& c) {
@@ -67,9 +67,9 @@ void RaidLogPopup::Awake() {
   i_objGuild = GameObject::Create("Guild", root);
   i_spriteRibbon = layerui::MakeSprite("Ribbon", i_objGuild, {-250, 390, 0}, 70, 70, "guild_ribbon_0", Color::White(),
                                        36);
-  i_labelGuild = layerui::MakeLabel("GuildName", i_objGuild, {-40, 405, 0}, 340, 34, 22, 36, kText);
-  i_labelPoint = layerui::MakeLabel("GuildPoint", i_objGuild, {-40, 370, 0}, 340, 30, 18, 36, kText);
-  i_labelRank = layerui::MakeLabel("GuildRank", i_objGuild, {220, 390, 0}, 160, 30, 18, 36, kText);
+  i_labelGuild = layerui::MakeLabel("GuildName", i_objGuild, {-40, 405, 0}, 340, 34, 22, 36, kRaidLogPopupText);
+  i_labelPoint = layerui::MakeLabel("GuildPoint", i_objGuild, {-40, 370, 0}, 340, 30, 18, 36, kRaidLogPopupText);
+  i_labelRank = layerui::MakeLabel("GuildRank", i_objGuild, {220, 390, 0}, 160, 30, 18, 36, kRaidLogPopupText);
   const char* tabKeys[3] = {"RAID_LOG_TAB_BATTLE", "RAID_LOG_TAB_LEVEL", "RAID_LOG_TAB_WEEK"};
   const char* tabMethods[3] = {"OnClickBattleLog", "OnClickRankLog", "OnClickWeekRankLog"};
   const char* tabNames[3] = {"BattleLogTab", "LevelRankTab", "WeekRankTab"};
@@ -92,7 +92,7 @@ void RaidLogPopup::Awake() {
       m_rankCells[t].push_back(cell);
     }
   i_objEmpty = GameObject::Create("Empty", root);
-  layerui::MakeLabel("EmptyText", i_objEmpty, {0, 0, 0}, 500, 40, 22, 37, kText)
+  layerui::MakeLabel("EmptyText", i_objEmpty, {0, 0, 0}, 500, 40, 22, 37, kRaidLogPopupText)
       ->SetText(Localization::Get("RAID_LOG_EMPTY"));
   layerui::MakeButton("RaidLogCloseButton", root, {0, -430, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),
                       send("OnClickClose"), nullptr, 37);

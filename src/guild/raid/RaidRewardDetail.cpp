@@ -22,7 +22,7 @@ using engine::ui::Localization;
 namespace guild {
 
 namespace {
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+const Color kRaidRewardDetailText = Color::FromBytes(0xe8, 0xec, 0xf4);
 const Color kMark{1, 0.85f, 0.3f, 1};
 constexpr float kInfoTop = 200;  // the information background hangs from here
 constexpr std::int64_t kDay = 86400;
@@ -74,19 +74,20 @@ void RaidRewardDetail::Awake() {
                                      "list_bg", Color::FromBytes(0x36, 0x3a, 0x55), 5);
   i_objRewardBlock = GameObject::Create("RewardBlock", i_objInfo);
   i_objRewardBlock->transform().SetLocalPosition({0, 110, 0});
-  layerui::MakeLabel("EarnedTitle", i_objRewardBlock, {0, 50, 0}, 540, 30, 20, 12, kText)
+  layerui::MakeLabel("EarnedTitle", i_objRewardBlock, {0, 50, 0}, 540, 30, 20, 12, kRaidRewardDetailText)
       ->SetText(Localization::Get("RAID_REWARD_EARNED"));
   layerui::MakeSprite("GemIcon", i_objRewardBlock, {-170, 0, 0}, 48, 48, "gem", Color::White(), 12);
-  i_labelGem = layerui::MakeLabel("Gem", i_objRewardBlock, {-80, 0, 0}, 120, 34, 24, 12, kText);
+  i_labelGem = layerui::MakeLabel("Gem", i_objRewardBlock, {-80, 0, 0}, 120, 34, 24, 12, kRaidRewardDetailText);
   layerui::MakeSprite("CoinIcon", i_objRewardBlock, {60, 0, 0}, 48, 48, "coin", Color::White(), 12);
-  i_labelCoin = layerui::MakeLabel("Coin", i_objRewardBlock, {150, 0, 0}, 120, 34, 24, 12, kText);
-  engine::ui::Label* info = layerui::MakeLabel("InfoDesc", i_objInfo, {0, kInfoTop - 70, 0}, 540, 90, 20, 12, kText);
+  i_labelCoin = layerui::MakeLabel("Coin", i_objRewardBlock, {150, 0, 0}, 120, 34, 24, 12, kRaidRewardDetailText);
+  engine::ui::Label* info = layerui::MakeLabel("InfoDesc", i_objInfo, {0, kInfoTop - 70, 0}, 540, 90, 20, 12,
+                                               kRaidRewardDetailText);
   info->SetMaxLineCount(3);
   info->SetText(Localization::Get("RAID_REWARD_INFO_DESC"));
 
   // The ranking tab: the settling hour, then one shared reward cell a tier.
   i_objRank = GameObject::Create("Rank", root);
-  i_labelDesc = layerui::MakeLabel("RankDesc", i_objRank, {0, 195, 0}, 560, 40, 20, 12, kText);
+  i_labelDesc = layerui::MakeLabel("RankDesc", i_objRank, {0, 195, 0}, 560, 40, 20, 12, kRaidRewardDetailText);
   i_labelDesc->SetOverflow(engine::ui::Overflow::ShrinkContent);
   for (int i = 0; i < kRankRows; ++i) {
     GameObject* row = CommonRewardItem::MakeRow(*i_objRank);

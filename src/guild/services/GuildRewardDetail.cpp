@@ -22,7 +22,7 @@ using engine::ui::Localization;
 
 namespace guild {
 namespace {
-constexpr int kDepth = 52;  // over the lobby and its inner popups
+constexpr int kGuildRewardDetailDepth = 52;  // over the lobby and its inner popups
 constexpr float kCellW = 320.0f, kCellH = 170.0f;
 constexpr int kViewH = 700;
 
@@ -46,7 +46,7 @@ void GuildRewardDetail::Bind(engine::ClassBinder<GuildRewardDetail>& b) {
 
 GuildRewardDetail* GuildRewardDetail::Make(GameObject& parent) {
   GameObject* o = GameObject::Create("GuildRewardDetail", &parent);
-  o->AddComponent<engine::ui::Panel>()->SetDepth(kDepth);
+  o->AddComponent<engine::ui::Panel>()->SetDepth(kGuildRewardDetailDepth);
   auto* d = o->AddComponent<GuildRewardDetail>();
   layerui::MakeSprite("Shade", o, {0, 0, 0}, 2560, 2560, "popup_shade", Color{0, 0, 0, 0.6f}, 0)->SetTouchable(true);
   layerui::MakeSprite("Window", o, {0, 0, 0}, 680, 1060, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 1);
@@ -85,7 +85,7 @@ GameObject* GuildRewardDetail::MakePage(const char* name, std::vector<gameui::Ar
   auto* clip = view->AddComponent<engine::ui::Panel>();
   clip->SetClipping(engine::ui::Clipping::SoftClip);
   clip->SetClipRegion(0, 0, 660, static_cast<float>(kViewH));
-  clip->SetDepth(kDepth + 1);
+  clip->SetDepth(kGuildRewardDetailDepth + 1);
   scroll = view->AddComponent<engine::ui::ScrollView>();
   scroll->movement = engine::ui::Movement::Vertical;
   GameObject* gridObj = GameObject::Create("Grid", view);

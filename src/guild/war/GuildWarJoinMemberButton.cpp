@@ -38,7 +38,7 @@ constexpr ButtonLook kLooks[] = {
     {"GUILD_WAR_PUSH_BUTTON", "00_button_silver_gray_s", "00_button_gold_push_s"},
 };
 const Color kGrey = Color::FromBytes(66, 66, 66);
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+const Color kGuildWarJoinMemberButtonText = Color::FromBytes(0xe8, 0xec, 0xf4);
 
 }  // namespace
 
@@ -58,7 +58,7 @@ GameObject* GuildWarJoinMemberButton::Make(GameObject& parent, GameObject* room,
 
 void GuildWarJoinMemberButton::Awake() {
   GameObject* self = &gameObject();
-  i_labelName = layerui::MakeLabel("Name", self, {-90, 34, 0}, 300, 32, 20, 23, kText);
+  i_labelName = layerui::MakeLabel("Name", self, {-90, 34, 0}, 300, 32, 20, 23, kGuildWarJoinMemberButtonText);
   i_labelName->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_labelName->SetAlignment(engine::ui::TextAlign::Left);
   GameObject* body = GameObject::Create("Body", self);
@@ -80,7 +80,7 @@ void GuildWarJoinMemberButton::Awake() {
   }
   GameObject* join = GameObject::Create("Join", body);
   i_objJoin = Ref<GameObject>(join);
-  i_labelIdx = layerui::MakeLabel("Index", join, {-300, 0, 0}, 50, 40, 22, 23, kText);
+  i_labelIdx = layerui::MakeLabel("Index", join, {-300, 0, 0}, 50, 40, 22, 23, kGuildWarJoinMemberButtonText);
   i_labelPower = layerui::MakeLabel("Power", join, {-140, -20, 0}, 150, 30, 18, 23, Color::FromBytes(0xff, 0xd8, 0x60));
   i_labelPower->SetOverflow(engine::ui::Overflow::ShrinkContent);
   for (int i = 0; i < 3; ++i) {
@@ -92,7 +92,8 @@ void GuildWarJoinMemberButton::Awake() {
   }
   GameObject* notJoin = GameObject::Create("NotJoin", body);
   i_objNotJoin = Ref<GameObject>(notJoin);
-  i_labelMemberType = layerui::MakeLabel("MemberType", notJoin, {-200, -10, 0}, 200, 28, 18, 23, kText);
+  i_labelMemberType = layerui::MakeLabel("MemberType", notJoin, {-200, -10, 0}, 200, 28, 18, 23,
+                                         kGuildWarJoinMemberButtonText);
   i_labelMemberType->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_labelLastPlay = layerui::MakeLabel("LastPlay", notJoin, {-200, -40, 0}, 200, 28, 16, 23,
                                        Color::FromBytes(0xb0, 0xb8, 0xc8));

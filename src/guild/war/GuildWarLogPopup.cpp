@@ -30,7 +30,7 @@ namespace guild {
 
 namespace {
 
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+const Color kGuildWarLogPopupText = Color::FromBytes(0xe8, 0xec, 0xf4);
 
 // The member's leader from "hero_exp_fusion_skin_type[_potential]".
 HeroInfo LeaderOf(const std::string& text) {
@@ -91,7 +91,8 @@ void GuildWarLogPopup::Awake() {
   auto send = layerui::MessageSender(*root);
   layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
   layerui::MakeSprite("Frame", root, {0, -10, 0}, 660, 900, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
-  layerui::MakeLabel("Title", root, {0, 400, 0}, 560, 44, 28, 61, kText)->SetText(Localization::Get("GUILD_WAR_LOG"));
+  layerui::MakeLabel("Title", root, {0, 400, 0}, 560, 44, 28, 61, kGuildWarLogPopupText)
+      ->SetText(Localization::Get("GUILD_WAR_LOG"));
   layerui::MakeButton("BattleTabButton", root, {-150, 335, 0}, 280, 56, Localization::Get("GUILD_WAR_LOG_TAB_BATTLE"),
                       send("OnClickBattleRecord"), nullptr, 62);
   layerui::MakeButton("MemberTabButton", root, {150, 335, 0}, 280, 56, Localization::Get("GUILD_WAR_LOG_TAB_MEMBER"),
@@ -109,7 +110,7 @@ void GuildWarLogPopup::Awake() {
     m_memberCells.push_back(cell);
   }
   i_objEmpty = GameObject::Create("Empty", root);
-  layerui::MakeLabel("EmptyText", i_objEmpty, {0, 0, 0}, 500, 40, 22, 63, kText)
+  layerui::MakeLabel("EmptyText", i_objEmpty, {0, 0, 0}, 500, 40, 22, 63, kGuildWarLogPopupText)
       ->SetText(Localization::Get("GUILD_WAR_LOG_EMPTY"));
   i_objEmpty->SetActive(false);
   layerui::MakeButton("LogCloseButton", root, {0, -400, 0}, 200, 60, Localization::Get("BASIC_CLOSE"),

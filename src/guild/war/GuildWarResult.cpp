@@ -21,7 +21,7 @@ using engine::ui::Localization;
 namespace guild {
 
 namespace {
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+const Color kGuildWarResultText = Color::FromBytes(0xe8, 0xec, 0xf4);
 
 std::string ColoredName(const std::string& name, const std::string& color) {
   if (!color.empty() && std::all_of(color.begin(), color.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -58,7 +58,7 @@ void GuildWarResult::Awake() {
     i_objOutcome[i] = GameObject::Create(outcomes[i], root);
     layerui::MakeLabel("OutcomeTitle", i_objOutcome[i], {0, 330, 0}, 500, 50, 34, 31,
                        i == 0   ? Color::FromBytes(0x00, 0xbc, 0xff)
-                       : i == 1 ? kText
+                       : i == 1 ? kGuildWarResultText
                                 : Color::FromBytes(0xfe, 0x30, 0x30))
         ->SetText(Localization::Get(outcomeKeys[i]));
   }
@@ -68,27 +68,28 @@ void GuildWarResult::Awake() {
     g->transform().SetLocalPosition({x, 160, 0});
     engine::ui::Sprite* ribbon = layerui::MakeSprite("Ribbon", g, {0, 50, 0}, 90, 90, "guild_ribbon_0", Color::White(),
                                                      31);
-    engine::ui::Label* name = layerui::MakeLabel("Name", g, {0, -20, 0}, 290, 34, 22, 31, kText);
-    engine::ui::Label* desc = layerui::MakeLabel("Desc", g, {0, -70, 0}, 290, 60, 16, 31, kText);
+    engine::ui::Label* name = layerui::MakeLabel("Name", g, {0, -20, 0}, 290, 34, 22, 31, kGuildWarResultText);
+    engine::ui::Label* desc = layerui::MakeLabel("Desc", g, {0, -70, 0}, 290, 60, 16, 31, kGuildWarResultText);
     desc->SetMaxLineCount(2);
-    engine::ui::Label* crown = layerui::MakeLabel("Crown", g, {0, -130, 0}, 200, 50, 36, 31, kText);
+    engine::ui::Label* crown = layerui::MakeLabel("Crown", g, {0, -130, 0}, 200, 50, 36, 31, kGuildWarResultText);
     (side == 0 ? i_spriteRibbon : i_spriteEnemyRibbon) = ribbon;
     (side == 0 ? i_labelName : i_labelEnemyName) = name;
     (side == 0 ? i_labelDesc : i_labelEnemyDesc) = desc;
     (side == 0 ? i_labelCrown : i_labelEnemyCrown) = crown;
   }
-  i_labelResult = layerui::MakeLabel("ResultLabel", root, {0, -50, 0}, 600, 60, 20, 31, kText);
+  i_labelResult = layerui::MakeLabel("ResultLabel", root, {0, -50, 0}, 600, 60, 20, 31, kGuildWarResultText);
   i_labelResult->SetMaxLineCount(2);
-  i_labelRewardTitle = layerui::MakeLabel("RewardTitle", root, {0, -110, 0}, 600, 34, 20, 31, kText);
+  i_labelRewardTitle = layerui::MakeLabel("RewardTitle", root, {0, -110, 0}, 600, 34, 20, 31, kGuildWarResultText);
   const char* rewardKeys[4] = {"GUILD_WAR_RESULT_GUILD_GEM", "GUILD_WAR_RESULT_GUILD_COIN", "GUILD_WAR_RESULT_USER_GEM",
                                "GUILD_WAR_RESULT_USER_COIN"};
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 == 0 ? -150.0f : 150.0f;
     const float y = i < 2 ? -160.0f : -220.0f;
-    layerui::MakeLabel(("RewardName" + std::to_string(i)).c_str(), root, {x - 50, y, 0}, 180, 34, 17, 31, kText)
+    layerui::MakeLabel(("RewardName" + std::to_string(i)).c_str(), root, {x - 50, y, 0}, 180, 34, 17, 31,
+                       kGuildWarResultText)
         ->SetText(Localization::Get(rewardKeys[i]));
     i_labelRewards[i] = layerui::MakeLabel(("Reward" + std::to_string(i)).c_str(), root, {x + 95, y, 0}, 100, 34, 20,
-                                           31, kText);
+                                           31, kGuildWarResultText);
   }
   layerui::MakeButton("LogButton", root, {-210, -320, 0}, 190, 60, Localization::Get("GUILD_WAR_LOG"),
                       send("OnClickLog"), nullptr, 32);

@@ -15,7 +15,7 @@ using engine::ui::Localization;
 namespace guild {
 
 namespace {
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
+const Color kGuildWarResultDetailPopupText = Color::FromBytes(0xe8, 0xec, 0xf4);
 
 bool IsBox(const std::string& key) { return key == "P21" || key == "P22" || key == "P23"; }
 
@@ -43,11 +43,14 @@ void GuildWarResultDetailPopup::Awake() {
   Ref<GameObject> me(root);
   layerui::MakeSprite("Shade", root, {0, 0, 0}, 2560, 2560, "dim", Color{0, 0, 0, 0.6f}, 58)->SetTouchable(true);
   layerui::MakeSprite("Frame", root, {0, 0, 0}, 660, 960, "popup_frame", Color::FromBytes(0x1c, 0x20, 0x30), 60);
-  layerui::MakeLabel("Title", root, {0, 440, 0}, 560, 44, 28, 61, kText)
+  layerui::MakeLabel("Title", root, {0, 440, 0}, 560, 44, 28, 61, kGuildWarResultDetailPopupText)
       ->SetText(Localization::Get("GUILD_WAR_RESULT_DETAIL_TITLE"));
-  i_labelAttackRecord = layerui::MakeLabel("AttackRecord", root, {0, 390, 0}, 600, 34, 20, 61, kText);
-  i_labelDefenseRecord = layerui::MakeLabel("DefenseRecord", root, {0, 350, 0}, 600, 34, 20, 61, kText);
-  i_labelStarRecord = layerui::MakeLabel("StarRecord", root, {0, 310, 0}, 600, 34, 20, 61, kText);
+  i_labelAttackRecord = layerui::MakeLabel("AttackRecord", root, {0, 390, 0}, 600, 34, 20, 61,
+                                           kGuildWarResultDetailPopupText);
+  i_labelDefenseRecord = layerui::MakeLabel("DefenseRecord", root, {0, 350, 0}, 600, 34, 20, 61,
+                                            kGuildWarResultDetailPopupText);
+  i_labelStarRecord = layerui::MakeLabel("StarRecord", root, {0, 310, 0}, 600, 34, 20, 61,
+                                         kGuildWarResultDetailPopupText);
   for (int i = 0; i < kStars; ++i)
     i_spriteStars[static_cast<std::size_t>(i)] = layerui::MakeSprite(("Star" + std::to_string(i)).c_str(), root,
                                                                      {-150.0f + 60.0f * i, 265, 0}, 40, 40,
@@ -55,27 +58,33 @@ void GuildWarResultDetailPopup::Awake() {
   const char* totals[7] = {"COIN", "GEM", "P7", "P3", "P2", "P14", "BOX"};
   for (int i = 0; i < 7; ++i) {
     const float x = -240.0f + 160.0f * (i % 4), y = 210.0f - 44.0f * (i / 4);
-    layerui::MakeLabel(("TotalName" + std::to_string(i)).c_str(), root, {x - 30, y, 0}, 90, 30, 15, 61, kText)
+    layerui::MakeLabel(("TotalName" + std::to_string(i)).c_str(), root, {x - 30, y, 0}, 90, 30, 15, 61,
+                       kGuildWarResultDetailPopupText)
         ->SetText(Localization::Get(Format("GUILD_WAR_REWARD_NAME_{0}", totals[i])));
     i_totals.emplace_back(totals[i], layerui::MakeLabel(("Total" + std::to_string(i)).c_str(), root, {x + 45, y, 0}, 70,
-                                                        30, 15, 61, kText));
+                                                        30, 15, 61, kGuildWarResultDetailPopupText));
   }
   const char* members[3] = {"P7", "P14", "COIN"};
   for (int i = 0; i < 3; ++i) {
     const float x = -200.0f + 200.0f * i;
-    layerui::MakeLabel(("MemberName" + std::to_string(i)).c_str(), root, {x - 30, 110, 0}, 110, 30, 15, 61, kText)
+    layerui::MakeLabel(("MemberName" + std::to_string(i)).c_str(), root, {x - 30, 110, 0}, 110, 30, 15, 61,
+                       kGuildWarResultDetailPopupText)
         ->SetText(Localization::Get(Format("GUILD_WAR_REWARD_NAME_{0}", members[i])));
-    i_members.emplace_back(members[i], layerui::MakeLabel(("Member" + std::to_string(i)).c_str(), root,
-                                                          {x + 60, 110, 0}, 80, 30, 15, 61, kText));
+    i_members.emplace_back(members[i],
+                           layerui::MakeLabel(("Member" + std::to_string(i)).c_str(), root, {x + 60, 110, 0}, 80, 30,
+                                              15, 61, kGuildWarResultDetailPopupText));
   }
   for (int side = 0; side < 2; ++side) {
     for (int i = 0; i < kCamps; ++i) {
       const float y = (side == 0 ? 40.0f : -200.0f) - 70.0f * i;
       const std::string n = (side == 0 ? "Attack" : "Defense") + std::to_string(i);
-      auto* title = layerui::MakeLabel((n + "Title").c_str(), root, {-220, y, 0}, 160, 30, 16, 61, kText);
-      auto* record = layerui::MakeLabel((n + "Record").c_str(), root, {-20, y, 0}, 220, 30, 16, 61, kText);
+      auto* title = layerui::MakeLabel((n + "Title").c_str(), root, {-220, y, 0}, 160, 30, 16, 61,
+                                       kGuildWarResultDetailPopupText);
+      auto* record = layerui::MakeLabel((n + "Record").c_str(), root, {-20, y, 0}, 220, 30, 16, 61,
+                                        kGuildWarResultDetailPopupText);
       auto* icon = layerui::MakeSprite((n + "Icon").c_str(), root, {150, y, 0}, 40, 40, "coin", Color::White(), 61);
-      auto* value = layerui::MakeLabel((n + "Value").c_str(), root, {240, y, 0}, 110, 30, 16, 61, kText);
+      auto* value = layerui::MakeLabel((n + "Value").c_str(), root, {240, y, 0}, 110, 30, 16, 61,
+                                       kGuildWarResultDetailPopupText);
       (side == 0 ? i_attackTitle : i_defenseTitle)[static_cast<std::size_t>(i)] = title;
       (side == 0 ? i_attackRecord : i_defenseRecord)[static_cast<std::size_t>(i)] = record;
       (side == 0 ? i_attackIcon : i_defenseIcon)[static_cast<std::size_t>(i)] = icon;

@@ -39,7 +39,7 @@ namespace {
 
 using namespace warparts;
 
-constexpr const char* kArea = "guildwar";
+constexpr const char* kGuildWarTeamViewArea = "guildwar";
 constexpr float kSlotScale = 0.8f;
 // The cards' window: from under the view's header row to above the panel's bottom buttons.
 constexpr float kTeamWindowTop = 322, kTeamWindowBottom = -434;
@@ -145,7 +145,7 @@ void GuildWarTeamView::GetTeamList(std::int64_t nId, bool bMyGuild) {
 void GuildWarTeamView::SuccessGetTeamList(const std::string& answer) {
   const auto a = net::guildwar::ReadTeamData(answer);
   if (!a) {
-    log::Warning(kArea, "a member's floors cannot be read: " + a.error());
+    log::Warning(kGuildWarTeamViewArea, "a member's floors cannot be read: " + a.error());
     return;
   }
   InitTeamList();
@@ -159,7 +159,7 @@ void GuildWarTeamView::SuccessGetTeamList(const std::string& answer) {
     m_room.m_gauge = OpponentTeamText::ReadGuildWarGauge(t.defGauge, p ? p->GetRevision() : 0);
     for (int f = 0; f < 3; ++f)
       if (!CreateHeroList(f + 3, t.team[f])) {
-        log::Warning(kArea, "a floor of member " + std::to_string(t.userId) + " cannot be read");
+        log::Warning(kGuildWarTeamViewArea, "a floor of member " + std::to_string(t.userId) + " cannot be read");
         InitTeamList();
         return;
       }
@@ -540,7 +540,7 @@ void GuildWarTeamView::ProcessMatch(std::int64_t nUserId) {
 void GuildWarTeamView::SuccessMatch(const std::string& answer) {
   const auto a = net::guildwar::ReadTeamData(answer);
   if (!a || !*a) {
-    log::Warning(kArea, "the opponent's floors cannot be read");
+    log::Warning(kGuildWarTeamViewArea, "the opponent's floors cannot be read");
     return;
   }
   const net::guildwar::TeamData& t = **a;
@@ -561,7 +561,7 @@ void GuildWarTeamView::SuccessMatch(const std::string& answer) {
     const std::vector<GuildWarRecord> records = OpponentTeamText::ReadGuildWarTeam(t.team[f]);
     for (std::size_t s = 0; s < records.size() && s < MAX_HERO_LENGTH; ++s) {
       if (!records[s].isValid) {
-        log::Warning(kArea, "a floor of the opponent cannot be read");
+        log::Warning(kGuildWarTeamViewArea, "a floor of the opponent cannot be read");
         return;
       }
       m_room.m_nTeamCost = records[s].nTeamCost;
@@ -632,7 +632,7 @@ void GuildWarTeamView::ProcessStart() {
 void GuildWarTeamView::GameStart(const std::string& answer) {
   const auto a = net::guildwar::ReadTeamData(answer);
   if (!a) {
-    log::Warning(kArea, "the start answer cannot be read: " + a.error());
+    log::Warning(kGuildWarTeamViewArea, "the start answer cannot be read: " + a.error());
     return;
   }
   if (*a) m_defenderInfo.nStartFloor = (*a)->floor + 1;

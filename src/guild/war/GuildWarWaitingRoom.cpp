@@ -51,13 +51,13 @@ namespace {
 
 using namespace warparts;
 
-constexpr const char* kArea = "guildwar";
+constexpr const char* kGuildWarWaitingRoomArea = "guildwar";
 
 constexpr const char* kSortKey = GuildWarWaitingRoom::kSortKey;
 constexpr const char* kSortOrderKey = GuildWarWaitingRoom::kSortOrderKey;
 constexpr const char* kDefaultSortKey = GuildWarWaitingRoom::kDefaultSortKey;
 
-std::string Trimmed(std::string s) {
+std::string GuildWarWaitingRoomTrimmed(std::string s) {
   const auto first = s.find_first_not_of(" \t\n");
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(" \t\n") - first + 1);
@@ -114,7 +114,7 @@ void GuildWarWaitingRoom::ByObject(GameObject* o) {
   const lobby::StageHeroCells& cells = LobbyHooks::Current().neighbours.stageHeroCells;
   const HeroInfo* hero = cells.heroOfCell ? cells.heroOfCell(o) : nullptr;
   if (hero) (this->*Fn)(*hero);
-  else log::Info(kArea, "a hero message came without a hero");
+  else log::Info(kGuildWarWaitingRoomArea, "a hero message came without a hero");
 }
 
 void GuildWarWaitingRoom::ReleaseByObject(const Value&) { ReleaseTeam(); }
@@ -423,7 +423,7 @@ engine::Routine GuildWarWaitingRoom::CO_SeasonTimer() {
     m_nSeasonRemainTime = start - static_cast<std::int64_t>(Time::realtimeSinceStartup() - t0);
     const int left = static_cast<int>(std::clamp<std::int64_t>(m_nSeasonRemainTime, 0, INT32_MAX));
     i_labelSeasonRemainTime->SetText(Format(Localization::Get("GUILD_WAR_SEASON_INFO"),
-                                            Trimmed(CTimerManager::GetVeryShortTimeString(left))));
+                                            GuildWarWaitingRoomTrimmed(CTimerManager::GetVeryShortTimeString(left))));
     if (m_nSeasonRemainTime < 1) {
       SendPanel("GetServerData");
       co_return;
@@ -463,7 +463,7 @@ void GuildWarWaitingRoom::SuccessGetCampInfo(const std::string& answer) {
   const auto a = net::guildwar::ReadCamp(answer);
   if (!a) {
     // The last view stays.
-    log::Warning(kArea, "the camp answer cannot be read: " + a.error());
+    log::Warning(kGuildWarWaitingRoomArea, "the camp answer cannot be read: " + a.error());
     return;
   }
   if (a->enterCount) {

@@ -26,11 +26,13 @@ namespace heroes {
 
 namespace {
 
-const engine::RoutineName kAutoAnimation("ShowAutoAnimation");
+const engine::RoutineName kHeroDetailUIActionsAutoAnimation("ShowAutoAnimation");
 
 void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
 
-bool Holds(const std::vector<int>& team, int id) { return std::find(team.begin(), team.end(), id) != team.end(); }
+bool HeroDetailUIActionsHolds(const std::vector<int>& team, int id) {
+  return std::find(team.begin(), team.end(), id) != team.end();
+}
 
 int OwnedCost(int inventoryId) {
   const MyHeroInfo* mine = CUserData::Instance().userInfoData.heroList.Find(inventoryId);
@@ -181,7 +183,8 @@ void HeroDetailUI::SellHero() {
   const UserInfo& u = CUserData::Instance().userInfoData;
   const int id = h.nId;
   const auto inAny = [id](std::initializer_list<const std::vector<int>*> lists) {
-    return std::any_of(lists.begin(), lists.end(), [id](const std::vector<int>* l) { return Holds(*l, id); });
+    return std::any_of(lists.begin(), lists.end(),
+                       [id](const std::vector<int>* l) { return HeroDetailUIActionsHolds(*l, id); });
   };
   const struct {
     bool refused;
@@ -195,8 +198,8 @@ void HeroDetailUI::SellHero() {
        "HERO_SELL_ERROR"},
       {inAny({&u.nHeroPVPTeamList, &u.nHeroPVPTeamList_2, &u.nHeroPVPTeamList_3}), "PVP_HERO_SELL_ERROR"},
       {inAny({&u.nHeroArenaTeamList, &u.nHeroArenaTeamList_2, &u.nHeroArenaTeamList_3}), "ARENA_HERO_SELL_ERROR"},
-      {Holds(u.nHeroAWarTeamList, id), "AWAR_HERO_SELL_ERROR"},
-      {Holds(u.nHeroSkyArenaTeamList, id), "SKY_ARENA_HERO_SELL_ERROR"},
+      {HeroDetailUIActionsHolds(u.nHeroAWarTeamList, id), "AWAR_HERO_SELL_ERROR"},
+      {HeroDetailUIActionsHolds(u.nHeroSkyArenaTeamList, id), "SKY_ARENA_HERO_SELL_ERROR"},
   };
   for (const auto& r : refusals)
     if (r.refused) return Toast(r.key);
@@ -281,8 +284,10 @@ void HeroDetailUI::Refresh() {
       if (Panels().showPotential) Panels().showPotential(*this);
       break;
     default:
-      ShowInfo(0.1f, Holds(CUtils::GetCurrentTeam(), m_heroInfo.nId) ? ButtonType::TYPE2 : ButtonType::TYPE1, false,
-               false, false, true);
+      ShowInfo(0.1f,
+               HeroDetailUIActionsHolds(CUtils::GetCurrentTeam(), m_heroInfo.nId) ? ButtonType::TYPE2
+                                                                                  : ButtonType::TYPE1,
+               false, false, false, true);
       break;
   }
   if (Panels().setOptionCardInfo) Panels().setOptionCardInfo(*this);
@@ -315,7 +320,7 @@ void HeroDetailUI::ShowAnimation() {
 void HeroDetailUI::OnClickHero() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   ShowAnimation();
-  StopRoutine(kAutoAnimation);
+  StopRoutine(kHeroDetailUIActionsAutoAnimation);
   StartRoutine("ShowAutoAnimation");
 }
 

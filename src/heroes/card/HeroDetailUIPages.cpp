@@ -59,7 +59,7 @@ const char* FrameOf(int rarity) {
   }
 }
 
-const HeroBaseInfo* DesignRow(int heroId) {
+const HeroBaseInfo* HeroDetailUIPagesDesignRow(int heroId) {
   const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
   return row && *row ? row->get() : nullptr;
 }
@@ -161,7 +161,7 @@ void HeroDetailUI::FillLeaderBlock(engine::ui::Label* title, engine::ui::Label* 
 
 void HeroDetailUI::FillExp() {
   const HeroInfo& h = m_heroInfo;
-  const HeroBaseInfo* row = DesignRow(h.nHeroId);
+  const HeroBaseInfo* row = HeroDetailUIPagesDesignRow(h.nHeroId);
   const int maxLevel = row ? row->nMaxLevel : 0;
   // A level whose next step is past the end of the level table shows the full bar, as the
   // maximum level does.
@@ -212,7 +212,7 @@ void HeroDetailUI::FillTopStrip() {
       same += mine.nHeroId == h.nHeroId && mine.nSubStat3 == 0;
     i_labelCount->SetText(Format(Localization::Get("INVEN_HERO_COUNT"), same));
   }
-  const HeroBaseInfo* row = DesignRow(h.nHeroId);
+  const HeroBaseInfo* row = HeroDetailUIPagesDesignRow(h.nHeroId);
   i_objMaster->SetActive(row && row->nGetStatus == 2 && row->nFusionStatus == 2);
 }
 
@@ -258,7 +258,7 @@ void HeroDetailUI::SetButtons() {
       only(-1);
       i_objOptionDeck->SetActive(false);
       i_objSummonInfo->SetActive(true);
-      const HeroBaseInfo* row = DesignRow(m_heroInfo.nHeroId);
+      const HeroBaseInfo* row = HeroDetailUIPagesDesignRow(m_heroInfo.nHeroId);
       m_nSummonCost = row ? row->nMileage : 0;
       i_labelPowderCost->SetText(Format("x {0:#,#}", m_nSummonCost));
       i_spriteSummon->SetSpriteName(CUtils::GetItemCount(kTemplePowderItem) < m_nSummonCost ? "00_button_gold_gray_s"
@@ -330,7 +330,7 @@ engine::Routine HeroDetailUI::ShowInfoRoutine(float fTime, ButtonType buttonType
   m_buttonType = buttonType;
   FillCommonHeader();
   i_labelLv->SetText(CUtils::GetHeroLevelText(h.nHeroId, h.nLevel));
-  const HeroBaseInfo* row = DesignRow(h.nHeroId);
+  const HeroBaseInfo* row = HeroDetailUIPagesDesignRow(h.nHeroId);
   i_labelMaxLv->SetText(Format("/{0}", row ? row->nMaxLevel : 0));
   i_labelCost->SetText(std::to_string(h.nCost));
   // 5-7. Stats, potential and power.

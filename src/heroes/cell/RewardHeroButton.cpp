@@ -14,7 +14,7 @@ using engine::GameObject;
 namespace heroes {
 
 namespace {
-constexpr int kStarSlots = 7;
+constexpr int kRewardHeroButtonStarSlots = 7;
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 }  // namespace
 
@@ -27,7 +27,7 @@ RewardHeroButton* RewardHeroButton::MakeCell(GameObject& parent) {
   c->i_spriteGuide = layerui::MakeSprite("Guide", hero, {0, 0, 0}, 104, 104, "", Color::White(), 2);
   c->i_spriteHeroIcon = layerui::MakeSprite("Icon", hero, {-5, 0, 0}, 100, 100, "", Color::White(), 3);
   c->i_spriteUnitType = layerui::MakeSprite("UnitType", hero, {-40, 40, 0}, 24, 24, "", Color::White(), 4);
-  for (int i = 0; i < kStarSlots; ++i)
+  for (int i = 0; i < kRewardHeroButtonStarSlots; ++i)
     c->i_spriteRarity.push_back(layerui::MakeSprite("Star", hero, {-45.0f + 15.0f * static_cast<float>(i), -40, 0}, 14,
                                                     14, "team_thumb_star_gold", Color::White(), 5));
   GameObject* piece = GameObject::Create("Piece", root);

@@ -27,7 +27,7 @@ void SancEnemyPlayerDetail::Awake() {
   i_labelName = layerui::MakeLabel("Name", self, {-130, 60, 0}, 360, 30, 22, 3);
   i_labelPoint = layerui::MakeLabel("Point", self, {120, 60, 0}, 140, 28, 20, 3);
   for (int i = 0; i < kThumbs; ++i) {
-    HeroThumbScript* t = HeroThumbScript::Create(*self, std::to_string(i + 1));
+    ::HeroThumbScript* t = ::HeroThumbScript::Create(*self, std::to_string(i + 1));
     i_scriptTeamHeroThumb.push_back(t);
     if (!t) continue;
     t->CellObject().transform().SetLocalPosition({-270.0f + 90.0f * static_cast<float>(i), -20, 0});

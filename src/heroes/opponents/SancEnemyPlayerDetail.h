@@ -30,7 +30,7 @@ class SancEnemyPlayerDetail : public engine::Component {
   engine::ui::Label* pointLabel() const { return i_labelPoint; }
   engine::ui::Label* gainLabel() const { return i_labelGetPoint; }
   engine::ui::Sprite* gradeSprite() const { return i_spriteGrade; }
-  const std::vector<HeroThumbScript*>& thumbs() const { return i_scriptTeamHeroThumb; }
+  const std::vector<::HeroThumbScript*>& thumbs() const { return i_scriptTeamHeroThumb; }
 
  protected:
   void Awake() override;
@@ -38,7 +38,7 @@ class SancEnemyPlayerDetail : public engine::Component {
  private:
   engine::ui::Label* i_labelName = nullptr;
   engine::ui::Label* i_labelPoint = nullptr;
-  std::vector<HeroThumbScript*> i_scriptTeamHeroThumb;
+  std::vector<::HeroThumbScript*> i_scriptTeamHeroThumb;
   engine::ui::Sprite* i_spriteGrade = nullptr;
   engine::ui::Label* i_labelGetPoint = nullptr;
   engine::ui::Button* i_objButton = nullptr;

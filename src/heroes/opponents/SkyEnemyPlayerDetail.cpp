@@ -35,7 +35,7 @@ void OpenOpponentHero(const std::vector<HeroInfo>& list, const std::string& butt
   LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, nullptr, true);
 }
 
-void DrawOpponentThumbs(const std::vector<HeroThumbScript*>& thumbs, const std::vector<HeroInfo>& list,
+void DrawOpponentThumbs(const std::vector<::HeroThumbScript*>& thumbs, const std::vector<HeroInfo>& list,
                         std::size_t count) {
   // A card with fewer thumbnails than entries draws only the thumbnails it has.
   for (std::size_t i = 0; i < count && i < thumbs.size(); ++i) {
@@ -56,7 +56,7 @@ void SkyEnemyPlayerDetail::Awake() {
                                    engine::Color{0.2f, 0.25f, 0.35f, 1}, 1);
   i_labelName = layerui::MakeLabel("Name", self, {-130, 55, 0}, 360, 30, 22, 3);
   for (int i = 0; i < kThumbs; ++i) {
-    HeroThumbScript* t = HeroThumbScript::Create(*self, std::to_string(i + 1));
+    ::HeroThumbScript* t = ::HeroThumbScript::Create(*self, std::to_string(i + 1));
     i_scriptTeamHeroThumb.push_back(t);
     if (!t) continue;
     t->CellObject().transform().SetLocalPosition({-230.0f + 105.0f * static_cast<float>(i), -15, 0});

@@ -39,7 +39,7 @@ class SkyEnemyPlayerDetail : public engine::Component {
   engine::ui::Button* button() const { return i_objButton; }
   bool normalShown() const { return i_objNormal->activeSelf(); }
   bool adShown() const { return i_objAd->activeSelf(); }
-  const std::vector<HeroThumbScript*>& thumbs() const { return i_scriptTeamHeroThumb; }
+  const std::vector<::HeroThumbScript*>& thumbs() const { return i_scriptTeamHeroThumb; }
 
  protected:
   void Awake() override;
@@ -47,7 +47,7 @@ class SkyEnemyPlayerDetail : public engine::Component {
 
  private:
   engine::ui::Label* i_labelName = nullptr;
-  std::vector<HeroThumbScript*> i_scriptTeamHeroThumb;
+  std::vector<::HeroThumbScript*> i_scriptTeamHeroThumb;
   engine::ui::Sprite* i_spriteGrade = nullptr;
   engine::ui::Label* i_labelGrade = nullptr;
   engine::ui::Button* i_objButton = nullptr;
@@ -66,7 +66,7 @@ class SkyEnemyPlayerDetail : public engine::Component {
 // name reads as a position n within it; anything else does nothing.
 void OpenOpponentHero(const std::vector<HeroInfo>& list, const std::string& buttonName);
 // Draws list entries on the thumbnails that exist: a hero, or a blank for an empty entry.
-void DrawOpponentThumbs(const std::vector<HeroThumbScript*>& thumbs, const std::vector<HeroInfo>& list,
+void DrawOpponentThumbs(const std::vector<::HeroThumbScript*>& thumbs, const std::vector<HeroInfo>& list,
                         std::size_t count);
 
 }  // namespace heroes

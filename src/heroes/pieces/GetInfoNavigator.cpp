@@ -20,7 +20,9 @@ namespace {
 
 bool Starts(const std::string& text, const char* head) { return text.rfind(head, 0) == 0; }
 
-bool AllDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+bool GetInfoNavigatorAllDigits(const std::string& s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
 
 const std::vector<EventInfo>& Events() { return CUserData::Instance().userInfoData.eventList; }
 
@@ -57,7 +59,7 @@ void StageCode(GetInfoSide side, const std::string& c, const std::string& drop, 
     if (item) a.CloseThree();
     else a.CloseAll();
   };
-  if (!AllDigits(c)) {
+  if (!GetInfoNavigatorAllDigits(c)) {
     a.Toast(Localization::Get("GETINFO_IMPOSSIBLE"));
     return;
   }

@@ -29,7 +29,7 @@ namespace heroes {
 
 namespace {
 
-constexpr const char* kArea = "item thumb";
+constexpr const char* kItemThumbScriptArea = "item thumb";
 
 // How this thumbnail reads a reward code, tested in this order: the ticket words before their
 // shorter neighbours, packs before single cards, and every code no row names drawn as an item.
@@ -162,7 +162,7 @@ void ItemThumbScript::RegisterRoutes() {
       ItemThumbScript::Make(*ui, {x, y, 0})->SetItemThumb(code, count);
       ++n;
     }
-    engine::log::Trace(kArea, Format("{0} sample thumbs drawn", n));
+    engine::log::Trace(kItemThumbScriptArea, Format("{0} sample thumbs drawn", n));
   });
 }
 
@@ -278,7 +278,7 @@ void ItemThumbScript::SetItemThumb(const std::string& code, int count) {
       // picture and is logged.
       SetFace(Face::ITEM);
       const int itemId = static_cast<int>(reward.id);
-      if (itemId == 0) engine::log::Info(kArea, "no item id in the reward code '" + code + "'");
+      if (itemId == 0) engine::log::Info(kItemThumbScriptArea, "no item id in the reward code '" + code + "'");
       thumbs.SetItemThumb(i_spriteIcon, itemId);
       i_labelDesc->SetText(Format("x {0}", count));
       return;
@@ -291,7 +291,7 @@ void ItemThumbScript::DrawWeapon(const std::string& code) {
   const auto read = WeaponRewardCode::Parse(code);
   if (!read.ok()) {
     // Not a weapon this thumb can draw: the plain weapon face, nothing to open, nothing posted.
-    engine::log::Warning(kArea, read.error());
+    engine::log::Warning(kItemThumbScriptArea, read.error());
     m_weapon = UniqueWeapon{};
     i_spriteWeaponFrame->SetSpriteName(tavrik::WeaponExtension::IconFrameName(tavrik::WeaponGrades::NORMAL));
     i_spriteWeaponIcon->SetSpriteName("weapon_icon");
@@ -299,7 +299,7 @@ void ItemThumbScript::DrawWeapon(const std::string& code) {
   }
   const WeaponRewardCode& w = read.value();
   m_weapon = w.ToDisplayWeapon();
-  const tavrik::WeaponGrades grade = tavrik::WeaponExtension::GradeOrNormal(w.nLevel, kArea);
+  const tavrik::WeaponGrades grade = tavrik::WeaponExtension::GradeOrNormal(w.nLevel, kItemThumbScriptArea);
   i_spriteWeaponFrame->SetSpriteName(tavrik::WeaponExtension::IconFrameName(grade));
   CThumbnailManager::Instance().SetEtcThumb(i_spriteWeaponIcon, tavrik::WeaponExtension::IconName(m_weapon));
   if (w.nWeaponId < 0) return;  // a display-only weapon: no tap, no notice
@@ -308,7 +308,7 @@ void ItemThumbScript::DrawWeapon(const std::string& code) {
   // A legendary weapon just gained: the world hears of it.
   const std::string& name = CUserData::Instance().userInfoData.strName;
   if (name.find("@@") != std::string::npos) {
-    engine::log::Warning(kArea, "no world notice for a name holding the field separator");
+    engine::log::Warning(kItemThumbScriptArea, "no world notice for a name holding the field separator");
     return;
   }
   CMessageManager::SendMessageToServer(Format("{0}@@{1}", name, Format("WEAPON_{0}_99", w.nHeroId)),
@@ -324,7 +324,8 @@ void ItemThumbScript::DrawHero(const std::string& code) {
   const auto* found = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
   const HeroBaseInfo* row = found && *found ? found->get() : nullptr;
   if (!row) {
-    engine::log::Warning(kArea, Format("no hero design row {0} for the reward code '{1}'", heroId, code));
+    engine::log::Warning(kItemThumbScriptArea,
+                         Format("no hero design row {0} for the reward code '{1}'", heroId, code));
     i_objHero->SetActive(false);
     return;
   }
@@ -388,11 +389,11 @@ void ItemThumbScript::OnClick() {
   if (m_nWeaponId != 0) {
     const UniqueWeapon* weapon = CUserData::Instance().userInfoData.weaponList.Find(m_nWeaponId);
     if (!weapon) {
-      engine::log::Info(kArea, Format("weapon {0} is not the player's: no detail", m_nWeaponId));
+      engine::log::Info(kItemThumbScriptArea, Format("weapon {0} is not the player's: no detail", m_nWeaponId));
       return;
     }
     if (!ShowWeaponDetail()) {
-      engine::log::Info(kArea, Format("no weapon detail popup for weapon {0}", m_nWeaponId));
+      engine::log::Info(kItemThumbScriptArea, Format("no weapon detail popup for weapon {0}", m_nWeaponId));
       return;
     }
     // The detail closes the result popup that showed this weapon.
@@ -403,7 +404,7 @@ void ItemThumbScript::OnClick() {
     LobbyHooks::Current().neighbours.HeroCellScreens().ItemShowMode(m_nItemId, 0, m_isPiece);
     return;
   }
-  engine::log::Info(kArea, "a tap on a thumb with nothing to open");
+  engine::log::Info(kItemThumbScriptArea, "a tap on a thumb with nothing to open");
 }
 
 }  // namespace heroes

@@ -25,8 +25,8 @@ using engine::ui::Localization;
 
 namespace inventory {
 namespace {
-constexpr const char* kArea = "collection";
-constexpr float kListWidth = 660.0f, kListHeight = 690.0f;
+constexpr const char* kCollectionHeroesArea = "collection";
+constexpr float kCollectionHeroesListWidth = 660.0f, kCollectionHeroesListHeight = 690.0f;
 engine::StoredSettings& Stored() { return engine::StoredSettings::Current(); }
 }  // namespace
 
@@ -84,10 +84,11 @@ void CollectionHeroes::Awake() {
   i_objCollectionGrid = UIReuseableGrid::MakeInScrollView(
       *self, "CollectionScroll", "CollectionGrid",
       {{0, -55, 0},
-       kListWidth,
-       kListHeight,
+       kCollectionHeroesListWidth,
+       kCollectionHeroesListHeight,
        12,
-       {-2.0f * CollectionHeroScript::kCellWidth, kListHeight / 2 - CollectionHeroScript::kCellHeight / 2.0f, 0},
+       {-2.0f * CollectionHeroScript::kCellWidth,
+        kCollectionHeroesListHeight / 2 - CollectionHeroScript::kCellHeight / 2.0f, 0},
        5,
        static_cast<float>(CollectionHeroScript::kCellWidth),
        static_cast<float>(CollectionHeroScript::kCellHeight)},
@@ -149,7 +150,7 @@ void CollectionHeroes::OnClickTypeSort(const engine::Value& bit) {
     n = static_cast<int>(bit.AsInt());
   }
   if (n < 0) {
-    engine::log::Warning(kArea, "a class button without a class bit");
+    engine::log::Warning(kCollectionHeroesArea, "a class button without a class bit");
     return;
   }
   m_nSelectedType ^= 1 << n;
@@ -197,7 +198,7 @@ void CollectionHeroes::OnClickFirstHero() { ShowHero(0, true); }
 void CollectionHeroes::ShowHero(int index, bool open) {
   const auto& rows = m_heroList->rows;
   if (index < 0 || index >= static_cast<int>(rows.size()) || !rows[static_cast<std::size_t>(index)].hero) {
-    engine::log::Info(kArea, "no collection hero at " + std::to_string(index));
+    engine::log::Info(kCollectionHeroesArea, "no collection hero at " + std::to_string(index));
     return;
   }
   const HeroBaseInfo& row = *rows[static_cast<std::size_t>(index)].hero;

@@ -30,7 +30,7 @@ using engine::ui::Localization;
 
 namespace inventory {
 namespace {
-constexpr const char* kArea = "collection";
+constexpr const char* kCollectionPanelArea = "collection";
 // The group page the set page shows: the groups numbered 101 to 199.
 constexpr int kGroupPage = 1;
 }  // namespace
@@ -150,7 +150,7 @@ void CollectionPanel::SetMode(const std::string& mode) {
 void CollectionPanel::OnChangeMode(const std::string& name) {
   const auto mode = ModeOf(name);
   if (!mode) {
-    engine::log::Warning(kArea, "no collection page named '" + name + "'");
+    engine::log::Warning(kCollectionPanelArea, "no collection page named '" + name + "'");
     return;
   }
   m_collectMode = *mode;
@@ -244,7 +244,7 @@ void CollectionPanel::TutorialCheck() {
   if (untouched) {
     lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
     if (tutorial.IsShowing()) {
-      engine::log::Info(kArea, "the book's tutorial waits: another tutorial is on screen");
+      engine::log::Info(kCollectionPanelArea, "the book's tutorial waits: another tutorial is on screen");
       return;
     }
     tutorial.ShowTutorial(kTutorialStep);

@@ -24,7 +24,7 @@ using engine::ui::Localization;
 
 namespace inventory {
 namespace {
-constexpr const char* kArea = "collection";
+constexpr const char* kCollectionPopupArea = "collection";
 }  // namespace
 
 void CollectionPopup::Bind(engine::ClassBinder<CollectionPopup>& b) {
@@ -111,8 +111,8 @@ void CollectionPopup::SetCollectionPopUp(const CollectionInfo& info) {
   i_gridTessar->Reposition();
   const std::vector<Reward> rewards = Rewards(info);
   if (rewards.size() > kRewardSlots)
-    engine::log::Warning(kArea, Format("group {0} has {1} rewards; the popup shows the first {2}", info.nId,
-                                       static_cast<int>(rewards.size()), kRewardSlots));
+    engine::log::Warning(kCollectionPopupArea, Format("group {0} has {1} rewards; the popup shows the first {2}",
+                                                      info.nId, static_cast<int>(rewards.size()), kRewardSlots));
   for (int i = 0; i < kRewardSlots; ++i) {
     const bool shown = i < static_cast<int>(rewards.size());
     i_objRewards[i]->SetActive(shown);
@@ -143,7 +143,7 @@ void CollectionPopup::SetButton() {
 void CollectionPopup::OnClickRewardButton() {
   const CollectionInfo* info = Current();
   if (!info || info->nStatus != 1) {
-    engine::log::Info(kArea, "the group reward is not ready");
+    engine::log::Info(kCollectionPopupArea, "the group reward is not ready");
     return;
   }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);

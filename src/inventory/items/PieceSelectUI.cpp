@@ -34,7 +34,7 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr const char* kArea = "piece changer";
+constexpr const char* kPieceSelectUIArea = "piece changer";
 constexpr int kPerLine = 4;
 constexpr float kCellWidth = 130.0f;
 constexpr float kCellHeight = 130.0f;
@@ -155,7 +155,7 @@ bool PieceSelectUI::isDetailShown() const { return i_objPiecePopup && i_objPiece
 
 void PieceSelectUI::Show(GameObject* objReceiver) {
   if (IsVisible()) {
-    log::Info(kArea, "already open: the opening is ignored");
+    log::Info(kPieceSelectUIArea, "already open: the opening is ignored");
     return;
   }
   EnableCollision(false);
@@ -190,7 +190,7 @@ void PieceSelectUI::SetInfo() {
 void PieceSelectUI::SetPieceInfo(const std::string& answer) {
   const auto a = net::inventory::ReadPieceList(answer);
   if (!a) {
-    log::Warning(kArea, "the offer is unreadable: " + a.error());
+    log::Warning(kPieceSelectUIArea, "the offer is unreadable: " + a.error());
     return;
   }
   m_listItems.clear();
@@ -204,7 +204,7 @@ void PieceSelectUI::SetPieceInfo(const std::string& answer) {
     const bool bought = std::find(a->userPiece.begin(), a->userPiece.end(), id) != a->userPiece.end();
     m_listItems.push_back({id, bought ? 0 : kPiecesPerTicket});
   }
-  if (!skipped.empty()) log::Info(kArea, "offered but no collectable hero, so no cell: " + skipped);
+  if (!skipped.empty()) log::Info(kPieceSelectUIArea, "offered but no collectable hero, so no cell: " + skipped);
   ShowSorted();
 }
 
@@ -233,7 +233,7 @@ void PieceSelectUI::ShowPieceDetail(int nHeroBaseId) {
   const auto it = std::find_if(m_listItems.begin(), m_listItems.end(),
                                [nHeroBaseId](const Offer& o) { return o.nHeroId == nHeroBaseId; });
   if (it == m_listItems.end() || it->nCount < 1) {
-    log::Info(kArea, Format("hero {0} is not on offer or already bought", nHeroBaseId));
+    log::Info(kPieceSelectUIArea, Format("hero {0} is not on offer or already bought", nHeroBaseId));
     return;
   }
   m_nSelectedHeroId = nHeroBaseId;
@@ -266,7 +266,7 @@ void PieceSelectUI::OnClickPieceBuy() {
 
 void PieceSelectUI::PieceBuy() {
   if (m_nSelectedHeroId <= 0) {
-    log::Info(kArea, "no hero chosen to buy");
+    log::Info(kPieceSelectUIArea, "no hero chosen to buy");
     return;
   }
   CWWWConnect::Instance().Connect(net::inventory::BuyPieceText(m_nSelectedHeroId), &gameObject(), "SuccessBuy",
@@ -283,12 +283,12 @@ void PieceSelectUI::SuccessBuy(const std::string& answer) {
     for (Offer& o : m_listItems)
       if (std::find(bought->begin(), bought->end(), o.nHeroId) != bought->end()) o.nCount = 0;
   } else {
-    log::Warning(kArea, "the purchase answer's bought list is unreadable: " + bought.error());
+    log::Warning(kPieceSelectUIArea, "the purchase answer's bought list is unreadable: " + bought.error());
   }
   ShowSorted();
   GameObject* receiver = m_objReceiver.Get();
   if (TeamPanel* team = receiver ? receiver->GetComponent<TeamPanel>() : nullptr) team->ShowInven(false);
-  else log::Info(kArea, "no inventory screen to redraw");
+  else log::Info(kPieceSelectUIArea, "no inventory screen to redraw");
 }
 
 void PieceSelectUI::Error(const std::string& answer) {

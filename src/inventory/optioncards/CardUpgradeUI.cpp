@@ -39,18 +39,18 @@ namespace inventory {
 
 namespace {
 
-constexpr const char* kArea = "card upgrade";
-constexpr float kDepth = 4.2f;
-const Color kYellow{1, 1, 0, 1};
-const Color kRed{1, 0, 0, 1};
+constexpr const char* kCardUpgradeUIArea = "card upgrade";
+constexpr float kCardUpgradeUIDepth = 4.2f;
+const Color kCardUpgradeUIYellow{1, 1, 0, 1};
+const Color kCardUpgradeUIRed{1, 0, 0, 1};
 const Color kPlain{0.788f, 0.631f, 0.475f, 1.0f};
 
-const OptionInfo* Card(int id) {
+const OptionInfo* CardUpgradeUICard(int id) {
   const auto* c = CGameManager::Instance().GameData().dicOptionData.Find(id);
   return c && *c ? c->get() : nullptr;
 }
 
-GameObject* Child(GameObject* o, std::string_view name) {
+GameObject* CardUpgradeUIChild(GameObject* o, std::string_view name) {
   engine::Transform* t = o ? o->transform().Find(name) : nullptr;
   return t ? &t->gameObject() : nullptr;
 }
@@ -63,7 +63,7 @@ std::vector<std::pair<int, int>> CardUpgradeUI::MainCandidates(const OrderedMap<
   std::vector<std::pair<int, int>> out;
   const SortingFilter& filter = SharedSortFilter::Filter();
   for (const auto& [id, count] : held) {
-    const OptionInfo* card = Card(id);
+    const OptionInfo* card = CardUpgradeUICard(id);
     if (!card || IsSpecialTop(id) || count < 1 || card->nLevel < 20 || card->nLevel > 25) continue;
     if (!SortingExtension::TestMatchSortFilter(&filter, *card)) continue;
     out.emplace_back(id, count);
@@ -74,11 +74,11 @@ std::vector<std::pair<int, int>> CardUpgradeUI::MainCandidates(const OrderedMap<
 std::vector<std::pair<int, int>> CardUpgradeUI::MaterialCandidates(const OrderedMap<int, int>& held, int mainId,
                                                                    bool mainIsHeld, const std::vector<int>& placed) {
   std::vector<std::pair<int, int>> out;
-  const OptionInfo* main = Card(mainId);
+  const OptionInfo* main = CardUpgradeUICard(mainId);
   if (!main) return out;
   const SortingFilter& filter = SharedSortFilter::Filter();
   for (const auto& [id, count] : held) {
-    const OptionInfo* card = Card(id);
+    const OptionInfo* card = CardUpgradeUICard(id);
     if (!card || card->nLevel != main->nLevel || id / 10000 != mainId / 10000) continue;
     const int available = count - (mainIsHeld && id == mainId ? 1 : 0) -
                           static_cast<int>(std::count(placed.begin(), placed.end(), id));
@@ -108,7 +108,7 @@ void CardUpgradeUI::Awake() {
   engine::StoredSettings& s = engine::StoredSettings::Current();
   if (!s.HasKey(kSortKey)) s.SetString(kSortKey, "LEVEL");
   if (!s.HasKey(kSortOrder)) s.SetInt(kSortOrder, 0);
-  engine::ui::UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
+  engine::ui::UICamera* cam = layerui::MakeCamera(&gameObject(), kCardUpgradeUIDepth);
   GameObject* page = &cam->gameObject();
   engine::Ref<CardUpgradeUI> self(this);
   auto call = [self](void (CardUpgradeUI::*fn)()) {
@@ -141,7 +141,7 @@ void CardUpgradeUI::Awake() {
   for (std::size_t i = 0; i < 2; ++i) {
     const float x = i == 0 ? -160.0f : 160.0f;
     GameObject* view = MakeCardSlot(*i_objUpgradeInfo, i == 0 ? "Now" : "Next", {x, -60, 0});
-    GameObject* item = Child(view, "OptionItem");
+    GameObject* item = CardUpgradeUIChild(view, "OptionItem");
     layerui::MakeLabel("TitleLabel", item, {0, -95, 0}, 300, 28, 20, 6);
     auto* desc = layerui::MakeLabel("TitleDesc", item, {0, -140, 0}, 300, 60, 17, 6, kPlain);
     desc->SetMaxLineCount(3);
@@ -197,9 +197,9 @@ void CardUpgradeUI::Show(GameObject*) {
 
 void CardUpgradeUI::Show(GameObject*, int nOptionId, int nHeroId, int nHeroOptionPosition) {
   if (IsVisible()) return;
-  const OptionInfo* card = Card(nOptionId);
+  const OptionInfo* card = CardUpgradeUICard(nOptionId);
   if (!card) {
-    engine::log::Warning(kArea, Format("no card {0} to upgrade", nOptionId));
+    engine::log::Warning(kCardUpgradeUIArea, Format("no card {0} to upgrade", nOptionId));
     return;
   }
   Open();
@@ -212,13 +212,14 @@ void CardUpgradeUI::Show(GameObject*, int nOptionId, int nHeroId, int nHeroOptio
   DrawCardSlot(i_objTargetOptionCard, m_nMainOptionId);
   SetUpgradeInfo();
   PrintUpgradeCost();
-  engine::log::Trace(kArea, Format("main card {0}, {1} material slots, cost {2}", nOptionId,
-                                   static_cast<int>(m_nSelectecOptionCardList.size()), m_nCost));
+  engine::log::Trace(kCardUpgradeUIArea, Format("main card {0}, {1} material slots, cost {2}", nOptionId,
+                                                static_cast<int>(m_nSelectecOptionCardList.size()), m_nCost));
   const MyHeroInfo* hero = nHeroId ? CUserData::Instance().userInfoData.heroList.Find(nHeroId) : nullptr;
   if (hero) {
     i_heroThumb->SetHeroThumb(CGameManager::Instance().GenerateHeroInfoData(*hero));
   } else {
-    if (nHeroId != 0) engine::log::Warning(kArea, Format("no hero {0} wears card {1}", nHeroId, nOptionId));
+    if (nHeroId != 0)
+      engine::log::Warning(kCardUpgradeUIArea, Format("no hero {0} wears card {1}", nHeroId, nOptionId));
     i_heroThumb->SetBlank();
   }
 }
@@ -251,11 +252,11 @@ void CardUpgradeUI::SetUpgradeInfo() {
   for (std::size_t i = 0; i < 2; ++i) {
     GameObject* view = i_objUpgradeOptionCard[i];
     DrawCardSlot(view, m_viewed[i]);
-    const OptionInfo* card = Card(m_viewed[i]);
-    GameObject* item = Child(view, "OptionItem");
-    if (GameObject* t = Child(item, "TitleLabel"))
+    const OptionInfo* card = CardUpgradeUICard(m_viewed[i]);
+    GameObject* item = CardUpgradeUIChild(view, "OptionItem");
+    if (GameObject* t = CardUpgradeUIChild(item, "TitleLabel"))
       t->GetComponent<engine::ui::Label>()->SetText(card ? CUtils::GetOptionName(*card) : std::string());
-    if (GameObject* d = Child(item, "TitleDesc"))
+    if (GameObject* d = CardUpgradeUIChild(item, "TitleDesc"))
       d->GetComponent<engine::ui::Label>()->SetText(card ? CUtils::GetOptionDesc(*card) : std::string());
   }
 }
@@ -271,8 +272,8 @@ void CardUpgradeUI::PrintUpgradeCost() {
   m_nCost = m_nMainOptionId ? CostOf(m_nOptionCardLevel) : 0;
   i_labelCost->SetText(Format("{0:N0}", m_nCost));
   i_labelCost->SetColor(kPlain);
-  if (CUserData::Instance().userInfoData.nCoins < m_nCost) i_labelCost->SetColor(kRed);
-  else if (m_nCost != 0) i_labelCost->SetColor(kYellow);
+  if (CUserData::Instance().userInfoData.nCoins < m_nCost) i_labelCost->SetColor(kCardUpgradeUIRed);
+  else if (m_nCost != 0) i_labelCost->SetColor(kCardUpgradeUIYellow);
 }
 
 // --- The lists ---
@@ -310,7 +311,7 @@ std::vector<std::string> CardUpgradeUI::listedCards() const {
 
 void CardUpgradeUI::OnClickMainCard() {
   if (m_nHeroId != 0) {
-    engine::log::Info(kArea, "the main card is the hero's: it stays");
+    engine::log::Info(kCardUpgradeUIArea, "the main card is the hero's: it stays");
     return;
   }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
@@ -331,9 +332,9 @@ void CardUpgradeUI::OnClickOptionCard(GameObject* slot) {
 
 void CardUpgradeUI::ShowOptionCardSet(const std::string& cardText) {
   const int id = CUtils::ParseInt(cardText.substr(0, cardText.find('_')));
-  const OptionInfo* card = Card(id);
+  const OptionInfo* card = CardUpgradeUICard(id);
   if (!card) {
-    engine::log::Info(kArea, "card " + cardText + " refused: no such card");
+    engine::log::Info(kCardUpgradeUIArea, "card " + cardText + " refused: no such card");
     return;
   }
   if (m_nSelectPosition == -1) {
@@ -383,7 +384,7 @@ void CardUpgradeUI::UpgradeCard() {
   if (m_isWaiting) return;
   const std::string row = "OPTION_UPGRADE_COST_" + std::to_string(m_nOptionCardLevel);
   if (!CUtils::CheckBeforeBuyCode(row)) {
-    engine::log::Info(kArea, "upgrade refused by the price check of " + row);
+    engine::log::Info(kCardUpgradeUIArea, "upgrade refused by the price check of " + row);
     return;
   }
   m_isWaiting = true;
@@ -407,8 +408,8 @@ void CardUpgradeUI::SuccessUpgrade(const std::string& answer) {
     }
   }
   if (!owned) {
-    engine::log::Warning(kArea, "upgrade answer names no card the account holds: " +
-                                    (made ? std::to_string(made->optionId) : made.error()));
+    engine::log::Warning(kCardUpgradeUIArea, "upgrade answer names no card the account holds: " +
+                                                 (made ? std::to_string(made->optionId) : made.error()));
     UnLock();
     return;
   }
@@ -424,7 +425,7 @@ engine::Routine CardUpgradeUI::ShowResultLater(int optionId) {
     i_objOptionCardPopup->SetActive(true);
     m_resultPage->SetUpgradeOptionCards(optionId);
   } else {
-    engine::log::Info(kArea, Format("upgraded card {0}; no result page installed", optionId));
+    engine::log::Info(kCardUpgradeUIArea, Format("upgraded card {0}; no result page installed", optionId));
     UnLock();
   }
 }

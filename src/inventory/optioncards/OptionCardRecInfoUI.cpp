@@ -22,9 +22,9 @@ using engine::ui::Localization;
 
 namespace inventory {
 namespace {
-constexpr const char* kArea = "option card recommendation";
+constexpr const char* kOptionCardRecInfoUIArea = "option card recommendation";
 // Above the held-card list's own widgets (10 to 12).
-constexpr int kDepth = 13;
+constexpr int kOptionCardRecInfoUIDepth = 13;
 constexpr int kPanelDepth = 45;
 }  // namespace
 
@@ -50,12 +50,14 @@ void OptionCardRecInfoUI::Build(GameObject& strip) {
   // Below the held-card list's board, on a panel of its own over the card's bottom buttons.
   strip.transform().SetLocalPosition({0, -440, 0});
   strip.AddComponent<engine::ui::Panel>()->SetDepth(kPanelDepth);
-  layerui::MakeSprite("BG", &strip, {0, 0, 0}, 640, 160, "option_rec_bg", Color{0.1f, 0.11f, 0.16f, 1}, kDepth)
+  layerui::MakeSprite("BG", &strip, {0, 0, 0}, 640, 160, "option_rec_bg", Color{0.1f, 0.11f, 0.16f, 1},
+                      kOptionCardRecInfoUIDepth)
       ->SetTouchable(true);
-  layerui::MakeLabel("Title", &strip, {0, 60, 0}, 600, 30, 20, kDepth + 1, Color{1.0f, 0.85f, 0.4f, 1})
+  layerui::MakeLabel("Title", &strip, {0, 60, 0}, 600, 30, 20, kOptionCardRecInfoUIDepth + 1,
+                     Color{1.0f, 0.85f, 0.4f, 1})
       ->SetText(Localization::Get("OPTION_RECOMMEND_TITLE"));
   i_objStep1 = GameObject::Create("Step1", &strip);
-  layerui::MakeLabel("Label", i_objStep1, {0, -10, 0}, 600, 40, 20, kDepth + 1)
+  layerui::MakeLabel("Label", i_objStep1, {0, -10, 0}, 600, 40, 20, kOptionCardRecInfoUIDepth + 1)
       ->SetText(Localization::Get("OPTION_RECOMMEND_NONE"));
   i_objStep2 = GameObject::Create("Step2", &strip);
   GameObject* self = &gameObject();
@@ -64,9 +66,9 @@ void OptionCardRecInfoUI::Build(GameObject& strip) {
     cell->transform().SetLocalPosition({-240.0f + 120.0f * static_cast<float>(i), -15, 0});
     auto* bg = cell->AddComponent<engine::ui::Sprite>();
     bg->SetSize(96, 96);
-    bg->SetDepth(kDepth + 1);
+    bg->SetDepth(kOptionCardRecInfoUIDepth + 1);
     bg->SetTouchable(true);
-    layerui::MakeSprite("Icon", cell, {0, 4, 0}, 72, 72, "", Color::White(), kDepth + 2);
+    layerui::MakeSprite("Icon", cell, {0, 4, 0}, 72, 72, "", Color::White(), kOptionCardRecInfoUIDepth + 2);
     cell->AddComponent<engine::ui::Button>()->AddOnClick([self, cell] {
       if (auto* ui = self->GetComponent<OptionCardRecInfoUI>()) ui->OnClickOPCard(cell);
     });
@@ -89,7 +91,7 @@ void OptionCardRecInfoUI::ShowResult(const std::string& answer) {
   const auto read = net::inventory::ReadOptionRank(answer);
   if (!read) {
     // A broken answer is no recommendation: logged, both steps stay hidden.
-    engine::log::Warning(kArea, "the recommendation answer is broken: " + read.error());
+    engine::log::Warning(kOptionCardRecInfoUIArea, "the recommendation answer is broken: " + read.error());
     return;
   }
   const std::vector<int>& kinds = read->kinds;

@@ -19,7 +19,7 @@ using engine::GameObject;
 namespace inventory {
 namespace {
 
-constexpr const char* kArea = "option slots";
+constexpr const char* kSlotsSetupArea = "option slots";
 
 // Opens the hero card on the first owned hero wearing the route's card and taps that slot
 // (`option-slot:<card>`), then the release sub-popup (`option-slot:release`, the first worn
@@ -48,7 +48,7 @@ class OptionSlotRoute : public engine::Component {
         }
       }
       if (!mine_) {
-        engine::log::Warning(kArea, "option-slot route: no hero of the account fits");
+        engine::log::Warning(kSlotsSetupArea, "option-slot route: no hero of the account fits");
         GameObject::Destroy(&gameObject());
         return;
       }
@@ -64,10 +64,10 @@ class OptionSlotRoute : public engine::Component {
     heroes::HeroOptionSlots& slots = *heroes::HeroCardParts::Of(c).slots;
     slots.OnClickOptionCard(slots.slot(slot_));
     if (release) OptionCardInfoScript::Of(c).OnClickButton(OptionCardInfoScript::Of(c).button("Release"));
-    engine::log::Trace(kArea, "hero " + std::to_string(mine_->nId) + " slot " + std::to_string(slot_ + 1) +
-                                  (list      ? ": the held-card list"
-                                   : release ? ": the release"
-                                             : ": the card popup"));
+    engine::log::Trace(kSlotsSetupArea, "hero " + std::to_string(mine_->nId) + " slot " + std::to_string(slot_ + 1) +
+                                            (list      ? ": the held-card list"
+                                             : release ? ": the release"
+                                                       : ": the card popup"));
     GameObject::Destroy(&gameObject());
   }
 

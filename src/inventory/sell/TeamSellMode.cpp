@@ -34,7 +34,7 @@ using engine::ui::Localization;
 namespace inventory {
 
 namespace {
-constexpr const char* kArea = "sell";
+constexpr const char* kTeamSellModeArea = "sell";
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
 tavrik::SortingOrderTypes Order(int n) {
   return n == 1 ? tavrik::SortingOrderTypes::ASCENDING : tavrik::SortingOrderTypes::DESCENDING;
@@ -111,7 +111,7 @@ GameObject* TeamSellMode::TeamPanelObject() const {
 }
 
 void TeamSellMode::Init(const std::string& tab) {
-  engine::log::Trace(kArea, "TeamSellMode.Init " + tab);
+  engine::log::Trace(kTeamSellModeArea, "TeamSellMode.Init " + tab);
   m_dicSellHero.clear();
   m_dicSellItem.clear();
   m_listSellOptionCard.clear();
@@ -185,7 +185,7 @@ void TeamSellMode::ShowInven(bool isResetPosition, const std::string& tab) {
       i_labelDesc->SetText(Localization::Get("WEAPON_DESC_2"));
       i_labelButtonOK->SetText(Localization::Get("SELL_MULTI_ITEM"));
       break;
-    case sell::Tab::NONE: engine::log::Info(kArea, "no sale list for the tab " + m_strSellType); break;
+    case sell::Tab::NONE: engine::log::Info(kTeamSellModeArea, "no sale list for the tab " + m_strSellType); break;
   }
   if (m_tab != sell::Tab::ITEMS && i_labelSortValue)
     i_labelSortValue->SetText(Localization::Get(sell::StoredSortKey(m_tab)));
@@ -280,7 +280,7 @@ void TeamSellMode::ShowWeaponDetail(int weaponId) {
   const UniqueWeapon* weapon = Account().weaponList.Find(weaponId);
   const auto& open = teams::TeamWeaponDetail::Open();
   if (!weapon || !open) {
-    engine::log::Info(kArea, "no weapon detail for weapon " + std::to_string(weaponId));
+    engine::log::Info(kTeamSellModeArea, "no weapon detail for weapon " + std::to_string(weaponId));
     return;
   }
   engine::Ref<GameObject> self(&gameObject());

@@ -51,8 +51,8 @@ void Mark(const MainPanel::SideButton& b, bool on, BounceOff form) { lobby::SetM
 
 lobby::IMainPopups& Popups() { return LobbyHooks::Current().neighbours.MainPopups(); }
 lobby::IMainScreenScreens& Screens() { return LobbyHooks::Current().neighbours.MainScreens(); }
-void Click() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
-void Toast(const char* key) { ToastUI::Instance().Show(Localization::Get(key)); }
+void MainPanelSideClick() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
+void MainPanelSideToast(const char* key) { ToastUI::Instance().Show(Localization::Get(key)); }
 
 std::string UserKey(const char* format) { return Format(format, CUserData::Instance().userInfoData.nUserId); }
 
@@ -351,51 +351,51 @@ void MainPanel::AnswerButtons(bool hasGemCharge, int gemCharge) {
 // --- Taps ---
 
 void MainPanel::OnClickMessageButton() {
-  Click();
+  MainPanelSideClick();
   if (CLobbyUIManager* m = uiManager()) m->ShowPanel(LobbyMenu::MESSAGE);
 }
 
 void MainPanel::OnClickQuest() {
-  Click();
+  MainPanelSideClick();
   // The quest popup on its main-mission tab; the content calls "ShowQuestButtons" back.
   Screens().Open(MainScreen::MainMission, &gameObject(), "ShowQuestButtons");
 }
 
 void MainPanel::OnClickSMissionButton() {
-  Click();
+  MainPanelSideClick();
   Popups().ShowSMissionPopup(1, &gameObject(), "ShowQuestButtons", "");
 }
 
 void MainPanel::OnClickDailyMissionButton() {
-  Click();
+  MainPanelSideClick();
   Screens().Open(MainScreen::DailyMission, nullptr, "");
 }
 
 void MainPanel::CloseDailyMission() { GetServerInfo(); }
 
 void MainPanel::OnClickChat() {
-  Click();
+  MainPanelSideClick();
   Screens().ShowChat(1, Active(i_objChat.mark), &gameObject(), "RefreshChatAlert");
 }
 
 void MainPanel::OnClickMentor() {
-  Click();
+  MainPanelSideClick();
   Mark(i_objMentor, false, BounceOff::B);
   Screens().Open(MainScreen::Mento, nullptr, "");
 }
 
 void MainPanel::OnClickNoticeButton() {
-  Click();
+  MainPanelSideClick();
   CNativeManager::Instance().ShowNotice();
 }
 
 void MainPanel::OnClickEvent() {
-  Click();
-  Toast("ERROR_NOT_READY");
+  MainPanelSideClick();
+  MainPanelSideToast("ERROR_NOT_READY");
 }
 
 void MainPanel::OnClickEventShop() {
-  Click();
+  MainPanelSideClick();
   CWWWConnect::Instance().Connect(net::lobby::EventShopListText(m_nShopId), &gameObject(), "ShowEventShop",
                                   "ErrorEventShop");
 }
@@ -410,14 +410,14 @@ void MainPanel::ShowEventShop(const std::string& answer) {
   Screens().ShowEventShop(*shop, m_nShopId, &gameObject(), "SuccessConfirm");
 }
 
-void MainPanel::ErrorEventShop(const std::string&) { Toast("SERVERERROR_EVENTSHOP_UNOPENED"); }
+void MainPanel::ErrorEventShop(const std::string&) { MainPanelSideToast("SERVERERROR_EVENTSHOP_UNOPENED"); }
 
 void MainPanel::SuccessConfirm() {
   if (CLobbyUIManager* m = uiManager()) m->RefreshPlayerStatPanel();
 }
 
 void MainPanel::OnClickEventArena() {
-  Click();
+  MainPanelSideClick();
   if (!maindoor::EventActive(GameEventType::EVENT_ARENA_OPEN)) {
     // The same key as the closed arena door's, with nothing filled in.
     ToastUI::Instance().Show(Localization::Get("ALERT_ARENA_UNOPENED"));
@@ -428,12 +428,12 @@ void MainPanel::OnClickEventArena() {
 }
 
 void MainPanel::OnClickRecommendItem() {
-  Click();
+  MainPanelSideClick();
   Screens().ShowPackageShop(10, &gameObject(), "GetServerInfo");
 }
 
 void MainPanel::OnClickFirst() {
-  Click();
+  MainPanelSideClick();
   StoredSettings::Current().SetInt("new_firstgem", 1);
   StoredSettings::Current().Save();
   Mark(i_objFirstGem, false, BounceOff::A);
@@ -443,19 +443,19 @@ void MainPanel::OnClickFirst() {
 void MainPanel::OnClickFirstGem() { Screens().ShowPackageShop(1, &gameObject(), "GetServerInfo"); }
 
 void MainPanel::OnClickNewbie() {
-  Click();
+  MainPanelSideClick();
   Screens().Open(MainScreen::NewbieShop, &gameObject(), "");
 }
 
 void MainPanel::OnClickGemCharger() {
-  Click();
+  MainPanelSideClick();
   CSDKManager& sdk = CSDKManager::Instance();
   if (sdk.IsReadyGemCharge()) sdk.ShowGemCharge();
-  else Toast("ERROR_NOT_READY");
+  else MainPanelSideToast("ERROR_NOT_READY");
 }
 
 void MainPanel::OnClickGoblinShop() {
-  Click();
+  MainPanelSideClick();
   Mark(i_objGoblinShop, false, BounceOff::A);
   StoredSettings::Current().SetInt(UserKey("goblin_{0}"), GoblinShopId());
   StoredSettings::Current().Save();
@@ -463,69 +463,69 @@ void MainPanel::OnClickGoblinShop() {
 }
 
 void MainPanel::OnClickLVRank() {
-  Click();
+  MainPanelSideClick();
   Mark(i_objLVRank, false, BounceOff::A);
   Screens().Open(MainScreen::LevelRank, nullptr, "");
 }
 
 void MainPanel::OnClickAd() {
-  Click();
+  MainPanelSideClick();
   Screens().Open(MainScreen::AdReward, &gameObject(), "");
 }
 
 void MainPanel::OnClickBeginnerEvent() {
-  Click();
+  MainPanelSideClick();
   Screens().Open(MainScreen::BeginnerEvent, nullptr, "");
 }
 
 void MainPanel::OnClickEventReward() {
-  Click();
+  MainPanelSideClick();
   Popups().ShowPurchaseRewardPopup(&gameObject(), "RefreshEvent");
 }
 
 void MainPanel::OnClickLvEventReward() {
-  Click();
+  MainPanelSideClick();
   Popups().ShowFestivalRewardPopup(&gameObject(), "RefreshEvent", "");
 }
 
 void MainPanel::OnClickGoldBoxEventReward() {
-  Click();
+  MainPanelSideClick();
   Screens().Open(MainScreen::GoldBox, nullptr, "");
 }
 
 void MainPanel::OnClickStampEventReward() {
-  Click();
+  MainPanelSideClick();
   Screens().Open(MainScreen::StampEvent, nullptr, "");
 }
 
 void MainPanel::OnClickStampNEventReward() {
-  Click();
+  MainPanelSideClick();
   Screens().Open(MainScreen::StampNEvent, nullptr, "");
 }
 
 void MainPanel::OnClickSuperChoiceEventReward() {
-  Click();
+  MainPanelSideClick();
   Screens().Open(MainScreen::SuperChoice, &gameObject(), "GetServerInfo");
 }
 
 void MainPanel::OnClickPickupEventReward() {
-  Click();
+  MainPanelSideClick();
   Screens().Open(MainScreen::PickupEvent, nullptr, "");
 }
 
 void MainPanel::OnClickRentEventReward() {
-  Click();
+  MainPanelSideClick();
   Screens().Open(MainScreen::RentEvent, nullptr, "");
 }
 
 void MainPanel::OnClickLesson() {
-  Click();
+  MainPanelSideClick();
   const bool first = CUtils::GetSubQuest(CUtils::SubQuestType::SUB_QUEST_1) != nullptr;
   Popups().ShowSMissionPopup(first ? 1 : 3, &gameObject(), "RefreshEvent", "RefreshEvent");
 }
 
 void MainPanel::OnClickLesson2() {
-  Click();
+  MainPanelSideClick();
   Popups().ShowSMissionPopup(2, &gameObject(), "RefreshEvent", "RefreshEvent");
 }
 
@@ -535,7 +535,7 @@ void MainPanel::RefreshEvent() {
 }
 
 void MainPanel::OnClickBonusBenefit() {
-  Click();
+  MainPanelSideClick();
   Popups().ShowBonusBenefitPopup();
 }
 

@@ -39,11 +39,11 @@ namespace modes {
 
 namespace {
 
-constexpr const char* kArea = "ladder";
+constexpr const char* kLadderTeamEditorArea = "ladder";
 constexpr float kStripY = 200.0f;
 constexpr float kStripHeight = 400.0f;
 
-void Show(GameObject* o, bool on) {
+void LadderTeamEditorShow(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
@@ -56,7 +56,7 @@ void LadderTeamEditor::ByObject(GameObject* o) {
   const lobby::StageHeroCells& cells = LobbyHooks::Current().neighbours.stageHeroCells;
   const HeroInfo* hero = cells.heroOfCell ? cells.heroOfCell(o) : nullptr;
   if (hero) (this->*Fn)(*hero);
-  else log::Info(kArea, "a hero message came without a hero");
+  else log::Info(kLadderTeamEditorArea, "a hero message came without a hero");
 }
 
 void LadderTeamEditor::Bind(ClassBinder<LadderTeamEditor>& b) {
@@ -198,7 +198,7 @@ void LadderTeamEditor::Open() {
   LoadTeams();
   SetTeamInfo();
   SetTeam(m_nCurrentTeam);
-  log::Trace(kArea, m_policy.name + " teams opened on team " + std::to_string(m_nCurrentTeam));
+  log::Trace(kLadderTeamEditorArea, m_policy.name + " teams opened on team " + std::to_string(m_nCurrentTeam));
 }
 
 void LadderTeamEditor::LoadTeams() {
@@ -223,7 +223,8 @@ void LadderTeamEditor::LoadTeams() {
         if (const MyHeroInfo* owned = Account().heroList.Find(team[s]))
           drop = IsBan(CGameManager::Instance().GenerateHeroInfoData(*owned));
       if (drop) {
-        log::Info(kArea, m_policy.name + " team " + std::to_string(k + 1) + " loses hero " + std::to_string(team[s]));
+        log::Info(kLadderTeamEditorArea,
+                  m_policy.name + " team " + std::to_string(k + 1) + " loses hero " + std::to_string(team[s]));
         team[s] = 0;
         m_isChange[k] = true;
       } else {
@@ -234,12 +235,12 @@ void LadderTeamEditor::LoadTeams() {
 }
 
 void LadderTeamEditor::SetTeamInfo() {
-  Show(i_objInven.Get(), false);
+  LadderTeamEditorShow(i_objInven.Get(), false);
   m_selectMode = SelectMode::NONE;
   m_isSelectMode = false;
   // No choice is under way after a redraw: its dims go with it.
-  Show(i_objTopDim.Get(), false);
-  Show(i_objBottomDim.Get(), false);
+  LadderTeamEditorShow(i_objTopDim.Get(), false);
+  LadderTeamEditorShow(i_objBottomDim.Get(), false);
   const int slots = m_policy.slots;
   for (int k = 0; k < teamCount(); ++k) {
     m_nCurrentCost[k] = 0;
@@ -258,7 +259,8 @@ void LadderTeamEditor::SetTeamInfo() {
         const bool known = rented || owned;
         if ((team[s] < 0 && !rented) ||
             (known && (IsBan(probe) || (m_policy.slotAllows && !m_policy.slotAllows(s, probe))))) {
-          log::Info(kArea, m_policy.name + " slot " + std::to_string(s) + " loses hero " + std::to_string(team[s]));
+          log::Info(kLadderTeamEditorArea,
+                    m_policy.name + " slot " + std::to_string(s) + " loses hero " + std::to_string(team[s]));
           Team(k)[s] = 0;
           m_isChange[k] = true;
           owned = nullptr;
@@ -328,7 +330,7 @@ void LadderTeamEditor::ShowButtons(bool all, const std::string& animation) {
 
 void LadderTeamEditor::SetTeam(int n) {
   if (n < 1 || n > teamCount()) return;
-  Show(i_objInven.Get(), false);
+  LadderTeamEditorShow(i_objInven.Get(), false);
   m_selectMode = SelectMode::NONE;
   m_isSelectMode = false;
   m_strip->CentreOn(n, true);
@@ -343,11 +345,11 @@ void LadderTeamEditor::SetTeam(int n) {
 
 void LadderTeamEditor::OnClickLeftArrow() {
   if (m_nCurrentTeam <= 1) {
-    log::Info(kArea, "no team before the first");
+    log::Info(kLadderTeamEditorArea, "no team before the first");
     return;
   }
   m_strip->ShowLeftArrow(false);
-  Show(i_objInven.Get(), false);
+  LadderTeamEditorShow(i_objInven.Get(), false);
   m_selectMode = SelectMode::NONE;
   m_isSelectMode = false;
   m_strip->CentreOn(m_nCurrentTeam - 1);
@@ -356,11 +358,11 @@ void LadderTeamEditor::OnClickLeftArrow() {
 
 void LadderTeamEditor::OnClickRightArrow() {
   if (m_nCurrentTeam >= teamCount()) {
-    log::Info(kArea, "no team after the last");
+    log::Info(kLadderTeamEditorArea, "no team after the last");
     return;
   }
   m_strip->ShowRightArrow(false);
-  Show(i_objInven.Get(), false);
+  LadderTeamEditorShow(i_objInven.Get(), false);
   m_selectMode = SelectMode::NONE;
   m_isSelectMode = false;
   m_strip->CentreOn(m_nCurrentTeam + 1);
@@ -389,11 +391,11 @@ void LadderTeamEditor::OnSelectHero(int p) {
   if (m_selectMode == SelectMode::NONE && p >= kOpponentPosition) {
     const HeroInfo* enemy = m_policy.opponentHero ? m_policy.opponentHero(p - kOpponentPosition) : nullptr;
     if (enemy) screens.ShowMode(enemy, &gameObject(), false);
-    else log::Info(kArea, "no opponent hero at " + std::to_string(p - kOpponentPosition));
+    else log::Info(kLadderTeamEditorArea, "no opponent hero at " + std::to_string(p - kOpponentPosition));
     return;
   }
   if (p < 0 || p >= m_policy.slots) {
-    log::Info(kArea, "a slot tap outside the team: " + std::to_string(p));
+    log::Info(kLadderTeamEditorArea, "a slot tap outside the team: " + std::to_string(p));
     return;
   }
   std::vector<int>& team = Team(t);
@@ -436,8 +438,8 @@ void LadderTeamEditor::SelectHeroMode(int p, const HeroInfo* hero) {
   m_hasSelectedHero = hero != nullptr;
   m_selectedHero = hero ? *hero : HeroInfo{};
   m_isSelectMode = true;
-  Show(i_objTopDim.Get(), true);
-  Show(i_objBottomDim.Get(), false);
+  LadderTeamEditorShow(i_objTopDim.Get(), true);
+  LadderTeamEditorShow(i_objBottomDim.Get(), false);
   m_nTargetPosition = p;
   m_nSelectedPosition = p;
   if (i_objInvenGrid && !m_policy.cellRefresh.empty())
@@ -463,7 +465,8 @@ void LadderTeamEditor::JoinTeam(const HeroInfo& hero) {
     i_heroButtons[t * m_policy.slots + s]->SetSelectStatus(offer, offer ? &gameObject() : nullptr);
     offered += offer ? 1 : 0;
   }
-  log::Trace(kArea, "hero " + std::to_string(hero.nId) + " offered " + std::to_string(offered) + " slots");
+  log::Trace(kLadderTeamEditorArea,
+             "hero " + std::to_string(hero.nId) + " offered " + std::to_string(offered) + " slots");
 }
 
 void LadderTeamEditor::JoinSelectPosition(const HeroInfo& hero) {
@@ -482,7 +485,7 @@ void LadderTeamEditor::SwapSelectPosition(const HeroInfo& hero) {
   std::vector<int>& team = Team(m_nCurrentTeam - 1);
   const int from = GetCurrentPosition(hero.nId);
   if (from < 0 || m_nTargetPosition < 0 || m_nTargetPosition >= m_policy.slots) {
-    log::Info(kArea, "swap of hero " + std::to_string(hero.nId) + " that is not in the team");
+    log::Info(kLadderTeamEditorArea, "swap of hero " + std::to_string(hero.nId) + " that is not in the team");
     return;
   }
   std::swap(team[from], team[m_nTargetPosition]);
@@ -492,7 +495,7 @@ void LadderTeamEditor::SwapSelectPosition(const HeroInfo& hero) {
 void LadderTeamEditor::ReleaseTeam(const HeroInfo& hero) {
   const int p = GetCurrentPosition(hero.nId);
   if (p < 0) {
-    log::Info(kArea, "release of hero " + std::to_string(hero.nId) + " that is not in the team");
+    log::Info(kLadderTeamEditorArea, "release of hero " + std::to_string(hero.nId) + " that is not in the team");
     return;
   }
   MarkCurrentChanged();
@@ -505,7 +508,8 @@ void LadderTeamEditor::ReleaseTeam(const HeroInfo& hero) {
 void LadderTeamEditor::ChangeHeroMode(const HeroInfo& hero) {
   const int p = GetCurrentPosition(hero.nId);
   if (p < 0) {
-    log::Info(kArea, "position change of hero " + std::to_string(hero.nId) + " that is not in the team");
+    log::Info(kLadderTeamEditorArea,
+              "position change of hero " + std::to_string(hero.nId) + " that is not in the team");
     return;
   }
   SelectHeroMode(p, &hero);
@@ -525,7 +529,7 @@ bool LadderTeamEditor::isInvenShown() const {
 
 void LadderTeamEditor::OnClickTeamSelect() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (isInvenShown()) Show(i_objInven.Get(), false);
+  if (isInvenShown()) LadderTeamEditorShow(i_objInven.Get(), false);
   else ShowInven(true);
 }
 
@@ -544,7 +548,7 @@ std::vector<HeroInfo> LadderTeamEditor::ListRows(const LadderPolicy& policy) {
 }
 
 void LadderTeamEditor::ShowInven(bool reset) {
-  Show(i_objInven.Get(), true);
+  LadderTeamEditorShow(i_objInven.Get(), true);
   if (reset) {
     // The list starts from its top and the team's power flashes again.
     m_nPowerFlashes++;
@@ -585,16 +589,16 @@ void LadderTeamEditor::OnChangeSortValue(const std::string& key, int order) {
 void LadderTeamEditor::OnClickCancel() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);
   m_isSelectMode = false;
-  Show(i_objTopDim.Get(), false);
-  Show(i_objBottomDim.Get(), false);
+  LadderTeamEditorShow(i_objTopDim.Get(), false);
+  LadderTeamEditorShow(i_objBottomDim.Get(), false);
   m_selectMode = SelectMode::NONE;
-  Show(i_objInven.Get(), false);
+  LadderTeamEditorShow(i_objInven.Get(), false);
 }
 
 void LadderTeamEditor::OnClickDim() {
   m_isSelectMode = false;
-  Show(i_objTopDim.Get(), false);
-  Show(i_objBottomDim.Get(), false);
+  LadderTeamEditorShow(i_objTopDim.Get(), false);
+  LadderTeamEditorShow(i_objBottomDim.Get(), false);
   m_selectMode = SelectMode::NONE;
   SetTeamInfo();
 }
@@ -636,21 +640,21 @@ void LadderTeamEditor::Save() {
   if (!m_isOpen) return;
   m_isOpen = false;
   if (m_policy.saveOnlyWhenChanged && !m_isTeamChange) {
-    log::Trace(kArea, m_policy.name + " teams unchanged, not saved");
+    log::Trace(kLadderTeamEditorArea, m_policy.name + " teams unchanged, not saved");
     return;
   }
   WriteBack();
   if (m_policy.storage == TeamStorage::DEVICE) {
     if (m_policy.storeOnDevice) m_policy.storeOnDevice();
-    log::Trace(kArea, m_policy.name + " teams kept on the device");
+    log::Trace(kLadderTeamEditorArea, m_policy.name + " teams kept on the device");
     return;
   }
   if (m_policy.saveOnlyChanged && std::find(m_isChange.begin(), m_isChange.end(), true) == m_isChange.end()) {
-    log::Trace(kArea, m_policy.name + " teams unchanged, nothing saved");
+    log::Trace(kLadderTeamEditorArea, m_policy.name + " teams unchanged, nothing saved");
     return;
   }
   CWWWConnect::Instance().Connect(SaveCommand(), &gameObject(), "", "");
-  log::Trace(kArea, m_policy.name + " teams saved");
+  log::Trace(kLadderTeamEditorArea, m_policy.name + " teams saved");
 }
 
 void LadderTeamEditor::OnDisable() {
@@ -706,7 +710,7 @@ std::string LadderTeamEditor::StartRefusal() const {
 bool LadderTeamEditor::CheckStart() const {
   const std::string refusal = StartRefusal();
   if (refusal.empty()) return true;
-  log::Info(kArea, m_policy.name + " start refused: " + refusal);
+  log::Info(kLadderTeamEditorArea, m_policy.name + " start refused: " + refusal);
   ToastUI::Instance().Show(Localization::Get(refusal));
   return false;
 }

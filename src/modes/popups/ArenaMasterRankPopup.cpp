@@ -22,7 +22,7 @@ using namespace engine::ui;
 namespace modes {
 
 namespace {
-constexpr const char* kArea = "master rank";
+constexpr const char* kArenaMasterRankPopupArea = "master rank";
 constexpr float kRowWidth = 640;
 constexpr float kRowHeight = 150;
 constexpr float kListHeight = 780;
@@ -107,7 +107,7 @@ void ArenaMasterRankContent::OnClickHero(const std::string& name) {
   if (slot < 1 || slot > kThumbs || static_cast<std::size_t>(slot) > m_strHeroInfoList.size()) return;
   const HeroInfo& hero = m_strHeroInfoList[static_cast<std::size_t>(slot - 1)];
   if (hero.nHeroId <= 0) {
-    log::Trace(kArea, Format("slot {0} of the row holds no hero", slot));
+    log::Trace(kArenaMasterRankPopupArea, Format("slot {0} of the row holds no hero", slot));
     return;
   }
   LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, nullptr, false);
@@ -184,7 +184,7 @@ void ArenaMasterRankPopup::GetUserRankList(int league) {
 void ArenaMasterRankPopup::ShowMasterRankList(const std::string& answer) {
   auto rows = net::arenarank::ReadRankList(answer);
   if (!rows) {
-    log::Warning(kArea, "a ranking answer that cannot be read: " + rows.error());
+    log::Warning(kArenaMasterRankPopupArea, "a ranking answer that cannot be read: " + rows.error());
     ToastUI::Instance().Show(Localization::Get("SERVERERROR_UNKNOWN"));
     return;
   }
@@ -205,7 +205,8 @@ void ArenaMasterRankPopup::ShowMasterRankList(const std::string& answer) {
 
 void ArenaMasterRankPopup::ShowErrorCode(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  log::Info(kArea, "the ranking was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  log::Info(kArenaMasterRankPopupArea,
+            "the ranking was refused: " + (reason.empty() ? std::string("no reason") : reason));
   ToastUI::Instance().Show(Localization::Get(reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason));
   i_objArenaMasterRankPopup->SetActive(false);
   ShowLayer(false);

@@ -14,7 +14,7 @@ using namespace engine::ui;
 namespace modes {
 
 namespace {
-constexpr const char* kArea = "arena team view";
+constexpr const char* kArenaTeamUIArea = "arena team view";
 }
 
 void ArenaTeamUI::Bind(ClassBinder<ArenaTeamUI>& b) {
@@ -57,7 +57,7 @@ void ArenaTeamUI::SetTeamInfo(const net::arenarank::ArenaRankInfo& info) {
 }
 
 void ArenaTeamUI::Show() {
-  if (!OpenFrame()) log::Info(kArea, "the team view is open already");
+  if (!OpenFrame()) log::Info(kArenaTeamUIArea, "the team view is open already");
 }
 
 void ArenaTeamUI::Hide() {

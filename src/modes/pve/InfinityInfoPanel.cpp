@@ -42,7 +42,7 @@ using engine::ui::Localization;
 namespace modes {
 namespace {
 
-constexpr const char* kArea = "infinity";
+constexpr const char* kInfinityInfoPanelArea = "infinity";
 constexpr int kTutorialStep = 18;
 constexpr int kTutorial = 4101;
 constexpr float kFloorY = -200.0f;
@@ -210,10 +210,10 @@ void InfinityInfoPanel::OnClose() { m_coolCountdown.Stop(*this); }
 void InfinityInfoPanel::OnApplicationPause(bool paused) {
   if (paused || !gameObject().activeInHierarchy()) return;
   if (m_bStarting) {
-    engine::log::Info(kArea, "back from the background: no reload while a start is under way");
+    engine::log::Info(kInfinityInfoPanelArea, "back from the background: no reload while a start is under way");
     return;
   }
-  engine::log::Info(kArea, "back from the background: the tower is asked again");
+  engine::log::Info(kInfinityInfoPanelArea, "back from the background: the tower is asked again");
   ShowInfo();
 }
 
@@ -243,7 +243,7 @@ void InfinityInfoPanel::ShowStartSets(bool on) {
 void InfinityInfoPanel::SetButton(const std::string& answer) {
   const auto a = net::infinity::ReadMain(answer);
   if (!a) {
-    engine::log::Warning(kArea, "the tower's main answer cannot be read: " + a.error());
+    engine::log::Warning(kInfinityInfoPanelArea, "the tower's main answer cannot be read: " + a.error());
     return;
   }
   m_nMaxFloor = CGameManager::Instance().Setting("INFINITY_OPEN");
@@ -264,7 +264,7 @@ void InfinityInfoPanel::SetButton(const std::string& answer) {
   i_labelPoint2->SetText(points);
   lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
   if (!CUtils::IsDoneTutorial(kTutorialStep) && !tutorial.IsShowing()) {
-    engine::log::Info(kArea, "the infinity tower opens for the first time");
+    engine::log::Info(kInfinityInfoPanelArea, "the infinity tower opens for the first time");
     tutorial.ShowTutorial(kTutorial);
     CUserData::Instance().SetTutorialDone(kTutorialStep);
     lobby::SaveTutorialBackup();
@@ -385,24 +385,24 @@ void InfinityInfoPanel::OnClickFloorSelect(int floor) {
 
 void InfinityInfoPanel::OnClickStart() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  engine::log::Trace(kArea, "start pressed on floor " + std::to_string(m_nCurFloor));
+  engine::log::Trace(kInfinityInfoPanelArea, "start pressed on floor " + std::to_string(m_nCurFloor));
   if (!m_editor->isPossible(1)) return Toast("ERROR_TEAM_EVOLUTION_HERO");
   if (m_editor->teamCost(1) > Account().nCost) return Toast("ERROR_TEAM_COST");
   if (m_editor->CurrentLeaderId() == 0) return Toast("ERROR_TEAM_LEADER_EMPTY");
   if (m_nCoolTime > 0 || m_nMaxCount - m_nUseCount < 1) {
-    engine::log::Info(kArea, "no start while the cool-down runs or no plays are left");
+    engine::log::Info(kInfinityInfoPanelArea, "no start while the cool-down runs or no plays are left");
     return;
   }
   if (!CUtils::CheckInventory(0)) {
-    engine::log::Info(kArea, "no start with a full hero inventory");
+    engine::log::Info(kInfinityInfoPanelArea, "no start with a full hero inventory");
     return;
   }
   if (m_bStarting) {
-    engine::log::Info(kArea, "a start is already under way");
+    engine::log::Info(kInfinityInfoPanelArea, "a start is already under way");
     return;
   }
   if (CUtils::IsQuizActive(10, false)) {
-    engine::log::Trace(kArea, "a quiz comes before the start");
+    engine::log::Trace(kInfinityInfoPanelArea, "a quiz comes before the start");
     QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
@@ -425,7 +425,7 @@ void InfinityInfoPanel::ProcessStart() {
 void InfinityInfoPanel::SuccessGameStart(const std::string&) {
   CGameManager& gm = CGameManager::Instance();
   gm.SetInfinityLevel(m_nCurFloor);
-  engine::log::Trace(kArea, "the tower starts on floor " + std::to_string(gm.InfinityLevel()));
+  engine::log::Trace(kInfinityInfoPanelArea, "the tower starts on floor " + std::to_string(gm.InfinityLevel()));
   gm.InfinityGameStart(kStageId);
 }
 
@@ -444,7 +444,7 @@ void InfinityInfoPanel::OnClickQPass() {
 }
 
 void InfinityInfoPanel::SuccessQuickPass(const std::string& answer) {
-  engine::log::Trace(kArea, "quick pass of floor " + std::to_string(m_nCurFloor));
+  engine::log::Trace(kInfinityInfoPanelArea, "quick pass of floor " + std::to_string(m_nCurFloor));
   LobbyHooks::Current().neighbours.QuickResults().ShowInfinityResult(QuickPassAnswer::Parse(answer));
   ShowInfo();
 }

@@ -30,7 +30,7 @@ namespace modes {
 
 namespace {
 
-constexpr const char* kArea = "fmatch";
+constexpr const char* kFMatchInfoPanelArea = "fmatch";
 constexpr const char* kCurrentKey = "FMatch_current_team";
 constexpr const char* kListKey = "FMatch_teamlist";
 
@@ -184,7 +184,7 @@ void FMatchInfoPanel::FindDefenderByUserId(std::int64_t userId) {
   i_objSearching->SetActive(true);
   for (LadderSlotButton* b : i_objDefenderHeros) b->SetHeroStatus(false, -1, false);
   if (userId <= 0) {
-    log::Info(kArea, "no friend to load");
+    log::Info(kFMatchInfoPanelArea, "no friend to load");
     return;
   }
   CWWWConnect::Instance().Connect(net::team::ProfileTeamText(userId, false), &gameObject(), "ShowDefender", "");
@@ -193,7 +193,7 @@ void FMatchInfoPanel::FindDefenderByUserId(std::int64_t userId) {
 void FMatchInfoPanel::ShowDefender(const std::string& answer) {
   const auto a = net::team::ReadProfileTeam(answer);
   if (!a) {
-    log::Warning(kArea, "the friend's team cannot be read: " + a.error());
+    log::Warning(kFMatchInfoPanelArea, "the friend's team cannot be read: " + a.error());
     ToastUI::Instance().Show(Localization::Get("SERVERERROR_UNKNOWN"));
     return;
   }
@@ -248,7 +248,7 @@ void FMatchInfoPanel::SetDefender() {
 void FMatchInfoPanel::OnClickStart() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!m_defenderInfoData) {
-    log::Info(kArea, "no friend's team to play against yet");
+    log::Info(kFMatchInfoPanelArea, "no friend's team to play against yet");
     return;
   }
   if (!m_editor->CheckStart()) return;
@@ -256,7 +256,7 @@ void FMatchInfoPanel::OnClickStart() {
   for (int p = 0; p < kSlots; ++p)
     CUserData::Instance().SetFMatchTeamList(p, p < static_cast<int>(team.size()) ? team[p] : 0);
   m_editor->Save();
-  log::Trace(kArea, "the friend match starts against " + std::to_string(m_defenderInfoData->nUserId));
+  log::Trace(kFMatchInfoPanelArea, "the friend match starts against " + std::to_string(m_defenderInfoData->nUserId));
   CGameManager::Instance().FMatchGameStart(*m_defenderInfoData);
 }
 

@@ -45,15 +45,15 @@ namespace modes {
 
 namespace {
 
-constexpr const char* kArea = "pvp";
+constexpr const char* kPVPInfoPanelArea = "pvp";
 // The editor sits under the panel's own top block (tickets, or the opponent) and above its
 // buttons.
-constexpr float kEditorY = -120.0f;
+constexpr float kPVPInfoPanelEditorY = -120.0f;
 constexpr float kEditorScale = 0.85f;
 // The first visit's tutorial: its step, its page and the unlock level the content event names.
-constexpr int kTutorialStep = 20;
+constexpr int kPVPInfoPanelTutorialStep = 20;
 constexpr int kTutorialPage = 4301;
-constexpr int kUnlockLevel = 6;
+constexpr int kPVPInfoPanelUnlockLevel = 6;
 constexpr int kGameTipMaxLevel = 50;
 // The chance badge's entrance: it drops into its place from a little below, shrinking from
 // 1.6 times its size (clear of the back button and the opponent's labels all the way).
@@ -64,7 +64,7 @@ constexpr Vec3 kVSEffectAt{0, 250, 0};     // between the opponent's team and th
 constexpr float kChanceStartScale = 1.6f;
 constexpr float kChanceSeconds = 0.6f;
 
-void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
+void PVPInfoPanelToast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
 float RealNow() { return engine::Time::realtimeSinceStartup(); }
 void Show(const Ref<GameObject>& o, bool on) {
   if (GameObject* g = o.Get()) g->SetActive(on);
@@ -239,7 +239,7 @@ void PVPInfoPanel::Awake() {
   auto* dim = layerui::MakeSprite("SearchDim", self, {0, -80, 0}, 710, 880, "popup_shade", Color{0, 0, 0, 0.3f}, 40);
   dim->SetTouchable(true);
   dim->gameObject().AddComponent<engine::ui::Button>()->AddOnClick([] {
-    log::Info(kArea, "a tap waits for the opponent's loot to show");
+    log::Info(kPVPInfoPanelArea, "a tap waits for the opponent's loot to show");
   });
   i_objSearchDim = &dim->gameObject();
   i_objSearchDim->SetActive(false);
@@ -254,7 +254,7 @@ void PVPInfoPanel::Awake() {
     return p ? p->OpponentHero(i) : nullptr;
   });
   m_editor = LadderTeamEditor::Make(*self, std::move(policy));
-  m_editor->gameObject().transform().SetLocalPosition({0, kEditorY, 0});
+  m_editor->gameObject().transform().SetLocalPosition({0, kPVPInfoPanelEditorY, 0});
   m_editor->gameObject().transform().SetLocalScale({kEditorScale, kEditorScale, 1});
   ShowStep(0);
 }
@@ -341,11 +341,11 @@ void PVPInfoPanel::OnApplicationPause(bool paused) {
   if (paused || !gameObject().activeInHierarchy()) return;
   // A search still out keeps its lock: its opponent comes after it.
   if (step2Shown() || searching() || m_isStatusSetDefender || m_bGameStart) {
-    log::Info(kArea,
+    log::Info(kPVPInfoPanelArea,
               "back from the background: no reload while an opponent is shown or coming, or a start is under way");
     return;
   }
-  log::Info(kArea, "back from the background: the tickets are asked again");
+  log::Info(kPVPInfoPanelArea, "back from the background: the tickets are asked again");
   ShowInfo();
 }
 
@@ -356,7 +356,7 @@ void PVPInfoPanel::OnEntranceFinished() {
   if (!g.m_isGameTipPopup) return;
   g.m_isGameTipPopup = false;
   if (CUserData::Instance().userInfoData.nLevel > kGameTipMaxLevel) {
-    log::Info(kArea, "no game tip above level " + std::to_string(kGameTipMaxLevel));
+    log::Info(kPVPInfoPanelArea, "no game tip above level " + std::to_string(kGameTipMaxLevel));
     return;
   }
   PopupUI::Instance().ShowGameTipPopup(nullptr, "", "", {});
@@ -364,13 +364,13 @@ void PVPInfoPanel::OnEntranceFinished() {
 
 void PVPInfoPanel::CheckTutorial() {
   CLobbyUIManager* m = CLobbyUIManager::Find();
-  if (!m || !m->IsPanelSwitch() || CUtils::IsDoneTutorial(kTutorialStep)) return;
+  if (!m || !m->IsPanelSwitch() || CUtils::IsDoneTutorial(kPVPInfoPanelTutorialStep)) return;
   lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
   if (tutorial.IsShowing()) return;
-  log::Info(kArea, "the first visit of the pillage panel");
-  CSDKManager::Instance().TJSetContentsEvent(kUnlockLevel);
+  log::Info(kPVPInfoPanelArea, "the first visit of the pillage panel");
+  CSDKManager::Instance().TJSetContentsEvent(kPVPInfoPanelUnlockLevel);
   tutorial.ShowTutorial(kTutorialPage);
-  CUserData::Instance().SetTutorialDone(kTutorialStep);
+  CUserData::Instance().SetTutorialDone(kPVPInfoPanelTutorialStep);
   m->SaveTutorial();
 }
 
@@ -394,8 +394,8 @@ void PVPInfoPanel::ShowInfo() {
 void PVPInfoPanel::ShowInfos(const std::string& answer) {
   const auto a = net::pvp::ReadMain(answer);
   if (!a) {
-    log::Warning(kArea, "the pillage main answer cannot be read: " + a.error());
-    Toast("SERVERERROR_UNKNOWN");
+    log::Warning(kPVPInfoPanelArea, "the pillage main answer cannot be read: " + a.error());
+    PVPInfoPanelToast("SERVERERROR_UNKNOWN");
     return;
   }
   ShowStep(1);
@@ -450,12 +450,12 @@ void PVPInfoPanel::StoreReminder(int extraSeconds) {
 void PVPInfoPanel::OnClickFindDefender() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_tickets.tickets < 1) {
-    log::Info(kArea, "no ticket for a search");
-    Toast("ERROR_PVP_TICKET");
+    log::Info(kPVPInfoPanelArea, "no ticket for a search");
+    PVPInfoPanelToast("ERROR_PVP_TICKET");
     return;
   }
   if (!m_isFreeRetry && !CUtils::CheckBeforeBuyCode(PriceKey(m_nFindCount))) {
-    log::Info(kArea, "the search's price " + PriceKey(m_nFindCount) + " cannot be paid");
+    log::Info(kPVPInfoPanelArea, "the search's price " + PriceKey(m_nFindCount) + " cannot be paid");
     return;
   }
   FindDefender();
@@ -463,7 +463,7 @@ void PVPInfoPanel::OnClickFindDefender() {
 
 void PVPInfoPanel::OnClickRefresh() {
   if (!m_isFreeRetry && !CUtils::CheckBeforeBuyCode(PriceKey(m_nFindCount))) {
-    log::Info(kArea, "the search's price " + PriceKey(m_nFindCount) + " cannot be paid");
+    log::Info(kPVPInfoPanelArea, "the search's price " + PriceKey(m_nFindCount) + " cannot be paid");
     return;
   }
   FindDefender();
@@ -487,8 +487,8 @@ void PVPInfoPanel::FindDefender() {
 void PVPInfoPanel::ShowDefender(const std::string& answer) {
   const auto a = net::pvp::ReadMatch(answer);
   if (!a) {
-    log::Warning(kArea, "the match answer cannot be read: " + a.error());
-    Toast("SERVERERROR_UNKNOWN");
+    log::Warning(kPVPInfoPanelArea, "the match answer cannot be read: " + a.error());
+    PVPInfoPanelToast("SERVERERROR_UNKNOWN");
     ShowInfo();
     return;
   }
@@ -594,13 +594,13 @@ void PVPInfoPanel::ShowChance(int b) {
   i_tweenChanceScale->ResetToBeginning();
   i_tweenChancePosition->PlayForward();
   i_tweenChanceScale->PlayForward();
-  log::Trace(kArea, "the chance badge x" + std::to_string(b) + " flies in");
+  log::Trace(kPVPInfoPanelArea, "the chance badge x" + std::to_string(b) + " flies in");
 }
 
 void PVPInfoPanel::FinishedAnimateChance() {
   // A new search or a closed panel hides the entrance; an end that comes after it shows nothing.
   if (!chanceAnimating() || !m_defenderInfoData) {
-    log::Info(kArea, "the chance badge's entrance ended with no opponent shown");
+    log::Info(kPVPInfoPanelArea, "the chance badge's entrance ended with no opponent shown");
     return;
   }
   ++m_nChanceFinishes;
@@ -617,16 +617,16 @@ void PVPInfoPanel::FinishedAnimateChance() {
 void PVPInfoPanel::OnClickStart() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_bGameStart) {
-    log::Info(kArea, "a start is under way");
+    log::Info(kPVPInfoPanelArea, "a start is under way");
     return;
   }
   if (!m_defenderInfoData) {
-    log::Info(kArea, "no opponent to start against");
+    log::Info(kPVPInfoPanelArea, "no opponent to start against");
     return;
   }
   if (!m_editor->CheckStart()) return;
   if (PlayerShield::Status() == 1) {
-    log::Info(kArea, "the attack would end the running shield: asked first");
+    log::Info(kPVPInfoPanelArea, "the attack would end the running shield: asked first");
     lobby::ShieldScreens::ShowInfo(true, 1, &gameObject(), "StartPastShield");
     return;
   }
@@ -638,7 +638,7 @@ void PVPInfoPanel::StartPastShield() {
   if (m_nMessageId != 0) return ProcessRevenge();
   // The pillage start asks the hero quiz at any level; its continuation sends the start.
   if (CUtils::IsQuizActive(10, true)) {
-    log::Trace(kArea, "a quiz comes before the start");
+    log::Trace(kPVPInfoPanelArea, "a quiz comes before the start");
     QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
@@ -647,11 +647,11 @@ void PVPInfoPanel::StartPastShield() {
 
 void PVPInfoPanel::ProcessStart() {
   if (!m_defenderInfoData) {
-    log::Info(kArea, "no opponent to start against");
+    log::Info(kPVPInfoPanelArea, "no opponent to start against");
     return;
   }
   if (m_bGameStart) {
-    log::Info(kArea, "a start is under way");
+    log::Info(kPVPInfoPanelArea, "a start is under way");
     return;
   }
   m_bGameStart = true;
@@ -671,14 +671,14 @@ void PVPInfoPanel::SuccessGameStart(const std::string&) {
   if (m_tickets.tickets > 0) --m_tickets.tickets;
   StoreReminder(wasFull ? 0 : m_tickets.coolTime);
   m_editor->Save();
-  log::Trace(kArea, "the battle starts against " + std::to_string(m_defenderInfoData->nUserId));
+  log::Trace(kPVPInfoPanelArea, "the battle starts against " + std::to_string(m_defenderInfoData->nUserId));
   CGameManager::Instance().PVPGameStart(*m_defenderInfoData);
 }
 
 void PVPInfoPanel::ErrorGameStart(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  log::Info(kArea, "the start was refused: " + (reason.empty() ? std::string("no reason") : reason));
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  log::Info(kPVPInfoPanelArea, "the start was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  PVPInfoPanelToast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
   m_isFreeRetry = true;
   m_bGameStart = false;
   ShowInfo();
@@ -690,7 +690,7 @@ void PVPInfoPanel::Revenge(const std::string& ids) {
   std::vector<std::int64_t> values;
   for (std::string_view piece : OpponentTeamText::Cut(ids, ',')) values.push_back(CUtils::ParseLong(piece));
   if (values.size() < 2 || values[1] == 0) {
-    log::Info(kArea, "a revenge without its battle mail: '" + ids + "'");
+    log::Info(kPVPInfoPanelArea, "a revenge without its battle mail: '" + ids + "'");
     OnActive();
     return;
   }
@@ -714,8 +714,8 @@ void PVPInfoPanel::Revenge(const std::string& ids) {
 void PVPInfoPanel::ShowRevenge(const std::string& answer) {
   const auto a = net::pvp::ReadRevenge(answer);
   if (!a) {
-    log::Warning(kArea, "the revenge answer cannot be read: " + a.error());
-    Toast("SERVERERROR_UNKNOWN");
+    log::Warning(kPVPInfoPanelArea, "the revenge answer cannot be read: " + a.error());
+    PVPInfoPanelToast("SERVERERROR_UNKNOWN");
     return;
   }
   m_isStatusSetDefender = true;

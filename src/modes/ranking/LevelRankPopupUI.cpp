@@ -27,12 +27,12 @@ namespace modes {
 
 namespace {
 
-constexpr const char* kArea = "level rank";
-constexpr float kListHeight = 520;
+constexpr const char* kLevelRankPopupUIArea = "level rank";
+constexpr float kLevelRankPopupUIListHeight = 520;
 
-void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
+void LevelRankPopupUIToast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
 
-std::string Trim(const std::string& s) {
+std::string LevelRankPopupUITrim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t");
   if (b == std::string::npos) return {};
   return s.substr(b, s.find_last_not_of(" \t") - b + 1);
@@ -72,9 +72,10 @@ void LevelRankPopupUI::Awake() {
   i_grid = UIReuseableGrid::MakeInScrollView(*i_objRank, "RankScroll", "RankGrid",
                                              {{0, -30, 0},
                                               static_cast<float>(LevelRankContent::kWidth),
-                                              kListHeight,
+                                              kLevelRankPopupUIListHeight,
                                               10,
-                                              {0, kListHeight / 2 - LevelRankContent::kHeight / 2.0f, 0},
+                                              {0, kLevelRankPopupUIListHeight / 2 - LevelRankContent::kHeight / 2.0f,
+                                               0},
                                               1,
                                               static_cast<float>(LevelRankContent::kWidth),
                                               static_cast<float>(LevelRankContent::kHeight)});
@@ -106,8 +107,8 @@ void LevelRankPopupUI::ShowTab(bool rank) {
 void LevelRankPopupUI::ShowLevelRankList(const std::string& answer) {
   const auto a = net::ranking::ReadLevelRank(answer);
   if (!a) {
-    log::Warning(kArea, "the level ranking could not be read: " + a.error());
-    Toast("SERVERERROR_UNKNOWN");
+    log::Warning(kLevelRankPopupUIArea, "the level ranking could not be read: " + a.error());
+    LevelRankPopupUIToast("SERVERERROR_UNKNOWN");
     return;
   }
   OpenFrame();
@@ -121,11 +122,11 @@ void LevelRankPopupUI::ShowLevelRankList(const std::string& answer) {
   ShowTab(true);
   // Without a running event the title shows the event's name alone.
   const std::string title = Localization::Get("LEVEL_RANK_TITLE");
-  i_labelTitle->SetText(
-      event ? Format("{0} ({1})", title,
-                     Format(Localization::Get("LEVELUP_EVENT_DESC2"),
-                            Trim(CTimerManager::GetVeryShortTimeString(CUtils::GetEventActiveByEventInfo(*event)))))
-            : title);
+  i_labelTitle->SetText(event ? Format("{0} ({1})", title,
+                                       Format(Localization::Get("LEVELUP_EVENT_DESC2"),
+                                              LevelRankPopupUITrim(CTimerManager::GetVeryShortTimeString(
+                                                  CUtils::GetEventActiveByEventInfo(*event)))))
+                              : title);
   RaidUserRankInfo own;
   own.nRank = a->nRank;
   own.nUserId = u.nUserId;
@@ -161,7 +162,7 @@ void LevelRankPopupUI::ShowRewardList() {
     const std::string key = Format("LEVEL_RANK_REWARD_{0}", i + 1);
     const auto* row = prices.Find(key);
     const bool found = row && *row;
-    if (!found) log::Info(kArea, "no reward row " + key);
+    if (!found) log::Info(kLevelRankPopupUIArea, "no reward row " + key);
     i_rewards[static_cast<std::size_t>(i)]->SetReward(found ? (*row)->strPrice : std::string(), "",
                                                       Localization::Get(key));
   }
@@ -169,7 +170,7 @@ void LevelRankPopupUI::ShowRewardList() {
 
 void LevelRankPopupUI::ErrorInfo(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  LevelRankPopupUIToast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
 }
 
 void LevelRankPopupUI::OnClickClose() {

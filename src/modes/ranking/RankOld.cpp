@@ -23,7 +23,7 @@ using engine::ui::Localization;
 namespace modes {
 
 namespace {
-constexpr float kListHeight = 560;
+constexpr float kRankOldListHeight = 560;
 }
 
 void RankOld::Bind(engine::ClassBinder<RankOld>& b) {
@@ -55,9 +55,9 @@ RankOld* RankOld::Make(GameObject& parent) {
   c->i_grid = UIReuseableGrid::MakeInScrollView(*o, "OldScroll", "OldGrid",
                                                 {{0, -40, 0},
                                                  RankOldContent::kWidth,
-                                                 kListHeight,
+                                                 kRankOldListHeight,
                                                  63,
-                                                 {0, kListHeight / 2 - RankOldContent::kHeight / 2, 0},
+                                                 {0, kRankOldListHeight / 2 - RankOldContent::kHeight / 2, 0},
                                                  1,
                                                  RankOldContent::kWidth,
                                                  RankOldContent::kHeight});

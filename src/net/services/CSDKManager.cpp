@@ -13,12 +13,12 @@
 #include "net/services/ServiceLog.h"
 
 namespace {
-services::PlatformServices& Platform() { return services::PlatformServices::Current(); }
+services::PlatformServices& CSDKManagerPlatform() { return services::PlatformServices::Current(); }
 std::string Text(std::int64_t n) { return std::to_string(n); }
 int Level() { return CUserData::Instance().userInfoData.nLevel; }
 // Offer-wall placements are not used for Apple sign-ins.
 bool PlacementsAllowed() {
-  if (!Platform().offerwall().IsConnected()) return false;
+  if (!CSDKManagerPlatform().offerwall().IsConnected()) return false;
   return !(MemberHandler::IsValid() && MemberHandler::Instance().IsApple());
 }
 }  // namespace
@@ -93,9 +93,9 @@ void CSDKManager::SetFunnel(SDKFunnel funnel, int step) {
   for (int s = reached + 1; s <= step; ++s) {
     if (funnel == SDKFunnel::SECOND) {
       const std::string name = SecondFunnelEventName(s);
-      if (!name.empty()) Platform().offerwall().Funnel(number, s, name);
+      if (!name.empty()) CSDKManagerPlatform().offerwall().Funnel(number, s, name);
     } else {
-      Platform().offerwall().Funnel(number, s, "");
+      CSDKManagerPlatform().offerwall().Funnel(number, s, "");
     }
   }
 }
@@ -113,50 +113,51 @@ void CSDKManager::TJShowPlacement(TJPlacementType type) {
 
 void CSDKManager::TJShowPlacement(const std::string& name) {
   if (name.empty() || !PlacementsAllowed()) return;
-  Platform().offerwall().RequestPlacement(name);
+  CSDKManagerPlatform().offerwall().RequestPlacement(name);
 }
 
 bool CSDKManager::IsReadyGemCharge() {
-  if (Platform().offerwall().IsContentReady(kGemChargePlacement)) return true;
-  if (PlacementsAllowed()) Platform().offerwall().RequestPlacement(kGemChargePlacement);
+  if (CSDKManagerPlatform().offerwall().IsContentReady(kGemChargePlacement)) return true;
+  if (PlacementsAllowed()) CSDKManagerPlatform().offerwall().RequestPlacement(kGemChargePlacement);
   return false;
 }
 
 void CSDKManager::ShowGemCharge() {
-  if (Platform().offerwall().IsContentReady(kGemChargePlacement))
-    Platform().offerwall().ShowContent(kGemChargePlacement);
+  if (CSDKManagerPlatform().offerwall().IsContentReady(kGemChargePlacement))
+    CSDKManagerPlatform().offerwall().ShowContent(kGemChargePlacement);
 }
 
 // --- Events ---
 
 void CSDKManager::SetTJCurrencyEvent(TJCurrencyEvent kind, const std::string& param) {
-  Platform().offerwall().TrackEvent("Currency", TJCurrencyEventName(kind), param, LevelText(), 0);
+  CSDKManagerPlatform().offerwall().TrackEvent("Currency", TJCurrencyEventName(kind), param, LevelText(), 0);
 }
 
 void CSDKManager::SetTJItemOptionCardEvent(const std::string& param1, const std::string& param2) {
-  Platform().offerwall().TrackEvent("Item", "OPTION_CARD", param1, param2, 0);
+  CSDKManagerPlatform().offerwall().TrackEvent("Item", "OPTION_CARD", param1, param2, 0);
 }
 
 void CSDKManager::SetTJItemEvent(const std::string& kind, const std::string& param) {
-  Platform().offerwall().TrackEvent("Item", kind, param, LevelText(), 0);
+  CSDKManagerPlatform().offerwall().TrackEvent("Item", kind, param, LevelText(), 0);
 }
 
 void CSDKManager::TJSetContentsEvent(int nUnlockLV) {
-  Platform().offerwall().TrackEvent("Contents", "UNLOCK_LV_" + Text(nUnlockLV), LevelText(), "", 0);
-  Platform().analytics().Event("contents_enter", {{"unlock_lv", Text(nUnlockLV)}, {"level", Text(Level())}});
+  CSDKManagerPlatform().offerwall().TrackEvent("Contents", "UNLOCK_LV_" + Text(nUnlockLV), LevelText(), "", 0);
+  CSDKManagerPlatform().analytics().Event("contents_enter", {{"unlock_lv", Text(nUnlockLV)}, {"level", Text(Level())}});
 }
 
 void CSDKManager::TJSetCustomEvent(const std::string& name) {
   if (name.empty()) return;
-  Platform().offerwall().TrackEvent("Custom", name, "", "", 0);
+  CSDKManagerPlatform().offerwall().TrackEvent("Custom", name, "", "", 0);
 }
 
 void CSDKManager::SetTJSenarioStage(const StageInfo& stage, StageScenario kind) {
   const std::string type(EnumName(stage.nStageType));
-  Platform().analytics().Event(type.empty() ? "STAGE" : type, {{"kind", StageScenarioName(kind)},
-                                                               {"stage_id", Text(stage.nId)},
-                                                               {"level", Text(Level())}});
-  if (kind == StageScenario::START) Platform().analytics().Event("stage_entry", {{"stage_id", Text(stage.nId)}});
+  CSDKManagerPlatform().analytics().Event(type.empty() ? "STAGE" : type, {{"kind", StageScenarioName(kind)},
+                                                                          {"stage_id", Text(stage.nId)},
+                                                                          {"level", Text(Level())}});
+  if (kind == StageScenario::START)
+    CSDKManagerPlatform().analytics().Event("stage_entry", {{"stage_id", Text(stage.nId)}});
 }
 
 void CSDKManager::SetTJSenarioArena(int grade, int kind) {
@@ -167,48 +168,59 @@ void CSDKManager::SetTJSenarioArena(int grade, int kind) {
     case 4: name = "FAIL"; break;
     default: break;  // other kinds are sent with an empty kind
   }
-  Platform().analytics().Event("ARENA", {{"kind", name}, {"grade", Text(grade)}});
+  CSDKManagerPlatform().analytics().Event("ARENA", {{"kind", name}, {"grade", Text(grade)}});
 }
 
 void CSDKManager::SetTJSenarioQuickDungeon(int nStageId) {
-  Platform().analytics().Event("QUICK_DUNGEON", {{"stage_id", Text(nStageId)}, {"level", Text(Level())}});
+  CSDKManagerPlatform().analytics().Event("QUICK_DUNGEON", {{"stage_id", Text(nStageId)}, {"level", Text(Level())}});
 }
 
 void CSDKManager::SetTJSenarioAutoDungeon(int nStageId, int nRepeatCount, const std::string& options) {
-  Platform().analytics().Event("AUTO_DUNGEON", {{"stage_id", Text(nStageId)}});
-  Platform().analytics().Event("AUTO_DUNGEON_OPTION", {{"repeat", Text(nRepeatCount)}, {"options", options}});
+  CSDKManagerPlatform().analytics().Event("AUTO_DUNGEON", {{"stage_id", Text(nStageId)}});
+  CSDKManagerPlatform().analytics().Event("AUTO_DUNGEON_OPTION",
+                                          {{"repeat", Text(nRepeatCount)}, {"options", options}});
 }
 
 void CSDKManager::SetTJSenarioSpecialDungeonKey(int nChapterId) {
-  Platform().analytics().Event("SPECIAL_DUNGEON_KEY", {{"chapter_id", Text(nChapterId)}});
+  CSDKManagerPlatform().analytics().Event("SPECIAL_DUNGEON_KEY", {{"chapter_id", Text(nChapterId)}});
 }
 
-void CSDKManager::SetTJLevelUpEvent(int nLevel) { Platform().analytics().Event("level_up", {{"level", Text(nLevel)}}); }
+void CSDKManager::SetTJLevelUpEvent(int nLevel) {
+  CSDKManagerPlatform().analytics().Event("level_up", {{"level", Text(nLevel)}});
+}
 
 void CSDKManager::SetEvent(SDKEvent kind, const std::string& text) {
   switch (kind) {
     case SDKEvent::LEVEL_UP:
       // The reader calls this after it stored the new level.
-      Platform().analytics().Attribution("level_achieved", {{"level", Text(Level())}, {"score", "1"}});
+      CSDKManagerPlatform().analytics().Attribution("level_achieved", {{"level", Text(Level())}, {"score", "1"}});
       break;
-    case SDKEvent::TUTORIAL_START: Platform().analytics().Attribution("tutorial_start", {}); break;
-    case SDKEvent::TUTORIAL_COMPLETE: Platform().analytics().Attribution("tutorial_complete", {}); break;
-    case SDKEvent::FIRST_REGION_STAGE_CLEAR: Platform().analytics().Attribution("first_region_stage_clear", {}); break;
-    case SDKEvent::BONUS_CLAIMED: Platform().analytics().Attribution("bonus_claimed", {{"content", text}}); break;
+    case SDKEvent::TUTORIAL_START: CSDKManagerPlatform().analytics().Attribution("tutorial_start", {}); break;
+    case SDKEvent::TUTORIAL_COMPLETE: CSDKManagerPlatform().analytics().Attribution("tutorial_complete", {}); break;
+    case SDKEvent::FIRST_REGION_STAGE_CLEAR:
+      CSDKManagerPlatform().analytics().Attribution("first_region_stage_clear", {});
+      break;
+    case SDKEvent::BONUS_CLAIMED:
+      CSDKManagerPlatform().analytics().Attribution("bonus_claimed", {{"content", text}});
+      break;
     default: break;  // reserved kinds send nothing
   }
 }
 
 // --- Offer-wall user state ---
 
-void CSDKManager::SetTJUserId(const std::string& id) { Platform().offerwall().SetUserId(id); }
-void CSDKManager::SetTJUserLevel(int level) { Platform().offerwall().SetUserLevel(level); }
-void CSDKManager::SetTJFriendCount(int count) { Platform().offerwall().SetFriendCount(count); }
-void CSDKManager::SetTJCohort(int index, const std::string& value) { Platform().offerwall().SetCohort(index, value); }
-void CSDKManager::SetTJUserTag(const std::string& tag, bool add) { Platform().offerwall().SetUserTag(tag, add); }
+void CSDKManager::SetTJUserId(const std::string& id) { CSDKManagerPlatform().offerwall().SetUserId(id); }
+void CSDKManager::SetTJUserLevel(int level) { CSDKManagerPlatform().offerwall().SetUserLevel(level); }
+void CSDKManager::SetTJFriendCount(int count) { CSDKManagerPlatform().offerwall().SetFriendCount(count); }
+void CSDKManager::SetTJCohort(int index, const std::string& value) {
+  CSDKManagerPlatform().offerwall().SetCohort(index, value);
+}
+void CSDKManager::SetTJUserTag(const std::string& tag, bool add) {
+  CSDKManagerPlatform().offerwall().SetUserTag(tag, add);
+}
 
 // --- Game community ---
 
 void CSDKManager::ShowCommunityArticle(const std::string& article) {
-  Platform().community().OpenArticle(article, engine::ui::Localization::locale());
+  CSDKManagerPlatform().community().OpenArticle(article, engine::ui::Localization::locale());
 }

@@ -18,7 +18,7 @@ using namespace engine::ui;
 namespace shop {
 
 namespace {
-constexpr const char* kArea = "gem shop";
+constexpr const char* kNewbieShopDetailArea = "gem shop";
 
 // Opens a lobby menu and closes the gem shop.
 void OpenMenu(LobbyMenu menu) {
@@ -125,13 +125,13 @@ void NewbieShopDetail::OnClickBooster(GameObject* tapped) {
       CSoundManager::Instance().PlayUISound(UISound::GO_WORLDMAP);
       OpenMenu(LobbyMenu::SPECIAL_STAGE);
     } else {
-      log::Info(kArea, "the special stage shortcut needs level 12 and inventory room; the page stays");
+      log::Info(kNewbieShopDetailArea, "the special stage shortcut needs level 12 and inventory room; the page stays");
     }
   } else if (name == "5") {
     GemShopUI::Instance().Hide();
     GemShopUI::Instance().ShowPackageShop(1, &gameObject(), "");
   } else {
-    log::Info(kArea, "no newbie shortcut named '" + name + "'");
+    log::Info(kNewbieShopDetailArea, "no newbie shortcut named '" + name + "'");
   }
 }
 

@@ -27,7 +27,7 @@ using namespace engine::ui;
 namespace shop {
 
 namespace {
-constexpr const char* kArea = "goblin";
+constexpr const char* kGoblinShopUIArea = "goblin";
 
 std::string Trimmed(std::string s) {
   const auto b = s.find_first_not_of(" \t\r\n");
@@ -152,7 +152,7 @@ int GoblinShopUI::RemainTime() const { return m_hasEvent ? CUtils::GetEventActiv
 void GoblinShopUI::ShowGoblinShop(const std::string& answer) {
   const auto read = net::offers::ReadGoblinOffer(answer);
   if (!read) {
-    log::Warning(kArea, "a goblin offer that cannot be read: " + read.error());
+    log::Warning(kGoblinShopUIArea, "a goblin offer that cannot be read: " + read.error());
     ToastUI::Instance().Show(Localization::Get("SERVERERROR_UNKNOWN"));
     return;
   }
@@ -208,7 +208,7 @@ void GoblinShopUI::DrawItem(const GoblinItem& item) {
       count = 0;
       const HeroBaseInfo* row = HeroRow(item.id);
       if (!row) {
-        log::Warning(kArea, "a goblin hero without a design row: " + m_strItem);
+        log::Warning(kGoblinShopUIArea, "a goblin hero without a design row: " + m_strItem);
         break;
       }
       i_hero->gameObject().SetActive(true);
@@ -249,7 +249,7 @@ void GoblinShopUI::DrawItem(const GoblinItem& item) {
       break;
     }
     case GoblinItemKind::None:
-      log::Info(kArea, "a goblin item code no rule reads: " + m_strItem);
+      log::Info(kGoblinShopUIArea, "a goblin item code no rule reads: " + m_strItem);
       count = 0;
       break;
   }
@@ -259,7 +259,7 @@ void GoblinShopUI::DrawItem(const GoblinItem& item) {
 void GoblinShopUI::DrawOptionCard(int optionId) {
   const auto* found = CGameManager::Instance().GameData().dicOptionData.Find(optionId);
   if (!found || !*found) {
-    log::Warning(kArea, "a goblin option card without a design row: " + m_strItem);
+    log::Warning(kGoblinShopUIArea, "a goblin option card without a design row: " + m_strItem);
     return;
   }
   const OptionInfo& card = **found;
@@ -309,7 +309,7 @@ void GoblinShopUI::OnClickItem() {
       break;
     case GoblinItemKind::OptionPack:
       if (item.id >= 101 && item.id <= 103) Toast(Format("SMISSION_OP_{0}_INFO", item.id));
-      else log::Info(kArea, "this card pack has no description");
+      else log::Info(kGoblinShopUIArea, "this card pack has no description");
       break;
     case GoblinItemKind::OptionCard:
       LobbyHooks::Current().neighbours.ItemDetailUI().ShowCardInfo(item.idText, false, 0, nullptr);
@@ -325,7 +325,7 @@ void GoblinShopUI::OnClickItem() {
       ToastUI::Instance().Show(Format(Localization::Get("WP_DESC"),
                                       Localization::Get(Format("HERO_NAME_{0}", item.id))));
       break;
-    case GoblinItemKind::None: log::Info(kArea, "a tap on an offer no rule reads"); break;
+    case GoblinItemKind::None: log::Info(kGoblinShopUIArea, "a tap on an offer no rule reads"); break;
   }
 }
 
@@ -346,7 +346,7 @@ void GoblinShopUI::SuccessBuyShopItem(const std::string& answer) {
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->RefreshPlayerStatPanel();
   const auto read = net::offers::ReadGoblinBuy(answer);
   if (!read) {
-    log::Warning(kArea, "a goblin purchase answer that cannot be read: " + read.error());
+    log::Warning(kGoblinShopUIArea, "a goblin purchase answer that cannot be read: " + read.error());
     return;
   }
   const net::shop::BuyAnswer& a = *read;
@@ -394,7 +394,7 @@ void GoblinShopUI::SuccessBuyShopItem(const std::string& answer) {
 
 void GoblinShopUI::ErrorInfo(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  log::Info(kArea, "the goblin merchant refused: " + (reason.empty() ? std::string("no reason") : reason));
+  log::Info(kGoblinShopUIArea, "the goblin merchant refused: " + (reason.empty() ? std::string("no reason") : reason));
   Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
 }
 

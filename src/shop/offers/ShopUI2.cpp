@@ -13,7 +13,7 @@ using namespace engine::ui;
 namespace shop {
 
 namespace {
-constexpr const char* kArea = "hero choice";
+constexpr const char* kShopUI2Area = "hero choice";
 }
 
 void ShopUI2::Bind(ClassBinder<ShopUI2>& b) {
@@ -34,7 +34,7 @@ void ShopUI2::Awake() {
 
 void ShopUI2::ShowSuperChoicePopup(GameObject* objReceiver, const std::string& strOkFunction) {
   if (!OpenFrame()) {
-    log::Info(kArea, "the second shop popup is open already; the hero choice waits for it to close");
+    log::Info(kShopUI2Area, "the second shop popup is open already; the hero choice waits for it to close");
     return;
   }
   m_objReceiver = objReceiver;
@@ -46,7 +46,7 @@ void ShopUI2::ShowSuperChoicePopup(GameObject* objReceiver, const std::string& s
 
 void ShopUI2::ShowSuperChoicePreviewPopup() {
   if (!OpenFrame()) {
-    log::Info(kArea, "the second shop popup is open already; the preview waits for it to close");
+    log::Info(kShopUI2Area, "the second shop popup is open already; the preview waits for it to close");
     return;
   }
   previewPopup->gameObject().SetActive(true);

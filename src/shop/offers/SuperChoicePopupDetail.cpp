@@ -27,7 +27,7 @@ using namespace engine::ui;
 namespace shop {
 
 namespace {
-constexpr const char* kArea = "hero choice";
+constexpr const char* kSuperChoicePopupDetailArea = "hero choice";
 }
 
 void SuperChoicePopupDetail::Bind(ClassBinder<SuperChoicePopupDetail>& b) {
@@ -125,13 +125,14 @@ void SuperChoicePopupDetail::SetInfo(const std::string& answer) {
   const auto read = net::offers::ReadHeroChoices(answer);
   if (!read) {
     // Nothing to choose from: the header is redrawn and the popup closes.
-    log::Warning(kArea, "a hero-choice answer without its list: " + read.error());
+    log::Warning(kSuperChoicePopupDetailArea, "a hero-choice answer without its list: " + read.error());
     if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->RefreshPlayerStatPanel();
     ShopUI2::Instance().Hide();
     return;
   }
   if (read->size() > i_objHeros.size())
-    log::Info(kArea, Format("{0} heroes offered, {1} slots: the rest are not shown", read->size(), i_objHeros.size()));
+    log::Info(kSuperChoicePopupDetailArea,
+              Format("{0} heroes offered, {1} slots: the rest are not shown", read->size(), i_objHeros.size()));
   const std::size_t n = std::min(read->size(), i_objHeros.size());
   m_nChoiceIdx.assign(n, 0);
   m_nChoiceHeroes.assign(n, 0);
@@ -163,7 +164,7 @@ void SuperChoicePopupDetail::OnClickDetailPopup(const std::string& slot) {
   m_nIndex = CUtils::ParseInt(slot);
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!HasChosenSlot()) {
-    log::Info(kArea, "slot " + slot + " has no offered hero");
+    log::Info(kSuperChoicePopupDetailArea, "slot " + slot + " has no offered hero");
     m_nIndex = -1;
     return;
   }
@@ -176,7 +177,7 @@ void SuperChoicePopupDetail::OnClickDetailPopup(const std::string& slot) {
   i_labelTitle->SetText(hero.strName);
   if (const HeroBaseInfo* row = herofigure::FindHero(heroId))
     herofigure::Setup(*i_hero, *row, {.skin = "normal", .renderQueue = 3100, .outlineWidth = 0.001f});
-  else log::Warning(kArea, "no design row for the offered hero " + std::to_string(heroId));
+  else log::Warning(kSuperChoicePopupDetailArea, "no design row for the offered hero " + std::to_string(heroId));
 }
 
 void SuperChoicePopupDetail::OnClickHero() {
@@ -200,7 +201,7 @@ void SuperChoicePopupDetail::OnClickHeroDetail() {
   if (!HasChosenSlot()) return;
   const HeroBaseInfo* row = herofigure::FindHero(m_nChoiceHeroes[static_cast<std::size_t>(m_nIndex)]);
   if (!row) {
-    log::Info(kArea, "no hero card for a hero without its design row");
+    log::Info(kSuperChoicePopupDetailArea, "no hero card for a hero without its design row");
     return;
   }
   lobby::IHeroCard& card = LobbyHooks::Current().neighbours.HeroCard();
@@ -226,7 +227,7 @@ void SuperChoicePopupDetail::OnClickBuy() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!HasChosenSlot()) {
     // No slot was opened: there is no hero to pick.
-    log::Info(kArea, "the pick needs a chosen hero");
+    log::Info(kSuperChoicePopupDetailArea, "the pick needs a chosen hero");
     ToastUI::Instance().Show(Localization::Get("SUPER_CHOICE_CHOOSE_FIRST"));
     return;
   }
@@ -237,7 +238,7 @@ void SuperChoicePopupDetail::OnClickBuy() {
 
 void SuperChoicePopupDetail::ProcessBuy() {
   if (!HasChosenSlot()) {
-    log::Info(kArea, "the pick needs a chosen hero");
+    log::Info(kSuperChoicePopupDetailArea, "the pick needs a chosen hero");
     return;
   }
   CWWWConnect::Instance().Connect(net::offers::HeroChoicePickText(m_nChoiceIdx[static_cast<std::size_t>(m_nIndex)]),
@@ -251,10 +252,11 @@ void SuperChoicePopupDetail::SuccessBuy(const std::string& answer) {
       LobbyHooks::Current().neighbours.GachaPopupUI().ShowDrawResult({inventoryId}, {}, owned->nHeroId);
       LobbyHooks::Current().neighbours.TeamPanel().RefreshInventory();
     } else {
-      log::Warning(kArea, "the picked hero " + std::to_string(inventoryId) + " is not among the player's heroes");
+      log::Warning(kSuperChoicePopupDetailArea,
+                   "the picked hero " + std::to_string(inventoryId) + " is not among the player's heroes");
     }
   } else {
-    log::Info(kArea, "the pick's answer names no hero received");
+    log::Info(kSuperChoicePopupDetailArea, "the pick's answer names no hero received");
   }
   if (GameObject* manager = GameObject::Find("UIManager")) manager->SendMessage("RefreshPlayerStatPanel");
   ShopUI2& popup = ShopUI2::Instance();
@@ -265,7 +267,8 @@ void SuperChoicePopupDetail::SuccessBuy(const std::string& answer) {
 
 void SuperChoicePopupDetail::FailedBuy(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  log::Warning(kArea, "the pick was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  log::Warning(kSuperChoicePopupDetailArea,
+               "the pick was refused: " + (reason.empty() ? std::string("no reason") : reason));
   if (!reason.empty()) ToastUI::Instance().Show(Localization::Get(reason));
 }
 

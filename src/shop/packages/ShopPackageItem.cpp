@@ -26,7 +26,7 @@ using G = GuerillaEvent;
 
 namespace {
 
-constexpr const char* kArea = "package shop";
+constexpr const char* kShopPackageItemArea = "package shop";
 
 // A buy button that says why a tap on it does nothing while it is off.
 class PackageBuyButton : public engine::ui::Button {
@@ -39,8 +39,8 @@ class PackageBuyButton : public engine::ui::Button {
                              ? gameObject().transform().parent()->gameObject().GetComponent<ShopPackageItem>()
                              : nullptr;
       const auto* price = tile ? tile->i_labelPrice : nullptr;
-      engine::log::Info(kArea, "package " + (tile ? tile->key() : std::string("?")) +
-                                   " cannot be bought now: " + (price ? price->text() : std::string()));
+      engine::log::Info(kShopPackageItemArea, "package " + (tile ? tile->key() : std::string("?")) +
+                                                  " cannot be bought now: " + (price ? price->text() : std::string()));
       return;
     }
     Button::OnTouchClick();
@@ -310,8 +310,8 @@ void ShopPackageItem::FillDescription() {
     if (!m_strEtime.empty() && m_strEtime.rfind("21", 0) != 0) {
       end = ReadEndTime(m_strEtime);
       if (!end)
-        engine::log::Warning(kArea, "package " + k + ": the end time \"" + m_strEtime +
-                                        "\" is no yyyyMMddHHmm, shown without an end");
+        engine::log::Warning(kShopPackageItemArea, "package " + k + ": the end time \"" + m_strEtime +
+                                                       "\" is no yyyyMMddHHmm, shown without an end");
     }
     if (end) {
       const double left = end->SecondsSince(CUtils::GetEventTime());
@@ -352,7 +352,7 @@ void ShopPackageItem::SetRemainCountCheck() {
 void ShopPackageItem::CheckBuy() {
   GuerillaEvent id = G::NONE;
   if (!TryGetNumber(id)) {
-    engine::log::Warning(kArea, "package " + key() + " names no package: not on sale");
+    engine::log::Warning(kShopPackageItemArea, "package " + key() + " names no package: not on sale");
     SetButton(false);
     return;
   }
@@ -377,7 +377,7 @@ void ShopPackageItem::CheckBuy() {
       }
     }
   } else {
-    engine::log::Error(kArea, Format("package {0} needs a higher player level", static_cast<int>(id)));
+    engine::log::Error(kShopPackageItemArea, Format("package {0} needs a higher player level", static_cast<int>(id)));
     SetButton(false);
   }
 }

@@ -21,7 +21,7 @@ using engine::ui::Format;
 using engine::ui::Localization;
 
 namespace {
-constexpr const char* kArea = "event shop";
+constexpr const char* kEventShopDetailArea = "event shop";
 // The start of a detail link that names an article of the game community; none is set, so
 // no link matches it.
 constexpr const char* kCommunityPrefix = "";
@@ -70,7 +70,7 @@ void EventShopDetail::SetItemList(const std::vector<net::shop::ProductLimit>& li
   }
   for (const net::shop::ProductLimit& l : limits) m_dicItemLimit[l.productId] = l.count;
   const auto shown = FillListedTiles(
-      *this, i_objItems, *i_objReady, *i_objSale, list, true, kArea,
+      *this, i_objItems, *i_objReady, *i_objSale, list, true, kEventShopDetailArea,
       [](ShopItem& t, const std::string& code) { t.SetEventItem(code); },
       [this](const net::shop::ListedRow& r) {
         // A limited product the limits do not name has no purchases yet.
@@ -108,7 +108,7 @@ void EventShopDetail::RefreshLimitInfo(const std::vector<net::shop::ProductLimit
     for (ShopItem* t : TilesOnShow())
       if (t->m_nProductId == l.productId) tile = t;
     if (!tile) {
-      engine::log::Info(kArea, Format("no tile of product {0} for its purchase count", l.productId));
+      engine::log::Info(kEventShopDetailArea, Format("no tile of product {0} for its purchase count", l.productId));
       continue;
     }
     tile->SetRemainCount(l.count);
@@ -129,7 +129,8 @@ void EventShopDetail::OnClickDetail() {
   } else if (*kCommunityPrefix && link.rfind(kCommunityPrefix, 0) == 0) {
     CSDKManager::Instance().ShowCommunityArticle(link.substr(std::string(kCommunityPrefix).size()));
   } else {
-    engine::log::Info(kArea, "the detail link is no web address or community article: no offer wall here, " + link);
+    engine::log::Info(kEventShopDetailArea,
+                      "the detail link is no web address or community article: no offer wall here, " + link);
   }
 }
 

@@ -22,7 +22,7 @@ using engine::ui::Localization;
 
 namespace {
 
-constexpr const char* kArea = "shield shop";
+constexpr const char* kShiledShopDetailArea = "shield shop";
 
 const ItemPriceInfo* PriceRow(const std::string& id) {
   const auto* found = CGameManager::Instance().GameData().dicItemPriceData.Find(id);
@@ -130,7 +130,7 @@ void ShiledShopDetail::ShowInfo(GameObject* receiver) {
     const ItemPriceInfo* row = PriceRow(tile->name());
     engine::ui::Label* time = ChildLabel(*tile, "TimeLabel");
     engine::ui::Label* price = ChildLabel(*tile, "PriceLabel");
-    if (!row) engine::log::Info(kArea, "no price row named " + tile->name());
+    if (!row) engine::log::Info(kShiledShopDetailArea, "no price row named " + tile->name());
     if (time) time->SetText(row ? Format(Localization::Get("TEXT_HOUR"), row->nCount) : std::string());
     if (price) price->SetText(row ? Format("x{0}", Amount(*row)) : std::string());
   }
@@ -152,7 +152,7 @@ void ShiledShopDetail::OnClickShieldInfo() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   const int status = PlayerShield::Status();
   if (status == 0) {
-    engine::log::Info(kArea, "no shield runs to tell of");
+    engine::log::Info(kShiledShopDetailArea, "no shield runs to tell of");
     ShowShieldNow();
     return;
   }
@@ -163,7 +163,7 @@ void ShiledShopDetail::OnClickShiledShopItem(GameObject* tile) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   const ItemPriceInfo* row = tile ? PriceRow(tile->name()) : nullptr;
   if (!row) {
-    engine::log::Info(kArea, "a shield tile without its price row is not sold");
+    engine::log::Info(kShiledShopDetailArea, "a shield tile without its price row is not sold");
     return;
   }
   m_objBuyItem = engine::Ref<GameObject>(tile);
@@ -185,7 +185,7 @@ void ShiledShopDetail::OnClickBuy() {
   GameObject* tile = m_objBuyItem.Get();
   const ItemPriceInfo* row = tile ? PriceRow(tile->name()) : nullptr;
   if (!row) {
-    engine::log::Info(kArea, "Buy without a chosen shield");
+    engine::log::Info(kShiledShopDetailArea, "Buy without a chosen shield");
     return;
   }
   // A shortage keeps the panel open; the shortage check says why.

@@ -27,7 +27,7 @@ using engine::ui::Sprite;
 
 namespace {
 
-constexpr const char* kArea = "shop tile";
+constexpr const char* kShopItemArea = "shop tile";
 
 const HeroBaseInfo* HeroRow(int heroId) {
   const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(heroId);
@@ -35,11 +35,11 @@ const HeroBaseInfo* HeroRow(int heroId) {
 }
 
 // Price letters: the currency sprite of each (J draws the hero thumbnail instead).
-struct PriceRow {
+struct ShopItemPriceRow {
   char letter;
   const char* sprite;
 };
-const PriceRow kPriceIcons[] = {{'C', "coin"}, {'F', "heart"}, {'G', "gem"}};
+const ShopItemPriceRow kPriceIcons[] = {{'C', "coin"}, {'F', "heart"}, {'G', "gem"}};
 
 }  // namespace
 
@@ -155,7 +155,7 @@ void ShopItem::SetPrice(const std::string& strPrice) {
     amount = static_cast<int>(code.count);
     if (code.kind != RewardKind::HERO_PIECE && code.kind != RewardKind::ITEM) amount = 0;
   } else {
-    for (const PriceRow& r : kPriceIcons)
+    for (const ShopItemPriceRow& r : kPriceIcons)
       if (r.letter == letter) {
         amount = CUtils::ParseInt(std::string_view(strPrice).substr(1));
         sprite = r.sprite;
@@ -277,7 +277,7 @@ void ShopItem::SetHeroFace(int heroId) {
   m_nHeroId = heroId;
   const HeroBaseInfo* row = HeroRow(heroId);
   if (!row) {
-    engine::log::Warning(kArea, Format("no hero row {0} for a hero product", heroId));
+    engine::log::Warning(kShopItemArea, Format("no hero row {0} for a hero product", heroId));
     SetTitle("", 0);
     return;
   }
@@ -295,7 +295,7 @@ void ShopItem::SetHeroFace(int heroId) {
 void ShopItem::SetWeaponFace(const std::string& code) {
   const auto w = WeaponRewardCode::Parse(code);
   if (!w) {
-    engine::log::Warning(kArea, "a weapon product that cannot be read: " + w.error());
+    engine::log::Warning(kShopItemArea, "a weapon product that cannot be read: " + w.error());
     SetTitle("", 0);
     return;
   }
@@ -412,7 +412,7 @@ void ShopItem::ShowInfo() {
 void ShopItem::BuyItem() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!m_bEnable) {
-    engine::log::Info(kArea, "a sold-out tile's buy button does nothing");
+    engine::log::Info(kShopItemArea, "a sold-out tile's buy button does nothing");
     return;
   }
   ShopUI& ui = ShopUI::Instance();
@@ -431,7 +431,7 @@ void ShopItem::MultiBuyItem(int nCount) {
     case ShopType::RANDOM:
     case ShopType::EVENT:
     case ShopType::MAZE:
-      engine::log::Info(kArea, "a purchase of this shop carries no count: the picked count is not sent");
+      engine::log::Info(kShopItemArea, "a purchase of this shop carries no count: the picked count is not sent");
       return;
     default: Route(ShopUI::Instance(), nCount);
   }

@@ -44,7 +44,7 @@ using engine::ui::Localization;
 
 namespace {
 
-constexpr const char* kArea = "item shop";
+constexpr const char* kShopUIArea = "item shop";
 
 // The analytics kind of a shop kind's purchases.
 const char* AnalyticsKind(ShopType type) {
@@ -137,7 +137,7 @@ bool ShopUI::PageShown(Page page) const {
 
 bool ShopUI::Open(Page page, GameObject* receiver, const std::string& method, const Value& parameter) {
   if (!OpenFrame()) {
-    engine::log::Info(kArea, Format("the popup is open: the {0} page is not opened", PageName(page)));
+    engine::log::Info(kShopUIArea, Format("the popup is open: the {0} page is not opened", PageName(page)));
     return false;
   }
   if (optionCardPopup) {
@@ -253,7 +253,7 @@ void ShopUI::OnClickBuyItem(GameObject* tile) {
   if (!tile) return;
   const auto* found = CGameManager::Instance().GameData().dicItemPriceData.Find(tile->name());
   if (!found || !*found) {
-    engine::log::Info(kArea, "no price row named " + tile->name());
+    engine::log::Info(kShopUIArea, "no price row named " + tile->name());
     return;
   }
   m_itemPriceInfo = *found;
@@ -284,7 +284,7 @@ void ShopUI::OnClickBuyItem(GameObject* tile) {
     PopupUI::Instance().Show("", text, 2, &gameObject(), "BuyBooster", "", Value(row.strServerCode));
     return;
   }
-  engine::log::Info(kArea, "the price row " + id + " is not sold here");
+  engine::log::Info(kShopUIArea, "the price row " + id + " is not sold here");
 }
 
 void ShopUI::BuyBooster(const Value& serverCode) {
@@ -303,7 +303,7 @@ void ShopUI::SuccessBuyItem(const std::string&) {
 }
 
 void ShopUI::ShowSuccessBuyMsg() {
-  engine::log::Trace(kArea, "SUCCESS_BUY");
+  engine::log::Trace(kShopUIArea, "SUCCESS_BUY");
   AlertUI::Instance().Show(true);
   ToastUI::Instance().Show(Localization::Get("SUCCESS_BUY"));
   ModalLayerRules::CallByName(m_objReceiver, m_strOkFunction, m_objParameter);
@@ -323,7 +323,7 @@ void ShopUI::OnClickShiledShopItem(GameObject* tile) {
 ShopItem* ShopUI::TileOf(GameObject* tile) {
   ShopItem* item = tile ? tile->GetComponent<ShopItem>() : nullptr;
   m_shopItemScript = engine::Ref<ShopItem>(item);
-  if (!item) engine::log::Warning(kArea, "a purchase without its tile");
+  if (!item) engine::log::Warning(kShopUIArea, "a purchase without its tile");
   return item;
 }
 
@@ -345,7 +345,7 @@ void ShopUI::OnClickRandomShopItem(GameObject* tile) {
   ShopItem* item = TileOf(tile);
   if (!item) return;
   if (!item->GetStatus()) {
-    engine::log::Info(kArea, "a sold-out random product is not bought");
+    engine::log::Info(kShopUIArea, "a sold-out random product is not bought");
     return;
   }
   if (!CUtils::CheckBeforeBuy(item->m_strPrice, true)) return;
@@ -410,11 +410,11 @@ void ShopUI::SuccessBuyShopItem(const std::string& answer) {
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->RefreshPlayerStatPanel();
   const auto read = net::shop::ReadBuy(answer);
   if (!read) {
-    engine::log::Warning(kArea, "a purchase answer that cannot be read: " + read.error());
+    engine::log::Warning(kShopUIArea, "a purchase answer that cannot be read: " + read.error());
     return;
   }
   const net::shop::BuyAnswer& a = read.value();
-  engine::log::Trace(kArea, "purchase answered");
+  engine::log::Trace(kShopUIArea, "purchase answered");
   // The shown page hears of the purchase.
   if (PageShown(Page::RANDOM)) {
     m_random->Show(true);
@@ -469,7 +469,7 @@ void ShopUI::SuccessBuyShopItem(const std::string& answer) {
 
 void ShopUI::FailedBuyItem(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  engine::log::Info(kArea, "a purchase was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  engine::log::Info(kShopUIArea, "a purchase was refused: " + (reason.empty() ? std::string("no reason") : reason));
   if (net::shop::ReadErrorCode(answer) == 2) {
     if (PageShown(Page::GUILD)) GetGuildShopList();
     else if (PageShown(Page::ARENA)) GetArenaShopList();
@@ -502,7 +502,7 @@ void ShopUI::GetArenaShopList() {
 void ShopUI::RefreshGuildShopList(const std::string& answer) {
   const auto list = net::shop::ReadProductRows(answer, "guild_shop_list");
   if (!list) {
-    engine::log::Warning(kArea, "a guild answer without its shop list: " + list.error());
+    engine::log::Warning(kShopUIArea, "a guild answer without its shop list: " + list.error());
     return;
   }
   SetGuildShopList(list.value());
@@ -511,7 +511,7 @@ void ShopUI::RefreshGuildShopList(const std::string& answer) {
 void ShopUI::RefreshArenaShopList(const std::string& answer) {
   const auto list = net::shop::ReadProductRows(answer, "arena_shop_list");
   if (!list) {
-    engine::log::Warning(kArea, "an arena answer without its shop list: " + list.error());
+    engine::log::Warning(kShopUIArea, "an arena answer without its shop list: " + list.error());
     return;
   }
   SetArenaShopList(list.value(), 17);

@@ -18,7 +18,7 @@ using engine::ui::Format;
 using engine::ui::Localization;
 
 namespace {
-constexpr const char* kArea = "stamina shop";
+constexpr const char* kStaminaShopDetailArea = "stamina shop";
 }
 
 void StaminaShopDetail::Bind(engine::ClassBinder<StaminaShopDetail>& b) {
@@ -64,12 +64,12 @@ void StaminaShopDetail::GetServerData() {
 void StaminaShopDetail::SetItemList(const std::string& answer) {
   const auto rows = net::shop::ReadListedRows(answer, "shop_list");
   if (!rows) {
-    engine::log::Warning(kArea, "a stamina list that cannot be read: " + rows.error());
+    engine::log::Warning(kStaminaShopDetailArea, "a stamina list that cannot be read: " + rows.error());
     ServerError(answer);
     return;
   }
   const auto shown = FillListedTiles(
-      *this, i_objItems, *i_objReady, *i_objSale, *rows, false, kArea,
+      *this, i_objItems, *i_objReady, *i_objSale, *rows, false, kStaminaShopDetailArea,
       [](ShopItem& t, const std::string& code) { t.SetStaminaItem(code); },
       [](const net::shop::ListedRow& r) { return r.bought; });
   // A limited product shows that it sells once instead of its count.

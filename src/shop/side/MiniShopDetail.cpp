@@ -22,10 +22,10 @@ using namespace engine::ui;
 namespace shop {
 
 namespace {
-constexpr const char* kArea = "shop";
+constexpr const char* kMiniShopDetailArea = "shop";
 constexpr float kIconSize = 180.0f;
 
-std::shared_ptr<const ItemPriceInfo> PriceRow(const std::string& id) {
+std::shared_ptr<const ItemPriceInfo> MiniShopDetailPriceRow(const std::string& id) {
   const auto* row = CGameManager::Instance().GameData().dicItemPriceData.Find(id);
   return row && *row ? *row : nullptr;
 }
@@ -51,7 +51,7 @@ MiniShopDetail& MiniShopDetail::Instance() {
   GameObject* frame = MiniShopFrame();
   if (!frame) {
     // The layer's layout always has the frame; a detail of its own keeps the calls harmless.
-    log::Warning(kArea, "the error layer has no mini-shop frame");
+    log::Warning(kMiniShopDetailArea, "the error layer has no mini-shop frame");
     static GameObject* spare = nullptr;
     if (!spare) {
       spare = GameObject::Create("MiniShopDetail");
@@ -94,7 +94,7 @@ void MiniShopDetail::Fill(MiniShopMode mode, const char* icon, int first, int se
   i_labelButton2->SetText(button2);
   i_objButton1_sub->SetActive(priceRow != nullptr);
   if (priceRow) {
-    const auto row = PriceRow(priceRow);
+    const auto row = MiniShopDetailPriceRow(priceRow);
     const std::string price = row ? row->strPrice : std::string();
     i_labelButton1_sub->SetText(Format("x {0}", price.empty() ? std::string() : price.substr(1)));
   }
@@ -102,7 +102,7 @@ void MiniShopDetail::Fill(MiniShopMode mode, const char* icon, int first, int se
 
 void MiniShopDetail::ShowInvenPopup(int nData, int) {
   const UserInfo& u = CUserData::Instance().userInfoData;
-  const auto row = PriceRow("INVENTORY");
+  const auto row = MiniShopDetailPriceRow("INVENTORY");
   Fill(MiniShopMode::INVENTORY, "04_inventory", nData, u.nMaxInven,
        Format(Localization::Get("ERROR_INVEN"), nData, u.nMaxInven),
        Format(Localization::Get("SHOP_INVENTORY_COUNT"), row ? row->nCount : 0) + "\n" +
@@ -144,9 +144,9 @@ void MiniShopDetail::OnClickButton1() {
     case MiniShopMode::INVENTORY:
     case MiniShopMode::STAMINA: {
       const char* id = m_mode == MiniShopMode::INVENTORY ? "INVENTORY" : "STAMINA";
-      m_itemPriceInfo = PriceRow(id);
+      m_itemPriceInfo = MiniShopDetailPriceRow(id);
       if (!m_itemPriceInfo) {
-        log::Warning(kArea, std::string("no price row ") + id + ": the mini shop cannot sell it");
+        log::Warning(kMiniShopDetailArea, std::string("no price row ") + id + ": the mini shop cannot sell it");
         return;
       }
       if (!CUtils::CheckBeforeBuy(m_itemPriceInfo->strPrice, false)) {
@@ -158,7 +158,7 @@ void MiniShopDetail::OnClickButton1() {
       BuyItem(m_itemPriceInfo->strServerCode);
       return;
     }
-    case MiniShopMode::FRIEND: log::Info(kArea, "the friend mini shop has nothing to buy"); return;
+    case MiniShopMode::FRIEND: log::Info(kMiniShopDetailArea, "the friend mini shop has nothing to buy"); return;
   }
 }
 
@@ -183,7 +183,7 @@ void MiniShopDetail::OnClickButton2() {
   ErrorPopupUI::Instance().Hide();
   if (m_mode != MiniShopMode::INVENTORY) return;
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->ShowPanel(LobbyMenu::TEAM);
-  else log::Info(kArea, "no lobby to open TEAM from the inventory mini shop");
+  else log::Info(kMiniShopDetailArea, "no lobby to open TEAM from the inventory mini shop");
 }
 
 void MiniShopDetail::Update() {

@@ -18,7 +18,7 @@ using namespace engine::ui;
 namespace shop {
 
 namespace {
-constexpr const char* kArea = "shop";
+constexpr const char* kVIPInfoPopupDetailArea = "shop";
 constexpr float kRowHeight = 34.0f;
 
 // The hero gifts of a VIP level: "<rarity text><name>" for a hero, "<piece title><count text>"

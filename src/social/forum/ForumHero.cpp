@@ -22,7 +22,7 @@ using engine::ui::Localization;
 
 namespace social {
 namespace {
-constexpr const char* kArea = "forum";
+constexpr const char* kForumHeroArea = "forum";
 
 bool Has(const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); }
 void AddOnce(std::vector<int>& list, int n) {
@@ -260,7 +260,7 @@ void ForumHero::ResetAndSetForumInfo(const std::string& text) {
   const auto answer = net::forum::ReadList(text);
   if (!answer) {
     // The last list stays on screen.
-    engine::log::Warning(kArea, "a forum list that cannot be read: " + answer.error());
+    engine::log::Warning(kForumHeroArea, "a forum list that cannot be read: " + answer.error());
     return;
   }
   m_commentList.clear();
@@ -296,7 +296,7 @@ void ForumHero::ResetAndSetForumInfo(const std::string& text) {
 void ForumHero::AddSetForumInfo(const std::string& text) {
   const auto answer = net::forum::ReadList(text);
   if (!answer) {
-    engine::log::Warning(kArea, "a forum page that cannot be read: " + answer.error());
+    engine::log::Warning(kForumHeroArea, "a forum page that cannot be read: " + answer.error());
     StartRoutine(ListenLater());
     return;
   }

@@ -28,7 +28,7 @@ using engine::ui::Localization;
 
 namespace social {
 namespace {
-constexpr const char* kArea = "mail";
+constexpr const char* kMessagePvPButtonArea = "mail";
 
 std::vector<std::string> Fields(const std::string& text) {
   std::vector<std::string> out(1);
@@ -190,13 +190,13 @@ void MessagePvPButton::ShowReplay(const std::string& answer) {
   }
   const auto version = PvpReplayText::Version(data);
   if (!version || *version != CUtils::GetCurrentGameData()) {
-    engine::log::Info(kArea, "the replay's version is not the game's; it is not played");
+    engine::log::Info(kMessagePvPButtonArea, "the replay's version is not the game's; it is not played");
     Toast("ERROR_PVP_REPLAY");
     return;
   }
   const auto replay = PvpReplayText::Parse(data);
   if (!replay) {
-    engine::log::Info(kArea, "the replay cannot be read: " + replay.error());
+    engine::log::Info(kMessagePvPButtonArea, "the replay cannot be read: " + replay.error());
     Toast("ERROR_PVP_REPLAY");
     return;
   }

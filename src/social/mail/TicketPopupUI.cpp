@@ -27,7 +27,7 @@ using engine::ui::Localization;
 
 namespace social {
 namespace {
-constexpr const char* kArea = "lotto";
+constexpr const char* kTicketPopupUIArea = "lotto";
 }  // namespace
 
 // --- One digit ---
@@ -249,7 +249,7 @@ engine::Routine TicketPopupUI::ShowAction() {
   }
   i_ticketReward[mail::PrizeRow(m_nNo, m_nEventNo) - 1]->SetStatus();
   i_labelBonusGem->SetText(Format("x{0}", bonus));
-  engine::log::Trace(kArea, Format("ticket {0} revealed", m_nNo));
+  engine::log::Trace(kTicketPopupUIArea, Format("ticket {0} revealed", m_nNo));
 }
 
 void TicketPopupUI::OnClickReward() {

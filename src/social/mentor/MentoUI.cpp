@@ -39,13 +39,13 @@ using nlohmann::json;
 namespace social {
 
 namespace {
-constexpr const char* kArea = "mentor";
+constexpr const char* kMentoUIArea = "mentor";
 const Color kPanel = Color::FromBytes(0x1e, 0x24, 0x34);
 const Color kBox = Color::FromBytes(0x2a, 0x32, 0x48);
 
 void Click() { CSoundManager::Instance().PlayUISound(UISound::CLICK); }
 const UserInfo& Me() { return CUserData::Instance().userInfoData; }
-std::string Trim(const std::string& s) {
+std::string MentoUITrim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return {};
   return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
@@ -392,7 +392,7 @@ void MentoUI::SetInfo(const std::string& answer) {
       SetMenteeInfo(partner, true);
       SetTeamInfo();
       break;
-    default: log::Info(kArea, Format("mentor type {0} is not drawn", m_nType)); break;
+    default: log::Info(kMentoUIArea, Format("mentor type {0} is not drawn", m_nType)); break;
   }
   // A reload under an open popup area (after a claim) keeps the figures hidden until it closes.
   if (i_objPopup->activeSelf() && i_objTeam->activeSelf()) {
@@ -551,7 +551,7 @@ void MentoUI::Error(const std::string& answer) {
     return;
   }
   // The text is looked up without surrounding blanks (the cancel reason carries one).
-  ToastUI::Instance().Show(Localization::Get(Trim(*reason)));
+  ToastUI::Instance().Show(Localization::Get(MentoUITrim(*reason)));
   // Only this reason, with its trailing blank, means the relation changed on the other side.
   if (*reason == "SERVERERROR_MENTOR_CANCEL_TYPE ") GetServerData();
 }
@@ -741,7 +741,7 @@ void MentoUI::ChatExchange(http::FormFields form, bool post) {
         MentoUI* m = self.Get();
         if (!m || m->m_nChatChain != chain) return;
         if (r.ok() && r.status == 200) m->SetMessage(r.body);
-        else log::Trace(kArea, "a mentor chat request failed; the next poll follows");
+        else log::Trace(kMentoUIArea, "a mentor chat request failed; the next poll follows");
         m->StartRoutine(m->ServerMentorGet());  // the next poll, 3 s after this answer
       },
       kChatTimeout);
@@ -755,9 +755,9 @@ Routine MentoUI::ServerMentorGet() {
 }
 
 void MentoUI::SetMessage(const std::string& text) {
-  auto answer = net::chat::ReadChatAnswer(Trim(text));
+  auto answer = net::chat::ReadChatAnswer(MentoUITrim(text));
   if (!answer) {
-    log::Info(kArea, "a mentor chat answer is unreadable and is skipped: " + answer.error());
+    log::Info(kMentoUIArea, "a mentor chat answer is unreadable and is skipped: " + answer.error());
     return;
   }
   for (const net::chat::ChatAnswerLine& e : answer->lines) {
@@ -816,7 +816,7 @@ void MentoUI::OnWorldSubmit() {
   const UserInfo& me = Me();
   const MyHeroInfo* hero = me.heroList.Find(me.nRepresentativeHeroId);
   if (!hero) {
-    log::Info(kArea, "no representative hero among the owned heroes: nothing is posted");
+    log::Info(kMentoUIArea, "no representative hero among the owned heroes: nothing is posted");
     return;
   }
   ChatSender sender;
@@ -845,7 +845,7 @@ Routine MentoUI::ChatAlertCheck() {
       [self, oldIndex](const http::Response& r) {
         MentoUI* m = self.Get();
         if (!m || !r.ok() || r.status != 200) return;
-        auto answer = net::chat::ReadChatAnswer(Trim(r.body));
+        auto answer = net::chat::ReadChatAnswer(MentoUITrim(r.body));
         if (!answer || answer->lines.empty()) return;
         // The newest index stays local: the running poll keeps its own place in the room.
         const std::int64_t newest = answer->lines.back().index;

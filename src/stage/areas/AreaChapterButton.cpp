@@ -24,7 +24,7 @@ struct BlockMode {
   const char* titleKey;  // format of the title line's text key, by chapter id
   Color titleColour;
 };
-const BlockMode& ModeOf(AreaKind kind) {
+const BlockMode& AreaChapterButtonModeOf(AreaKind kind) {
   static const BlockMode kLost{"CHAPTER_NAME_{0}", Color::White()};
   static const BlockMode kTrial{"CHAPTER_DESC2_{0}", Color::FromBytes(0xff, 0xe0, 0x80)};
   return kind == AreaKind::LOST ? kLost : kTrial;
@@ -51,14 +51,14 @@ AreaChapterButton* AreaChapterButton::Make(GameObject& parent, AreaKind kind) {
   tap->SetDefaultColor(c->i_spriteBG->color());
   tap->AddOnClick(block, "OnClickCenter");
   c->i_labelTitle = layerui::MakeLabel("Title", block, {0, -34, 0}, 640, 40, kind == AreaKind::LOST ? 28 : 20, 25,
-                                       ModeOf(kind).titleColour);
+                                       AreaChapterButtonModeOf(kind).titleColour);
   c->i_gridStage = GameObject::Create("Grid", block);
   c->i_gridStage->transform().SetLocalPosition({0, -60 - StageButton::kRowHeight / 2, 0});
   return c;
 }
 
 std::string AreaChapterButton::TitleKey(AreaKind kind, int chapterId) {
-  return Format(ModeOf(kind).titleKey, chapterId);
+  return Format(AreaChapterButtonModeOf(kind).titleKey, chapterId);
 }
 
 int AreaChapterButton::SetChapter(int nChapterId, const std::string& strId, GameObject* objParent) {

@@ -19,7 +19,7 @@ using namespace engine::ui;
 namespace {
 
 // The doors' part of the main-info answer; an unreadable answer reads as all zeros.
-net::lobby::MainInfoAnswer::Doors Doors(const std::string& text) {
+net::lobby::MainInfoAnswer::Doors MainMenuScriptDoors(const std::string& text) {
   const auto a = net::lobby::ReadMainInfo(text);
   return a ? a->doors : net::lobby::MainInfoAnswer::Doors{};
 }
@@ -113,7 +113,7 @@ void MainMenuScript::SetArenaModeInfo(const std::string& strData) {
   if (!maindoor::LevelAtLeast(20)) return;
   Show(i_objTime, true);
   if (maindoor::EventActive(GameEventType::ARENA_OPEN)) {
-    m_nRemainTime = Doors(strData).arenaTime;
+    m_nRemainTime = MainMenuScriptDoors(strData).arenaTime;
     SetArenaProgressInfo(m_nRemainTime);
   } else {
     Show(i_objTime, false);
@@ -137,7 +137,7 @@ void MainMenuScript::SetArenaProgressInfo(int t) {
 
 void MainMenuScript::SetPVPModeInfo(const std::string& strData) {
   if (!maindoor::LevelAtLeast(6)) return;
-  const auto d = Doors(strData);
+  const auto d = MainMenuScriptDoors(strData);
   m_timer.maxCount = d.pvpMax;
   m_timer.count = d.pvpCount;
   m_timer.coolTime = d.pvpCoolTime;
@@ -165,7 +165,7 @@ void MainMenuScript::SetPVPProgressInfo() {
 void MainMenuScript::SetInfinityModeInfo(const std::string& strData) {
   if (!maindoor::LevelAtLeast(8)) return;
   Show(i_objTime, true);
-  const auto d = Doors(strData);
+  const auto d = MainMenuScriptDoors(strData);
   m_nRemainTime = d.infinityTime;
   m_nMaxCount = d.infinityMax;
   m_nCurCount = d.infinityCount;
@@ -191,8 +191,9 @@ void MainMenuScript::SetMazeModeInfo(const std::string& strData) {
   if (!maindoor::LevelAtLeast(30)) return;
   Show(i_objStatus, true);
   if (i_labelStatus)
-    i_labelStatus->SetText(Localization::Get(Doors(strData).mazeStatus == 1 ? "MAIN_STATUS_MAZE_READY"
-                                                                            : "MAIN_STATUS_MAZE_ONGOING"));
+    i_labelStatus->SetText(Localization::Get(MainMenuScriptDoors(strData).mazeStatus == 1
+                                                 ? "MAIN_STATUS_MAZE_READY"
+                                                 : "MAIN_STATUS_MAZE_ONGOING"));
 }
 
 // --- Special dungeon ---

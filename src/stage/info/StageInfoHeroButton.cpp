@@ -18,7 +18,7 @@ using namespace engine;
 using namespace engine::ui;
 
 namespace {
-void Show(GameObject* o, bool on) {
+void StageInfoHeroButtonShow(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 bool LevelLocks(int position) {
@@ -110,27 +110,27 @@ void StageInfoHeroButton::SetHeroInfo(const HeroInfo& hero, bool) {
     i_spriteRarity[i]->gameObject().SetActive(!stars[i].empty());
     if (!stars[i].empty()) i_spriteRarity[i]->SetSpriteName(stars[i]);
   }
-  Show(i_objEvolution, hero.isRentTimeover);
+  StageInfoHeroButtonShow(i_objEvolution, hero.isRentTimeover);
   SetHP(hero.fLifeRemind);
 }
 
 void StageInfoHeroButton::SetHeroStatus(bool isFilled, int position) {
   if (LevelLocks(position)) {
-    Show(i_objActive, false);
-    Show(i_objNoOne, false);
-    Show(i_objHP, false);
-    Show(i_objLock, true);
+    StageInfoHeroButtonShow(i_objActive, false);
+    StageInfoHeroButtonShow(i_objNoOne, false);
+    StageInfoHeroButtonShow(i_objHP, false);
+    StageInfoHeroButtonShow(i_objLock, true);
   } else if (isFilled) {
-    Show(i_objActive, true);
-    Show(i_objNoOne, false);
-    Show(i_objLock, false);
-    Show(i_objHP, true);
+    StageInfoHeroButtonShow(i_objActive, true);
+    StageInfoHeroButtonShow(i_objNoOne, false);
+    StageInfoHeroButtonShow(i_objLock, false);
+    StageInfoHeroButtonShow(i_objHP, true);
   } else {
-    Show(i_objActive, false);
-    Show(i_objNoOne, position != -1);
-    Show(i_objLock, false);
-    Show(i_objHP, false);
-    Show(i_objEvolution, false);
+    StageInfoHeroButtonShow(i_objActive, false);
+    StageInfoHeroButtonShow(i_objNoOne, position != -1);
+    StageInfoHeroButtonShow(i_objLock, false);
+    StageInfoHeroButtonShow(i_objHP, false);
+    StageInfoHeroButtonShow(i_objEvolution, false);
     m_heroInfo = HeroInfo{};
   }
   m_nPositionId = position;
@@ -148,7 +148,7 @@ void StageInfoHeroButton::SetHP(float fraction) {
   }
 }
 
-void StageInfoHeroButton::SetUseLock() { Show(i_objEvolution, true); }
+void StageInfoHeroButton::SetUseLock() { StageInfoHeroButtonShow(i_objEvolution, true); }
 
 void StageInfoHeroButton::SetHeroAnimation(const std::string& name) { m_strAnimation = name; }
 

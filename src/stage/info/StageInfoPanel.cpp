@@ -43,7 +43,7 @@ namespace {
 
 constexpr const char* kArea = "stage";
 
-void Show(GameObject* o, bool on) {
+void StageInfoPanelShow(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
@@ -441,9 +441,9 @@ std::string StageInfoPanel::StageTitle(const StageInfo& stage, const RaidStep* s
 }
 
 void StageInfoPanel::TeamSelectableMode(bool on) {
-  for (Sprite* dot : i_spriteTeamIcons) Show(&dot->gameObject(), on);
-  Show(i_objLeftArrow, on);
-  Show(i_objRightArrow, on);
+  for (Sprite* dot : i_spriteTeamIcons) StageInfoPanelShow(&dot->gameObject(), on);
+  StageInfoPanelShow(i_objLeftArrow, on);
+  StageInfoPanelShow(i_objRightArrow, on);
 }
 
 void StageInfoPanel::SetStageInfo(const StageInfo& stage) {
@@ -453,7 +453,7 @@ void StageInfoPanel::SetStageInfo(const StageInfo& stage) {
                                  "stage_icon_light"};
   const int property = static_cast<int>(stage.nProperty);
   i_spriteChapterProperty->SetSpriteName(property >= 0 && property < 5 ? kIcons[property] : "stage_icon_add");
-  Show(&i_spriteChapterProperty->gameObject(), true);
+  StageInfoPanelShow(&i_spriteChapterProperty->gameObject(), true);
   for (auto& team : m_heroInfos)
     for (HeroInfo& h : team) h = HeroInfo{};
   m_nCurrentTeam = std::clamp(Account().nCurrentTeam, 1, kTeams);
@@ -488,14 +488,15 @@ void StageInfoPanel::SetStageInfo(const StageInfo& stage) {
   SetTeamInfo();
   ShowHelperHero();
   i_labelStageName->SetText(StageTitle(stage, IsRaid() ? &m_raidStep : nullptr));
-  if (IsRaid() && stage.nChapterId == 0 && !stage.isClear) Show(&i_spriteChapterProperty->gameObject(), false);
+  if (IsRaid() && stage.nChapterId == 0 && !stage.isClear)
+    StageInfoPanelShow(&i_spriteChapterProperty->gameObject(), false);
   m_nStageStamina = CUtils::GetStamina(stage);
   i_labelStamina->SetText(std::to_string(m_nStageStamina));
   const bool single = IsLost() || stage.nStageType == StageType::TRIAL || IsRaid();
   i_objStartButton->transform().SetLocalPosition(single ? Vec3{0, 10, 0} : Vec3{65, 10, 0});
-  Show(&i_buttonAuto->gameObject(), !single);
-  Show(i_objNormalButton, !single);
-  Show(i_objLostButton, single);
+  StageInfoPanelShow(&i_buttonAuto->gameObject(), !single);
+  StageInfoPanelShow(i_objNormalButton, !single);
+  StageInfoPanelShow(i_objLostButton, single);
   if (IsRaid()) i_labelLostStartButton->SetText(Localization::Get("GAME_START"));
   i_buttonAuto->SetSpriteName(Account().nLevel > 9 && stage.isClear ? "00_button_gold_red" : "00_button_gold_gray_s");
   SetTeamPage(m_nCurrentTeam);
@@ -522,7 +523,7 @@ std::vector<int> StageInfoPanel::CurrentTeam() const {
 int StageInfoPanel::GetCurrentLeaderId() const { return m_heroInfos[m_nCurrentTeam - 1][0].nId; }
 
 void StageInfoPanel::SetTeamInfo() {
-  Show(i_objInven, false);
+  StageInfoPanelShow(i_objInven, false);
   m_nCurrentCost.fill(0);
   m_nCurrentTeamPower.fill(0);
   for (int k = 0; k < kTeams; ++k) {
@@ -584,7 +585,7 @@ void StageInfoPanel::CheckTweenAction(int power) {
 
 void StageInfoPanel::SetTeamPage(int page) {
   page = std::clamp(page, 1, kTeams);
-  Show(i_objInven, false);
+  StageInfoPanelShow(i_objInven, false);
   m_selectMode = SelectMode::NONE;
   m_isSelectMode = false;
   if (page != m_nCurrentTeam) {
@@ -638,7 +639,7 @@ void StageInfoPanel::OnClickRightButton() {
 
 void StageInfoPanel::SetHideButton() {
   for (int t = 0; t < kTeams; ++t) {
-    Show(i_objTeam[t], t + 1 == m_nCurrentTeam);
+    StageInfoPanelShow(i_objTeam[t], t + 1 == m_nCurrentTeam);
     for (int s = 0; s < kSlots; ++s) slot(t, s)->SetHeroAnimation("normal");
   }
 }
@@ -792,7 +793,7 @@ void StageInfoPanel::RefreshTeamHero() { SetTeamInfo(); }
 bool StageInfoPanel::isInvenShown() const { return i_objInven && i_objInven->activeSelf(); }
 
 void StageInfoPanel::ShowInven(bool reset) {
-  Show(i_objInven, true);
+  StageInfoPanelShow(i_objInven, true);
   const std::string key = StoredSettings::Current().GetString("stage_sort", "RARITY");
   m_invenRows.clear();
   for (const auto& [id, owned] : Account().heroList) {
@@ -840,7 +841,7 @@ void StageInfoPanel::OnClickCancel() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);
   m_isSelectMode = false;
   m_selectMode = SelectMode::NONE;
-  Show(i_objInven, false);
+  StageInfoPanelShow(i_objInven, false);
 }
 
 // --- Saving ---

@@ -36,9 +36,9 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr const char* kArea = "stage";
+constexpr const char* kStageInfoPanelHelpersArea = "stage";
 
-void Show(GameObject* o, bool on) {
+void StageInfoPanelHelpersShow(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
@@ -68,10 +68,10 @@ class TeamRoutePress : public Component {
     GameObject* o = panel.Get();
     StageInfoPanel* p = o ? o->GetComponent<StageInfoPanel>() : nullptr;
     if (Lobby() && p && o->activeInHierarchy()) {
-      log::Trace(kArea, "the route presses TEAM on stage " + std::to_string(p->stageInfo().nId));
+      log::Trace(kStageInfoPanelHelpersArea, "the route presses TEAM on stage " + std::to_string(p->stageInfo().nId));
       p->ShowTeamInfo();
       co_await WaitUntil([this] { return !Lobby() || Lobby()->CurrentManu() == LobbyMenu::TEAM; });
-      if (Lobby()) log::Trace(kArea, "the TEAM button led to the team screen");
+      if (Lobby()) log::Trace(kStageInfoPanelHelpersArea, "the TEAM button led to the team screen");
     }
     GameObject::Destroy(this);
   }
@@ -86,15 +86,15 @@ void StageInfoPanel::RequestHelperList() {
   m_helperInfoList.clear();
   if (i_objHelperGrid) i_objHelperGrid->ClearDataList();
   if (IsRaid()) {
-    Show(i_objHelperLock, false);
+    StageInfoPanelHelpersShow(i_objHelperLock, false);
     CWWWConnect::Instance().Connect(net::raidmaze::RaidHelpersText(), &gameObject(), "ShowRaidFriendList", "");
     return;
   }
   if (!CUtils::CheckUserLevel(1, false)) {
-    Show(i_objHelperLock, true);
+    StageInfoPanelHelpersShow(i_objHelperLock, true);
     return;
   }
-  Show(i_objHelperLock, false);
+  StageInfoPanelHelpersShow(i_objHelperLock, false);
   CWWWConnect::Instance().Connect(net::stage::HelperText(m_stageInfo.nId), &gameObject(), "ShowSubFriendList", "");
 }
 
@@ -109,7 +109,7 @@ void StageInfoPanel::ShowSubFriendList(const std::string& answer) {
   m_helperInfoList.clear();
   // An unreadable list offers no helper; the page goes on without one.
   auto read = net::stage::ReadHelpers(answer);
-  if (!read) log::Warning(kArea, "the helper answer is unreadable: " + read.error());
+  if (!read) log::Warning(kStageInfoPanelHelpersArea, "the helper answer is unreadable: " + read.error());
   else
     for (HelperHeroInfo& h : read->helpers) {
       const auto seen = read->pointHistory.find(h.nHelperUserId);
@@ -145,9 +145,10 @@ void StageInfoPanel::ShowRaidFriendList(const std::string& answer) {
   m_helperInfoList.clear();
   auto read = net::raidmaze::ReadRaidHelpers(answer);
   if (!read) {
-    log::Warning(kArea, "the raid helper answer is unreadable: " + read.error());
+    log::Warning(kStageInfoPanelHelpersArea, "the raid helper answer is unreadable: " + read.error());
   } else {
-    if (read->skipped > 0) log::Warning(kArea, "a raid helper with a short hero text was left out");
+    if (read->skipped > 0)
+      log::Warning(kStageInfoPanelHelpersArea, "a raid helper with a short hero text was left out");
     for (HelperHeroInfo& h : read->helpers) {
       h.nHelperLevel = CUtils::GetHeroLevelByExp(h.nHeroId, h.nHeroExp);
       m_helperInfoList.push_back(std::move(h));
@@ -167,7 +168,7 @@ void StageInfoPanel::ShowHelperList() {
   }
   if (m_isRouteAuto) {
     m_isRouteAuto = false;
-    log::Trace(kArea, "the route repeats stage " + std::to_string(m_stageInfo.nId) + " twice");
+    log::Trace(kStageInfoPanelHelpersArea, "the route repeats stage " + std::to_string(m_stageInfo.nId) + " twice");
     StageAutoDetail::WriteSettings(2, false, false);
     OnClickAutoStart();
   }
@@ -180,7 +181,7 @@ void StageInfoPanel::ShowHelperList() {
     OnClickHelperTutorial();
     if (m_isRouteStart) {
       m_isRouteStart = false;
-      log::Trace(kArea, "the route presses start on stage " + std::to_string(m_stageInfo.nId));
+      log::Trace(kStageInfoPanelHelpersArea, "the route presses start on stage " + std::to_string(m_stageInfo.nId));
       OnClickStart();
     }
   }
@@ -250,8 +251,8 @@ int StageInfoPanel::GetHelperDuplicateCheck() const {
 }
 
 void StageInfoPanel::ShowHelperHero() {
-  Show(i_objHelperBuff, m_helperHeroInfo.has_value());
-  Show(i_objHelperEmpty, !m_helperHeroInfo);
+  StageInfoPanelHelpersShow(i_objHelperBuff, m_helperHeroInfo.has_value());
+  StageInfoPanelHelpersShow(i_objHelperEmpty, !m_helperHeroInfo);
   m_isPossibleHelper = true;
   HeroInfo record;
   if (m_helperHeroInfo) record = CGameManager::Instance().GenerateHeroInfoData(*m_helperHeroInfo);

@@ -32,11 +32,11 @@ using namespace engine::ui;
 
 namespace {
 
-constexpr const char* kArea = "stage";
+constexpr const char* kStageInfoPanelStartArea = "stage";
 constexpr int kCoinLeaderSkill = 11;
 
-void Toast(const std::string& text) { ToastUI::Instance().Show(text); }
-UserInfo& Account() { return CUserData::Instance().userInfoData; }
+void StageInfoPanelStartToast(const std::string& text) { ToastUI::Instance().Show(text); }
+UserInfo& StageInfoPanelStartAccount() { return CUserData::Instance().userInfoData; }
 
 // The coin leader skill's bonus of one record: its power at its level, as a fraction. The power
 // is the battle's rule (a level past the table's end reads the last power), so the panel's start
@@ -68,20 +68,20 @@ bool HoldsAHeroTwice(const std::vector<int>& team) {
 bool StageInfoPanel::CheckTeamForStart() {
   const int t = m_nCurrentTeam - 1;
   if (!m_isPossible[t] || !m_isPossibleHelper) {
-    Toast(Localization::Get("ERROR_TEAM_IMPOSSIBLE_HERO"));
+    StageInfoPanelStartToast(Localization::Get("ERROR_TEAM_IMPOSSIBLE_HERO"));
     return false;
   }
-  if (m_nCurrentCost[t] > Account().nCost) {
-    Toast(Localization::Get("ERROR_TEAM_COST"));
+  if (m_nCurrentCost[t] > StageInfoPanelStartAccount().nCost) {
+    StageInfoPanelStartToast(Localization::Get("ERROR_TEAM_COST"));
     return false;
   }
   // Every kind needs a leader: a team without one could neither be saved nor fought.
   if (TeamList(t).empty() || TeamList(t)[0] == 0) {
-    Toast(Localization::Get("ERROR_TEAM_LEADER_EMPTY"));
+    StageInfoPanelStartToast(Localization::Get("ERROR_TEAM_LEADER_EMPTY"));
     return false;
   }
   if (HoldsAHeroTwice(TeamList(t))) {
-    Toast(Localization::Get("ALERT_TEAM_HERO_DUPLICATE"));
+    StageInfoPanelStartToast(Localization::Get("ALERT_TEAM_HERO_DUPLICATE"));
     return false;
   }
   return true;
@@ -97,8 +97,8 @@ void StageInfoPanel::OnClickStart() {
                               : CUtils::GetBaseHeroId(CUtils::ParseInt(m_stageInfo.dropInfoList[0].substr(1)));
     const int leaderBase = m_heroInfos[m_nCurrentTeam - 1][0].nBaseHeroId;
     if (trialBase == 0 || leaderBase != trialBase) {
-      Toast(Format(Localization::Get("ERROR_TEAM_TRIAL_LEADER"),
-                   Localization::Get(Format("TRIAL_HERO_{0}", m_stageInfo.nChapterId))));
+      StageInfoPanelStartToast(Format(Localization::Get("ERROR_TEAM_TRIAL_LEADER"),
+                                      Localization::Get(Format("TRIAL_HERO_{0}", m_stageInfo.nChapterId))));
       return;
     }
   }
@@ -133,7 +133,7 @@ float StageInfoPanel::LeaderCoinFactor() const {
   if (team)
     for (int id : *team) {
       if (id == 0) continue;
-      const MyHeroInfo* h = Account().heroList.Find(id);
+      const MyHeroInfo* h = StageInfoPanelStartAccount().heroList.Find(id);
       if (!h) continue;
       for (int option : {h->nOption1, h->nOption2, h->nOption3, h->nOption4}) CUtils::SetOptionBuff(*h, option, f);
     }
@@ -175,11 +175,11 @@ void StageInfoPanel::SuccessGameStart(const std::string& answer) {
   const auto start = net::stage::ReadStart(answer);
   if (!start) {
     // An answer without its stage values is a refused start: the start's error road runs.
-    log::Warning(kArea, "the stage start answer is unreadable: " + start.error());
+    log::Warning(kStageInfoPanelStartArea, "the stage start answer is unreadable: " + start.error());
     ErrorGameStart(answer);
     return;
   }
-  log::Trace(kArea, "stage start of " + std::to_string(start->nStageId) + " accepted");
+  log::Trace(kStageInfoPanelStartArea, "stage start of " + std::to_string(start->nStageId) + " accepted");
   CGameManager::Instance().GameStart(start->nStageId, start->nCoins, start->nExp, &start->drops, start->nLuckPoint);
 }
 
@@ -187,7 +187,7 @@ void StageInfoPanel::ErrorGameStart(const std::string& answer) {
   m_helperHeroInfo.reset();
   // The refused start carried edited teams: they are saved on their own so no edit is lost.
   if (!m_strPendingTeams.empty()) {
-    const int current = IsLost() ? 0 : Account().nCurrentTeam;
+    const int current = IsLost() ? 0 : StageInfoPanelStartAccount().nCurrentTeam;
     CWWWConnect::Instance().Connect(net::team::StageSaveText(current, m_strPendingTeams), &gameObject(), "", "");
     m_strPendingTeams.clear();
   }
@@ -195,19 +195,19 @@ void StageInfoPanel::ErrorGameStart(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
   if (!reason.empty()) {
     if (reason == "SERVERERROR_SPECIALSTAGENO") {
-      Toast(Localization::Get("STAGE_EVENT_CLOSE"));
+      StageInfoPanelStartToast(Localization::Get("STAGE_EVENT_CLOSE"));
       CSoundManager::Instance().PlayUISound(UISound::CLOSE);
       if (m) m->ShowPanel(LobbyMenu::MAIN);
     }
     if (IsRaid()) {
-      Toast(Localization::Get(reason));
+      StageInfoPanelStartToast(Localization::Get(reason));
       if (m) m->ClosePanel();
     } else {
-      Toast(Localization::Get("STAGE_REFRESH"));
+      StageInfoPanelStartToast(Localization::Get("STAGE_REFRESH"));
       if (m && m->m_selectStageInfo) SetStageInfo(*m->m_selectStageInfo);
     }
   } else {
-    Toast(Localization::Get("SERVERERROR_UNKNOWN"));
+    StageInfoPanelStartToast(Localization::Get("SERVERERROR_UNKNOWN"));
   }
   if (m) m->RefreshPlayerStatPanel();
 }
@@ -216,7 +216,7 @@ void StageInfoPanel::OnClickAuto() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!CUtils::CheckUserLevel(10, true)) return;
   if (!m_stageInfo.isClear) {
-    Toast(Localization::Get("ERROR_AUTO_STAGE_CLEAR"));
+    StageInfoPanelStartToast(Localization::Get("ERROR_AUTO_STAGE_CLEAR"));
     return;
   }
   if (!CUtils::CheckStamina(m_nStageStamina) || !CUtils::CheckInventory(0)) return;
@@ -266,7 +266,7 @@ void StageInfoPanel::RaidGameStart(int priceType) {
 void StageInfoPanel::SuccessRaidGameStart(const std::string& answer) {
   const auto start = net::raidmaze::ReadRaidStart(answer);
   if (!start) {
-    log::Warning(kArea, "the raid start answer is unreadable: " + start.error());
+    log::Warning(kStageInfoPanelStartArea, "the raid start answer is unreadable: " + start.error());
     ToastUI::Instance().Show(Localization::Get("SERVERERROR_UNKNOWN"));
     return;
   }

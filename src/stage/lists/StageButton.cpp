@@ -32,7 +32,7 @@ using namespace engine::ui;
 
 namespace {
 
-void Show(GameObject* o, bool on) {
+void StageButtonShow(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 void Show(Widget* w, bool on) {
@@ -180,16 +180,16 @@ void StageButton::SetButton(StageInfo* stage, GameObject* parent, bool isDim, bo
   const bool areaKind = kind == StageType::TRIAL || kind == StageType::LOST;
   m_isTicket = QuickPassOffered(st, CVIPManager::Instance().GetLevel());
   if (m_isTicket) {
-    Show(i_objQuickButton, true);
-    Show(i_objNormalButton, false);
-    Show(i_objSpecialButton, false);
+    StageButtonShow(i_objQuickButton, true);
+    StageButtonShow(i_objNormalButton, false);
+    StageButtonShow(i_objSpecialButton, false);
     i_spriteQuickStaminaIcon->SetSpriteName(areaKind ? "team_icon_power" : "stage_icon_stamina");
     i_labelQuickStamina->SetText(areaKind ? "1" : std::to_string(m_nStamina));
     i_labelQuickPass->SetText(std::to_string(st.nAutoTicket));
   } else {
-    Show(i_objQuickButton, false);
-    Show(i_objNormalButton, !areaKind);
-    Show(i_objSpecialButton, areaKind);
+    StageButtonShow(i_objQuickButton, false);
+    StageButtonShow(i_objNormalButton, !areaKind);
+    StageButtonShow(i_objSpecialButton, areaKind);
     if (!areaKind) {
       i_labelNormalStamina->SetText(Format(Localization::Get("STAGE_ENTER"), m_nStamina));
       i_spriteNormalStaminaIcon->SetSpriteName("stage_icon_stamina");
@@ -198,11 +198,11 @@ void StageButton::SetButton(StageInfo* stage, GameObject* parent, bool isDim, bo
   if (const char* sprite = PropertySprite(st.nProperty)) i_spriteProperty->SetSpriteName(sprite);
 
   if (st.isClear) {
-    Show(i_objNew, false);
+    StageButtonShow(i_objNew, false);
     Show(i_spritePerfect, st.nStar == 3);
     i_normalButton->SetEnabled(true);
   } else {
-    Show(i_objNew, !isDim);
+    StageButtonShow(i_objNew, !isDim);
     i_normalButton->SetEnabled(!isDim);
     Show(i_spritePerfect, false);
   }
@@ -235,7 +235,7 @@ void StageButton::SetButton(StageInfo* stage, GameObject* parent, bool isDim, bo
   SetPieceInfo();
   i_spriteBG->SetAlpha(isDim ? 0.2f : 1.0f);
   i_objPointIcon->transform().SetLocalPosition({290, questHere ? -36.0f : -10.0f, 0});
-  Show(i_objPointIcon, showPointer);
+  StageButtonShow(i_objPointIcon, showPointer);
 }
 
 void StageButton::SetPieceInfo() {
@@ -255,7 +255,7 @@ void StageButton::SetPieceInfo() {
   // A stage without drops shows no counter (its first entry is not a piece).
   const bool piece = !st.dropInfoList.empty() && st.dropInfoList[0].rfind('J', 0) == 0;
   const bool counter = piece && (st.nChapterId < 8000 || st.nChapterId > 10000);
-  Show(i_objPieceCount, counter);
+  StageButtonShow(i_objPieceCount, counter);
   if (counter)
     for (int i = 0; i < 3; ++i)
       i_spritePieceCount[i]->SetSpriteName(i < st.nPiece ? "indicator_green" : "indicator_black");

@@ -28,7 +28,7 @@ using namespace engine;
 using namespace engine::ui;
 
 namespace {
-void Show(GameObject* o, bool on) {
+void WorldChapterButtonShow(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 StageLevel MapLevel() { return CGameManager::Instance().m_nLastStageLevel; }
@@ -184,32 +184,32 @@ void WorldChapterButton::SetChapterStatus(bool isOpen, bool isEffect, bool bLast
   m_isLock = isLock;
   m_bLastChapter = bLastChapter;
   m_nChapterId = NodeChapter();
-  Show(i_objCharacter, false);
+  WorldChapterButtonShow(i_objCharacter, false);
   if (isOpen) {
-    Show(i_objLock, false);
-    Show(i_objNormal, false);
-    Show(i_objActive, false);
+    WorldChapterButtonShow(i_objLock, false);
+    WorldChapterButtonShow(i_objNormal, false);
+    WorldChapterButtonShow(i_objActive, false);
     SetNormalChapter();
   } else {
     for (WorldChapterDot* d : i_objDot) d->gameObject().SetActive(false);
-    Show(i_objLock, true);
-    Show(i_objNormal, false);
-    Show(i_objActive, false);
-    Show(&i_spriteBonus->gameObject(), false);
-    Show(i_objPieceBonus, false);
+    WorldChapterButtonShow(i_objLock, true);
+    WorldChapterButtonShow(i_objNormal, false);
+    WorldChapterButtonShow(i_objActive, false);
+    WorldChapterButtonShow(&i_spriteBonus->gameObject(), false);
+    WorldChapterButtonShow(i_objPieceBonus, false);
     if (BossGuards()) SetBossCharcater();
     else ShowPieceIcon(i_objLock);
   }
   if (isEffect) StartRoutine("ShowOpenEffect");
   if (isCompleted) {
-    Show(i_objCompleteReward, false);
-    Show(i_objPrizmReward, false);
+    WorldChapterButtonShow(i_objCompleteReward, false);
+    WorldChapterButtonShow(i_objPrizmReward, false);
     return;
   }
-  Show(i_objCompleteReward, true);
+  WorldChapterButtonShow(i_objCompleteReward, true);
   i_spriteCompleteReward->SetAlpha(isOpen ? 1.0f : 0.5f);
   i_labelCompleteReward->SetAlpha(isOpen ? 1.0f : 0.5f);
-  Show(i_objPrizmReward, false);
+  WorldChapterButtonShow(i_objPrizmReward, false);
   const Reward r = RewardOf(MapLevel(), m_nChapterId, bLastChapter);
   CThumbnailManager::Instance().SetEtcThumb(i_spriteCompleteReward, r.picture);
   i_spriteCompleteReward->SetSpriteName(r.picture);
@@ -220,7 +220,7 @@ void WorldChapterButton::SetChapterStatus(bool isOpen, bool isEffect, bool bLast
 
 void WorldChapterButton::SetNormalChapter() {
   for (WorldChapterDot* d : i_objDot) d->gameObject().SetActive(true);
-  Show(i_objNormal, true);
+  WorldChapterButtonShow(i_objNormal, true);
   m_nChapterId = NodeChapter();
   const CGameManager& gm = CGameManager::Instance();
   const int current = MapLevel() == StageLevel::HARD   ? gm.CurrentHardChapter()
@@ -231,11 +231,11 @@ void WorldChapterButton::SetNormalChapter() {
     const int percent = GaugePercent(m_nChapterId, &fill);
     i_sliderGage->SetFillAmount(fill);
     i_labelChapterGage->SetText(Format("{0:D}%", percent));
-    Show(&i_spriteNew->gameObject(), true);
+    WorldChapterButtonShow(&i_spriteNew->gameObject(), true);
   } else {
     i_sliderGage->SetFillAmount(1.0f);
     i_labelChapterGage->SetText("100%");
-    Show(&i_spriteNew->gameObject(), false);
+    WorldChapterButtonShow(&i_spriteNew->gameObject(), false);
   }
   i_labelChapterName->SetText(Format("{0} {1}", Localization::Get("CHAPTER_PROPERTY"), m_nChapterId % 10));
   if (BossGuards()) SetBossCharcater();
@@ -243,7 +243,7 @@ void WorldChapterButton::SetNormalChapter() {
 
   const StageInfo* first = stage::FirstStage(m_nChapterId);
   const bool bonus = first && first->nStageType == StageType::BONUS;
-  Show(&i_spriteBonus->gameObject(), bonus);
+  WorldChapterButtonShow(&i_spriteBonus->gameObject(), bonus);
   if (bonus) {
     struct Look {
       StageBunus kind;
@@ -260,12 +260,12 @@ void WorldChapterButton::SetNormalChapter() {
         i_labelBonus->SetText(l.text);
       }
   }
-  Show(i_objPieceBonus, false);
+  WorldChapterButtonShow(i_objPieceBonus, false);
   const std::string region = std::to_string(m_nChapterId % 1000 / 100);
   for (const EventInfo& e : CUserData::Instance().userInfoData.eventList)
     if (e.nEventType == GameEventType::NSTAGE_DROP_EVENT && CUtils::IsEventActiveByEventInfo(e) &&
         e.strValue2 == region) {
-      Show(i_objPieceBonus, true);
+      WorldChapterButtonShow(i_objPieceBonus, true);
       i_spritePieceBonusRate->SetSpriteName(Format("img_dropratex{0}", e.strValue1));
     }
 }
@@ -314,8 +314,8 @@ Routine WorldChapterButton::ShowOpenEffect() {
     co_await WaitSeconds(0.1f);
     CSoundManager::Instance().PlayUISound(UISound::CHAPTER_OPEN_DOT);
   }
-  Show(i_objLock, false);
-  Show(i_objActive, true);
+  WorldChapterButtonShow(i_objLock, false);
+  WorldChapterButtonShow(i_objActive, true);
   for (UITweener* t : UITweener::Under(i_objActive)) {
     t->ResetToBeginning();
     t->PlayForward();

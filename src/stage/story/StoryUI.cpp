@@ -30,14 +30,14 @@ constexpr const char* kEmotions[] = {"surprise", "irritated", "angry",      "mad
                                      "absurd",   "crazy",     "puzzled",    "tears",  "exhausted", "embarrassed",
                                      "shy",      "crush",     "triumphant", "relief", "thank"};
 
-const StoryInfo* Line(int id) {
+const StoryInfo* StoryUILine(int id) {
   const auto* row = CGameManager::Instance().GameData().dicStoryData.Find(id);
   return row && *row ? row->get() : nullptr;
 }
 
 bool FigureNpc(int npc) { return npc >= 10 && npc <= 19; }
 
-std::string PlayerName() { return CUserData::Instance().NameInTexts(); }
+std::string StoryUIPlayerName() { return CUserData::Instance().NameInTexts(); }
 }  // namespace
 
 void StoryUI::Bind(ClassBinder<StoryUI>& b) {
@@ -170,7 +170,7 @@ bool StoryUI::nextShown() const { return i_objNext->activeSelf(); }
 bool StoryUI::typing() const { return typeEffect->isActive(); }
 
 Routine StoryUI::ShowStory() {
-  const StoryInfo* line = Line(m_nStoryId);
+  const StoryInfo* line = StoryUILine(m_nStoryId);
   if (!line) {
     engine::log::Warning("story", "no story line " + std::to_string(m_nStoryId));
     CloseAllPanel();
@@ -186,7 +186,7 @@ Routine StoryUI::ShowStory() {
   i_labelName->SetText(info.nNPC == 0 ? std::string() : Localization::Get(Format("NPC_NAME_{0}", info.nNPC)));
   i_objCutScene->SetActive(true);
   i_objSkipAll->SetActive(id <= 23);
-  typeEffect->Restart(Format(Localization::Get("STORY_TEXT_" + std::to_string(id)), PlayerName()));
+  typeEffect->Restart(Format(Localization::Get("STORY_TEXT_" + std::to_string(id)), StoryUIPlayerName()));
   i_objNext->SetActive(false);
 
   const NpcLook look = LookOf(info.nNPC);
@@ -204,7 +204,7 @@ Routine StoryUI::ShowStory() {
   i_skeletonNPC->shortName = look.skin;
   if (i_skeletonNPC->skeleton()) i_skeletonNPC->SetAnimation(0, look.animation, true);
 
-  const StoryInfo* prev = Line(id - 1);
+  const StoryInfo* prev = StoryUILine(id - 1);
   const bool stays = prev && ((FigureNpc(prev->nNPC) && FigureNpc(info.nNPC)) || prev->nNPC == info.nNPC);
   if (!stays) {
     const bool left = info.nType == 1;
@@ -239,7 +239,7 @@ void StoryUI::OnClickNext() {
     typeEffect->Finish();
     return;
   }
-  if (Line(m_nStoryId + 1)) {
+  if (StoryUILine(m_nStoryId + 1)) {
     ++m_nStoryId;
     StopRoutine("ShowStory");
     StartRoutine("ShowStory");

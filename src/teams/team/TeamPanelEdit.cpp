@@ -25,9 +25,9 @@ using namespace engine;
 using engine::ui::Localization;
 
 namespace {
-constexpr const char* kArea = "team";
-UserInfo& Account() { return CUserData::Instance().userInfoData; }
-void Show(GameObject* o, bool on) {
+constexpr const char* kTeamPanelEditArea = "team";
+UserInfo& TeamPanelEditAccount() { return CUserData::Instance().userInfoData; }
+void TeamPanelEditShow(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 }  // namespace
@@ -59,10 +59,10 @@ void TeamPanel::OnSelectHero(int p) {
       return;
     }
     case SelectMode::SET_POSITION: {
-      Show(i_objBottomDim, false);
+      TeamPanelEditShow(i_objBottomDim, false);
       team[p - 1] = m_selectedHero.nId;
       if (p == 1) {
-        if (Account().isTutorial)
+        if (TeamPanelEditAccount().isTutorial)
           for (int id = 1; id <= 5; ++id) TeamListOf(id)[0] = m_selectedHero.nId;
         SaveGameSever();
       } else {
@@ -75,8 +75,8 @@ void TeamPanel::OnSelectHero(int p) {
       CloseVSMode();
       m_isSelectMode = false;
       m_selectMode = SelectMode::NONE;
-      Show(i_objTopDim, false);
-      Show(i_objBottomDim, false);
+      TeamPanelEditShow(i_objTopDim, false);
+      TeamPanelEditShow(i_objBottomDim, false);
       const int target = m_nTargetPosition;
       if ((p == 1 && !m_hasSelectedHero) || (target == 1 && RecordAt(t, p).nId == 0)) {
         ToastUI::Instance().Show(Localization::Get("HERO_LEADER_RELEASE_ERROR"));
@@ -100,8 +100,8 @@ void TeamPanel::SelectHeroMode(int p, const HeroInfo* hero) {
   m_isVSMode = false;
   m_selectMode = SelectMode::SELECT_INVEN;
   m_isSelectMode = true;
-  Show(i_objTopDim, true);
-  Show(i_objBottomDim, false);
+  TeamPanelEditShow(i_objTopDim, true);
+  TeamPanelEditShow(i_objBottomDim, false);
   m_nTargetPosition = p;
   for (int q = 1; q <= m_nMaxHeroLength; ++q)
     if (TeamHeroButton* s = Slot(m_nCurrentTeam, q)) s->SetSelectStatus(q == p, &gameObject());
@@ -112,7 +112,7 @@ void TeamPanel::ChangeHeroMode(const HeroInfo& hero) {
   const int p = GetCurrentPosition(hero.nId);
   if (p == 0) {
     // Not in the shown team: there is no position to move it from.
-    engine::log::Warning(kArea, "hero " + std::to_string(hero.nId) + " is not in the shown team");
+    engine::log::Warning(kTeamPanelEditArea, "hero " + std::to_string(hero.nId) + " is not in the shown team");
     return;
   }
   SelectHeroMode(p, &hero);
@@ -138,8 +138,8 @@ void TeamPanel::JoinSelectPosition(const HeroInfo& hero) {
   m_isVSMode = false;
   m_isSelectMode = false;
   m_selectMode = SelectMode::NONE;
-  Show(i_objTopDim, false);
-  Show(i_objBottomDim, false);
+  TeamPanelEditShow(i_objTopDim, false);
+  TeamPanelEditShow(i_objBottomDim, false);
   const int target = m_nTargetPosition;
   if (target < 1 || target > m_nMaxHeroLength) return;
   GetCurrentTeam()[target - 1] = hero.nId;
@@ -153,7 +153,7 @@ void TeamPanel::JoinTeam(const HeroInfo& hero) {
   m_selectMode = SelectMode::SET_POSITION;
   m_selectedHero = hero;
   m_hasSelectedHero = true;
-  Show(i_objBottomDim, true);
+  TeamPanelEditShow(i_objBottomDim, true);
   const int t = m_nCurrentTeam;
   std::vector<int> bases;
   for (int q = 1; q <= m_nMaxHeroLength; ++q)
@@ -191,8 +191,8 @@ void TeamPanel::ReleaseTeam(const HeroInfo& hero) {
 
 void TeamPanel::ShowVSMode(const HeroInfo&) {
   m_isVSMode = true;
-  Show(i_objTopDim, false);
-  Show(i_objBottomDim, false);
+  TeamPanelEditShow(i_objTopDim, false);
+  TeamPanelEditShow(i_objBottomDim, false);
   BroadcastRefresh();
 }
 
@@ -229,7 +229,7 @@ void TeamPanel::OnClickLeaderHero() {
 }
 
 bool TeamPanel::CheckLeaderHero() const {
-  const UserInfo& u = Account();
+  const UserInfo& u = TeamPanelEditAccount();
   for (const auto* t :
        {&u.nHeroTeamList_1, &u.nHeroTeamList_2, &u.nHeroTeamList_3, &u.nHeroTeamList_4, &u.nHeroTeamList_5})
     if (t->empty() || (*t)[0] == 0) return false;
@@ -238,7 +238,7 @@ bool TeamPanel::CheckLeaderHero() const {
 
 std::string TeamPanel::SaveCommand() const {
   auto* self = const_cast<TeamPanel*>(this);
-  const UserInfo& u = Account();
+  const UserInfo& u = TeamPanelEditAccount();
   const bool leaderShown = !self->GetCurrentTeam().empty() && self->GetCurrentTeam()[0] != 0;
   int current = 0;
   std::string type;
@@ -271,7 +271,7 @@ std::string TeamPanel::SaveCommand() const {
 bool TeamPanel::SaveGameSever() {
   // Only the teams a save sends must be whole: the normal teams need their leaders.
   if (m_selectTeam == SelectTeam::MAIN_NORMAL_MODE && !CheckLeaderHero()) {
-    engine::log::Info(kArea, "team save held back: a normal team has no leader");
+    engine::log::Info(kTeamPanelEditArea, "team save held back: a normal team has no leader");
     return false;
   }
   CWWWConnect::Instance().Connect(SaveCommand(), &gameObject(), "", "");

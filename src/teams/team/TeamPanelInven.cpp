@@ -32,7 +32,7 @@ using tavrik::SortingOrderTypes;
 using tavrik::SortText;
 
 namespace {
-UserInfo& Account() { return CUserData::Instance().userInfoData; }
+UserInfo& TeamPanelInvenAccount() { return CUserData::Instance().userInfoData; }
 StoredSettings& Stored() { return StoredSettings::Current(); }
 SortingOrderTypes Order(int n) { return n == 1 ? SortingOrderTypes::ASCENDING : SortingOrderTypes::DESCENDING; }
 constexpr int kTutorialHeroId = 201;
@@ -41,11 +41,11 @@ const Color kGrey = Color::FromBytes(200, 200, 200);
 }  // namespace
 
 std::string TeamPanel::GetHeroSortValue() const {
-  if (Account().isTutorial) return "GET";
+  if (TeamPanelInvenAccount().isTutorial) return "GET";
   return Stored().GetString("inven_sort", "RARITY");
 }
 int TeamPanel::GetHeroSortOrder() const {
-  if (Account().isTutorial) return 1;
+  if (TeamPanelInvenAccount().isTutorial) return 1;
   return Stored().GetInt(kSORTING_ORDER_HERO_KEY, 0);
 }
 std::string TeamPanel::GetWeaponSortKey() const { return Stored().GetString(kSORTING_WEAPON_KEY, "RARITY"); }
@@ -77,7 +77,7 @@ void TeamPanel::ShowInven(bool isResetPosition) {
     m_isSellTutorial = false;
   }
   // 2. Owned heroes that pass the filter; 3. the empty cells that fill the last line.
-  const UserInfo& u = Account();
+  const UserInfo& u = TeamPanelInvenAccount();
   for (const auto& [id, mine] : u.heroList) {
     const HeroInfo* h = record(CGameManager::Instance().GenerateHeroInfoData(mine));
     if (SortingExtension::TestMatchSortFilter(&filter, *h)) m_listHeroes.emplace_back(h, heroKey, self, 1, h->nId);
@@ -296,21 +296,21 @@ void TeamPanel::RefreshSortButton() {
     i_labelSortValue->SetText(Format("{0}", Localization::Get(Stored().GetString("optioncard_sort", "RARITY"))));
   else if (tab == kWEAPON) i_labelSortValue->SetText(Localization::Get(GetWeaponSortKey()));
   bool unseen = false;
-  for (const auto& [id, w] : Account().weaponList) unseen |= !w.isView;
+  for (const auto& [id, w] : TeamPanelInvenAccount().weaponList) unseen |= !w.isView;
   if (i_objWeaponNotify) i_objWeaponNotify->SetActive(unseen);
   if (CLobbyUIManager* m = uiManager()) m->RefreshPlayerStatPanel();
 }
 
 void TeamPanel::RefreshInvenCount() {
   const int count = CUtils::GetInvenHeroCount();
-  const int most = Account().nMaxInven;
+  const int most = TeamPanelInvenAccount().nMaxInven;
   i_labelInvenCount->SetText(Format(count > most ? "{0} : [FF0000]{1}[-]/{2}" : "{0} : {1}/{2}",
                                     Localization::Get("LOBBY_ITEM_COUNT"), count, most));
 }
 
 void TeamPanel::RefreshWeaponInvenCount() {
-  const int count = static_cast<int>(Account().weaponList.size());
-  const int most = Account().nMaxWeapon;
+  const int count = static_cast<int>(TeamPanelInvenAccount().weaponList.size());
+  const int most = TeamPanelInvenAccount().nMaxWeapon;
   i_labelInvenCount->SetText(Format(count > most ? "{0} : [FF0000]{1}[-]/{2}" : "{0} : {1}/{2}",
                                     Localization::Get("LOBBY_ITEM_COUNT"), count, most));
 }

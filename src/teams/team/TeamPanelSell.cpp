@@ -26,7 +26,7 @@
 using engine::ui::Localization;
 
 namespace {
-constexpr const char* kArea = "team";
+constexpr const char* kTeamPanelSellArea = "team";
 constexpr int kPackCap = 100;
 constexpr int kRandomBoxCap = 10;
 constexpr const char* kPacks[] = {"P21", "P22", "P23"};
@@ -78,7 +78,7 @@ void TeamPanel::SellItem(const std::string& strItemId, int nItemCount, bool, boo
 
 void TeamPanel::SellQuest(int count) {
   if (CUtils::CheckQuest(static_cast<int>(QuestType::SELL_HERO), count, 0, 0))
-    engine::log::Trace(kArea, "quest SELL_HERO progressed");
+    engine::log::Trace(kTeamPanelSellArea, "quest SELL_HERO progressed");
 }
 
 // What each sale or opening answer does, in the order the answer is handled: its reward list
@@ -115,7 +115,7 @@ const SaleAnswer kOpenBounty{.randomBox = true, .coins = false, .popupWithoutRew
 void TeamPanel::SaleResult(const std::string& answer, const SaleAnswer& rule) {
   auto read = rule.randomBox ? net::team::ReadRandomBox(answer) : net::team::ReadSale(answer);
   // The sale is done whatever its answer says: an unreadable one shows no rewards.
-  if (!read) engine::log::Warning(kArea, "a sale answer that cannot be read: " + read.error());
+  if (!read) engine::log::Warning(kTeamPanelSellArea, "a sale answer that cannot be read: " + read.error());
   const net::team::SaleAnswer a = read ? std::move(*read) : net::team::SaleAnswer{};
   if (rule.popupWithoutRewards || !a.codes.empty())
     PopupUI::Instance().ShowHeroSellResultPopup(a.codes, a.counts, rule.coins ? a.sellCoins : 0, rule.vipBonus,
@@ -163,9 +163,9 @@ void TeamPanel::CheckSoldIds(const std::string& answer) {
   for (int id : ids) {
     const std::string named = std::string(what) + " " + std::to_string(id);
     if (!sale.owned.count(id))
-      engine::log::Warning(kArea, "the sale answer names " + named + ", which the account did not hold");
+      engine::log::Warning(kTeamPanelSellArea, "the sale answer names " + named + ", which the account did not hold");
     else if (!sale.chosen.count(id))
-      engine::log::Warning(kArea, "the sale answer took " + named + ", which was not chosen for the sale");
+      engine::log::Warning(kTeamPanelSellArea, "the sale answer took " + named + ", which was not chosen for the sale");
   }
 }
 
@@ -204,7 +204,7 @@ void TeamPanel::ErrorSell(const std::string& answer) {
 void TeamPanel::SuccessOpenItem(const std::string& answer) {
   const auto a = net::team::ReadItemBox(answer);
   if (!a) {
-    engine::log::Warning(kArea, "an item box answer that cannot be read: " + a.error());
+    engine::log::Warning(kTeamPanelSellArea, "an item box answer that cannot be read: " + a.error());
     ReOpenItem();
     return;
   }

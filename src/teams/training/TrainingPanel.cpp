@@ -41,7 +41,7 @@ using training::kSpecialRoomId;
 using training::kSpecialSlot;
 
 namespace {
-constexpr const char* kArea = "training";
+constexpr const char* kTrainingPanelArea = "training";
 
 // The collect command's kind name of a finished run and the kind the result popup shows;
 // nullptr for a kind that has none (EXP as a group, NONE).
@@ -233,7 +233,7 @@ void TrainingPanel::SetTrainingHeroValue(const engine::Value& param) {
   const int kind = ok ? list[1].get<int>() : -1;
   const MyHeroInfo* h = ok ? CUserData::Instance().userInfoData.heroList.Find(list[2].get<int>()) : nullptr;
   if (kind < 0 || kind > static_cast<int>(TrainingType::NONE) || !h) {
-    engine::log::Warning(kArea, "a set-up request without a room, a known kind and an owned hero");
+    engine::log::Warning(kTrainingPanelArea, "a set-up request without a room, a known kind and an owned hero");
     OnActive();
     return;
   }
@@ -266,7 +266,7 @@ void TrainingPanel::SetTrainingRoom(const std::string&) {
   // The list holds the owned numbered rooms in order and ends with the special room; a list
   // of fewer than two rooms cannot say which is which, so the slots it cannot fill stay
   // placeholders.
-  if (count < 2) engine::log::Warning(kArea, Format("room list of {0} rooms; placeholders drawn", count));
+  if (count < 2) engine::log::Warning(kTrainingPanelArea, Format("room list of {0} rooms; placeholders drawn", count));
   for (int i = 0; i < kSlotCount; ++i) {
     const TrainingRoom* owned = nullptr;
     if (i < kSpecialSlot && i < count - 1) owned = &list[i];
@@ -363,7 +363,7 @@ void TrainingPanel::ShowTrainingRoom() {
     for (int i = 0; i < kSlotCount; ++i)
       if (Slot(i)->nRoomId == request->roomId && Slot(i)->nRoomLv != 0) found = i;
     if (found >= 0) ShowTrainingSetPanel(found, request->type, request->hero);
-    else engine::log::Warning(kArea, Format("no room {0} for the set-up request", request->roomId));
+    else engine::log::Warning(kTrainingPanelArea, Format("no room {0} for the set-up request", request->roomId));
     return;
   }
   if (m_nShowRoomId == -1) {
@@ -399,7 +399,7 @@ void TrainingPanel::CheckTutorial() {
     if (tutorial.IsShowing()) return;
     // The overlay's step points at the blank room's tile.
     tutorial.ShowTutorial(3401);
-    engine::log::Trace(kArea, Format("tutorial 3401 on slot {0}", blank));
+    engine::log::Trace(kTrainingPanelArea, Format("tutorial 3401 on slot {0}", blank));
     CUserData::Instance().SetTutorialDone(27);
     shown = true;
   } else if (!CUtils::IsDoneTutorial(31) && level >= 13 && !tutorial.IsShowing()) {
@@ -458,7 +458,7 @@ bool TrainingPanel::CheckMaxLevelRoom(int nMaxLevel) const {
 void TrainingPanel::OnClickTrainingRoom(int nIndex) {
   TrainingRoom* r = Slot(nIndex);
   if (!r) {
-    engine::log::Warning(kArea, Format("no room slot {0}", nIndex));
+    engine::log::Warning(kTrainingPanelArea, Format("no room slot {0}", nIndex));
     return;
   }
   if (r->nRoomLv != 0) {
@@ -556,8 +556,8 @@ void TrainingPanel::OnClickTrainingResult(int nIndex) {
   if (!row) {
     // Exp runs are started by tier, so a finished room of the group kind or of no kind has no
     // command to collect it with.
-    engine::log::Warning(kArea, Format("room {0} of kind {1} has no collect command", r->nRoomId,
-                                       static_cast<int>(r->nTrainingType)));
+    engine::log::Warning(kTrainingPanelArea, Format("room {0} of kind {1} has no collect command", r->nRoomId,
+                                                    static_cast<int>(r->nTrainingType)));
     return;
   }
   if (row->keepsHero) {
@@ -582,7 +582,7 @@ void TrainingPanel::ShowTrainingResult(const std::string& answer) {
     case TrainingType::SKILL:
     case TrainingType::LEADER:
       if (const auto bonus = net::training::ReadCollectBonus(answer)) m_lastBonus = *bonus;
-      else engine::log::Warning(kArea, "a collect answer without its bonus: " + bonus.error());
+      else engine::log::Warning(kTrainingPanelArea, "a collect answer without its bonus: " + bonus.error());
       break;
     default: break;
   }
@@ -610,15 +610,16 @@ void TrainingPanel::ShowTrainingResult(const std::string& answer) {
                                                      &gameObject(), "");
       if (kind == TrainingType::LIMIT_BREAK) SendAllMessage(after, kind);
     } else {
-      engine::log::Warning(kArea, Format("the trained hero {0} is no longer owned", m_prevHeroInfo.nId));
+      engine::log::Warning(kTrainingPanelArea, Format("the trained hero {0} is no longer owned", m_prevHeroInfo.nId));
     }
     if (kind == TrainingType::PRISM) RunTutorialStep(81, 0, 8601);
   } else if (handOver) {
-    engine::log::Warning(kArea, "a collect answer with no hero taken before it");
+    engine::log::Warning(kTrainingPanelArea, "a collect answer with no hero taken before it");
   }
   if (kind == TrainingType::EVOLUTION) {
     const auto evolvedId = net::training::ReadEvolvedHero(answer);
-    if (!evolvedId) engine::log::Warning(kArea, "an evolution answer that cannot be read: " + evolvedId.error());
+    if (!evolvedId)
+      engine::log::Warning(kTrainingPanelArea, "an evolution answer that cannot be read: " + evolvedId.error());
     if (const MyHeroInfo* h = evolvedId && *evolvedId >= INT32_MIN && *evolvedId <= INT32_MAX
                                   ? heroes.Find(static_cast<int>(*evolvedId))
                                   : nullptr) {
@@ -626,7 +627,7 @@ void TrainingPanel::ShowTrainingResult(const std::string& answer) {
       training::Neighbours().Get().ShowEvolutionResult(evolved);
       SendAllMessage(evolved, kind);
     } else if (evolvedId) {
-      engine::log::Warning(kArea, "an evolution answer names no owned hero");
+      engine::log::Warning(kTrainingPanelArea, "an evolution answer names no owned hero");
     }
   }
   if (alert) AlertUI::Instance().Show(true);
@@ -637,7 +638,7 @@ void TrainingPanel::SendAllMessage(const HeroInfo& hero, TrainingType kind) {
   const std::string& name = CUserData::Instance().userInfoData.strName;
   // The notice's fields are joined by "@@": a name holding it would shift them, so none is sent.
   if (name.find("@@") != std::string::npos) {
-    engine::log::Warning(kArea, "no world notice for a name holding the field separator");
+    engine::log::Warning(kTrainingPanelArea, "no world notice for a name holding the field separator");
     return;
   }
   if (kind == TrainingType::EVOLUTION && hero.nRarity == hero.nMaxEvolutionRarirty) {

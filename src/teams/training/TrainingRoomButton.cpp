@@ -24,14 +24,14 @@ namespace {
 constexpr int kTileWidth = 210;
 constexpr int kTileHeight = 250;
 
-GameObject* Group(const char* name, GameObject* parent) {
+GameObject* TrainingRoomButtonGroup(const char* name, GameObject* parent) {
   GameObject* g = GameObject::Create(name, parent);
   g->SetActive(false);
   return g;
 }
 
 GameObject* Effect(const char* name, GameObject* parent, Color color) {
-  GameObject* g = Group(name, parent);
+  GameObject* g = TrainingRoomButtonGroup(name, parent);
   layerui::MakeSprite("Glow", g, {0, 0, 0}, kTileWidth - 20, kTileHeight - 20, "training_effect", color, 24);
   return g;
 }
@@ -52,20 +52,20 @@ TrainingRoomButton* TrainingRoomButton::Make(GameObject& parent, int index, Vec3
       nullptr, 15);
   t->i_spriteTrainingGate = layerui::MakeSprite("Gate", root, {0, 0, 0}, kTileWidth, kTileHeight, "training_gate_a",
                                                 Color::FromBytes(0x5a, 0x4a, 0x3a), 16);
-  t->i_objBlank = Group("Blank", root);
+  t->i_objBlank = TrainingRoomButtonGroup("Blank", root);
   layerui::MakeLabel("Empty", t->i_objBlank, {0, 0, 0}, kTileWidth, 40, 24, 22)
       ->SetText(Localization::Get("TRAINING_EMPTY"));
-  t->i_objGet = Group("Get", root);
+  t->i_objGet = TrainingRoomButtonGroup("Get", root);
   layerui::MakeSprite("Gem", t->i_objGet, {-40, -60, 0}, 36, 36, "icon_gem", Color::FromBytes(0x40, 0xc0, 0xff), 22);
   t->i_labelGetGems = layerui::MakeLabel("Price", t->i_objGet, {20, -60, 0}, 120, 40, 26, 22);
   layerui::MakeLabel("Buy", t->i_objGet, {0, 10, 0}, kTileWidth, 40, 26, 22)
       ->SetText(Localization::Get("TRAINING_BUY"));
-  t->i_objLock = Group("Lock", root);
+  t->i_objLock = TrainingRoomButtonGroup("Lock", root);
   layerui::MakeSprite("Lock", t->i_objLock, {0, 0, 0}, kTileWidth, kTileHeight, "training_lock",
                       Color{0.0f, 0.0f, 0.0f, 0.6f}, 23);
   layerui::MakeSprite("Padlock", t->i_objLock, {0, 0, 0}, 60, 70, "icon_lock", Color::FromBytes(0xc0, 0xc0, 0xc0), 24);
 
-  t->i_objActive = Group("Active", root);
+  t->i_objActive = TrainingRoomButtonGroup("Active", root);
   t->i_spriteBG = layerui::MakeSprite("RoomBG", t->i_objActive, {0, 0, 0}, kTileWidth - 12, kTileHeight - 12,
                                       "training_room_a", Color::FromBytes(0x38, 0x30, 0x48), 17);
   t->i_spriteTrainingTitle = layerui::MakeSprite("TitlePlate", t->i_objActive, {0, 95, 0}, kTileWidth - 20, 40,

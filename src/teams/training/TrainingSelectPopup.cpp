@@ -22,7 +22,7 @@ using namespace engine::ui;
 using S = TRAINING_HERO_STATUS;
 
 namespace {
-constexpr const char* kArea = "training";
+constexpr const char* kTrainingSelectPopupArea = "training";
 constexpr int kSetUpRoomLevel = 5;  // the statuses assume a room of this level
 }  // namespace
 
@@ -112,7 +112,8 @@ Button* TrainingSelectPopup::ButtonNamed(const std::string& name) const {
 void TrainingSelectPopup::SetTraining(int nInvenId) {
   const MyHeroInfo* mine = CUserData::Instance().userInfoData.heroList.Find(nInvenId);
   if (!mine) {
-    engine::log::Warning(kArea, Format("the training chooser for hero {0}, who is not owned", nInvenId));
+    engine::log::Warning(kTrainingSelectPopupArea,
+                         Format("the training chooser for hero {0}, who is not owned", nInvenId));
     m_heroInfo = HeroInfo{};
   } else {
     m_heroInfo = CGameManager::Instance().GenerateHeroInfoData(*mine);

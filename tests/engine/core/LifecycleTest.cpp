@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> g_calls;
+std::vector<std::string> g_lifecycleCalls;
 
 class Recorder : public Component {
   ENGINE_COMPONENT(Recorder, Component)
@@ -23,22 +23,22 @@ class Recorder : public Component {
   bool throwInUpdate = false;
 
  protected:
-  void Awake() override { g_calls.push_back(id_ + ".Awake"); }
-  void OnEnable() override { g_calls.push_back(id_ + ".OnEnable"); }
-  void Start() override { g_calls.push_back(id_ + ".Start"); }
+  void Awake() override { g_lifecycleCalls.push_back(id_ + ".Awake"); }
+  void OnEnable() override { g_lifecycleCalls.push_back(id_ + ".OnEnable"); }
+  void Start() override { g_lifecycleCalls.push_back(id_ + ".Start"); }
   void Update() override {
-    g_calls.push_back(id_ + ".Update");
+    g_lifecycleCalls.push_back(id_ + ".Update");
     if (throwInUpdate) throw std::runtime_error("boom");
   }
-  void FixedUpdate() override { g_calls.push_back(id_ + ".FixedUpdate"); }
-  void LateUpdate() override { g_calls.push_back(id_ + ".LateUpdate"); }
-  void OnDisable() override { g_calls.push_back(id_ + ".OnDisable"); }
-  void OnDestroy() override { g_calls.push_back(id_ + ".OnDestroy"); }
+  void FixedUpdate() override { g_lifecycleCalls.push_back(id_ + ".FixedUpdate"); }
+  void LateUpdate() override { g_lifecycleCalls.push_back(id_ + ".LateUpdate"); }
+  void OnDisable() override { g_lifecycleCalls.push_back(id_ + ".OnDisable"); }
+  void OnDestroy() override { g_lifecycleCalls.push_back(id_ + ".OnDestroy"); }
 };
 
 class LifecycleTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_calls.clear(); }
+  void SetUp() override { g_lifecycleCalls.clear(); }
   Engine engine{EngineOptions{.frameLength = 0.02}};
 };
 
@@ -49,12 +49,12 @@ TEST_F(LifecycleTest, CallbacksRunInOrderAcrossComponentsInCreationOrder) {
   a->AddComponent<Recorder>("A");
   GameObject* b = GameObject::Create("b");
   b->AddComponent<Recorder>("B");
-  EXPECT_EQ(g_calls, (Calls{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
 
-  g_calls.clear();
+  g_lifecycleCalls.clear();
   engine.Frame();  // one 0.02 s frame: one physics step
-  EXPECT_EQ(g_calls, (Calls{"A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
-                            "A.LateUpdate", "B.LateUpdate"}));
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
+                                     "A.LateUpdate", "B.LateUpdate"}));
 }
 
 // A class that adds nothing per frame of its own keeps its base's calls; one that adds a call
@@ -66,7 +66,7 @@ class LateOnly : public QuietBase {
   ENGINE_COMPONENT(LateOnly, QuietBase)
 
  protected:
-  void LateUpdate() override { g_calls.push_back("L.LateUpdate"); }
+  void LateUpdate() override { g_lifecycleCalls.push_back("L.LateUpdate"); }
 };
 class InheritsRecorder : public Recorder {
   ENGINE_COMPONENT(InheritsRecorder, Recorder)
@@ -79,9 +79,9 @@ TEST_F(LifecycleTest, EachClassGetsThePerFrameCallsItOrABaseAnswers) {
   GameObject::Create("l")->AddComponent<LateOnly>();
   GameObject::Create("i")->AddComponent<InheritsRecorder>();
   engine.Frame();
-  g_calls.clear();
+  g_lifecycleCalls.clear();
   engine.Frame();
-  EXPECT_EQ(g_calls, (Calls{"I.FixedUpdate", "I.Update", "L.LateUpdate", "I.LateUpdate"}));
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"I.FixedUpdate", "I.Update", "L.LateUpdate", "I.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
@@ -89,13 +89,13 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
   a->SetActive(false);
   a->AddComponent<Recorder>("A");
   engine.Frame();
-  EXPECT_TRUE(g_calls.empty());
+  EXPECT_TRUE(g_lifecycleCalls.empty());
 
   a->SetActive(true);
-  EXPECT_EQ(g_calls, (Calls{"A.Awake", "A.OnEnable"}));
-  g_calls.clear();
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"A.Awake", "A.OnEnable"}));
+  g_lifecycleCalls.clear();
   a->SetActive(false);
-  EXPECT_EQ(g_calls, (Calls{"A.OnDisable"}));
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"A.OnDisable"}));
 }
 
 TEST_F(LifecycleTest, ParentSwitchOffReachesChildrenAndActiveInHierarchy) {
@@ -103,16 +103,16 @@ TEST_F(LifecycleTest, ParentSwitchOffReachesChildrenAndActiveInHierarchy) {
   GameObject* child = GameObject::Create("child", parent);
   child->AddComponent<Recorder>("C");
   engine.Frame();
-  g_calls.clear();
+  g_lifecycleCalls.clear();
 
   parent->SetActive(false);
   EXPECT_TRUE(child->activeSelf());
   EXPECT_FALSE(child->activeInHierarchy());
-  EXPECT_EQ(g_calls, (Calls{"C.OnDisable"}));
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"C.OnDisable"}));
   engine.Frame();
-  EXPECT_EQ(g_calls, (Calls{"C.OnDisable"}));  // no updates while switched off
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"C.OnDisable"}));  // no updates while switched off
   parent->SetActive(true);
-  EXPECT_EQ(g_calls, (Calls{"C.OnDisable", "C.OnEnable"}));
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"C.OnDisable", "C.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentStartsWhenFirstEnabled) {
@@ -120,11 +120,11 @@ TEST_F(LifecycleTest, DisabledComponentStartsWhenFirstEnabled) {
   auto* r = a->AddComponent<Recorder>("A");
   r->SetEnabled(false);
   engine.Frame();
-  EXPECT_EQ(g_calls, (Calls{"A.Awake", "A.OnEnable", "A.OnDisable"}));
-  g_calls.clear();
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"A.Awake", "A.OnEnable", "A.OnDisable"}));
+  g_lifecycleCalls.clear();
   r->SetEnabled(true);
   engine.Frame();
-  EXPECT_EQ(g_calls, (Calls{"A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
@@ -152,14 +152,14 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
   auto* killer = GameObject::Create("killer")->AddComponent<Killer>();
   engine.Frame();
   killer->target = refA;
-  g_calls.clear();
+  g_lifecycleCalls.clear();
   engine.Frame();
   EXPECT_TRUE(killer->seenAfter);
   EXPECT_FALSE(refA);
   EXPECT_FALSE(refChild);
   EXPECT_EQ(GameObject::Find("child"), nullptr);
   // The child ran its frame, then was switched off and destroyed.
-  EXPECT_EQ(g_calls, (Calls{"C.FixedUpdate", "C.Update", "C.LateUpdate", "C.OnDisable", "C.OnDestroy"}));
+  EXPECT_EQ(g_lifecycleCalls, (Calls{"C.FixedUpdate", "C.Update", "C.LateUpdate", "C.OnDisable", "C.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ComponentRefEmptiesWhenComponentIsDestroyed) {
@@ -168,7 +168,7 @@ TEST_F(LifecycleTest, ComponentRefEmptiesWhenComponentIsDestroyed) {
   GameObject::Destroy(r.Get());  // between frames: at once
   EXPECT_FALSE(r);
   EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
-  EXPECT_EQ(g_calls.back(), "A.OnDestroy");
+  EXPECT_EQ(g_lifecycleCalls.back(), "A.OnDestroy");
 }
 
 TEST_F(LifecycleTest, ThrowingCallbackIsLoggedOnceAndTheLoopGoesOn) {
@@ -185,7 +185,7 @@ TEST_F(LifecycleTest, ThrowingCallbackIsLoggedOnceAndTheLoopGoesOn) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Recorder.Update"), std::string::npos);
   EXPECT_NE(errors[0].find("boom"), std::string::npos);
-  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "B.Update"), 2);
+  EXPECT_EQ(std::count(g_lifecycleCalls.begin(), g_lifecycleCalls.end(), "B.Update"), 2);
 }
 
 TEST_F(LifecycleTest, FindsComponentsOnChildrenParentsAndAcrossScene) {

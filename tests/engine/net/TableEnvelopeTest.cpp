@@ -9,10 +9,10 @@ using namespace engine::crypto;
 
 namespace {
 
-const std::string kKey = "0123456789abcdef0123456789ABCDEF";
+const std::string kTableEnvelopeKey = "0123456789abcdef0123456789ABCDEF";
 
 // Writes an envelope from a raw plain text (for the cases the sealer never produces).
-std::string SealRaw(const std::string& plain, const std::string& key = kKey) {
+std::string SealRaw(const std::string& plain, const std::string& key = kTableEnvelopeKey) {
   return Base64Encode(*Aes256EcbEncrypt(key, plain));
 }
 
@@ -24,10 +24,10 @@ std::vector<std::vector<std::string>> Copy(const TableRows& rows) {
 
 TEST(TableEnvelope, SealedTableDecodesToItsRows) {
   const std::string body = "101\tKnight\t\t\xEA\xB8\xB0\xEC\x82\xAC\r\n102\t\"quoted\" \\ back\tx\t\n103";
-  auto sealed = SealTableEnvelope(body, kKey);
+  auto sealed = SealTableEnvelope(body, kTableEnvelopeKey);
   ASSERT_TRUE(sealed.ok());
   TableRows rows;
-  const auto r = DecodeTable(*sealed, kKey, &rows);
+  const auto r = DecodeTable(*sealed, kTableEnvelopeKey, &rows);
   ASSERT_TRUE(r.ok()) << r.message;
   EXPECT_EQ(rows.body(), body);
   const std::vector<std::vector<std::string>> expected = {
@@ -115,7 +115,7 @@ TEST(TableEnvelope, EscapedBodiesDecodeToTheSameRows) {
   };
   for (const std::string& body : bodies) {
     TableRows rows;
-    ASSERT_TRUE(DecodeTable(*SealTableEnvelope(body, kKey), kKey, &rows).ok());
+    ASSERT_TRUE(DecodeTable(*SealTableEnvelope(body, kTableEnvelopeKey), kTableEnvelopeKey, &rows).ok());
     EXPECT_EQ(rows.body(), body);
     const auto expected = SplitTableBody(body);
     ASSERT_EQ(rows.size(), expected.size());
@@ -126,7 +126,7 @@ TEST(TableEnvelope, EscapedBodiesDecodeToTheSameRows) {
   const std::string json =
       R"({"before":"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx","data":"a\u0009b\u000d\u000ac\u0009","after":[1,2]})";
   TableRows rows;
-  ASSERT_TRUE(DecodeTable(SealRaw(Md5Hex(json) + json), kKey, &rows).ok());
+  ASSERT_TRUE(DecodeTable(SealRaw(Md5Hex(json) + json), kTableEnvelopeKey, &rows).ok());
   EXPECT_EQ(Copy(rows), (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", ""}}));
 }
 
@@ -135,7 +135,7 @@ TEST(TableEnvelope, IgnoresFillAndWhiteSpaceAfterTheObject) {
   for (const std::string& tail :
        {std::string(""), std::string("  \r\n"), std::string(5, '\0'), std::string("\n\0\0", 3)}) {
     TableRows rows;
-    const auto r = DecodeTable(SealRaw(" " + Md5Hex(json) + json + tail), kKey, &rows);
+    const auto r = DecodeTable(SealRaw(" " + Md5Hex(json) + json + tail), kTableEnvelopeKey, &rows);
     ASSERT_TRUE(r.ok()) << r.message;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][1], "2");
@@ -156,15 +156,15 @@ TEST(TableEnvelope, ReportsEachKindOfDamage) {
     std::string key;
     TableErrorKind expected;
   } cases[] = {
-      {"upper-case check value", SealRaw(upper + json), kKey, TableErrorKind::ChecksumMismatch},
-      {"one byte changed", SealRaw(Md5Hex(json) + changed), kKey, TableErrorKind::ChecksumMismatch},
+      {"upper-case check value", SealRaw(upper + json), kTableEnvelopeKey, TableErrorKind::ChecksumMismatch},
+      {"one byte changed", SealRaw(Md5Hex(json) + changed), kTableEnvelopeKey, TableErrorKind::ChecksumMismatch},
       {"wrong key", good, "ffffffffffffffffffffffffffffffff", TableErrorKind::WrongKey},
-      {"truncated Base64", good.substr(0, good.size() - 3), kKey, TableErrorKind::BadBase64},
-      {"not Base64", "!!!!", kKey, TableErrorKind::BadBase64},
-      {"part block", Base64Encode(std::string(15, 'x')), kKey, TableErrorKind::BadCipherText},
-      {"empty", "", kKey, TableErrorKind::BadCipherText},
-      {"not JSON", SealRaw(Md5Hex("nope}") + "nope}"), kKey, TableErrorKind::BadJson},
-      {"data not text", SealRaw(Md5Hex(R"({"data":1})") + R"({"data":1})"), kKey, TableErrorKind::BadJson},
+      {"truncated Base64", good.substr(0, good.size() - 3), kTableEnvelopeKey, TableErrorKind::BadBase64},
+      {"not Base64", "!!!!", kTableEnvelopeKey, TableErrorKind::BadBase64},
+      {"part block", Base64Encode(std::string(15, 'x')), kTableEnvelopeKey, TableErrorKind::BadCipherText},
+      {"empty", "", kTableEnvelopeKey, TableErrorKind::BadCipherText},
+      {"not JSON", SealRaw(Md5Hex("nope}") + "nope}"), kTableEnvelopeKey, TableErrorKind::BadJson},
+      {"data not text", SealRaw(Md5Hex(R"({"data":1})") + R"({"data":1})"), kTableEnvelopeKey, TableErrorKind::BadJson},
   };
   for (const auto& c : cases) {
     TableRows rows;
@@ -211,11 +211,11 @@ TEST(TableEnvelope, DamageKeepsItsMessage) {
   };
   for (const auto& c : cases) {
     TableRows rows;
-    const auto r = DecodeTable(c.asset, kKey, &rows);
+    const auto r = DecodeTable(c.asset, kTableEnvelopeKey, &rows);
     EXPECT_EQ(r.error, c.kind) << c.what << ": " << r.message;
     EXPECT_EQ(r.message.substr(0, std::string_view(c.message).size()), c.message) << c.what;
     std::string json;
-    const auto opened = OpenTableEnvelope(c.asset, kKey, &json);
+    const auto opened = OpenTableEnvelope(c.asset, kTableEnvelopeKey, &json);
     if (c.kind != TableErrorKind::BadJson) {
       EXPECT_EQ(opened.message, r.message) << c.what;
     }
@@ -223,16 +223,16 @@ TEST(TableEnvelope, DamageKeepsItsMessage) {
 }
 
 TEST(TableEnvelope, ChangedCipherTextNeverDecodes) {
-  std::string sealed = *SealTableEnvelope("1\t2\n3\t4", kKey);
+  std::string sealed = *SealTableEnvelope("1\t2\n3\t4", kTableEnvelopeKey);
   sealed[5] = sealed[5] == 'A' ? 'B' : 'A';
   TableRows rows;
-  EXPECT_FALSE(DecodeTable(sealed, kKey, &rows).ok());
+  EXPECT_FALSE(DecodeTable(sealed, kTableEnvelopeKey, &rows).ok());
 }
 
 TEST(TableEnvelope, MissingDataGivesAnEmptyTable) {
   const std::string json = R"({"other":"x"})";
   TableRows rows;
-  ASSERT_TRUE(DecodeTable(SealRaw(Md5Hex(json) + json), kKey, &rows).ok());
+  ASSERT_TRUE(DecodeTable(SealRaw(Md5Hex(json) + json), kTableEnvelopeKey, &rows).ok());
   EXPECT_TRUE(rows.empty());
 }
 

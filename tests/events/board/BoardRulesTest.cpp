@@ -54,19 +54,19 @@ TEST(BoardKinds, TheInfoTextAndTheLimitedFrameFollowTheKindClasses) {
 }
 
 // 2026-03-01 15:00 UTC.
-constexpr std::int64_t kAfternoon = 1772377200;
+constexpr std::int64_t kBoardRulesAfternoon = 1772377200;
 
 TEST(BoardDays, TheEndIsReadAsUtcAgainstTheDeviceClock) {
-  ASSERT_EQ(engine::DateTime::FromCivil(2026, 3, 1, 15).UnixSeconds(), kAfternoon);
+  ASSERT_EQ(engine::DateTime::FromCivil(2026, 3, 1, 15).UnixSeconds(), kBoardRulesAfternoon);
   // An end at hour 00 of the next day leaves 9 hours: no zone shift, no server time gap.
-  const auto nine = BonusBenefitPopup::FromServer("OPEN_PICKUP", true, 2026030200, kAfternoon);
+  const auto nine = BonusBenefitPopup::FromServer("OPEN_PICKUP", true, 2026030200, kBoardRulesAfternoon);
   EXPECT_EQ(nine.timeType, BonusBenefitPopupItem::RemainTimeTypes::LEFT_DAYS);
   EXPECT_EQ(nine.remainSeconds, 32400);
   EXPECT_TRUE(nine.showMark);
-  const auto open = BonusBenefitPopup::FromServer("GOLDEN", false, -1, kAfternoon);
+  const auto open = BonusBenefitPopup::FromServer("GOLDEN", false, -1, kBoardRulesAfternoon);
   EXPECT_EQ(open.timeType, BonusBenefitPopupItem::RemainTimeTypes::ALWAYS);
   EXPECT_EQ(open.remainSeconds, -1);
-  const auto past = BonusBenefitPopup::FromServer("ADD_PURCHASE_BONUS", false, 2026030110, kAfternoon);
+  const auto past = BonusBenefitPopup::FromServer("ADD_PURCHASE_BONUS", false, 2026030110, kBoardRulesAfternoon);
   EXPECT_EQ(past.remainSeconds, -5 * 3600);
 }
 
@@ -80,7 +80,7 @@ TEST(BoardAnswer, GroupsGoInOrderUnknownKeysDropAndBadEntriesAreSkipped) {
   const auto read = net::board::ReadMain(text);
   ASSERT_TRUE(read) << read.error();
   EXPECT_EQ(read->skipped, 2);
-  const auto banners = BonusBenefitPopup::Ordered(read->answer, kAfternoon);
+  const auto banners = BonusBenefitPopup::Ordered(read->answer, kBoardRulesAfternoon);
   ASSERT_EQ(banners.size(), 3u);
   EXPECT_EQ(banners[0].type, Types::PACK_GOLDEN);
   EXPECT_EQ(banners[0].remainSeconds, 9 * 86400 - 15 * 3600);
@@ -91,7 +91,7 @@ TEST(BoardAnswer, GroupsGoInOrderUnknownKeysDropAndBadEntriesAreSkipped) {
   // A missing group is an empty one.
   const auto partial = net::board::ReadMain(R"({"popuplist":{"2":[{"ekey":"HERO_GIFT","mark":0,"retime":-1}]}})");
   ASSERT_TRUE(partial);
-  EXPECT_EQ(BonusBenefitPopup::Ordered(partial->answer, kAfternoon).size(), 1u);
+  EXPECT_EQ(BonusBenefitPopup::Ordered(partial->answer, kBoardRulesAfternoon).size(), 1u);
 }
 
 TEST(AdSlots, EachCodeKindHasItsIconAndLabel) {

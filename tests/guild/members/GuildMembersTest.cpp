@@ -42,7 +42,7 @@ using guild::GuildSubPopup;
 
 namespace {
 
-std::string B64(const std::string& s) { return engine::crypto::Base64Encode(s); }
+std::string GUILD_MEMBERS_B64(const std::string& s) { return engine::crypto::Base64Encode(s); }
 
 class GuildMembersTest : public guildtest::GuildLobbyTest {
  protected:
@@ -244,7 +244,7 @@ TEST_F(GuildMembersTest, TheActionPopupOffersWhatThePlayersRankAllows) {
 
 TEST_F(GuildMembersTest, EachActionChangesTheGuildPostsItsNoticeAndReopensTheMemberPanel) {
   GuildSubDetailPanel& d = Open();
-  const std::string keeper = B64("Guild Keeper");
+  const std::string keeper = GUILD_MEMBERS_B64("Guild Keeper");
   auto act = [&](long long member, const char* button, bool confirm, const std::string& command) {
     posts_.clear();
     const std::size_t sent = Count(command), mains = Count("guild.main.php");
@@ -262,11 +262,11 @@ TEST_F(GuildMembersTest, EachActionChangesTheGuildPostsItsNoticeAndReopensTheMem
   // The member's name goes into the notice as its row keeps it, in its colour marks.
   auto name = [&](long long user) {
     for (const GuildMemberInfo& m : d.guildMembers())
-      if (m.nUserId == user) return B64(m.strName);
+      if (m.nUserId == user) return GUILD_MEMBERS_B64(m.strName);
     return std::string();
   };
   const std::string scout = name(1902), warden = name(1904), lookout = name(1907), marrow = name(190002);
-  EXPECT_EQ(marrow, B64(CUtils::GetColoredName("Marrow", 0)));
+  EXPECT_EQ(marrow, GUILD_MEMBERS_B64(CUtils::GetColoredName("Marrow", 0)));
   act(1902, "SetGuildSenior", false, "guild.set.rank.php");
   EXPECT_EQ(posts_, std::vector<std::string>{"GUILD_CHAT_4@....@" + scout + "@"});
   EXPECT_EQ(RankOf(d, 1902), 2);

@@ -25,7 +25,7 @@ using modes::TestArenaInfoPanel;
 
 namespace {
 
-constexpr const char* kMain = "Rts/rts.main.php";
+constexpr const char* kTestArenaPanelMain = "Rts/rts.main.php";
 constexpr const char* kSchedule = "Rts/rts.schedule.php";
 const std::string kList = R"({"result":1,"rts_list":[{"no":3,"comm":"Wall"},{"no":8,"comm":"Two healers"}]})";
 
@@ -33,8 +33,8 @@ class TestArenaPanelTest : public eventarenatest::EventArenaTest {
  protected:
   TestArenaPanelTest() { TestArenaInfoPanel::ForgetChosenSetup(); }
   TestArenaInfoPanel& Open() {
-    Script(kMain, kList);
-    return OpenPanel<TestArenaInfoPanel>(LobbyMenu::TEST_ARENA_INFO, kMain);
+    Script(kTestArenaPanelMain, kList);
+    return OpenPanel<TestArenaInfoPanel>(LobbyMenu::TEST_ARENA_INFO, kTestArenaPanelMain);
   }
   void Close(TestArenaInfoPanel& p) {
     p.OnClickBack();

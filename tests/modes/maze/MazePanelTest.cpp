@@ -55,8 +55,8 @@ namespace {
 constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
 constexpr int kPattern = 900;
 
-std::string Main(const std::string& pattern, const std::string& heroes = "12|", const std::string& lives = "1.000|",
-                 int floor = 1, int stairStatus = 0) {
+std::string MazePanelMain(const std::string& pattern, const std::string& heroes = "12|",
+                          const std::string& lives = "1.000|", int floor = 1, int stairStatus = 0) {
   return nlohmann::json{{"result", 1},
                         {"set_team", 0},
                         {"battle_point", 0},
@@ -103,7 +103,7 @@ class MazePanelTest : public lobbytest::LobbyTest {
   // the battle team shows (its slot 3 is still locked at that level).
   MazeInfoPanel& OpenBattleTeamAtLevelFour() {
     Prepare();
-    Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|", "1.000|1.000|1.000|", 1, 1));
+    Script("maze.main.php", MazePanelMain("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|", "1.000|1.000|1.000|", 1, 1));
     Script("maze.get.status.php", R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
                                   R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
     CUserData::Instance().userInfoData.nLevel = 4;
@@ -169,7 +169,7 @@ class MazePanelTest : public lobbytest::LobbyTest {
 // the toasts of those it stops.
 TEST_F(MazePanelTest, TheFloorRuleLetsNeighboursOfOpenCellsThrough) {
   Prepare();
-  Script("maze.main.php", Main("0|0|0|4|0|0|0|0|0|0|0|0|3|0|0|0"));
+  Script("maze.main.php", MazePanelMain("0|0|0|4|0|0|0|0|0|0|0|0|3|0|0|0"));
   Script("maze.get.status.php", R"({"result":1,"reward":2})");
   MazeInfoPanel& p = Open();
   ASSERT_TRUE(p.floorShown());
@@ -214,7 +214,7 @@ TEST_F(MazePanelTest, TheFloorRuleLetsNeighboursOfOpenCellsThrough) {
 // pending; pieces past 16 and non-numbers are not applied.
 TEST_F(MazePanelTest, TheReceivedFloorIsReadPieceByPiece) {
   Prepare();
-  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
+  Script("maze.main.php", MazePanelMain("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
   MazeInfoPanel& p = Open();
   const struct {
     bool locked;
@@ -286,7 +286,7 @@ TEST_F(MazePanelTest, RefusalsToastTheirCodeAndThePointBoxReasonKeepsThePanel) {
   for (const auto& c : kReasons) EXPECT_EQ(MazeInfoPanel::ErrorText(c.reason), c.toast) << c.reason;
 
   Prepare();
-  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|", "1.000|", 1));
+  Script("maze.main.php", MazePanelMain("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|", "1.000|", 1));
   Script("maze.point.reward.php", R"({"result":2,"reason":"SERVERERROR_REWARD_POINT"})");
   Script("maze.set.stair.php", R"({"result":2,"reason":"SERVERERROR_OVER_STAIR"})");
   MazeInfoPanel& p = Open();
@@ -305,12 +305,12 @@ TEST_F(MazePanelTest, RefusalsToastTheirCodeAndThePointBoxReasonKeepsThePanel) {
 // An accepted stair change asks for the maze again, and the floor it answers is shown.
 TEST_F(MazePanelTest, AnAcceptedStairChangeLoadsTheNewFloor) {
   Prepare();
-  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
+  Script("maze.main.php", MazePanelMain("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
   MazeInfoPanel& p = Open();
   ASSERT_EQ(p.currentFloor(), 1);
   world_->server().ClearScript();
   Script("maze.set.stair.php", R"({"result":1})");
-  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|", "1.000|", 2));
+  Script("maze.main.php", MazePanelMain("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|", "1.000|", 2));
   const std::size_t asked = Arrivals("maze.main.php").size();
   p.ProcessSetFloor(2);
   ASSERT_TRUE(RunUntil([&] { return Arrivals("maze.main.php").size() > asked && p.currentFloor() == 2; }, 3.0));
@@ -322,7 +322,7 @@ TEST_F(MazePanelTest, AnAcceptedStairChangeLoadsTheNewFloor) {
 // meanwhile, and one save.
 TEST_F(MazePanelTest, UncoveringTheFloorKeepsTheLastHiddenCellForTheEndAndSavesOnce) {
   Prepare();
-  Script("maze.main.php", Main("3|0|4|4|4|4|2|4|4|4|4|1|4|4|4|7"));
+  Script("maze.main.php", MazePanelMain("3|0|4|4|4|4|2|4|4|4|4|1|4|4|4|7"));
   Script("maze.set.pattern.php", R"({"result":1})");
   CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAZE_INFO);
   MazeInfoPanel* panel = nullptr;
@@ -392,7 +392,7 @@ TEST(MazeItemThumbScript, CodesReadByTheirRuleTable) {
 // current floor's mark and label stand out, the floors past the deepest open one are grey.
 TEST_F(MazePanelTest, TheFloorIndicatorsMarksAndLabelsDoNotOverlap) {
   Prepare();
-  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|", "1.000|", 3));
+  Script("maze.main.php", MazePanelMain("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|", "1.000|", 3));
   MazeInfoPanel& p = Open();
   ASSERT_TRUE(p.floorShown());
   p.SetFloorInfo(3, 5);
@@ -428,7 +428,8 @@ TEST_F(MazePanelTest, TheFloorIndicatorsMarksAndLabelsDoNotOverlap) {
 TEST_F(MazePanelTest, TheBattleTeamIsEditedOnTheLaddersEditorAndSavedAsTeam100) {
   Prepare();
   Hero(78, 478);
-  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|78|", "0.500|0.000|1.000|1.000|", 1, 1));
+  Script("maze.main.php",
+         MazePanelMain("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|34|56|78|", "0.500|0.000|1.000|1.000|", 1, 1));
   Script("maze.get.status.php", R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
                                 R"("index1":12,"index2":34,"index3":56,"index4":0,"index5":0})");
   Script("inven.change.team.php", R"({"result":1})");
@@ -491,7 +492,7 @@ TEST_F(MazePanelTest, TheBattleTeamIsEditedOnTheLaddersEditorAndSavedAsTeam100) 
 // its life kept.
 TEST_F(MazePanelTest, TheSquadsRecordsFollowTheirOwnedHeroes) {
   Prepare();
-  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|34|", "0.500|1.000|"));
+  Script("maze.main.php", MazePanelMain("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", "12|34|", "0.500|1.000|"));
   MazeInfoPanel& p = Open();
   UserInfo& u = CUserData::Instance().userInfoData;
   ASSERT_EQ(p.squad()[0].nId, 12);
@@ -544,7 +545,7 @@ TEST_F(MazePanelTest, BattleSlotThreeStaysLockedBelowLevelFive) {
 // floor and the marker and shows the battle preparation.
 TEST_F(MazePanelTest, TheEnemysMarkerFliesInOnceBeforeThePreparation) {
   Prepare();
-  Script("maze.main.php", Main("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|", "1.000|", 1, 1));
+  Script("maze.main.php", MazePanelMain("3|4|0|0|0|6|0|0|0|0|0|0|0|0|0|0", "12|", "1.000|", 1, 1));
   Script("maze.get.status.php", R"({"result":1,"reward":0,"def_team":"412,30,1,1,2,3,0,0,0,0|#100","def_gauge":"0",)"
                                 R"("index1":12,"index2":0,"index3":0,"index4":0,"index5":0})");
   CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAZE_INFO);
@@ -671,7 +672,7 @@ TEST_F(MazePanelTest, TheGoblinStandsOnTheLastFloorsStairAndLeavesWhenItsTimeRun
   const std::string withStair = "3|" + std::to_string(K(MAZE_TYPE::STAIR)) + "|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
   const std::string noStair = "3|3|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
   auto answer = [](const std::string& pattern, int floor, int seconds) {
-    auto j = nlohmann::json::parse(Main(pattern, "12|", "1.000|", floor));
+    auto j = nlohmann::json::parse(MazePanelMain(pattern, "12|", "1.000|", floor));
     j["max_stair"] = 8;
     j["store_etime"] = seconds;
     j["goblin_store_list"] = nlohmann::json::array({{{"PRODUCT_ID", 1},
@@ -750,8 +751,8 @@ TEST_F(MazePanelTest, TheGoblinStandsOnTheLastFloorsStairAndLeavesWhenItsTimeRun
 TEST_F(MazePanelTest, TheGoblinStorePageClosesWhenTheStoreTimeEnds) {
   Prepare();
   MazeInfoPanel& p = Open();
-  auto j = nlohmann::json::parse(Main("3|" + std::to_string(K(MAZE_TYPE::STAIR)) + "|0|0|0|0|0|0|0|0|0|0|0|0|0|0",
-                                      "12|", "1.000|", 8));
+  auto j = nlohmann::json::parse(
+      MazePanelMain("3|" + std::to_string(K(MAZE_TYPE::STAIR)) + "|0|0|0|0|0|0|0|0|0|0|0|0|0|0", "12|", "1.000|", 8));
   j["max_stair"] = 8;
   j["store_etime"] = 2;
   j["goblin_store_list"] = nlohmann::json::array();
@@ -775,7 +776,7 @@ TEST_F(MazePanelTest, TheGoblinStorePageClosesWhenTheStoreTimeEnds) {
 // and of two taps on the landed box only the first clicks and asks for the rewards.
 TEST_F(MazePanelTest, AFloorBoxFliesInAndOpensOnceAfterItHasLanded) {
   Prepare();
-  Script("maze.main.php", Main("3|4|4|4|4|9|4|4|4|4|4|4|4|4|4|4"));
+  Script("maze.main.php", MazePanelMain("3|4|4|4|4|9|4|4|4|4|4|4|4|4|4|4"));
   Script("maze.set.reward.php", R"({"result":1,"reward_value_list":["C100"],"maze_point":5})");
   CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MAZE_INFO);
   MazeInfoPanel* panel = nullptr;
@@ -823,7 +824,7 @@ TEST_F(MazePanelTest, AFloorBoxFliesInAndOpensOnceAfterItHasLanded) {
 // shows after 1.6 s and the rewards a second later.
 TEST_F(MazePanelTest, ThePointBoxFliesFromItsButtonAndOpensByItselfOnce) {
   Prepare();
-  nlohmann::json main = nlohmann::json::parse(Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
+  nlohmann::json main = nlohmann::json::parse(MazePanelMain("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
   main["maze_point"] = 100;
   Script("maze.main.php", main.dump());
   Script("maze.point.reward.php", R"({"result":1,"reward_value_list":["C100","G5"],"maze_point":0})");
@@ -869,7 +870,7 @@ TEST_F(MazePanelTest, ThePointBoxFliesFromItsButtonAndOpensByItselfOnce) {
 // pictures sit high for the result popups): while a box's rewards show they are darkened.
 TEST_F(MazePanelTest, TheRewardViewsDimDrawsOverTheSquadThumbnails) {
   Prepare();
-  Script("maze.main.php", Main("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
+  Script("maze.main.php", MazePanelMain("3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4"));
   MazeInfoPanel& p = Open();
   p.SetReward({"C100"}, 0);
   ASSERT_TRUE(p.rewardShown());

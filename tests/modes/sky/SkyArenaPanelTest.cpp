@@ -38,7 +38,7 @@ using modes::SkyArenaInfoPanel;
 
 namespace {
 
-std::string Main(const std::string& top = "") {
+std::string SkyArenaPanelMain(const std::string& top = "") {
   nlohmann::json a = nlohmann::json::parse(
       R"({"result":1,"cost":100,"atype":1,"actime":0,"alevel":5,"awin":1,"alose":0,"amax_win":2,"amax_lose":3,)"
       R"("arank":0,"atotal":0,"buff":1,"nerf":6,"etime":3600,"dpoint":4,"dmax_point":300,"shop_list":[]})");
@@ -111,7 +111,8 @@ class SkyArenaPanelTest : public lobbytest::LobbyTest {
       if (i != emptySlot) slots[i] = h.nId;
     }
   }
-  SkyArenaInfoPanel& OpenList(const std::string& entries, const std::string& main = Main(), int retime = 0) {
+  SkyArenaInfoPanel& OpenList(const std::string& entries, const std::string& main = SkyArenaPanelMain(),
+                              int retime = 0) {
     Script("sky.arena.main.php", main);
     Script("sky.arena.match.php",
            R"({"result":1,"retime":)" + std::to_string(retime) + R"(,"match_data":[)" + entries + "]}");
@@ -159,7 +160,7 @@ TEST(SkyArenaRules, BuffStatusAndItsIcon) {
 // The day's blessing and curse change with the day: each of the eleven fits its line, at the
 // legible size, without wrapping into the line below.
 TEST_F(SkyArenaPanelTest, EveryBlessingAndCurseFitsItsLine) {
-  Script("sky.arena.main.php", Main());
+  Script("sky.arena.main.php", SkyArenaPanelMain());
   SkyArenaInfoPanel& p = Open();
   for (int id = 1; id <= 11; ++id) {
     for (const bool blessing : {true, false}) {
@@ -171,7 +172,7 @@ TEST_F(SkyArenaPanelTest, EveryBlessingAndCurseFitsItsLine) {
 }
 
 TEST_F(SkyArenaPanelTest, TheGradeBlockShowsMarksOrTheMasterLine) {
-  Script("sky.arena.main.php", Main());
+  Script("sky.arena.main.php", SkyArenaPanelMain());
   SkyArenaInfoPanel& p = Open();
   EXPECT_TRUE(p.basicShown());
   EXPECT_EQ(p.gradeLabel()->text(), "5");
@@ -182,7 +183,7 @@ TEST_F(SkyArenaPanelTest, TheGradeBlockShowsMarksOrTheMasterLine) {
   EXPECT_TRUE(p.refreshButton()->activeSelf());
   p.OnClickBack();
   RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 2.0);
-  Script("sky.arena.main.php", Main(R"("alevel":0,"arank":7,"atotal":0)"));
+  Script("sky.arena.main.php", SkyArenaPanelMain(R"("alevel":0,"arank":7,"atotal":0)"));
   SkyArenaInfoPanel& m = Open();
   EXPECT_TRUE(m.masterInfo()->activeSelf());
   EXPECT_EQ(m.gradeLabel()->text(), "7");
@@ -230,7 +231,7 @@ TEST_F(SkyArenaPanelTest, TheStartChecksCostThenEmptySlotsAndSendsTheLineUpOnlyW
 }
 
 TEST_F(SkyArenaPanelTest, TheFreeReRollTimeIsCountedDown) {
-  SkyArenaInfoPanel& p = OpenList(Entry(7010, 0), Main(), 120);
+  SkyArenaInfoPanel& p = OpenList(Entry(7010, 0), SkyArenaPanelMain(), 120);
   Script("sky.arena.rematch.php", R"({"result":1,"mcnt":2})");
   ASSERT_TRUE(client_.Tap("RefreshButton"));  // the price confirmation; its OK sends the re-roll
   p.ProcessRefresh();
@@ -276,7 +277,7 @@ TEST_F(SkyArenaPanelTest, EachLeagueButtonGreysByItsOwnFlagRecomputedPerRefusal)
   p.GetServerData("");
   EXPECT_TRUE(RunUntil([&p] { return p.enterSilver(); }));
   Script("sky.arena.set.type.php", R"({"result":1,"level_bonus":7})");
-  Script("sky.arena.main.php", Main());
+  Script("sky.arena.main.php", SkyArenaPanelMain());
   ASSERT_TRUE(client_.Tap(p.silverButtonSprite()->gameObject()));
   PopupUI::Instance().OnPressOk();
   EXPECT_TRUE(RunUntil([this] { return !Arrivals("sky.arena.set.type.php").empty(); }));
@@ -292,7 +293,7 @@ TEST_F(SkyArenaPanelTest, EnterArenaByNameChoosesAndTheStartGradeShowsOnce) {
          R"({"result":2,"reason":"SERVERERROR_SKY_ARENA_SET_TYPE","atype":0,"enter_silver":1,"enter_gold":1})");
   SkyArenaInfoPanel& p = Open();
   Script("sky.arena.set.type.php", R"({"result":1,"level_bonus":7})");
-  Script("sky.arena.main.php", Main(R"("alevel":4)"));
+  Script("sky.arena.main.php", SkyArenaPanelMain(R"("alevel":4)"));
   p.gameObject().SendMessage("EnterArena", engine::Value(2));
   EXPECT_TRUE(RunUntil([&p] { return p.basicShown(); }));
   EXPECT_EQ(Arrivals("sky.arena.set.type.php").at(0).rfind("atype=2&", 0), 0u);
@@ -310,7 +311,7 @@ TEST_F(SkyArenaPanelTest, EnterArenaByNameChoosesAndTheStartGradeShowsOnce) {
 // leaving saves it as three teams, and the panel's slots draw the exchange.
 TEST_F(SkyArenaPanelTest, ATwoTapExchangeMarksTheLineUpChangedAndLeavingSavesIt) {
   LineUp(90, 5);
-  Script("sky.arena.main.php", Main());
+  Script("sky.arena.main.php", SkyArenaPanelMain());
   SkyArenaInfoPanel& p = Open();
   EXPECT_EQ(p.teamIcon(5)->spriteName(), "00_indi_point_a");
   ASSERT_TRUE(client_.Tap("TeamEditButton"));
@@ -363,7 +364,7 @@ TEST_F(SkyArenaPanelTest, AResumeReloadsTheLeagueViewUnlessAStartIsUnderWay) {
 TEST_F(SkyArenaPanelTest, TheRankingRowsShowTheLineUpAndATappedHeroOpensItsCard) {
   const std::string hero = "429,0,1,1,1,0,0,0,0,0";
   const std::string team = hero + "|" + hero + "|429,0,1,1,1,0,0,0,0|" + hero + "|#120";
-  Script("sky.arena.main.php", Main());
+  Script("sky.arena.main.php", SkyArenaPanelMain());
   Script("sky.arena.rank.php",
          nlohmann::json{
              {"result", 1},
@@ -399,7 +400,7 @@ TEST_F(SkyArenaPanelTest, TheRankingRowsShowTheLineUpAndATappedHeroOpensItsCard)
 // The reward buttons open the ladder reward board: the panel's own for the chosen league
 // (gold here), and each league card's for its league.
 TEST_F(SkyArenaPanelTest, TheRewardButtonsOpenTheLeaguesRewardBoard) {
-  Script("sky.arena.main.php", Main());
+  Script("sky.arena.main.php", SkyArenaPanelMain());
   SkyArenaInfoPanel& p = Open();
   ASSERT_TRUE(p.basicShown());
   ASSERT_TRUE(client_.Tap("RewardButton"));

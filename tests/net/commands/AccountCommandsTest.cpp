@@ -5,7 +5,7 @@
 #include "CommandMeet.h"
 #include "net/commands/AccountCommands.h"
 
-namespace {
+namespace account_commands_test {
 
 using namespace net::account;
 
@@ -31,4 +31,4 @@ COMMAND_MEET_ROWS(Account) {
   };
 }
 
-}  // namespace
+}  // namespace account_commands_test

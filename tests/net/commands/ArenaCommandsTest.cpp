@@ -5,7 +5,7 @@
 
 #include "net/commands/ArenaCommands.h"
 
-namespace {
+namespace arena_commands_test {
 
 using namespace net::arena;
 
@@ -60,4 +60,4 @@ TEST(ArenaCommands, AStartAnswerWithoutItsOpponentIsAnError) {
   EXPECT_EQ(ok->strTeam, "429,10,1,1,1,1,0,0,0,0|#120");
 }
 
-}  // namespace
+}  // namespace arena_commands_test

@@ -4,7 +4,7 @@
 
 #include "net/commands/ArenaRankCommands.h"
 
-namespace {
+namespace arena_rank_commands_test {
 
 using namespace net::arenarank;
 
@@ -79,4 +79,4 @@ TEST(ArenaRankCommandsTest, ColourMarksAreStripped) {
   EXPECT_EQ(ShownName("\\u005bff0000]Evil", "ffffff"), "[ffffff]Evil[-]");
 }
 
-}  // namespace
+}  // namespace arena_rank_commands_test

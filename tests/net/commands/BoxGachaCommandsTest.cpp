@@ -5,7 +5,7 @@
 #include "net/commands/BoxGachaCommands.h"
 #include "net/commands/CommandMeet.h"
 
-namespace {
+namespace box_gacha_commands_test {
 
 using namespace net::boxgacha;
 
@@ -103,4 +103,4 @@ COMMAND_MEET_ROWS(BoxGacha) {
   };
 }
 
-}  // namespace
+}  // namespace box_gacha_commands_test

@@ -7,7 +7,7 @@
 
 #include "net/commands/ChatCommands.h"
 
-namespace {
+namespace chat_commands_test {
 
 using namespace net::chat;
 
@@ -43,9 +43,9 @@ TEST(ChatCommands, TheNewestIndexIsTheLastLines) {
   }
 }
 
-}  // namespace
+}  // namespace chat_commands_test
 
-namespace {
+namespace chat_commands_test {
 
 // The line reader: each line's index, message and time stamp, and where a line it cannot read
 // ends the list (a fraction as an index or a time stamp: the answer is read again by the
@@ -84,4 +84,4 @@ TEST(ChatCommands, TheLineReaderTakesIndexMessageAndTimeUpToALineItCannotRead) {
   EXPECT_FALSE(first->lines[1].hasMessage);
 }
 
-}  // namespace
+}  // namespace chat_commands_test

@@ -5,7 +5,7 @@
 #include "CommandMeet.h"
 #include "net/commands/CollectionCommands.h"
 
-namespace {
+namespace collection_commands_test {
 
 using namespace net::collection;
 
@@ -65,4 +65,4 @@ COMMAND_MEET_ROWS(Collection) {
   };
 }
 
-}  // namespace
+}  // namespace collection_commands_test

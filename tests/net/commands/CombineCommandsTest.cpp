@@ -6,7 +6,7 @@
 
 #include "net/commands/InventoryCommands.h"
 
-namespace {
+namespace combine_commands_test {
 
 using namespace net::inventory;
 
@@ -51,4 +51,4 @@ TEST(CombineCommands, TheNewCardReadersRefuseAnAnswerWithoutItsCard) {
   EXPECT_FALSE(ReadEnchantOption(R"({"combine_option":12321})"));
 }
 
-}  // namespace
+}  // namespace combine_commands_test

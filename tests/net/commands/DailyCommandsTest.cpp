@@ -5,7 +5,7 @@
 #include "CommandMeet.h"
 #include "net/commands/DailyCommands.h"
 
-namespace {
+namespace daily_commands_test {
 
 using namespace net::daily;
 
@@ -58,4 +58,4 @@ COMMAND_MEET_ROWS(Daily) {
   };
 }
 
-}  // namespace
+}  // namespace daily_commands_test

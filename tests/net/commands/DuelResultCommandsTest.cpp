@@ -6,7 +6,7 @@
 #include "CommandMeet.h"
 #include "net/commands/DuelResultCommands.h"
 
-namespace {
+namespace duel_result_commands_test {
 
 using namespace net::duelresult;
 
@@ -57,4 +57,4 @@ COMMAND_MEET_ROWS(DuelResult) {
   };
 }
 
-}  // namespace
+}  // namespace duel_result_commands_test

@@ -7,7 +7,7 @@
 #include "CommandMeet.h"
 #include "net/commands/EventArenaCommands.h"
 
-namespace {
+namespace event_arena_commands_test {
 
 using namespace net::eventarena;
 
@@ -77,4 +77,4 @@ COMMAND_MEET_ROWS(EventArena) {
   };
 }
 
-}  // namespace
+}  // namespace event_arena_commands_test

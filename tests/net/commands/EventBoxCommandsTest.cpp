@@ -6,7 +6,7 @@
 #include "net/commands/EventBoxCommands.h"
 #include "net/commands/PickupCommands.h"
 
-namespace {
+namespace event_box_commands_test {
 
 using namespace net::eventbox;
 
@@ -82,4 +82,4 @@ TEST(EventBoxCommands, BrokenAnswersAreErrors) {
   EXPECT_FALSE(net::pickup::ReadReward(R"({"result":1})"));
 }
 
-}  // namespace
+}  // namespace event_box_commands_test

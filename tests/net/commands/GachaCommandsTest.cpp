@@ -5,7 +5,7 @@
 #include "net/commands/CommandMeet.h"
 #include "net/commands/GachaCommands.h"
 
-namespace {
+namespace gacha_commands_test {
 
 using namespace net::gacha;
 
@@ -131,4 +131,4 @@ COMMAND_MEET_ROWS(Gacha) {
   };
 }
 
-}  // namespace
+}  // namespace gacha_commands_test

@@ -9,7 +9,7 @@
 #include "net/commands/CommandMeet.h"
 #include "net/commands/GuildCommands.h"
 
-namespace {
+namespace guild_commands_test {
 
 using namespace net::guild;
 
@@ -111,4 +111,4 @@ COMMAND_MEET_ROWS(Guild) {
   };
 }
 
-}  // namespace
+}  // namespace guild_commands_test

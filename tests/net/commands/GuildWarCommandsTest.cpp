@@ -7,7 +7,7 @@
 #include "net/commands/GuildCommands.h"
 #include "net/commands/GuildWarCommands.h"
 
-namespace {
+namespace guild_war_commands_test {
 
 using namespace net::guildwar;
 
@@ -180,4 +180,4 @@ COMMAND_MEET_ROWS(GuildWar) {
   };
 }
 
-}  // namespace
+}  // namespace guild_war_commands_test

@@ -5,7 +5,7 @@
 #include "CommandMeet.h"
 #include "net/commands/HeroCommands.h"
 
-namespace {
+namespace hero_commands_test {
 
 using namespace net::hero;
 
@@ -101,4 +101,4 @@ COMMAND_MEET_ROWS(Hero) {
   };
 }
 
-}  // namespace
+}  // namespace hero_commands_test

@@ -7,7 +7,7 @@
 #include "net/commands/CommandMeet.h"
 #include "net/commands/InventoryCommands.h"
 
-namespace {
+namespace inventory_commands_test {
 
 using namespace net::inventory;
 
@@ -59,4 +59,4 @@ COMMAND_MEET_ROWS(Inventory) {
   };
 }
 
-}  // namespace
+}  // namespace inventory_commands_test

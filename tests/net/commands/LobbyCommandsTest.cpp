@@ -5,7 +5,7 @@
 #include "CommandMeet.h"
 #include "net/commands/LobbyCommands.h"
 
-namespace {
+namespace lobby_commands_test {
 
 using namespace net::lobby;
 
@@ -140,4 +140,4 @@ COMMAND_MEET_ROWS(Lobby) {
   };
 }
 
-}  // namespace
+}  // namespace lobby_commands_test

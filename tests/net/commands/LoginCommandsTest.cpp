@@ -4,7 +4,7 @@
 
 #include "net/commands/LoginCommands.h"
 
-namespace {
+namespace login_commands_test {
 
 using namespace net::login;
 
@@ -42,4 +42,4 @@ TEST(LoginCommands, TheGuestSignInReaderKeepsTheMemberAndItsToken) {
   }
 }
 
-}  // namespace
+}  // namespace login_commands_test

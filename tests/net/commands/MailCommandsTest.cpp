@@ -7,7 +7,7 @@
 #include "net/commands/CommandMeet.h"
 #include "net/commands/MailCommands.h"
 
-namespace {
+namespace mail_commands_test {
 
 using namespace net::mail;
 
@@ -99,4 +99,4 @@ COMMAND_MEET_ROWS(Mail) {
   };
 }
 
-}  // namespace
+}  // namespace mail_commands_test

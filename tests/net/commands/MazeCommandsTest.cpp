@@ -5,7 +5,7 @@
 #include "CommandMeet.h"
 #include "net/commands/MazeCommands.h"
 
-namespace {
+namespace maze_commands_test {
 
 using namespace net::maze;
 
@@ -110,4 +110,4 @@ COMMAND_MEET_ROWS(Maze) {
   };
 }
 
-}  // namespace
+}  // namespace maze_commands_test

@@ -9,7 +9,7 @@
 #include "net/commands/ShopCommands.h"
 #include "net/commands/StageCommands.h"
 
-namespace {
+namespace memory_commands_test {
 
 using namespace net::memory;
 
@@ -74,4 +74,4 @@ COMMAND_MEET_ROWS(Memory) {
   };
 }
 
-}  // namespace
+}  // namespace memory_commands_test

@@ -7,7 +7,7 @@
 #include "net/commands/EventArenaCommands.h"
 #include "net/commands/ModeCommands.h"
 
-namespace {
+namespace mode_commands_test {
 
 using namespace net::mode;
 
@@ -153,4 +153,4 @@ COMMAND_MEET_ROWS(Mode) {
   };
 }
 
-}  // namespace
+}  // namespace mode_commands_test

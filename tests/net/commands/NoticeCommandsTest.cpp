@@ -5,7 +5,7 @@
 #include "CommandMeet.h"
 #include "net/commands/NoticeCommands.h"
 
-namespace {
+namespace notice_commands_test {
 
 using namespace net::notice;
 
@@ -50,4 +50,4 @@ COMMAND_MEET_ROWS(Notice) {
   };
 }
 
-}  // namespace
+}  // namespace notice_commands_test

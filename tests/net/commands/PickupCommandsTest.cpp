@@ -6,7 +6,7 @@
 #include "CommandMeet.h"
 #include "net/commands/PickupCommands.h"
 
-namespace {
+namespace pickup_commands_test {
 
 using namespace net::pickup;
 
@@ -60,4 +60,4 @@ COMMAND_MEET_ROWS(Pickup) {
   };
 }
 
-}  // namespace
+}  // namespace pickup_commands_test

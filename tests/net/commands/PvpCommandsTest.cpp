@@ -6,7 +6,7 @@
 #include "CommandMeet.h"
 #include "net/commands/PvpCommands.h"
 
-namespace {
+namespace pvp_commands_test {
 
 using namespace net::pvp;
 
@@ -140,4 +140,4 @@ COMMAND_MEET_ROWS(Pvp) {
   };
 }
 
-}  // namespace
+}  // namespace pvp_commands_test

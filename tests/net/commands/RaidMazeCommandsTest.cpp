@@ -5,7 +5,7 @@
 #include "CommandMeet.h"
 #include "net/commands/RaidMazeCommands.h"
 
-namespace {
+namespace raid_maze_commands_test {
 
 using namespace net::raidmaze;
 
@@ -91,4 +91,4 @@ COMMAND_MEET_ROWS(RaidMaze) {
   };
 }
 
-}  // namespace
+}  // namespace raid_maze_commands_test

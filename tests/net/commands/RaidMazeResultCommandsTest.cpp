@@ -6,7 +6,7 @@
 #include "CommandMeet.h"
 #include "net/commands/RaidMazeCommands.h"
 
-namespace {
+namespace raid_maze_result_commands_test {
 
 using namespace net::raidmaze;
 
@@ -86,4 +86,4 @@ COMMAND_MEET_ROWS(RaidMazeResults) {
   };
 }
 
-}  // namespace
+}  // namespace raid_maze_result_commands_test

@@ -9,7 +9,7 @@
 #include "net/commands/CommandMeet.h"
 #include "net/commands/RankingCommands.h"
 
-namespace {
+namespace ranking_commands_test {
 
 using namespace net::ranking;
 
@@ -148,4 +148,4 @@ COMMAND_MEET_ROWS(Ranking) {
   };
 }
 
-}  // namespace
+}  // namespace ranking_commands_test

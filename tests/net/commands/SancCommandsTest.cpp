@@ -6,7 +6,7 @@
 #include "data/game/OpponentTeamText.h"
 #include "net/commands/SancCommands.h"
 
-namespace {
+namespace sanc_commands_test {
 
 using namespace net::sanc;
 
@@ -91,4 +91,4 @@ TEST(SancCommandsTest, TheRankingJoinsByIdAndKeepsARowWithoutDetail) {
   EXPECT_TRUE(ReadRank(R"({"total_ranking":[],"detail_ranking":[{"id":1,"detail":{}}]})")->empty());
 }
 
-}  // namespace
+}  // namespace sanc_commands_test

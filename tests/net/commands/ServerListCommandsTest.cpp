@@ -4,7 +4,7 @@
 
 #include "net/commands/ServerListCommands.h"
 
-namespace {
+namespace server_list_commands_test {
 
 using namespace net::serverlist;
 
@@ -69,4 +69,4 @@ TEST(ServerListCommands, TheListReaderTakesTheServersTheGateAndBothPlatformsWorl
   EXPECT_EQ(ReadList("[]").error(), "the answer is no JSON object");
 }
 
-}  // namespace
+}  // namespace server_list_commands_test

@@ -6,7 +6,7 @@
 #include "net/commands/CommandMeet.h"
 #include "net/commands/ShopMenuCommands.h"
 
-namespace {
+namespace shop_menu_commands_test {
 
 using namespace net::shopmenu;
 
@@ -81,4 +81,4 @@ COMMAND_MEET_ROWS(ShopMenu) {
   };
 }
 
-}  // namespace
+}  // namespace shop_menu_commands_test

@@ -9,7 +9,7 @@
 #include "CommandMeet.h"
 #include "net/commands/SkyArenaCommands.h"
 
-namespace {
+namespace sky_arena_commands_test {
 
 using namespace net::sky;
 
@@ -129,4 +129,4 @@ COMMAND_MEET_ROWS(SkyArena) {
   };
 }
 
-}  // namespace
+}  // namespace sky_arena_commands_test

@@ -5,7 +5,7 @@
 #include "CommandMeet.h"
 #include "net/commands/StageCommands.h"
 
-namespace {
+namespace stage_commands_test {
 
 using namespace net::stage;
 
@@ -194,4 +194,4 @@ COMMAND_MEET_ROWS(StageLists) {
   };
 }
 
-}  // namespace
+}  // namespace stage_commands_test

@@ -8,7 +8,7 @@
 #include "net/commands/ShopCommands.h"
 #include "net/commands/StageCommands.h"
 
-namespace {
+namespace stage_result_commands_test {
 
 using namespace net::stage;
 
@@ -154,4 +154,4 @@ COMMAND_MEET_ROWS(StageResults) {
   };
 }
 
-}  // namespace
+}  // namespace stage_result_commands_test

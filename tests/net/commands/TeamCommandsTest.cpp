@@ -6,7 +6,7 @@
 #include "CommandMeet.h"
 #include "net/commands/TeamCommands.h"
 
-namespace {
+namespace team_commands_test {
 
 using namespace net::team;
 
@@ -184,4 +184,4 @@ COMMAND_MEET_ROWS(Team) {
   };
 }
 
-}  // namespace
+}  // namespace team_commands_test

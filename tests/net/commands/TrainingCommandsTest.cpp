@@ -5,7 +5,7 @@
 #include "CommandMeet.h"
 #include "net/commands/TrainingCommands.h"
 
-namespace {
+namespace training_commands_test {
 
 using namespace net::training;
 
@@ -111,4 +111,4 @@ COMMAND_MEET_ROWS(Training) {
   };
 }
 
-}  // namespace
+}  // namespace training_commands_test

@@ -6,7 +6,7 @@
 #include "net/CWWWConnect.h"
 #include "net/commands/WorldCommands.h"
 
-namespace {
+namespace world_commands_test {
 
 using namespace net::world;
 
@@ -34,4 +34,4 @@ COMMAND_MEET_ROWS(World) {
   };
 }
 
-}  // namespace
+}  // namespace world_commands_test

@@ -50,7 +50,7 @@ using social::FriendRequestDetail;
 
 namespace {
 
-constexpr long long kAccount = 1950;
+constexpr long long kFriendsAccount = 1950;
 
 class FriendsTest : public lobbytest::LobbyTest {
  protected:
@@ -63,7 +63,7 @@ class FriendsTest : public lobbytest::LobbyTest {
         }) {
     EXPECT_TRUE(testsupport::LoadSampleTexts());
     UserInfo& u = CUserData::Instance().userInfoData;
-    u.nUserId = kAccount;
+    u.nUserId = kFriendsAccount;
     u.strLoginToken = "sandbox-token-1950";
     u.strTutorialDone = std::string(50, '1');
     u.strTutorialDone2 = std::string(60, '1');
@@ -586,9 +586,9 @@ TEST_F(FriendsTest, TheSandboxChecksTheLimitAndTheOwnerOfFriendActions) {
     std::string command;
     std::string refusal;  // empty: accepted
   } cases[] = {
-      {net::team::FriendRequestText(1301), "SERVERERROR_FRIEND_LIMIT"},     // a full list
-      {net::team::FriendDeleteText(1203), "SERVERERROR_NOT_FRIEND"},        // only asked, no friend
-      {net::team::MessageCheckText(kAccount), "SERVERERROR_SEND_MESSAGE"},  // no message to oneself
+      {net::team::FriendRequestText(1301), "SERVERERROR_FRIEND_LIMIT"},            // a full list
+      {net::team::FriendDeleteText(1203), "SERVERERROR_NOT_FRIEND"},               // only asked, no friend
+      {net::team::MessageCheckText(kFriendsAccount), "SERVERERROR_SEND_MESSAGE"},  // no message to oneself
       {net::team::MessageCheckText(1202), ""},
       {net::team::FriendDeleteText(1202), ""},
       {net::team::FriendRequestText(1301), ""},  // room again after the deletion

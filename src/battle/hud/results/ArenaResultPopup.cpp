@@ -20,8 +20,8 @@ using engine::ui::Localization;
 
 namespace {
 
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
-const Color kGold = Color::FromBytes(0xff, 0xd8, 0x6b);
+const Color kArenaResultPopupText = Color::FromBytes(0xe8, 0xec, 0xf4);
+const Color kArenaResultPopupGold = Color::FromBytes(0xff, 0xd8, 0x6b);
 
 }  // namespace
 
@@ -41,8 +41,9 @@ void ArenaResultPopup::Build() {
   i_spriteGrade = grade.i_spriteGrade;
   i_labelGrade = grade.i_labelGrade;
   i_objStarSet = grade.i_objStarSet;
-  i_labelResultDesc = layerui::MakeLabel("ResultDesc", i_objStep1, {0, 60, 0}, 560, 40, 26, 7, kText);
-  i_labelNextGradeDesc = layerui::MakeLabel("NextGradeDesc", i_objStep1, {0, 0, 0}, 560, 40, 24, 7, kText);
+  i_labelResultDesc = layerui::MakeLabel("ResultDesc", i_objStep1, {0, 60, 0}, 560, 40, 26, 7, kArenaResultPopupText);
+  i_labelNextGradeDesc = layerui::MakeLabel("NextGradeDesc", i_objStep1, {0, 0, 0}, 560, 40, 24, 7,
+                                            kArenaResultPopupText);
   GameObject* nextRoot = GameObject::Create("NextGrade", i_objStep1);
   nextRoot->transform().SetLocalPosition({0, -208, 0});
   const ArenaGradeBlock next = ArenaGradeBlock::Make(nextRoot, 110, 36, 5);
@@ -53,7 +54,7 @@ void ArenaResultPopup::Build() {
       "Next", i_objStep1, {0, -300, 0}, 220, 70, "NEXT", [this] { OnClickNext(); }, nullptr, 9);
 
   i_objStep2 = GameObject::Create("Step2", root);
-  layerui::MakeLabel("Title", i_objStep2, {0, 40, 0}, 560, 60, 36, 7, kGold)->SetText("SEASON START");
+  layerui::MakeLabel("Title", i_objStep2, {0, 40, 0}, 560, 60, 36, 7, kArenaResultPopupGold)->SetText("SEASON START");
   i_objStep2->SetActive(false);
 }
 

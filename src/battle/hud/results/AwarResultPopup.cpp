@@ -23,8 +23,8 @@ using engine::ui::Localization;
 
 namespace {
 
-const Color kText = Color::FromBytes(0xe8, 0xec, 0xf4);
-const Color kGold = Color::FromBytes(0xff, 0xd8, 0x6b);
+const Color kAwarResultPopupText = Color::FromBytes(0xe8, 0xec, 0xf4);
+const Color kAwarResultPopupGold = Color::FromBytes(0xff, 0xd8, 0x6b);
 
 GameObject* MakePopup(const char* name, GameObject* parent, int h, engine::ui::UITweener** tween,
                       engine::ui::Sprite** board = nullptr) {
@@ -60,30 +60,34 @@ void AwarResultPopup::Build() {
   auto close = [this] { OnClickClose(); };
 
   i_objStartPromoPopup = MakePopup("StartPromo", root, 480, &i_tweenStartPromo);
-  layerui::MakeLabel("Title", i_objStartPromoPopup, {0, 170, 0}, 560, 60, 40, 4, kGold)->SetText("PROMOTION SERIES");
+  layerui::MakeLabel("Title", i_objStartPromoPopup, {0, 170, 0}, 560, 60, 40, 4, kAwarResultPopupGold)
+      ->SetText("PROMOTION SERIES");
   i_spriteCurGrade = layerui::MakeSprite("CurGrade", i_objStartPromoPopup, {-140, 20, 0}, 120, 120,
-                                         "annihilation_tessar_2", kText, 3);
-  layerui::MakeLabel("Arrow", i_objStartPromoPopup, {0, 20, 0}, 80, 60, 48, 4, kGold)->SetText(">");
+                                         "annihilation_tessar_2", kAwarResultPopupText, 3);
+  layerui::MakeLabel("Arrow", i_objStartPromoPopup, {0, 20, 0}, 80, 60, 48, 4, kAwarResultPopupGold)->SetText(">");
   i_spriteNextGrade = layerui::MakeSprite("NextGrade", i_objStartPromoPopup, {140, 20, 0}, 120, 120,
-                                          "annihilation_tessar_1", kGold, 3);
+                                          "annihilation_tessar_1", kAwarResultPopupGold, 3);
   layerui::MakeButton("Close", i_objStartPromoPopup, {0, -170, 0}, 220, 70, "OK", close, nullptr, 6);
 
   i_objGradeInfoPopup = MakePopup("GradeInfo", root, 1000, &i_tweenGradeInfo);
-  layerui::MakeLabel("Title", i_objGradeInfoPopup, {0, 440, 0}, 560, 60, 36, 4, kGold)->SetText("GRADES");
+  layerui::MakeLabel("Title", i_objGradeInfoPopup, {0, 440, 0}, 560, 60, 36, 4, kAwarResultPopupGold)
+      ->SetText("GRADES");
   for (int i = 0; i < kGradeRows; ++i) {
     const float y = 370.0f - 62.0f * static_cast<float>(i);
-    layerui::MakeLabel("Grade", i_objGradeInfoPopup, {-200, y, 0}, 120, 40, 24, 4, kText)
+    layerui::MakeLabel("Grade", i_objGradeInfoPopup, {-200, y, 0}, 120, 40, 24, 4, kAwarResultPopupText)
         ->SetText(std::to_string(kGradeRows - i));
-    i_labelPromo.push_back(layerui::MakeLabel("Promo", i_objGradeInfoPopup, {0, y, 0}, 140, 40, 24, 4, kGold));
-    i_labelDemo.push_back(layerui::MakeLabel("Demo", i_objGradeInfoPopup, {180, y, 0}, 140, 40, 24, 4, kText));
+    i_labelPromo.push_back(layerui::MakeLabel("Promo", i_objGradeInfoPopup, {0, y, 0}, 140, 40, 24, 4,
+                                              kAwarResultPopupGold));
+    i_labelDemo.push_back(layerui::MakeLabel("Demo", i_objGradeInfoPopup, {180, y, 0}, 140, 40, 24, 4,
+                                             kAwarResultPopupText));
   }
   layerui::MakeButton("Close", i_objGradeInfoPopup, {0, -440, 0}, 220, 70, "OK", close, nullptr, 6);
 
   i_objRewardPopup = MakePopup("Reward", root, 770, &i_tweenReward, &i_spriteBG);
-  i_labelRewardTitle = layerui::MakeLabel("Title", i_objRewardPopup, {0, 300, 0}, 560, 60, 38, 4, kGold);
+  i_labelRewardTitle = layerui::MakeLabel("Title", i_objRewardPopup, {0, 300, 0}, 560, 60, 38, 4, kAwarResultPopupGold);
   i_spriteRewardGrade = layerui::MakeSprite("Grade", i_objRewardPopup, {0, 170, 0}, 120, 120, "annihilation_tessar_1",
-                                            kGold, 3);
-  i_labelRewardDesc = layerui::MakeLabel("Desc", i_objRewardPopup, {0, 70, 0}, 560, 40, 24, 4, kText);
+                                            kAwarResultPopupGold, 3);
+  i_labelRewardDesc = layerui::MakeLabel("Desc", i_objRewardPopup, {0, 70, 0}, 560, 40, 24, 4, kAwarResultPopupText);
   GameObject* cycle = CommonRewardItem::MakeRow(*i_objRewardPopup);
   cycle->transform().SetLocalPosition({0, -40, 0});
   i_rewardCycle = cycle->GetComponent<CommonRewardItem>();
@@ -92,7 +96,8 @@ void AwarResultPopup::Build() {
   season->transform().SetLocalPosition({0, -40, 0});
   i_rewardSeason = season->GetComponent<CommonRewardItem>();
   i_gridRewardSeason = i_rewardSeason->i_grid;
-  i_labelRewardDesc2 = layerui::MakeLabel("Desc2", i_objRewardPopup, {0, -170, 0}, 560, 40, 22, 4, kText);
+  i_labelRewardDesc2 = layerui::MakeLabel("Desc2", i_objRewardPopup, {0, -170, 0}, 560, 40, 22, 4,
+                                          kAwarResultPopupText);
   layerui::MakeButton("Close", i_objRewardPopup, {0, -290, 0}, 220, 70, "OK", close, nullptr, 6);
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kCrownWon = "guildwar_crown_a";
 constexpr const char* kCrownLost = "guildwar_crown_b";
-constexpr float kThumbStep = 96.0f;
+constexpr float kGuildWarResultDetailThumbStep = 96.0f;
 
 void SetCrown(engine::ui::Sprite* crown, const char* name) {
   if (!crown) return;
@@ -48,8 +48,10 @@ std::vector<GuildWarHeroThumbScript*> ThumbRow(GameObject* parent, const char* n
   for (int i = 0; i < count; ++i) {
     GuildWarHeroThumbScript* cell = GuildWarHeroThumbScript::Create(*parent, name + std::to_string(i));
     if (!cell) continue;
-    cell->CellObject().transform().SetLocalPosition(
-        {result_layout::CentredX(static_cast<std::size_t>(i), static_cast<std::size_t>(count), kThumbStep), 0, 0});
+    cell->CellObject().transform().SetLocalPosition({result_layout::CentredX(static_cast<std::size_t>(i),
+                                                                             static_cast<std::size_t>(count),
+                                                                             kGuildWarResultDetailThumbStep),
+                                                     0, 0});
     row.push_back(cell);
   }
   return row;

@@ -6,22 +6,22 @@ using engine::GameObject;
 
 namespace {
 
-HeroThumbScript::Maker& InstalledMaker() {
+HeroThumbScript::Maker& HeroThumbScriptInstalledMaker() {
   static HeroThumbScript::Maker maker;
   return maker;
 }
 
 }  // namespace
 
-void HeroThumbScript::SetMaker(Maker maker) { InstalledMaker() = std::move(maker); }
+void HeroThumbScript::SetMaker(Maker maker) { HeroThumbScriptInstalledMaker() = std::move(maker); }
 
 HeroThumbScript* HeroThumbScript::Create(GameObject& parent, const std::string& name) {
   return MazeHeroThumbScript::Create(parent, name);
 }
 
 MazeHeroThumbScript* MazeHeroThumbScript::Create(GameObject& parent, const std::string& name) {
-  if (InstalledMaker())
-    if (MazeHeroThumbScript* cell = InstalledMaker()(parent, name)) return cell;
+  if (HeroThumbScriptInstalledMaker())
+    if (MazeHeroThumbScript* cell = HeroThumbScriptInstalledMaker()(parent, name)) return cell;
   engine::log::Warning("hero thumbnail", "no hero cell maker is installed; cell '" + name + "' not made");
   return nullptr;
 }

@@ -6,18 +6,18 @@ using engine::GameObject;
 
 namespace {
 
-MemoryQuestButton::Maker& InstalledMaker() {
+MemoryQuestButton::Maker& MemoryQuestButtonInstalledMaker() {
   static MemoryQuestButton::Maker maker;
   return maker;
 }
 
 }  // namespace
 
-void MemoryQuestButton::SetMaker(Maker maker) { InstalledMaker() = std::move(maker); }
+void MemoryQuestButton::SetMaker(Maker maker) { MemoryQuestButtonInstalledMaker() = std::move(maker); }
 
 MemoryQuestButton* MemoryQuestButton::Create(GameObject& parent, const std::string& name) {
-  if (InstalledMaker())
-    if (MemoryQuestButton* cell = InstalledMaker()(parent, name)) return cell;
+  if (MemoryQuestButtonInstalledMaker())
+    if (MemoryQuestButton* cell = MemoryQuestButtonInstalledMaker()(parent, name)) return cell;
   engine::log::Warning("memory result", "no quest cell maker is installed; cell '" + name + "' not made");
   return nullptr;
 }

@@ -38,11 +38,11 @@ using engine::ui::Localization;
 namespace modes {
 namespace {
 
-constexpr const char* kArea = "sanc";
+constexpr const char* kSancInfoPanelArea = "sanc";
 const Color kCaption = Color::FromBytes(0xa8, 0xb4, 0xc8);
 const Color kGold = Color::FromBytes(0xf0, 0xd0, 0x80);
 
-void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
+void SancInfoPanelToast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
 
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
 
@@ -128,8 +128,8 @@ heroes::SancEnemyPlayer SancInfoPanel::ReadEnemy(const net::sanc::BattleEntry& e
   for (std::size_t i = 0; i < o.enemyList.size() && i < team.places.size(); ++i) {
     if (team.places[i]) o.enemyList[i] = *team.places[i];
     else if (i + 1 < pieces)
-      engine::log::Info(kArea, "opponent " + std::to_string(e.nId) + ": hero entry " + std::to_string(i) +
-                                   " cannot be read; its slot stays empty");
+      engine::log::Info(kSancInfoPanelArea, "opponent " + std::to_string(e.nId) + ": hero entry " + std::to_string(i) +
+                                                " cannot be read; its slot stays empty");
   }
   o.nMana = team.nMana;
   o.nId = e.nId;
@@ -260,7 +260,7 @@ void SancInfoPanel::OnActive() {
   m_bGameStart = false;
   BeginEntrance();
   if (!CUtils::IsDoneTutorial(kTutorialStep)) {
-    engine::log::Info(kArea, "the first visit of the Sanc ladder");
+    engine::log::Info(kSancInfoPanelArea, "the first visit of the Sanc ladder");
     MarkTutorial();
   }
   ShowInfoView(true);
@@ -297,8 +297,8 @@ void SancInfoPanel::GetServerData() {
 void SancInfoPanel::SetInfo(const std::string& answer) {
   const auto a = net::sanc::ReadMain(answer);
   if (!a) {
-    engine::log::Warning(kArea, "the Sanc main answer cannot be read: " + a.error());
-    Toast("SERVERERROR_UNKNOWN");
+    engine::log::Warning(kSancInfoPanelArea, "the Sanc main answer cannot be read: " + a.error());
+    SancInfoPanelToast("SERVERERROR_UNKNOWN");
     return;
   }
   AlertUI::Instance().Show(false);
@@ -333,7 +333,7 @@ void SancInfoPanel::SetInfo(const std::string& answer) {
       SetBuffInfo(m_nBuffAttr, m_nBuffAttrAmount, m_nBuffHero, m_nBuffHeroAmount);
     } else {
       // Too few pieces: no buff is shown from a missing one, and none is passed on.
-      engine::log::Info(kArea, "the season's buff text \"" + a->strBan + "\" has fewer than four pieces");
+      engine::log::Info(kSancInfoPanelArea, "the season's buff text \"" + a->strBan + "\" has fewer than four pieces");
       m_nBuffAttr = m_nBuffAttrAmount = m_nBuffHero = m_nBuffHeroAmount = 0;
       i_objBuffInfo->SetActive(false);
     }
@@ -421,7 +421,7 @@ void SancInfoPanel::ErrorSanc(const std::string& answer) {
 void SancInfoPanel::OnClickMatch() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_nStamina >= m_nStaminaMax) {
-    Toast("SANC_STAMINA_END_DESC");
+    SancInfoPanelToast("SANC_STAMINA_END_DESC");
     return;
   }
   CWWWConnect::Instance().Connect(m_bSetMode ? net::sanc::SetBattleText(false) : net::sanc::GetBattleText(),
@@ -432,8 +432,8 @@ void SancInfoPanel::SetBattleList(const std::string& answer) {
   const auto list = net::sanc::ReadBattleList(answer);
   if (!list) {
     // The cards stay as they were; the player may ask again.
-    engine::log::Warning(kArea, "the Sanc opponent list cannot be read: " + list.error());
-    Toast("SERVERERROR_UNKNOWN");
+    engine::log::Warning(kSancInfoPanelArea, "the Sanc opponent list cannot be read: " + list.error());
+    SancInfoPanelToast("SERVERERROR_UNKNOWN");
     return;
   }
   m_bSetMode = list->setBattle.value_or(false);
@@ -446,7 +446,7 @@ void SancInfoPanel::SetBattleList(const std::string& answer) {
   for (heroes::SancEnemyPlayerDetail* card : i_sancEnemyPlayerList) card->gameObject().SetActive(false);
   for (const net::sanc::BattleEntry& e : list->entries) {
     if (e.nStatus < 1 || e.nStatus > kCards) {
-      engine::log::Info(kArea, "an opponent for card " + std::to_string(e.nStatus) + " is not shown");
+      engine::log::Info(kSancInfoPanelArea, "an opponent for card " + std::to_string(e.nStatus) + " is not shown");
       continue;
     }
     heroes::SancEnemyPlayerDetail* card = i_sancEnemyPlayerList[static_cast<std::size_t>(e.nStatus - 1)];
@@ -485,16 +485,16 @@ void SancInfoPanel::OnClickBackToInfo() {
 
 void SancInfoPanel::OnClickStart(const heroes::SancEnemyPlayer& o) {
   if (m_bGameStart) {
-    engine::log::Info(kArea, "a start is under way; the tap waits for its answer");
+    engine::log::Info(kSancInfoPanelArea, "a start is under way; the tap waits for its answer");
     return;
   }
   m_nSelectedEnemyId = o.nId;
   const int team = m_editor->currentTeam();
-  if (!m_editor->isPossible(team)) return Toast("ERROR_TEAM_EVOLUTION_HERO");
+  if (!m_editor->isPossible(team)) return SancInfoPanelToast("ERROR_TEAM_EVOLUTION_HERO");
   bool any = false;
   for (int s = 0; s < kSlots; ++s) any = any || m_editor->record(team, s).nId != 0;
-  if (!any) return Toast("ERROR_ARENA_TEAM_EMPTY");
-  if (m_editor->record(team, 0).nId == 0) return Toast("ERROR_TEAM_LEADER_EMPTY");
+  if (!any) return SancInfoPanelToast("ERROR_ARENA_TEAM_EMPTY");
+  if (m_editor->record(team, 0).nId == 0) return SancInfoPanelToast("ERROR_TEAM_LEADER_EMPTY");
   SetDefender(o);
   if (CUtils::IsQuizActive(10, false)) {
     QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
@@ -529,10 +529,10 @@ void SancInfoPanel::ProcessStart() {
 void SancInfoPanel::GameStart(const std::string&) {
   if (!m_defenderInfoData) {
     m_bGameStart = false;
-    engine::log::Info(kArea, "no opponent to start against");
+    engine::log::Info(kSancInfoPanelArea, "no opponent to start against");
     return;
   }
-  engine::log::Trace(kArea, "starts a Sanc battle against battle " + std::to_string(m_nSelectedEnemyId));
+  engine::log::Trace(kSancInfoPanelArea, "starts a Sanc battle against battle " + std::to_string(m_nSelectedEnemyId));
   CGameManager::Instance().SancGameStart(*m_defenderInfoData, m_nBuffAttr, static_cast<float>(m_nBuffAttrAmount),
                                          m_nBuffHero, static_cast<float>(m_nBuffHeroAmount));
 }
@@ -540,7 +540,7 @@ void SancInfoPanel::GameStart(const std::string&) {
 void SancInfoPanel::ErrorGameStart(const std::string& answer) {
   m_bGameStart = false;
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  SancInfoPanelToast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
   GetServerData();
 }
 

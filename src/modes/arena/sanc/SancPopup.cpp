@@ -25,7 +25,7 @@ using engine::ui::Localization;
 namespace modes {
 
 namespace {
-constexpr const char* kArea = "sanc popup";
+constexpr const char* kSancPopupArea = "sanc popup";
 constexpr float kRankListHeight = 784;  // seven rows in the window; the rest scroll
 const Color kBody = Color::FromBytes(0x24, 0x28, 0x3c);
 }  // namespace
@@ -106,7 +106,7 @@ void SancPopup::Awake() {
 void SancPopup::Open(GameObject* overlay) {
   overlay->SetActive(true);
   if (onShown) onShown(true);
-  engine::log::Trace(kArea, std::string("opens ") + overlay->name());
+  engine::log::Trace(kSancPopupArea, std::string("opens ") + overlay->name());
 }
 
 void SancPopup::ShowSeasonReward(const std::string& rewardText, int grade) {
@@ -163,7 +163,7 @@ void SancPopup::ShowRank() {
 void SancPopup::ShowMasterRankList(const std::string& answer) {
   const auto rows = net::sanc::ReadRank(answer);
   if (!rows) {
-    engine::log::Warning(kArea, "the ranking answer cannot be read: " + rows.error());
+    engine::log::Warning(kSancPopupArea, "the ranking answer cannot be read: " + rows.error());
     return;
   }
   if (rows->empty()) {

@@ -45,7 +45,7 @@ using engine::ui::Localization;
 
 namespace modes {
 namespace {
-constexpr const char* kArea = "sky arena";
+constexpr const char* kSkyArenaInfoPanelArea = "sky arena";
 constexpr int kSkyCoinItem = 61;
 constexpr int kTutorialMark = 84;  // the sky arena's tutorial page, shown once
 constexpr int kTutorialStep = 9001;
@@ -326,7 +326,7 @@ void SkyArenaInfoPanel::OnClose() {
 
 bool SkyArenaInfoPanel::ReloadsOnResume() const {
   if (!gameObject().activeInHierarchy() || !basicShown()) return false;
-  if (m_bGameStart) engine::log::Info(kArea, "back from the background during a start: no reload");
+  if (m_bGameStart) engine::log::Info(kSkyArenaInfoPanelArea, "back from the background during a start: no reload");
   return !m_bGameStart;
 }
 
@@ -342,7 +342,7 @@ void SkyArenaInfoPanel::GetServerData(const std::string& answer) {
 void SkyArenaInfoPanel::SetInfo(const std::string& answer) {
   const auto a = net::sky::ReadMain(answer);
   if (!a) {
-    engine::log::Warning(kArea, "the main answer cannot be read: " + a.error());
+    engine::log::Warning(kSkyArenaInfoPanelArea, "the main answer cannot be read: " + a.error());
     Toast("SERVERERROR_UNKNOWN");
     return;
   }
@@ -368,7 +368,7 @@ void SkyArenaInfoPanel::ApplyMain(const net::sky::MainAnswer& a) {
   if (m_nCoolTime > 0) UpdateTime();
 
   if (SkyArenaLineUp::Dedupe(SkyArenaLineUp::Slots())) {
-    engine::log::Info(kArea, "a second hero of one base hero leaves the line-up");
+    engine::log::Info(kSkyArenaInfoPanelArea, "a second hero of one base hero leaves the line-up");
     m_isTeamChange = true;
   }
   m_nBuff = a.nBuff;
@@ -395,7 +395,7 @@ void SkyArenaInfoPanel::ApplyMain(const net::sky::MainAnswer& a) {
   if (CLobbyUIManager* m = CLobbyUIManager::Find(); m && m->IsPanelSwitch() && !CUtils::IsDoneTutorial(kTutorialMark)) {
     lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
     if (!tutorial.IsShowing()) {
-      engine::log::Info(kArea, "the sky arena's content entry (level 55) for the offer wall");
+      engine::log::Info(kSkyArenaInfoPanelArea, "the sky arena's content entry (level 55) for the offer wall");
       tutorial.ShowTutorial(kTutorialStep);
       CUserData::Instance().SetTutorialDone(kTutorialMark);
       m->SaveTutorial();
@@ -563,11 +563,12 @@ void SkyArenaInfoPanel::OnClickMatch() {
 void SkyArenaInfoPanel::SetBattleList(const std::string& answer) {
   const auto a = net::sky::ReadMatch(answer);
   if (!a) {
-    engine::log::Warning(kArea, "the opponent list cannot be read: " + a.error());
+    engine::log::Warning(kSkyArenaInfoPanelArea, "the opponent list cannot be read: " + a.error());
     Toast("SERVERERROR_UNKNOWN");
     return;
   }
-  for (const std::string& why : a->skipped) engine::log::Warning(kArea, "an opponent is not offered: " + why);
+  for (const std::string& why : a->skipped)
+    engine::log::Warning(kSkyArenaInfoPanelArea, "an opponent is not offered: " + why);
   m_nRefreshTime = a->nRefreshTime;
   m_refreshCountdown.Stop(*this);
   if (m_nRefreshTime > 0)
@@ -585,7 +586,8 @@ void SkyArenaInfoPanel::SetBattleList(const std::string& answer) {
     }
     if (!full) {
       // An opponent with an empty place could not field nine heroes: its card stays hidden.
-      engine::log::Warning(kArea, "opponent " + std::to_string(e.nMid) + " has an empty place and is not offered");
+      engine::log::Warning(kSkyArenaInfoPanelArea,
+                           "opponent " + std::to_string(e.nMid) + " has an empty place and is not offered");
       continue;
     }
     p.nMana = team.nMana;
@@ -605,7 +607,7 @@ void SkyArenaInfoPanel::SetBattleList(const std::string& answer) {
   i_objInfo->SetActive(false);
   i_objSelect->SetActive(true);
   m_isMatchMode = true;
-  engine::log::Trace(kArea, std::to_string(card) + " opponents offered");
+  engine::log::Trace(kSkyArenaInfoPanelArea, std::to_string(card) + " opponents offered");
 }
 
 void SkyArenaInfoPanel::ErrorGameStart(const std::string& answer) {
@@ -659,11 +661,11 @@ void SkyArenaInfoPanel::OnClickInfo() {
 void SkyArenaInfoPanel::OnClickStart(const heroes::SkyArenaEnemyPlayer& enemy) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_bGameStart) {
-    engine::log::Info(kArea, "a start is under way; the tap waits for its answer");
+    engine::log::Info(kSkyArenaInfoPanelArea, "a start is under way; the tap waits for its answer");
     return;
   }
   if (m_nCoolTime > 0) {
-    engine::log::Info(kArea, "the cool time runs; no start");
+    engine::log::Info(kSkyArenaInfoPanelArea, "the cool time runs; no start");
     return;
   }
   if (m_nCurrentCost > m_nArenaCost) return Toast("ERROR_TEAM_COST");
@@ -700,10 +702,10 @@ void SkyArenaInfoPanel::ProcessStart() {
 
 void SkyArenaInfoPanel::GameStart(const std::string&) {
   if (!m_defenderInfoData) {
-    engine::log::Info(kArea, "no opponent to start against");
+    engine::log::Info(kSkyArenaInfoPanelArea, "no opponent to start against");
     return;
   }
-  engine::log::Trace(kArea, "starts a sky battle against " + m_defenderInfoData->strName);
+  engine::log::Trace(kSkyArenaInfoPanelArea, "starts a sky battle against " + m_defenderInfoData->strName);
   CGameManager::Instance().SkyArenaGameStart(*m_defenderInfoData, m_nBuff, m_nDeBuff, m_nArenaType);
 }
 
@@ -715,7 +717,7 @@ void SkyArenaInfoPanel::ErrorArena(const std::string& answer) {
   if (reason == "SERVERERROR_SKY_ARENA_SET_TYPE") {
     const auto a = net::sky::ReadMain(answer);
     if (!a) {
-      engine::log::Warning(kArea, "the league choice cannot be read: " + a.error());
+      engine::log::Warning(kSkyArenaInfoPanelArea, "the league choice cannot be read: " + a.error());
       Toast("SERVERERROR_UNKNOWN");
       return;
     }
@@ -750,7 +752,7 @@ void SkyArenaInfoPanel::LeagueChoice(const net::sky::MainAnswer& a) {
 void SkyArenaInfoPanel::OnClickSilverArenaButton() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!m_isEnterSilver) {
-    engine::log::Info(kArea, "the silver league is closed to this player");
+    engine::log::Info(kSkyArenaInfoPanelArea, "the silver league is closed to this player");
     return;
   }
   PopupUI::Instance().Show("",
@@ -762,7 +764,7 @@ void SkyArenaInfoPanel::OnClickSilverArenaButton() {
 void SkyArenaInfoPanel::OnClickGoldArenaButton() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!m_isEnterGold) {
-    engine::log::Info(kArea, "the gold league is closed to this player");
+    engine::log::Info(kSkyArenaInfoPanelArea, "the gold league is closed to this player");
     return;
   }
   PopupUI::Instance().Show("",

@@ -29,7 +29,7 @@ using engine::ui::Localization;
 
 namespace modes {
 namespace {
-constexpr const char* kArea = "maze";
+constexpr const char* kMazeBattleViewArea = "maze";
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
 }  // namespace
 
@@ -70,7 +70,7 @@ LadderPolicy MazeBattleView::Policy(std::function<std::vector<HeroInfo>()> squad
   p.slotAllows = [](int slot, const HeroInfo&) { return !SlotLocked(slot); };
   p.slotTap = [](int slot) {
     if (!SlotLocked(slot)) return false;
-    engine::log::Info(kArea, "battle slot 3 opens at level 5");
+    engine::log::Info(kMazeBattleViewArea, "battle slot 3 opens at level 5");
     return true;
   };
   p.slotDrawn = [lifeOf](int slot, LadderSlotButton& cell, const HeroInfo& record) {

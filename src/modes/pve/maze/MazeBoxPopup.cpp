@@ -32,7 +32,7 @@ using engine::ui::Localization;
 namespace modes {
 namespace {
 
-constexpr const char* kArea = "maze";
+constexpr const char* kMazeBoxPopupArea = "maze";
 constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
 // The dim and the popup layer draw above the views (the hero list's panel is at 4).
 constexpr int kDimPanelDepth = 6;
@@ -167,7 +167,7 @@ void MazeBoxPopup::OnFinishMoveBox() {
   if (!m_boxPicture->gameObject().activeInHierarchy()) return;
   m_boxPicture->SetTouchable(true);
   m_bBoxLanded = true;
-  engine::log::Trace(kArea, "the box has landed");
+  engine::log::Trace(kMazeBoxPopupArea, "the box has landed");
 }
 
 void MazeBoxPopup::ShowBox() {
@@ -191,7 +191,7 @@ engine::Routine MazeBoxPopup::CO_ShowBox() {
   CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
   SetBox(p);
   ActionBox();
-  engine::log::Trace(kArea, Format("a floor box flies in from cell {0}", p));
+  engine::log::Trace(kMazeBoxPopupArea, Format("a floor box flies in from cell {0}", p));
   co_await engine::WaitSeconds(P::kBoxPanelDelay);
   m_box->SetActive(true);
 }
@@ -211,7 +211,7 @@ void MazeBoxPopup::OnClickOpenBox() {
 void MazeBoxPopup::SuccessGetReward(const std::string& strData) {
   const auto a = net::maze::ReadReward(strData);
   if (!a) {
-    engine::log::Warning(kArea, "the box answer cannot be read: " + a.error());
+    engine::log::Warning(kMazeBoxPopupArea, "the box answer cannot be read: " + a.error());
     m_owner.GetServerData();
     return;
   }
@@ -242,7 +242,8 @@ engine::Routine MazeBoxPopup::CO_ShowReward(std::vector<std::string> rewards, in
     m_rewardPoint->SetText("");
   }
   if (rewards.size() > static_cast<std::size_t>(kRewardCells))
-    engine::log::Info(kArea, Format("{0} rewards: the cells show the first six", static_cast<int>(rewards.size())));
+    engine::log::Info(kMazeBoxPopupArea,
+                      Format("{0} rewards: the cells show the first six", static_cast<int>(rewards.size())));
   co_await engine::NextFrame();
   for (std::size_t i = 0; i < rewards.size() && i < static_cast<std::size_t>(kRewardCells); ++i) {
     m_rewardItems[i]->gameObject().SetActive(true);
@@ -276,7 +277,7 @@ void MazeBoxPopup::OnClickReward() {
 void MazeBoxPopup::SuccessGetPointReward(const std::string& strData) {
   const auto a = net::maze::ReadReward(strData);
   if (!a) {
-    engine::log::Warning(kArea, "the point box answer cannot be read: " + a.error());
+    engine::log::Warning(kMazeBoxPopupArea, "the point box answer cannot be read: " + a.error());
     m_run.pointReward = false;
     m_bPointBoxOpening = false;
     return;
@@ -296,7 +297,7 @@ engine::Routine MazeBoxPopup::CO_ShowPointBox(std::vector<std::string> rewards) 
   CSoundManager::Instance().PlayUISound(UISound::SELL_RESULT);
   SetBox(-1);
   ActionBox();
-  engine::log::Trace(kArea, "the point box flies in");
+  engine::log::Trace(kMazeBoxPopupArea, "the point box flies in");
   co_await engine::WaitSeconds(P::kBoxPanelDelay);
   m_box->SetActive(true);
   co_await engine::WaitSeconds(P::kPointBoxOpenDelay);
@@ -323,7 +324,7 @@ void MazeBoxPopup::ActionFindEnemy() {
   m_enemyMove->to = P::kBoxLandAt;
   m_bEnemyFlying = true;
   engine::ui::UITweener::PlayAll(m_enemy, true);
-  engine::log::Trace(kArea, Format("the enemy flies in from cell {0}", p));
+  engine::log::Trace(kMazeBoxPopupArea, Format("the enemy flies in from cell {0}", p));
 }
 
 void MazeBoxPopup::SetEnemy(int nPosition) {

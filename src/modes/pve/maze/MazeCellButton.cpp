@@ -16,7 +16,7 @@ using engine::GameObject;
 namespace modes {
 namespace {
 
-constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
+constexpr int MazeCellButtonK(MAZE_TYPE t) { return static_cast<int>(t); }
 constexpr int kLastFloor = 8;
 
 }  // namespace
@@ -68,9 +68,10 @@ std::string MazeCellButton::GetIcon(int nType, bool bDisable, int nIdx, int nFlo
 }
 
 bool MazeCellButton::PassesTap(int t) {
-  return t == K(MAZE_TYPE::SECRET_ROAD) || t == K(MAZE_TYPE::SECRET_OBSTACLE) || t == K(MAZE_TYPE::SECRET_EVENT) ||
-         t == K(MAZE_TYPE::START_POINT) || t == K(MAZE_TYPE::OPEN_ENEMY) || t == K(MAZE_TYPE::BOX) ||
-         t == K(MAZE_TYPE::STAIR);
+  return t == MazeCellButtonK(MAZE_TYPE::SECRET_ROAD) || t == MazeCellButtonK(MAZE_TYPE::SECRET_OBSTACLE) ||
+         t == MazeCellButtonK(MAZE_TYPE::SECRET_EVENT) || t == MazeCellButtonK(MAZE_TYPE::START_POINT) ||
+         t == MazeCellButtonK(MAZE_TYPE::OPEN_ENEMY) || t == MazeCellButtonK(MAZE_TYPE::BOX) ||
+         t == MazeCellButtonK(MAZE_TYPE::STAIR);
 }
 
 // The colour a picture is drawn in while no art is shipped, so the kinds tell apart.
@@ -116,28 +117,29 @@ void MazeCellButton::SetMazeType(int nType, bool bDisable, int nFloor, int nMaxF
   const std::string name = GetIcon(nType, bDisable, m_nIdx, nFloor);
   i_spriteIcon->SetSpriteName(name);
   i_spriteIcon->SetColor(IconColor(name));
-  m_nType = nFloor == kLastFloor && nType == K(MAZE_TYPE::STAIR) ? K(MAZE_TYPE::OPEN_ROAD) : nType;
+  m_nType = nFloor == kLastFloor && nType == MazeCellButtonK(MAZE_TYPE::STAIR) ? MazeCellButtonK(MAZE_TYPE::OPEN_ROAD)
+                                                                               : nType;
   m_bDisable = bDisable;
   SetEffect();
 }
 
 void MazeCellButton::ShowEffect(int nType) {
-  if (nType == K(MAZE_TYPE::OPEN_ENEMY)) {
+  if (nType == MazeCellButtonK(MAZE_TYPE::OPEN_ENEMY)) {
     CSoundManager::Instance().PlayUISound(UISound::BATTLE_BOSS);
-  } else if (nType == K(MAZE_TYPE::END_POINT) || nType == K(MAZE_TYPE::CLOSE_ENEMY)) {
+  } else if (nType == MazeCellButtonK(MAZE_TYPE::END_POINT) || nType == MazeCellButtonK(MAZE_TYPE::CLOSE_ENEMY)) {
     i_labelPoint->gameObject().SetActive(true);
-  } else if (!(nType == K(MAZE_TYPE::STAIR) && m_nFloor == kLastFloor)) {
+  } else if (!(nType == MazeCellButtonK(MAZE_TYPE::STAIR) && m_nFloor == kLastFloor)) {
     CSoundManager::Instance().PlayUISound(UISound::STAMP);
   }
 }
 
 void MazeCellButton::SetEffect() {
-  i_objEffectEnemy->SetActive(m_nType == K(MAZE_TYPE::OPEN_ENEMY));
-  i_objEffectDown->SetActive(m_nType == K(MAZE_TYPE::STAIR));
+  i_objEffectEnemy->SetActive(m_nType == MazeCellButtonK(MAZE_TYPE::OPEN_ENEMY));
+  i_objEffectDown->SetActive(m_nType == MazeCellButtonK(MAZE_TYPE::STAIR));
 }
 
 void MazeCellButton::ShowEventPopup(int nType) {
-  const bool isEvent = nType == K(MAZE_TYPE::STAIR) && m_nFloor != kLastFloor;
+  const bool isEvent = nType == MazeCellButtonK(MAZE_TYPE::STAIR) && m_nFloor != kLastFloor;
   if (isEvent) i_labelEvent->SetText(engine::ui::Localization::Get("MAZE_EVENT_END_POINT"));
   i_objEvent->SetActive(isEvent);
 }

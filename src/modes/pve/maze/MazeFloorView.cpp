@@ -38,14 +38,14 @@ using engine::ui::Localization;
 namespace modes {
 namespace {
 
-constexpr const char* kArea = "maze";
-constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
+constexpr const char* kMazeFloorViewArea = "maze";
+constexpr int MazeFloorViewK(MAZE_TYPE t) { return static_cast<int>(t); }
 // The rows above the grid, top down: the reset line, the floor indicators (a few units clear of
 // the grid's top row, whose cells reach up to 285).
 constexpr float kDescY = 344.0f;
 constexpr float kFloorRowY = 308.0f;
 
-void Toast(const std::string& text) { ToastUI::Instance().Show(text); }
+void MazeFloorViewToast(const std::string& text) { ToastUI::Instance().Show(text); }
 std::vector<std::int32_t>& Cells() { return CUserData::Instance().userInfoData.mazePatternInfo.nMapData; }
 int CellKind(int p) { return CUtils::GetPatternTypeByPosition(p); }
 void LobbyInput(bool on) {
@@ -154,26 +154,27 @@ void MazeFloorView::SetPointInfo(int nPoint, int nMaxPoint) {
 void MazeFloorView::InitPatternData(int nPatternId) {
   const auto* row = CGameManager::Instance().GameData().dicMazePatternData.Find(nPatternId);
   if (!row || !*row) {
-    Toast("Error - Pattern id : " + std::to_string(nPatternId));
+    MazeFloorViewToast("Error - Pattern id : " + std::to_string(nPatternId));
     return;
   }
   CUserData::Instance().SetUserMazePatternData(**row);
-  Cells().resize(kCells, K(MAZE_TYPE::NONE));
+  Cells().resize(kCells, MazeFloorViewK(MAZE_TYPE::NONE));
 }
 
 void MazeFloorView::LoadUserPatternData(const std::string& strData) {
   if (!strData.empty()) {
     const std::vector<std::string_view> pieces = OpponentTeamText::Cut(strData, '|');
     if (pieces.size() > static_cast<std::size_t>(kCells))
-      engine::log::Info(kArea, Format("a floor of {0} cells: the cells past 16 are not applied",
-                                      static_cast<int>(pieces.size())));
+      engine::log::Info(kMazeFloorViewArea, Format("a floor of {0} cells: the cells past 16 are not applied",
+                                                   static_cast<int>(pieces.size())));
     for (std::size_t i = 0; i < pieces.size() && i < static_cast<std::size_t>(kCells); ++i) {
       auto kind = MazeWhole(pieces[i]);
       if (!kind) {
-        engine::log::Info(kArea, "a floor cell is no number: \"" + std::string(pieces[i]) + "\"");
+        engine::log::Info(kMazeFloorViewArea, "a floor cell is no number: \"" + std::string(pieces[i]) + "\"");
         continue;
       }
-      if (*kind == K(MAZE_TYPE::SELECT)) *kind = m_run.lock ? K(MAZE_TYPE::OPEN_ENEMY) : K(MAZE_TYPE::BOX);
+      if (*kind == MazeFloorViewK(MAZE_TYPE::SELECT))
+        *kind = m_run.lock ? MazeFloorViewK(MAZE_TYPE::OPEN_ENEMY) : MazeFloorViewK(MAZE_TYPE::BOX);
       CUtils::SetUserPatternData(static_cast<int>(i), *kind);
     }
   }
@@ -184,29 +185,30 @@ void MazeFloorView::LoadUserPatternData(const std::string& strData) {
 bool MazeFloorView::IsAvailableCell(int nIdx) const {
   if (nIdx < 0 || nIdx >= kCells) return false;
   const int k = CellKind(nIdx);
-  return k == K(MAZE_TYPE::START_POINT) || k == K(MAZE_TYPE::OPEN_ROAD) || k == K(MAZE_TYPE::END_POINT) ||
-         k == K(MAZE_TYPE::CLOSE_ENEMY) || k == K(MAZE_TYPE::BOX) || k == K(MAZE_TYPE::STAIR);
+  return k == MazeFloorViewK(MAZE_TYPE::START_POINT) || k == MazeFloorViewK(MAZE_TYPE::OPEN_ROAD) ||
+         k == MazeFloorViewK(MAZE_TYPE::END_POINT) || k == MazeFloorViewK(MAZE_TYPE::CLOSE_ENEMY) ||
+         k == MazeFloorViewK(MAZE_TYPE::BOX) || k == MazeFloorViewK(MAZE_TYPE::STAIR);
 }
 
 bool MazeFloorView::GetCellStatus(int nIdx) const {
   const int k = CellKind(nIdx);
-  return k == K(MAZE_TYPE::SELECT) || k == K(MAZE_TYPE::OPEN_ENEMY);
+  return k == MazeFloorViewK(MAZE_TYPE::SELECT) || k == MazeFloorViewK(MAZE_TYPE::OPEN_ENEMY);
 }
 
 bool MazeFloorView::CheckCell(int nIdx, bool bCheckOnly) {
   const int kind = CellKind(nIdx);
-  if (m_run.lock && !bCheckOnly && kind != K(MAZE_TYPE::OPEN_ENEMY)) {
-    Toast(Localization::Get("MAZE_FORCE_BATTLE"));
+  if (m_run.lock && !bCheckOnly && kind != MazeFloorViewK(MAZE_TYPE::OPEN_ENEMY)) {
+    MazeFloorViewToast(Localization::Get("MAZE_FORCE_BATTLE"));
     return false;
   }
-  if (kind == K(MAZE_TYPE::START_POINT)) return true;
+  if (kind == MazeFloorViewK(MAZE_TYPE::START_POINT)) return true;
   if (m_run.remainHeroes < 1) return false;
   const int column = nIdx % 4;
   if (column > 0 && IsAvailableCell(nIdx - 1)) return true;
   if (column < 3 && IsAvailableCell(nIdx + 1)) return true;
   if (nIdx > 3 && IsAvailableCell(nIdx - 4)) return true;
   if (nIdx < 12 && IsAvailableCell(nIdx + 4)) return true;
-  if (!bCheckOnly) Toast(Localization::Get("MAZE_UNAVAILABLE_CELL"));
+  if (!bCheckOnly) MazeFloorViewToast(Localization::Get("MAZE_UNAVAILABLE_CELL"));
   return false;
 }
 
@@ -222,10 +224,13 @@ void MazeFloorView::SetClearPosition(int nX, int nY) {
   if (nX < 0 || nX > 3 || nY < 0 || nY > 3) return;
   const int p = nY * 4 + nX;
   const int kind = CellKind(p);
-  if (kind == K(MAZE_TYPE::NONE)) return;
-  if (kind == K(MAZE_TYPE::SECRET_ROAD)) CUtils::SetUserPatternData(p, K(MAZE_TYPE::OPEN_ROAD));
-  else if (kind == K(MAZE_TYPE::SECRET_OBSTACLE)) CUtils::SetUserPatternData(p, K(MAZE_TYPE::OPEN_OBSTACLE));
-  else if (kind == K(MAZE_TYPE::SECRET_EVENT)) CUtils::SetUserPatternData(p, K(MAZE_TYPE::CLOSE_ENEMY));
+  if (kind == MazeFloorViewK(MAZE_TYPE::NONE)) return;
+  if (kind == MazeFloorViewK(MAZE_TYPE::SECRET_ROAD))
+    CUtils::SetUserPatternData(p, MazeFloorViewK(MAZE_TYPE::OPEN_ROAD));
+  else if (kind == MazeFloorViewK(MAZE_TYPE::SECRET_OBSTACLE))
+    CUtils::SetUserPatternData(p, MazeFloorViewK(MAZE_TYPE::OPEN_OBSTACLE));
+  else if (kind == MazeFloorViewK(MAZE_TYPE::SECRET_EVENT))
+    CUtils::SetUserPatternData(p, MazeFloorViewK(MAZE_TYPE::CLOSE_ENEMY));
   if (p < static_cast<int>(m_cells.size()))
     m_cells[p]->SetMazeType(CellKind(p), m_run.lock || !CheckCell(p, true), m_run.floor, m_run.maxFloor);
 }
@@ -238,7 +243,8 @@ engine::Routine MazeFloorView::CO_ClearAll() {
   std::vector<int> hidden;
   for (int p = 0; p < kCells; ++p) {
     const int k = CellKind(p);
-    if (k == K(MAZE_TYPE::SECRET_ROAD) || k == K(MAZE_TYPE::SECRET_OBSTACLE) || k == K(MAZE_TYPE::SECRET_EVENT))
+    if (k == MazeFloorViewK(MAZE_TYPE::SECRET_ROAD) || k == MazeFloorViewK(MAZE_TYPE::SECRET_OBSTACLE) ||
+        k == MazeFloorViewK(MAZE_TYPE::SECRET_EVENT))
       hidden.push_back(p);
   }
   co_await engine::WaitSeconds(0.5f);
@@ -251,7 +257,7 @@ engine::Routine MazeFloorView::CO_ClearAll() {
     co_await engine::WaitSeconds(engine::Random::Range(0.05f, 0.1f));
   }
   m_run.clearingAll = false;
-  engine::log::Trace(kArea, "the floor is uncovered");
+  engine::log::Trace(kMazeFloorViewArea, "the floor is uncovered");
   ProcessSetUserPattern();
 }
 
@@ -269,21 +275,21 @@ void MazeFloorView::EnableCollision() {
 void MazeFloorView::OnSelectCell(int nIdx) {
   const int kind = CellKind(nIdx);
   if (m_run.remainHeroes < 1) {
-    if (kind == K(MAZE_TYPE::START_POINT)) m_owner.SetFloor(m_run.floor - 1);
-    else if (kind == K(MAZE_TYPE::STAIR)) {
+    if (kind == MazeFloorViewK(MAZE_TYPE::START_POINT)) m_owner.SetFloor(m_run.floor - 1);
+    else if (kind == MazeFloorViewK(MAZE_TYPE::STAIR)) {
       if (m_run.floor != kFloors) m_owner.SetFloor(m_run.floor + 1);
-    } else Toast(Localization::Get("MAZE_NOT_ENOUGH_HERO"));
+    } else MazeFloorViewToast(Localization::Get("MAZE_NOT_ENOUGH_HERO"));
     return;
   }
   if (m_run.clearingAll) {
-    engine::log::Info(kArea, "the floor is being uncovered: the tap waits");
+    engine::log::Info(kMazeFloorViewArea, "the floor is being uncovered: the tap waits");
     return;
   }
   if (!CheckCell(nIdx, false)) return;
   switch (static_cast<MAZE_TYPE>(kind)) {
-    case MAZE_TYPE::SECRET_ROAD: CUtils::SetUserPatternData(nIdx, K(MAZE_TYPE::OPEN_ROAD)); break;
-    case MAZE_TYPE::SECRET_OBSTACLE: CUtils::SetUserPatternData(nIdx, K(MAZE_TYPE::OPEN_OBSTACLE)); break;
-    case MAZE_TYPE::SECRET_EVENT: CUtils::SetUserPatternData(nIdx, K(MAZE_TYPE::SELECT)); break;
+    case MAZE_TYPE::SECRET_ROAD: CUtils::SetUserPatternData(nIdx, MazeFloorViewK(MAZE_TYPE::OPEN_ROAD)); break;
+    case MAZE_TYPE::SECRET_OBSTACLE: CUtils::SetUserPatternData(nIdx, MazeFloorViewK(MAZE_TYPE::OPEN_OBSTACLE)); break;
+    case MAZE_TYPE::SECRET_EVENT: CUtils::SetUserPatternData(nIdx, MazeFloorViewK(MAZE_TYPE::SELECT)); break;
     case MAZE_TYPE::START_POINT: m_owner.SetFloor(m_run.floor - 1); return;
     case MAZE_TYPE::BOX: m_owner.ShowBox(); return;
     case MAZE_TYPE::STAIR:
@@ -318,7 +324,7 @@ void MazeFloorView::OnClickHero(int nIdx) {
   if (m_run.selectMode) return;
   // The floor view: the card for viewing only; nothing is placed from here.
   if (h.nId == 0) {
-    engine::log::Info(kArea, Format("squad slot {0} is empty", nIdx));
+    engine::log::Info(kMazeFloorViewArea, Format("squad slot {0} is empty", nIdx));
     return;
   }
   LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&h, nullptr, false);
@@ -337,10 +343,10 @@ void MazeFloorView::ShowShop() {
   auto& settings = engine::StoredSettings::Current();
   if (settings.GetInt("maze_shop_type", 0) == 0) {
     settings.SetInt("maze_shop_type", engine::Random::Range(1, MazeInfoPanel::kShopLooks + 1));
-    Toast(Localization::Get("MAZE_SHOP_OPEN_DESC"));
+    MazeFloorViewToast(Localization::Get("MAZE_SHOP_OPEN_DESC"));
   }
   m_goblinPicture->SetSpriteName(Format("maze_goblin_{0}", MazeInfoPanel::ShopLook()));
-  const int stair = FirstCell(K(MAZE_TYPE::STAIR));
+  const int stair = FirstCell(MazeFloorViewK(MAZE_TYPE::STAIR));
   if (stair < 0) {
     m_goblin->SetActive(false);
     return;
@@ -361,8 +367,8 @@ engine::Routine MazeFloorView::UpdateShopRemainTime() {
   while (true) {
     if (m_run.shopRemainTime < 1) {
       m_goblin->SetActive(false);
-      Toast(Localization::Get("MAZE_SHOP_CLOSED_DESC"));
-      engine::log::Trace(kArea, "the goblin leaves");
+      MazeFloorViewToast(Localization::Get("MAZE_SHOP_CLOSED_DESC"));
+      engine::log::Trace(kMazeFloorViewArea, "the goblin leaves");
       co_return;
     }
     const int remaining = start - static_cast<int>(engine::Time::realtimeSinceStartup() - startClock);

@@ -33,12 +33,12 @@ using engine::ui::Localization;
 namespace modes {
 namespace {
 
-constexpr const char* kArea = "maze";
-constexpr int K(MAZE_TYPE t) { return static_cast<int>(t); }
+constexpr const char* kMazeInfoPanelArea = "maze";
+constexpr int MazeInfoPanelK(MAZE_TYPE t) { return static_cast<int>(t); }
 // The title row with the back button, clear of the player header above it.
 constexpr float kTitleY = 428.0f;
 
-void Toast(const std::string& text) { ToastUI::Instance().Show(text); }
+void MazeInfoPanelToast(const std::string& text) { ToastUI::Instance().Show(text); }
 CLobbyUIManager* Lobby() { return CLobbyUIManager::Find(); }
 int FirstCell(int kind) { return MazeFloorView::FirstCell(kind); }
 
@@ -208,7 +208,7 @@ std::string MazeInfoPanel::ResetMomentText() const {
 void MazeInfoPanel::SetInfo(const std::string& strData) {
   const auto a = net::maze::ReadMain(strData);
   if (!a) {
-    engine::log::Warning(kArea, "the maze answer cannot be read: " + a.error());
+    engine::log::Warning(kMazeInfoPanelArea, "the maze answer cannot be read: " + a.error());
     ErrorMaze(strData);
     return;
   }
@@ -232,13 +232,13 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
   m_floor.SetFloorInfo(a->nCurrentStair, a->nMaxStair);
   m_floor.InitPatternData(a->nStairPattern);
   m_floor.LoadUserPatternData(a->strUserPattern);
-  if (const int p = FirstCell(K(MAZE_TYPE::CLEAR_ENEMY)); p >= 0) {
-    CUtils::SetUserPatternData(p, K(MAZE_TYPE::CLOSE_ENEMY));
+  if (const int p = FirstCell(MazeInfoPanelK(MAZE_TYPE::CLEAR_ENEMY)); p >= 0) {
+    CUtils::SetUserPatternData(p, MazeInfoPanelK(MAZE_TYPE::CLOSE_ENEMY));
     m_floor.ProcessSetUserPattern();
   }
   bool clearing = false;
-  if (const int p = FirstCell(K(MAZE_TYPE::END_POINT)); p >= 0) {
-    CUtils::SetUserPatternData(p, K(MAZE_TYPE::STAIR));
+  if (const int p = FirstCell(MazeInfoPanelK(MAZE_TYPE::END_POINT)); p >= 0) {
+    CUtils::SetUserPatternData(p, MazeInfoPanelK(MAZE_TYPE::STAIR));
     clearing = true;
   }
   m_floor.SetPointInfo(a->nMazePoint, a->nMaxPoint);
@@ -253,9 +253,9 @@ void MazeInfoPanel::SetInfo(const std::string& strData) {
     ErrorPopupUI::Instance().Show(Localization::Get("MAZE_SEASON_OFF_TITLE"), Localization::Get("MAZE_SEASON_OFF_INFO"),
                                   1, &gameObject(), "ResetData", "ResetData");
   } else if (m_run.lock && m_run.remainHeroes > 0) {
-    if (const int p = FirstCell(K(MAZE_TYPE::OPEN_ENEMY)); p >= 0) ProcessGetStatus(p);
+    if (const int p = FirstCell(MazeInfoPanelK(MAZE_TYPE::OPEN_ENEMY)); p >= 0) ProcessGetStatus(p);
     m_run.lock = false;
-  } else if (FirstCell(K(MAZE_TYPE::BOX)) >= 0) {
+  } else if (FirstCell(MazeInfoPanelK(MAZE_TYPE::BOX)) >= 0) {
     ShowBox();
   } else if (m_run.shopRemainTime > 0 && m_run.floor == kFloors) {
     LobbyHooks::Current().neighbours.ShopUI().SetMazeEventShopList(m_run.goblinStore, m_run.shopRemainTime);
@@ -284,20 +284,22 @@ void MazeInfoPanel::ProcessGetStatus(int nIdx) {
 void MazeInfoPanel::SuccessGetStatus(const std::string& strData) {
   const auto a = net::maze::ReadStatus(strData);
   if (!a) {
-    engine::log::Warning(kArea, "the cell answer cannot be read: " + a.error());
+    engine::log::Warning(kMazeInfoPanelArea, "the cell answer cannot be read: " + a.error());
     GetServerData();
     return;
   }
   if (a->nReward == 2 || a->nReward == 3) {
     m_floor.RefreshCell();
   } else if (a->nReward == 1) {
-    if (const int p = FirstCell(K(MAZE_TYPE::SELECT)); p >= 0) CUtils::SetUserPatternData(p, K(MAZE_TYPE::BOX));
+    if (const int p = FirstCell(MazeInfoPanelK(MAZE_TYPE::SELECT)); p >= 0)
+      CUtils::SetUserPatternData(p, MazeInfoPanelK(MAZE_TYPE::BOX));
     m_floor.RefreshCell();
     ShowBox();
   } else {
     m_run.lock = true;
     SetHeroes(*a);
-    if (const int p = FirstCell(K(MAZE_TYPE::SELECT)); p >= 0) CUtils::SetUserPatternData(p, K(MAZE_TYPE::OPEN_ENEMY));
+    if (const int p = FirstCell(MazeInfoPanelK(MAZE_TYPE::SELECT)); p >= 0)
+      CUtils::SetUserPatternData(p, MazeInfoPanelK(MAZE_TYPE::OPEN_ENEMY));
     m_floor.RefreshCell();
     m_popup.ActionFindEnemy();
   }
@@ -311,7 +313,7 @@ void MazeInfoPanel::SetHeroes(const net::maze::StatusAnswer& status) {
 }
 
 void MazeInfoPanel::GameStart() {
-  engine::log::Trace(kArea, Format("the battle on floor {0} starts", m_run.floor));
+  engine::log::Trace(kMazeInfoPanelArea, Format("the battle on floor {0} starts", m_run.floor));
   CGameManager::Instance().MazeGameStart(m_run.defender, m_run.floor);
 }
 
@@ -319,7 +321,7 @@ void MazeInfoPanel::GameStart() {
 
 void MazeInfoPanel::SetFloor(int nFloor) {
   if (nFloor < 1 || nFloor > m_run.maxFloor) {
-    engine::log::Info(kArea, Format("floor {0} is not open", nFloor));
+    engine::log::Info(kMazeInfoPanelArea, Format("floor {0} is not open", nFloor));
     return;
   }
   ErrorPopupUI::Instance().Show("", Format(Localization::Get("MAZE_NEXT_FLOOR_MOVE"), Format("B{0}", nFloor)), 2,
@@ -352,7 +354,7 @@ void MazeInfoPanel::OnClickRefresh() {
                                                                              : "MAZE_NEXT_CHALLENGE_GOBLIN"),
                                   2, &gameObject(), "ResetData", "GetServerData");
   } else {
-    Toast(Format(Localization::Get("MAZE_RESET_ERROR"), ResetMomentText()));
+    MazeInfoPanelToast(Format(Localization::Get("MAZE_RESET_ERROR"), ResetMomentText()));
   }
 }
 
@@ -365,9 +367,9 @@ void MazeInfoPanel::GiveUp() { Connect(net::maze::GiveUpText(CUtils::GetUserPatt
 
 void MazeInfoPanel::SkipWin() {
 #if TESSAR_DEVELOPMENT_BUILD
-  const int p = FirstCell(K(MAZE_TYPE::OPEN_ENEMY));
+  const int p = FirstCell(MazeInfoPanelK(MAZE_TYPE::OPEN_ENEMY));
   if (p < 0) return;
-  CUtils::SetUserPatternData(p, K(MAZE_TYPE::CLEAR_ENEMY));
+  CUtils::SetUserPatternData(p, MazeInfoPanelK(MAZE_TYPE::CLEAR_ENEMY));
   Connect(net::maze::SkipText(true, CUtils::GetUserPatternData(), m_run.SelectedHeroHP()), "GetServerData");
 #else
   engine::log::Info(kArea, "the win shortcut is for development builds only");
@@ -384,8 +386,9 @@ void MazeInfoPanel::SkipLose() {
 
 void MazeInfoPanel::ErrorMaze(const std::string& strData) {
   const std::string reason = net::maze::ReasonOf(strData);
-  engine::log::Info(kArea, "a maze command was refused: " + (reason.empty() ? std::string("no reason") : reason));
-  Toast(ErrorText(reason));
+  engine::log::Info(kMazeInfoPanelArea,
+                    "a maze command was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  MazeInfoPanelToast(ErrorText(reason));
   m_popup.EndPointBoxWait();
   if (reason == "SERVERERROR_REWARD_POINT") {
     m_run.pointReward = false;
@@ -421,7 +424,7 @@ void MazeInfoPanel::RefreshShopInfo() { Connect(net::maze::MainText(false), "Set
 void MazeInfoPanel::SetShopInfo(const std::string& strData) {
   const auto a = net::maze::ReadMain(strData);
   if (!a) {
-    engine::log::Warning(kArea, "the store answer cannot be read: " + a.error());
+    engine::log::Warning(kMazeInfoPanelArea, "the store answer cannot be read: " + a.error());
     return;
   }
   m_run.shopRemainTime = a->nStoreEtime;

@@ -23,7 +23,7 @@ using engine::ui::Localization;
 
 namespace modes {
 namespace {
-constexpr const char* kArea = "maze";
+constexpr const char* kMazeSquadViewArea = "maze";
 constexpr int kSquad = MazeRun::kSquad;
 }  // namespace
 
@@ -115,7 +115,7 @@ void MazeSquadView::TakeEditedSquad() {
         h = m_run.SquadRecordOf(*owned);
         h.fLifeRemind = 1.0f;
       } else {
-        if (id != 0) engine::log::Info(kArea, Format("squad slot {0} holds no owned hero {1}", i, id));
+        if (id != 0) engine::log::Info(kMazeSquadViewArea, Format("squad slot {0} holds no owned hero {1}", i, id));
         h = HeroInfo{};
         h.nId = 0;
         m_squadIds[i] = 0;

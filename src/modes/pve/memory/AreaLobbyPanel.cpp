@@ -35,7 +35,7 @@ using engine::ui::Localization;
 namespace modes {
 namespace {
 
-constexpr const char* kArea = "area lobby";
+constexpr const char* kAreaLobbyPanelArea = "area lobby";
 constexpr float kCardStep = 230.0f;
 
 void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
@@ -193,7 +193,7 @@ void AreaLobbyPanel::SetStageList(const std::string& answer) {
   const Traits& t = TraitsOf(m_kind);
   const auto a = net::memory::ReadAreaLobbyStatus(answer, t.enterKey, t.resetKey);
   if (!a) {
-    engine::log::Warning(kArea, "the status answer: " + a.error() + "; the lobby keeps its state");
+    engine::log::Warning(kAreaLobbyPanelArea, "the status answer: " + a.error() + "; the lobby keeps its state");
     return;
   }
   for (AreaCard* c : m_cards) GameObject::Destroy(&c->gameObject());
@@ -212,7 +212,7 @@ void AreaLobbyPanel::SetStageList(const std::string& answer) {
                                               });
   for (const EventInfo& e : chosen) {
     if (CUtils::ParseInt(e.strValue2) <= 0) {
-      engine::log::Info(kArea, "a region event without an area (\"" + e.strValue2 + "\") is skipped");
+      engine::log::Info(kAreaLobbyPanelArea, "a region event without an area (\"" + e.strValue2 + "\") is skipped");
       continue;
     }
     AreaCard* card = AreaCard::Make(*i_objCardGrid, m_kind);
@@ -221,8 +221,8 @@ void AreaLobbyPanel::SetStageList(const std::string& answer) {
     m_cards.push_back(card);
   }
   if (m_cards.size() > 3)
-    engine::log::Info(kArea, std::to_string(m_cards.size()) + " areas; the list runs below the window");
-  engine::log::Trace(kArea, std::to_string(m_cards.size()) + " area cards");
+    engine::log::Info(kAreaLobbyPanelArea, std::to_string(m_cards.size()) + " areas; the list runs below the window");
+  engine::log::Trace(kAreaLobbyPanelArea, std::to_string(m_cards.size()) + " area cards");
   i_labelTicket->SetText(std::to_string(CUtils::GetItemCount(memory::kQuickPassTicket)));
   if (m_enterCount >= m_maxCount) OnClickDetailClose();
 }
@@ -275,7 +275,8 @@ void AreaLobbyPanel::SetResetPopup() {
   const std::optional<int> price = ResetPrice();
   if (!price) {
     // No price row for this reset: no reset is offered.
-    engine::log::Info(kArea, "no price row RESET_LOST_" + std::to_string(m_resetCount + 1) + "; no reset offered");
+    engine::log::Info(kAreaLobbyPanelArea,
+                      "no price row RESET_LOST_" + std::to_string(m_resetCount + 1) + "; no reset offered");
     return Toast("LOST_RESET_MAX_ALERT");
   }
   i_objResetPopup->SetActive(true);

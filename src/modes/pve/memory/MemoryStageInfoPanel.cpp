@@ -46,11 +46,11 @@ using engine::ui::Localization;
 
 namespace modes {
 namespace {
-constexpr int kCellPanelDepth = 6;  // above the lobby panel's own
+constexpr int kMemoryStageInfoPanelCellPanelDepth = 6;  // above the lobby panel's own
 }  // namespace
 namespace {
 
-constexpr const char* kArea = "memory";
+constexpr const char* kMemoryStageInfoPanelArea = "memory";
 constexpr const char* kSort = "memory_sort";
 constexpr const char* kSortOrder = "memory_sort_order";
 constexpr float kEditorY = -330.0f;  // the team's texts at -330 + 430 and + 470, its slots below
@@ -158,7 +158,7 @@ void MemoryStageInfoPanel::Awake() {
                                           400.0f - 44.0f * static_cast<float>(i / 3), 0});
     holder->transform().SetLocalScale({0.36f, 0.36f, 1});
     // The cell draws its own depths over the row: a panel of its own above the row\'s.
-    holder->AddComponent<engine::ui::Panel>()->SetDepth(kCellPanelDepth);
+    holder->AddComponent<engine::ui::Panel>()->SetDepth(kMemoryStageInfoPanelCellPanelDepth);
     i_drops[i] = heroes::RewardHeroButton::MakeCell(*holder);
   }
   for (int i = 0; i < kQuests; ++i) {
@@ -260,7 +260,7 @@ void MemoryStageInfoPanel::CheckMStory() {
   if (settings.GetInt(key, 0) >= story) return;
   settings.SetInt(key, story);
   settings.Save();
-  engine::log::Trace(kArea, "shows story " + std::to_string(story));
+  engine::log::Trace(kMemoryStageInfoPanelArea, "shows story " + std::to_string(story));
   LobbyHooks::Current().neighbours.MemoryStory().ShowStory(story);
 }
 
@@ -274,7 +274,7 @@ void MemoryStageInfoPanel::OnClickStart() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (!m_stageInfo) return;
   if (m_bStarting) {
-    engine::log::Info(kArea, "a start is under way; the tap waits for its answer");
+    engine::log::Info(kMemoryStageInfoPanelArea, "a start is under way; the tap waits for its answer");
     return;
   }
   m_editor->SetTeamInfo();
@@ -330,12 +330,12 @@ void MemoryStageInfoPanel::SuccessGameStart(const std::string& answer) {
   m_bStarting = false;
   const auto a = net::stage::ReadStart(answer);
   if (!a) {
-    engine::log::Warning(kArea, "the memory start's answer: " + a.error());
+    engine::log::Warning(kMemoryStageInfoPanelArea, "the memory start's answer: " + a.error());
     return ErrorGameStart(answer);
   }
   std::vector<HeroInfo> heroes;
   for (int i = 0; i < memory::kSlots; ++i) heroes.push_back(m_editor->record(1, i));
-  engine::log::Trace(kArea, "starts memory stage " + std::to_string(a->nStageId));
+  engine::log::Trace(kMemoryStageInfoPanelArea, "starts memory stage " + std::to_string(a->nStageId));
   CGameManager::Instance().MemoryGameStart(a->nStageId, a->nCoins, a->nExp, heroes, &a->drops, a->nLuckPoint);
 }
 

@@ -38,7 +38,7 @@ using engine::ui::Localization;
 namespace modes {
 namespace {
 
-constexpr const char* kArea = "memory";
+constexpr const char* kMemoryStagePanelArea = "memory";
 constexpr int kTutorialStep = 83;
 constexpr int kTutorial = 8901;
 constexpr int kUnlockLevel = 10;     // the memory mode's unlock level
@@ -46,7 +46,7 @@ constexpr float kCardsTop = 290.0f;  // the first row clears the title row
 constexpr float kCardStep = 128.0f;
 constexpr float kSlide = 60.0f;  // how far a view slides in
 
-void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
+void MemoryStagePanelToast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
 
 StageInfo* Stage(int id) {
   auto* found = CGameManager::Instance().GameData().dicStageData.Find(id);
@@ -191,7 +191,7 @@ void MemoryStagePanel::GetStageList() {
 void MemoryStagePanel::SetInfo(const std::string& answer) {
   const auto a = net::memory::ReadStoryMain(answer);
   if (!a) {
-    engine::log::Warning(kArea, "the memory lobby's answer: " + a.error());
+    engine::log::Warning(kMemoryStagePanelArea, "the memory lobby's answer: " + a.error());
     return Error(answer);
   }
   m_nCount = a->count;
@@ -213,7 +213,7 @@ void MemoryStagePanel::ShowFirstVisitGuide() {
   // marked done and the tutorial progress kept.
   lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
   if (CUtils::IsDoneTutorial(kTutorialStep) || tutorial.IsShowing()) return;
-  engine::log::Info(kArea, "the memory lobby opens for the first time");
+  engine::log::Info(kMemoryStagePanelArea, "the memory lobby opens for the first time");
   CSDKManager::Instance().TJSetContentsEvent(kUnlockLevel);
   tutorial.ShowTutorial(kTutorial);
   CUserData::Instance().SetTutorialDone(kTutorialStep);
@@ -227,7 +227,7 @@ void MemoryStagePanel::TakeReturnTarget() {
     const int chapter = gm.m_nMemoryChapter, target = gm.m_nTargetStage;
     gm.m_nTargetStage = 0;
     gm.m_nMemoryChapter = 0;
-    engine::log::Trace(kArea, "returns to stage " + std::to_string(target));
+    engine::log::Trace(kMemoryStagePanelArea, "returns to stage " + std::to_string(target));
     EnterDetailStage(chapter);
     EnterStageInfo(target);
   } else if (gm.m_nMemoryChapter != 0) {
@@ -239,7 +239,7 @@ void MemoryStagePanel::TakeReturnTarget() {
 
 void MemoryStagePanel::Error(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  MemoryStagePanelToast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
   if (CLobbyUIManager* m = uiManager()) m->IsPanelSwitch(false);
   StartRoutine(BackAfterError());
 }
@@ -251,7 +251,8 @@ engine::Routine MemoryStagePanel::BackAfterError() {
 
 void MemoryStagePanel::EnterDetailStage(int chapterId) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (!memory::ChapterOpen(chapterId, CUserData::Instance().NHeroVersion())) return Toast("ALERT_NEW_MODE");
+  if (!memory::ChapterOpen(chapterId, CUserData::Instance().NHeroVersion()))
+    return MemoryStagePanelToast("ALERT_NEW_MODE");
   Transition(View::SUB_LIST, kToSubList);
   i_subList->SetSubList(chapterId);
 }
@@ -259,7 +260,7 @@ void MemoryStagePanel::EnterDetailStage(int chapterId) {
 void MemoryStagePanel::EnterStageInfo(int stageId) {
   StageInfo* stage = Stage(stageId);
   if (!stage) {
-    engine::log::Info(kArea, "stage " + std::to_string(stageId) + " is not in the stage table");
+    engine::log::Info(kMemoryStagePanelArea, "stage " + std::to_string(stageId) + " is not in the stage table");
     return;
   }
   Transition(View::STAGE_INFO, kToStageInfo);
@@ -299,11 +300,11 @@ bool MemoryStagePanel::CloseInnerPopup() {
 
 void MemoryStagePanel::OnClickBoosterShop() {
   if (m_nBoosterTime >= 1) {
-    engine::log::Info(kArea, "the story booster runs; its shop waits for its end");
+    engine::log::Info(kMemoryStagePanelArea, "the story booster runs; its shop waits for its end");
     return;
   }
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (m_nBoosterTime < 0) return Toast("SERVERERROR_MAINTENANCE_BBOOSTER");
+  if (m_nBoosterTime < 0) return MemoryStagePanelToast("SERVERERROR_MAINTENANCE_BBOOSTER");
   LobbyHooks::Current().neighbours.GemShopUI().ShowMBoosterShop(&gameObject(), "GetStageList");
 }
 

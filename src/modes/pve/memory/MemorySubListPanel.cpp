@@ -39,19 +39,19 @@ using engine::ui::Localization;
 namespace modes {
 namespace {
 
-constexpr const char* kArea = "memory";
+constexpr const char* kMemorySubListPanelArea = "memory";
 constexpr const char* kSilver = "00_button_silver_gray_s";
 constexpr const char* kGold = "00_button_gold_brown_s";
 
-void Toast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
+void MemorySubListPanelToast(const std::string& key) { ToastUI::Instance().Show(Localization::Get(key)); }
 
-StageInfo* Stage(int id) {
+StageInfo* MemorySubListPanelStage(int id) {
   auto* found = CGameManager::Instance().GameData().dicStageData.Find(id);
   return found && *found ? found->get() : nullptr;
 }
 
 bool Cleared(int id) {
-  const StageInfo* s = Stage(id);
+  const StageInfo* s = MemorySubListPanelStage(id);
   return s && s->isClear;
 }
 
@@ -66,9 +66,9 @@ std::string SortValue(const HeroInfo& h) {
   return text;
 }
 
-constexpr const char* kSort = "memory_sort";  // the memory team list's sort, named on each cell
-constexpr float kHeroCellScale = 0.55f;       // the band's cells, eight across
-constexpr int kCellPanelDepth = 6;            // above the lobby panel's own
+constexpr const char* kMemorySubListPanelSort = "memory_sort";  // the memory team list's sort, named on each cell
+constexpr float kHeroCellScale = 0.55f;                         // the band's cells, eight across
+constexpr int kMemorySubListPanelCellPanelDepth = 6;            // above the lobby panel's own
 
 }  // namespace
 
@@ -117,7 +117,7 @@ MemorySubListPanel* MemorySubListPanel::Make(GameObject& parent, MemoryStagePane
   for (int i = 0; i < kHeroThumbs; ++i) {
     // The cells draw their own depths over the band: a panel of their own above the lobby panel's.
     GameObject* holder = GameObject::Create("HeroCell" + std::to_string(i + 1), root);
-    holder->AddComponent<engine::ui::Panel>()->SetDepth(kCellPanelDepth);
+    holder->AddComponent<engine::ui::Panel>()->SetDepth(kMemorySubListPanelCellPanelDepth);
     GameObject* cell = heroes::HeroButtonScript::MakeCell(*holder);
     cell->SetName("Hero" + std::to_string(i + 1));
     cell->transform().SetLocalPosition({-280.0f + 80.0f * static_cast<float>(i), -290, 0});
@@ -174,7 +174,8 @@ void MemorySubListPanel::SetSubList(int c) {
     for (std::string_view part : OpponentTeamText::Cut((*row)[0], ','))
       if (!part.empty()) m_nPotentialHeroes.push_back(CUtils::ParseInt(part));
   } else {
-    engine::log::Info(kArea, "chapter " + std::to_string(c) + " has no chapter row; no chapter heroes");
+    engine::log::Info(kMemorySubListPanelArea,
+                      "chapter " + std::to_string(c) + " has no chapter row; no chapter heroes");
   }
   StageLevel& level = CGameManager::Instance().m_nMemoryStageLevel;
   if (level != StageLevel::NORMAL && !Cleared(memory::OpeningStage(level, c))) level = StageLevel::NORMAL;
@@ -182,15 +183,15 @@ void MemorySubListPanel::SetSubList(int c) {
   int listed = 0;
   GameObject* parent = m_owner ? &m_owner->gameObject() : nullptr;
   for (int i = 0; i < kRows; ++i) {
-    StageInfo* stage = Stage(memory::StageId(level, c, i + 1));
+    StageInfo* stage = MemorySubListPanelStage(memory::StageId(level, c, i + 1));
     i_rows[i]->gameObject().SetActive(stage != nullptr);
     if (!stage) continue;
     ++listed;
     i_rows[i]->SetButton(*stage, parent, dim);
     if (stage->nStar < 0) dim = true;
   }
-  engine::log::Trace(kArea, "chapter " + std::to_string(c) + " lists " + std::to_string(listed) + " stages in " +
-                                memory::LevelKey(level));
+  engine::log::Trace(kMemorySubListPanelArea, "chapter " + std::to_string(c) + " lists " + std::to_string(listed) +
+                                                  " stages in " + memory::LevelKey(level));
   i_labelTicket->SetText(std::to_string(CUtils::GetItemCount(memory::kQuickPassTicket)));
   HeroPotentialList();
   SetMode();
@@ -206,7 +207,7 @@ void MemorySubListPanel::SuccessQuickPass() {
 
 void MemorySubListPanel::HeroPotentialList() {
   std::vector<std::pair<std::string, HeroInfo>> listed;
-  const std::string sortKey = engine::StoredSettings::Current().GetString(kSort, "");
+  const std::string sortKey = engine::StoredSettings::Current().GetString(kMemorySubListPanelSort, "");
   for (const auto& [id, mine] : CUserData::Instance().userInfoData.heroList) {
     if (mine.nSubStat3 != 0) continue;
     HeroInfo h = CGameManager::Instance().GenerateHeroInfoData(mine);
@@ -228,7 +229,7 @@ void MemorySubListPanel::HeroPotentialList() {
   m_heroRecords = std::move(records);
   for (const auto& [key, h] : listed) m_listedHeroes.push_back(h.nId);
   if (listed.size() > kHeroThumbs)
-    engine::log::Info(kArea,
+    engine::log::Info(kMemorySubListPanelArea,
                       std::to_string(listed.size() - kHeroThumbs) + " chapter heroes past the band are not drawn");
   i_labelHeroHint->gameObject().SetActive(listed.empty());
 }
@@ -264,7 +265,7 @@ void MemorySubListPanel::OnClickNormal() {
 
 void MemorySubListPanel::ChooseLevel(StageLevel level) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  if (!Cleared(memory::OpeningStage(level, m_nChapterId))) return Toast("ALERT_LV_SELECT_ERROR");
+  if (!Cleared(memory::OpeningStage(level, m_nChapterId))) return MemorySubListPanelToast("ALERT_LV_SELECT_ERROR");
   CGameManager::Instance().m_nMemoryStageLevel = level;
   SetSubList(m_nChapterId);
 }

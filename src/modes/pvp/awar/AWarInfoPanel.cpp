@@ -55,7 +55,7 @@ namespace modes {
 
 namespace {
 
-constexpr const char* kArea = "awar";
+constexpr const char* kAWarInfoPanelArea = "awar";
 constexpr int kTutorialFirst = 58, kTutorialFirstPage = 7701;
 constexpr int kTutorialSlots = 60, kTutorialSlotsPage = 7901, kTutorialSlotsAfter = 75;
 constexpr int kUnlockLevel = 45;
@@ -349,7 +349,7 @@ void AWarInfoPanel::Awake() {
       CSoundManager::Instance().PlayUISound(UISound::CLICK);
       p->OpenHeroSlot();
     } else {
-      log::Info(kArea, "slot " + std::to_string(slot + 1) + " is locked");
+      log::Info(kAWarInfoPanelArea, "slot " + std::to_string(slot + 1) + " is locked");
     }
     return true;
   };
@@ -425,7 +425,7 @@ void AWarInfoPanel::OnEntranceFinished() {
   if (!g.m_isGameTipPopup) return;
   g.m_isGameTipPopup = false;
   if (Account().nLevel > kGameTipMaxLevel) {
-    log::Info(kArea, "no game tip above level " + std::to_string(kGameTipMaxLevel));
+    log::Info(kAWarInfoPanelArea, "no game tip above level " + std::to_string(kGameTipMaxLevel));
     return;
   }
   PopupUI::Instance().ShowGameTipPopup(nullptr, "", "", {});
@@ -437,7 +437,7 @@ void AWarInfoPanel::CheckTutorial() {
   lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
   if (!CUtils::IsDoneTutorial(kTutorialFirst)) {
     if (tutorial.IsShowing()) return;
-    log::Info(kArea, "the first visit of the defence war");
+    log::Info(kAWarInfoPanelArea, "the first visit of the defence war");
     CSDKManager::Instance().TJSetContentsEvent(kUnlockLevel);
     tutorial.ShowTutorial(kTutorialFirstPage);
     CUserData::Instance().SetTutorialDone(kTutorialFirst);
@@ -459,7 +459,7 @@ void AWarInfoPanel::GetServerData() {
 void AWarInfoPanel::SetInfo(const std::string& text) {
   const auto a = net::awar::ReadMain(text);
   if (!a) {
-    log::Warning(kArea, "the defence-war answer cannot be read: " + a.error());
+    log::Warning(kAWarInfoPanelArea, "the defence-war answer cannot be read: " + a.error());
     Toast("SERVERERROR_UNKNOWN");
     return;
   }
@@ -594,8 +594,8 @@ void AWarInfoPanel::SetInfo(const std::string& text) {
   if (toFull < 1) s.DeleteKey(key);
   else s.SetString(key, TicketTimer::ReminderTime(engine::WallClock::UtcNow(), Account().nTimeGap, toFull + 60));
   m_bAnswered = true;
-  log::Trace(kArea, "the defence war is drawn: grade " + std::to_string(m_nGradeLevel) + ", tickets " +
-                        std::to_string(m_tickets.tickets) + "/" + std::to_string(m_tickets.maxTickets));
+  log::Trace(kAWarInfoPanelArea, "the defence war is drawn: grade " + std::to_string(m_nGradeLevel) + ", tickets " +
+                                     std::to_string(m_tickets.tickets) + "/" + std::to_string(m_tickets.maxTickets));
 }
 
 void AWarInfoPanel::LateUpdate() {
@@ -673,13 +673,13 @@ std::vector<std::string> AWarInfoPanel::packageTiles() const {
 
 void AWarInfoPanel::BuyItem(const std::string& tileName) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  log::Info(kArea, "the package " + tileName + " goes to the store");
+  log::Info(kAWarInfoPanelArea, "the package " + tileName + " goes to the store");
   LobbyHooks::Current().neighbours.GemShopUI().BuyItem(tileName);
 }
 
 void AWarInfoPanel::ErrorAWar(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  log::Info(kArea, "the defence war was refused: " + (reason.empty() ? std::string("no reason") : reason));
+  log::Info(kAWarInfoPanelArea, "the defence war was refused: " + (reason.empty() ? std::string("no reason") : reason));
   m_bGameStart = false;
   RefusedThenBack(reason);
 }
@@ -698,7 +698,7 @@ void AWarInfoPanel::OnClickPlayBonus() {
 void AWarInfoPanel::RefreshPlayBonus(const std::string& text) {
   const auto a = net::awar::ReadBonus(text);
   if (!a) {
-    log::Warning(kArea, "the play-bonus answer cannot be read: " + a.error());
+    log::Warning(kAWarInfoPanelArea, "the play-bonus answer cannot be read: " + a.error());
     Toast("SERVERERROR_UNKNOWN");
     return;
   }
@@ -715,7 +715,7 @@ void AWarInfoPanel::RefreshPlayBonus(const std::string& text) {
 void AWarInfoPanel::OnClickResetStamina() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_nReset >= m_nMaxReset) {
-    log::Info(kArea, "no refill left");
+    log::Info(kAWarInfoPanelArea, "no refill left");
     return;
   }
   if (!CUtils::CheckBeforeBuy("G" + std::to_string(m_nResetPrice), true)) return;
@@ -795,7 +795,7 @@ void AWarInfoPanel::UpgradeTower(int kind, const std::string& info) {
                              &gameObject(), "BuyShopItem", "", engine::Value(kind));
     return;
   }
-  log::Info(kArea, "upgrade " + std::to_string(kind) + " lacks its items");
+  log::Info(kAWarInfoPanelArea, "upgrade " + std::to_string(kind) + " lacks its items");
   Toast("AWAR_UPGRADE_COUNT_ERROR");
 }
 
@@ -827,7 +827,7 @@ void AWarInfoPanel::BuyProcess(const std::string& text) {
 
 void AWarInfoPanel::ErrorAwarShop(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
-  log::Info(kArea, "the war shop refused: " + (reason.empty() ? std::string("no reason") : reason));
+  log::Info(kAWarInfoPanelArea, "the war shop refused: " + (reason.empty() ? std::string("no reason") : reason));
   Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
 }
 
@@ -846,7 +846,7 @@ void AWarInfoPanel::AwarGacha() {
 void AWarInfoPanel::GachaProcess(const std::string& text) {
   const auto a = net::awar::ReadMain(text);
   if (!a) {
-    log::Warning(kArea, "the war-gacha answer cannot be read: " + a.error());
+    log::Warning(kAWarInfoPanelArea, "the war-gacha answer cannot be read: " + a.error());
     Toast("SERVERERROR_UNKNOWN");
     return;
   }
@@ -880,7 +880,7 @@ bool AWarInfoPanel::CheckHero() const {
 void AWarInfoPanel::OnClickStart() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
   if (m_bGameStart) {
-    log::Info(kArea, "a start is under way");
+    log::Info(kAWarInfoPanelArea, "a start is under way");
     return;
   }
   if (!m_editor->isPossible(1)) {
@@ -888,12 +888,12 @@ void AWarInfoPanel::OnClickStart() {
     return;
   }
   if (!CheckHero()) {
-    log::Info(kArea, "the first team is not full");
+    log::Info(kAWarInfoPanelArea, "the first team is not full");
     Toast("ERROR_AWAR_TEAM_COUNT");
     return;
   }
   if (CUtils::IsQuizActive(10, false)) {
-    log::Trace(kArea, "a quiz comes before the start");
+    log::Trace(kAWarInfoPanelArea, "a quiz comes before the start");
     QuizPopupUI::Instance().ShowQuizPopup(&gameObject(), "ProcessStart", 1);
     return;
   }
@@ -910,7 +910,7 @@ void AWarInfoPanel::ProcessStart() {
 void AWarInfoPanel::SetDefender(const std::string& text) {
   const auto a = net::awar::ReadStart(text);
   if (!a) {
-    log::Warning(kArea, "the start answer cannot be read: " + a.error());
+    log::Warning(kAWarInfoPanelArea, "the start answer cannot be read: " + a.error());
     Toast("SERVERERROR_UNKNOWN");
     m_bGameStart = false;
     return;
@@ -940,9 +940,9 @@ void AWarInfoPanel::SetDefender(const std::string& text) {
 void AWarInfoPanel::GameStart() {
   // The server has the roster now: nothing is left to save.
   m_editor->Open();
-  log::Trace(kArea, "the battle starts against " + std::to_string(m_defenderInfoData.nUserId) + " with " +
-                        std::to_string(m_defenderInfoData.heroList.size() - 1) + " heroes and " +
-                        std::to_string(m_defenderInfoData.standByHeroList.size()) + " standing by");
+  log::Trace(kAWarInfoPanelArea, "the battle starts against " + std::to_string(m_defenderInfoData.nUserId) + " with " +
+                                     std::to_string(m_defenderInfoData.heroList.size() - 1) + " heroes and " +
+                                     std::to_string(m_defenderInfoData.standByHeroList.size()) + " standing by");
   CGameManager::Instance().AWarGameStart(m_towerInfo, m_defenderInfoData);
 }
 
