@@ -36,6 +36,7 @@ TABLE = r"""# Planted faults in x
 | 5 | `x.cpp:5` | `Notify(count); -> ;` | removed statement | survived | equivalent: told twice |
 | 6 | `x.cpp:7` | `return count * 2; -> return count / 2;` | arithmetic | survived | gap: test X.Doubles |
 | 7 | `gone.cpp:3` | `Reset(); -> ;` | removed statement | survived | gap: test X.Resets |
+| 8 | `x.cpp:8` | `return count * 2; -> return count * 1;` | constant | no longer applies | gap: test X.Doubles |
 """
 
 # x.cpp now: line 4 reads another sum and a line was written above the two calls.
@@ -77,6 +78,8 @@ class ReplayTable(unittest.TestCase):
             (5, (None, None, "no longer applies: 2 other lines read the same: 6, 7")),
             (6, (8, "return count / 2;", "moved from line 7 to 8")),  # the one line that reads so
             (7, (None, None, "no longer applies: the file is gone")),
+            # A row that no longer applied, its line put right in the table since: tried again.
+            (8, (8, "return count * 1;", "")),
         ]
         got = plan()
         self.assertEqual(len(got), len(cases))
@@ -109,7 +112,7 @@ class ReplayTable(unittest.TestCase):
                                                     "replayed": "the survivors of the table"})
             written = table.read_text()
             rows = {(r["line"], r["rule"]): r for r in audit.table_rows(written)}
-        self.assertIn("Caught: 2 of 4; survivors judged equivalent: 0; caught of the others: 2 of 4 (50 %).", written)
+        self.assertIn("Caught: 2 of 5; survivors judged equivalent: 0; caught of the others: 2 of 5 (40 %).", written)
         self.assertIn("3 rows of the replayed table no longer apply", written)
         self.assertEqual(rows[(2, "logical")]["verdict"], "gap: test X.EitherBelowZero")
         self.assertEqual(rows[(5, "removed statement")]["result"], "no longer applies")
