@@ -1,20 +1,11 @@
 """Replaying a written table: each row's mutant planted again at its line by its change, a row
 whose line no longer reads so reported as no longer applying and never planted elsewhere."""
 
-import importlib.machinery
-import importlib.util
-import os
-import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-TOOLS = os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "mutants")
-sys.path.insert(0, TOOLS)
-_loader = importlib.machinery.SourceFileLoader("audit", os.path.join(TOOLS, "audit"))
-_spec = importlib.util.spec_from_loader("audit", _loader)
-audit = importlib.util.module_from_spec(_spec)
-_loader.exec_module(audit)
+from audit_module import audit
 
 # The table of a run on x.cpp as it was then:
 #   1 int Capped(int count, int limit) {
