@@ -82,6 +82,22 @@ TEST(BattleCamera, FramesTheFloorOriginWithNoUnitAndWidensWithTheBattle) {
   EXPECT_EQ(f.camera->vTarget, engine::Vec3(30, 13, 0));
 }
 
+TEST(BattleCamera, ASkillEffectIsFramedUntilItLeavesTheBounds) {
+  CameraFixture f;
+  f.Unit(-6.5f, true);
+  f.Unit(13.0f, false);
+  f.camera->CameraUpdate(true);
+  const engine::Vec3 plain = f.camera->vTarget;
+  GameObject* effect = GameObject::Create("effect");
+  effect->transform().SetPosition({20, 0, 1});
+  f.controller->AddCameraBounds(effect);
+  f.camera->CameraUpdate(true);
+  EXPECT_GT(f.camera->vTarget.x, plain.x) << "the effect widens the frame";
+  f.controller->RemoveCameraBounds(effect);
+  f.camera->CameraUpdate(true);
+  EXPECT_EQ(f.camera->vTarget, plain);
+}
+
 TEST(BattleCamera, OneSideOnlyAtTheLowestHeightTiltsFiveBelowTheDefault) {
   CameraFixture f;
   f.Unit(-2.0f, true);

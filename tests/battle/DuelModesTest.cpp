@@ -169,6 +169,23 @@ TEST(ArenaController, ATimeOutIsPostedAsADrawAndItsAnswerRunsTheDraw) {
   EXPECT_EQ(f.sent.size(), 1u);
 }
 
+TEST(ArenaController, EachStatusOfTheAnswerOpensItsOwnResult) {
+  const struct {
+    int status;
+    const char* opened;
+  } cases[] = {{1, "arena: victory result"}, {2, "arena: draw result"}, {3, "arena: defeat result"}};
+  const char* results[] = {"arena: victory result", "arena: draw result", "arena: defeat result"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    ArenaFixture f(StageType::ARENA);
+    f.Play();
+    f.c->ArenaResult(R"({"arena_status":)" + std::to_string(c.status) +
+                     R"(,"arena_data":{"ARENA_LEVEL":9,"ARENA_STAR":1,"OLD_ARENA_LEVEL":9,"GET_COIN":10}})");
+    f.engine.RunFor(5.0);
+    for (const char* r : results) EXPECT_EQ(f.Logged(r), std::string(r) == c.opened) << r;
+  }
+}
+
 TEST(ArenaController, HeroButtonsAndTheBackgroundChangeNothing) {
   ArenaFixture f(StageType::ARENA);
   f.Play();
@@ -367,6 +384,11 @@ TEST(SkyArenaController, AWipeStartsTheNextRoundWithMana_Recovery_AndTheBuffChoi
   f.c->SetSkyArenaWaveBuff(4, false);
   f.engine.RunFor(2.0);
   EXPECT_EQ(CGameManager::Instance().m_gameStatus, GameStatus::GAME);
+  // Both sides' new heroes have set off.
+  for (const auto* side : {&f.c->m_objMyHeros, &f.c->m_objEnemyHeros})
+    for (const auto& r : *side)
+      if (CAIBaseScript* u = r.Get(); u && u->State() != AIState::Die)
+        EXPECT_NE(u->State(), AIState::Ready) << static_cast<int>(u->State());
   EXPECT_TRUE(f.c->m_isGamerTimer);
   EXPECT_FALSE(f.c->IsRageMode());  // the steps start again from 1
   EXPECT_TRUE(f.sent.empty());

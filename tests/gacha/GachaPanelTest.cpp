@@ -8,6 +8,7 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
 #include "gacha/side/GachaPickupEventPopupUi.h"
+#include "gacha/summon/GachaSpTessarBoxScript.h"
 #include "lobby/LobbyHooks.h"
 #include "net/services/ServiceLog.h"
 #include "support/LogCapture.h"
@@ -59,6 +60,18 @@ TEST_F(GachaPanelTest, TheInfinityTileStandsOnTopAndASecondAnswerKeepsIt) {
   p.SucceedGetGachaEvent(answer);
   Frames(2);
   EXPECT_EQ(Tiles(p), std::vector<std::string>{"0000.Gacha_2"});
+}
+
+TEST_F(GachaPanelTest, TheEventsAnswerGivesTheSpecialBoxTileItsLineUps) {
+  Offer(262, "10");
+  GachaPanel& p = Open();
+  p.SucceedGetGachaEvent(
+      R"({"result":1,"gfree_cnt":0,"standing_list":[{"stype":"H","sval":[[101,102],[103,201],[202]]}]})");
+  Frames(2);
+  using Box = tavrik::GachaSpTessarBoxScript;
+  EXPECT_EQ(Box::currentHeroes, (std::vector<int>{101, 102}));
+  EXPECT_EQ(Box::nextHeroes, (std::vector<int>{103, 201}));
+  EXPECT_EQ(Box::laterHeroes, (std::vector<int>{202}));
 }
 
 TEST_F(GachaPanelTest, TheFriendshipMultiDrawCountsWhatThePointsPay) {

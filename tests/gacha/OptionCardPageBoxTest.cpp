@@ -49,6 +49,16 @@ TEST_F(OptionBoxPage, APrismCardHoldsTwoSecondsAndAnyOtherHalfASecond) {
   }
 }
 
+TEST_F(OptionBoxPage, TheBackKeyTakesTheSkipATenthOfASecondLater) {
+  ShowBox({"12320", "42320", "22320"});
+  Seconds(1.6);  // the cells are out and the page takes the skip
+  client_.driver().BackKey();
+  client_.Steps(1, kFrame);
+  EXPECT_FALSE(Box().isSkip()) << "not on the key's own frame";
+  const double took = Until([&] { return Box().isSkip(); }, 1.0);
+  EXPECT_NEAR(took, 0.1, 2 * kFrame);
+}
+
 TEST_F(OptionBoxPage, APrismCardHoldsAtNormalSpeedInASkipAndExitClosesAtTheEnd) {
   ShowBox({"12320", "42320", "22320"});
   Seconds(1.6);  // the cells are out and the page takes the skip

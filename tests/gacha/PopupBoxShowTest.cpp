@@ -27,11 +27,15 @@ TEST_F(PopupBoxShow, TheBoxOpensOnItsLastTapAndTheTokensFlyOnItsEvent) {
   EXPECT_GE(taps, 3);
   EXPECT_LE(taps, 6);
   EXPECT_EQ(Popup().box().skin(), "premium");
+  // The box idles on the track the taps replace, so no idle loop plays under a shake.
+  ASSERT_NE(Popup().box().GetCurrent(0), nullptr);
+  EXPECT_EQ(Popup().box().GetCurrent(0)->animation, "normal");
   // Every tap but the last shakes the box.
   for (int i = 1; i < taps; ++i) {
     ASSERT_TRUE(client_.Tap("Box"));
     ASSERT_NE(Popup().box().GetCurrent(0), nullptr);
     EXPECT_EQ(Popup().box().GetCurrent(0)->animation, "normal_tch");
+    EXPECT_EQ(Popup().box().GetCurrent(1), nullptr);
     client_.Steps(30, kFrame);
     EXPECT_FALSE(TokensOut());
   }

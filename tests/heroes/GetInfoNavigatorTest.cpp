@@ -7,6 +7,8 @@
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/pieces/GetInfoNavigator.h"
 #include "heroes/pieces/HeroPieceInfoPopup.h"
+#include "heroes/pieces/LobbyGetInfoActions.h"
+#include "lobby/LobbyHooks.h"
 
 using heroes::GetInfoSide;
 
@@ -147,8 +149,36 @@ TEST_F(GetInfoTest, ModesShopsAndHeroes) {
   EXPECT_EQ(Tap(GetInfoSide::ITEM_DETAIL, "H531"), (std::vector<std::string>{"close", "hero 531"}));
   EXPECT_EQ(Tap(GetInfoSide::ITEM_DETAIL, "H999"), std::vector<std::string>{"toast GETINFO_IMPOSSIBLE"});
   CUserData::Instance().userInfoData.nLevel = 44;
+  ToastUI::Instance().Hide();  // the pvp road's level message above is not this one
   EXPECT_EQ(Tap(GetInfoSide::ITEM_DETAIL, "AWAR_MODE"), std::vector<std::string>{});
   EXPECT_NE(Toast().find("ERROR_LEVEL"), std::string::npos) << Toast();
+}
+
+TEST_F(GetInfoTest, TheLobbyActionsOpenTheMentorAndTheOptionCardScreens) {
+  auto& screens = LobbyHooks::Current().neighbours;
+  std::vector<std::string> opened;
+  screens.mainScreens->Register(lobby::MainScreen::Mento,
+                                [&](engine::GameObject*, const std::string&) { opened.push_back("mento"); });
+  const struct {
+    const char* source;
+    std::vector<std::string> mainScreens;
+    std::vector<std::string> cellScreens;
+  } cases[] = {
+      {"MENTORING", {"mento"}, {}},
+      {"OPTION_UPGRADE", {}, {"CardUpgradeUI.Show"}},
+      {"OPTION_COMB", {}, {"CardCombineUI.Show"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    opened.clear();
+    screens.heroCellStandIn->calls.clear();
+    int hidden = 0;
+    heroes::LobbyGetInfoActions actions(GetInfoSide::ITEM_DETAIL, nullptr, nullptr, [&] { ++hidden; });
+    heroes::NavigateGetInfo(GetInfoSide::ITEM_DETAIL, c.source, "J671", actions, {});
+    EXPECT_EQ(opened, c.mainScreens);
+    EXPECT_EQ(screens.heroCellStandIn->calls, c.cellScreens);
+    EXPECT_EQ(hidden, 1) << "the item card closes first";
+  }
 }
 
 TEST_F(GetInfoTest, TheLaterEventShopWinsAndNoneDoesNothing) {

@@ -230,6 +230,33 @@ TEST_F(HeroDetailUITest, TheCollectionBuildDoublesTheFusionOfATranscendedDesign)
   EXPECT_FALSE(Card().page(1)->activeSelf());
 }
 
+TEST_F(HeroDetailUITest, TheGachaResultGlowsByRarityFromGoldToRedAndAModeCardDoesNot) {
+  // rarity -> the ring shown (-1: none); ring k's green runs 0.9 - 0.2 k, gold to red.
+  const struct {
+    int rarity;
+    int ring;
+  } cases[] = {{0, -1}, {1, 3}, {2, 2}, {3, 1}, {4, 0}, {6, 0}, {7, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rarity);
+    HeroInfo hero = Hero(1, 101, 10);
+    hero.nRarity = c.rarity;
+    Card().ShowGachaResult(hero, ownerObj_, "OnGachaClosed");
+    Settle();
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Card().effect(k)->activeSelf(), k == c.ring) << "ring " << k;
+    if (c.ring >= 0) {
+      auto* ring = Card().effect(c.ring)->GetComponent<engine::ui::Sprite>();
+      EXPECT_FLOAT_EQ(ring->color().g, 0.9f - 0.2f * static_cast<float>(c.ring));
+      EXPECT_FLOAT_EQ(ring->color().r, 1.0f);
+    }
+    Card().Hide();
+    // The same hero opened from a stage's team shows no ring.
+    Card().ShowStageMode(hero, ownerObj_);
+    Settle();
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(Card().effect(k)->activeSelf()) << "mode card, ring " << k;
+    Card().Hide();
+  }
+}
+
 TEST_F(HeroDetailUITest, GachaResultSoundsByRarityAndClosingCallsTheMethodOnce) {
   HeroInfo hero = Hero(1, 101, 10);
   hero.nRarity = 5;
@@ -637,8 +664,7 @@ TEST_F(HeroDetailUITest, TheForumTabTakesTheCardAndAPotentialRefreshKeepsItShown
   Card().OnClickForum();
   Card().Refresh();
   Settle();
-  EXPECT_TRUE(Card().page(3)->activeSelf());
-  EXPECT_FALSE(Card().page(1)->activeSelf());
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(Card().page(n)->activeSelf(), n == 3) << "page " << n;
   EXPECT_EQ(Card().buttonType(), BT::POTENTIAL);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -211,6 +212,33 @@ TEST_F(CombineTest, TheInventorysCombineAndUpgradeCellsOpenThePopups) {
     engine::GameObject::Destroy(cell);
     CardCombineUI::Instance().Hide();
     Frames(2);
+  }
+}
+
+// Every other screen a hero cell opens goes on to the screens installed before.
+TEST_F(CombineTest, TheCellsOtherScreensGoToTheScreensInstalledBefore) {
+  inventory::InstallCardCombine();
+  auto& n = LobbyHooks::Current().neighbours;
+  lobby::IHeroCellScreens& screens = n.HeroCellScreens();
+  HeroInfo hero;
+  hero.nId = 7;
+  HeroBaseInfo row;
+  row.nHeroId = 101;
+  const struct {
+    std::function<void()> call;
+    const char* recorded;
+  } cases[] = {
+      {[&] { screens.ShowCollectionHero(&row, nullptr, 3); }, "HeroDetailUI.ShowCollectionHero 101 3"},
+      {[&] { screens.ShowStageMode(&hero, nullptr); }, "HeroDetailUI.ShowStageMode 7"},
+      {[&] { screens.ItemShowMode(21, 2, true); }, "ItemDetailUI.ShowMode 21 2 piece"},
+      {[&] { screens.ShowPieceDetail(nullptr, 671); }, "PieceSelectUI.ShowPieceDetail 671"},
+      {[&] { screens.HideCard(); }, "HeroDetailUI.Hide"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.recorded);
+    n.heroCellStandIn->calls.clear();
+    c.call();
+    EXPECT_EQ(n.heroCellStandIn->calls, std::vector<std::string>{c.recorded});
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScrollView.h"
 #include "inventory/sell/HeroSellButtonScript.h"
 #include "inventory/sell/SellLists.h"
 #include "inventory/sell/SellSetup.h"
@@ -182,6 +183,22 @@ TEST_F(SellModeTest, TheHeroTabListsOnlySellableHeroesAndChoosesByTaps) {
   EXPECT_FALSE(m.IsHeroChosen(first));
   ASSERT_TRUE(client_.Tap(*cell));
   EXPECT_EQ(m.SellCommand(), "inven.sell.multi.php?sell_item_ids=" + std::to_string(first));
+}
+
+TEST_F(SellModeTest, ANewSaleShowsTheListFromItsTop) {
+  for (int id = 1; id <= 40; ++id) Hero(id);
+  TeamSellMode& m = OpenSell();
+  Frames(2);
+  auto* view = m.i_objInvenGrid->gameObject().GetComponentInParent<engine::ui::ScrollView>();
+  ASSERT_NE(view, nullptr);
+  const float top = view->ScrollPosition();
+  view->MoveRelative({0, 400});
+  Frames(2);
+  ASSERT_NE(view->ScrollPosition(), top) << "the list scrolled down";
+  m.gameObject().SendMessage("Init", engine::Value(std::string("HEROES")));
+  ASSERT_EQ(m.rows().size(), 40u);
+  Frames(2);
+  EXPECT_FLOAT_EQ(view->ScrollPosition(), top);
 }
 
 // The hero tab follows the stored order: 0 the rarest first, 1 the other way.

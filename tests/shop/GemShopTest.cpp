@@ -26,6 +26,7 @@
 #include "net/services/CNativeManager.h"
 #include "shop/gem/GemShopHooks.h"
 #include "shop/gem/GemShopStandIns.h"
+#include "shop/gem/GuildVIPInfoPopupDetail.h"
 #include "shop/gem/NewbieShopDetail.h"
 
 namespace {
@@ -277,6 +278,22 @@ TEST_F(GemShopTest, OpeningsAreRefusedWhileOpenAndTheVipPageStacks) {
   Shop().ShowGVIPInfo(3, 100, 3600);
   EXPECT_TRUE(GemShopUI::IsVisible());
   EXPECT_TRUE(Shop().guildVipPage()->activeSelf());
+}
+
+// The guild VIP page's eighth benefit row by tier: none at the first, then the table's value.
+TEST_F(GemShopTest, TheGuildVipEighthRowFollowsItsTierToTheTop) {
+  Lobby();
+  Shop().ShowGVIPInfo(1, 0, 3600);
+  shop::GuildVIPInfoPopupDetail& vip = *Shop().guildVipDetail();
+  vip.SetTabInfo(1);
+  EXPECT_FALSE(vip.row(7)->activeSelf());
+  const std::pair<int, int> cases[] = {{2, 1}, {5, 4}, {6, 6}, {7, 8}, {8, 10}, {10, 15}};
+  for (const auto& [tier, value] : cases) {
+    SCOPED_TRACE(tier);
+    vip.SetTabInfo(tier);
+    EXPECT_TRUE(vip.row(7)->activeSelf());
+    EXPECT_EQ(vip.rowLabel(7)->text(), engine::ui::Format(engine::ui::Localization::Get("GVIP_INFO_VALUE_7"), value));
+  }
 }
 
 // The gem page's holdings button opens the shop again on its property page, which splits the

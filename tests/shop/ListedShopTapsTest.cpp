@@ -49,6 +49,24 @@ TEST_F(ListedShopTapsTest, AStaminaTileBoughtByItsButtonAsksForTheListAgain) {
   EXPECT_TRUE(Until([&] { return Sent("shop.get.item.php").size() == 2; }));
 }
 
+TEST_F(ListedShopTapsTest, AMileageTileBoughtByItsButtonAsksForTheListAgain) {
+  Script("mileage.shop.php",
+         R"({"result":1,"eno":7,"shop_list":[{"PRODUCT_ID":701,"PRODUCT_KEY":701,"PRODUCT_VALUE":"P21_5",)"
+         R"("PRODUCT_PRICE":"P62_10","PRODUCT_LIMIT":0,"PRODUCT_BUY_MAX":0,"PRODUCT_CNT":0,"IS_MULTI":0}]})");
+  Script("mileage.buy.item.php", R"({"result":1})");
+  CUserData::Instance().userInfoData.itemList.Set("P62", 100);
+  CLobbyUIManager& lobby = Lobby();
+  Shop().ShowMileageShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
+  shop::MileageShopDetail& page = Shop().mileagePage();
+  ASSERT_TRUE(Until([&] { return !page.TilesOnShow().empty(); }));
+  ASSERT_EQ(Sent("mileage.shop.php").size(), 1u);
+  ASSERT_TRUE(client_.Tap(page.TilesOnShow()[0]->i_buttonBuy->gameObject(), 0));
+  Frames(3);
+  Confirm("mileage.buy.item.php");
+  EXPECT_TRUE(Has(Sent("mileage.buy.item.php").at(0), "product_id=701"));
+  EXPECT_TRUE(Until([&] { return Sent("mileage.shop.php").size() == 2; }));
+}
+
 TEST_F(ListedShopTapsTest, TheMileagePreviewOpensByItsButtonAndTheBackKeyClosesItFirst) {
   CLobbyUIManager& lobby = Lobby();
   Shop().ShowMileageShop(&lobby.gameObject(), "RefreshPlayerStatPanel");

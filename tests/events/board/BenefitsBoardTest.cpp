@@ -277,22 +277,34 @@ class BoardLessonTest : public BenefitsBoardTest {
 };
 
 TEST_F(BoardLessonTest, ALessonBannerOpensItsLessonsWhoseBackButtonReturnsToTheBoard) {
+  const struct {
+    const char* ekey;
+    CUtils::SubQuestType lessons;
+  } cases[] = {
+      {"BEGINNER_QUEST", CUtils::SubQuestType::SUB_QUEST_1},
+      {"EVENT_SUB_QUEST", CUtils::SubQuestType::SUB_QUEST_2},
+  };
   Enter();
-  BonusBenefitPopup* board = Open(Board("", "", Banner("BEGINNER_QUEST", 0, -1)));
-  ASSERT_NE(board, nullptr);
-  ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
-  client_.Frames(10);
-  events::SMissionDetail* lessons = Shown<events::SMissionDetail>();
-  ASSERT_NE(lessons, nullptr);
-  EXPECT_EQ(lessons->subQuestType(), CUtils::SubQuestType::SUB_QUEST_1);
-  EXPECT_EQ(Shown<BonusBenefitPopup>(), nullptr);
-  EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::OPENED);
-  // The common popup's back-to-board button shows over the lessons.
-  ASSERT_TRUE(client_.Tap("BackToBenefits"));
-  client_.Frames(4);
-  EXPECT_NE(Shown<BonusBenefitPopup>(), nullptr);
-  EXPECT_EQ(Shown<events::SMissionDetail>(), nullptr);
-  EXPECT_FALSE(client_.Tap("BackToBenefits"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ekey);
+    BonusBenefitPopup* board = Open(Board("", "", Banner(c.ekey, 0, -1)));
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
+    client_.Frames(10);
+    events::SMissionDetail* lessons = Shown<events::SMissionDetail>();
+    ASSERT_NE(lessons, nullptr);
+    EXPECT_EQ(lessons->subQuestType(), c.lessons);
+    EXPECT_EQ(Shown<BonusBenefitPopup>(), nullptr);
+    EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::OPENED);
+    // The common popup's back-to-board button shows over the lessons.
+    ASSERT_TRUE(client_.Tap("BackToBenefits"));
+    client_.Frames(4);
+    EXPECT_NE(Shown<BonusBenefitPopup>(), nullptr);
+    EXPECT_EQ(Shown<events::SMissionDetail>(), nullptr);
+    EXPECT_FALSE(client_.Tap("BackToBenefits"));
+    PopupUI::Instance().Hide();
+    client_.Frames(2);
+  }
 }
 
 TEST_F(BoardLessonTest, GoingToAnUnfinishedLessonForgetsTheBoard) {

@@ -1,21 +1,12 @@
 """The audit's case runner on stand-in test executables: a crash names the case that was
 running, whatever bytes the executable printed before it; a passing run is a survivor."""
 
-import importlib.machinery
-import importlib.util
-import os
 import stat
-import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-TOOLS = os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "mutants")
-sys.path.insert(0, TOOLS)
-_loader = importlib.machinery.SourceFileLoader("audit", os.path.join(TOOLS, "audit"))
-_spec = importlib.util.spec_from_loader("audit", _loader)
-audit = importlib.util.module_from_spec(_spec)
-_loader.exec_module(audit)
+from audit_module import audit
 
 
 class RunCases(unittest.TestCase):
