@@ -269,6 +269,24 @@ tap "Missions"
 wait text "Arena Star III" within 20
 EOF
       ;;
+    1962 | 1962-lecture | 1963)
+      # The lesson and lecture chains are opened from the benefits board's banners, which the
+      # main screen's Bonus opens.
+      local banner title
+      case $name in
+        1962) banner="Summoner School: Beginner" title="You finished the beginner lessons: claim your diploma." ;;
+        1962-lecture) banner="Summoner Lecture" title="Play 2 PvP battles. (1/2)" ;;
+        1963) banner="Summoner School: Intermediate" title="Find the way through the maze. (1/1)" ;;
+      esac
+      start vip
+      cat <<EOF
+tap "Bonus"
+wait trace "net: epopup.main.php -> result 1" within 10
+drag "Scroll" 0 300 until "$banner" within 20
+tap "$banner"
+wait text "$title" within 20
+EOF
+      ;;
     2002)
       start lecture-vip
       cat <<'EOF'
@@ -302,7 +320,7 @@ rows=("$@")
 if [ ${#rows[@]} -eq 0 ]; then
   rows=(1101 1301 1501 1601 1601-event 1602 1641 1701 1702 1702-ranking 1801 1801-memory 1801-trial
     1801-lost 1901 1901-raid 1902 1903 1904 1904-chat 1907 1908 1909 1910 1911 1912 1950 1950-friends 1960 1961
-    2002 2101 2102)
+    1962 1962-lecture 1963 2002 2101 2102)
 fi
 
 # Two rows at a time; each keeps its play, its log and its exit code.

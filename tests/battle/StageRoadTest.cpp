@@ -65,8 +65,9 @@ class Road {
   }
   ~Road() { engine::log::SetTraceEnabled(false); }
 
-  // Stage 1011 with one wave of one enemy; the team's attack and life as given.
-  CGameController* SetUp(int attack, int hp, int stamina = 0) {
+  // Stage 1011 (or another of the sandbox's stages) with one wave of one enemy; the team's
+  // attack and life as given.
+  CGameController* SetUp(int attack, int hp, int stamina = 0, std::shared_ptr<StageInfo> stage = nullptr) {
     CGameManager& gm = CGameManager::Instance();
     std::vector<HeroInfo> team;
     for (int id : {201, 202}) {
@@ -76,9 +77,9 @@ class Road {
       team.push_back(h);
     }
     gm.m_playerInfoData = PlayerInfo(team, {});
-    auto stage = Stage({{"H1101_5"}}, 1011);
+    if (!stage) stage = Stage({{"H1101_5"}}, 1011);
     stage->nStamina = stamina;
-    gm.GameData().dicStageData.Set(1011, std::make_shared<StageInfo>(*stage));
+    gm.GameData().dicStageData.Set(stage->nId, std::make_shared<StageInfo>(*stage));
     c = f.SetUp(stage);
     return c;
   }
@@ -118,6 +119,27 @@ TEST(StageRoad, AWonStageGoesThroughTheTokensAndTheQuestPostToTheVictoryPanelOnc
   ASSERT_NE(answer, std::string::npos) << t;
   EXPECT_LT(clear, quest);
   EXPECT_LT(answer, panel);
+}
+
+// A won hard stage moves the hard progress the stage map reads on to the next hard stage, as
+// the sandbox answers it back in the player data.
+TEST(StageRoad, AWonHardStageMovesTheHardProgressOnToTheNextHardStage) {
+  Road r;
+  CGameManager& gm = CGameManager::Instance();
+  auto hard = [](int id) {
+    auto s = Stage({{"H1101_5"}}, id);
+    s->nChapterId = id / 10;
+    s->nStageLevel = StageLevel::HARD;
+    return s;
+  };
+  gm.GameData().dicStageData.Set(101012, hard(101012));
+  gm.SetCurrentHardStageId(101011);
+  CGameController* c = r.SetUp(5000, 100000, 0, hard(101011));
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenRewardPopup") == 1; })) << r.Trace();
+  c->CheckQuest();
+  ASSERT_TRUE(r.Until([&] { return Count(r.f.ui.calls, "OpenVictoryPopup") == 1; })) << r.Trace();
+  EXPECT_NE(r.Trace().find("net: stage.clear.php -> result 1"), std::string::npos) << r.Trace();
+  EXPECT_EQ(gm.CurrentHardStageId(), 101012);
 }
 
 TEST(StageRoad, AutoRepeatStartsTwoMoreRunsThenReturnsToTheLobby) {

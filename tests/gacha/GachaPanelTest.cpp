@@ -340,3 +340,22 @@ TEST_F(GachaPanelTest, TheRouteOpensThePremiumPageFromTheMainScreen) {
 
 }  // namespace
 }  // namespace gachatest
+
+namespace gachatest {
+namespace {
+
+// The temple button of the list stands where a player sees and taps it, over no tile, and its
+// tap opens the temple's page.
+TEST_F(GachaPanelTest, TheListsTempleButtonIsTappedWhereItStandsAndOpensTheTemple) {
+  Offer(2, "900");
+  Offer(4, "10");
+  Offer(0, "80");
+  GachaPanel& p = Open();
+  ASSERT_TRUE(p.i_objTempleButton->activeInHierarchy());
+  ASSERT_TRUE(client_.Tap(*p.i_objTempleButton));
+  Frames(10);
+  EXPECT_TRUE(p.i_objTempleDetail->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace gachatest

@@ -94,6 +94,24 @@ TEST_F(StageCommands, AStoryStageClearMovesTheStoryProgressOnToIt) {
   }
 }
 
+// A hard stage is played with its waves and its clear moves the hard progress on to it, as a
+// normal clear moves the story's; neither moves the other.
+TEST_F(StageCommands, AHardStageClearMovesTheHardProgressOnToIt) {
+  const struct {
+    int stage;
+    int hard, normal;  // HARD_STAGE and NORMAL_STAGE after the clear
+  } cases[] = {
+      {101011, 101011, 0}, {101012, 101012, 0}, {102011, 102011, 0}, {101015, 102011, 0}, {1011, 102011, 1011}};
+  for (const auto& c : cases) {
+    const json a = Clear("stage_id=" + std::to_string(c.stage) + "&star=3&kill_soldier_count=2&kill_hero_count=0" +
+                         kRest);
+    ASSERT_EQ(a["result"], 1) << c.stage << " " << a.dump();
+    const json d = Pocket()["user_data"];
+    EXPECT_EQ(d.value("HARD_STAGE", 0), c.hard) << c.stage;
+    EXPECT_EQ(d.value("NORMAL_STAGE", 0), c.normal) << c.stage;
+  }
+}
+
 // A memory stage (chapter 100001 of the sample tables) reports its three quests as a mask, 0
 // to 7, where a story stage reports 1 to 3 stars.
 TEST_F(StageCommands, AMemoryStageClearReportsItsQuestMask) {

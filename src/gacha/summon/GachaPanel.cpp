@@ -145,9 +145,10 @@ void GachaPanel::BuildListPage(GameObject& panel) {
   i_table->cellHeight = kTileHeight;
   i_table->maxPerLine = 1;
   i_table->sorting = GridSorting::Alphabetic;
-  // The temple's button slides in over the list while the temple tile is offered.
+  // The temple's button stands in the title row, right of the title and above the list's clip
+  // (over the list a tile would take its taps), while the temple tile is offered.
   i_objTempleButton = &layerui::MakeButton(
-                           "TempleButton", i_objMainPanel, {250, -440, 0}, 180, 70,
+                           "TempleButton", i_objMainPanel, {285, 390, 0}, 140, 56,
                            Localization::Get("GACHA_ITEM_0_TITLE"),
                            [self] {
                              GachaPanel* s = self.Get();

@@ -1116,7 +1116,11 @@ void HeroButtonScript::SetButtonTempleMode(const CellRow& row) {
   Show(i_objLock, false);
   Show(i_objMaster, false);
   const std::vector<int> top = CUtils::GetGachaHeroList(0);
-  if (Holds(top, hero->nHeroId)) ShowUse("TOP_HERO");
+  if (Holds(top, hero->nHeroId)) {
+    ShowUse("TOP_HERO");
+    // Above the card: the temple's cells show the face whole.
+    if (i_labelUse) i_labelUse->transform().SetLocalPosition({0, 72, 0});
+  }
   const auto* design = CGameManager::Instance().GameData().dicHeroDesc.Find(hero->nHeroId);
   const int price = design && *design ? (*design)->nMileage : 0;
   if (CUtils::GetItemCount(kMileageItemId) < price) m_bDim = true;
