@@ -98,7 +98,7 @@ namespace {
 // The season's log names the member's own score and rank: ranked with points, unranked (0)
 // without any.
 TEST(RaidPanelCommands, TheLogRanksAMemberOnlyWithPoints) {
-  Sandbox s;
+  RaidPanelCommandsSandbox s;
   const struct {
     std::int64_t member;
     std::int64_t score, rank;
