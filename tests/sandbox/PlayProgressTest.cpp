@@ -45,10 +45,13 @@ class PlayProgress : public ::testing::Test {
   // The listed progress of every mission of the account, by mission id.
   std::map<std::int64_t, std::int64_t> Missions(int account) {
     std::map<std::int64_t, std::int64_t> out;
-    for (const char* kind : {"daily", "sub"})
-      for (const json& r :
-           Send(account, "mission.list.php", std::string("mission_description=") + kind)["mission_list"])
+    for (const char* kind : {"daily", "sub"}) {
+      // The answer is held while its list is walked (a loop over a part of a temporary would
+      // read it after its end).
+      const json list = Send(account, "mission.list.php", std::string("mission_description=") + kind);
+      for (const json& r : list["mission_list"])
         out[r["MISSION_ID"].get<std::int64_t>()] = r["MISSION_COUNT"].get<std::int64_t>();
+    }
     return out;
   }
   std::map<int, std::int64_t> Challenges(int account) {
