@@ -364,6 +364,23 @@ TEST_F(TrainingSetUp, PrismMaxAndPressAndHoldFollowTheirFrames) {
   s.OnRelease();
 }
 
+TEST_F(TrainingSetUp, SettingTheRoomAgainStopsAPrismHoldStillRunning) {
+  Design(401, 4);
+  Own(5, 401);
+  Items({{"P47", 30}});
+  Price("TRAINING_PRIZM", "C1000", 3600);
+  TrainingRoomSetPanel& s = SetUp(TrainingType::PRISM);
+  s.SelectBaseForce();
+  s.OnClickPrizmNext();  // held, never released
+  ASSERT_EQ(s.curPrizmCount(), 2);
+  s.SetTrainingRoomInfo(Room(1, 3), TrainingType::PRISM, menu_);
+  s.SelectBaseForce();
+  ASSERT_EQ(s.curPrizmCount(), 1);
+  client_.Steps(70, 1.0 / 60.0);  // the old hold would have climbed to 30 by now
+  EXPECT_EQ(s.curPrizmCount(), 1);
+  EXPECT_EQ(s.i_labelPrizmCount->text(), "1");
+}
+
 class TrainingSetUpServed : public TrainingSetUp {
  protected:
   TrainingSetUpServed() : TrainingSetUp(true) {
@@ -450,6 +467,44 @@ TEST_F(TrainingSetUpServed, AnExpStartAdvancesItsQuestsAndClosesOnlyWhenTheQuest
   EXPECT_NE(std::find_if(calls.begin(), calls.end(),
                          [](const std::string& c) { return c.find("USE_COIN, TRAINING_EXP_2") != std::string::npos; }),
             calls.end());
+}
+
+TEST_F(TrainingSetUpServed, AStartAnswerThatAdvancesAQuestWaitsForTheQuestSaveBeforeClosing) {
+  // Every kind but prism keeps its panel open until the quest save answers; prism has no
+  // quest and closes at once.
+  using Handler = void (TrainingRoomSetPanel::*)(const std::string&);
+  const struct {
+    TrainingType kind;
+    Handler answer;
+    QuestType quest;
+  } cases[] = {
+      {TrainingType::FUSION, &TrainingRoomSetPanel::FusionTrainingStartResult, QuestType::TRAINING_FUSION},
+      {TrainingType::SKILL, &TrainingRoomSetPanel::SkillTrainingStartResult, QuestType::TRAINING_SKILL},
+      {TrainingType::LEADER, &TrainingRoomSetPanel::BuffTrainingStartResult, QuestType::TRAINING_BUFF},
+  };
+  int saves = 0;
+  for (const auto& c : cases) {
+    auto& quests = CUserData::Instance().userInfoData.questList;
+    quests.clear();
+    UserQuest q;
+    q.questInfo = std::make_shared<QuestInfo>();
+    q.questInfo->strId = "M" + std::to_string(static_cast<int>(c.quest));
+    q.questInfo->nQuestType = c.quest;
+    q.questInfo->nMissionGoal = 5;
+    q.nStatus = QuestStatus::PROGRESS;
+    quests.push_back(q);
+    TrainingRoomSetPanel& s = SetUp(c.kind);
+    (s.*c.answer)("");
+    EXPECT_EQ(quests[0].nData, 1) << static_cast<int>(c.kind);
+    EXPECT_TRUE(s.gameObject().activeSelf()) << static_cast<int>(c.kind);
+    ++saves;
+    ASSERT_TRUE(RunUntil([&] { return questSaves_ == saves && !s.gameObject().activeSelf(); }))
+        << static_cast<int>(c.kind);
+  }
+  TrainingRoomSetPanel& prism = SetUp(TrainingType::PRISM);
+  prism.PrizmTrainingStartResult("");
+  EXPECT_FALSE(prism.gameObject().activeSelf());
+  EXPECT_EQ(questSaves_, saves);
 }
 
 TEST_F(TrainingSetUp, TheChooserPicksItsRoomAndReadsStatusesAtLevelFive) {
