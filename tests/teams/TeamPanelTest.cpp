@@ -568,6 +568,25 @@ TEST_F(TeamTest, TheLeaderSkillLineFlashesWhenItsSkillOrItsLevelChanges) {
   }
 }
 
+// Choosing a hero for a slot brings the heroes' tab back from whichever tab was open;
+// leaving the choice keeps the tab.
+TEST_F(TeamTest, ChoosingAHeroBringsBackTheHeroesTab) {
+  Hero(1);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  using Tab = void (TeamPanel::*)();
+  for (Tab open : {&TeamPanel::OnClickShowWeapons, &TeamPanel::OnClickShowItems, &TeamPanel::OnClickShowOptionCards}) {
+    p.ActiveHeroSelectMode(false);
+    (p.*open)();
+    const std::string opened = p.invenSelected();
+    ASSERT_NE(opened, "HEROES");
+    p.ActiveHeroSelectMode(false);
+    EXPECT_EQ(p.invenSelected(), opened);
+    p.ActiveHeroSelectMode(true);
+    EXPECT_EQ(p.invenSelected(), "HEROES") << opened;
+  }
+}
+
 // Level 6 and up with the sale tutorial not done: the screen starts it, and the next listing
 // puts the tutorial hero first; level 5 with step 16 not done shows the team tutorial instead.
 TEST_F(TeamTest, TutorialHooksOfTheStripBuild) {
