@@ -433,6 +433,42 @@ TEST_F(TrainingSetUpServed, StartTextsAndTheLevelCheckOfATier) {
   EXPECT_EQ(exp.TrainingTypeInfo(), TrainingType::EXP);
 }
 
+TEST_F(TrainingSetUpServed, APrismStartNeedsAsManyPrismsAsTheCountAtTheTimeOfTheTap) {
+  Design(401, 4);
+  Own(5, 401);
+  Price("TRAINING_PRIZM", "C1000", 3600);
+  CUserData::Instance().userInfoData.nCoins = 100000;
+  const struct {
+    int ownedAtChoice, chosen, ownedAtTap;
+    bool sent;
+  } cases[] = {
+      {0, 0, 0, false},  // none owned: the highest count is none
+      {3, 3, 2, false},  // one spent since the count was chosen
+      {3, 3, 3, true},
+      {1, 1, 1, true},
+  };
+  std::size_t starts = 0;
+  for (const auto& c : cases) {
+    Items({{"P47", c.ownedAtChoice}});
+    TrainingRoomSetPanel& s = SetUp(TrainingType::PRISM);
+    s.SelectBaseForce();
+    s.OnClickPrizmMax();
+    ASSERT_EQ(s.curPrizmCount(), c.chosen) << c.ownedAtChoice;
+    Items({{"P47", c.ownedAtTap}});
+    ToastUI::Instance().descLabel()->SetText("");
+    s.OnClickPrizmStart();
+    if (c.sent) {
+      ++starts;
+      ASSERT_TRUE(RunUntil([&] { return Starts().size() == starts; })) << c.ownedAtTap;
+    } else {
+      EXPECT_EQ(LastToast(), engine::ui::Localization::Get("TRAINING_PRIZM_ITEM_ERROR")) << c.ownedAtTap;
+      world_->RunUntil(
+          client_.engine(), [] { return false; }, 0.3);
+      EXPECT_EQ(Starts().size(), starts) << c.ownedAtTap;
+    }
+  }
+}
+
 TEST_F(TrainingSetUpServed, AnExpStartAdvancesItsQuestsAndClosesOnlyWhenTheQuestSaveAnswers) {
   Design(401, 4, Properties::F);
   Own(5, 401);
