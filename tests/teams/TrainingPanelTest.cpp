@@ -143,6 +143,23 @@ TEST_F(TrainingMenu, TheBoostersTimeLeftCountsDownOnTheMenuAndItsEndBringsBackTh
   EXPECT_EQ(p.i_spriteBG->spriteName(), "training_bg");
 }
 
+TEST_F(TrainingMenu, TheRoomRoutesOpenTheInformationOfABusyOrAnIdleRoom) {
+  const struct {
+    const char* route;
+    int slot;
+  } cases[] = {{"room:busy", 1}, {"room:idle", 0}};
+  for (const auto& c : cases) {
+    TrainingPanel& p = Draw({Room(1, 1), Room(2, 1, 1, 60.0f, 120), Room(100, 1)});
+    p.CloseInnerPopup();
+    ASSERT_EQ(p.infoSlot(), -1);
+    LobbyHooks::Current().routes.at(c.route)(CLobbyUIManager::Find()->gameObject());
+    ASSERT_TRUE(client_.FramesUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 600));
+    p.SetTrainingRoom("");
+    EXPECT_EQ(p.infoSlot(), c.slot) << c.route;
+    p.CloseInnerPopup();
+  }
+}
+
 TEST_F(TrainingMenu, AnAnswerWithAccountDataKeepsTheTilesOnThePlayersRooms) {
   // Every answer with account data replaces the player model's room list: the tiles, the
   // room information and their countdowns go on with the new records (they used to keep
