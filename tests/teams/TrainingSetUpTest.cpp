@@ -469,6 +469,22 @@ TEST_F(TrainingSetUpServed, APrismStartNeedsAsManyPrismsAsTheCountAtTheTimeOfThe
   }
 }
 
+TEST_F(TrainingSetUpServed, TheExpRoadRouteAsksOneStartAndEndsWhenTheAnswerClosesTheSetUp) {
+  Design(401, 4);
+  Own(5, 401);
+  Price("TRAINING_EXP_3_1", "C500", 3600);
+  CUserData::Instance().userInfoData.nCoins = 100000;
+  TrainingRoomSetPanel& s = SetUp(TrainingType::EXP);
+  s.OnClickClose();
+  LobbyHooks::Current().routes.at("training-road")(CLobbyUIManager::Find()->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return Starts().size() == 1; }));
+  EXPECT_EQ(Starts()[0].rfind("room_no=1&training_type=exp_1&inven_id=5", 0), 0u) << Starts()[0];
+  ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("TrainingRoadRoute") == nullptr; }));
+  world_->RunUntil(
+      client_.engine(), [] { return false; }, 0.5);
+  EXPECT_EQ(Starts().size(), 1u);
+}
+
 TEST_F(TrainingSetUpServed, AnExpStartAdvancesItsQuestsAndClosesOnlyWhenTheQuestSaveAnswers) {
   Design(401, 4, Properties::F);
   Own(5, 401);
