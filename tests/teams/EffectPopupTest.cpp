@@ -6,6 +6,7 @@
 #include "TrainingFixture.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UITween.h"
 #include "teams/training/EffectPopupUI.h"
 #include "teams/training/TrainingRoomSetPanel.h"
 
@@ -148,6 +149,11 @@ TEST_F(EffectPopup, RetryOrExitByKind) {
     Until([&] { return p.retryShown() || p.exitShown(); });
     EXPECT_EQ(p.retryShown(), c.retry) << static_cast<int>(c.kind);
     EXPECT_EQ(p.exitShown(), !c.retry) << static_cast<int>(c.kind);
+    // The control grows in over 0.2 s.
+    engine::ui::UITweener* shown = c.retry ? p.i_tweenRetry : p.i_tweenExit;
+    EXPECT_LT(shown->tweenFactor(), 1.0f) << static_cast<int>(c.kind);
+    Until([] { return false; }, 0.3);
+    EXPECT_FLOAT_EQ(shown->tweenFactor(), 1.0f) << static_cast<int>(c.kind);
     EXPECT_EQ(p.i_objVIP->activeSelf(), c.kind != TrainingType::MAX_EXP) << static_cast<int>(c.kind);
     p.Hide();
   }
@@ -300,6 +306,27 @@ TEST_F(EffectPopup, TheLimitBreakPanelShowsTheCostGainBare) {
   ASSERT_GE(Until([&] { return p.NewStar(0)->transform().parent()->gameObject().activeSelf(); }), 0.0);
   EXPECT_EQ(p.NewStar(0)->spriteName(), "limit_star_red");
   ASSERT_GE(Until([&] { return p.i_objLimitBreak->activeSelf(); }), 0.0);
+}
+
+TEST_F(EffectPopup, ThePrismPanelShowsEachStatBeforeAfterAndItsGain) {
+  HeroInfo before = Hero(), after = Hero();
+  before.nAttack = 100, before.nDefense = 50, before.nHP = 900;
+  after.nAttack = 112, after.nDefense = 50, after.nHP = 960;
+  before.nSkinCount = 3, after.nSkinCount = 5;
+  EffectPopupUI& p = Show(after, before, TrainingType::PRISM);
+  const struct {
+    engine::ui::Label *was, *now, *gain;
+    const char *wasText, *nowText, *gainText;
+  } rows[] = {
+      {p.i_labelPrizmAttack, p.i_labelPrizmNewAttack, p.i_labelPrizmNewAttackPlus, "100", "112", "+12"},
+      {p.i_labelPrizmDefense, p.i_labelPrizmNewDefense, p.i_labelPrizmNewDefensePlus, "50", "50", "+0"},
+      {p.i_labelPrizmHP, p.i_labelPrizmNewHP, p.i_labelPrizmNewHPPlus, "900", "960", "+60"},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(r.was->text(), r.wasText);
+    EXPECT_EQ(r.now->text(), r.nowText);
+    EXPECT_EQ(r.gain->text(), r.gainText) << r.nowText;
+  }
 }
 
 TEST_F(EffectPopup, PrismUsesItsOwnRoomAndTheSkillBar) {

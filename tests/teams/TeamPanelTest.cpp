@@ -10,6 +10,7 @@
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/LeaderSkillInfo.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -534,6 +535,57 @@ TEST_F(TeamTest, WeaponTabListsWeaponsAndOpensThem) {
 }  // namespace
 
 namespace {
+
+// A rebuild of the strip flashes the leader skill's line when the leader's skill or, the skill
+// kept, its level differs from the last build's; another hero of the same skill and level
+// leaves it still.
+TEST_F(TeamTest, TheLeaderSkillLineFlashesWhenItsSkillOrItsLevelChanges) {
+  auto& data = CGameManager::Instance().GameData();
+  for (int skill : {71, 72}) {
+    auto row = std::make_shared<LeaderSkillInfo>();
+    row->nSkillId = skill;
+    data.dicHeroLeaderSkillDesc.Set(skill, row);
+  }
+  const std::pair<int, int> heroSkills[] = {{1, 71}, {2, 72}, {3, 71}};
+  for (const auto& [id, skill] : heroSkills) {
+    Hero(id);
+    (*data.dicHeroDesc.Find(id + 1000))->nLeaderSkillId = skill;
+    U().heroList.Find(id)->nLeaderSkillLevel = 3;
+  }
+  LeadAll(1);
+  TeamPanel& p = Open();
+  const struct {
+    int leader, level;
+    bool flashes;
+  } steps[] = {
+      {1, 3, false}, {1, 4, true}, {1, 4, false}, {3, 4, false}, {2, 4, true},
+  };
+  for (const auto& c : steps) {
+    U().heroList.Find(c.leader)->nLeaderSkillLevel = c.level;
+    Normal(1)[0] = c.leader;
+    p.SetTeamList(false);
+    EXPECT_EQ(p.flashPlayed(0), c.flashes) << c.leader << " at " << c.level;
+  }
+}
+
+// Choosing a hero for a slot brings the heroes' tab back from whichever tab was open;
+// leaving the choice keeps the tab.
+TEST_F(TeamTest, ChoosingAHeroBringsBackTheHeroesTab) {
+  Hero(1);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  using Tab = void (TeamPanel::*)();
+  for (Tab open : {&TeamPanel::OnClickShowWeapons, &TeamPanel::OnClickShowItems, &TeamPanel::OnClickShowOptionCards}) {
+    p.ActiveHeroSelectMode(false);
+    (p.*open)();
+    const std::string opened = p.invenSelected();
+    ASSERT_NE(opened, "HEROES");
+    p.ActiveHeroSelectMode(false);
+    EXPECT_EQ(p.invenSelected(), opened);
+    p.ActiveHeroSelectMode(true);
+    EXPECT_EQ(p.invenSelected(), "HEROES") << opened;
+  }
+}
 
 // Level 6 and up with the sale tutorial not done: the screen starts it, and the next listing
 // puts the tutorial hero first; level 5 with step 16 not done shows the team tutorial instead.

@@ -9,9 +9,11 @@
 #include "TrainingFixture.h"
 #include "WorldCommands.h"
 #include "core/ui/PopupUI.h"
+#include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/WallClock.h"
 
 using engine::GameObject;
 
@@ -117,6 +119,45 @@ TEST_F(TrainingMenu, TheBoosterStripShowsTheMultiplierOrThePlusMark) {
   EXPECT_EQ(p.i_labelBoosterMultiply->text(), "x3");
   EXPECT_EQ(p.i_spriteBG->spriteName(), "training_bg02");
   EXPECT_FALSE(p.i_spriteBoosterPlus->gameObject().activeSelf());
+}
+
+TEST_F(TrainingMenu, TheBoostersTimeLeftCountsDownOnTheMenuAndItsEndBringsBackThePlusMark) {
+  // The device clock set moves on with the frames, and the booster's end with it.
+  engine::WallClock::SetDeviceTime(1'800'000'000.0);
+  TrainingPanel& p = Draw({Room(1, 1), Room(100, 1)});
+  Booster(3, 90.5);
+  p.SetTrainingRoom("");
+  const std::string first = p.i_labelBoosterStatus->text();
+  EXPECT_EQ(first, CTimerManager::GetShortTimeString(90));
+  Seconds(30);
+  EXPECT_EQ(p.i_labelBoosterStatus->text(), CTimerManager::GetShortTimeString(CUtils::GetTrainingBoosterLeftTime()));
+  EXPECT_NE(p.i_labelBoosterStatus->text(), first);
+  // The last second, then the second past the end.
+  Seconds(59);
+  EXPECT_TRUE(p.i_labelBoosterStatus->gameObject().activeSelf());
+  EXPECT_EQ(p.i_spriteBG->spriteName(), "training_bg02");
+  Seconds(3);
+  EXPECT_FALSE(p.i_labelBoosterStatus->gameObject().activeSelf());
+  EXPECT_FALSE(p.i_labelBoosterMultiply->gameObject().activeSelf());
+  EXPECT_TRUE(p.i_spriteBoosterPlus->gameObject().activeSelf());
+  EXPECT_EQ(p.i_spriteBG->spriteName(), "training_bg");
+}
+
+TEST_F(TrainingMenu, TheRoomRoutesOpenTheInformationOfABusyOrAnIdleRoom) {
+  const struct {
+    const char* route;
+    int slot;
+  } cases[] = {{"room:busy", 1}, {"room:idle", 0}};
+  for (const auto& c : cases) {
+    TrainingPanel& p = Draw({Room(1, 1), Room(2, 1, 1, 60.0f, 120), Room(100, 1)});
+    p.CloseInnerPopup();
+    ASSERT_EQ(p.infoSlot(), -1);
+    LobbyHooks::Current().routes.at(c.route)(CLobbyUIManager::Find()->gameObject());
+    ASSERT_TRUE(client_.FramesUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }, 600));
+    p.SetTrainingRoom("");
+    EXPECT_EQ(p.infoSlot(), c.slot) << c.route;
+    p.CloseInnerPopup();
+  }
 }
 
 TEST_F(TrainingMenu, AnAnswerWithAccountDataKeepsTheTilesOnThePlayersRooms) {

@@ -175,6 +175,24 @@ TEST_F(TrainingRoomHero, TheTutorialCheckShowsOneStepAndMarksIt) {
   EXPECT_TRUE(CUtils::IsDoneTutorial(31));
 }
 
+// A room asked for by id opens with the answer that brings the rooms, in place of the
+// tutorial check; the menu opened again checks the tutorial.
+TEST_F(TrainingRoomHero, ARoomShownByIdTakesOneAnswerAndTheNextChecksTheTutorial) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 2;  // below the first step
+  TrainingPanel& p = Draw({Room(1, 1, 1, 60.0f, 120), Room(100, 1)});
+  u.nLevel = 13;
+  p.ShowTrainingHero(1);
+  p.SetTrainingRoom("");
+  EXPECT_EQ(p.infoSlot(), 0);
+  EXPECT_FALSE(TutorialShown(2701));
+  p.CloseInnerPopup();
+  p.OnActive();
+  p.SetTrainingRoom("");
+  EXPECT_TRUE(TutorialShown(2701));
+  EXPECT_EQ(p.infoSlot(), -1);
+}
+
 TEST_F(TrainingRoomHero, TheQuestAndTutorialTextsHoldTheWholeProgress) {
   UserInfo& u = CUserData::Instance().userInfoData;
   u.questList.clear();

@@ -364,6 +364,23 @@ TEST_F(TrainingSetUp, PrismMaxAndPressAndHoldFollowTheirFrames) {
   s.OnRelease();
 }
 
+TEST_F(TrainingSetUp, SettingTheRoomAgainStopsAPrismHoldStillRunning) {
+  Design(401, 4);
+  Own(5, 401);
+  Items({{"P47", 30}});
+  Price("TRAINING_PRIZM", "C1000", 3600);
+  TrainingRoomSetPanel& s = SetUp(TrainingType::PRISM);
+  s.SelectBaseForce();
+  s.OnClickPrizmNext();  // held, never released
+  ASSERT_EQ(s.curPrizmCount(), 2);
+  s.SetTrainingRoomInfo(Room(1, 3), TrainingType::PRISM, menu_);
+  s.SelectBaseForce();
+  ASSERT_EQ(s.curPrizmCount(), 1);
+  client_.Steps(70, 1.0 / 60.0);  // the old hold would have climbed to 30 by now
+  EXPECT_EQ(s.curPrizmCount(), 1);
+  EXPECT_EQ(s.i_labelPrizmCount->text(), "1");
+}
+
 class TrainingSetUpServed : public TrainingSetUp {
  protected:
   TrainingSetUpServed() : TrainingSetUp(true) {
@@ -416,6 +433,58 @@ TEST_F(TrainingSetUpServed, StartTextsAndTheLevelCheckOfATier) {
   EXPECT_EQ(exp.TrainingTypeInfo(), TrainingType::EXP);
 }
 
+TEST_F(TrainingSetUpServed, APrismStartNeedsAsManyPrismsAsTheCountAtTheTimeOfTheTap) {
+  Design(401, 4);
+  Own(5, 401);
+  Price("TRAINING_PRIZM", "C1000", 3600);
+  CUserData::Instance().userInfoData.nCoins = 100000;
+  const struct {
+    int ownedAtChoice, chosen, ownedAtTap;
+    bool sent;
+  } cases[] = {
+      {0, 0, 0, false},  // none owned: the highest count is none
+      {3, 3, 2, false},  // one spent since the count was chosen
+      {3, 3, 3, true},
+      {1, 1, 1, true},
+  };
+  std::size_t starts = 0;
+  for (const auto& c : cases) {
+    Items({{"P47", c.ownedAtChoice}});
+    TrainingRoomSetPanel& s = SetUp(TrainingType::PRISM);
+    s.SelectBaseForce();
+    s.OnClickPrizmMax();
+    ASSERT_EQ(s.curPrizmCount(), c.chosen) << c.ownedAtChoice;
+    Items({{"P47", c.ownedAtTap}});
+    ToastUI::Instance().descLabel()->SetText("");
+    s.OnClickPrizmStart();
+    if (c.sent) {
+      ++starts;
+      ASSERT_TRUE(RunUntil([&] { return Starts().size() == starts; })) << c.ownedAtTap;
+    } else {
+      EXPECT_EQ(LastToast(), engine::ui::Localization::Get("TRAINING_PRIZM_ITEM_ERROR")) << c.ownedAtTap;
+      world_->RunUntil(
+          client_.engine(), [] { return false; }, 0.3);
+      EXPECT_EQ(Starts().size(), starts) << c.ownedAtTap;
+    }
+  }
+}
+
+TEST_F(TrainingSetUpServed, TheExpRoadRouteAsksOneStartAndEndsWhenTheAnswerClosesTheSetUp) {
+  Design(401, 4);
+  Own(5, 401);
+  Price("TRAINING_EXP_3_1", "C500", 3600);
+  CUserData::Instance().userInfoData.nCoins = 100000;
+  TrainingRoomSetPanel& s = SetUp(TrainingType::EXP);
+  s.OnClickClose();
+  LobbyHooks::Current().routes.at("training-road")(CLobbyUIManager::Find()->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return Starts().size() == 1; }));
+  EXPECT_EQ(Starts()[0].rfind("room_no=1&training_type=exp_1&inven_id=5", 0), 0u) << Starts()[0];
+  ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("TrainingRoadRoute") == nullptr; }));
+  world_->RunUntil(
+      client_.engine(), [] { return false; }, 0.5);
+  EXPECT_EQ(Starts().size(), 1u);
+}
+
 TEST_F(TrainingSetUpServed, AnExpStartAdvancesItsQuestsAndClosesOnlyWhenTheQuestSaveAnswers) {
   Design(401, 4, Properties::F);
   Own(5, 401);
@@ -450,6 +519,44 @@ TEST_F(TrainingSetUpServed, AnExpStartAdvancesItsQuestsAndClosesOnlyWhenTheQuest
   EXPECT_NE(std::find_if(calls.begin(), calls.end(),
                          [](const std::string& c) { return c.find("USE_COIN, TRAINING_EXP_2") != std::string::npos; }),
             calls.end());
+}
+
+TEST_F(TrainingSetUpServed, AStartAnswerThatAdvancesAQuestWaitsForTheQuestSaveBeforeClosing) {
+  // Every kind but prism keeps its panel open until the quest save answers; prism has no
+  // quest and closes at once.
+  using Handler = void (TrainingRoomSetPanel::*)(const std::string&);
+  const struct {
+    TrainingType kind;
+    Handler answer;
+    QuestType quest;
+  } cases[] = {
+      {TrainingType::FUSION, &TrainingRoomSetPanel::FusionTrainingStartResult, QuestType::TRAINING_FUSION},
+      {TrainingType::SKILL, &TrainingRoomSetPanel::SkillTrainingStartResult, QuestType::TRAINING_SKILL},
+      {TrainingType::LEADER, &TrainingRoomSetPanel::BuffTrainingStartResult, QuestType::TRAINING_BUFF},
+  };
+  int saves = 0;
+  for (const auto& c : cases) {
+    auto& quests = CUserData::Instance().userInfoData.questList;
+    quests.clear();
+    UserQuest q;
+    q.questInfo = std::make_shared<QuestInfo>();
+    q.questInfo->strId = "M" + std::to_string(static_cast<int>(c.quest));
+    q.questInfo->nQuestType = c.quest;
+    q.questInfo->nMissionGoal = 5;
+    q.nStatus = QuestStatus::PROGRESS;
+    quests.push_back(q);
+    TrainingRoomSetPanel& s = SetUp(c.kind);
+    (s.*c.answer)("");
+    EXPECT_EQ(quests[0].nData, 1) << static_cast<int>(c.kind);
+    EXPECT_TRUE(s.gameObject().activeSelf()) << static_cast<int>(c.kind);
+    ++saves;
+    ASSERT_TRUE(RunUntil([&] { return questSaves_ == saves && !s.gameObject().activeSelf(); }))
+        << static_cast<int>(c.kind);
+  }
+  TrainingRoomSetPanel& prism = SetUp(TrainingType::PRISM);
+  prism.PrizmTrainingStartResult("");
+  EXPECT_FALSE(prism.gameObject().activeSelf());
+  EXPECT_EQ(questSaves_, saves);
 }
 
 TEST_F(TrainingSetUp, TheChooserPicksItsRoomAndReadsStatusesAtLevelFive) {
