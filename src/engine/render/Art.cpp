@@ -33,6 +33,10 @@ namespace {
 constexpr const char* kArea = "art";
 constexpr std::size_t kMaxPictures = 1024;
 constexpr int kMaxSide = 2048;  // pixels; larger rectangles stretch a picture of this size
+// Token pictures are kept at sides in steps of this many pixels, the asked side rounded up, and
+// drawn shrunk (smoothly) to the asked size: a unit that grows or shrinks by a pixel as it moves
+// reuses its picture, and a picture is only ever shrunk, never blown up, so its edge stays sharp.
+constexpr int kTokenStep = 8;
 
 enum class Kind { Icon, Frame, Bar, Floor, Token, Portrait, Scenery, Tint, Figure };
 enum class Backing { None, Circle, Round, Diamond, Square };
@@ -1504,6 +1508,9 @@ const CachedPicture* KeptStretched(const Canvas& canvas, const CachedPicture& pi
   SDL_Surface* into = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = into ? SDL_CreateSoftwareRenderer(into) : nullptr;
   SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
+  // Shrunk the way the renderer shrinks the picture itself (smoothly for a token).
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (t && pic.texture && SDL_GetTextureScaleMode(pic.texture, &mode) == 0) SDL_SetTextureScaleMode(t, mode);
   bool ok = t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE) == 0 && SDL_RenderCopyF(r, t, &src, &dst) == 0 &&
             SDL_RenderFlush(r) == 0 && into->format->format == SDL_PIXELFORMAT_ARGB8888 && into->pitch == w * 4;
   CachedPicture shown;
@@ -1817,20 +1824,22 @@ bool Art::DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look
   if (Rec().on) Note(full, true);
   if (alpha <= 0.0f) return true;
   SDL_Renderer* renderer = canvas.renderer();
+  const int kept = std::min(kMaxSide, (side + kTokenStep - 1) / kTokenStep * kTokenStep);
   std::string key;
-  AppendKey(key, renderer, full, side, side, grey);
+  AppendKey(key, renderer, full, kept, kept, grey);
   key += '|';
   key += std::to_string(Byte(look.ring.r) << 16 | Byte(look.ring.g) << 8 | Byte(look.ring.b));
   key += '|';
   key += std::to_string(look.rarity);
   key += look.unitClass;
   const bool keepPixels = canvas.target() != nullptr;
-  const CachedPicture* pic = KeptPicture(renderer, key, key, side, side, grey, {255, 255, 255}, keepPixels,
+  const CachedPicture* pic = KeptPicture(renderer, key, key, kept, kept, grey, {255, 255, 255}, keepPixels,
                                          [&](Painter& p) {
                                            PaintToken(p, recipe, n, look);
-                                           return static_cast<int>(static_cast<float>(side) * 0.21f) + 1;
+                                           return static_cast<int>(static_cast<float>(kept) * 0.21f) + 1;
                                          });
   if (!pic) return false;
+  if (kept != side) SDL_SetTextureScaleMode(pic->texture, SDL_ScaleModeLinear);
   const Vec2 tl = screen.ToPixels({centre.x - radius, centre.y + radius});
   const Vec2 br = screen.ToPixels({centre.x + radius, centre.y - radius});
   Blit(canvas, *pic, {0, 0, pic->w, pic->h}, tl, br, alpha, false);
