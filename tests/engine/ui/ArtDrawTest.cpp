@@ -453,9 +453,9 @@ TEST_F(ArtDrawTest, AChangedPictureOrSizeIsDrawnAnewNotServedFromTheKeptOnes) {
   EXPECT_TRUE(recoloured == Fresh("btn_blue", r, Color::White()));
 }
 
-// A token whose unit grows or shrinks by a pixel as it moves is drawn from one kept picture per
-// step of sizes, shrunk to the asked size: still a circle of that size, its outer edge (the
-// element ring) at the asked radius within a pixel on every side.
+// A token whose unit grows or shrinks by a pixel as it moves is shrunk from one painting per
+// step of sizes to the asked size: still a circle of that size, its outer edge (the element
+// ring) at the asked radius within a pixel on every side.
 TEST_F(ArtDrawTest, ATokenAPixelLargerOrSmallerReusesItsPictureAndKeepsItsSize) {
   Target t;
   const float scale = t.screen.scale();
@@ -468,13 +468,13 @@ TEST_F(ArtDrawTest, ATokenAPixelLargerOrSmallerReusesItsPictureAndKeepsItsSize) 
     return t.Pixels();
   };
   struct Step {
-    int first, last;  // sides in pixels that share one kept picture
+    int first, last;  // sides in pixels that share one painting
   };
   for (const Step& step : {Step{41, 48}, Step{49, 56}, Step{89, 96}}) {
-    const std::size_t before = Art::CachedPictures();
+    const std::size_t before = Art::TokensPainted();
     for (int side = step.first; side <= step.last; ++side) {
       const auto pixels = draw(side);
-      EXPECT_EQ(Art::CachedPictures(), before + 1) << "side " << side << " of " << step.first << "-" << step.last;
+      EXPECT_EQ(Art::TokensPainted(), before + 1) << "side " << side << " of " << step.first << "-" << step.last;
       // From the centre outwards, the last pixel lit by the ring on each side.
       const Vec2 centre = t.screen.ToPixels({0, 0});
       const int cx = static_cast<int>(std::lround(centre.x)), cy = static_cast<int>(std::lround(centre.y));
