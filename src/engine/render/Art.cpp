@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_map>
@@ -33,6 +34,12 @@ namespace {
 constexpr const char* kArea = "art";
 constexpr std::size_t kMaxPictures = 1024;
 constexpr int kMaxSide = 2048;  // pixels; larger rectangles stretch a picture of this size
+// Tokens are painted at sides in steps of this many pixels, the asked side rounded up, and
+// shrunk from that painting to the asked size: a unit that grows or shrinks by a pixel as it
+// moves reuses the painting, and a painting is only ever shrunk, never blown up, so the token's
+// edge stays sharp.
+constexpr int kTokenStep = 8;
+constexpr std::size_t kMaxTokenPaintings = 64;
 
 enum class Kind { Icon, Frame, Bar, Floor, Token, Portrait, Scenery, Tint, Figure };
 enum class Backing { None, Circle, Round, Diamond, Square };
@@ -1124,6 +1131,50 @@ void FindRuns(CachedPicture& pic) {
   pic.rowRuns[static_cast<std::size_t>(pic.h)] = static_cast<std::uint32_t>(pic.runs.size());
 }
 
+// Token paintings at their step's side, by the token's key at that side.
+std::map<std::string, Painter, std::less<>>& TokenPaintings() {
+  static std::map<std::string, Painter, std::less<>> paintings;
+  return paintings;
+}
+// The side each token (by name and look) was last drawn at.
+constexpr std::size_t kMaxTokenSides = 256;
+std::unordered_map<std::string, int>& LastTokenSides() {
+  static std::unordered_map<std::string, int> sides;
+  return sides;
+}
+std::size_t& PaintedTokenCount() {
+  static std::size_t painted = 0;
+  return painted;
+}
+
+// Shrinks a painting into a smaller painter: each pixel samples the painting at its centre,
+// between the four nearest pixels, weighed by their alpha (a clear pixel lends no colour).
+void Shrink(const Painter& from, Painter& into) {
+  const float kx = static_cast<float>(from.w) / static_cast<float>(into.w);
+  const float ky = static_cast<float>(from.h) / static_cast<float>(into.h);
+  auto at = [&](int x, int y) {
+    return &from.px[static_cast<std::size_t>((std::clamp(y, 0, from.h - 1) * from.w + std::clamp(x, 0, from.w - 1)) *
+                                             4)];
+  };
+  for (int y = 0; y < into.h; ++y)
+    for (int x = 0; x < into.w; ++x) {
+      const float sx = (static_cast<float>(x) + 0.5f) * kx - 0.5f, sy = (static_cast<float>(y) + 0.5f) * ky - 0.5f;
+      const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+      const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
+      float sum[4] = {0, 0, 0, 0};
+      const float weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+      const float* corners[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
+      for (int i = 0; i < 4; ++i) {
+        const float wa = weights[i] * corners[i][3];
+        for (int c = 0; c < 3; ++c) sum[c] += corners[i][c] * wa;
+        sum[3] += wa;
+      }
+      float* out = &into.px[static_cast<std::size_t>((y * into.w + x) * 4)];
+      for (int c = 0; c < 3; ++c) out[c] = sum[3] > 0.0f ? sum[c] / sum[3] : 0.0f;
+      out[3] = sum[3];
+    }
+}
+
 template <typename Paint>
 const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key, const std::string& baseKey, int w,
                                  int h, bool grey, const std::array<Uint8, 3>& tint, bool keepPixels, Paint paint) {
@@ -1681,6 +1732,8 @@ bool Art::LoadDefault() {
 
 void Art::Reset() {
   DropPictures();
+  TokenPaintings().clear();
+  LastTokenSides().clear();
   CloseIconFonts();
   T() = Table{};
 }
@@ -1817,19 +1870,59 @@ bool Art::DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look
   if (Rec().on) Note(full, true);
   if (alpha <= 0.0f) return true;
   SDL_Renderer* renderer = canvas.renderer();
+  const int kept = std::min(kMaxSide, (side + kTokenStep - 1) / kTokenStep * kTokenStep);
+  std::string lookKey;
+  lookKey += '|';
+  lookKey += std::to_string(Byte(look.ring.r) << 16 | Byte(look.ring.g) << 8 | Byte(look.ring.b));
+  lookKey += '|';
+  lookKey += std::to_string(look.rarity);
+  lookKey += look.unitClass;
+  auto painting = [&]() -> const Painter& {
+    std::string paintingKey = full;
+    paintingKey += '|';
+    paintingKey += std::to_string(kept);
+    paintingKey += lookKey;
+    auto& paintings = TokenPaintings();
+    auto it = paintings.find(paintingKey);
+    if (it == paintings.end()) {
+      if (paintings.size() >= kMaxTokenPaintings) paintings.clear();
+      Painter made(kept, kept);
+      PaintToken(made, recipe, n, look);
+      ++PaintedTokenCount();
+      it = paintings.emplace(std::move(paintingKey), std::move(made)).first;
+    }
+    return it->second;
+  };
   std::string key;
   AppendKey(key, renderer, full, side, side, grey);
-  key += '|';
-  key += std::to_string(Byte(look.ring.r) << 16 | Byte(look.ring.g) << 8 | Byte(look.ring.b));
-  key += '|';
-  key += std::to_string(look.rarity);
-  key += look.unitClass;
+  key += lookKey;
+  // A token drawn at the side it had the last time is kept at that side (shrunk from its
+  // painting) and copied as it is; one whose unit is growing or shrinking is drawn from the
+  // picture at its step's side, shrunk smoothly by the renderer, until it keeps a size.
+  auto& lastSides = LastTokenSides();
+  if (lastSides.size() >= kMaxTokenSides) lastSides.clear();
+  int& lastSide = lastSides[full + lookKey + (grey ? "|grey" : "")];
+  const bool steady = lastSide == side || kept == side || Pictures().find(key) != Pictures().end();
+  lastSide = side;
   const bool keepPixels = canvas.target() != nullptr;
-  const CachedPicture* pic = KeptPicture(renderer, key, key, side, side, grey, {255, 255, 255}, keepPixels,
-                                         [&](Painter& p) {
-                                           PaintToken(p, recipe, n, look);
-                                           return static_cast<int>(static_cast<float>(side) * 0.21f) + 1;
-                                         });
+  const CachedPicture* pic = nullptr;
+  if (steady) {
+    pic = KeptPicture(renderer, key, key, side, side, grey, {255, 255, 255}, keepPixels, [&](Painter& p) {
+      const Painter& from = painting();
+      if (kept == side) p.px = from.px;
+      else Shrink(from, p);
+      return static_cast<int>(static_cast<float>(side) * 0.21f) + 1;
+    });
+  } else {
+    std::string stepKey;
+    AppendKey(stepKey, renderer, full, kept, kept, grey);
+    stepKey += lookKey;
+    pic = KeptPicture(renderer, stepKey, stepKey, kept, kept, grey, {255, 255, 255}, keepPixels, [&](Painter& p) {
+      p.px = painting().px;
+      return static_cast<int>(static_cast<float>(kept) * 0.21f) + 1;
+    });
+    if (pic) SDL_SetTextureScaleMode(pic->texture, SDL_ScaleModeLinear);
+  }
   if (!pic) return false;
   const Vec2 tl = screen.ToPixels({centre.x - radius, centre.y + radius});
   const Vec2 br = screen.ToPixels({centre.x + radius, centre.y - radius});
@@ -1858,6 +1951,7 @@ bool Art::WritesIntoPixels(const Canvas& canvas, float alpha) {
 }
 
 std::size_t Art::CachedPictures() { return Pictures().size(); }
+std::size_t Art::TokensPainted() { return PaintedTokenCount(); }
 
 void Art::ForgetRenderer(SDL_Renderer* renderer) {
   DropBases();

@@ -72,6 +72,9 @@ class Art {
   static const std::string& IconFontPath();
   // Number of pictures kept; dropping those of a renderer before it is destroyed.
   static std::size_t CachedPictures();
+  // Number of token paintings made since the program started (a token is painted once per step
+  // of sizes and shrunk from that painting to each size it is drawn at).
+  static std::size_t TokensPainted();
   static void ForgetRenderer(SDL_Renderer* renderer);
 };
 

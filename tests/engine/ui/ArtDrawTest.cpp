@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -138,6 +139,8 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
       {"an icon", "icon_star", {-100, 500, 160, 110}},
       {"a hero token", "5", {-200, -400, 80, 80}, Color::White(), false, {}, {}, true},
       {"a boss token", "9001", {150, -450, 120, 120}, Color::White(), false, {}, {}, true},
+      {"a token between kept sizes", "5", {-200, -400, 75, 75}, Color::White(), false, {}, {}, true},
+      {"a token between kept sizes over the left edge", "5", {-390, 0, 75, 75}, Color::White(), false, {}, {}, true},
       {"a tinted frame", "btn_blue", {-200, 100, 300, 90}, tinted},
       {"a greyed portrait", "hero_thumb_10011", {100, -200, 150, 150}, Color::White(), true},
       {"a faded frame", "glass_half", {20, 200, 301, 77}, faded},
@@ -448,6 +451,49 @@ TEST_F(ArtDrawTest, AChangedPictureOrSizeIsDrawnAnewNotServedFromTheKeptOnes) {
   const auto recoloured = draw("btn_blue", r, Color::White());
   EXPECT_FALSE(recoloured == first);
   EXPECT_TRUE(recoloured == Fresh("btn_blue", r, Color::White()));
+}
+
+// A token whose unit grows or shrinks by a pixel as it moves is shrunk from one painting per
+// step of sizes to the asked size: still a circle of that size, its outer edge (the element
+// ring) at the asked radius within a pixel on every side.
+TEST_F(ArtDrawTest, ATokenAPixelLargerOrSmallerReusesItsPictureAndKeepsItsSize) {
+  Target t;
+  const float scale = t.screen.scale();
+  TokenLook look;
+  look.ring = Color{0.9f, 0.3f, 0.2f, 1};
+  auto draw = [&](int side) {
+    SDL_FillRect(t.surface, nullptr, 0xff000000u);
+    Canvas canvas = t.Direct();
+    EXPECT_TRUE(Art::DrawToken(canvas, "5", look, {0, 0}, static_cast<float>(side) * 0.5f / scale, 1.0f, false));
+    return t.Pixels();
+  };
+  struct Step {
+    int first, last;  // sides in pixels that share one painting
+  };
+  for (const Step& step : {Step{41, 48}, Step{49, 56}, Step{89, 96}}) {
+    const std::size_t before = Art::TokensPainted();
+    for (int side = step.first; side <= step.last; ++side) {
+      const auto pixels = draw(side);
+      EXPECT_EQ(Art::TokensPainted(), before + 1) << "side " << side << " of " << step.first << "-" << step.last;
+      // From the centre outwards, the last pixel lit by the ring on each side.
+      const Vec2 centre = t.screen.ToPixels({0, 0});
+      const int cx = static_cast<int>(std::lround(centre.x)), cy = static_cast<int>(std::lround(centre.y));
+      const int pitch = t.surface->pitch / 4;
+      auto lit = [&](int x, int y) { return ((pixels[static_cast<std::size_t>(y * pitch + x)] >> 16) & 0xffu) > 96u; };
+      struct Way {
+        const char* what;
+        int dx, dy;
+      };
+      for (const Way& w :
+           {Way{"on the right", 1, 0}, Way{"on the left", -1, 0}, Way{"below", 0, 1}, Way{"above", 0, -1}}) {
+        int edge = 0;
+        for (int d = 1; d < side; ++d)
+          if (lit(cx + w.dx * d, cy + w.dy * d)) edge = d;
+        EXPECT_NEAR(static_cast<float>(edge) + 0.5f, static_cast<float>(side) * 0.5f, 1.0f)
+            << "side " << side << ", the edge " << w.what;
+      }
+    }
+  }
 }
 
 // A decoded picture shown by a texture: another picture in the same place shows its own
