@@ -291,16 +291,7 @@ TEST_F(GachaPanelTest, TheListsBackButtonLeavesTheScreen) {
 TEST_F(GachaPanelServerTest, ThePickupButtonShowsWhileTheEventRunsAndOpensItsBoard) {
   GachaPanel& first = Open();
   EXPECT_FALSE(first.mainPanel()->transform().Find("PickupButton")->gameObject().activeSelf());
-  EventInfo e;
-  e.nId = 7801;
-  e.nEventType = GameEventType::OPEN_PICKUP;
-  e.nSDate = 2020010100;
-  e.nEDate = 2099010100;
-  e.nDays = 7;
-  CUserData::Instance().userInfoData.eventList.push_back(e);
-  world_->server().ScriptReply("pickup.main.php",
-                               {.body = R"({"result":1,"cost":10,"etime":7200,"rcnt":0,"step":[],"pick":[]})",
-                                .times = 0});
+  RunPickupEvent();
   GachaPanel& p = Open();
   engine::GameObject& button = p.mainPanel()->transform().Find("PickupButton")->gameObject();
   ASSERT_TRUE(button.activeInHierarchy());
@@ -357,16 +348,7 @@ TEST_F(GachaPanelServerTest, TheListsPickupButtonIsTappedOverTheTilesAndOpensIts
   Offer(2, "900");
   Offer(4, "10");
   Offer(0, "80");
-  EventInfo e;
-  e.nId = 7801;
-  e.nEventType = GameEventType::OPEN_PICKUP;
-  e.nSDate = 2020010100;
-  e.nEDate = 2099010100;
-  e.nDays = 7;
-  CUserData::Instance().userInfoData.eventList.push_back(e);
-  world_->server().ScriptReply("pickup.main.php",
-                               {.body = R"({"result":1,"cost":10,"etime":7200,"rcnt":0,"step":[],"pick":[]})",
-                                .times = 0});
+  RunPickupEvent();
   GachaPanel& p = Open();
   ASSERT_TRUE(p.i_objPickupButton->activeInHierarchy());
   ASSERT_TRUE(p.i_objTempleButton->activeInHierarchy());
