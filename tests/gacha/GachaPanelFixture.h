@@ -122,6 +122,19 @@ class GachaPanelTest : public lobbytest::LobbyTest {
 class GachaPanelServerTest : public GachaPanelTest {
  protected:
   GachaPanelServerTest() : GachaPanelTest(true) {}
+  // A pickup event runs from now on, and the server answers its board with no pick yet.
+  void RunPickupEvent() {
+    EventInfo e;
+    e.nId = 7801;
+    e.nEventType = GameEventType::OPEN_PICKUP;
+    e.nSDate = 2020010100;
+    e.nEDate = 2099010100;
+    e.nDays = 7;
+    CUserData::Instance().userInfoData.eventList.push_back(e);
+    world_->server().ScriptReply("pickup.main.php",
+                                 {.body = R"({"result":1,"cost":10,"etime":7200,"rcnt":0,"step":[],"pick":[]})",
+                                  .times = 0});
+  }
 };
 
 }  // namespace gachatest

@@ -13,6 +13,7 @@
 #include "net/services/ServiceLog.h"
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
+#include "support/Taps.h"
 
 namespace gachatest {
 namespace {
@@ -303,16 +304,7 @@ TEST_F(GachaPanelTest, TheListsBackButtonLeavesTheScreen) {
 TEST_F(GachaPanelServerTest, ThePickupButtonShowsWhileTheEventRunsAndOpensItsBoard) {
   GachaPanel& first = Open();
   EXPECT_FALSE(first.mainPanel()->transform().Find("PickupButton")->gameObject().activeSelf());
-  EventInfo e;
-  e.nId = 7801;
-  e.nEventType = GameEventType::OPEN_PICKUP;
-  e.nSDate = 2020010100;
-  e.nEDate = 2099010100;
-  e.nDays = 7;
-  CUserData::Instance().userInfoData.eventList.push_back(e);
-  world_->server().ScriptReply("pickup.main.php",
-                               {.body = R"({"result":1,"cost":10,"etime":7200,"rcnt":0,"step":[],"pick":[]})",
-                                .times = 0});
+  RunPickupEvent();
   GachaPanel& p = Open();
   engine::GameObject& button = p.mainPanel()->transform().Find("PickupButton")->gameObject();
   ASSERT_TRUE(button.activeInHierarchy());
@@ -355,6 +347,28 @@ TEST_F(GachaPanelTest, TheListsTempleButtonIsTappedWhereItStandsAndOpensTheTempl
   ASSERT_TRUE(client_.Tap(*p.i_objTempleButton));
   Frames(10);
   EXPECT_TRUE(p.i_objTempleDetail->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace gachatest
+
+namespace gachatest {
+namespace {
+
+// While the pickup event runs and the list holds its tiles, the pickup button stands where a
+// player sees and taps it, over no tile; the temple button and the title stay clear of it.
+TEST_F(GachaPanelServerTest, TheListsPickupButtonIsTappedOverTheTilesAndOpensItsBoard) {
+  Offer(2, "900");
+  Offer(4, "10");
+  Offer(0, "80");
+  RunPickupEvent();
+  GachaPanel& p = Open();
+  ASSERT_TRUE(p.i_objPickupButton->activeInHierarchy());
+  ASSERT_TRUE(p.i_objTempleButton->activeInHierarchy());
+  // The temple button and the title still take their own taps (a test failure otherwise).
+  EXPECT_TRUE(testsupport::PlaceOfTap(*p.i_objTempleButton).value_or(testsupport::TapPlace{}).onMeant);
+  ASSERT_TRUE(client_.Tap(*p.i_objPickupButton));
+  EXPECT_TRUE(Until([] { return tavrik::GachaPickupEventPopupUi::IsVisible(); }));
 }
 
 }  // namespace

@@ -137,7 +137,9 @@ void PopupUI::Awake() {
       "Ok", i_objButtonTypeCustom, {-135, -140, 0}, 240, 80, "", [this] { OnPressOk(); }, &i_labelOk);
   layerui::MakeButton(
       "Cancel", i_objButtonTypeCustom, {135, -140, 0}, 240, 80, "", [this] { OnPressCancel(); }, &i_labelCancel);
-  Button* back = layerui::MakeButton("BackToBenefits", zoom, {-250, 250, 0}, 160, 64, "<",
+  // The back-to-benefits button stands in the bottom-left corner, left of the close row of the
+  // screens the benefits board opens (higher up it would cover their first cells).
+  Button* back = layerui::MakeButton("BackToBenefits", zoom, {-250, -415, 0}, 160, 64, "<",
                                      [this] { OnClickBackBonusBenefit(); });
   bonusBenefitBackButtonObject = &back->gameObject();
 

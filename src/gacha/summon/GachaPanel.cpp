@@ -41,6 +41,9 @@ namespace {
 constexpr float kTileWidth = static_cast<float>(GachaItemScript::kWidth);
 // One row of the list: the tallest tile and a gap.
 constexpr float kTileHeight = static_cast<float>(GachaItemScript::kHeight) + 12.0f;
+// The list's clip runs from below the title row down to the bottom menu row; while the pickup
+// event runs, its bottom strip holds the pickup button instead.
+constexpr float kListTop = 350.0f, kListBottom = -510.0f, kStripHeight = 70.0f;
 
 // num(R): the number after the price text's first character, as text.
 std::string NumText(const char* row) {
@@ -133,13 +136,12 @@ void GachaPanel::BuildListPage(GameObject& panel) {
   GameObject* view = GameObject::Create("GachaScroll", i_objMainPanel);
   auto* clip = view->AddComponent<engine::ui::Panel>();
   clip->SetClipping(Clipping::SoftClip);
-  constexpr float kClipCentre = -80.0f, kClipHeight = 860.0f;
-  clip->SetClipRegion(0, kClipCentre, 700, kClipHeight);
+  i_listClip = clip;
   clip->SetDepth(3);
   view->AddComponent<ScrollView>()->movement = Movement::Vertical;
   GameObject* table = GameObject::Create("GachaTable", view);
   // The first row's top sits at the top of the clip.
-  table->transform().SetLocalPosition({0, kClipCentre + kClipHeight / 2 - kTileHeight / 2, 0});
+  table->transform().SetLocalPosition({0, kListTop - kTileHeight / 2, 0});
   i_table = table->AddComponent<Grid>();
   i_table->cellWidth = kTileWidth;
   i_table->cellHeight = kTileHeight;
@@ -159,9 +161,10 @@ void GachaPanel::BuildListPage(GameObject& panel) {
                            nullptr, 16)
                            ->gameObject();
   i_objTempleButton->SetActive(false);
-  // The pickup event's board, offered on the list while the event runs.
+  // The pickup event's board, offered while the event runs in a strip below the list (the list
+  // gives up its bottom for it, so no tile takes the button's taps).
   i_objPickupButton = &layerui::MakeButton(
-                           "PickupButton", i_objMainPanel, {-250, -440, 0}, 180, 70,
+                           "PickupButton", i_objMainPanel, {0, kListBottom + kStripHeight / 2, 0}, 360, 56,
                            Localization::Get("PICKUP_EVENT_TITLE"),
                            [self] {
                              if (!self.Get()) return;
@@ -170,7 +173,13 @@ void GachaPanel::BuildListPage(GameObject& panel) {
                            },
                            nullptr, 16)
                            ->gameObject();
-  i_objPickupButton->SetActive(false);
+  ShowListStrip(false);
+}
+
+void GachaPanel::ShowListStrip(bool strip) {
+  const float bottom = strip ? kListBottom + kStripHeight : kListBottom;
+  i_listClip->SetClipRegion(0, (kListTop + bottom) / 2, 700, kListTop - bottom);
+  i_objPickupButton->SetActive(strip);
 }
 
 bool GachaPanel::PickupEventRuns() {
@@ -184,7 +193,7 @@ bool GachaPanel::PickupEventRuns() {
 
 void GachaPanel::OnActive() {
   ResetForEntry();
-  if (i_objPickupButton) i_objPickupButton->SetActive(PickupEventRuns());
+  if (i_objPickupButton) ShowListStrip(PickupEventRuns());
   GetGachaEvent(false);
   BeginEntrance();
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyPanel.h"
@@ -54,6 +55,8 @@ class GachaPanel : public LobbyPanel {
   static bool IsShowFreePremiumGachaNotify();
   // A pickup event runs now: the list offers its board.
   static bool PickupEventRuns();
+  // Gives the list's bottom strip to the pickup button (true) or back to the tiles (false).
+  void ShowListStrip(bool strip);
 
   // --- Lobby contract (GachaPanel.cpp) ---
   void OnActive() override;
@@ -247,6 +250,7 @@ class GachaPanel : public LobbyPanel {
   engine::ui::ProgressBar* i_sliderRatePopupInfo = nullptr;
   engine::GameObject* i_objTempleButton = nullptr;
   engine::GameObject* i_objPickupButton = nullptr;  // the pickup event's board, while it runs
+  engine::ui::Panel* i_listClip = nullptr;          // the list's clip, short while the button shows
 
  protected:
   void Awake() override;

@@ -23,6 +23,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/main/MainPanel.h"
 #include "shop/gem/GemShopUI.h"
+#include "support/Taps.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;
@@ -274,6 +275,16 @@ class BoardLessonTest : public BenefitsBoardTest {
     q.nStatus = QuestStatus::PROGRESS;
     CUserData::Instance().userInfoData.questList.push_back(q);
   }
+  // Opens the board with the beginner lessons' banner and taps it; the lessons shown (null when
+  // the tap or the page failed).
+  events::SMissionDetail* OpenLessonsFromTheBoard() {
+    Enter();
+    board_ = Open(Board("", "", Banner("BEGINNER_QUEST", 0, -1)));
+    if (!board_ || !client_.Tap(board_->items()[0]->button->gameObject())) return nullptr;
+    client_.Frames(10);
+    return Shown<events::SMissionDetail>();
+  }
+  BonusBenefitPopup* board_ = nullptr;
 };
 
 TEST_F(BoardLessonTest, ALessonBannerOpensItsLessonsWhoseBackButtonReturnsToTheBoard) {
@@ -308,18 +319,28 @@ TEST_F(BoardLessonTest, ALessonBannerOpensItsLessonsWhoseBackButtonReturnsToTheB
 }
 
 TEST_F(BoardLessonTest, GoingToAnUnfinishedLessonForgetsTheBoard) {
-  Enter();
-  BonusBenefitPopup* board = Open(Board("", "", Banner("BEGINNER_QUEST", 0, -1)));
-  ASSERT_NE(board, nullptr);
-  ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
-  client_.Frames(10);
-  events::SMissionDetail* lessons = Shown<events::SMissionDetail>();
+  events::SMissionDetail* lessons = OpenLessonsFromTheBoard();
   ASSERT_NE(lessons, nullptr);
   // The step is not finished: its button goes to where it is played.
   ASSERT_TRUE(client_.Tap(lessons->okButton()->gameObject()));
   client_.Frames(10);
   EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::NONE);
-  EXPECT_FALSE(board->TryShow());
+  EXPECT_FALSE(board_->TryShow());
+}
+
+// Over a chain's board opened from the benefits board, the back-to-board button stands clear of
+// the steps: a touch at each step's cell reaches that cell, and the button takes its own.
+TEST_F(BoardLessonTest, TheBoardsBackButtonCoversNoStepOfTheChain) {
+  events::SMissionDetail* lessons = OpenLessonsFromTheBoard();
+  ASSERT_NE(lessons, nullptr);
+  for (int i = 0; i < events::SMissionDetail::kCells; ++i) {
+    const auto place = testsupport::PlaceOfTap(lessons->cell(i)->gameObject());
+    ASSERT_TRUE(place.has_value()) << "step " << i;
+    EXPECT_TRUE(place->onMeant) << place->Describe();
+  }
+  const auto back = testsupport::PlaceOfTap("BackToBenefits");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(back->onMeant) << back->Describe();
 }
 
 }  // namespace
