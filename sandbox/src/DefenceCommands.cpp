@@ -66,23 +66,18 @@ struct Opponent {
   int mana = 120;
 };
 
-std::int64_t Number(const json& o, const char* key, std::int64_t fallback = 0) {
-  const auto it = o.find(key);
-  return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
-}
-
 json& Tower(json& d) {
   json& t = d["DEFENSE_TOWER"];
   if (!t.is_object()) t = json::object();
-  for (const UpgradeRow& r : kUpgrades) t[r.key] = std::clamp<std::int64_t>(Number(t, r.key, 1), 1, r.maxLevel);
+  for (const UpgradeRow& r : kUpgrades) t[r.key] = std::clamp<std::int64_t>(HeldNumber(t, r.key, 1), 1, r.maxLevel);
   return t;
 }
 
 void ChargeTickets(json& d, std::int64_t now) {
-  const std::int64_t max = std::max<std::int64_t>(1, Number(d, "DEFENSE_MAX_TICKET", kMaxTickets)),
-                     cool = std::max<std::int64_t>(1, Number(d, "DEFENSE_COOL_TIME", kCoolTime));
-  std::int64_t tickets = std::clamp<std::int64_t>(Number(d, "DEFENSE_TICKET", max), 0, max);
-  std::int64_t next = Number(d, "DEFENSE_PLAY_TIME");
+  const std::int64_t max = std::max<std::int64_t>(1, HeldNumber(d, "DEFENSE_MAX_TICKET", kMaxTickets)),
+                     cool = std::max<std::int64_t>(1, HeldNumber(d, "DEFENSE_COOL_TIME", kCoolTime));
+  std::int64_t tickets = std::clamp<std::int64_t>(HeldNumber(d, "DEFENSE_TICKET", max), 0, max);
+  std::int64_t next = HeldNumber(d, "DEFENSE_PLAY_TIME");
   if (tickets >= max) next = 0;
   else if (next <= 0) next = now + cool;
   while (tickets < max && next > 0 && now >= next) {
@@ -104,9 +99,9 @@ std::int64_t SeasonLeft(std::int64_t now) {
 }
 
 std::int64_t Grade(const json& d) {
-  const std::int64_t held = Number(d, "D_LEVEL");
+  const std::int64_t held = HeldNumber(d, "D_LEVEL");
   if (held >= 1 && held <= 12) return held;
-  return std::max<std::int64_t>(1, 12 - std::max<std::int64_t>(0, Number(d, "DEFENSE_POINT")) / 100);
+  return std::max<std::int64_t>(1, 12 - std::max<std::int64_t>(0, HeldNumber(d, "DEFENSE_POINT")) / 100);
 }
 
 json MainAnswer(CommandContext& c) {
@@ -114,18 +109,18 @@ json MainAnswer(CommandContext& c) {
   const std::int64_t now = c.state.clock.Now();
   ChargeTickets(d, now);
   const json& t = Tower(d);
-  const std::int64_t points = std::max<std::int64_t>(0, Number(d, "DEFENSE_POINT"));
+  const std::int64_t points = std::max<std::int64_t>(0, HeldNumber(d, "DEFENSE_POINT"));
   json a = {{"result", 1},
             {"d_point", points},
             {"d_level", Grade(d)},
-            {"up", Number(d, "DEFENSE_UP")},
-            {"d_rank", Number(d, "DEFENSE_RANK", 1)},
-            {"history", Number(d, "DEFENSE_HISTORY")},
+            {"up", HeldNumber(d, "DEFENSE_UP")},
+            {"d_rank", HeldNumber(d, "DEFENSE_RANK", 1)},
+            {"history", HeldNumber(d, "DEFENSE_HISTORY")},
             {"apoint", 100 - points % 100},
-            {"t_slot", std::clamp<std::int64_t>(Number(d, "DEFENSE_SLOT"), 0, kMaxSlots)},
+            {"t_slot", std::clamp<std::int64_t>(HeldNumber(d, "DEFENSE_SLOT"), 0, kMaxSlots)},
             {"play_cnt", d["DEFENSE_TICKET"]},
             {"mplay_cnt", d["DEFENSE_MAX_TICKET"]},
-            {"re_cnt", std::clamp<std::int64_t>(Number(d, "DEFENSE_RESET"), 0, kMaxResets)},
+            {"re_cnt", std::clamp<std::int64_t>(HeldNumber(d, "DEFENSE_RESET"), 0, kMaxResets)},
             {"mre_cnt", kMaxResets},
             {"re_price", kResetPrice},
             {"end_time", SeasonLeft(now)},
@@ -141,11 +136,11 @@ json DefenseMain(CommandContext& c) { return MainAnswer(c); }
 
 json DefenseBonus(CommandContext& c) {
   json& d = c.account.userData;
-  std::int64_t bonus = std::clamp<std::int64_t>(Number(d, "DEFENSE_BONUS"), 0, kMaxBonus);
+  std::int64_t bonus = std::clamp<std::int64_t>(HeldNumber(d, "DEFENSE_BONUS"), 0, kMaxBonus);
   json answer = {{"result", 1}};
   // Only a full gauge pays; the gauge then starts again.
   if (bonus >= kMaxBonus) {
-    d["GEMS"] = Number(d, "GEMS") + kBonusGems;
+    d["GEMS"] = HeldNumber(d, "GEMS") + kBonusGems;
     bonus = 0;
     answer["user_data"] = {{"GEMS", d["GEMS"]}};
   }
@@ -156,8 +151,8 @@ json DefenseBonus(CommandContext& c) {
 }
 
 void PayGems(json& d, std::int64_t gems) {
-  if (Number(d, "GEMS") < gems) Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
-  d["GEMS"] = Number(d, "GEMS") - gems;
+  if (HeldNumber(d, "GEMS") < gems) Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
+  d["GEMS"] = HeldNumber(d, "GEMS") - gems;
 }
 
 json DefenseShop(CommandContext& c) {
@@ -177,7 +172,7 @@ json DefenseShop(CommandContext& c) {
       const int count = std::stoi(code.substr(cut + 1)) * (bonus + 1);
       const std::string kind = code.substr(0, cut);
       if (kind == "C") AddCoins(c.account, count);
-      else if (kind == "G") d["GEMS"] = Number(d, "GEMS") + count;
+      else if (kind == "G") d["GEMS"] = HeldNumber(d, "GEMS") + count;
       else GiveReward(c.account, kind, count, changed);
       list.push_back(kind + "_" + std::to_string(count));
     }
@@ -193,15 +188,16 @@ json DefenseShop(CommandContext& c) {
   const std::int64_t now = c.state.clock.Now();
   if (*detail == 0) {
     ChargeTickets(d, now);
-    const std::int64_t used = Number(d, "DEFENSE_RESET");
+    const std::int64_t used = HeldNumber(d, "DEFENSE_RESET");
     if (used >= kMaxResets) Refuse("SERVERERROR_DEFENSE_RESET_MAX");
-    if (Number(d, "DEFENSE_TICKET") >= Number(d, "DEFENSE_MAX_TICKET")) Refuse("SERVERERROR_DEFENSE_TICKET_FULL");
+    if (HeldNumber(d, "DEFENSE_TICKET") >= HeldNumber(d, "DEFENSE_MAX_TICKET"))
+      Refuse("SERVERERROR_DEFENSE_TICKET_FULL");
     PayGems(d, kResetPrice);
     d["DEFENSE_RESET"] = used + 1;
     d["DEFENSE_TICKET"] = d["DEFENSE_MAX_TICKET"];
     d["DEFENSE_PLAY_TIME"] = 0;
   } else if (*detail == 1) {
-    const std::int64_t slots = Number(d, "DEFENSE_SLOT");
+    const std::int64_t slots = HeldNumber(d, "DEFENSE_SLOT");
     if (slots >= kMaxSlots) Refuse("SERVERERROR_DEFENSE_SLOT_MAX");
     PayGems(d, SlotPrice(static_cast<int>(slots) + 1));
     d["DEFENSE_SLOT"] = slots + 1;
@@ -211,9 +207,9 @@ json DefenseShop(CommandContext& c) {
       if (r.kind == *detail) row = &r;
     if (!row) throw CommandError{"SERVERERROR_PARAMS", "s_detail is 0 to 9"};
     json& t = Tower(d);
-    const int level = static_cast<int>(Number(t, row->key, 1));
+    const int level = static_cast<int>(HeldNumber(t, row->key, 1));
     if (level >= row->maxLevel) Refuse("SERVERERROR_DEFENSE_MAX_LEVEL");
-    if (Number(d, "COINS") < CoinCost(level)) Refuse("SERVERERROR_NOT_ENOUGH_COINS");
+    if (HeldNumber(d, "COINS") < CoinCost(level)) Refuse("SERVERERROR_NOT_ENOUGH_COINS");
     if (!TakeItem(c.account, row->item, ItemCost(level), changed)) Refuse("AWAR_UPGRADE_COUNT_ERROR");
     AddCoins(c.account, -CoinCost(level));
     t[row->key] = level + 1;
@@ -232,11 +228,11 @@ std::map<std::int64_t, std::int64_t> OwnedBases(const CommandContext& c) {
   if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
     for (const json& e : *it) {
       if (!e.is_object()) continue;
-      const std::int64_t hero = Number(e, "ITEM_ID");
+      const std::int64_t hero = HeldNumber(e, "ITEM_ID");
       const auto design = c.state.trainingHeroes.find(static_cast<int>(hero));
-      owned[Number(e, "INVEN_ID")] = design != c.state.trainingHeroes.end() && design->second.baseHero != 0
-                                         ? design->second.baseHero
-                                         : hero;
+      owned[HeldNumber(e, "INVEN_ID")] = design != c.state.trainingHeroes.end() && design->second.baseHero != 0
+                                             ? design->second.baseHero
+                                             : hero;
     }
   return owned;
 }
@@ -265,10 +261,10 @@ std::vector<std::int64_t> KeptRoster(const json& d) {
   std::vector<std::int64_t> ids(15, 0);
   if (const auto it = d.find("teamList"); it != d.end() && it->is_array())
     for (const json& e : *it) {
-      const std::int64_t team = Number(e, "TEAM_ID");
+      const std::int64_t team = HeldNumber(e, "TEAM_ID");
       if (team < 201 || team > 203) continue;
       for (int s = 0; s < 5; ++s)
-        ids[static_cast<std::size_t>((team - 201) * 5 + s)] = Number(e, ("INDEX_" + std::to_string(s + 1)).c_str());
+        ids[static_cast<std::size_t>((team - 201) * 5 + s)] = HeldNumber(e, ("INDEX_" + std::to_string(s + 1)).c_str());
     }
   return ids;
 }
@@ -278,7 +274,7 @@ void KeepRoster(json& d, const std::vector<std::int64_t>& ids) {
   if (!list.is_array()) list = json::array();
   list.erase(std::remove_if(list.begin(), list.end(),
                             [](const json& e) {
-                              const std::int64_t t = e.is_object() ? Number(e, "TEAM_ID") : 0;
+                              const std::int64_t t = e.is_object() ? HeldNumber(e, "TEAM_ID") : 0;
                               return t >= 201 && t <= 203;
                             }),
              list.end());
@@ -305,7 +301,7 @@ json DefenseStart(CommandContext& c) {
   std::vector<std::int64_t> roster = sent && !sent->empty() ? ReadRoster(*sent) : KeptRoster(d);
   // Every hero is owned, once, one of each base hero, and only in an open slot.
   const std::map<std::int64_t, std::int64_t> owned = OwnedBases(c);
-  const std::int64_t open = 5 + std::clamp<std::int64_t>(Number(d, "DEFENSE_SLOT"), 0, kMaxSlots);
+  const std::int64_t open = 5 + std::clamp<std::int64_t>(HeldNumber(d, "DEFENSE_SLOT"), 0, kMaxSlots);
   std::set<std::int64_t> heroes, bases;
   for (std::size_t s = 0; s < roster.size(); ++s) {
     if (roster[s] == 0) continue;
@@ -319,11 +315,11 @@ json DefenseStart(CommandContext& c) {
     if (roster[static_cast<std::size_t>(s)] == 0) Refuse("ERROR_AWAR_TEAM_COUNT");
   const std::int64_t now = c.state.clock.Now();
   ChargeTickets(d, now);
-  const std::int64_t tickets = Number(d, "DEFENSE_TICKET");
+  const std::int64_t tickets = HeldNumber(d, "DEFENSE_TICKET");
   if (tickets < 1) Refuse("SERVERERROR_NOT_ENOUGH_TICKET");
-  if (tickets >= Number(d, "DEFENSE_MAX_TICKET")) d["DEFENSE_PLAY_TIME"] = now + Number(d, "DEFENSE_COOL_TIME");
+  if (tickets >= HeldNumber(d, "DEFENSE_MAX_TICKET")) d["DEFENSE_PLAY_TIME"] = now + HeldNumber(d, "DEFENSE_COOL_TIME");
   d["DEFENSE_TICKET"] = tickets - 1;
-  d["DEFENSE_BONUS"] = std::min<std::int64_t>(kMaxBonus, Number(d, "DEFENSE_BONUS") + 1);
+  d["DEFENSE_BONUS"] = std::min<std::int64_t>(kMaxBonus, HeldNumber(d, "DEFENSE_BONUS") + 1);
   if (sent && !sent->empty()) KeepRoster(d, roster);
   const Opponent o;
   d["DEFENSE_MATCH"] = o.uid;
@@ -334,7 +330,7 @@ json DefenseStart(CommandContext& c) {
   if (sent && !sent->empty()) {
     json teams = json::array();
     for (const json& e : d["teamList"])
-      if (Number(e, "TEAM_ID") >= 201 && Number(e, "TEAM_ID") <= 203) teams.push_back(e);
+      if (HeldNumber(e, "TEAM_ID") >= 201 && HeldNumber(e, "TEAM_ID") <= 203) teams.push_back(e);
     changed["teamList"] = teams;
   }
   a["user_data"] = changed;

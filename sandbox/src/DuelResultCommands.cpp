@@ -10,6 +10,7 @@
 #include <string>
 
 #include "DuelLadders.h"
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -27,11 +28,6 @@ constexpr std::int64_t kDefenseWin = 20, kDefenseLoss = 15, kDefensePointsPerGra
 constexpr int kDefenseLowestGrade = 12;
 constexpr std::int64_t kDefenseCoins = 500;
 
-std::int64_t DuelResultCommandsNumber(const json& data, const char* key, std::int64_t fallback = 0) {
-  const auto it = data.find(key);
-  return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
-}
-
 // The stars of an arena grade: 5 for 1-4, 4 for 5-6, 3 for 7-8, 2 for 9-10, none for 0.
 int ArenaStars(int grade) {
   if (grade >= 1 && grade <= 4) return 5;
@@ -47,13 +43,12 @@ int ArenaStars(int grade) {
 // left over. A loss puts a star out; with none left the grade falls, its stars all but one lit.
 json ArenaLadder(CommandContext& c, DuelOutcome outcome) {
   json& d = c.account.userData;
-  const int oldGrade = static_cast<int>(
-      std::clamp<std::int64_t>(DuelResultCommandsNumber(d, "ARENA_LEVEL", kLowestArenaGrade), 0, kLowestArenaGrade));
+  const int oldGrade = static_cast<int>(std::clamp<std::int64_t>(HeldNumber(d, "ARENA_LEVEL", kLowestArenaGrade), 0,
+                                                                 kLowestArenaGrade));
   int grade = oldGrade;
-  int stars = static_cast<int>(std::clamp<std::int64_t>(DuelResultCommandsNumber(d, "ARENA_STAR"), 0,
-                                                        ArenaStars(grade)));
-  int rank = static_cast<int>(DuelResultCommandsNumber(d, "ARENA_RANK", kArenaRankStart));
-  int streak = static_cast<int>(DuelResultCommandsNumber(d, "ARENA_CONTINUE_WIN"));
+  int stars = static_cast<int>(std::clamp<std::int64_t>(HeldNumber(d, "ARENA_STAR"), 0, ArenaStars(grade)));
+  int rank = static_cast<int>(HeldNumber(d, "ARENA_RANK", kArenaRankStart));
+  int streak = static_cast<int>(HeldNumber(d, "ARENA_CONTINUE_WIN"));
   if (outcome == WIN) {
     streak = std::min(streak + 1, 2);
     if (grade == 0) {
@@ -91,7 +86,7 @@ json ArenaLadder(CommandContext& c, DuelOutcome outcome) {
 
 json SancLadder(CommandContext& c, DuelOutcome outcome) {
   json& d = c.account.userData;
-  std::int64_t points = std::max<std::int64_t>(0, DuelResultCommandsNumber(d, "SANC_POINT"));
+  std::int64_t points = std::max<std::int64_t>(0, HeldNumber(d, "SANC_POINT"));
   if (outcome == WIN) points += kSancWin;
   if (outcome == LOSE) points = std::max<std::int64_t>(0, points - kSancLoss);
   d["SANC_POINT"] = points;
@@ -136,12 +131,11 @@ json DefenseStatus(CommandContext& c) {
   if (c.account.userData.value("DEFENSE_SEASON_CLOSED", false)) Refuse("SERVERERROR_DEFENSEMODE_CLOSE_SEASON");
   json& d = c.account.userData;
   if (d.contains("DEFENSE_TOWER")) {
-    if (DuelResultCommandsNumber(d, "DEFENSE_MATCH") == 0)
-      Refuse("SERVERERROR_DEFENSE_NOT_STARTED", "no battle was started");
+    if (HeldNumber(d, "DEFENSE_MATCH") == 0) Refuse("SERVERERROR_DEFENSE_NOT_STARTED", "no battle was started");
     d["DEFENSE_MATCH"] = 0;
   }
-  std::int64_t before = std::max<std::int64_t>(0, DuelResultCommandsNumber(d, "DEFENSE_POINT"));
-  const std::int64_t held = DuelResultCommandsNumber(d, "D_LEVEL");
+  std::int64_t before = std::max<std::int64_t>(0, HeldNumber(d, "DEFENSE_POINT"));
+  const std::int64_t held = HeldNumber(d, "D_LEVEL");
   const std::int64_t gradeBefore = held >= 1 && held <= kDefenseLowestGrade ? held : DefenseGradeOf(before);
   before = std::max(before, (kDefenseLowestGrade - gradeBefore) * kDefensePointsPerGrade);
   std::int64_t points = before;
@@ -168,7 +162,7 @@ json DefenseStatus(CommandContext& c) {
                  {"reward", ""},
                  {"coin", ""}};
   if (outcome == WIN) {
-    const std::int64_t coins = DuelResultCommandsNumber(d, "COINS") + kDefenseCoins;
+    const std::int64_t coins = HeldNumber(d, "COINS") + kDefenseCoins;
     d["COINS"] = coins;
     answer["coin"] = "C0_" + std::to_string(kDefenseCoins);
     answer["user_data"] = {{"COINS", coins}};

@@ -19,10 +19,10 @@ constexpr std::int64_t kEventZoneSeconds = 9 * 3600;
 
 }  // namespace
 
-std::int64_t HeldNumber(const json& o, const char* key) {
-  if (!o.is_object()) return 0;
+std::int64_t HeldNumber(const json& o, const char* key, std::int64_t fallback) {
+  if (!o.is_object()) return fallback;
   const auto it = o.find(key);
-  return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+  return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
 }
 
 std::int64_t AddCoins(Account& a, std::int64_t coins) {

@@ -40,11 +40,6 @@ constexpr std::int64_t kPvpPoints = 10, kPvpCoins = 300, kPvpSoulStones = 2;
 // The replays an account keeps, the newest last.
 constexpr std::size_t kKeptReplays = 10;
 
-std::int64_t Number(const json& data, const char* key, std::int64_t fallback = 0) {
-  const auto it = data.find(key);
-  return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
-}
-
 // 1 a win, 0 a loss.
 bool ReadWin(const CommandContext& c) {
   RefuseOtherOutcomeForm(c, "battle_status");
@@ -58,7 +53,7 @@ std::set<std::int64_t> OwnedHeroIds(const CommandContext& c) {
   std::set<std::int64_t> ids;
   if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
     for (const json& hero : *it)
-      if (hero.is_object()) ids.insert(Number(hero, "ITEM_ID", -1));
+      if (hero.is_object()) ids.insert(HeldNumber(hero, "ITEM_ID", -1));
   return ids;
 }
 
@@ -115,13 +110,14 @@ std::string HeroEntry(const json& h) {
   std::string sub2 = Text(h, "HERO_ETC_2");
   for (char& ch : sub2)
     if (ch == ',' || ch == '|' || ch == '#') ch = '@';
-  const std::int64_t level = std::clamp<std::int64_t>(Number(h, "LEVEL", 1 + Number(h, "EXP") / 1000), 1, 99);
-  std::string e = std::to_string(Number(h, "ITEM_ID")) + "," + std::to_string(level) + "," +
-                  std::to_string(Number(h, "FUSION_COUNT")) + "," + std::to_string(Number(h, "IMAGE", 1)) + "," +
-                  std::to_string(Number(h, "ACTIVE_SKILL", 1)) + "," + std::to_string(Number(h, "LEADER_SKILL", 1));
-  for (const char* op : {"OP_1", "OP_2", "OP_3", "OP_4"}) e += "," + std::to_string(Number(h, op));
-  e += "," + std::to_string(Number(h, "SKIN")) + "," + std::to_string(Number(h, "HERO_ETC_1")) + "," + sub2 + "," +
-       std::to_string(Number(h, "HERO_ETC_3"));
+  const std::int64_t level = std::clamp<std::int64_t>(HeldNumber(h, "LEVEL", 1 + HeldNumber(h, "EXP") / 1000), 1, 99);
+  std::string e = std::to_string(HeldNumber(h, "ITEM_ID")) + "," + std::to_string(level) + "," +
+                  std::to_string(HeldNumber(h, "FUSION_COUNT")) + "," + std::to_string(HeldNumber(h, "IMAGE", 1)) +
+                  "," + std::to_string(HeldNumber(h, "ACTIVE_SKILL", 1)) + "," +
+                  std::to_string(HeldNumber(h, "LEADER_SKILL", 1));
+  for (const char* op : {"OP_1", "OP_2", "OP_3", "OP_4"}) e += "," + std::to_string(HeldNumber(h, op));
+  e += "," + std::to_string(HeldNumber(h, "SKIN")) + "," + std::to_string(HeldNumber(h, "HERO_ETC_1")) + "," + sub2 +
+       "," + std::to_string(HeldNumber(h, "HERO_ETC_3"));
   return e + "|";
 }
 
@@ -140,15 +136,17 @@ std::string ReplayText(const CommandContext& c, const std::string& attackerRecor
   std::string opponent;
   if (const auto heroes = match.find("heroes"); heroes != match.end() && heroes->is_array())
     for (const json& h : *heroes) opponent += HeroEntry(h);
-  return Header(c.account.memberno, Number(d, "LEVEL"), Text(d, "NAME"), Number(d, "MANA")) + "#" + attackerRecords +
-         "#" + Header(Number(match, "USER_ID"), Number(match, "LEVEL"), Text(match, "NAME"), Number(match, "MANA")) +
+  return Header(c.account.memberno, HeldNumber(d, "LEVEL"), Text(d, "NAME"), HeldNumber(d, "MANA")) + "#" +
+         attackerRecords + "#" +
+         Header(HeldNumber(match, "USER_ID"), HeldNumber(match, "LEVEL"), Text(match, "NAME"),
+                HeldNumber(match, "MANA")) +
          "#" + opponent + "#||#" + std::to_string(c.state.replayVersion);
 }
 
 void KeepReplay(CommandContext& c, const std::string& battleData, const json& match) {
   json& replays = c.account.userData["PVP_REPLAYS"];
   if (!replays.is_array()) replays = json::array();
-  const std::int64_t id = Number(c.account.userData, "PVP_REPLAY_NEXT", 1);
+  const std::int64_t id = HeldNumber(c.account.userData, "PVP_REPLAY_NEXT", 1);
   c.account.userData["PVP_REPLAY_NEXT"] = id + 1;
   // A "#" inside the client's records would split the replay's parts: it is kept as "@", as
   // the records written here keep their texts.
@@ -177,7 +175,7 @@ std::string OwnRecords(const CommandContext& c, const std::string& battleData) {
     if (!id) continue;
     // Each owned hero stands for one record: two records of one hero id take two heroes.
     const auto hero = std::find_if(heroes.begin(), heroes.end(),
-                                   [&](const json* h) { return h && Number(*h, "ITEM_ID", -1) == *id; });
+                                   [&](const json* h) { return h && HeldNumber(*h, "ITEM_ID", -1) == *id; });
     if (hero == heroes.end()) continue;
     out += HeroEntry(**hero);
     *hero = nullptr;
@@ -193,8 +191,8 @@ std::string OwnRecords(const CommandContext& c, const std::string& battleData) {
 // mails go past `kKeptReplays`. Called after every check of the post: it changes another
 // account.
 void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleData, bool attackerWon) {
-  if (Number(match, "TYPE") != 1 || !match.value("started", false) || match.value("reported", false)) return;
-  const auto other = c.state.accounts.find(Number(match, "USER_ID"));
+  if (HeldNumber(match, "TYPE") != 1 || !match.value("started", false) || match.value("reported", false)) return;
+  const auto other = c.state.accounts.find(HeldNumber(match, "USER_ID"));
   if (other == c.state.accounts.end() || other->first == c.account.memberno) return;
   match["reported"] = true;
   json& d = other->second.userData;
@@ -202,7 +200,7 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleDa
   if (!box.is_array()) box = json::array();
   std::int64_t id = other->first * 100;
   for (const json& m : box)
-    if (m.is_object()) id = std::max(id, Number(m, "MESSAGE_ID"));
+    if (m.is_object()) id = std::max(id, HeldNumber(m, "MESSAGE_ID"));
   ++id;
   const json& a = c.account.userData;
   const std::string replay = ReplayText(c, OwnRecords(c, battleData), match);
@@ -214,7 +212,7 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleDa
                  {"OUTDATE", 604800},
                  {"FRIEND_ID", c.account.memberno},
                  {"FRIEND_NAME", Text(a, "NAME")},
-                 {"LEVEL", Number(a, "LEVEL")},
+                 {"LEVEL", HeldNumber(a, "LEVEL")},
                  {"INFORMATION", MailHeroText(a)},
                  {"STATUS", 0},
                  {"REPLAY_DATA", replay}});
@@ -225,19 +223,19 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleDa
   // The oldest battle mails (and their revenges) beyond the kept number leave the box.
   std::vector<std::int64_t> battles;
   for (const json& m : box)
-    if (m.is_object() && Text(m, "REWARD_KEY") == "BATTLE") battles.push_back(Number(m, "MESSAGE_ID"));
+    if (m.is_object() && Text(m, "REWARD_KEY") == "BATTLE") battles.push_back(HeldNumber(m, "MESSAGE_ID"));
   std::sort(battles.begin(), battles.end());
   if (battles.size() > kKeptReplays) {
     const std::set<std::int64_t> gone(battles.begin(), battles.end() - static_cast<std::ptrdiff_t>(kKeptReplays));
     box.erase(std::remove_if(box.begin(), box.end(),
                              [&gone](const json& m) {
                                return m.is_object() && Text(m, "REWARD_KEY") == "BATTLE" &&
-                                      gone.count(Number(m, "MESSAGE_ID")) > 0;
+                                      gone.count(HeldNumber(m, "MESSAGE_ID")) > 0;
                              }),
               box.end());
     revenges.erase(std::remove_if(revenges.begin(), revenges.end(),
                                   [&gone](const json& r) {
-                                    return r.is_object() && gone.count(Number(r, "message_id")) > 0;
+                                    return r.is_object() && gone.count(HeldNumber(r, "message_id")) > 0;
                                   }),
                    revenges.end());
   }
@@ -257,12 +255,12 @@ json PvpStatus(CommandContext& c) {
     if (held) LeaveBattleMail(c, *match, *data, win);
   }
   json& d = c.account.userData;
-  std::int64_t daily = std::max<std::int64_t>(0, Number(d, "PVP_DAILY_POINT"));
-  std::int64_t wins = std::max<std::int64_t>(0, Number(d, "PVP_DAILY_WIN"));
+  std::int64_t daily = std::max<std::int64_t>(0, HeldNumber(d, "PVP_DAILY_POINT"));
+  std::int64_t wins = std::max<std::int64_t>(0, HeldNumber(d, "PVP_DAILY_WIN"));
   if (!win) return {{"result", 1}, {"battle_status", 0}, {"battle_info", {{"DAILY_POINT", daily}}}};
   daily += kPvpPoints;
   ++wins;
-  const std::int64_t coins = Number(d, "COINS") + kPvpCoins;
+  const std::int64_t coins = HeldNumber(d, "COINS") + kPvpCoins;
   d["PVP_DAILY_POINT"] = daily;
   d["PVP_DAILY_WIN"] = wins;
   d["COINS"] = coins;
@@ -304,10 +302,10 @@ std::int64_t Whole(const std::string& text, const char* key) {
 // Charges the account's tickets on the server clock: one each cool time while below the
 // maximum; "PVP_PLAY_TIME" is the next charge (0 when full).
 void ChargeTickets(json& d, std::int64_t now) {
-  const std::int64_t max = Number(d, "PVP_MAX_TICKET", kMaxTickets),
-                     cool = std::max<std::int64_t>(1, Number(d, "PVP_COOL_TIME", kCoolTime));
-  std::int64_t tickets = std::clamp<std::int64_t>(Number(d, "PVP_TICKET", max), 0, max);
-  std::int64_t next = Number(d, "PVP_PLAY_TIME");
+  const std::int64_t max = HeldNumber(d, "PVP_MAX_TICKET", kMaxTickets),
+                     cool = std::max<std::int64_t>(1, HeldNumber(d, "PVP_COOL_TIME", kCoolTime));
+  std::int64_t tickets = std::clamp<std::int64_t>(HeldNumber(d, "PVP_TICKET", max), 0, max);
+  std::int64_t next = HeldNumber(d, "PVP_PLAY_TIME");
   if (tickets >= max) next = 0;
   else if (next <= 0) next = now + cool;
   while (tickets < max && next > 0 && now >= next) {
@@ -322,9 +320,9 @@ void ChargeTickets(json& d, std::int64_t now) {
 
 void SpendTicket(json& d, std::int64_t now) {
   ChargeTickets(d, now);
-  const std::int64_t tickets = Number(d, "PVP_TICKET");
+  const std::int64_t tickets = HeldNumber(d, "PVP_TICKET");
   if (tickets < 1) Refuse("SERVERERROR_NOT_ENOUGH_TICKET");
-  if (tickets >= Number(d, "PVP_MAX_TICKET")) d["PVP_PLAY_TIME"] = now + Number(d, "PVP_COOL_TIME");
+  if (tickets >= HeldNumber(d, "PVP_MAX_TICKET")) d["PVP_PLAY_TIME"] = now + HeldNumber(d, "PVP_COOL_TIME");
   d["PVP_TICKET"] = tickets - 1;
 }
 
@@ -339,8 +337,8 @@ json PvpMain(CommandContext& c) {
             {"BATTLE_MAX_TICKET", d["PVP_MAX_TICKET"]},
             {"BATTLE_COOL_TIME", d["PVP_COOL_TIME"]},
             {"NOW", now},
-            {"DAILY_POINT", std::max<std::int64_t>(0, Number(d, "PVP_DAILY_POINT"))},
-            {"DAILY_ITEM", std::max<std::int64_t>(0, Number(d, "PVP_DAILY_ITEM"))}}},
+            {"DAILY_POINT", std::max<std::int64_t>(0, HeldNumber(d, "PVP_DAILY_POINT"))},
+            {"DAILY_ITEM", std::max<std::int64_t>(0, HeldNumber(d, "PVP_DAILY_ITEM"))}}},
           {"bonus_max_cnt", kBonusMax}};
 }
 
@@ -357,11 +355,11 @@ json PlayerHeroes(const json& d) {
   if (teams == d.end() || !teams->is_array() || inven == d.end() || !inven->is_array()) return heroes;
   for (int id : {9, 10, 11})
     for (const json& t : *teams) {
-      if (!t.is_object() || Number(t, "TEAM_ID") != id || !heroes.empty()) continue;
+      if (!t.is_object() || HeldNumber(t, "TEAM_ID") != id || !heroes.empty()) continue;
       for (int k = 1; k <= 5; ++k) {
-        const std::int64_t slot = Number(t, ("INDEX_" + std::to_string(k)).c_str());
+        const std::int64_t slot = HeldNumber(t, ("INDEX_" + std::to_string(k)).c_str());
         for (const json& h : *inven)
-          if (slot != 0 && h.is_object() && Number(h, "INVEN_ID") == slot) {
+          if (slot != 0 && h.is_object() && HeldNumber(h, "INVEN_ID") == slot) {
             json hero = h;
             hero.erase("INVEN_ID");
             heroes.push_back(hero);
@@ -395,9 +393,9 @@ std::vector<json> Pool(CommandContext& c, std::int64_t previous) {
     pool.push_back({{"USER_ID", id},
                     {"TYPE", 1},
                     {"NAME", Text(o, "NAME")},
-                    {"COLOR", Number(o, "COLOR")},
-                    {"MANA", Number(o, "MANA")},
-                    {"LEVEL", Number(o, "LEVEL")},
+                    {"COLOR", HeldNumber(o, "COLOR")},
+                    {"MANA", HeldNumber(o, "MANA")},
+                    {"LEVEL", HeldNumber(o, "LEVEL")},
                     {"heroes", heroes}});
   }
   return pool;
@@ -420,13 +418,13 @@ json PvpMatch(CommandContext& c) {
   json& d = c.account.userData;
   const std::int64_t now = c.state.clock.Now();
   ChargeTickets(d, now);
-  if (Number(d, "PVP_TICKET") < 1) Refuse("SERVERERROR_NOT_ENOUGH_TICKET");
+  if (HeldNumber(d, "PVP_TICKET") < 1) Refuse("SERVERERROR_NOT_ENOUGH_TICKET");
   const std::int64_t retry = Whole(c.Require("battle_retry"), "battle_retry");
   const std::string& old = c.Require("battle_old");
   const std::int64_t previous = old.empty() ? 0 : Whole(old, "battle_old");
   const auto held = d.find("PVP_MATCH");
   const bool owed = held != d.end() && held->is_object() && !held->value("started", true) &&
-                    Number(*held, "revenge") == 0;
+                    HeldNumber(*held, "revenge") == 0;
   if (retry == 0) {
     // A free search is owed only for a match that was not fought (a refused start).
     if (!owed) Refuse("SERVERERROR_PVP_RETRY");
@@ -436,14 +434,14 @@ json PvpMatch(CommandContext& c) {
     std::int64_t gems = 0;
     if (price != c.state.prices.end() && price->second.size() > 1 && price->second[0] == 'G')
       gems = std::atoll(price->second.c_str() + 1);
-    if (Number(d, "GEMS") < gems) Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
-    d["GEMS"] = Number(d, "GEMS") - gems;
+    if (HeldNumber(d, "GEMS") < gems) Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
+    d["GEMS"] = HeldNumber(d, "GEMS") - gems;
   }
   std::vector<json> pool = Pool(c, previous);
   if (pool.empty()) Refuse("SERVERERROR_PVP_NO_MATCH");
-  std::mt19937 random(static_cast<std::uint32_t>(c.account.memberno * 7919 + Number(d, "PVP_SEARCHES") * 104729 +
+  std::mt19937 random(static_cast<std::uint32_t>(c.account.memberno * 7919 + HeldNumber(d, "PVP_SEARCHES") * 104729 +
                                                  retry));
-  d["PVP_SEARCHES"] = Number(d, "PVP_SEARCHES") + 1;
+  d["PVP_SEARCHES"] = HeldNumber(d, "PVP_SEARCHES") + 1;
   json m = pool[random() % pool.size()];
   m["bonus"] = static_cast<int>(random() % 5);
   m["items"] = kMatchItems;
@@ -461,7 +459,7 @@ json PvpMatch(CommandContext& c) {
 // An attack ends the attacker's running shield unless it is a shield plus ("SHIELD_TYPE" 3);
 // the answer's user data carries the change.
 void EndShieldOnAttack(json& d, std::int64_t now, json& changed) {
-  if (Number(d, "SHIELD_END") <= now || Number(d, "SHIELD_TYPE") == 3) return;
+  if (HeldNumber(d, "SHIELD_END") <= now || HeldNumber(d, "SHIELD_TYPE") == 3) return;
   d["SHIELD_END"] = 0;
   d["SHIELD_TYPE"] = 0;
   changed["SHIELD_END"] = 0;
@@ -472,8 +470,8 @@ json PvpStart(CommandContext& c) {
   json& d = c.account.userData;
   const std::int64_t user = Whole(c.Require("battle_user"), "battle_user");
   const auto held = d.find("PVP_MATCH");
-  if (held == d.end() || !held->is_object() || held->value("started", true) || Number(*held, "USER_ID") != user ||
-      Number(*held, "revenge") != 0)
+  if (held == d.end() || !held->is_object() || held->value("started", true) || HeldNumber(*held, "USER_ID") != user ||
+      HeldNumber(*held, "revenge") != 0)
     Refuse("SERVERERROR_PVP_MATCH", "a start only against the account's own match");
   SpendTicket(d, c.state.clock.Now());
   (*held)["started"] = true;
@@ -487,7 +485,7 @@ const json* RevengeMail(const json& d, std::int64_t message) {
   const auto mails = d.find("PVP_REVENGES");
   if (mails == d.end() || !mails->is_array()) return nullptr;
   for (const json& m : *mails)
-    if (m.is_object() && Number(m, "message_id") == message) return &m;
+    if (m.is_object() && HeldNumber(m, "message_id") == message) return &m;
   return nullptr;
 }
 
@@ -496,10 +494,10 @@ json PvpGetRevenge(CommandContext& c) {
   const std::int64_t message = Whole(c.Require("message_id"), "message_id");
   const json* mail = RevengeMail(d, message);
   if (!mail) Refuse("SERVERERROR_PVP_REVENGE", "no such battle mail");
-  const std::int64_t attacker = Number(*mail, "USER_ID");
+  const std::int64_t attacker = HeldNumber(*mail, "USER_ID");
   json m;
   for (const json& candidate : Pool(c, 0))
-    if (Number(candidate, "USER_ID") == attacker) m = candidate;
+    if (HeldNumber(candidate, "USER_ID") == attacker) m = candidate;
   if (m.is_null()) Refuse("SERVERERROR_USER_NOT_FOUND");
   m["bonus"] = 0;
   m["items"] = kMatchItems;
@@ -508,7 +506,7 @@ json PvpGetRevenge(CommandContext& c) {
   m["started"] = false;
   m["revenge"] = message;
   d["PVP_MATCH"] = m;
-  std::string team = Header(attacker, Number(m, "LEVEL"), Text(m, "NAME"), Number(m, "MANA")) + "#";
+  std::string team = Header(attacker, HeldNumber(m, "LEVEL"), Text(m, "NAME"), HeldNumber(m, "MANA")) + "#";
   for (const json& h : m["heroes"]) team += HeroEntry(h);
   json answer = MatchAnswer(m, "gems");
   answer["battle_match"].erase("MANA");
@@ -521,7 +519,7 @@ json PvpStartRevenge(CommandContext& c) {
   const std::int64_t message = Whole(c.Require("message_id"), "message_id");
   const auto held = d.find("PVP_MATCH");
   if (!RevengeMail(d, message) || held == d.end() || !held->is_object() || held->value("started", true) ||
-      Number(*held, "revenge") != message)
+      HeldNumber(*held, "revenge") != message)
     Refuse("SERVERERROR_PVP_MATCH", "a revenge start only after its revenge was loaded");
   (*held)["started"] = true;
   json changed = json::object();
@@ -539,7 +537,7 @@ const json* BattleMail(CommandContext& c, std::int64_t attacker, const std::stri
   const auto box = c.account.userData.find("mailbox");
   if (box == c.account.userData.end() || !box->is_array()) return nullptr;
   for (const json& m : *box) {
-    if (!m.is_object() || Text(m, "REWARD_KEY") != "BATTLE" || Number(m, "FRIEND_ID") != attacker) continue;
+    if (!m.is_object() || Text(m, "REWARD_KEY") != "BATTLE" || HeldNumber(m, "FRIEND_ID") != attacker) continue;
     const std::string value = Text(m, "REWARD_VALUE");
     if (value.substr(0, value.find('|')) == first) return &m;
   }
@@ -566,8 +564,8 @@ json BattleReward(CommandContext& c) {
   json& box = c.account.userData["mailbox"];
   if (!box.is_array()) box = json::array();
   for (json& m : box) {
-    if (!m.is_object() || Number(m, "MESSAGE_ID") != *id || Text(m, "REWARD_KEY") != "BATTLE_REWARD") continue;
-    if (Number(m, "STATUS") == 2) Refuse("SERVERERROR_REWARD_TAKEN");
+    if (!m.is_object() || HeldNumber(m, "MESSAGE_ID") != *id || Text(m, "REWARD_KEY") != "BATTLE_REWARD") continue;
+    if (HeldNumber(m, "STATUS") == 2) Refuse("SERVERERROR_REWARD_TAKEN");
     // The value "replay|P13_2|C_500": the item reward and the coins (or a second item).
     std::vector<std::string> f(1);
     for (char ch : Text(m, "REWARD_VALUE")) {
@@ -601,15 +599,15 @@ std::string MailHeroText(const json& d) {
   if (heroes == d.end() || !heroes->is_array()) return {};
   const json* hero = nullptr;
   for (const json& h : *heroes)
-    if (h.is_object() && !hero && Number(h, "INVEN_ID") == Number(d, "LEADER")) hero = &h;
+    if (h.is_object() && !hero && HeldNumber(h, "INVEN_ID") == HeldNumber(d, "LEADER")) hero = &h;
   for (const json& h : *heroes)
     if (h.is_object() && !hero) hero = &h;
   if (!hero) return {};
   const json& h = *hero;
-  return std::to_string(Number(h, "ITEM_ID")) + "_" + std::to_string(Number(h, "EXP")) + "_" +
-         std::to_string(Number(h, "FUSION_COUNT")) + "_" + std::to_string(Number(h, "SKIN")) + "_" +
-         std::to_string(std::max<std::int64_t>(1, Number(h, "IMAGE", 1))) + "_" +
-         std::to_string(Number(h, "POTENTIAL"));
+  return std::to_string(HeldNumber(h, "ITEM_ID")) + "_" + std::to_string(HeldNumber(h, "EXP")) + "_" +
+         std::to_string(HeldNumber(h, "FUSION_COUNT")) + "_" + std::to_string(HeldNumber(h, "SKIN")) + "_" +
+         std::to_string(std::max<std::int64_t>(1, HeldNumber(h, "IMAGE", 1))) + "_" +
+         std::to_string(HeldNumber(h, "POTENTIAL"));
 }
 
 void AddPvpCommands(CommandTable& table) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -24,11 +25,6 @@ int ReadType(CommandContext& c) {
   return t[0] - '0';
 }
 
-std::int64_t QuizCommandsNumber(const json& data, const char* key) {
-  const auto it = data.find(key);
-  return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
-
 json GetQuiz(CommandContext& c) {
   const int type = ReadType(c);
   c.account.userData["QUIZ_ISSUED"] = type;
@@ -38,9 +34,9 @@ json GetQuiz(CommandContext& c) {
 json SetQuiz(CommandContext& c) {
   const int type = ReadType(c);
   json& data = c.account.userData;
-  if (QuizCommandsNumber(data, "QUIZ_ISSUED") != type) Refuse("QUIZ_NOT_ISSUED");
+  if (HeldNumber(data, "QUIZ_ISSUED") != type) Refuse("QUIZ_NOT_ISSUED");
   data["QUIZ_ISSUED"] = 0;
-  const std::int64_t gems = QuizCommandsNumber(data, "GEMS") + kQuizGems;
+  const std::int64_t gems = HeldNumber(data, "GEMS") + kQuizGems;
   data["GEMS"] = gems;
   return {{"result", 1}, {"user_data", {{"GEMS", gems}}}};
 }
@@ -50,7 +46,7 @@ json QuizLog(CommandContext& c) {
   if (d != "3" && d != "4") throw CommandError{"SERVERERROR_PARAMS", "data is 3 or 4"};
   json& data = c.account.userData;
   const char* key = d == "4" ? "QUIZ_BAN_LOGS" : "QUIZ_WRONG_LOGS";
-  data[key] = QuizCommandsNumber(data, key) + 1;
+  data[key] = HeldNumber(data, key) + 1;
   return {{"result", 1}};
 }
 

@@ -155,10 +155,6 @@ std::string Text(const json& d, const char* key) {
   const auto it = d.find(key);
   return it != d.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
-std::int64_t Number(const json& d, const char* key, std::int64_t fallback = 0) {
-  const auto it = d.find(key);
-  return it != d.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
-}
 bool HasRun(const json& d) { return !Text(d, "MAZE_TEAM").empty(); }
 std::vector<int> StoredCells(const json& d) { return ReadCells(Text(d, "MAZE_PATTERN")); }
 
@@ -184,7 +180,7 @@ bool ResetAllowed(const json& d, std::int64_t now) {
   if (!HasRun(d)) return true;
   bool alive = false;
   for (double v : ReadShares(Text(d, "MAZE_USER_GAUGE"))) alive = alive || v > 0.0;
-  return !alive || Number(d, "MAZE_RUN_START") < LatestResetMoment(now);
+  return !alive || HeldNumber(d, "MAZE_RUN_START") < LatestResetMoment(now);
 }
 
 void EnterFloor(json& d, int floor, std::int64_t now) {
@@ -194,12 +190,12 @@ void EnterFloor(json& d, int floor, std::int64_t now) {
   if (!floors.contains(key) || !floors[key].is_string()) floors[key] = CellsText(PatternOfFloor(floor).cells);
   d["MAZE_STAIR"] = floor;
   d["MAZE_PATTERN"] = floors[key];
-  if (floor == kMaxFloor && Number(d, "MAZE_STORE_ETIME") == 0) d["MAZE_STORE_ETIME"] = now + kGoblinSeconds;
+  if (floor == kMaxFloor && HeldNumber(d, "MAZE_STORE_ETIME") == 0) d["MAZE_STORE_ETIME"] = now + kGoblinSeconds;
 }
 
 void StoreCells(json& d, const std::vector<int>& cells) {
   d["MAZE_PATTERN"] = CellsText(cells);
-  d["MAZE_FLOORS"][std::to_string(Number(d, "MAZE_STAIR", 1))] = d["MAZE_PATTERN"];
+  d["MAZE_FLOORS"][std::to_string(HeldNumber(d, "MAZE_STAIR", 1))] = d["MAZE_PATTERN"];
 }
 
 void ClearRun(json& d, std::int64_t now) {
@@ -222,15 +218,15 @@ json MazeMain(CommandContext& c) {
   const std::int64_t now = c.state.clock.Now();
   const std::int64_t reset = Integer(c, "reset_maze");
   if (reset != 0 && reset != 1) throw CommandError{"SERVERERROR_PARAMS", "reset_maze is 0 or 1"};
-  const bool seasonOver = Number(d, "MAZE_SEASON_END") > 0 && Number(d, "MAZE_SEASON_END") <= now;
+  const bool seasonOver = HeldNumber(d, "MAZE_SEASON_END") > 0 && HeldNumber(d, "MAZE_SEASON_END") <= now;
   if (reset == 1) {
     if (!seasonOver && !ResetAllowed(d, now)) Refuse("SERVERERROR_MAZE_RESET", "the run goes on until the day's hour");
     ClearRun(d, now);
   }
   json a = {{"result", 1},
-            {"battle_point", Number(d, "MAZE_BATTLE_POINT")},
+            {"battle_point", HeldNumber(d, "MAZE_BATTLE_POINT")},
             {"reset_maze", ResetAllowed(d, now) ? 1 : 0},
-            {"maze_point", Number(d, "MAZE_POINT")},
+            {"maze_point", HeldNumber(d, "MAZE_POINT")},
             {"max_point", kMaxPoint},
             {"set_point", seasonOver ? 1 : 0}};
   if (!HasRun(d)) {
@@ -238,14 +234,14 @@ json MazeMain(CommandContext& c) {
     a["user_heroes"] = "";
     return a;
   }
-  const int floor = static_cast<int>(Number(d, "MAZE_STAIR", 1));
-  const std::int64_t storeEnd = Number(d, "MAZE_STORE_ETIME");
+  const int floor = static_cast<int>(HeldNumber(d, "MAZE_STAIR", 1));
+  const std::int64_t storeEnd = HeldNumber(d, "MAZE_STORE_ETIME");
   a["set_team"] = 0;
   a["user_heroes"] = Text(d, "MAZE_TEAM");
   a["user_gauge"] = Text(d, "MAZE_USER_GAUGE");
-  a["stair_status"] = Number(d, "MAZE_STAIR_STATUS");
+  a["stair_status"] = HeldNumber(d, "MAZE_STAIR_STATUS");
   a["current_stair"] = floor;
-  a["max_stair"] = Number(d, "MAZE_MAX_STAIR", 1);
+  a["max_stair"] = HeldNumber(d, "MAZE_MAX_STAIR", 1);
   a["stair_pattern"] = PatternOfFloor(floor).id;
   a["user_pattern"] = Text(d, "MAZE_PATTERN");
   a["store_etime"] = storeEnd > now ? storeEnd - now : 0;
@@ -288,7 +284,7 @@ json MazeSetTeam(CommandContext& c) {
     if (!owned.count(v) || !seen.insert(v).second) Refuse("SERVERERROR_USER_HERO", "hero " + id);
   }
   const std::int64_t now = c.state.clock.Now();
-  const std::int64_t started = Number(d, "MAZE_RUN_START", now);
+  const std::int64_t started = HeldNumber(d, "MAZE_RUN_START", now);
   ClearRun(d, now);
   d["MAZE_RUN_START"] = started;
   d["MAZE_TEAM"] = heroes;
@@ -322,11 +318,11 @@ json MazeGetStatus(CommandContext& c) {
     if (sent[i] != stored[i]) changed.push_back(i);
   // The pending encounter asked again: the floor as stored.
   if (changed.empty()) {
-    if (Number(d, "MAZE_STAIR_STATUS") != 1 || status != 1) Refuse("SERVERERROR_USER_STATUS", "nothing changed");
+    if (HeldNumber(d, "MAZE_STAIR_STATUS") != 1 || status != 1) Refuse("SERVERERROR_USER_STATUS", "nothing changed");
     return Encounter(d);
   }
   if (changed.size() != 1) Refuse("SERVERERROR_USER_STATUS", "more than one cell changed");
-  if (Number(d, "MAZE_STAIR_STATUS") == 1) Refuse("SERVERERROR_USER_STATUS", "an encounter is pending");
+  if (HeldNumber(d, "MAZE_STAIR_STATUS") == 1) Refuse("SERVERERROR_USER_STATUS", "an encounter is pending");
   const int i = changed[0];
   const int from = stored[i], to = sent[i];
   const bool legal = (from == kSecretRoad && to == kOpenRoad) || (from == kSecretObstacle && to == kOpenObstacle) ||
@@ -335,7 +331,7 @@ json MazeGetStatus(CommandContext& c) {
   if (!NextToPassable(stored, i)) Refuse("SERVERERROR_USER_STATUS", "cell " + std::to_string(i) + " is out of reach");
   if ((status == 1) != (to == kSelect)) throw CommandError{"SERVERERROR_PARAMS", "maze_status names an event"};
   std::vector<int> cells = stored;
-  const int floor = static_cast<int>(Number(d, "MAZE_STAIR", 1));
+  const int floor = static_cast<int>(HeldNumber(d, "MAZE_STAIR", 1));
   if (to != kSelect) {
     cells[i] = to;
     StoreCells(d, cells);
@@ -361,10 +357,10 @@ json MazeSetStair(CommandContext& c) {
   json& d = c.account.userData;
   if (!HasRun(d)) Refuse("SERVERERROR_USER_STATUS", "no run");
   const std::int64_t floor = Integer(c, "user_stair");
-  if (floor < 1 || floor > Number(d, "MAZE_MAX_STAIR", 1))
+  if (floor < 1 || floor > HeldNumber(d, "MAZE_MAX_STAIR", 1))
     Refuse("SERVERERROR_OVER_STAIR", "floor " + std::to_string(floor));
-  if (Number(d, "MAZE_STAIR_STATUS") == 1) Refuse("SERVERERROR_USER_STAIR", "an encounter is pending");
-  const std::int64_t current = Number(d, "MAZE_STAIR", 1);
+  if (HeldNumber(d, "MAZE_STAIR_STATUS") == 1) Refuse("SERVERERROR_USER_STAIR", "an encounter is pending");
+  const std::int64_t current = HeldNumber(d, "MAZE_STAIR", 1);
   if (floor != current - 1 && floor != current + 1) Refuse("SERVERERROR_USER_STAIR", "one floor at a time");
   EnterFloor(d, static_cast<int>(floor), c.state.clock.Now());
   return {{"result", 1}};
@@ -416,19 +412,19 @@ json MazeSetReward(CommandContext& c) {
     opened = i;
   }
   if (opened < 0) Refuse("SERVERERROR_USER_REWARD", "no box opened");
-  const int floor = static_cast<int>(Number(d, "MAZE_STAIR", 1));
+  const int floor = static_cast<int>(HeldNumber(d, "MAZE_STAIR", 1));
   const std::vector<std::string> rewards = {"C" + std::to_string(1000 * floor), "P21_" + std::to_string(1 + floor / 3)};
   json changed = json::object();
   for (const std::string& r : rewards) Pay(c.account, r, changed);
   StoreCells(d, sent);
-  d["MAZE_POINT"] = Number(d, "MAZE_POINT") + kBoxPoints;
-  d["MAZE_MAX_STAIR"] = std::max<std::int64_t>(Number(d, "MAZE_MAX_STAIR", 1), std::min(kMaxFloor, floor + 1));
+  d["MAZE_POINT"] = HeldNumber(d, "MAZE_POINT") + kBoxPoints;
+  d["MAZE_MAX_STAIR"] = std::max<std::int64_t>(HeldNumber(d, "MAZE_MAX_STAIR", 1), std::min(kMaxFloor, floor + 1));
   return {{"result", 1}, {"reward_value_list", rewards}, {"maze_point", kBoxPoints}, {"user_data", changed}};
 }
 
 json MazePointReward(CommandContext& c) {
   json& d = c.account.userData;
-  const std::int64_t points = Number(d, "MAZE_POINT");
+  const std::int64_t points = HeldNumber(d, "MAZE_POINT");
   if (points < kMaxPoint) Refuse("SERVERERROR_REWARD_POINT", "the point box is not full");
   const std::vector<std::string> rewards = {"G50", "P44_1"};
   json changed = json::object();
@@ -444,13 +440,13 @@ void CheckRunResult(CommandContext& c, std::int64_t status, const std::string& u
   json& d = c.account.userData;
   const std::vector<int> sent = ReadCells(c.Require("user_pattern"));
   const std::vector<int> stored = StoredCells(d);
-  const int enemy = static_cast<int>(Number(d, "MAZE_ENEMY_CELL", -1));
+  const int enemy = static_cast<int>(HeldNumber(d, "MAZE_ENEMY_CELL", -1));
   for (int i = 0; i < kMazeCells; ++i) {
     if (sent[i] == stored[i]) continue;
     if (!(status == 1 && i == enemy && stored[i] == kOpenEnemy && sent[i] == kClearEnemy))
       Refuse("SERVERERROR_USER_STATUS", "cell " + std::to_string(i) + " changed");
   }
-  if (status == 1 && (Number(d, "MAZE_STAIR_STATUS") != 1 || sent[std::max(enemy, 0)] != kClearEnemy))
+  if (status == 1 && (HeldNumber(d, "MAZE_STAIR_STATUS") != 1 || sent[std::max(enemy, 0)] != kClearEnemy))
     Refuse("SERVERERROR_MAZE_PATTERN", "no encounter won");
   const std::vector<double> before = ReadShares(Text(d, "MAZE_USER_GAUGE"));
   std::vector<double> after = ReadShares(userGauge);
@@ -465,11 +461,11 @@ void CheckRunResult(CommandContext& c, std::int64_t status, const std::string& u
   for (double v : after) kept += ShareText(v) + "|";
   d["MAZE_USER_GAUGE"] = kept;
   d["MAZE_PATTERN"] = CellsText(sent);
-  d["MAZE_FLOORS"][std::to_string(Number(d, "MAZE_STAIR", 1))] = d["MAZE_PATTERN"];
+  d["MAZE_FLOORS"][std::to_string(HeldNumber(d, "MAZE_STAIR", 1))] = d["MAZE_PATTERN"];
   if (status == 1) {
     d["MAZE_STAIR_STATUS"] = 0;
     d["MAZE_WON"] = 1;
-    d["MAZE_BATTLE_POINT"] = Number(d, "MAZE_BATTLE_POINT") + kBattlePoints;
+    d["MAZE_BATTLE_POINT"] = HeldNumber(d, "MAZE_BATTLE_POINT") + kBattlePoints;
   }
 }
 

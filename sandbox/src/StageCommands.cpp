@@ -54,11 +54,6 @@ int ReadCount(const std::string& text, const char* key) {
   return std::stoi(text);
 }
 
-std::int64_t Number(const json& data, const char* key) {
-  const auto it = data.find(key);
-  return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
-
 // --- The memory lobby and the trial and lost lobbies ---
 // "story.main.php": the memory clears that already earned the clear reward ("STORY_CLEAR_CNT",
 // raised by each memory clear up to the five that earn it) and the story booster's seconds
@@ -88,9 +83,9 @@ void NoteMemoryClear(CommandContext& c, int stageId, int star, json& changes) {
   if (!list.is_array()) list = json::array();
   bool kept = false;
   for (json& e : list)
-    if (e.is_object() && Number(e, "STAGE_ID") == stageId) {
-      e["STAR"] = Number(e, "STAR") | star;
-      e["CNT"] = Number(e, "CNT") + 1;
+    if (e.is_object() && HeldNumber(e, "STAGE_ID") == stageId) {
+      e["STAR"] = HeldNumber(e, "STAR") | star;
+      e["CNT"] = HeldNumber(e, "CNT") + 1;
       kept = true;
     }
   if (!kept) list.push_back({{"STAGE_ID", stageId}, {"STAR", star}, {"CNT", 1}});
@@ -164,9 +159,9 @@ json PayHeroExperience(CommandContext& c, std::int64_t exp) {
                                       "inven_id");
     if (paid.insert(id).second) {
       for (json& hero : heroes) {
-        if (!hero.is_object() || Number(hero, "INVEN_ID") != id) continue;
-        const std::int64_t before = Number(hero, "EXP");
-        const std::int64_t cap = HeroHighestLevelExp(c.state, static_cast<int>(Number(hero, "ITEM_ID")));
+        if (!hero.is_object() || HeldNumber(hero, "INVEN_ID") != id) continue;
+        const std::int64_t before = HeldNumber(hero, "EXP");
+        const std::int64_t cap = HeroHighestLevelExp(c.state, static_cast<int>(HeldNumber(hero, "ITEM_ID")));
         const std::int64_t after = std::max(before, std::min(before + exp, cap));
         if (after != before) {
           hero["EXP"] = after;
@@ -234,12 +229,12 @@ json StageClear(CommandContext& c) {
   json& data = c.account.userData;
   json changes = json::object();
   const std::int64_t exp = kExpPerWave * rule->second.waves;
-  changes["COINS"] = Number(data, "COINS") + kCoinsPerWave * rule->second.waves;
-  changes["EXP"] = Number(data, "EXP") + exp;
+  changes["COINS"] = HeldNumber(data, "COINS") + kCoinsPerWave * rule->second.waves;
+  changes["EXP"] = HeldNumber(data, "EXP") + exp;
   // The level the new total reaches, when above the stored one (samples may sit above their
   // total: a level never falls).
   const std::int64_t reached = UserLevelOf(c.state, changes["EXP"].get<std::int64_t>());
-  if (reached > Number(data, "LEVEL")) changes["LEVEL"] = reached;
+  if (reached > HeldNumber(data, "LEVEL")) changes["LEVEL"] = reached;
   json cleared = data.contains("CLEAR_STAGES") && data["CLEAR_STAGES"].is_array() ? data["CLEAR_STAGES"]
                                                                                   : json::array();
   bool known = false;
@@ -249,10 +244,10 @@ json StageClear(CommandContext& c) {
   NoteMemoryClear(c, stageId, star, changes);
   // A normal story stage moves the account's story progress on to it (the client counts every
   // normal stage up to NORMAL_STAGE as cleared and plays the next one); a mode stage does not.
-  if (stageId < kFirstModeStage && stageId > Number(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;
+  if (stageId < kFirstModeStage && stageId > HeldNumber(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;
   // A hard stage moves the hard progress the same way.
   const int chapter = stageId / 10;
-  if (chapter > kLastNormalChapter && chapter <= kLastHardChapter && stageId > Number(data, "HARD_STAGE"))
+  if (chapter > kLastNormalChapter && chapter <= kLastHardChapter && stageId > HeldNumber(data, "HARD_STAGE"))
     changes["HARD_STAGE"] = stageId;
   for (auto& [k, v] : changes.items()) data[k] = v;
   const json tokens = RewardTokens(c.state, stageId);
@@ -295,7 +290,7 @@ std::int64_t GemPrice(const State& state, const std::string& key) {
 
 // Takes the gems when the account has them; the changed keys go into `changes`.
 bool PayGems(CommandContext& c, std::int64_t gems, json& changes) {
-  const std::int64_t have = Number(c.account.userData, "GEMS");
+  const std::int64_t have = HeldNumber(c.account.userData, "GEMS");
   if (gems < 0 || have < gems) return false;
   c.account.userData["GEMS"] = have - gems;
   changes["GEMS"] = have - gems;
@@ -351,7 +346,7 @@ bool KeyChapterClosed(CommandContext& c, int chapter) {
     }
   if (!forKeys) return false;
   for (const json& open : OpenList(c))
-    if (Number(open, "CHAPTER_ID") == chapter) return false;
+    if (HeldNumber(open, "CHAPTER_ID") == chapter) return false;
   return true;
 }
 
@@ -365,11 +360,11 @@ std::string SentTeamsFault(CommandContext& c, const std::string& lists) {
   if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
     for (const json& e : *it) {
       if (!e.is_object()) continue;
-      const std::int64_t hero = Number(e, "ITEM_ID");
+      const std::int64_t hero = HeldNumber(e, "ITEM_ID");
       const auto design = c.state.trainingHeroes.find(static_cast<int>(hero));
-      owned[Number(e, "INVEN_ID")] = design != c.state.trainingHeroes.end() && design->second.baseHero != 0
-                                         ? design->second.baseHero
-                                         : hero;
+      owned[HeldNumber(e, "INVEN_ID")] = design != c.state.trainingHeroes.end() && design->second.baseHero != 0
+                                             ? design->second.baseHero
+                                             : hero;
     }
   std::size_t start = 0;
   for (;;) {
@@ -409,7 +404,7 @@ json StageStart(CommandContext& c) {
     if (const std::string fault = SentTeamsFault(c, *lists); !fault.empty()) Refuse(fault);
   // The points charged on the server clock count first.
   ChargeStamina(c.account, c.state.clock.Now());
-  const std::int64_t have = Number(c.account.userData, "CURRENT_STAMINA");
+  const std::int64_t have = HeldNumber(c.account.userData, "CURRENT_STAMINA");
   const int charge = TutorialBattleStart(c, id) ? 0 : stamina;
   if (have < charge) Refuse("SERVERERROR_STAMINA");
   TakeAreaEntry(c, id);
@@ -448,13 +443,13 @@ json InfinityClear(CommandContext& c) {
   (void)ReadCount(c.Require("skill_count"), "skill_count");
   if (c.Require("infinity_time") != "0") Refuse("INFINITY_BAD_TIME");
   json& data = c.account.userData;
-  const std::int64_t level = std::clamp<std::int64_t>(Number(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel);
+  const std::int64_t level = std::clamp<std::int64_t>(HeldNumber(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel);
   // The floor the last start chose (a lower floor than the highest may be played).
-  const std::int64_t played = data.contains("INFINITY_PLAY_FLOOR") ? Number(data, "INFINITY_PLAY_FLOOR") : level;
+  const std::int64_t played = data.contains("INFINITY_PLAY_FLOOR") ? HeldNumber(data, "INFINITY_PLAY_FLOOR") : level;
   if (floors != played) Refuse("INFINITY_BAD_FLOORS");
   if (points > kMaxTowerPoints) Refuse("INFINITY_BAD_POINTS");
-  const std::int64_t daily = Number(data, "INFINITY_DAILY_POINT") + points;
-  const std::int64_t coins = Number(data, "COINS") + kTowerCoinsPerLevel * level;
+  const std::int64_t daily = HeldNumber(data, "INFINITY_DAILY_POINT") + points;
+  const std::int64_t coins = HeldNumber(data, "COINS") + kTowerCoinsPerLevel * level;
   data["INFINITY_DAILY_POINT"] = daily;
   data["COINS"] = coins;
   return {{"result", 1},
@@ -484,18 +479,18 @@ constexpr int kTowerVideosPerDay = 3;      // cool-downs a video may end each da
 // The day's counters of the tower, started again when the UTC day changed.
 void TowerDay(json& data, std::int64_t now) {
   const std::int64_t day = now / 86400;
-  if (Number(data, "INFINITY_DAY") == day) return;
+  if (HeldNumber(data, "INFINITY_DAY") == day) return;
   data["INFINITY_DAY"] = day;
   data["INFINITY_COUNT"] = 0;
   data["INFINITY_AD_COUNT"] = 0;
 }
 
 std::int64_t TowerLevel(const json& data) {
-  return std::clamp<std::int64_t>(Number(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel);
+  return std::clamp<std::int64_t>(HeldNumber(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel);
 }
 
 std::int64_t TowerQuickPasses(const json& data) {
-  return data.contains("INFINITY_QPASS") ? Number(data, "INFINITY_QPASS") : kTowerQuickPasses;
+  return data.contains("INFINITY_QPASS") ? HeldNumber(data, "INFINITY_QPASS") : kTowerQuickPasses;
 }
 
 json InfinityMain(CommandContext& c) {
@@ -505,18 +500,18 @@ json InfinityMain(CommandContext& c) {
   json team = json::object();
   if (const auto list = data.find("teamList"); list != data.end() && list->is_array())
     for (const json& t : *list)
-      if (t.is_object() && Number(t, "TEAM_ID") == 8)
+      if (t.is_object() && HeldNumber(t, "TEAM_ID") == 8)
         for (int s = 1; s <= 5; ++s)
-          team["index" + std::to_string(s)] = Number(t, ("INDEX_" + std::to_string(s)).c_str());
+          team["index" + std::to_string(s)] = HeldNumber(t, ("INDEX_" + std::to_string(s)).c_str());
   return {{"result", 1},
           {"qpass", TowerQuickPasses(data)},
           {"infinitymode_data",
            {{"INFINITY_FLOORS", TowerLevel(data)},
-            {"LAST_FLOOR", Number(data, "INFINITY_LAST_FLOOR")},
-            {"INFINITY_TIME", std::max<std::int64_t>(Number(data, "INFINITY_COOL_END") - now, 0)},
-            {"INFINITY_COUNT", Number(data, "INFINITY_COUNT")},
+            {"LAST_FLOOR", HeldNumber(data, "INFINITY_LAST_FLOOR")},
+            {"INFINITY_TIME", std::max<std::int64_t>(HeldNumber(data, "INFINITY_COOL_END") - now, 0)},
+            {"INFINITY_COUNT", HeldNumber(data, "INFINITY_COUNT")},
             {"INFINITY_LIMIT", kTowerDailyPlays},
-            {"DAILY_POINT", Number(data, "INFINITY_DAILY_POINT")}}},
+            {"DAILY_POINT", HeldNumber(data, "INFINITY_DAILY_POINT")}}},
           {"team_info", team}};
 }
 
@@ -527,15 +522,15 @@ json InfinityStart(CommandContext& c) {
   const int floor = ReadCount(c.Require("infinity_floors"), "infinity_floors");
   if (ReadCount(c.Require("stage_stamina"), "stage_stamina") != kTowerStamina) Refuse("SERVERERROR_STAMINA");
   if (floor < 1 || floor > TowerLevel(data)) Refuse("INFINITY_BAD_FLOORS");
-  if (Number(data, "INFINITY_COOL_END") > now) Refuse("INFINITY_COOL_TIME");
-  if (Number(data, "INFINITY_COUNT") >= kTowerDailyPlays) Refuse("INFINITY_NO_PLAYS");
+  if (HeldNumber(data, "INFINITY_COOL_END") > now) Refuse("INFINITY_COOL_TIME");
+  if (HeldNumber(data, "INFINITY_COUNT") >= kTowerDailyPlays) Refuse("INFINITY_NO_PLAYS");
   if (const std::string* lists = c.query.Find("herolist_id"))
     if (const std::string fault = SentTeamsFault(c, *lists); !fault.empty()) Refuse(fault);
   ChargeStamina(c.account, now);
-  const std::int64_t have = Number(data, "CURRENT_STAMINA");
+  const std::int64_t have = HeldNumber(data, "CURRENT_STAMINA");
   if (have < kTowerStamina) Refuse("SERVERERROR_STAMINA");
   data["CURRENT_STAMINA"] = have - kTowerStamina;
-  data["INFINITY_COUNT"] = Number(data, "INFINITY_COUNT") + 1;
+  data["INFINITY_COUNT"] = HeldNumber(data, "INFINITY_COUNT") + 1;
   data["INFINITY_COOL_END"] = now + kTowerCoolSeconds;
   data["INFINITY_LAST_FLOOR"] = floor;
   data["INFINITY_PLAY_FLOOR"] = floor;
@@ -550,10 +545,10 @@ json InfinityAuto(CommandContext& c) {
   if (passes < 1) Refuse("INFINITY_NO_QUICK_PASS");
   const std::int64_t coins = kTowerCoinsPerLevel * floor;
   const std::int64_t points = kTowerPointsPerLevel * floor;
-  const std::int64_t daily = Number(data, "INFINITY_DAILY_POINT") + points;
+  const std::int64_t daily = HeldNumber(data, "INFINITY_DAILY_POINT") + points;
   data["INFINITY_QPASS"] = passes - 1;
   data["INFINITY_DAILY_POINT"] = daily;
-  data["COINS"] = Number(data, "COINS") + coins;
+  data["COINS"] = HeldNumber(data, "COINS") + coins;
   return {{"result", 1},          {"ranking_point", points},
           {"reward_coin", coins}, {"reward_factor", json::array()},
           {"floor", floor},       {"user_data", {{"COINS", data["COINS"]}, {"INFINITY_DAILY_POINT", daily}}}};
@@ -566,9 +561,9 @@ json InfinityVideoReward(CommandContext& c) {
   json& data = c.account.userData;
   const std::int64_t now = c.state.clock.Now();
   TowerDay(data, now);
-  if (Number(data, "INFINITY_COOL_END") <= now) Refuse("SERVERERROR_PROMOTION_NOT_READY");
-  if (Number(data, "INFINITY_AD_COUNT") >= kTowerVideosPerDay) Refuse("SERVERERROR_PROMOTION_LIMIT");
-  data["INFINITY_AD_COUNT"] = Number(data, "INFINITY_AD_COUNT") + 1;
+  if (HeldNumber(data, "INFINITY_COOL_END") <= now) Refuse("SERVERERROR_PROMOTION_NOT_READY");
+  if (HeldNumber(data, "INFINITY_AD_COUNT") >= kTowerVideosPerDay) Refuse("SERVERERROR_PROMOTION_LIMIT");
+  data["INFINITY_AD_COUNT"] = HeldNumber(data, "INFINITY_AD_COUNT") + 1;
   data["INFINITY_COOL_END"] = now;
   return {{"result", 1}};
 }
@@ -614,7 +609,7 @@ std::int64_t ItemCount(const json& data, const std::string& item) {
   const auto it = data.find("itemList");
   if (it == data.end() || !it->is_array()) return 0;
   for (const json& e : *it)
-    if (e.is_object() && Text(e, "ITEM_ID") == item) return Number(e, "ITEM_CNT");
+    if (e.is_object() && Text(e, "ITEM_ID") == item) return HeldNumber(e, "ITEM_CNT");
   return 0;
 }
 
@@ -632,7 +627,7 @@ int BestStars(const json& data, int stageId) {
   const auto it = data.find("clearList");
   if (it == data.end() || !it->is_array()) return 0;
   for (const json& e : *it)
-    if (e.is_object() && Number(e, "STAGE_ID") == stageId) return static_cast<int>(Number(e, "STAR"));
+    if (e.is_object() && HeldNumber(e, "STAGE_ID") == stageId) return static_cast<int>(HeldNumber(e, "STAR"));
   return 0;
 }
 
@@ -651,12 +646,12 @@ json StageAuto(CommandContext& c) {
   const std::int64_t held = ItemCount(data, ticket);
   if (held < tickets) Refuse("SERVERERROR_TICKET");
   ChargeStamina(c.account, c.state.clock.Now());
-  const std::int64_t have = Number(data, "CURRENT_STAMINA");
+  const std::int64_t have = HeldNumber(data, "CURRENT_STAMINA");
   if (have < own) Refuse("SERVERERROR_STAMINA");
   const std::int64_t coins = kCoinsPerWave * cost->second.waves, exp = kExpPerWave * cost->second.waves;
   data["CURRENT_STAMINA"] = have - own;
-  data["COINS"] = Number(data, "COINS") + coins;
-  data["EXP"] = Number(data, "EXP") + exp;
+  data["COINS"] = HeldNumber(data, "COINS") + coins;
+  data["EXP"] = HeldNumber(data, "EXP") + exp;
   SetItemCount(data, ticket, held - tickets);
   return {{"result", 1},
           {"stage_info", {{"stage_id", stageId}, {"stage_coin", coins}, {"stage_exp", exp}}},
@@ -677,11 +672,11 @@ json OpenList(CommandContext& c) {
   if (auto it = data.find("openStages"); it != data.end() && it->is_array())
     for (json e : *it) {
       if (!e.is_object() || !e.contains("CHAPTER_ID")) continue;
-      if (!e.contains("END")) e["END"] = now + Number(e, "ETIME");
-      const std::int64_t left = Number(e, "END") - now;
+      if (!e.contains("END")) e["END"] = now + HeldNumber(e, "ETIME");
+      const std::int64_t left = HeldNumber(e, "END") - now;
       if (left <= 0) continue;
-      list.push_back({{"CHAPTER_ID", Number(e, "CHAPTER_ID")}, {"ETIME", left}});
-      kept.push_back({{"CHAPTER_ID", Number(e, "CHAPTER_ID")}, {"END", Number(e, "END")}});
+      list.push_back({{"CHAPTER_ID", HeldNumber(e, "CHAPTER_ID")}, {"ETIME", left}});
+      kept.push_back({{"CHAPTER_ID", HeldNumber(e, "CHAPTER_ID")}, {"END", HeldNumber(e, "END")}});
     }
   data["openStages"] = kept;
   return list;
@@ -714,8 +709,8 @@ json UseOpenKey(CommandContext& c) {
   const std::int64_t end = c.state.clock.Now() + kKeyOpenSeconds;
   bool extended = false;
   for (json& e : data["openStages"])
-    if (Number(e, "CHAPTER_ID") == chapter) {
-      e["END"] = std::max(Number(e, "END"), end);
+    if (HeldNumber(e, "CHAPTER_ID") == chapter) {
+      e["END"] = std::max(HeldNumber(e, "END"), end);
       extended = true;
     }
   if (!extended) data["openStages"].push_back({{"CHAPTER_ID", chapter}, {"END", end}});
@@ -732,7 +727,7 @@ json LostTeam(CommandContext& c) {
   std::vector<std::int64_t> owned;
   if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
     for (const json& e : *it)
-      if (e.is_object() && owned.size() < 4) owned.push_back(Number(e, "INVEN_ID"));
+      if (e.is_object() && owned.size() < 4) owned.push_back(HeldNumber(e, "INVEN_ID"));
   for (std::size_t i = 0; i < 4; ++i) answer["index" + std::to_string(i + 1)] = i < owned.size() ? owned[i] : 0;
   return answer;
 }
