@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -81,11 +82,6 @@ bool EventRuns(const json& e, std::int64_t now) {
   return IntOf(e, "STIME") <= stamp && stamp < IntOf(e, "ETIME");
 }
 
-std::string TextOf(const json& e, const char* key) {
-  const auto it = e.find(key);
-  return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // The world's price of a skin after its discount: the first running all-skins or this-skin
 // event of the account's list gives the percent, rounded up against the player.
 std::int64_t SkinPrice(const Account& a, std::int64_t base, int heroId, int skin, std::int64_t now) {
@@ -93,13 +89,13 @@ std::int64_t SkinPrice(const Account& a, std::int64_t base, int heroId, int skin
   if (const auto it = a.userData.find("eventList"); it != a.userData.end() && it->is_array())
     for (const json& e : *it) {
       if (!e.is_object() || !EventRuns(e, now)) continue;
-      const std::string kind = TextOf(e, "OPTION_KEY");
+      const std::string kind = HeldText(e, "OPTION_KEY");
       const bool all = kind == "EVENT_IMAGE_ALL_DISCOUNT";
       const bool mine = kind == "EVENT_IMAGE_HERO_DISCOUNT" &&
-                        TextOf(e, "OPTION_VALUE1") == std::to_string(heroId) + "_" + std::to_string(skin);
+                        HeldText(e, "OPTION_VALUE1") == std::to_string(heroId) + "_" + std::to_string(skin);
       if (!all && !mine) continue;
       try {
-        percent = std::stoi(TextOf(e, "OPTION_VALUE2"));
+        percent = std::stoi(HeldText(e, "OPTION_VALUE2"));
       } catch (const std::logic_error&) {
         percent = 0;
       }

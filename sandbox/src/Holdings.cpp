@@ -25,6 +25,12 @@ std::int64_t HeldNumber(const json& o, const char* key, std::int64_t fallback) {
   return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
 }
 
+std::string HeldText(const json& o, const char* key) {
+  if (!o.is_object()) return {};
+  const auto it = o.find(key);
+  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 std::int64_t AddCoins(Account& a, std::int64_t coins) {
   const std::int64_t now = HeldNumber(a.userData, "COINS") + coins;
   a.userData["COINS"] = now;

@@ -16,6 +16,9 @@ namespace sandbox {
 // The whole number at `key` of an object, `fallback` when it is absent or no whole number.
 std::int64_t HeldNumber(const nlohmann::json& o, const char* key, std::int64_t fallback = 0);
 
+// The text at `key` of an object, empty when it is absent or no text.
+std::string HeldText(const nlohmann::json& o, const char* key);
+
 // Adds coins to "COINS" and returns the new total.
 std::int64_t AddCoins(Account& a, std::int64_t coins);
 

@@ -31,10 +31,6 @@ std::int64_t NumberOf(const json& o, const char* key) {
   if (it->is_string()) return WholeOrNone(it->get<std::string>()).value_or(0);
   return 0;
 }
-std::string MailCommandsTextOf(const json& o, const char* key) {
-  const auto it = o.find(key);
-  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 json& Box(Account& a) {
   json& box = a.userData["mailbox"];
@@ -126,7 +122,7 @@ json SetStatus(CommandContext& c, const char* only) {
   const std::int64_t id = MessageId(c);
   const int status = Status(c);
   json mail = FindMail(c.account, id);
-  const std::string kind = MailCommandsTextOf(mail, "REWARD_KEY");
+  const std::string kind = HeldText(mail, "REWARD_KEY");
   if (only[0] && kind != only) Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " is a " + kind);
   if (!only[0] && (kind == "FRIEND" || kind == "INVITE" || kind == "REGIST" || kind == "TICKET_ITEM"))
     Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " has its own command");
@@ -153,7 +149,7 @@ json SetStatus(CommandContext& c, const char* only) {
       if (NumberOf(u, "GUILD_ID") > 0) Refuse("SERVERERROR_ALREADY_GUILD");
     } else if (kind == "LOTTO" || kind == "LOTTO_7777") {
       // The ticket's number is the sandbox's own; a first or second prize may be announced once.
-      const std::int64_t n = WholeOrNone(MailCommandsTextOf(mail, "INFORMATION")).value_or(-1);
+      const std::int64_t n = WholeOrNone(HeldText(mail, "INFORMATION")).value_or(-1);
       const std::int64_t d = kind == "LOTTO" ? 1 : 7;
       const std::int64_t notice = n < 0                   ? 0
                                   : n % 10000 == 1111 * d ? (d == 1 ? 18 : 20)
@@ -165,8 +161,7 @@ json SetStatus(CommandContext& c, const char* only) {
         prizes.push_back(notice);
       }
     } else {
-      const std::int64_t n = WholeOrNone(MailCommandsTextOf(mail, "REWARD_VALUE"))
-                                 .value_or(NumberOf(mail, "REWARD_VALUE"));
+      const std::int64_t n = WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
       Pay(c.account, kind, n, changed);
       // The answer names what a coin, gem or item mail gave as its box item, in the client's
       // reward codes ("C" coins, "G" gems, an item by its code), so the claim shows it.
@@ -217,8 +212,8 @@ json SetMulti(CommandContext& c) {
   std::int64_t sum = 0;
   for (std::int64_t id : ids) {
     const json& mail = FindMail(c.account, id);
-    if (MailCommandsTextOf(mail, "REWARD_KEY") != kind) Refuse("SERVERERROR_MESSAGE_KIND");
-    sum += WholeOrNone(MailCommandsTextOf(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
+    if (HeldText(mail, "REWARD_KEY") != kind) Refuse("SERVERERROR_MESSAGE_KIND");
+    sum += WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
   }
   json changed = json::object();
   if (status == 3) Pay(c.account, kind, sum, changed);
@@ -248,7 +243,7 @@ json SendMessage(CommandContext& c) {
             {"REWARD_VALUE", ""},
             {"OUTDATE", 604800},
             {"FRIEND_ID", c.account.memberno},
-            {"FRIEND_NAME", MailCommandsTextOf(u, "NAME")},
+            {"FRIEND_NAME", HeldText(u, "NAME")},
             {"LEVEL", NumberOf(u, "LEVEL")},
             {"STATUS", 0}});
   return {{"result", 1}};

@@ -100,14 +100,9 @@ std::string Header(std::int64_t id, std::int64_t level, const std::string& name,
   return std::to_string(id) + "," + std::to_string(level) + "," + EscapeName(name) + "," + std::to_string(mana);
 }
 
-std::string Text(const json& o, const char* key) {
-  const auto it = o.find(key);
-  return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // A hero object ("ITEM_ID", "EXP", ...) as a fourteen-field entry of the team texts, with "|".
 std::string HeroEntry(const json& h) {
-  std::string sub2 = Text(h, "HERO_ETC_2");
+  std::string sub2 = HeldText(h, "HERO_ETC_2");
   for (char& ch : sub2)
     if (ch == ',' || ch == '|' || ch == '#') ch = '@';
   const std::int64_t level = std::clamp<std::int64_t>(HeldNumber(h, "LEVEL", 1 + HeldNumber(h, "EXP") / 1000), 1, 99);
@@ -136,9 +131,9 @@ std::string ReplayText(const CommandContext& c, const std::string& attackerRecor
   std::string opponent;
   if (const auto heroes = match.find("heroes"); heroes != match.end() && heroes->is_array())
     for (const json& h : *heroes) opponent += HeroEntry(h);
-  return Header(c.account.memberno, HeldNumber(d, "LEVEL"), Text(d, "NAME"), HeldNumber(d, "MANA")) + "#" +
+  return Header(c.account.memberno, HeldNumber(d, "LEVEL"), HeldText(d, "NAME"), HeldNumber(d, "MANA")) + "#" +
          attackerRecords + "#" +
-         Header(HeldNumber(match, "USER_ID"), HeldNumber(match, "LEVEL"), Text(match, "NAME"),
+         Header(HeldNumber(match, "USER_ID"), HeldNumber(match, "LEVEL"), HeldText(match, "NAME"),
                 HeldNumber(match, "MANA")) +
          "#" + opponent + "#||#" + std::to_string(c.state.replayVersion);
 }
@@ -211,7 +206,7 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleDa
                  {"REWARD_VALUE", std::to_string(id) + "|G_0"},
                  {"OUTDATE", 604800},
                  {"FRIEND_ID", c.account.memberno},
-                 {"FRIEND_NAME", Text(a, "NAME")},
+                 {"FRIEND_NAME", HeldText(a, "NAME")},
                  {"LEVEL", HeldNumber(a, "LEVEL")},
                  {"INFORMATION", MailHeroText(a)},
                  {"STATUS", 0},
@@ -223,13 +218,13 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleDa
   // The oldest battle mails (and their revenges) beyond the kept number leave the box.
   std::vector<std::int64_t> battles;
   for (const json& m : box)
-    if (m.is_object() && Text(m, "REWARD_KEY") == "BATTLE") battles.push_back(HeldNumber(m, "MESSAGE_ID"));
+    if (m.is_object() && HeldText(m, "REWARD_KEY") == "BATTLE") battles.push_back(HeldNumber(m, "MESSAGE_ID"));
   std::sort(battles.begin(), battles.end());
   if (battles.size() > kKeptReplays) {
     const std::set<std::int64_t> gone(battles.begin(), battles.end() - static_cast<std::ptrdiff_t>(kKeptReplays));
     box.erase(std::remove_if(box.begin(), box.end(),
                              [&gone](const json& m) {
-                               return m.is_object() && Text(m, "REWARD_KEY") == "BATTLE" &&
+                               return m.is_object() && HeldText(m, "REWARD_KEY") == "BATTLE" &&
                                       gone.count(HeldNumber(m, "MESSAGE_ID")) > 0;
                              }),
               box.end());
@@ -392,7 +387,7 @@ std::vector<json> Pool(CommandContext& c, std::int64_t previous) {
     const json& o = other.userData;
     pool.push_back({{"USER_ID", id},
                     {"TYPE", 1},
-                    {"NAME", Text(o, "NAME")},
+                    {"NAME", HeldText(o, "NAME")},
                     {"COLOR", HeldNumber(o, "COLOR")},
                     {"MANA", HeldNumber(o, "MANA")},
                     {"LEVEL", HeldNumber(o, "LEVEL")},
@@ -506,7 +501,7 @@ json PvpGetRevenge(CommandContext& c) {
   m["started"] = false;
   m["revenge"] = message;
   d["PVP_MATCH"] = m;
-  std::string team = Header(attacker, HeldNumber(m, "LEVEL"), Text(m, "NAME"), HeldNumber(m, "MANA")) + "#";
+  std::string team = Header(attacker, HeldNumber(m, "LEVEL"), HeldText(m, "NAME"), HeldNumber(m, "MANA")) + "#";
   for (const json& h : m["heroes"]) team += HeroEntry(h);
   json answer = MatchAnswer(m, "gems");
   answer["battle_match"].erase("MANA");
@@ -537,8 +532,8 @@ const json* BattleMail(CommandContext& c, std::int64_t attacker, const std::stri
   const auto box = c.account.userData.find("mailbox");
   if (box == c.account.userData.end() || !box->is_array()) return nullptr;
   for (const json& m : *box) {
-    if (!m.is_object() || Text(m, "REWARD_KEY") != "BATTLE" || HeldNumber(m, "FRIEND_ID") != attacker) continue;
-    const std::string value = Text(m, "REWARD_VALUE");
+    if (!m.is_object() || HeldText(m, "REWARD_KEY") != "BATTLE" || HeldNumber(m, "FRIEND_ID") != attacker) continue;
+    const std::string value = HeldText(m, "REWARD_VALUE");
     if (value.substr(0, value.find('|')) == first) return &m;
   }
   return nullptr;
@@ -554,7 +549,7 @@ json BattleReplay(CommandContext& c) {
   ChargeTickets(d, c.state.clock.Now());
   return {{"result", 1},
           {"shield_time", 0},
-          {"replay_data", Text(*mail, "REPLAY_DATA")},
+          {"replay_data", HeldText(*mail, "REPLAY_DATA")},
           {"battle_info", {{"BATTLE_TICKET", d["PVP_TICKET"]}}}};
 }
 
@@ -564,11 +559,11 @@ json BattleReward(CommandContext& c) {
   json& box = c.account.userData["mailbox"];
   if (!box.is_array()) box = json::array();
   for (json& m : box) {
-    if (!m.is_object() || HeldNumber(m, "MESSAGE_ID") != *id || Text(m, "REWARD_KEY") != "BATTLE_REWARD") continue;
+    if (!m.is_object() || HeldNumber(m, "MESSAGE_ID") != *id || HeldText(m, "REWARD_KEY") != "BATTLE_REWARD") continue;
     if (HeldNumber(m, "STATUS") == 2) Refuse("SERVERERROR_REWARD_TAKEN");
     // The value "replay|P13_2|C_500": the item reward and the coins (or a second item).
     std::vector<std::string> f(1);
-    for (char ch : Text(m, "REWARD_VALUE")) {
+    for (char ch : HeldText(m, "REWARD_VALUE")) {
       if (ch == '|') f.emplace_back();
       else f.back() += ch;
     }

@@ -151,12 +151,8 @@ std::vector<double> ReadShares(const std::string& text) {
   return out;
 }
 
-std::string Text(const json& d, const char* key) {
-  const auto it = d.find(key);
-  return it != d.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-bool HasRun(const json& d) { return !Text(d, "MAZE_TEAM").empty(); }
-std::vector<int> StoredCells(const json& d) { return ReadCells(Text(d, "MAZE_PATTERN")); }
+bool HasRun(const json& d) { return !HeldText(d, "MAZE_TEAM").empty(); }
+std::vector<int> StoredCells(const json& d) { return ReadCells(HeldText(d, "MAZE_PATTERN")); }
 
 bool Passable(int kind) {
   return kind == kStart || kind == kOpenRoad || kind == kEndPoint || kind == kCloseEnemy || kind == kBox ||
@@ -179,7 +175,7 @@ std::int64_t LatestResetMoment(std::int64_t now) {
 bool ResetAllowed(const json& d, std::int64_t now) {
   if (!HasRun(d)) return true;
   bool alive = false;
-  for (double v : ReadShares(Text(d, "MAZE_USER_GAUGE"))) alive = alive || v > 0.0;
+  for (double v : ReadShares(HeldText(d, "MAZE_USER_GAUGE"))) alive = alive || v > 0.0;
   return !alive || HeldNumber(d, "MAZE_RUN_START") < LatestResetMoment(now);
 }
 
@@ -237,13 +233,13 @@ json MazeMain(CommandContext& c) {
   const int floor = static_cast<int>(HeldNumber(d, "MAZE_STAIR", 1));
   const std::int64_t storeEnd = HeldNumber(d, "MAZE_STORE_ETIME");
   a["set_team"] = 0;
-  a["user_heroes"] = Text(d, "MAZE_TEAM");
-  a["user_gauge"] = Text(d, "MAZE_USER_GAUGE");
+  a["user_heroes"] = HeldText(d, "MAZE_TEAM");
+  a["user_gauge"] = HeldText(d, "MAZE_USER_GAUGE");
   a["stair_status"] = HeldNumber(d, "MAZE_STAIR_STATUS");
   a["current_stair"] = floor;
   a["max_stair"] = HeldNumber(d, "MAZE_MAX_STAIR", 1);
   a["stair_pattern"] = PatternOfFloor(floor).id;
-  a["user_pattern"] = Text(d, "MAZE_PATTERN");
+  a["user_pattern"] = HeldText(d, "MAZE_PATTERN");
   a["store_etime"] = storeEnd > now ? storeEnd - now : 0;
   json store = json::array();
   if (storeEnd > now) {
@@ -294,12 +290,12 @@ json MazeSetTeam(CommandContext& c) {
 }
 
 json Encounter(const json& d) {
-  json a = {{"result", 1}, {"reward", 0}, {"def_team", Text(d, "MAZE_DEF_TEAM")}};
-  const std::string gauge = Text(d, "MAZE_DEF_GAUGE");
+  json a = {{"result", 1}, {"reward", 0}, {"def_team", HeldText(d, "MAZE_DEF_TEAM")}};
+  const std::string gauge = HeldText(d, "MAZE_DEF_GAUGE");
   a["def_gauge"] = gauge.empty() ? "0" : gauge;
   // The own team: the squad's first five heroes with life left.
-  const std::vector<std::string> ids = SplitText(Text(d, "MAZE_TEAM"), '|');
-  const std::vector<double> lives = ReadShares(Text(d, "MAZE_USER_GAUGE"));
+  const std::vector<std::string> ids = SplitText(HeldText(d, "MAZE_TEAM"), '|');
+  const std::vector<double> lives = ReadShares(HeldText(d, "MAZE_USER_GAUGE"));
   int slot = 0;
   for (std::size_t i = 0; i < ids.size() && i < lives.size() && slot < 5; ++i)
     if (lives[i] > 0.0) a["index" + std::to_string(++slot)] = WholeNumber(ids[i], "MAZE_TEAM");
@@ -448,7 +444,7 @@ void CheckRunResult(CommandContext& c, std::int64_t status, const std::string& u
   }
   if (status == 1 && (HeldNumber(d, "MAZE_STAIR_STATUS") != 1 || sent[std::max(enemy, 0)] != kClearEnemy))
     Refuse("SERVERERROR_MAZE_PATTERN", "no encounter won");
-  const std::vector<double> before = ReadShares(Text(d, "MAZE_USER_GAUGE"));
+  const std::vector<double> before = ReadShares(HeldText(d, "MAZE_USER_GAUGE"));
   std::vector<double> after = ReadShares(userGauge);
   const bool giveUp = status == 2 && after.size() == static_cast<std::size_t>(kMaxSquad) &&
                       std::all_of(after.begin(), after.end(), [](double v) { return v == 0.0; });

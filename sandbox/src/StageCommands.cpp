@@ -331,7 +331,6 @@ json StageHelper(CommandContext& c) {
 }
 
 json OpenList(CommandContext& c);
-std::string Text(const json& e, const char* key);
 int StaminaOf(CommandContext& c, int stageId, int stamina);
 
 // A chapter opened with keys (the account has an OPEN_STAGE or VIP_OPEN_STAGE event naming it)
@@ -340,8 +339,8 @@ bool KeyChapterClosed(CommandContext& c, int chapter) {
   bool forKeys = false;
   if (auto it = c.account.userData.find("eventList"); it != c.account.userData.end() && it->is_array())
     for (const json& e : *it) {
-      const std::string kind = e.is_object() ? Text(e, "OPTION_KEY") : "";
-      if ((kind == "OPEN_STAGE" || kind == "VIP_OPEN_STAGE") && Text(e, "OPTION_VALUE2") == std::to_string(chapter))
+      const std::string kind = e.is_object() ? HeldText(e, "OPTION_KEY") : "";
+      if ((kind == "OPEN_STAGE" || kind == "VIP_OPEN_STAGE") && HeldText(e, "OPTION_VALUE2") == std::to_string(chapter))
         forKeys = true;
     }
   if (!forKeys) return false;
@@ -575,19 +574,14 @@ namespace {
 constexpr int kAutoTicket = 24;
 constexpr std::int64_t kKeyOpenSeconds = 86400;
 
-std::string Text(const json& e, const char* key) {
-  const auto it = e.find(key);
-  return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // The running events of the account of one kind naming value2.
 bool HasEvent(CommandContext& c, const char* kind, const std::string& value1, const std::string& value2) {
   const auto it = c.account.userData.find("eventList");
   if (it == c.account.userData.end() || !it->is_array()) return false;
   for (const json& e : *it)
-    if (e.is_object() && Text(e, "OPTION_KEY") == kind &&
-        (value1.empty() || Text(e, "OPTION_VALUE1").rfind(value1, 0) == 0) &&
-        (value2.empty() || Text(e, "OPTION_VALUE2") == value2) && EventRunning(e, c.state.clock.Now()))
+    if (e.is_object() && HeldText(e, "OPTION_KEY") == kind &&
+        (value1.empty() || HeldText(e, "OPTION_VALUE1").rfind(value1, 0) == 0) &&
+        (value2.empty() || HeldText(e, "OPTION_VALUE2") == value2) && EventRunning(e, c.state.clock.Now()))
       return true;
   return false;
 }
@@ -609,14 +603,14 @@ std::int64_t ItemCount(const json& data, const std::string& item) {
   const auto it = data.find("itemList");
   if (it == data.end() || !it->is_array()) return 0;
   for (const json& e : *it)
-    if (e.is_object() && Text(e, "ITEM_ID") == item) return HeldNumber(e, "ITEM_CNT");
+    if (e.is_object() && HeldText(e, "ITEM_ID") == item) return HeldNumber(e, "ITEM_CNT");
   return 0;
 }
 
 void SetItemCount(json& data, const std::string& item, std::int64_t count) {
   if (!data.contains("itemList") || !data["itemList"].is_array()) data["itemList"] = json::array();
   for (json& e : data["itemList"])
-    if (e.is_object() && Text(e, "ITEM_ID") == item) {
+    if (e.is_object() && HeldText(e, "ITEM_ID") == item) {
       e["ITEM_CNT"] = count;
       return;
     }
@@ -692,10 +686,10 @@ json UseOpenKey(CommandContext& c) {
   std::string price;
   if (auto it = c.account.userData.find("eventList"); it != c.account.userData.end() && it->is_array())
     for (const json& e : *it) {
-      const std::string kind = e.is_object() ? Text(e, "OPTION_KEY") : "";
-      if ((kind == "OPEN_STAGE" || kind == "VIP_OPEN_STAGE") && Text(e, "OPTION_VALUE2") == std::to_string(chapter) &&
-          EventRunning(e, c.state.clock.Now())) {
-        price = Text(e, "OPTION_VALUE1");
+      const std::string kind = e.is_object() ? HeldText(e, "OPTION_KEY") : "";
+      if ((kind == "OPEN_STAGE" || kind == "VIP_OPEN_STAGE") &&
+          HeldText(e, "OPTION_VALUE2") == std::to_string(chapter) && EventRunning(e, c.state.clock.Now())) {
+        price = HeldText(e, "OPTION_VALUE1");
         break;
       }
     }
