@@ -4,6 +4,7 @@
 
 #include "ModeHudFakes.h"
 #include "battle/hud/CGameUIManagerDuel.h"
+#include "battle/hud/CGameUIManagerSkyArena.h"
 #include "battle/hud/InGameSlots.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ModalLayer.h"
@@ -61,6 +62,19 @@ TEST(DuelHud, CountdownCutsTowardsZero) {
     h.c->fTime = t;
     h.Frames(1);
     EXPECT_EQ(h.hud->i_labelTimer->text(), text) << t;
+  }
+}
+
+TEST(DuelHud, SancAndSkyArenaCountdownsAreSetOncePerSecond) {
+  {
+    SCOPED_TRACE("sanc");
+    ModeHudFixture<CGameUIManagerSanc> h(StageType::SANC);
+    modehud_test::ExpectCountdownSetOncePerSecond(h);
+  }
+  {
+    SCOPED_TRACE("sky arena");
+    ModeHudFixture<CGameUIManagerSkyArena> h(StageType::SKY_ARENA);
+    modehud_test::ExpectCountdownSetOncePerSecond(h);
   }
 }
 

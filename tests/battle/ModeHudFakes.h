@@ -1,8 +1,12 @@
-// A mode battle controller that reports what a test sets (time left, rage step, HP still to
-// come) and counts the HUD's hand-over calls, and a fixture that puts a mode HUD over it.
+// A mode battle controller that reports what a test sets (time left, or a time left that runs
+// down with the virtual clock; rage step, HP still to come) and counts the HUD's hand-over
+// calls, and a fixture that puts a mode HUD over it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +16,8 @@
 #include "core/base/CoreHooks.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "support/battle/ControllerFakes.h"
 #include "support/battle/ReadyDetailStandIn.h"
 
@@ -22,8 +28,10 @@ class FakeModeController : public CGameController {
 
  public:
   static void Bind(engine::ClassBinder<FakeModeController>&) {}
-  float GameTime() override { return fTime; }
-  float RealGameTime() override { return fRealTime; }
+  float GameTime() override { return endsAt ? *endsAt - engine::Time::time() : fTime; }
+  float RealGameTime() override { return endsAt ? *endsAt - engine::Time::time() : fRealTime; }
+  // Both times left run down from these seconds with the engine's clock.
+  void CountDownFrom(float fSeconds) { endsAt = engine::Time::time() + fSeconds; }
   bool IsRageMode() override { return isRage; }
   void ReadyFinish() override {
     ++nReadyFinish;
@@ -38,6 +46,7 @@ class FakeModeController : public CGameController {
   void SetSkyArenaWaveBuff(int nBuffNo, bool isTeam) override { buffs.emplace_back(nBuffNo, isTeam); }
 
   float fTime = 100.0f, fRealTime = 100.0f;
+  std::optional<float> endsAt;  // set by CountDownFrom
   bool isRage = false;
   int nReadyFinish = 0;
   std::int64_t nReadyHP = 0, nTotalHP = 0;
@@ -87,5 +96,28 @@ struct ModeHudFixture {
     return n;
   }
 };
+
+// Runs the HUD's countdown down from 2.5 s on the virtual clock: each whole second shows as it
+// comes, the last one reads "0" and so does the time just past the end; a frame within a shown
+// second sets nothing (a text put on the label by hand is still there after it).
+template <class Hud>
+void ExpectCountdownSetOncePerSecond(ModeHudFixture<Hud>& h) {
+  engine::ui::Localization::LoadCsv("EN", "INFINITY_MODE_TIMER,{0} s\n");
+  engine::ui::Localization::SetLocale("EN");
+  h.Frames(1);
+  engine::ui::Label& timer = *h.hud->i_labelTimer;
+  h.c->CountDownFrom(2.5f);
+  h.Frames(1);
+  EXPECT_EQ(timer.text(), "2 s");
+  timer.SetText("set by hand");
+  h.Frames(10);
+  EXPECT_EQ(timer.text(), "set by hand") << "a frame within the same second set the countdown again";
+  h.Seconds(0.5f);
+  EXPECT_EQ(timer.text(), "1 s");
+  h.Seconds(1.0f);
+  EXPECT_EQ(timer.text(), "0 s") << "the last second";
+  h.Seconds(0.5f);
+  EXPECT_EQ(timer.text(), "0 s") << "past the end";
+}
 
 }  // namespace modehud_test

@@ -1,6 +1,7 @@
 // The carried-over modes' battle HUDs and the raid's boss gauge: bars of a million HP with
 // their colours and count, the top bar's drain, the special-skill timer, 64-bit HP sums, the
-// raid's capped countdown and running pause, the guild war's locked menu and the maze's row.
+// raid's capped countdown and running pause, the guild war's and raid's countdowns set once a
+// second, the guild war's locked menu and the maze's row.
 #include <gtest/gtest.h>
 
 #include "ModeHudFakes.h"
@@ -138,6 +139,19 @@ TEST(FloorHuds, RaidCountdownIsCappedAndItsPauseLeavesTheRaidRunning) {
   EXPECT_TRUE(r.hud->IsPauseShown());
   EXPECT_EQ(gm.m_gameStatus, GameStatus::GAME);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST(FloorHuds, GuildWarAndRaidCountdownsAreSetOncePerSecond) {
+  {
+    SCOPED_TRACE("guild war");
+    ModeHudFixture<CGameUIManagerGuildWar> h(StageType::GUILD_WAR);
+    modehud_test::ExpectCountdownSetOncePerSecond(h);
+  }
+  {
+    SCOPED_TRACE("raid");
+    Raid r;
+    modehud_test::ExpectCountdownSetOncePerSecond(r);
+  }
 }
 
 TEST(FloorHuds, GuildWarPauseOnlyShowsTheLockNotice) {

@@ -64,6 +64,7 @@ void CGameUIManagerDuel::Awake() {
   i_labelAttackerName = modehud::Label("AttackerName", root, -200, 540, 300, 24);
   i_labelTimer = modehud::Label("Timer", root, 0, 540, 160, 36);
   i_labelTimer->gameObject().SetActive(HasTimer());
+  m_timer.label = i_labelTimer;
   if (HasRageMode()) m_rage.Build(root, RageMarkers(), RageBannerY());
   if (HasReadyPanel()) {
     i_objReadyPanel = modehud::Object("ReadyPanel", root, 0, 0);
@@ -85,7 +86,7 @@ void CGameUIManagerDuel::LateUpdate() {
   if (!HasTimer()) return;
   CGameController* c = Controller();
   if (!c) return;
-  if (i_labelTimer) i_labelTimer->SetText(modehud::TimerText(c->GameTime()));
+  m_timer.ShowLeft(c->GameTime());
   if (!HasRageMode() || !c->IsRageMode()) return;
   if (c->RageStep() != m_fRageStep) {
     m_fRageStep = c->RageStep();

@@ -68,6 +68,7 @@ class CGameUIManagerDuel : public CGameUIManager {
   engine::ui::Label* i_labelDefenderName = nullptr;
   engine::ui::Label* i_labelAttackerName = nullptr;
   engine::ui::Label* i_labelTimer = nullptr;
+  modehud::CountdownLabel m_timer;  // sets i_labelTimer when its second changes
   engine::GameObject* i_objReadyPanel = nullptr;
   ReadyPanelDetail* m_readyDetail = nullptr;
   RageBanner m_rage;

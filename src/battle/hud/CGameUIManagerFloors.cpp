@@ -116,6 +116,7 @@ void CGameUIManagerGuildWar::Awake() {
   i_labelDefenderName = modehud::Label("DefenderName", root, 200, 540, 300, 24);
   i_labelAttackerName = modehud::Label("AttackerName", root, -200, 540, 300, 24);
   i_labelTimer = modehud::Label("Timer", root, 0, 540, 160, 36);
+  m_timer.label = i_labelTimer;
   i_objResult = modehud::Object("GuildWarResult", root, 0, 0);
   i_objResult->AddComponent<GuildWarResultDetail>();
   i_objResult->SetActive(false);
@@ -134,7 +135,7 @@ void CGameUIManagerGuildWar::Start() {
 
 void CGameUIManagerGuildWar::LateUpdate() {
   CGameUIManager::LateUpdate();
-  if (CGameController* c = Controller()) i_labelTimer->SetText(modehud::TimerText(c->RealGameTime()));
+  if (CGameController* c = Controller()) m_timer.ShowLeft(c->RealGameTime());
 }
 
 int CGameUIManagerGuildWar::EnemyRowCount() {
@@ -167,6 +168,7 @@ void CGameUIManagerRaid::Awake() {
   GameObject* root = cam ? &cam->gameObject() : &gameObject();
   i_labelTimer = modehud::Label("Timer", root, 0, 540, 160, 36);
   i_labelTimer->gameObject().SetActive(true);
+  m_timer.label = i_labelTimer;
   GameObject* gauge = modehud::Object("RaidGage", root, 0, 470);
   m_gageScript = gauge->AddComponent<RaidGageScript>();
   gauge->SetActive(false);
@@ -192,8 +194,7 @@ int CGameUIManagerRaid::TimerSeconds(float fRealTime) {
 
 void CGameUIManagerRaid::LateUpdate() {
   CGameUIManager::LateUpdate();
-  if (CGameController* c = Controller())
-    i_labelTimer->SetText(Format(Localization::Get("INFINITY_MODE_TIMER"), TimerSeconds(c->RealGameTime())));
+  if (CGameController* c = Controller()) m_timer.Show(TimerSeconds(c->RealGameTime()));
 }
 
 void CGameUIManagerRaid::SetGageScript(CAIBaseScript& boss, std::int64_t nTotalHP) {

@@ -81,6 +81,7 @@ class CGameUIManagerGuildWar : public CGameUIManagerEnemyRow {
   engine::ui::Label* i_labelDefenderName = nullptr;
   engine::ui::Label* i_labelAttackerName = nullptr;
   engine::ui::Label* i_labelTimer = nullptr;
+  modehud::CountdownLabel m_timer;  // sets i_labelTimer when its second changes
   engine::GameObject* i_objResult = nullptr;
 
  protected:
@@ -109,6 +110,7 @@ class CGameUIManagerRaid : public CGameUIManager {
 
   RaidGageScript* m_gageScript = nullptr;
   engine::ui::Label* i_labelTimer = nullptr;
+  modehud::CountdownLabel m_timer;  // sets i_labelTimer when its second changes
   engine::GameObject* i_objResult = nullptr;
 
  protected:

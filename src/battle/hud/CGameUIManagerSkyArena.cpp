@@ -99,7 +99,7 @@ void CGameUIManagerSkyArena::LateUpdate() {
   CGameUIManager::LateUpdate();
   CGameController* c = Controller();
   if (!c) return;
-  i_labelTimer->SetText(modehud::TimerText(c->GameTime()));
+  m_timer.ShowLeft(c->GameTime());
   if (c->IsRageMode()) {
     if (c->RageStep() != m_fRageStep) {
       m_fRageStep = c->RageStep();

@@ -48,8 +48,10 @@ std::string NameLine(int nLevel, const std::string& strName) {
   return Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), nLevel, strName);
 }
 
-std::string TimerText(float fSeconds) {
-  return Format(Localization::Get("INFINITY_MODE_TIMER"), static_cast<int>(fSeconds));
+void CountdownLabel::Show(int nSeconds) {
+  if (!label || nSeconds == m_nShown) return;
+  m_nShown = nSeconds;
+  label->SetText(Format(Localization::Get("INFINITY_MODE_TIMER"), nSeconds));
 }
 
 engine::ui::Label* Label(const char* name, GameObject* parent, float x, float y, int w, int size) {

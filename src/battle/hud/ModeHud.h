@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,20 @@ void HideBagTooltipBadge(CGameUIManager& hud, bool bag, bool tooltip, bool badge
 void ApplyStoredAutoPlay(CGameController* controller);
 // "{0}.{1} {2}": the localised "BASIC_LV", the level and the name.
 std::string NameLine(int nLevel, const std::string& strName);
-// The countdown label's text: "INFINITY_MODE_TIMER" with the seconds cut towards zero.
-std::string TimerText(float fSeconds);
+// A mode HUD's countdown label ("INFINITY_MODE_TIMER" with the seconds), set only when the whole
+// second it shows changes: a frame within the same second builds no text and leaves the label
+// (and its laid-out text) as it is.
+class CountdownLabel {
+ public:
+  engine::ui::Label* label = nullptr;
+  // Shows these seconds (already cut to the whole second the HUD shows).
+  void Show(int nSeconds);
+  // Shows the seconds left cut towards zero.
+  void ShowLeft(float fSeconds) { Show(static_cast<int>(fSeconds)); }
+
+ private:
+  int m_nShown = std::numeric_limits<int>::min();
+};
 // A label, a sprite and an object under a parent, laid out by the mode HUDs.
 engine::ui::Label* Label(const char* name, engine::GameObject* parent, float x, float y, int w, int size);
 engine::GameObject* Object(const char* name, engine::GameObject* parent, float x, float y);
