@@ -1,6 +1,6 @@
 // The lobby scene on the virtual clock with no world server (commands are dropped, answers
-// are delivered by hand): an account, "LobbyScene" and a stand-in splash scene, and helpers
-// to reach a settled panel.
+// are delivered by hand): an account, "LobbyScene" and a stand-in splash scene, helpers to
+// reach a settled panel, and the game tip a panel shows when the lobby opens on it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/CorePopupMenus.h"
+#include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -93,6 +95,30 @@ class LobbyTest : public ::testing::Test {
   // Until every request the client queued has had its answer (SandboxWorld::AllAnswered).
   bool AwaitAnswers(double limit = 10.0) {
     return RunUntil([] { return testsupport::SandboxWorld::AllAnswered(); }, limit);
+  }
+
+  // A lobby that opens straight into that menu after a battle that asked for the game tip shows
+  // the tip up to level 50 and not above; the request is used up either way.
+  void ExpectGameTipOnOpeningUpToLevelFifty(LobbyMenu menu) {
+    struct Case {
+      int level;
+      bool shown;
+    };
+    RegisterCorePopupMenus();
+    for (const Case c : {Case{50, true}, Case{51, false}}) {
+      SCOPED_TRACE(c.level);
+      CUserData::Instance().userInfoData.nLevel = c.level;
+      CGameManager& g = CGameManager::Instance();
+      g.m_nNextMenu = menu;
+      g.m_isGameTipPopup = true;
+      Enter();
+      ASSERT_EQ(CLobbyUIManager::Find()->CurrentManu(), menu);
+      Idle(0.5);
+      EXPECT_FALSE(g.m_isGameTipPopup);
+      const engine::GameObject* tip = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::GAME_TIP);
+      EXPECT_EQ(tip && tip->activeInHierarchy(), c.shown);
+      if (tip && tip->activeInHierarchy()) PopupUI::Instance().Hide();
+    }
   }
 
   // How many world commands of that path the sandbox received.

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "core/ui/CorePopupMenus.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -212,28 +211,9 @@ TEST_F(RaidInfoPanelTest, AResumeAsksForTheRaidAgainOnlyOverItsMainView) {
   EXPECT_EQ(Resume(false), 0u);
 }
 
-// A lobby that opens straight into the raid shows the game tip a lost battle asked for, up to
-// level 50; the request is used up either way.
+// A lobby that opens straight into the raid shows the game tip a lost battle asked for.
 TEST_F(RaidInfoPanelTest, TheLobbyOpenedOnTheRaidShowsTheGameTipUpToLevelFifty) {
-  struct Case {
-    int level;
-    bool shown;
-  };
-  RegisterCorePopupMenus();
-  for (const Case c : {Case{50, true}, Case{51, false}}) {
-    SCOPED_TRACE(c.level);
-    CUserData::Instance().userInfoData.nLevel = c.level;
-    CGameManager& g = CGameManager::Instance();
-    g.m_nNextMenu = LobbyMenu::RAID_INFO;
-    g.m_isGameTipPopup = true;
-    Enter();
-    ASSERT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::RAID_INFO);
-    Idle(0.5);
-    EXPECT_FALSE(g.m_isGameTipPopup);
-    const engine::GameObject* tip = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::GAME_TIP);
-    EXPECT_EQ(tip && tip->activeInHierarchy(), c.shown);
-    if (tip && tip->activeInHierarchy()) PopupUI::Instance().Hide();
-  }
+  ExpectGameTipOnOpeningUpToLevelFifty(LobbyMenu::RAID_INFO);
 }
 
 TEST_F(RaidInfoPanelTest, ASubBossEntersThroughItsButtonIntoTheStagePanel) {

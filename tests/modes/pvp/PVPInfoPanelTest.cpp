@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/CorePopupMenus.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -376,27 +375,9 @@ TEST_F(PVPInfoPanelTest, TheFirstVisitShowsTheTutorialOnce) {
 }
 
 // A lobby that opens straight into the panel after a pillage battle shows the game tip the
-// battle asked for, up to level 50; the request is used up either way.
+// battle asked for.
 TEST_F(PVPInfoPanelTest, TheLobbyOpenedOnThePanelShowsTheGameTipUpToLevelFifty) {
-  struct Case {
-    int level;
-    bool shown;
-  };
-  RegisterCorePopupMenus();
-  for (const Case c : {Case{50, true}, Case{51, false}}) {
-    SCOPED_TRACE(c.level);
-    CUserData::Instance().userInfoData.nLevel = c.level;
-    CGameManager& g = CGameManager::Instance();
-    g.m_nNextMenu = LobbyMenu::PVP_INFO;
-    g.m_isGameTipPopup = true;
-    Enter();
-    ASSERT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::PVP_INFO);
-    RunUntil([] { return false; }, 0.5);
-    EXPECT_FALSE(g.m_isGameTipPopup);
-    const engine::GameObject* tip = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::GAME_TIP);
-    EXPECT_EQ(tip && tip->activeInHierarchy(), c.shown);
-    if (tip && tip->activeInHierarchy()) PopupUI::Instance().Hide();
-  }
+  ExpectGameTipOnOpeningUpToLevelFifty(LobbyMenu::PVP_INFO);
 }
 
 // Back from the background the tickets are asked again on the search step, but not while an
