@@ -3,7 +3,8 @@
 // the same line-up, with their shots flying, striking and going back to a pool that reuses them.
 // Reports simulated seconds per real second (sim_s_per_s) and the cost of one unit in one frame
 // (ns_per_unit_frame) at 10 and 40 a side; BM_KindsPerUnitCostAt40Against10 measures both sizes
-// in turns and prints their ratio. The controller is the test port (side lists, chance rolls).
+// in turns and prints their ratio; BM_KindsFightSameStretch plays a fixed 300 seconds at each
+// size for counted instructions. The controller is the test port (side lists, chance rolls).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -120,6 +121,19 @@ static void BM_KindsFight(benchmark::State& state) {
   state.counters["ns_per_unit_frame"] = seconds * 1e9 / (iterations * kFramesPerSecond * 2.0 * perSide);
 }
 BENCHMARK(BM_KindsFight)->ArgName("per_side")->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+// The same 300 game seconds after the line-up at both sizes, for counted instructions: the cost
+// of a second changes as a fight goes on (10 v 10 grows dearer, 40 v 40 cheaper), so sizes
+// compared over different stretches of their fights differ by that as well. Under callgrind,
+// collect RunOneSecond and divide by 300 x 30 frames x the units:
+// `valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::RunOneSecond*'
+//  build/bench/battle_kinds --benchmark_filter=KindsFightSameStretch/per_side:40`.
+BENCHMARK(BM_KindsFight)
+    ->Name("BM_KindsFightSameStretch")
+    ->ArgName("per_side")
+    ->Arg(10)
+    ->Arg(40)
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 static void BM_KindsPerUnitCostAt40Against10(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
