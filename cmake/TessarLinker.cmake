@@ -21,7 +21,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   # addr2line and perf read them as they stand. Each test and benchmark program links most of
   # the libraries, so their tables were most of build/.
   # (lld 14, Debian 12's, compresses with zlib only.) The answer is kept per linker: a build
-  # folder configured before lld was installed keeps GNU ld's yes, which lld would refuse.
+  # folder first configured with GNU ld (before lld was installed) would otherwise keep GNU ld's
+  # yes once it links with lld, and every program's link would fail.
   set(_zstd_check ${_link_with} -Wl,--compress-debug-sections=zstd)
   if(_link_with)
     set(_zstd_answer TESSAR_LLD_ZSTD)
