@@ -11,6 +11,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   option(TESSAR_LLD "Link with lld when the compiler can use it" ON)
   set(_link_with)
   if(TESSAR_LLD)
+    # A "no" is asked again at each configure, so lld installed after a folder's first configure
+    # (scripts/setup installs it) is taken up.
+    if(DEFINED TESSAR_HAS_LLD AND NOT TESSAR_HAS_LLD)
+      unset(TESSAR_HAS_LLD CACHE)
+    endif()
     check_linker_flag(CXX "-fuse-ld=lld" TESSAR_HAS_LLD)
     if(TESSAR_HAS_LLD)
       set(_link_with -fuse-ld=lld)
