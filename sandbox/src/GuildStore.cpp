@@ -57,9 +57,8 @@ constexpr const char* kProfileKeys[] = {"NAME",    "COLOR", "LEVEL",        "PLA
 }  // namespace
 
 // A member's row: the account's name, level, time since it last played (SecondsSinceLastPlay)
-// and representative hero (its leader), the honour
-// statistics of the sample profile; a member without an account shows its profile's name,
-// level, play time and hero.
+// and representative hero (its leader), the honour statistics of the sample profile; a member
+// without an account shows its profile's name, level, play time and hero.
 json MemberObject(const State& s, const State::GuildMember& m) {
   json o = {{"USER_ID", m.memberno},
             {"GUILD_ID", m.guildId},
