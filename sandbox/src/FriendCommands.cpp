@@ -2,9 +2,8 @@
 //
 // A player's friends are the ids of its "friendList"; each row is read from that friend's own
 // account: its name, colour and level, and its representative hero (the hero "LEADER" names,
-// else its first hero). "Seconds since the last connection" is the friend's "LAST_PLAY" (a unix
-// time) on the server clock when its account keeps one, else the sample age the asking account
-// keeps for it in "friendPlayTimes" (by id), else 0.
+// else its first hero). "Seconds since the last connection" is SecondsSinceLastPlay's, with the
+// sample age the asking account keeps for the friend in "friendPlayTimes" (by id).
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
@@ -39,12 +38,11 @@ const json* RepresentativeHero(const json& data) {
 }
 
 std::int64_t PlayTime(const CommandContext& c, const Account& other) {
-  if (const std::int64_t last = Stored(other.userData, "LAST_PLAY"); last > 0)
-    return std::max<std::int64_t>(0, c.state.clock.Now() - last);
   const auto ages = c.account.userData.find("friendPlayTimes");
-  if (ages != c.account.userData.end() && ages->is_object())
-    return std::max<std::int64_t>(0, Stored(*ages, std::to_string(other.memberno).c_str()));
-  return 0;
+  const std::int64_t sample = ages != c.account.userData.end() && ages->is_object()
+                                  ? Stored(*ages, std::to_string(other.memberno).c_str())
+                                  : 0;
+  return SecondsSinceLastPlay(c.state, other, sample);
 }
 
 json Row(const CommandContext& c, const Account& other, int status) {

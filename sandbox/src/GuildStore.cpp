@@ -56,9 +56,9 @@ constexpr const char* kProfileKeys[] = {"NAME",    "COLOR", "LEVEL",        "PLA
                                         "ITEM_ID", "EXP",   "FUSION_COUNT", "HERO_SKIN"};
 }  // namespace
 
-// A member's row: the account's name, level and representative hero (its leader), the honour
-// statistics of the sample profile; a member without an account shows its profile's name,
-// level, play time and hero.
+// A member's row: the account's name, level, time since it last played (SecondsSinceLastPlay)
+// and representative hero (its leader), the honour statistics of the sample profile; a member
+// without an account shows its profile's name, level, play time and hero.
 json MemberObject(const State& s, const State::GuildMember& m) {
   json o = {{"USER_ID", m.memberno},
             {"GUILD_ID", m.guildId},
@@ -97,7 +97,7 @@ json MemberObject(const State& s, const State::GuildMember& m) {
   o["NAME"] = UserName(a);
   o["COLOR"] = UserInt(a, "COLOR");
   o["LEVEL"] = UserInt(a, "LEVEL", 1);
-  o["PLAY_TIME"] = UserInt(a, "GUILD_PLAY_TIME");
+  o["PLAY_TIME"] = SecondsSinceLastPlay(s, a, UserInt(a, "GUILD_PLAY_TIME"));
   const int leader = UserInt(a, "LEADER");
   if (const auto inven = a.userData.find("invenList"); inven != a.userData.end() && inven->is_array())
     for (const json& h : *inven) {

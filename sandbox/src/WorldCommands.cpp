@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "Holdings.h"
 #include "PlayProgress.h"
 #include "State.h"
 #include "engine/crypto/Crypto.h"
@@ -232,9 +233,19 @@ json RunWorldCommand(State& state, const CommandTable& table, const std::string&
     answer = Failure("SERVERERROR_PARAMS", std::string("command failed: ") + e.what());
     self = before;
   }
+  // The account played now: friends and guild mates see it as last seen (to the minute).
+  const std::int64_t now = state.clock.Now();
+  if (now - HeldNumber(self.userData, kLastPlay) >= 60) self.userData[kLastPlay] = now;
   if (!(self == before)) state.pending.accounts.insert(memberno);
   if (!state.Commit()) return Failure("SERVERERROR_DB", "the change could not be saved");
   return answer;
+}
+
+std::int64_t SecondsSinceLastPlay(const State& state, const Account& other, std::int64_t sampleAge) {
+  constexpr std::int64_t kNeverPlayedHere = 30 * 86400;
+  if (const std::int64_t last = HeldNumber(other.userData, kLastPlay); last > 0)
+    return std::max<std::int64_t>(1, state.clock.Now() - last);
+  return sampleAge > 0 ? sampleAge : kNeverPlayedHere;
 }
 
 std::int64_t WholeNumber(const std::string& text, const std::string& key) {

@@ -228,6 +228,15 @@ std::string PlainNoticeText(const std::string& text);
 
 // The handlers' small readers. A whole decimal number (an optional sign, as std::stoll reads
 // it) filling the whole text; anything else is a parameter error naming the key.
+// The account's key of the server time of its last world command.
+constexpr const char* kLastPlay = "LAST_PLAY";
+
+// Seconds since `other` last played in this world, as a friend or guild member row shows them:
+// since its last world command ("LAST_PLAY", kept to the minute by RunWorldCommand), else the
+// sample age the sample data gives it, else a month for an account never played here. Never 0,
+// which the rows show as no time at all.
+std::int64_t SecondsSinceLastPlay(const State& state, const Account& other, std::int64_t sampleAge);
+
 std::int64_t WholeNumber(const std::string& text, const std::string& key);
 // A whole decimal number of at most 18 characters, digits with an optional leading "-", or
 // none: a reader that refuses where a parameter error would not fit.

@@ -167,6 +167,35 @@ TEST_F(HeroDetailUITest, TheHeadersCostStandsClearOfTheCloseButtonAndNothingOver
   EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();
 }
 
+// The right column's buttons (evolution line, pieces, skins, picture, forum) stand clear of the
+// browsing arrows, whole: the arrow drawn over the right end of "Evolve" took the taps there.
+TEST_F(HeroDetailUITest, TheRightColumnStandsClearOfTheBrowsingArrows) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  Card().ShowTeamPanelMode(Hero(1, 101, 10), ownerObj_, false);
+  Settle();
+  GameObject* arrows = Card().button("Arrow");
+  ASSERT_TRUE(arrows && arrows->activeInHierarchy());
+  int shown = 0;
+  for (const char* name : {"Evolution", "Piece", "Skin", "Image", "Forum"}) {
+    GameObject* b = Card().button(name);
+    if (!b || !b->activeInHierarchy()) continue;
+    ++shown;
+    const engine::render::Rect box = b->GetComponent<engine::ui::Sprite>()->WorldRect();
+    for (const char* side : {"Left", "Right"}) {
+      engine::Transform* arrow = arrows->transform().Find(side);
+      ASSERT_NE(arrow, nullptr) << side;
+      const engine::render::Rect both = box.Intersect(
+          arrow->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect());
+      EXPECT_TRUE(both.w <= 0 || both.h <= 0) << "the " << side << " arrow covers " << name;
+    }
+  }
+  EXPECT_GE(shown, 2) << "evolution and pieces show on a team card";
+  // A tap on the evolution button opens the evolution line, the arrow beside it browses.
+  ASSERT_TRUE(client_.Tap(*Card().button("Evolution")));
+  Settle();
+  EXPECT_TRUE(owner_->calls.empty()) << "no browsing";
+}
+
 TEST_F(HeroDetailUITest, ASecondOpeningWhileShownIsIgnoredAndWorksAfterClosing) {
   Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
   Settle();

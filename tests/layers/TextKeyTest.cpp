@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "TextKeys.h"
@@ -79,6 +80,28 @@ TEST(TextKeys, EverySampleHeroHasItsNameAndSkillTexts) {
       if (id != "0" && !keys.count(prefix + id)) missing += std::string(prefix) + id + " (hero " + cells[0] + ")\n";
   }
   EXPECT_GT(heroes, 0);
+  EXPECT_TRUE(missing.empty()) << "no EN_US row for:\n" << missing;
+}
+
+// Every item the sandbox pays or charges ("P14_10": ten of item 14) is named by "ITEM_TITLE_P"
+// and its id wherever it shows: reward cells, item details, and the refusal of a buy whose
+// price the player cannot pay ("Not enough Guild Coins: ...").
+TEST(TextKeys, EveryItemTheSandboxPaysOrChargesHasItsTitle) {
+  const std::set<std::string> keys = EnglishKeys();
+  const fs::path root = fs::path(TESSAR_LAYER_SOURCE_DIR) / "sandbox";
+  const std::regex code("\"P([0-9]+)_[0-9]+\"");
+  std::set<std::string> ids;
+  for (const fs::path& dir : {root / "src", root / "data"})
+    for (const auto& e : fs::directory_iterator(dir)) {
+      const std::string ext = e.path().extension().string();
+      if (ext != ".cpp" && ext != ".json") continue;
+      const std::string text = ReadAll(e.path());
+      for (std::sregex_iterator m(text.begin(), text.end(), code), end; m != end; ++m) ids.insert((*m)[1]);
+    }
+  EXPECT_TRUE(ids.count("14")) << "the guild shop's price, guild coins";
+  std::string missing;
+  for (const std::string& id : ids)
+    if (!keys.count("ITEM_TITLE_P" + id)) missing += "ITEM_TITLE_P" + id + "\n";
   EXPECT_TRUE(missing.empty()) << "no EN_US row for:\n" << missing;
 }
 

@@ -206,24 +206,26 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_objButtonLike = &layerui::MakeButton("Like", body, {280, 380, 0}, 56, 56, "", [] {})->gameObject();
   i_spriteLikeStatus = i_objButtonLike->GetComponent<engine::ui::Sprite>();
 
-  // Right column: evolution, pieces, skin, image.
-  i_objEvolutionBtn = &layerui::MakeButton("Evolution", body, {270, 300, 0}, 90, 50,
+  // Right column: evolution, pieces, skin, image; it stands clear of the browsing arrows (x 295 on).
+  constexpr float kColumnX = 245;
+  i_objEvolutionBtn = &layerui::MakeButton("Evolution", body, {kColumnX, 300, 0}, 90, 50,
                                            Localization::Get("HERO_DETAIL_EVOLUTION"), [this] { OnClickEvolution(); })
                            ->gameObject();
-  i_objPieceBtn = &layerui::MakeButton("Piece", body, {270, 240, 0}, 90, 50, Localization::Get("HERO_DETAIL_PIECE"),
-                                       [this] { OnClickPiece(); })
+  i_objPieceBtn = &layerui::MakeButton("Piece", body, {kColumnX, 240, 0}, 90, 50,
+                                       Localization::Get("HERO_DETAIL_PIECE"), [this] { OnClickPiece(); })
                        ->gameObject();
   i_labelPieceCount = Text("PieceCount", i_objPieceBtn, {0, -30, 0}, 90, 16);
-  i_objSkinBtn = &layerui::MakeButton("Skin", body, {270, 180, 0}, 90, 50, Localization::Get("HERO_DETAIL_SKIN"), [] {
-                  })->gameObject();
+  i_objSkinBtn = &layerui::MakeButton("Skin", body, {kColumnX, 180, 0}, 90, 50, Localization::Get("HERO_DETAIL_SKIN"),
+                                      [] {})
+                      ->gameObject();
   i_spriteSkinIcon = i_objSkinBtn->GetComponent<engine::ui::Sprite>();
-  i_objImageBtn = &layerui::MakeButton("Image", body, {270, 120, 0}, 90, 50, Localization::Get("HERO_DETAIL_IMAGE"),
-                                       [this] { OnClickImage(); })
+  i_objImageBtn = &layerui::MakeButton("Image", body, {kColumnX, 120, 0}, 90, 50,
+                                       Localization::Get("HERO_DETAIL_IMAGE"), [this] { OnClickImage(); })
                        ->gameObject();
   i_spriteImageIcon = i_objImageBtn->GetComponent<engine::ui::Sprite>();
   engine::ui::Label* forumCaption = nullptr;
   auto* forum = layerui::MakeButton(
-      "Forum", body, {270, 60, 0}, 90, 50, Localization::Get("HERO_DETAIL_FORUM"), [this] { OnClickForum(); },
+      "Forum", body, {kColumnX, 60, 0}, 90, 50, Localization::Get("HERO_DETAIL_FORUM"), [this] { OnClickForum(); },
       &forumCaption);
   i_spriteForumIcon = forum->gameObject().GetComponent<engine::ui::Sprite>();
   // The button wears the forum's chat icon, which says what it opens: no caption drawn over it

@@ -202,6 +202,21 @@ TEST_F(GuildMembersTest, TheMemberTabListsByRankAndTheHonourBoardShowsEachHolder
   EXPECT_FALSE(Shown(d, "GuildSubPopup"));
 }
 
+// A mate who never played here (the sample's master, seen by a plain member) reads a month ago,
+// not "Last seen  ago"; once it plays, the time since its last command.
+TEST_F(GuildMembersTest, EveryMatesRowSaysWhenItWasLastSeen) {
+  As(1902);
+  GuildSubDetailPanel& d = Open();
+  ASSERT_TRUE(client_.Tap("MembersButton"));
+  ASSERT_NE(Row(d, 1901), nullptr);
+  EXPECT_EQ(Row(d, 1901)->parts().time->text(), "Last seen 30d ago");
+  for (const GuildMemberInfo& m : d.guildMembers()) {
+    if (m.nUserId == 1902) continue;
+    const std::string time = Row(d, m.nUserId)->parts().time->text();
+    EXPECT_EQ(time.find("seen  ago"), std::string::npos) << m.nUserId << ": " << time;
+  }
+}
+
 TEST_F(GuildMembersTest, TheActionPopupOffersWhatThePlayersRankAllows) {
   const struct {
     long long viewer, member;

@@ -201,6 +201,22 @@ TEST_F(GuildServicesTest, TheShopButtonShowsTheSevenProductsWithOneSoldOutAndScr
   EXPECT_EQ(first.front()->m_nProductId, 100);
 }
 
+TEST_F(GuildServicesTest, ABuyWithTooFewGuildCoinsIsRefusedNamingTheCoins) {
+  Open();
+  ASSERT_TRUE(client_.Tap("ShopButton"));
+  Idle(0.3);
+  shop::GuildShopDetail& page = shop::ShopUI::Instance().guildPage();
+  shop::ShopItem* coins = nullptr;
+  for (shop::ShopItem* t : page.TilesOnShow())
+    if (t->m_strPrice == "P14_10") coins = t;
+  ASSERT_NE(coins, nullptr) << "the sample's coin product, 10 guild coins";
+  CUserData::Instance().userInfoData.itemList.Set("P14", 3);
+  ToastUI::Instance().descLabel()->SetText("");
+  ASSERT_TRUE(client_.Tap(coins->i_buttonBuy->gameObject()));
+  Idle(0.3);
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), "Not enough Guild Coins: 7 more needed (you have 3 of 10).");
+}
+
 // --- The rank reward table ---
 
 TEST_F(GuildServicesTest, TheRankRewardTableShowsTheWeekAndSeasonRowsInItsCells) {

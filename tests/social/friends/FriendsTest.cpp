@@ -236,6 +236,31 @@ TEST_F(FriendsTest, SearchesByTapsRefuseOneCharacterAndSendTheRest) {
   EXPECT_TRUE(p.listPage()->activeSelf());
 }
 
+// Players found by name show when they were last seen, whether or not they ever played here:
+// a sample account that never did reads a month ago, one whose player just played a minute.
+TEST_F(FriendsTest, EveryFoundPlayerShowsWhenItWasLastSeen) {
+  // Shop Keeper (1501) played a minute ago: its last world command is kept.
+  sandbox::Server& server = world_->server();
+  ASSERT_TRUE(server.PatchAccountData(1501, R"({"LAST_PLAY":)" + std::to_string(server.Now() - 60) + "}"));
+  FriendListPanel& p = Open();
+  ASSERT_TRUE(client_.Tap("Find Players"));
+  const std::size_t finds = Count("friend.find.php");
+  Type("SearchField", "Keeper");
+  ASSERT_TRUE(client_.Tap("SearchButton"));
+  Await("friend.find.php", finds);
+  ASSERT_GE(p.friendSearchList().size(), 2u);
+  const auto texts = engine::ui::VisibleTexts();
+  int times = 0;
+  for (const std::string& t : texts) {
+    if (t.rfind("Last seen:", 0) != 0) continue;
+    ++times;
+    EXPECT_NE(t.find_first_not_of(' ', std::string("Last seen:").size()), std::string::npos) << "a row with no time";
+  }
+  EXPECT_GE(times, 2);
+  for (const char* shown : {"Last seen: 1m", "Last seen: 30d"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(shown)), texts.end()) << shown;
+}
+
 TEST_F(FriendsTest, SearchFailuresToastTheReasonOrTheUnknownError) {
   FriendListPanel& p = Open();
   const struct {
