@@ -8,9 +8,9 @@
 #include "data/rules/CUtils.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Localization.h"
 #include "lobby/CLobbyCameraManager.h"
 #include "support/ShownBefore.h"
 
