@@ -13,7 +13,9 @@
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "net/CWWWConnect.h"
+#include "net/commands/ArenaCommands.h"
 #include "net/commands/EventArenaCommands.h"
+#include "net/commands/ShopCommands.h"
 #include "net/commands/SkyArenaCommands.h"
 
 namespace lobby {
@@ -114,6 +116,34 @@ int SkyLeague(const std::string& answer) {
   return kSilver;
 }
 
+// The arena's season as its main answer gives it (and the account's grade with it, as the arena's
+// page takes it): the account's league ("ARENA_TYPE", 1 gold,
+// 2 silver, 3 champion, 4 newcomers) and the season's rule ("ban_list": the rule's code, then the
+// champion hero's piece and the two champion rules). An account that has chosen no league (the
+// answer refuses with the league choice) fights in the silver league without a rule.
+struct ArenaSeason {
+  int nArenaType = 2;
+  int nBan = 0;
+  int nChampionBan1 = 0, nChampionBan2 = 0;
+};
+ArenaSeason ArenaSeasonOf(const std::string& answer) {
+  ArenaSeason season;
+  const auto main = net::arena::ReadMain(answer);
+  if (!main || main->nArenaType < 1 || main->nArenaType > 4) {
+    engine::log::Info("lobby", "the account has no arena league; the battle is fought in the silver league");
+    return season;
+  }
+  season.nArenaType = main->nArenaType;
+  // The account's grade, star and master rank as the arena's page keeps them for its battles.
+  CUserData::Instance().SetArenaInfo(main->nArenaLevel, main->nArenaStar, main->nArenaRank);
+  const std::vector<int>& bans = main->banList;
+  // Newcomers play without a rule.
+  if (!bans.empty() && season.nArenaType != 4) season.nBan = bans[0];
+  if (bans.size() > 2) season.nChampionBan1 = bans[2];
+  if (bans.size() > 3) season.nChampionBan2 = bans[3];
+  return season;
+}
+
 }  // namespace
 
 bool IsDuelModeName(std::string_view name) { return std::find(kModes.begin(), kModes.end(), name) != kModes.end(); }
@@ -126,7 +156,12 @@ engine::Routine CO_StartDuelMode(std::string mode) {
   if (mode == "arena") {
     u.nCurrentArenaTeam = 6;
     DuelModeLaunchFillTeam(u.nHeroArenaTeamList, 6);
-    gm.ArenaGameStart(SampleOpponent(5), 0, 1, 0, 0);
+    auto main = std::make_shared<std::string>();
+    co_await CO_Ask(net::shop::ArenaMainText(), "the arena's main", main);
+    const ArenaSeason s = ArenaSeasonOf(*main);
+    engine::log::Trace("lobby", "the arena battle is fought in league " + std::to_string(s.nArenaType) +
+                                    " under rule " + std::to_string(s.nBan));
+    gm.ArenaGameStart(SampleOpponent(5), s.nBan, s.nArenaType, s.nChampionBan1, s.nChampionBan2);
   } else if (mode == "arena:event") {
     DuelModeLaunchFillTeam(u.nHeroArenaTeamList, 6);
     // The server picks the event opponent: the start comes first and the battle fights its

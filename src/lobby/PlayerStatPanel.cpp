@@ -125,10 +125,13 @@ void PlayerStatPanel::Build() {
   i_labelLevel = layerui::MakeLabel("Level", t, {-175, -42, 0}, 110, 40, 26, 54);
   i_labelUserName = layerui::MakeLabel("Name", t, {-40, -42, 0}, 170, 40, 26, 54);
   i_sliderExp = MakeBar("ExpBar", t, {-110, -88, 0}, 240, 22, Color::FromBytes(0x4c, 0xc2, 0x5a));
-  i_labelUserExp = layerui::MakeLabel("Exp", t, {-110, -88, 0}, 240, 22, 18, 55);
-  // The word at the bar's left end: the line is the experience within the level.
+  // The word at the bar's left end (x -228 to -184 of the bar's -230 to 10): the line is the
+  // experience within the level. The line stands at the bar's right end, right-aligned, with a
+  // margin from that end and from the word.
   layerui::MakeLabel("ExpCaption", t, {-206, -88, 0}, 44, 22, 14, 55, Color::FromBytes(0xd8, 0xf0, 0xd8))
       ->SetText(Localization::Get("BASIC_SMALL_EXP"));
+  i_labelUserExp = layerui::MakeLabel("Exp", t, {-87, -88, 0}, 178, 22, 18, 55);
+  i_labelUserExp->SetAlignment(engine::ui::TextAlign::Right);
   auto purse = [&](const char* name, float x, float y, const char* icon, Color c, void (PlayerStatPanel::*click)()) {
     Ref<PlayerStatPanel> me(this);
     Button* b = layerui::MakeButton(

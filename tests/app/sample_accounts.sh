@@ -82,6 +82,18 @@ wait text "Premium Summon"
 wait text "Temple Summon"
 EOF
       ;;
+    1301-sets)
+      start lecture-vip
+      cat <<'EOF'
+tap "SubMenu"
+tap "Book"
+wait text "Book/Heroes"
+tap "Sets"
+wait text "Old Companions"
+wait seconds 1
+drag "SetScroll" 0 300 until text "The Ten Banners"
+EOF
+      ;;
     1501)
       start lecture
       cat <<'EOF'
@@ -318,7 +330,7 @@ EOF
 
 rows=("$@")
 if [ ${#rows[@]} -eq 0 ]; then
-  rows=(1101 1301 1501 1601 1601-event 1602 1641 1701 1702 1702-ranking 1801 1801-memory 1801-trial
+  rows=(1101 1301 1301-sets 1501 1601 1601-event 1602 1641 1701 1702 1702-ranking 1801 1801-memory 1801-trial
     1801-lost 1901 1901-raid 1902 1903 1904 1904-chat 1907 1908 1909 1910 1911 1912 1950 1950-friends 1960 1961
     1962 1962-lecture 1963 2002 2101 2102)
 fi

@@ -270,8 +270,8 @@ TEST_F(CollectionTest, ASetMissingAHeroGreysItsButtonAndOnlyToasts) {
 }
 
 // A set of the game's ten heroes, in the book as a player sees it: each of the ten is drawn in
-// its own cell on the screen, none under the reward button, and the reward button still takes
-// its tap.
+// its own cell on the screen, none under the reward button nor reaching out of its row, and the
+// reward button still takes its tap.
 TEST_F(CollectionTest, ASetOfTenShowsEveryHeroBesideTheRewardButton) {
   std::vector<int> ids;
   for (int i = 1; i <= 10; ++i) ids.push_back(Hero(100 + i, UnitType::A, i == 10 ? 0 : 1).nHeroId);
@@ -310,6 +310,11 @@ TEST_F(CollectionTest, ASetOfTenShowsEveryHeroBesideTheRewardButton) {
     const auto& b = button->visible;
     EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)
         << "the cell lies under the reward button";
+    // The cell's touch area lies inside its row.
+    const engine::render::Rect area = row->heroCell(i)->gameObject().GetComponent<engine::ui::Widget>()->WorldRect();
+    const engine::render::Rect bg = row->background()->WorldRect();
+    EXPECT_GE(area.x, bg.x);
+    EXPECT_LE(area.right(), bg.right());
   }
   EXPECT_FALSE(row->isCollectAll());  // the tenth hero is not obtained
   ASSERT_TRUE(client_.Tap(row->rewardButton()->gameObject()));

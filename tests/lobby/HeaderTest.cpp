@@ -7,7 +7,10 @@
 #include "core/ui/ToastUI.h"
 #include "data/rules/CUtils.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
 #include "lobby/CLobbyCameraManager.h"
 #include "support/ShownBefore.h"
 
@@ -114,6 +117,48 @@ TEST_F(LobbyTest, TheExpLineComesAfterItsWordAndIsFullWhereTheLevelTableEnds) {
   Seconds(0.2);
   EXPECT_EQ(testsupport::ShownBefore("MAX"), "label EXP");
   EXPECT_EQ(Header().expBar()->value(), 1.0f);
+}
+
+// The experience line stands at its bar's right end with a margin from that end and from the
+// word at the bar's left end, whatever its length: it does not run into the bar's fill from the
+// bar's middle.
+TEST_F(LobbyTest, TheExpLineKeepsItsMarginInsideTheBarsRightEnd) {
+  engine::ui::Localization::LoadCsv("en", "BASIC_SMALL_EXP,EXP\nBASIC_MAX,MAX\n");
+  engine::ui::Localization::SetLocale("en");
+  CGameManager::Instance().GameData().userRankUpdata = {0, 100, 900, 1000000};
+  CGameManager::Instance().GameData().dicZLSetting.Set("MAX_LEVEL", 80);
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 2;
+  u.nExp = 400;
+  Enter();
+  constexpr float kMargin = 8.0f;
+  const engine::Transform* top = Header().gameObject().transform().Find("Top");
+  ASSERT_TRUE(top);
+  const engine::Transform* word = top->Find("ExpCaption");
+  ASSERT_TRUE(word);
+  auto* caption = word->gameObject().GetComponent<engine::ui::Label>();
+  auto* track = Header().expBar()->gameObject().GetComponent<engine::ui::Sprite>();
+  ASSERT_TRUE(caption && track);
+  const struct {
+    int level;
+    int exp;
+    const char* shown;
+  } cases[] = {{2, 400, "300/800"}, {3, 543210, "542310/999100"}, {4, 1000000, "MAX"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    u.nLevel = c.level;
+    u.nExp = c.exp;
+    Header().SetPlayerStat();
+    Seconds(0.2);
+    engine::ui::Label* line = Header().expLabel();
+    ASSERT_EQ(line->text(), c.shown);
+    const engine::render::Rect text = line->TextRect();
+    const engine::render::Rect bar = track->WorldRect();
+    EXPECT_NEAR(text.right(), bar.right() - kMargin, 1.0f);
+    EXPECT_GE(text.x, caption->TextRect().right() + kMargin);
+    EXPECT_GE(text.y, bar.y - 1.0f);
+    EXPECT_LE(text.top(), bar.top() + 1.0f);
+  }
 }
 
 TEST_F(LobbyTest, TheGachaMarkShowsFromTwoHundredFriendshipPoints) {

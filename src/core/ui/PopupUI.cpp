@@ -637,7 +637,14 @@ void PopupUI::ShowBonusBenefitPopup() {
   if (panel && show) show(*panel);
 }
 
-void PopupUI::ShowBonusBenefitBackButton(bool visible) { bonusBenefitBackButtonObject->SetActive(visible); }
+void PopupUI::ShowBonusBenefitBackButton(bool visible, BenefitBackPlace place) {
+  // Below the frame: under the bottom edge of a full-height page (the hero gift page's frame ends
+  // at -505, its close row fills the frame's width), clear of it by 8.
+  constexpr float kRowY = -415.0f, kBelowFrameY = -545.0f;
+  bonusBenefitBackButtonObject->transform().SetLocalPosition(
+      {-250, place == BenefitBackPlace::BelowFrame ? kBelowFrameY : kRowY, 0});
+  bonusBenefitBackButtonObject->SetActive(visible);
+}
 
 void PopupUI::OnClickBackBonusBenefit() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);

@@ -241,7 +241,10 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   engine::GameObject* ShowMenu(PopupMenu menu);
   void Init();
   void ShowBonusBenefitPopup();
-  void ShowBonusBenefitBackButton(bool visible);
+  // Where the back-to-benefits button stands over the page the benefits board opened: at the left
+  // end of the page's close row, or under the page's frame where that row has no room left.
+  enum class BenefitBackPlace { CloseRow, BelowFrame };
+  void ShowBonusBenefitBackButton(bool visible, BenefitBackPlace place = BenefitBackPlace::CloseRow);
   void OnClickBackBonusBenefit();
 
   // --- The summon screen's choice box ---

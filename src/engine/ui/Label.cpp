@@ -375,6 +375,10 @@ void Label::Draw(render::Canvas& canvas, float alpha) {
   float top = r.top();
   if (po.y == 0.5f) top = r.y + r.h * 0.5f + total * 0.5f;
   else if (po.y == 0.0f) top = r.y + total;
+  // `alpha` is the label's own alpha times what the widgets and panels above fade; a marked run's
+  // colour holds the label's alpha times its mark's ("[rrggbbaa]"), so the mark's share is drawn
+  // over what fades the label.
+  const float above = color_.a > 0.0f ? alpha / color_.a : 0.0f;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& l = lines_[i];
     const float w = l.width * std::fabs(scale.x);
@@ -385,7 +389,7 @@ void Label::Draw(render::Canvas& canvas, float alpha) {
     const float bottom = top - static_cast<float>(i) * lineH - size * 1.08f;
     for (const TextRun& run : l.runs) {
       Color c = run.color;
-      c.a = alpha;
+      c.a = run.marked ? run.color.a * above : alpha;
       x += canvas.DrawText(run.text, {x, bottom}, size, c, italic_);
     }
   }

@@ -228,7 +228,8 @@ void BonusBenefitPopup::Handle_DidClickItem(const BannerData& data) {
     case K::NORMAL_HERO_PRESENT:
       popup.Hide();
       popup.ShowGiftPopup();
-      popup.ShowBonusBenefitBackButton(true);
+      // The gift page's close row holds three buttons across its frame.
+      popup.ShowBonusBenefitBackButton(true, PopupUI::BenefitBackPlace::BelowFrame);
       return;
     case K::NORMAL_SUMMONER_BEGINNER:
       popup.Hide();

@@ -46,7 +46,9 @@ GameObject* CollectionSetItem::Make(GameObject& parent, std::shared_ptr<const Co
     // The cell's pictures are drawn above the row's background, not under it.
     for (engine::ui::Widget* w : cell->GetComponentsInChildren<engine::ui::Widget>(true))
       w->SetDepth(w->depth() + kCellDepth);
-    const float x = -286.0f + 120.0f * static_cast<float>(i % 5);
+    // Five to a row between the row's left edge and the reward button, each cell's touch area
+    // (120 wide) inside the row and its picture 8 in from the edge and 6 short of the button.
+    const float x = -278.0f + 118.0f * static_cast<float>(i % 5);
     const float y = i < 5 ? 60.0f : -95.0f;
     cell->transform().SetLocalPosition({x, y, 0});
     c->i_heroList.push_back(cell->GetComponent<CollectionHeroScript>());

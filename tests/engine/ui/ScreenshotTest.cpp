@@ -4,11 +4,15 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/render/Display.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/DemoLayout.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine::ui {
@@ -159,6 +163,45 @@ TEST_F(UiTest, FilledSpritesDrawTheirAmount) {
   EXPECT_GT(img.CountNear(mx, c.y0, c.x1, my, cc, 0.02f), 9500);
   EXPECT_EQ(img.CountNear(c.x0, c.y0, mx - 1, c.y1, cc, 0.02f), 0);
   EXPECT_EQ(img.CountNear(mx, my + 1, c.x1, c.y1, cc, 0.02f), 0);
+}
+
+// A colour mark's own alpha ("[rrggbbaa]") dims its run, times the label's alpha: over the dark
+// screen the brightest pixel of "+0.0%" marked at 0x50 is about a third of the way to white, the
+// same text marked opaque is white, and on a half-faded label the marked run is half as strong
+// again while an opaque mark's run is drawn at the label's half.
+TEST_F(UiTest, AMarksAlphaDimsItsRunTimesTheLabels) {
+  UICamera* cam = Root("Hud", 0);
+  struct Case {
+    const char* text;
+    float labelAlpha;
+    float runAlpha;  // what the run is drawn at
+  };
+  const float mark = static_cast<float>(0x50) / 255.0f;
+  const Case cases[] = {{"[FFFFFF50]+0.0%[-]", 1.0f, mark},
+                        {"[FFFFFF]+0.0%[-]", 1.0f, 1.0f},
+                        {"[FFFFFF50]+0.0%[-]", 0.5f, 0.5f * mark},
+                        {"[FFFFFF]+0.0%[-]", 0.5f, 0.5f}};
+  std::vector<Label*> labels;
+  float y = 450;
+  for (const Case& c : cases) {
+    auto* l = Add<Label>("Option", &cam->gameObject(), {0, y, 0}, 400, 100);
+    l->SetFontSize(72);
+    l->SetText(c.text);
+    l->SetAlpha(c.labelAlpha);
+    labels.push_back(l);
+    y -= 300;
+  }
+  ShownFrames(1);
+  const render::Image img = display().Capture();
+  const float ground = display().clearColor.g;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE(cases[i].text + std::string(" at ") + std::to_string(cases[i].labelAlpha));
+    const PixelBox b = Box(labels[i]->WorldRect(), display().screen());
+    float brightest = 0.0f;
+    for (int py = b.y0; py < b.y1; ++py)
+      for (int px = b.x0; px < b.x1; ++px) brightest = std::max(brightest, img.At(px, py).g);
+    EXPECT_NEAR(brightest, ground + (1.0f - ground) * cases[i].runAlpha, 0.02f);
+  }
 }
 
 TEST_F(UiTest, TextureShowsADecodedPicture) {

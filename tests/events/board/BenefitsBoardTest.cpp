@@ -17,6 +17,7 @@
 #include "data/tables/TableLoaders.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "events/quests/SMissionDetail.h"
@@ -254,6 +255,36 @@ TEST_F(BenefitsBoardTest, TheAttendanceAnswerOpensItsCalendarWithTheBoardsBackBu
   tavrik::BonusBenefitPopup::showCalendar = [&shown](const std::string& answer) { shown.push_back(answer); };
   board->HandleLoginCampaign("{\"code\":7}");
   EXPECT_EQ(shown, std::vector<std::string>{"{\"code\":7}"});
+  tavrik::BonusBenefitPopup::showCalendar = nullptr;
+}
+
+// Over the hero gift page opened from the benefits board, the back-to-board button stands clear
+// of the page's close row, whose three buttons span the frame: no part of either button lies
+// under the other, each takes its own touch, and the back button returns to the board.
+TEST_F(BenefitsBoardTest, TheBoardsBackButtonCoversNoButtonOfTheHeroGiftPage) {
+  events::InstallCalendar();  // the hero gift page
+  Enter();
+  BonusBenefitPopup* board = Open(Board("", "", Banner("HERO_GIFT", 0, -1)));
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(client_.Tap(board->items()[0]->button->gameObject()));
+  client_.Frames(10);
+  const auto back = engine::ui::FindOnScreen("BackToBenefits");
+  ASSERT_TRUE(back);
+  for (const char* name : {"GiftCalendar", "GiftClose", "GiftCalendar7"}) {
+    SCOPED_TRACE(name);
+    const auto button = engine::ui::FindOnScreen(name);
+    ASSERT_TRUE(button);
+    const auto& a = button->visible;
+    const auto& b = back->visible;
+    EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)
+        << "the back button lies over part of it";
+    const auto place = testsupport::PlaceOfTap(name);
+    ASSERT_TRUE(place.has_value());
+    EXPECT_TRUE(place->onMeant) << place->Describe();
+  }
+  ASSERT_TRUE(client_.Tap("BackToBenefits"));
+  client_.Frames(4);
+  EXPECT_NE(Shown<BonusBenefitPopup>(), nullptr);
   tavrik::BonusBenefitPopup::showCalendar = nullptr;
 }
 
