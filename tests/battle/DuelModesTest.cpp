@@ -387,8 +387,9 @@ TEST(SkyArenaController, AWipeStartsTheNextRoundWithMana_Recovery_AndTheBuffChoi
   // Both sides' new heroes have set off.
   for (const auto* side : {&f.c->m_objMyHeros, &f.c->m_objEnemyHeros})
     for (const auto& r : *side)
-      if (CAIBaseScript* u = r.Get(); u && u->State() != AIState::Die)
+      if (CAIBaseScript* u = r.Get(); u && u->State() != AIState::Die) {
         EXPECT_NE(u->State(), AIState::Ready) << static_cast<int>(u->State());
+      }
   EXPECT_TRUE(f.c->m_isGamerTimer);
   EXPECT_FALSE(f.c->IsRageMode());  // the steps start again from 1
   EXPECT_TRUE(f.sent.empty());
