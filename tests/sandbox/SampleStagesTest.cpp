@@ -152,6 +152,22 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
   fs::remove_all(dir);
 }
 
+// A quest that asks for one stage's clear names a stage the world serves: a player who reaches
+// it can play it, and its Go opens that stage.
+TEST(SampleStagesCheck, EveryStageAQuestNamesIsServed) {
+  const SampleWorld world(sandbox::DefaultDataDir());
+  std::set<int> served;
+  for (const SampleStage& s : world.stages) served.insert(s.id);
+  int named = 0;
+  for (const char* table : {"mainQuestData", "subQuestData"})
+    for (const auto& c : SampleTable(sandbox::DefaultDataDir(), table)) {
+      if (c.size() < 3 || c[1].find("STAGE_CLEAR") == std::string::npos || c[2] == "0") continue;
+      ++named;
+      EXPECT_TRUE(served.count(std::stoi(c[2]))) << table << " " << c[0] << " names stage " << c[2];
+    }
+  EXPECT_GT(named, 5);
+}
+
 // A clear beyond the account's progress moves it on, in region 1 and past it, for story, hard
 // and hell stages alike; a replay of an earlier stage leaves it.
 TEST_F(SampleStages, AClearInAnyRegionMovesItsOwnProgress) {
