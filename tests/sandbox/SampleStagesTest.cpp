@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Server.h"
+#include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
 
 using nlohmann::json;
@@ -22,22 +23,11 @@ using sandbox_test::LoopbackClient;
 
 namespace {
 
-std::vector<std::string> SampleStagesCells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', from);
-    cells.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-    if (tab == std::string::npos) return cells;
-    from = tab + 1;
-  }
-}
-
 std::vector<std::vector<std::string>> SampleTable(const std::filesystem::path& dir, const std::string& name) {
   std::vector<std::vector<std::string>> rows;
   std::ifstream in(dir / "tables" / (name + ".tsv"));
   for (std::string line; std::getline(in, line);)
-    if (!line.empty()) rows.push_back(SampleStagesCells(line));
+    if (!line.empty()) rows.push_back(sandbox::TsvCells(line));
   return rows;
 }
 
