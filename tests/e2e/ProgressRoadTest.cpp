@@ -33,26 +33,6 @@ tap "Close" in "EventVIP" within 10
 wait text "Adventure"
 )play";
 
-// A stage won by the launcher's battle, its reward tokens picked, the victory and the way home.
-constexpr const char* kWonStageToMainScreen = R"play(
-wait trace "battle: clear" within 240
-wait text "Open the tokens" within 30
-tap "Tessar" number 1
-wait seconds 1
-tap "Tessar" number 2
-wait seconds 1
-tap "Tessar" number 3
-wait seconds 1
-tap "Tessar" number 4
-tap "NEXT" within 30
-tap "NEXT" within 30
-wait trace "scene: LobbyScene" within 60
-wait text "START" within 60
-tap "Home"
-wait text "Adventure"
-shot home
-)play";
-
 // The reward tokens of a won stage picked to the bomb, and the victory's NEXT back to the lobby
 // on the information of the stage after it.
 constexpr const char* kTokensToNextStage = R"play(
@@ -69,6 +49,16 @@ tap "NEXT" within 30
 wait text "VICTORY" within 30
 tap "NEXT" within 30
 wait trace "scene: LobbyScene" within 60
+)play";
+
+// A stage won by the launcher's battle, its reward tokens picked, the victory and the way home.
+const std::string kWonStageToMainScreen = "wait trace \"battle: clear\" within 240\n" +
+                                          std::string(kTokensToNextStage) +
+                                          R"play(
+wait text "START" within 60
+tap "Home"
+wait text "Adventure"
+shot home
 )play";
 
 class ProgressRoad : public e2e::ClientRoadFixture {
