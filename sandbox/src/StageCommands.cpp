@@ -43,9 +43,11 @@ constexpr const char* kBomb = "BOMB";
 // The story's normal stages are those of chapters 101 to 5000; the daily, special, lost, trial
 // and event chapters (5001 on) and the hard, hell and memory ones lie above them.
 constexpr int kFirstModeStage = 50011;
-// The hard twins of the story chapters are chapters 10001 to 20000 (the hell ones follow).
+// The hard twins of the story chapters are chapters 10001 to 20000, the hell ones 20001 to
+// 100000 (the memory chapters follow).
 constexpr int kLastNormalChapter = 10000;
 constexpr int kLastHardChapter = 20000;
+constexpr int kLastHellChapter = kLastStoryChapter;
 
 // A whole non-negative decimal number of at most 9 digits; a bad one is a parameter error.
 int ReadCount(const std::string& text, const char* key) {
@@ -245,10 +247,12 @@ json StageClear(CommandContext& c) {
   // A normal story stage moves the account's story progress on to it (the client counts every
   // normal stage up to NORMAL_STAGE as cleared and plays the next one); a mode stage does not.
   if (stageId < kFirstModeStage && stageId > HeldNumber(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;
-  // A hard stage moves the hard progress the same way.
+  // A hard or hell stage moves its own progress the same way.
   const int chapter = stageId / 10;
   if (chapter > kLastNormalChapter && chapter <= kLastHardChapter && stageId > HeldNumber(data, "HARD_STAGE"))
     changes["HARD_STAGE"] = stageId;
+  if (chapter > kLastHardChapter && chapter <= kLastHellChapter && stageId > HeldNumber(data, "HELL_STAGE"))
+    changes["HELL_STAGE"] = stageId;
   for (auto& [k, v] : changes.items()) data[k] = v;
   const json tokens = RewardTokens(c.state, stageId);
   PayRewardTokens(data, tokens, changes);

@@ -1,7 +1,8 @@
 // A player's progress, moved by play: each case holds one running quest or mission in the
 // sandbox's world, plays the event that counts it by taps as a player does (a stage won through
 // the sandbox, a summon drawn, a hero trained), reads the row the player sees move, and collects
-// its reward; what the header shows then is what the sandbox keeps.
+// its reward; what the header shows then is what the sandbox keeps. Past region 1 a stage is
+// played from the map as in region 1, in story and hard mode alike.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -32,9 +33,9 @@ tap "Close" in "EventVIP" within 10
 wait text "Adventure"
 )play";
 
-// A stage won by the launcher's battle, its reward tokens picked, the victory and the way home.
-constexpr const char* kWonStageToMainScreen = R"play(
-wait trace "battle: clear" within 240
+// The reward tokens of a won stage picked to the bomb, and the victory's NEXT back to the lobby
+// on the information of the stage after it.
+constexpr const char* kTokensToNextStage = R"play(
 wait text "Open the tokens" within 30
 tap "Tessar" number 1
 wait seconds 1
@@ -43,9 +44,17 @@ wait seconds 1
 tap "Tessar" number 3
 wait seconds 1
 tap "Tessar" number 4
+wait seconds 2
 tap "NEXT" within 30
+wait text "VICTORY" within 30
 tap "NEXT" within 30
 wait trace "scene: LobbyScene" within 60
+)play";
+
+// A stage won by the launcher's battle, its reward tokens picked, the victory and the way home.
+const std::string kWonStageToMainScreen = "wait trace \"battle: clear\" within 240\n" +
+                                          std::string(kTokensToNextStage) +
+                                          R"play(
 wait text "START" within 60
 tap "Home"
 wait text "Adventure"
@@ -150,13 +159,16 @@ struct EventCase {
   int account;
   const char* quest;    // a main quest held at 0 ("M9"), or none for a daily mission
   const char* startup;  // the account's start-up popups, closed by taps
-  const char* road;     // from the main screen through the play and home again
+  std::string road;     // from the main screen through the play and home again
   const char* row;      // the row the quest popup shows then
   const char* collect;  // the tap that collects it
   const char* purse;    // the stored value its reward raises
   std::int64_t amount;
-  std::uint64_t seed = 7;       // the battle's draws
-  const char* daily = nullptr;  // the daily mission row the sandbox counted the play on, if any
+  std::uint64_t seed = 7;          // the battle's draws
+  const char* daily = nullptr;     // the daily mission row the sandbox counted the play on, if any
+  const char* progress = nullptr;  // player data set before the play (a JSON object), if any
+  const char* moved = nullptr;     // a stored progress key the play moves, and where to
+  std::int64_t movedTo = 0;
 };
 
 // Each start-up popup an account meets (the lecture's, the VIP event's).
@@ -248,6 +260,54 @@ tap "Home"
 wait text "Adventure"
 )play",
        "Train a hero 1 time(s) (1/1)", "Claim", "COINS", 1000},
+      // Past region 1: a player at the end of region 1 plays region 2's first stage from the map
+      // as region 1's are played; the clear counts the main quest of that stage and the daily
+      // mission of adventure stages, and opens the chapter's next stage.
+      {"a_story_stage_in_region_2", 1101, "M14", kLectureAndVip, R"play(
+tap "Adventure"
+wait text "Ashen Coast"
+wait seconds 1
+tap "Chapter 1"
+wait trace "stage: chapter 201 with 5 stages" within 20
+wait seconds 1
+tap "Normal" in "2011"
+wait text "Salt Road - 1" within 20
+tap "Recommended"
+tap "START"
+wait trace "battle: start NORMAL stage 2011" within 30
+tap "AUTO" within 10
+wait trace "net: stage.clear.php -> result 1" within 240
+)play" + std::string(kTokensToNextStage) + R"play(
+wait text "Salt Road - 2" within 60
+tap "Home"
+wait text "Adventure"
+)play",
+       "Clear the stage (1/1)", "Reward", "GEMS", 50, 7, "Clear 5 adventure stages (1/5)", R"({"NORMAL_STAGE": 1035})",
+       "NORMAL_STAGE", 2011},
+      // And in hard mode, on the account past six hard regions: region 7's first hard stage.
+      {"a_hard_stage_in_region_7", 1801, "M18", kLectureAndVip, R"play(
+tap "Adventure"
+wait trace "stage: map of 7 regions"
+tap "LevelChoice"
+tap "HARD" within 20
+wait text "Ashfall Peaks (Hard)"
+tap "Chapter 1"
+wait trace "stage: chapter 10701 with 5 stages" within 20
+wait seconds 1
+tap "Normal" in "107011"
+wait text "The Grey Summit - 1" within 20
+tap "Recommended"
+tap "START"
+wait trace "battle: start NORMAL stage 107011" within 30
+tap "AUTO" within 10
+wait trace "net: stage.clear.php -> result 1" within 240
+)play" + std::string(kTokensToNextStage) + R"play(
+wait text "The Grey Summit - 2" within 60
+tap "Home"
+wait text "Adventure"
+)play",
+       "Clear the stages (1/1)", "Reward", "COINS", 8000, 1, "Clear 5 adventure stages (1/5)", nullptr, "HARD_STAGE",
+       107011},
   };
 }
 
@@ -257,11 +317,15 @@ TEST_P(ProgressEvent, ThePlayMovesTheRowThatCountsItAndItsRewardIsCollected) {
   const EventCase& c = GetParam();
   json patch = json::object();
   if (c.quest) patch["questList"] = json::array({{{"QUEST_ID", c.quest}, {"QUEST_DATA", 0}}});
+  if (c.progress) patch.update(json::parse(c.progress));
   StartAs(c.account, patch, c.seed);
   std::string toRow = std::string(kSignIn) + c.startup + c.road + "tap \"Quest\"\n";
   if (!c.quest) toRow += "tap \"Daily\"\n";
   toRow += "wait text \"" + std::string(c.row) + "\" within 10\nwait seconds 1\n";
   ASSERT_EQ(Play(toRow), "");
+  if (c.moved) {
+    EXPECT_EQ(Stored().value(c.moved, std::int64_t{0}), c.movedTo) << c.moved;
+  }
   const auto held = [this, &c] { return Stored().value(c.purse, std::int64_t{0}); };
   const std::int64_t before = held();
   const std::string done = c.quest ? "profile.update.quest.php -> result 1"

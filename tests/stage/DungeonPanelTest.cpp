@@ -193,6 +193,23 @@ TEST_F(DungeonTest, DifficultyButtonsKeepTheirGates) {
   EXPECT_TRUE(CUtils::IsDoneTutorial(30));
 }
 
+// The difficulty popup opens over the region's map: its buttons are tapped where they are
+// drawn, above the chapter nodes, and its Hard button turns the map to hard mode.
+TEST_F(DungeonTest, TheDifficultyPopupIsTappedOverTheMapAndItsHardButtonTurnsTheMapHard) {
+  AddChapter(201, 5);
+  CGameManager::Instance().SetCurrentNormalStageId(2011);
+  DungeonPanel& d = Map();
+  Settle();
+  ASSERT_TRUE(client_.Tap("LevelChoice"));
+  Settle();
+  ASSERT_TRUE(d.i_objLevelPopup->activeInHierarchy());
+  ASSERT_TRUE(client_.Tap("HARD"));
+  Settle();
+  EXPECT_EQ(d.i_labelStageLevel->text(), "▼ HARD");
+  EXPECT_EQ(CGameManager::Instance().m_nLastStageLevel, StageLevel::HARD);
+  EXPECT_FALSE(d.i_objLevelPopup->activeSelf());
+}
+
 TEST_F(DungeonTest, TheArrowsPageBetweenTheShownRegionsOnly) {
   DungeonPanel& d = Map();
   EXPECT_EQ(d.GetCurrentRegion(), 1);

@@ -31,6 +31,30 @@ std::vector<std::string_view> SplitFields(std::string_view text) {
 
 }  // namespace
 
+constexpr RewardCodeRule kStandardRules[] = {
+    {"STAMINA_", RewardKind::STAMINA},
+    {"JGACHA", RewardKind::PIECE_GACHA},
+    {"RGACHA", RewardKind::PIECE_GACHA},
+    {"EGACHA", RewardKind::PIECE_GACHA},
+    {"WGACHA", RewardKind::GACHA},
+    {"GACHA_", RewardKind::GACHA},
+    {"EBOX", RewardKind::GACHA},
+    {"EXP", RewardKind::EXP},
+    {"OP", RewardKind::OPTION_PACK},
+    {"C", RewardKind::COIN},
+    {"G", RewardKind::GEM},
+    {"F", RewardKind::FRIENDSHIP},
+    {"P", RewardKind::ITEM, true},
+    {"J", RewardKind::HERO_PIECE, true},
+    {"H", RewardKind::HERO, true},
+    {"O", RewardKind::OPTION, true},
+    {"W", RewardKind::WEAPON, true},
+};
+
+std::span<const RewardCodeRule> RewardCode::StandardRules() { return kStandardRules; }
+
+RewardCode RewardCode::Parse(std::string_view code) { return Parse(code, kStandardRules); }
+
 RewardCode RewardCode::Parse(std::string_view code, std::span<const RewardCodeRule> rules) {
   RewardCode r;
   if (code.empty()) return r;
@@ -47,14 +71,19 @@ RewardCode RewardCode::Parse(std::string_view code, std::span<const RewardCodeRu
   const std::string_view rest = code.substr(r.prefix.size());
   const std::vector<std::string_view> fields = SplitFields(rest);
   // The first non-empty field, for the forms that may put a "_" after their prefix.
-  std::size_t first = 0;
-  while (first + 1 < fields.size() && fields[first].empty()) ++first;
+  std::size_t filled = 0;
+  while (filled + 1 < fields.size() && fields[filled].empty()) ++filled;
+  // Where the id of an id kind is read; a code that names no count counts 1 in the loose
+  // reading, nothing in the strict one (but for a hero or a card, which name one thing).
+  const std::size_t first = rule->idAfterPrefix ? 0 : filled;
+  const bool oneThing = r.kind == RewardKind::HERO || r.kind == RewardKind::OPTION;
+  const std::int64_t noCount = rule->idAfterPrefix && !oneThing ? 0 : 1;
   switch (r.kind) {
     case RewardKind::COIN:
     case RewardKind::GEM:
     case RewardKind::FRIENDSHIP:
     case RewardKind::EXP:
-    case RewardKind::STAMINA: r.count = CUtils::ParseLong(fields[first]); break;
+    case RewardKind::STAMINA: r.count = CUtils::ParseLong(fields[filled]); break;
     case RewardKind::OPTION_PACK:
       r.count = 1;
       if (!rest.empty() && rest[0] == '_') r.detail = std::string(rest.substr(1));
@@ -62,18 +91,18 @@ RewardCode RewardCode::Parse(std::string_view code, std::span<const RewardCodeRu
     case RewardKind::GACHA:
     case RewardKind::PIECE_GACHA:
       r.count = 1;
-      r.id = CUtils::ParseLong(fields[first]);
+      r.id = CUtils::ParseLong(fields[filled]);
       break;
     case RewardKind::WEAPON: {
       const auto at = fields[0].find('@');
       r.id = CUtils::ParseLong(fields[0].substr(0, at));
       r.grade = at == std::string_view::npos ? 0 : CUtils::ParseInt(fields[0].substr(at + 1));
-      r.count = fields.size() > 1 ? CUtils::ParseLong(fields[1]) : 1;
+      r.count = fields.size() > 1 ? CUtils::ParseLong(fields[1]) : noCount;
       break;
     }
     default:
       r.id = CUtils::ParseLong(fields[first]);
-      r.count = first + 1 < fields.size() ? CUtils::ParseLong(fields[first + 1]) : 1;
+      r.count = first + 1 < fields.size() ? CUtils::ParseLong(fields[first + 1]) : noCount;
       break;
   }
   return r;

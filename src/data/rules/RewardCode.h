@@ -28,12 +28,16 @@ enum class RewardKind {
   STAMINA,      // "STAMINA_" + n
 };
 
-// One row of a screen's own reading of reward codes: a code starting with `prefix` is of `kind`.
-// A screen's table is tried in order; an empty prefix matches any code and takes the code's
-// first character as its prefix.
+// One row of a reading of reward codes: a code starting with `prefix` is of `kind`. A table is
+// tried in order; an empty prefix matches any code and takes the code's first character as its
+// prefix.
 struct RewardCodeRule {
   std::string_view prefix;
   RewardKind kind = RewardKind::NONE;
+  // The id stands right after the prefix, where the form puts it: an empty id field names no
+  // id ("P_3" names no item, where a screen's loose reading takes "J_230" as hero 230), and an
+  // item, piece or weapon code without "_" names no count (0, where the loose reading gives 1).
+  bool idAfterPrefix = false;
 };
 
 struct RewardCode {
@@ -44,14 +48,21 @@ struct RewardCode {
   int grade = 0;           // weapon grade
   std::string detail;      // the pack kind of "OP_" codes
 
+  // Reads the code by the system's own prefixes (StandardRules), the forms every price and
+  // reward code has; the screens that take more forms read by their own tables.
   static RewardCode Parse(std::string_view code);
-  // Reads the code by a screen's rule table: the first matching row gives kind and prefix, and
-  // the rest after the prefix is split at "_". An amount kind (coins, gems, friendship, EXP,
-  // stamina) reads its amount; a ticket its number; a weapon "{id}@{grade}" and a count; an
-  // item, piece, hero or card its id from the first field, or from the second when the first is
-  // empty ("J_230" names hero 230), and its count from the field after the id (1 without one).
+  // Reads the code by a rule table: the first matching row gives kind and prefix, and the rest
+  // after the prefix is split at "_". An amount kind (coins, gems, friendship, EXP, stamina)
+  // reads its amount from the first field that is not empty ("C1500" and "C_1500" are 1500
+  // coins); a ticket its number the same way; a weapon "{id}@{grade}" and a count; an item,
+  // piece, hero or card its id from the first field, or from the second when the first is empty
+  // ("J_230" names hero 230), and its count from the field after the id (1 without one) — unless
+  // its row reads the id right after the prefix (RewardCodeRule::idAfterPrefix).
   // No matching row: kind NONE.
   static RewardCode Parse(std::string_view code, std::span<const RewardCodeRule> rules);
+  // The system's prefixes, longest first where they overlap, with the id kinds read where
+  // their forms put the id.
+  static std::span<const RewardCodeRule> StandardRules();
 };
 
 // A weapon that a reward or shop screen draws: "W" + hero design id + "@" + level, optionally

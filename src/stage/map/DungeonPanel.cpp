@@ -35,6 +35,7 @@ using namespace engine::ui;
 namespace {
 constexpr float kPageWidth = 700.0f;
 constexpr int kMaxPages = 10;
+constexpr int kLevelPopupDepth = 4;  // above the region view (3)
 constexpr const char* kSelected = "00_button_gold_brown_s";
 constexpr const char* kPlain = "00_button_silver_gray_s";
 
@@ -77,6 +78,9 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
   p->i_spriteLevelChoice = choice->gameObject().GetComponent<Sprite>();
   p->i_objLevelPopup = GameObject::Create("LevelPopup", panel);
   p->i_objLevelPopup->transform().SetLocalPosition({250, 250, 0});
+  // The popup reaches down over the region view, a panel of its own: it is drawn and touched
+  // above the view's chapter nodes.
+  p->i_objLevelPopup->AddComponent<engine::ui::Panel>()->SetDepth(kLevelPopupDepth);
   layerui::MakeSprite("Frame", p->i_objLevelPopup, {0, 0, 0}, 190, 240, "popup_bg", Color::FromBytes(0x20, 0x20, 0x28),
                       60);
   const char* keys[3] = {"NORMAL", "HARD", "HELL"};

@@ -70,6 +70,49 @@ TEST(RewardCodeTest, ARuleTablesAmountIsTheFirstFieldAfterThePrefix) {
   }
 }
 
+// The codes both readings meet: the system's own (RewardCode::Parse, the price and bonus
+// screens) and a screen's loose table (the reward cells and thumbnails). An amount reads the
+// same in both, with or without a "_" after its prefix; an id kind differs only where the
+// loose table takes an empty id field as the next field ("P_5", "J_230").
+TEST(RewardCodeTest, BothReadingsAgreeOnTheAmountsTheCodesCarry) {
+  constexpr RewardCodeRule kLoose[] = {{"EXP", RewardKind::EXP},
+                                       {"C", RewardKind::COIN},
+                                       {"G", RewardKind::GEM},
+                                       {"P", RewardKind::ITEM},
+                                       {"J", RewardKind::HERO_PIECE}};
+  const struct {
+    const char* code;
+    RewardKind kind;
+    std::int64_t id, count;            // the system's reading
+    std::int64_t looseId, looseCount;  // the screen's
+  } cases[] = {
+      {"C_1500", RewardKind::COIN, 0, 1500, 0, 1500},
+      {"C1500", RewardKind::COIN, 0, 1500, 0, 1500},
+      {"G_30", RewardKind::GEM, 0, 30, 0, 30},
+      {"EXP_300", RewardKind::EXP, 0, 300, 0, 300},
+      {"EXP250", RewardKind::EXP, 0, 250, 0, 250},
+      {"P5_2", RewardKind::ITEM, 5, 2, 5, 2},
+      {"P_5", RewardKind::ITEM, 0, 5, 5, 1},
+      {"P5", RewardKind::ITEM, 5, 0, 5, 1},
+      {"J17_25", RewardKind::HERO_PIECE, 17, 25, 17, 25},
+      {"J_230", RewardKind::HERO_PIECE, 0, 230, 230, 1},
+      {"C_x", RewardKind::COIN, 0, 0, 0, 0},  // an amount that does not read counts as 0
+  };
+  for (const auto& c : cases) {
+    const RewardCode standard = RewardCode::Parse(c.code);
+    const RewardCode loose = RewardCode::Parse(c.code, kLoose);
+    EXPECT_EQ(standard.kind, c.kind) << c.code;
+    EXPECT_EQ(loose.kind, c.kind) << c.code;
+    EXPECT_EQ(standard.id, c.id) << c.code;
+    EXPECT_EQ(standard.count, c.count) << c.code;
+    EXPECT_EQ(loose.id, c.looseId) << c.code;
+    EXPECT_EQ(loose.count, c.looseCount) << c.code;
+  }
+  // A code of no known kind is nothing to either.
+  EXPECT_EQ(RewardCode::Parse("Q_5").kind, RewardKind::NONE);
+  EXPECT_EQ(RewardCode::Parse("Q_5", kLoose).kind, RewardKind::NONE);
+}
+
 TEST(PriceCodeTest, AmountIconAndTimerPrice) {
   EXPECT_EQ(CUtils::GetPrice("G300"), 300);
   EXPECT_EQ(CUtils::GetPrice("P24_2"), 2);
