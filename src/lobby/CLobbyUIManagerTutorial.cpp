@@ -3,7 +3,6 @@
 // tutorial, the two tutorial battles, and the tutorial and quest saves.
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <vector>
 
 #include "battle/controller/CGameController.h"
@@ -57,7 +56,9 @@ struct Funnel {
 
 struct TutorialAction {
   int n;
-  std::initializer_list<Funnel> funnels;
+  // Held by value: the rows are copied into the table's vector, and a copied initializer_list
+  // would still point at the array of its row's initialiser, gone once the table is built.
+  std::vector<Funnel> funnels;
   Kind kind;
   LM menu = LM::NONE;
   const char* method = "";

@@ -19,6 +19,7 @@
 #include "lobby/main/MainMissionDetail.h"
 #include "lobby/tutorial/TutorialInstall.h"
 #include "lobby/tutorial/TutorialUI.h"
+#include "net/services/CSDKManager.h"
 
 namespace lobbytest {
 namespace {
@@ -126,6 +127,27 @@ TEST_F(TutorialActionsTest, EachPanelActionSendsItsMessageToItsSlotAndNothingToA
   }
   // Unlisted numbers do nothing.
   for (int n : {0, 1, 5, 6, 79}) m.ClickTutorialNext(n);
+}
+
+// The actions that mark the offer wall's funnels move each funnel to its step (a step is never
+// taken back, so the cases go in the tutorial's order); the funnels an action does not name stay.
+TEST_F(TutorialActionsTest, ActionsMarkTheirFunnelSteps) {
+  struct Case {
+    int action;
+    int first, second, fourth;
+  } cases[] = {
+      {2, 6, 8, 6},
+      {8, 9, 12, 6},
+      {19, 9, 14, 6},
+      {16, 12, 17, 6},
+  };
+  CLobbyUIManager& m = Enter();
+  for (const Case& c : cases) {
+    m.ClickTutorialNext(c.action);
+    EXPECT_EQ(CSDKManager::Instance().FunnelStep(SDKFunnel::FIRST), c.first) << c.action;
+    EXPECT_EQ(CSDKManager::Instance().FunnelStep(SDKFunnel::SECOND), c.second) << c.action;
+    EXPECT_EQ(CSDKManager::Instance().FunnelStep(SDKFunnel::FOURTH), c.fourth) << c.action;
+  }
 }
 
 // Action 11 joins the owned hero with inventory id 3 the way the TEAM screen takes a hero: by
