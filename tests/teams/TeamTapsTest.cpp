@@ -2,13 +2,16 @@
 // tap; an inventory cell opens its hero's card and the card's close goes back to the screen; a
 // strip token opens its hero's card, an empty one starts choosing and a cell then fills it; and
 // an edit made by taps is saved when the screen's back button leaves it; the information button
-// opens the team summary, which its OK closes.
+// opens the team summary, which its OK closes; a team save the server refuses shows its reason
+// and leaves the strip on the team the server keeps.
 #include <gtest/gtest.h>
 
 #include "TeamFixture.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Localization.h"
 #include "gameui/TapReach.h"
 #include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
@@ -117,6 +120,41 @@ TEST_F(TeamServerTest, AnEditByTapsIsSavedWhenTheBackButtonLeaves) {
   ASSERT_TRUE(tap("Back"));
   ASSERT_TRUE(Until([&] { return Saves().size() > before; }));
   EXPECT_NE(Saves().back().find("herolist_id=1,1,4,0,0|"), std::string::npos) << Saves().back();
+  HeroDetailUI::Reset();
+}
+
+// The sandbox's account owns none of the heroes the model is given here, so it refuses every
+// team save that names one. A hero put at the leader's place by taps is saved at once; the
+// refusal's reason shows, and the account model and the strip are back on the team the server
+// keeps (its leader, its cost), not on the refused edit.
+TEST_F(TeamServerTest, ARefusedSaveShowsItsReasonAndTheStripTheTeamTheServerKeeps) {
+  heroes::InstallHeroCard();
+  for (int id = 1; id <= 2; ++id) Hero(id);
+  Hero(3, 25);
+  LeadAll(1);
+  TeamPanel& p = Open();
+  Frames(30);
+  const std::size_t before = Saves().size();
+  auto tap = [&](auto&& what) {
+    const bool found = client_.Tap(what);
+    Frames(40);
+    return found;
+  };
+  heroes::HeroButtonScript* cell = CellOf(p, 3);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(tap(cell->gameObject()));
+  ASSERT_TRUE(CardShows(3));
+  ASSERT_TRUE(tap("Button_3"));  // the card's join: the slots wait for a position
+  ASSERT_TRUE(tap(p.Slot(1, 1)->gameObject()));
+  ASSERT_TRUE(Until([&] { return Saves().size() > before; }));
+  EXPECT_NE(Saves().back().find("herolist_id=1,3,0,0,0|"), std::string::npos) << Saves().back();
+  const std::string reason = engine::ui::Localization::Get("SERVERERROR_HERO_NOT_FOUND");
+  ASSERT_TRUE(Until([&] { return ToastUI::IsVisible() && ToastUI::Instance().descLabel()->text() == reason; }))
+      << (ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : "no toast");
+  EXPECT_EQ(Normal(1), (std::vector<int>{1, 0, 0, 0}));
+  EXPECT_EQ(p.Slot(1, 1)->heroInfo().nId, 1);
+  EXPECT_EQ(p.i_labelCurrentCost->text(), "10/100");
+  EXPECT_FALSE(p.isTeamListChange());
   HeroDetailUI::Reset();
 }
 

@@ -25,7 +25,10 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   ENGINE_COMPONENT(TutorialUI, ModalLayer<TutorialUI>)
  public:
   static constexpr const char* kLayout = "UI/CommonTutorialUIPrefab";
-  static constexpr float kDepth = 4.0f;         // above the lobby and battle screens, under the popups
+  // Above the screens and the layers that place themselves on top (the hero card, the common
+  // popups), so a box step's box takes the tap over what the step before opened; under the
+  // story players, the error popup and the busy layer.
+  static constexpr float kDepth = 14.0f;
   static constexpr int kCanvasHalfWidth = 360;  // the overlay canvas is 720 units wide
   static constexpr int kCornerLimit = 355;      // corner marks stay within +-355
   static constexpr int kHighlightLabelEdge = 350;
