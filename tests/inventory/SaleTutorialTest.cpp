@@ -1,7 +1,8 @@
 // The hero-sale tutorial of the first TEAM visit at level 6 and more, played by taps against the
 // sandbox with the sample tutorial table: the guide's lines, then the stand-in hero's cell, the
 // card's sell button and the sale page's OK, each tapped where the player sees it. The tutorial
-// sale goes out, and once the tutorial has ended the hero grid lists only owned heroes.
+// sale goes out, its answer brings the guide's line on selling, and once the tutorial has ended
+// the hero grid lists only owned heroes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -118,6 +119,12 @@ TEST_F(SaleTutorialTest, TheFirstVisitSellsTheStandInByTapsAndTheGridThenListsOn
   ASSERT_TRUE(Until([&] { return Count("inven.sell.hero.php") == 1 && AwaitAnswers(); }));
   EXPECT_NE(LastQuery("inven.sell.hero.php").find("sell_item_id=-1&sell_coins=0&tutorial_code=T4"), std::string::npos)
       << LastQuery("inven.sell.hero.php");
+  // The sale's answer brings the guide's line on selling; a tap ends it.
+  ASSERT_TRUE(StepWaits(3001)) << Step();
+  while (Step() == 3001) {
+    client_.Tap("Text");
+    Frames(5);
+  }
   EXPECT_FALSE(TutorialUI::IsShowing());
   EXPECT_FALSE(HeroDetailUI::IsVisible());
   // The common popup now shows the sale's result, not the sale page.
