@@ -99,53 +99,59 @@ TEST_F(TeamTapsTest, StripTokensOpenTheirCardOrChooseACellForTheirPosition) {
   EXPECT_TRUE(p.isTeamListChange());
 }
 
-TEST_F(TeamServerTest, AnEditByTapsIsSavedWhenTheBackButtonLeaves) {
-  heroes::InstallHeroCard();
-  for (int id = 1; id <= 4; ++id) Hero(id);
-  LeadAll(1);
-  Normal(1) = {1, 0, 0, 0};
-  TeamPanel& p = Open();
-  Frames(30);
-  const std::size_t before = Saves().size();
-  auto tap = [&](auto&& what) {
+// The screen against the sandbox, played by taps.
+class TeamServerTapsTest : public TeamServerTest {
+ protected:
+  TeamServerTapsTest() { heroes::InstallHeroCard(); }
+  ~TeamServerTapsTest() override { HeroDetailUI::Reset(); }
+  // Opens the screen with every normal team led by hero 1, once it has settled.
+  TeamPanel& OpenLedByOne() {
+    LeadAll(1);
+    TeamPanel& p = Open();
+    Frames(30);
+    return p;
+  }
+  bool Tap(const engine::GameObject& o) {
+    const bool found = client_.Tap(o);
+    Frames(40);
+    return found;
+  }
+  bool Tap(std::string_view what) {
     const bool found = client_.Tap(what);
     Frames(40);
     return found;
-  };
-  ASSERT_TRUE(tap(p.Slot(1, 2)->gameObject()));
+  }
+};
+
+TEST_F(TeamServerTapsTest, AnEditByTapsIsSavedWhenTheBackButtonLeaves) {
+  for (int id = 1; id <= 4; ++id) Hero(id);
+  TeamPanel& p = OpenLedByOne();
+  const std::size_t before = Saves().size();
+  ASSERT_TRUE(Tap(p.Slot(1, 2)->gameObject()));
   heroes::HeroButtonScript* cell = CellOf(p, 4);
   ASSERT_NE(cell, nullptr);
-  ASSERT_TRUE(tap(cell->gameObject()));
+  ASSERT_TRUE(Tap(cell->gameObject()));
   ASSERT_EQ(Normal(1), (std::vector<int>{1, 4, 0, 0}));
-  ASSERT_TRUE(tap("Back"));
+  ASSERT_TRUE(Tap("Back"));
   ASSERT_TRUE(Until([&] { return Saves().size() > before; }));
   EXPECT_NE(Saves().back().find("herolist_id=1,1,4,0,0|"), std::string::npos) << Saves().back();
-  HeroDetailUI::Reset();
 }
 
 // The sandbox's account owns none of the heroes the model is given here, so it refuses every
 // team save that names one. A hero put at the leader's place by taps is saved at once; the
 // refusal's reason shows, and the account model and the strip are back on the team the server
 // keeps (its leader, its cost), not on the refused edit.
-TEST_F(TeamServerTest, ARefusedSaveShowsItsReasonAndTheStripTheTeamTheServerKeeps) {
-  heroes::InstallHeroCard();
+TEST_F(TeamServerTapsTest, ARefusedSaveShowsItsReasonAndTheStripTheTeamTheServerKeeps) {
   for (int id = 1; id <= 2; ++id) Hero(id);
   Hero(3, 25);
-  LeadAll(1);
-  TeamPanel& p = Open();
-  Frames(30);
+  TeamPanel& p = OpenLedByOne();
   const std::size_t before = Saves().size();
-  auto tap = [&](auto&& what) {
-    const bool found = client_.Tap(what);
-    Frames(40);
-    return found;
-  };
   heroes::HeroButtonScript* cell = CellOf(p, 3);
   ASSERT_NE(cell, nullptr);
-  ASSERT_TRUE(tap(cell->gameObject()));
+  ASSERT_TRUE(Tap(cell->gameObject()));
   ASSERT_TRUE(CardShows(3));
-  ASSERT_TRUE(tap("Button_3"));  // the card's join: the slots wait for a position
-  ASSERT_TRUE(tap(p.Slot(1, 1)->gameObject()));
+  ASSERT_TRUE(Tap("Button_3"));  // the card's join: the slots wait for a position
+  ASSERT_TRUE(Tap(p.Slot(1, 1)->gameObject()));
   ASSERT_TRUE(Until([&] { return Saves().size() > before; }));
   EXPECT_NE(Saves().back().find("herolist_id=1,3,0,0,0|"), std::string::npos) << Saves().back();
   const std::string reason = engine::ui::Localization::Get("SERVERERROR_HERO_NOT_FOUND");
@@ -155,7 +161,6 @@ TEST_F(TeamServerTest, ARefusedSaveShowsItsReasonAndTheStripTheTeamTheServerKeep
   EXPECT_EQ(p.Slot(1, 1)->heroInfo().nId, 1);
   EXPECT_EQ(p.i_labelCurrentCost->text(), "10/100");
   EXPECT_FALSE(p.isTeamListChange());
-  HeroDetailUI::Reset();
 }
 
 // Two heroes of the shown team carry a critical card of 5 % each, the second a gold card of 10 %
