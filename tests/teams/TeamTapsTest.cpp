@@ -20,7 +20,6 @@
 #include "support/SampleTexts.h"
 #include "teams/team/TeamInfoDetail.h"
 
-using teamtest::TeamServerTest;
 using teamtest::TeamTest;
 
 namespace {
@@ -38,12 +37,17 @@ bool CardShows(int id) { return HeroDetailUI::IsVisible() && HeroDetailUI::Insta
 
 class TeamTapsTest : public TeamTest {
  protected:
-  TeamTapsTest() { heroes::InstallHeroCard(); }
+  // withServer: against the sandbox (member 1001), as TeamServerTest.
+  explicit TeamTapsTest(bool withServer = false) : TeamTest(withServer) { heroes::InstallHeroCard(); }
   ~TeamTapsTest() override { HeroDetailUI::Reset(); }
   TeamPanel& OpenWithHeroes() {
     for (int id = 1; id <= 6; ++id) Hero(id);
+    return OpenLedByOne({1, 2, 0, 0});
+  }
+  // Opens the screen with every normal team led by hero 1 (team 1 as given), once it has settled.
+  TeamPanel& OpenLedByOne(std::vector<int> first = {1, 0, 0, 0}) {
     LeadAll(1);
-    Normal(1) = {1, 2, 0, 0};
+    Normal(1) = std::move(first);
     TeamPanel& p = Open();
     Frames(30);
     return p;
@@ -100,27 +104,9 @@ TEST_F(TeamTapsTest, StripTokensOpenTheirCardOrChooseACellForTheirPosition) {
 }
 
 // The screen against the sandbox, played by taps.
-class TeamServerTapsTest : public TeamServerTest {
+class TeamServerTapsTest : public TeamTapsTest {
  protected:
-  TeamServerTapsTest() { heroes::InstallHeroCard(); }
-  ~TeamServerTapsTest() override { HeroDetailUI::Reset(); }
-  // Opens the screen with every normal team led by hero 1, once it has settled.
-  TeamPanel& OpenLedByOne() {
-    LeadAll(1);
-    TeamPanel& p = Open();
-    Frames(30);
-    return p;
-  }
-  bool Tap(const engine::GameObject& o) {
-    const bool found = client_.Tap(o);
-    Frames(40);
-    return found;
-  }
-  bool Tap(std::string_view what) {
-    const bool found = client_.Tap(what);
-    Frames(40);
-    return found;
-  }
+  TeamServerTapsTest() : TeamTapsTest(true) {}
 };
 
 TEST_F(TeamServerTapsTest, AnEditByTapsIsSavedWhenTheBackButtonLeaves) {
