@@ -1,6 +1,6 @@
 // The hero card through a finger's taps: every shown control of the card takes its tap, each
 // detail button opens what it names, and the close buttons of the card and of what it opened go
-// back.
+// back; the right column's piece count and skin button keep clear of each other.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,8 @@
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "gameui/TapReach.h"
 #include "heroes/HeroesSetup.h"
 #include "heroes/card/HeroDetailUI.h"
@@ -77,6 +79,31 @@ TEST_F(HeroCardTapsTest, EveryShownControlOfTheCardTakesItsTap) {
   ASSERT_TRUE(HeroDetailUI::IsVisible());
   for (const std::string& line : taptest::UnreachedReceivers(HeroDetailUI::Instance().gameObject()))
     ADD_FAILURE() << line;
+}
+
+// With 15 pieces owned, the count stands clear of the skin button under the Pieces button, and
+// the skin button shows its icon without a caption wider than it.
+TEST_F(HeroCardTapsTest, ThePieceCountAndTheSkinButtonKeepClearOfEachOther) {
+  CUserData::Instance().userInfoData.itemList.Set("J" + std::to_string(kHeroCardTapsHero), 15);
+  OpenCard();
+  ASSERT_TRUE(HeroDetailUI::IsVisible());
+  const engine::GameObject* skin = nullptr;
+  const engine::ui::Label* count = nullptr;
+  for (const auto& s : engine::ui::VisibleWidgets()) {
+    const engine::GameObject& o = s.widget->gameObject();
+    if (o.name() == "Skin") skin = &o;
+    if (o.name() == "PieceCount") count = dynamic_cast<const engine::ui::Label*>(s.widget);
+  }
+  ASSERT_NE(skin, nullptr);
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->text(), "x15");
+  const engine::render::Rect c = count->WorldRect();
+  const engine::render::Rect k = skin->GetComponent<engine::ui::Sprite>()->WorldRect();
+  const bool apart = c.x + c.w <= k.x || k.x + k.w <= c.x || c.y + c.h <= k.y || k.y + k.h <= c.y;
+  EXPECT_TRUE(apart) << "count (" << c.x << ", " << c.y << ", " << c.w << ", " << c.h << ") skin (" << k.x << ", "
+                     << k.y << ", " << k.w << ", " << k.h << ")";
+  for (const engine::ui::Label* caption : skin->GetComponentsInChildren<engine::ui::Label>(true))
+    EXPECT_FALSE(caption->gameObject().activeInHierarchy()) << caption->text();
 }
 
 TEST_F(HeroCardTapsTest, EachDetailButtonOpensWhatItNames) {

@@ -2,13 +2,16 @@
 // tap; an inventory cell opens its hero's card and the card's close goes back to the screen; a
 // strip token opens its hero's card, an empty one starts choosing and a cell then fills it; and
 // an edit made by taps is saved when the screen's back button leaves it; the information button
-// opens the team summary, which its OK closes.
+// opens the team summary, which its OK closes; a team save the server refuses shows its reason
+// and leaves the strip on the team the server keeps.
 #include <gtest/gtest.h>
 
 #include "TeamFixture.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Localization.h"
 #include "gameui/TapReach.h"
 #include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
@@ -17,7 +20,6 @@
 #include "support/SampleTexts.h"
 #include "teams/team/TeamInfoDetail.h"
 
-using teamtest::TeamServerTest;
 using teamtest::TeamTest;
 
 namespace {
@@ -35,12 +37,17 @@ bool CardShows(int id) { return HeroDetailUI::IsVisible() && HeroDetailUI::Insta
 
 class TeamTapsTest : public TeamTest {
  protected:
-  TeamTapsTest() { heroes::InstallHeroCard(); }
+  // withServer: against the sandbox (member 1001), as TeamServerTest.
+  explicit TeamTapsTest(bool withServer = false) : TeamTest(withServer) { heroes::InstallHeroCard(); }
   ~TeamTapsTest() override { HeroDetailUI::Reset(); }
   TeamPanel& OpenWithHeroes() {
     for (int id = 1; id <= 6; ++id) Hero(id);
+    return OpenLedByOne({1, 2, 0, 0});
+  }
+  // Opens the screen with every normal team led by hero 1 (team 1 as given), once it has settled.
+  TeamPanel& OpenLedByOne(std::vector<int> first = {1, 0, 0, 0}) {
     LeadAll(1);
-    Normal(1) = {1, 2, 0, 0};
+    Normal(1) = std::move(first);
     TeamPanel& p = Open();
     Frames(30);
     return p;
@@ -96,28 +103,50 @@ TEST_F(TeamTapsTest, StripTokensOpenTheirCardOrChooseACellForTheirPosition) {
   EXPECT_TRUE(p.isTeamListChange());
 }
 
-TEST_F(TeamServerTest, AnEditByTapsIsSavedWhenTheBackButtonLeaves) {
-  heroes::InstallHeroCard();
+// The screen against the sandbox, played by taps.
+class TeamServerTapsTest : public TeamTapsTest {
+ protected:
+  TeamServerTapsTest() : TeamTapsTest(true) {}
+};
+
+TEST_F(TeamServerTapsTest, AnEditByTapsIsSavedWhenTheBackButtonLeaves) {
   for (int id = 1; id <= 4; ++id) Hero(id);
-  LeadAll(1);
-  Normal(1) = {1, 0, 0, 0};
-  TeamPanel& p = Open();
-  Frames(30);
+  TeamPanel& p = OpenLedByOne();
   const std::size_t before = Saves().size();
-  auto tap = [&](auto&& what) {
-    const bool found = client_.Tap(what);
-    Frames(40);
-    return found;
-  };
-  ASSERT_TRUE(tap(p.Slot(1, 2)->gameObject()));
+  ASSERT_TRUE(Tap(p.Slot(1, 2)->gameObject()));
   heroes::HeroButtonScript* cell = CellOf(p, 4);
   ASSERT_NE(cell, nullptr);
-  ASSERT_TRUE(tap(cell->gameObject()));
+  ASSERT_TRUE(Tap(cell->gameObject()));
   ASSERT_EQ(Normal(1), (std::vector<int>{1, 4, 0, 0}));
-  ASSERT_TRUE(tap("Back"));
+  ASSERT_TRUE(Tap("Back"));
   ASSERT_TRUE(Until([&] { return Saves().size() > before; }));
   EXPECT_NE(Saves().back().find("herolist_id=1,1,4,0,0|"), std::string::npos) << Saves().back();
-  HeroDetailUI::Reset();
+}
+
+// The sandbox's account owns none of the heroes the model is given here, so it refuses every
+// team save that names one. A hero put at the leader's place by taps is saved at once; the
+// refusal's reason shows, and the account model and the strip are back on the team the server
+// keeps (its leader, its cost), not on the refused edit.
+TEST_F(TeamServerTapsTest, ARefusedSaveShowsItsReasonAndTheStripTheTeamTheServerKeeps) {
+  for (int id = 1; id <= 2; ++id) Hero(id);
+  Hero(3, 25);
+  TeamPanel& p = OpenLedByOne();
+  const std::size_t before = Saves().size();
+  heroes::HeroButtonScript* cell = CellOf(p, 3);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(Tap(cell->gameObject()));
+  ASSERT_TRUE(CardShows(3));
+  ASSERT_TRUE(Tap("Button_3"));  // the card's join: the slots wait for a position
+  ASSERT_TRUE(Tap(p.Slot(1, 1)->gameObject()));
+  ASSERT_TRUE(Until([&] { return Saves().size() > before; }));
+  EXPECT_NE(Saves().back().find("herolist_id=1,3,0,0,0|"), std::string::npos) << Saves().back();
+  const std::string reason = engine::ui::Localization::Get("SERVERERROR_HERO_NOT_FOUND");
+  ASSERT_TRUE(Until([&] { return ToastUI::IsVisible() && ToastUI::Instance().descLabel()->text() == reason; }))
+      << (ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : "no toast");
+  EXPECT_EQ(Normal(1), (std::vector<int>{1, 0, 0, 0}));
+  EXPECT_EQ(p.Slot(1, 1)->heroInfo().nId, 1);
+  EXPECT_EQ(p.i_labelCurrentCost->text(), "10/100");
+  EXPECT_FALSE(p.isTeamListChange());
 }
 
 // Two heroes of the shown team carry a critical card of 5 % each, the second a gold card of 10 %

@@ -214,11 +214,17 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_objPieceBtn = &layerui::MakeButton("Piece", body, {kColumnX, 240, 0}, 90, 50,
                                        Localization::Get("HERO_DETAIL_PIECE"), [this] { OnClickPiece(); })
                        ->gameObject();
-  i_labelPieceCount = Text("PieceCount", i_objPieceBtn, {0, -30, 0}, 90, 16);
-  i_objSkinBtn = &layerui::MakeButton("Skin", body, {kColumnX, 180, 0}, 90, 50, Localization::Get("HERO_DETAIL_SKIN"),
-                                      [] {})
+  // The owned pieces stand left of their button, clear of the skin button below it.
+  i_labelPieceCount = Text("PieceCount", i_objPieceBtn, {-82, 0, 0}, 64, 16);
+  i_labelPieceCount->SetAlignment(engine::ui::TextAlign::Right);
+  engine::ui::Label* skinCaption = nullptr;
+  i_objSkinBtn = &layerui::MakeButton(
+                      "Skin", body, {kColumnX, 180, 0}, 90, 50, Localization::Get("HERO_DETAIL_SKIN"), [] {},
+                      &skinCaption)
                       ->gameObject();
   i_spriteSkinIcon = i_objSkinBtn->GetComponent<engine::ui::Sprite>();
+  // The button wears the skin icon, which says what it opens: no caption wider than it on top.
+  if (skinCaption) skinCaption->gameObject().SetActive(false);
   i_objImageBtn = &layerui::MakeButton("Image", body, {kColumnX, 120, 0}, 90, 50,
                                        Localization::Get("HERO_DETAIL_IMAGE"), [this] { OnClickImage(); })
                        ->gameObject();

@@ -189,6 +189,13 @@ void TutorialUI::OnDestroy() {
   ModalLayer<TutorialUI>::OnDestroy();
 }
 
+bool TutorialUI::LayerOnTopIsOpen() {
+  const engine::ui::UICamera* own = RootCamera();
+  for (const engine::ui::UICamera* cam : engine::ui::UICamera::All(false))
+    if (cam != own && cam->depth() > kDepth && cam->depth() < kPlacedOnTopBelow) return true;
+  return false;
+}
+
 void TutorialUI::CloseAllPanel() {
   i_objCutScene->SetActive(false);
   i_objHLScene->SetActive(false);
@@ -209,6 +216,7 @@ void TutorialUI::Show(int nId, int nValue) {
   engine::log::Trace("tutorial", "step " + std::to_string(nId));
   if (nValue != 0) m_nTempValue = nValue;
   if (!IsVisible()) {
+    if (engine::ui::UICamera* cam = RootCamera()) cam->SetDepth(LayerOnTopIsOpen() ? kDepth : kTopDepth);
     ShowCamera(true);
     EnableCollision(false);
   }

@@ -25,9 +25,16 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   ENGINE_COMPONENT(TutorialUI, ModalLayer<TutorialUI>)
  public:
   static constexpr const char* kLayout = "UI/CommonTutorialUIPrefab";
-  static constexpr float kDepth = 4.0f;         // above the lobby and battle screens, under the popups
-  static constexpr int kCanvasHalfWidth = 360;  // the overlay canvas is 720 units wide
-  static constexpr int kCornerLimit = 355;      // corner marks stay within +-355
+  // A step shown while a layer that places itself on top is open (a popup, the hero card)
+  // stands under it, at kDepth, so that layer stays usable. With none open it stands at
+  // kTopDepth: above every such layer, so the card or popup a step's action opens comes up under
+  // it and the next box takes the finger over it; still under the story players, the error
+  // popup and the busy layer.
+  static constexpr float kDepth = 4.0f;
+  static constexpr float kTopDepth = 14.0f;
+  static constexpr float kPlacedOnTopBelow = 10.0f;  // the layers placed on top stay below this depth
+  static constexpr int kCanvasHalfWidth = 360;       // the overlay canvas is 720 units wide
+  static constexpr int kCornerLimit = 355;           // corner marks stay within +-355
   static constexpr int kHighlightLabelEdge = 350;
   static constexpr int kLastIntroStep = 300;   // the skip-all button shows up to this id
   static constexpr int kPressCloseStep = 806;  // closes on the first press
@@ -88,6 +95,8 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   void OnDestroy() override;
 
  private:
+  // Whether a layer that places itself on top (a popup, the hero card) is open over the screens.
+  static bool LayerOnTopIsOpen();
   friend class ModalLayer<TutorialUI>;
   static void OnInstanceMade(TutorialUI& ui);
 

@@ -89,6 +89,8 @@ void TeamPanel::Bind(ClassBinder<TeamPanel>& b) {
   b.Method("SuccessSellMulti", &T::SuccessSellMulti);
   b.Method("SuccessSellWeapons", &T::SuccessSellWeapons);
   b.Method("ErrorSell", &T::ErrorSell);
+  b.Method("SuccessSaveTeam", &T::SuccessSaveTeam);
+  b.Method("ErrorSaveTeam", &T::ErrorSaveTeam);
   b.Method("ReOpenItem", &T::ReOpenItem);
 }
 
@@ -424,6 +426,7 @@ void TeamPanel::SetTeamData() {
   m_center = set.center;
   i_objTeam = set.pages;
   m_nCurrentTeamId = SelectTeamCurrentId(m_selectTeam);
+  KeepServerTeams();
   Show(m_center4Object, four);
   Show(m_center5Object, !four);
   if (i_objHelpButton) i_objHelpButton->transform().SetLocalPosition({four ? -240.0f : -260.0f, 94, 0});

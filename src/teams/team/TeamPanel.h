@@ -5,7 +5,9 @@
 // is the owner the inventory's hero cells read (lobby::HeroCellOwner).
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -115,8 +117,14 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   // Sends the shown mode's teams; false when the save was held back (a normal team without
   // a leader in the normal mode).
   bool SaveGameSever();
+  // The team save's answers: a kept save makes the sent lists the server's; a refused one shows
+  // the server's reason and puts the lists the server still keeps back into the account model.
+  void SuccessSaveTeam(const std::string& answer);
+  void ErrorSaveTeam(const std::string& answer);
   // The command text the team save sends (current team, type, power, the mode's teams).
   std::string SaveCommand() const;
+  // The teams a save of the shown mode sends (every team of the mode).
+  std::vector<int> SaveTeamIds() const;
   bool CheckLeaderHero() const;
 
   // --- Sales and openings (answers by name from the request queue) ---
@@ -133,6 +141,8 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void SuccessSellMulti(const std::string& answer);
   void SuccessSellWeapons(const std::string& answer);
   void ErrorSell(const std::string& answer);
+  // The toast of a refused command: the localised reason of its answer.
+  static void ShowRefusal(const std::string& answer);
   // What an opened item box drew, once its result page closes: the heroes, the option cards or
   // the piece on the result popup, then the inventory; a box of no draw opens the item again.
   void ShowBoxDraw(const net::box::BoxDraw& draw);
@@ -337,4 +347,9 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void PieceResult(const std::optional<net::box::Piece>& piece, int type);
   void SellQuest(int count);
   std::string m_pendingMode;  // a mode the `--open` route switches to once the screen shows
+  using TeamLists = std::map<int, std::vector<int>>;
+  // Takes the shown mode's lists as the server keeps them, but for teams a save still carries.
+  void KeepServerTeams();
+  TeamLists m_serverTeams;            // each team's list as the server last kept it
+  std::deque<TeamLists> m_sentSaves;  // the lists of each save sent and not yet answered, in order
 };

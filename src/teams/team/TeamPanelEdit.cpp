@@ -236,32 +236,36 @@ bool TeamPanel::CheckLeaderHero() const {
   return true;
 }
 
+std::vector<int> TeamPanel::SaveTeamIds() const {
+  switch (m_selectTeam) {
+    case SelectTeam::MAIN_NORMAL_MODE: return {1, 2, 3, 4, 5};
+    case SelectTeam::PVP_MODE: return {9, 10, 11};
+    case SelectTeam::SANC_MODE: return {16, 17, 18};
+    case SelectTeam::INFINITY_MODE: return {8};
+  }
+  return {};
+}
+
 std::string TeamPanel::SaveCommand() const {
   auto* self = const_cast<TeamPanel*>(this);
   const UserInfo& u = TeamPanelEditAccount();
   const bool leaderShown = !self->GetCurrentTeam().empty() && self->GetCurrentTeam()[0] != 0;
   int current = 0;
   std::string type;
-  std::vector<int> ids;
   switch (m_selectTeam) {
-    case SelectTeam::MAIN_NORMAL_MODE:
-      current = u.nCurrentTeam;
-      ids = {1, 2, 3, 4, 5};
-      break;
+    case SelectTeam::MAIN_NORMAL_MODE: current = u.nCurrentTeam; break;
     case SelectTeam::PVP_MODE:
       current = leaderShown ? u.nCurrentPVPTeam : 0;
       type = "BATTLE";
-      ids = {9, 10, 11};
       break;
     case SelectTeam::SANC_MODE:
       current = leaderShown ? u.nCurrentSancTeam : 0;
       type = "SANC";
-      ids = {16, 17, 18};
       break;
-    case SelectTeam::INFINITY_MODE: ids = {8}; break;
+    case SelectTeam::INFINITY_MODE: break;
   }
   std::vector<TeamListEntry> lists;
-  for (int id : ids) lists.push_back({id, self->TeamListOf(id)});
+  for (int id : SaveTeamIds()) lists.push_back({id, self->TeamListOf(id)});
   return net::team::SaveText({.currentTeam = current,
                               .teamType = type,
                               .teamPower = m_nTeamPower,
@@ -274,8 +278,40 @@ bool TeamPanel::SaveGameSever() {
     engine::log::Info(kTeamPanelEditArea, "team save held back: a normal team has no leader");
     return false;
   }
-  CWWWConnect::Instance().Connect(SaveCommand(), &gameObject(), "", "");
+  TeamLists sent;
+  for (int id : SaveTeamIds()) sent[id] = TeamListOf(id);
+  m_sentSaves.push_back(std::move(sent));
+  CWWWConnect::Instance().Connect(SaveCommand(), &gameObject(), "SuccessSaveTeam", "ErrorSaveTeam");
   return true;
+}
+
+void TeamPanel::KeepServerTeams() {
+  for (int id : m_nTeamIdList) {
+    const bool sending = std::any_of(m_sentSaves.begin(), m_sentSaves.end(),
+                                     [id](const TeamLists& save) { return save.contains(id); });
+    if (!sending) m_serverTeams[id] = TeamListOf(id);
+  }
+}
+
+void TeamPanel::SuccessSaveTeam(const std::string&) {
+  if (m_sentSaves.empty()) return;
+  for (auto& [id, list] : m_sentSaves.front()) m_serverTeams[id] = std::move(list);
+  m_sentSaves.pop_front();
+}
+
+void TeamPanel::ErrorSaveTeam(const std::string& answer) {
+  ShowRefusal(answer);
+  if (m_sentSaves.empty()) return;
+  const TeamLists refused = std::move(m_sentSaves.front());
+  m_sentSaves.pop_front();
+  // The server kept its teams: the account model shows them again, not the refused edit.
+  for (const auto& [id, list] : refused) {
+    const auto kept = m_serverTeams.find(id);
+    if (kept != m_serverTeams.end()) TeamListOf(id) = kept->second;
+  }
+  m_isTeamListChange = false;
+  engine::log::Warning(kTeamPanelEditArea, "team save refused: " + CWWWConnect::ReasonOf(answer));
+  if (gameObject().activeInHierarchy()) RefreshTeamHero();
 }
 
 void TeamPanel::DoSellTutorial() {

@@ -189,9 +189,13 @@ void TeamPanel::SuccessSellWeapons(const std::string& answer) {
   RefreshHeader();
 }
 
-void TeamPanel::ErrorSell(const std::string& answer) {
+void TeamPanel::ShowRefusal(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);
   ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+}
+
+void TeamPanel::ErrorSell(const std::string& answer) {
+  ShowRefusal(answer);
   // A refused multi-sale sold nothing: the sell mode shows again with the player's choice.
   if (m_pendingMultiSale && i_objTeamSellMode) {
     m_pendingMultiSale.reset();
