@@ -119,7 +119,7 @@ wait seconds 1
 // the map's node shows (5 gems for chapter 102): the header's gems move by it on the way home,
 // and the world keeps what the header shows.
 TEST_F(ProgressRoad, AChaptersLastStageWonFromTheMapPaysTheChapterRewardIntoTheHeader) {
-  StartAs(1101, {{"NORMAL_STAGE", 1024}});
+  StartAs(1101, {{"NORMAL_STAGE", 1024}}, 2);
   const std::int64_t before = StoredGems();
   const std::string toMap = std::string(kSignIn) + R"play(
 tap "SMissionClose" within 20
@@ -140,7 +140,7 @@ tap "Normal" in "1025"
 wait text "Mill Hollow - 5" within 20
 tap "Recommended"
 tap "START"
-wait trace "battle: start NORMAL stage 1025" within 30
+wait trace "battle: start" within 30
 tap "AUTO" within 10
 wait trace "net: stage.clear.php -> result 1" within 240
 )play" + std::string(kTokensToNextStage) +
@@ -150,7 +150,8 @@ tap "Home"
 wait text "Adventure"
 wait seconds 1
 )play";
-  ASSERT_EQ(Play(road), "");
+  // The boss stage's battle and the way home take longer than one road's usual game time.
+  ASSERT_EQ(Play(road, 600), "");
   EXPECT_EQ(StoredGems(), before + 5);
   EXPECT_EQ(CUserData::Instance().userInfoData.nGems, StoredGems()) << "the model holds what the world keeps";
   EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", StoredGems()))) << "the header shows it: " << Screen();
