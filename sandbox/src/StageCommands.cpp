@@ -215,6 +215,35 @@ void PayRewardTokens(json& data, const json& codes, json& changes) {
   }
 }
 
+// The chapter-clear reward, in gems, of a clear of `stageId`: paid when it is the last stage of
+// a story chapter of the map (no stage after it in the chapter); 0 for any other stage. A chapter that ends
+// its region (the next chapter has no first stage) pays 10 at normal and hard, and the other
+// chapters 5; hell chapters pay by their place in the world (60 past chapter 899 of the
+// difficulty, 50 past 699, 30 below 400, else 40). A hell region's last chapter pays an option
+// card pack, which the sandbox does not keep: 0 gems.
+std::int64_t ChapterClearGems(const State& state, int stageId) {
+  const int chapter = stageId / 10;
+  // Only the map's chapters (1 to 10 of a region) pay; chapter 100 is the opening battle's.
+  if (chapter > kLastHellChapter || (chapter <= kLastNormalChapter && stageId >= kFirstModeStage)) return 0;
+  if (chapter % 100 < 1 || chapter % 100 > 10) return 0;
+  if (!state.stageCosts.contains(stageId) || state.stageCosts.contains(stageId + 1)) return 0;
+  const bool regionEnds = !state.stageCosts.contains(chapter * 10 + 11);
+  if (chapter <= kLastHardChapter) return regionEnds ? 10 : 5;
+  if (regionEnds) return 0;
+  const int place = chapter % 10000;
+  return place > 899 ? 60 : place > 699 ? 50 : place < 400 ? 30 : 40;
+}
+
+// The story progress a clear of `stageId` is measured against: the normal, hard or hell stage
+// the account has reached (every stage up to it counts as cleared).
+std::int64_t ReachedStage(const json& data, int stageId) {
+  const int chapter = stageId / 10;
+  const char* key = chapter <= kLastNormalChapter ? "NORMAL_STAGE"
+                    : chapter <= kLastHardChapter ? "HARD_STAGE"
+                                                  : "HELL_STAGE";
+  return HeldNumber(data, key);
+}
+
 json StageClear(CommandContext& c) {
   const int stageId = ReadCount(c.Require("stage_id"), "stage_id");
   const int star = ReadCount(c.Require("star"), "star");
@@ -241,6 +270,7 @@ json StageClear(CommandContext& c) {
                                                                                   : json::array();
   bool known = false;
   for (const json& s : cleared) known = known || (s.is_number_integer() && s.get<int>() == stageId);
+  const bool firstClear = !known && stageId > ReachedStage(data, stageId);
   if (!known) cleared.push_back(stageId);
   changes["CLEAR_STAGES"] = cleared;
   NoteMemoryClear(c, stageId, star, changes);
@@ -254,6 +284,9 @@ json StageClear(CommandContext& c) {
   if (chapter > kLastHardChapter && chapter <= kLastHellChapter && stageId > HeldNumber(data, "HELL_STAGE"))
     changes["HELL_STAGE"] = stageId;
   for (auto& [k, v] : changes.items()) data[k] = v;
+  // A chapter's last stage pays the chapter-clear reward on its first clear only.
+  if (const std::int64_t gems = ChapterClearGems(c.state, stageId); firstClear && gems > 0)
+    PayReward(data, "G" + std::to_string(gems), changes);
   const json tokens = RewardTokens(c.state, stageId);
   PayRewardTokens(data, tokens, changes);
   if (json paid = PayHeroExperience(c, exp); !paid.empty()) changes["invenList"] = std::move(paid);

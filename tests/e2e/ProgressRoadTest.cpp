@@ -115,6 +115,48 @@ wait seconds 1
   EXPECT_TRUE(m2) << stored["questList"].dump();
 }
 
+// A chapter's last stage, won from the map for the first time, pays the chapter-clear reward
+// the map's node shows (5 gems for chapter 102): the header's gems move by it on the way home,
+// and the world keeps what the header shows.
+TEST_F(ProgressRoad, AChaptersLastStageWonFromTheMapPaysTheChapterRewardIntoTheHeader) {
+  StartAs(1101, {{"NORMAL_STAGE", 1024}}, 2);
+  const std::int64_t before = StoredGems();
+  const std::string toMap = std::string(kSignIn) + R"play(
+tap "SMissionClose" within 20
+tap "Close" in "EventVIP" within 10
+wait text "Adventure"
+)play";
+  ASSERT_EQ(Play(toMap), "");
+  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", before))) << before << " " << Screen();
+  const std::string road = R"play(
+tap "Adventure"
+wait text "Greenvale"
+wait seconds 1
+expect text "x5"
+tap "Chapter 2"
+wait trace "stage: chapter 102 with 5 stages" within 20
+wait seconds 1
+tap "Normal" in "1025"
+wait text "Mill Hollow - 5" within 20
+tap "Recommended"
+tap "START"
+wait trace "battle: start" within 30
+tap "AUTO" within 10
+wait trace "net: stage.clear.php -> result 1" within 240
+)play" + std::string(kTokensToNextStage) +
+                           R"play(
+wait text "The Watchtower - 1" within 60
+tap "Home"
+wait text "Adventure"
+wait seconds 1
+)play";
+  // The boss stage's battle and the way home take longer than one road's usual game time.
+  ASSERT_EQ(Play(road, 600), "");
+  EXPECT_EQ(StoredGems(), before + 5);
+  EXPECT_EQ(CUserData::Instance().userInfoData.nGems, StoredGems()) << "the model holds what the world keeps";
+  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", StoredGems()))) << "the header shows it: " << Screen();
+}
+
 TEST_F(ProgressRoad, ASummonCountsTheSummonQuestOnTheWorldsStandardPremiumSummon) {
   StartAs(1101, {{"questList", json::array({{{"QUEST_ID", "M3"}, {"QUEST_DATA", 0}}})}});
   const std::string toQuest = std::string(kSignIn) + kToMainScreen + R"play(

@@ -158,6 +158,23 @@ TEST(SampleStagesCheck, EveryStageAQuestNamesIsServed) {
   EXPECT_GT(named, 5);
 }
 
+// Every stage the sample world serves has its name in each locale of the sample texts: a
+// player of either language reads the stage lists, the memory chapters included.
+TEST(SampleStagesCheck, EveryStageServedIsNamedInEveryLocale) {
+  const SampleWorld world(sandbox::DefaultDataDir());
+  for (const char* locale : {"EN_US", "KO_KR"}) {
+    std::set<std::string> named;
+    std::ifstream in(sandbox::DefaultDataDir() / "localization" / (std::string("Localization_") + locale + ".csv"));
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t comma = line.find(',');
+      if (comma != std::string::npos && comma + 1 < line.size()) named.insert(line.substr(0, comma));
+    }
+    ASSERT_FALSE(named.empty()) << locale;
+    for (const SampleStage& s : world.stages)
+      EXPECT_TRUE(named.count("STAGE_NAME_" + std::to_string(s.id))) << locale << " has no name for " << s.id;
+  }
+}
+
 // A clear beyond the account's progress moves it on, in region 1 and past it, for story, hard
 // and hell stages alike; a replay of an earlier stage leaves it.
 TEST_F(SampleStages, AClearInAnyRegionMovesItsOwnProgress) {

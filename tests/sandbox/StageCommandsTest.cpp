@@ -112,6 +112,35 @@ TEST_F(StageCommands, AHardStageClearMovesTheHardProgressOnToIt) {
   }
 }
 
+// The last stage of a map chapter pays the chapter-clear reward in gems on its first clear
+// only: 5 for a chapter the region goes on after, 10 for the region's last chapter (hard ones
+// too); a replay, a middle stage, a stage the stored progress has passed and a hell region's
+// last chapter (a card pack, not kept) pay no gems. The cases run in order on one account.
+TEST_F(StageCommands, AChaptersLastStagePaysTheChapterRewardOnItsFirstClearOnly) {
+  const struct {
+    const char* what;
+    int stage;
+    std::int64_t gems;  // the gems the clear adds
+  } cases[] = {
+      {"chapter 101's last stage, first clear", 1015, 5},
+      {"the same stage replayed", 1015, 0},
+      {"a middle stage", 1013, 0},
+      {"region 2's one chapter, first clear", 2015, 10},
+      {"region 1's last chapter, behind the stored progress", 1035, 0},
+      {"hard chapter 10101, first clear", 101015, 10},
+      {"hard chapter 10101 replayed", 101015, 0},
+      {"hell region 1's last chapter", 201015, 0},
+  };
+  for (const auto& c : cases) {
+    const std::int64_t before = Pocket()["user_data"].value("GEMS", std::int64_t{0});
+    const json a = Clear("stage_id=" + std::to_string(c.stage) + "&star=3&kill_soldier_count=0&kill_hero_count=0" +
+                         kRest);
+    ASSERT_EQ(a["result"], 1) << c.what << " " << a.dump();
+    EXPECT_EQ(a["user_data"].value("GEMS", before), before + c.gems) << c.what;
+    EXPECT_EQ(Pocket()["user_data"].value("GEMS", std::int64_t{0}), before + c.gems) << c.what << ": kept";
+  }
+}
+
 // A memory stage (chapter 100001 of the sample tables) reports its three quests as a mask, 0
 // to 7, where a story stage reports 1 to 3 stars.
 TEST_F(StageCommands, AMemoryStageClearReportsItsQuestMask) {

@@ -80,7 +80,8 @@ TEST_F(DungeonTest, NodesTakeTheLookOfTheProgressWithTheirGaugeAndRewards) {
   WorldChapterButton& later = Node(d, 1, 3);
   EXPECT_TRUE(later.i_objLock->activeSelf());
   EXPECT_FLOAT_EQ(later.i_spriteCompleteReward->alpha(), 0.5f);
-  EXPECT_EQ(Node(d, 1, 10).i_labelCompleteReward->text(), "x10");
+  // The region's last chapter in the stage table (103) carries the region's reward.
+  EXPECT_EQ(later.i_labelCompleteReward->text(), "x10");
   // Region 2 is the closed page after the player's, region 3 is hidden.
   EXPECT_TRUE(d.regions()[1]->i_objDim->activeSelf());
   EXPECT_FALSE(d.regions()[2]->gameObject().activeSelf());
@@ -88,6 +89,7 @@ TEST_F(DungeonTest, NodesTakeTheLookOfTheProgressWithTheirGaugeAndRewards) {
   // An open region with no reached chapter shows every node later, rewards at half opacity.
   d.regions()[0]->SetRegion(1, true, 0, false);
   for (WorldChapterButton* n : d.regions()[0]->i_chapterButtons) {
+    if (!n->gameObject().activeSelf()) continue;
     EXPECT_TRUE(n->i_objLock->activeSelf());
     EXPECT_FALSE(n->i_objNormal->activeSelf());
     EXPECT_FLOAT_EQ(n->i_spriteCompleteReward->alpha(), 0.5f);
@@ -114,6 +116,48 @@ TEST_F(DungeonTest, ChapterTitlesStandClearOfTheirBossesAndTheModeDoorsFit) {
   // Neighbouring titles, the badges and the mode doors' captions all fit and stay apart.
   EXPECT_EQ(log.Count("ui: label overflows its box"), 0) << log.Text();
   EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();
+}
+
+// A page shows a node for each chapter the stage table holds at the map's difficulty and none
+// for the others: a passed region of one chapter shows that one node, cleared, and no page
+// titles a node "Chapter 0". Each row: the region, the difficulty, the chapters shown.
+TEST_F(DungeonTest, APageShowsTheNodesOfTheChaptersTheWorldHas) {
+  AddChapter(201, 5, 5);
+  AddChapter(301, 5, 1);
+  AddChapter(10101, 5);
+  AddChapter(10102, 5);
+  CGameManager::Instance().SetCurrentNormalStageId(3011);
+  CGameManager::Instance().SetCurrentHardStageId(101011);
+  engine::ui::Localization::LoadCsv("EN_US", "KEY,EN_US\nCHAPTER_PROPERTY,Chapter\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  DungeonPanel& d = Map();
+  const struct {
+    int region;
+    StageLevel level;
+    std::vector<int> shown;  // chapter numbers of the shown nodes
+  } cases[] = {
+      {1, StageLevel::NORMAL, {1, 2, 3}}, {2, StageLevel::NORMAL, {1}}, {3, StageLevel::NORMAL, {1}},
+      {1, StageLevel::HARD, {1, 2}},      {2, StageLevel::HARD, {}},
+  };
+  for (const auto& c : cases) {
+    CGameManager::Instance().m_nLastStageLevel = c.level;
+    d.regions()[c.region - 1]->SetRegion(c.region, true, 10, false);
+    std::vector<int> shown;
+    for (WorldChapterButton* n : d.regions()[c.region - 1]->i_chapterButtons) {
+      if (!n->gameObject().activeSelf()) continue;
+      shown.push_back(CUtils::ParseInt(n->gameObject().name()) % 100);
+      EXPECT_EQ(n->i_labelChapterName->text(), "Chapter " + std::to_string(shown.back())) << c.region;
+    }
+    EXPECT_EQ(shown, c.shown) << "region " << c.region << " level " << static_cast<int>(c.level);
+  }
+  // As the map builds it: region 2, passed, shows its one chapter cleared and region 3 its
+  // current one; the last node of each page carries the region's reward.
+  CGameManager::Instance().m_nLastStageLevel = StageLevel::NORMAL;
+  d.OnActive();
+  EXPECT_TRUE(Node(d, 2, 1).i_objNormal->activeSelf());
+  EXPECT_FALSE(Node(d, 2, 2).gameObject().activeSelf());
+  EXPECT_EQ(Node(d, 3, 1).i_labelChapterGage->text(), "20%");
+  EXPECT_EQ(Node(d, 3, 1).i_labelCompleteReward->text(), "x10");
 }
 
 TEST_F(DungeonTest, TheGaugeOfAChapterWithoutStagesReadsZero) {
@@ -281,6 +325,8 @@ TEST_F(DungeonTest, BossFiguresGuardTheirNodesUntilTheBossIsBeaten) {
     CGameManager::Instance().GameData().dicHeroDesc.Set(id, row);
   }
   Stage(1031).strIcon = "J187";
+  AddChapter(203, 5);
+  AddChapter(10103, 5);
   DungeonPanel& d = Map();
   WorldChapterButton& guarded = Node(d, 1, 3);
   ASSERT_NE(guarded.i_objCharacter, nullptr);

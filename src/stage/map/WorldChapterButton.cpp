@@ -140,6 +140,8 @@ int WorldChapterButton::NodeChapter() const {
   return id;
 }
 
+bool WorldChapterButton::HasChapter() const { return stage::FindStage(NodeChapter() * 10 + 1) != nullptr; }
+
 bool WorldChapterButton::BossGuards() const {
   return MapLevel() == StageLevel::NORMAL && i_bossId != 0 && i_nLastStage != 0 &&
          !CUserData::Instance().CheckBoss(i_nLastStage);

@@ -49,6 +49,11 @@ class WorldChapterButton : public engine::Component {
   static int GaugePercent(int chapterId, float* fill = nullptr);
 
   int chapterId() const { return m_nChapterId; }
+  // The node's chapter at the map's difficulty (its name plus 10000 at HARD, 20000 at HELL).
+  int NodeChapter() const;
+  // Whether the stage table holds the first stage of that chapter: a page shows only the
+  // nodes of the chapters the world has.
+  bool HasChapter() const;
   bool isLock() const { return m_isLock; }
 
   engine::GameObject* i_objNormal = nullptr;
@@ -77,7 +82,6 @@ class WorldChapterButton : public engine::Component {
   // The piece icon under the open or lock layer, shown when the first stage has an icon code.
   void ShowPieceIcon(engine::GameObject* layer);
   bool BossGuards() const;
-  int NodeChapter() const;
   int m_nChapterId = 0;
   bool m_isLock = false;
   bool m_bLastChapter = false;

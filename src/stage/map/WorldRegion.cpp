@@ -93,20 +93,25 @@ const char* WorldRegion::LockReasonKey(int nRegionId) {
 }
 
 void WorldRegion::SetRegion(int nRegionId, bool isOpen, int nOpenChapter, bool isNewOpen) {
-  const int count = static_cast<int>(i_chapterButtons.size());
-  if (!isOpen) {
-    for (int i = 0; i < count; ++i) i_chapterButtons[i]->SetChapterStatus(false, false, i == count - 1, false, true);
-    i_objDim->SetActive(true);
-    i_labelReason->SetText(Localization::Get(LockReasonKey(nRegionId)));
-    return;
+  // The page shows the nodes of the chapters the stage table holds at the map's difficulty; the
+  // last of them is the region's last chapter. A node keeps its chapter number for its look.
+  int last = -1;
+  for (int i = 0; i < static_cast<int>(i_chapterButtons.size()); ++i) {
+    const bool has = i_chapterButtons[i]->HasChapter();
+    i_chapterButtons[i]->gameObject().SetActive(has);
+    if (has) last = i;
   }
-  i_objDim->SetActive(false);
-  for (int i = 0; i < count; ++i) {
-    const bool last = i == count - 1;
-    const int n = nOpenChapter;
-    if (i + 1 < n) i_chapterButtons[i]->SetChapterStatus(true, false, last, true, false);
-    else if (i + 1 == n && !isNewOpen) i_chapterButtons[i]->SetChapterStatus(true, false, last, false, false);
-    else if (i + 1 == n) i_chapterButtons[i]->SetChapterStatus(false, true, last, false, false);
-    else i_chapterButtons[i]->SetChapterStatus(false, false, last, false, false);
+  i_objDim->SetActive(!isOpen);
+  if (!isOpen) i_labelReason->SetText(Localization::Get(LockReasonKey(nRegionId)));
+  const int n = nOpenChapter;
+  for (int i = 0; i <= last; ++i) {
+    WorldChapterButton& node = *i_chapterButtons[i];
+    if (!node.gameObject().activeSelf()) continue;
+    const bool isLast = i == last;
+    if (!isOpen) node.SetChapterStatus(false, false, isLast, false, true);
+    else if (i + 1 < n) node.SetChapterStatus(true, false, isLast, true, false);
+    else if (i + 1 == n && !isNewOpen) node.SetChapterStatus(true, false, isLast, false, false);
+    else if (i + 1 == n) node.SetChapterStatus(false, true, isLast, false, false);
+    else node.SetChapterStatus(false, false, isLast, false, false);
   }
 }

@@ -18,7 +18,8 @@ class WorldRegion : public engine::Component {
  public:
   static constexpr int kChapters = 10;
   static void Bind(engine::ClassBinder<WorldRegion>&) {}
-  // A page for region under parent at x, with its ten nodes.
+  // A page for region under parent at x, with its ten nodes (a page shows those of the
+  // chapters the stage table holds).
   static WorldRegion* Make(engine::GameObject& parent, int region, float x);
 
   void SetRegion(int nRegionId, bool isOpen, int nOpenChapter, bool isNewOpen);
