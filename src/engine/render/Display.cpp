@@ -159,6 +159,7 @@ void Display::DrawPhase() {
   frameRequested_ = false;
   if (wanted) {
     DrawFrame();
+    LayOutKeptChanges();
   } else {
     LayOutFrame();
   }
@@ -175,6 +176,10 @@ void Display::LayOutFrame() {
   ui::LabelFit::NextFrame();
   ui::ScreenCheck::NextFrame();
   const bool keep = FrameCachesOn();
+  // The labels changed since the last pass (their lists lay them out below); a label changed
+  // while it is in no list is laid out when a list takes it in, or when it is asked.
+  ui::Widget::TakeLayoutChanges(layoutChanges_);
+  layoutsVisited_ = 0;
   std::size_t slot = 0;
   for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
     // The camera's kept list, not copied: laying labels out and checking their fit change no
@@ -189,7 +194,14 @@ void Display::LayOutFrame() {
       if (same) last->version = version;
     }
     if (same) {
-      for (ui::Label* label : last->labels) label->Layout();
+      // Its labels were laid out when the list was made and at each change since: only the
+      // ones changed since the last pass are laid out again.
+      for (ui::Widget*& w : layoutChanges_)
+        if (w && static_cast<ui::Label*>(w)->layoutList == last->id) {
+          static_cast<ui::Label*>(w)->Layout();
+          ++layoutsVisited_;
+          w = nullptr;
+        }
       ui::LabelFit::Check(list, last->labelsAt);
       ui::ScreenCheck::Check(list);
     } else {
@@ -198,6 +210,7 @@ void Display::LayOutFrame() {
       // are matched in order, a few places ahead at most.
       static LaidOut now;  // its room is used again from one change to the next
       now.version = version;
+      now.id = ++laidOutLists_;
       now.widgets.clear();
       now.labels.clear();
       now.labelsAt.clear();
@@ -226,6 +239,8 @@ void Display::LayOutFrame() {
         }
         if (label) {
           label->Layout();
+          ++layoutsVisited_;
+          label->layoutList = now.id;
           now.labels.push_back(label);
           now.labelsAt.push_back(i);
         }
@@ -242,6 +257,24 @@ void Display::LayOutFrame() {
   ui::ScreenCheck::CheckFigures();
   // Overlays may move their own state along as they draw; with no canvas they draw nothing.
   engine_.RunOverlayPass();
+}
+
+void Display::LayOutKeptChanges() {
+  // The labels changed since the last layout pass that a kept list holds are laid out as that
+  // pass would have (a drawn label has laid itself out as it drew; one not drawn, such as a
+  // clear one, has not), so the changes do not pile up while frames are drawn.
+  ui::Widget::TakeLayoutChanges(layoutChanges_);
+  layoutsVisited_ = 0;
+  for (ui::Widget* w : layoutChanges_) {
+    if (!w) continue;
+    auto* label = static_cast<ui::Label*>(w);
+    for (const LaidOut& list : laidOut_)
+      if (label->layoutList == list.id && list.id != 0) {
+        label->Layout();
+        ++layoutsVisited_;
+        break;
+      }
+  }
 }
 
 void Display::DrawFrame() {

@@ -29,7 +29,8 @@ class InputSystem;
 }
 namespace engine::ui {
 class Label;
-}
+class Widget;
+}  // namespace engine::ui
 
 namespace engine::render {
 
@@ -135,6 +136,9 @@ class Display {
   bool SaveScreenshot(const std::string& path);
   // Frames drawn so far (each drawing phase that drew, and each draw made now).
   std::uint64_t framesDrawn() const { return framesDrawn_; }
+  // How many labels the last frame laid out without drawing visited (laid out, or found
+  // unchanged): those of the lists made anew and the ones changed since the frame before.
+  std::size_t labelsLaidOut() const { return layoutsVisited_; }
 
   // The window feeds its events to this input system (mouse as touch, Escape as back).
   void ConnectInput(input::InputSystem* input);
@@ -165,6 +169,7 @@ class Display {
   // What a frame does for the game without drawing: lays out the labels a drawn frame would
   // draw and runs the overlay pass with no canvas.
   void LayOutFrame();
+  void LayOutKeptChanges();
   void Draw(Canvas& canvas);
   void DrawFloors(Canvas& canvas);
   // Draws the scene and the overlay pass into the renderer's target.
@@ -191,11 +196,16 @@ class Display {
   // widgets' creation numbers) and the labels in it with their places in the list.
   struct LaidOut {
     std::uint64_t version = 0;  // the camera's list version (0: none), the same list while equal
+    std::uint64_t id = 0;       // this list's number, given when it was made (its labels hold it)
     std::vector<std::uint64_t> widgets;
     std::vector<ui::Label*> labels;
     std::vector<std::size_t> labelsAt;
   };
   std::vector<LaidOut> laidOut_;
+  std::uint64_t laidOutLists_ = 0;  // the lists made so far
+  // The labels changed since the last layout pass, taken at its start (its room used again).
+  std::vector<ui::Widget*> layoutChanges_;
+  std::size_t layoutsVisited_ = 0;  // labels the last layout pass laid out or checked
 };
 
 }  // namespace engine::render

@@ -32,18 +32,18 @@ std::size_t NextCodepoint(std::string_view s, std::size_t i) {
 
 void Label::SetText(std::string text) {
   text_ = std::move(text);
-  ++settingsChanges_;
+  NoteSettingsChange();
 }
 
 void Label::SetPlayerText(std::string text) {
   encoding_ = false;
   text_ = std::move(text);
-  ++settingsChanges_;
+  NoteSettingsChange();
 }
 
 void Label::SetFontSize(int size) {
   fontSize_ = std::max(1, size);
-  ++settingsChanges_;
+  NoteSettingsChange();
 }
 
 namespace {

@@ -21,6 +21,7 @@ enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
 class Label : public Widget {
   ENGINE_COMPONENT(Label, Widget)
  public:
+  Label() { laysOut_ = true; }
   const std::string& text() const { return text_; }
   void SetText(std::string text);
   // Shows a player's text exactly as typed (marks not read).
@@ -32,22 +33,22 @@ class Label : public Widget {
   int spacingY() const { return spacingY_; }
   void SetSpacingY(int s) {
     spacingY_ = s;
-    ++settingsChanges_;
+    NoteSettingsChange();
   }
   Overflow overflow() const { return overflow_; }
   void SetOverflow(Overflow o) {
     overflow_ = o;
-    ++settingsChanges_;
+    NoteSettingsChange();
   }
   bool supportEncoding() const { return encoding_; }
   void SetSupportEncoding(bool on) {
     encoding_ = on;
-    ++settingsChanges_;
+    NoteSettingsChange();
   }
   int maxLineCount() const { return maxLines_; }
   void SetMaxLineCount(int n) {
     maxLines_ = n;
-    ++settingsChanges_;
+    NoteSettingsChange();
   }
   // The text is drawn slanted (a chat sender's own name).
   bool italic() const { return italic_; }
@@ -61,7 +62,7 @@ class Label : public Widget {
   void SetGrowLimit(int maxWidth, int maxHeight) {
     growWidth_ = maxWidth;
     growHeight_ = maxHeight;
-    ++settingsChanges_;
+    NoteSettingsChange();
   }
   // Whether the laid-out text is wider or taller than its box, or lost lines to it.
   bool overflowsBox() {
@@ -83,6 +84,8 @@ class Label : public Widget {
     render::Rect textRect;
   };
   FitState fit;
+  // The display's layout list that held this label when that list was last made (0: none).
+  std::uint64_t layoutList = 0;
 
   struct Line {
     std::vector<TextRun> runs;

@@ -28,11 +28,45 @@ Vec2 PivotOffset(Pivot p) {
 
 void Widget::SetWidth(int w) {
   width_ = std::max(0, w);
-  ++settingsChanges_;
+  NoteSettingsChange();
 }
 void Widget::SetHeight(int h) {
   height_ = std::max(0, h);
-  ++settingsChanges_;
+  NoteSettingsChange();
+}
+
+namespace {
+// The widgets that lay themselves out and changed since the last take (null: destroyed since).
+std::vector<Widget*>& LayoutChanges() {
+  static std::vector<Widget*>* changes = new std::vector<Widget*>;  // outlives every widget
+  return *changes;
+}
+}  // namespace
+
+Widget::~Widget() {
+  if (layoutQueueAt_ != kNotQueued) LayoutChanges()[layoutQueueAt_] = nullptr;
+}
+
+void Widget::QueueLayout() {
+  std::vector<Widget*>& changes = LayoutChanges();
+  // Where no layout pass takes the changes (a test without a display), the places of destroyed
+  // widgets are given back now and then.
+  static std::size_t compactAt = 1024;
+  if (changes.size() >= compactAt) {
+    std::erase(changes, nullptr);
+    for (std::size_t i = 0; i < changes.size(); ++i) changes[i]->layoutQueueAt_ = static_cast<std::uint32_t>(i);
+    compactAt = std::max<std::size_t>(1024, 2 * changes.size());
+  }
+  layoutQueueAt_ = static_cast<std::uint32_t>(changes.size());
+  changes.push_back(this);
+}
+
+void Widget::TakeLayoutChanges(std::vector<Widget*>& into) {
+  std::vector<Widget*>& changes = LayoutChanges();
+  for (Widget* w : changes)
+    if (w) w->layoutQueueAt_ = kNotQueued;
+  into.clear();
+  into.swap(changes);
 }
 
 render::Rect Widget::LocalRect() const {
@@ -93,6 +127,8 @@ bool Widget::HitTest(Vec2 point) const {
 
 Anchor& Widget::EditAnchor(Edge e) {
   SetPerFrameCall(ClassInfo::kUpdate, true);
+  // The anchor may be changed through the reference: the next frame places the widget anew.
+  if (anchorInputs_) anchorInputs_->valid = false;
   return anchors_[static_cast<int>(e)];
 }
 
@@ -112,11 +148,54 @@ void Widget::SetAnchor(GameObject* target, float left, float bottom, float right
 
 void Widget::UpdateAnchors() {
   if (!Anchored()) return;
-  auto targetRect = [](const Anchor& a) {
-    if (GameObject* o = a.target.Get())
-      if (Widget* w = o->GetComponent<Widget>()) return w->WorldRect();
-    const auto& s = render::CurrentScreen();
-    return render::Rect{-s.width * 0.5f, -s.height * 0.5f, s.width, s.height};
+  if (!anchorInputs_) anchorInputs_ = std::make_unique<AnchorInputs>();
+  AnchorInputs& seen = *anchorInputs_;
+  const auto& screen = render::CurrentScreen();
+  // The targets' widgets, kept from the last look while each target is the same object and its
+  // widget lives (a component never moves to another object); whether anything read moved.
+  bool same = FrameCachesOn() && seen.valid && seen.ownStamp == transform().WorldStamp() && seen.width == width_ &&
+              seen.height == height_ && seen.pivot == pivot_;
+  bool screenRead = false;
+  for (int i = 0; i < 4; ++i) {
+    const Anchor& a = anchors_[i];
+    AnchorInputs::Target& t = seen.targets[i];
+    if (!a.set) continue;
+    GameObject* o = a.target.Get();
+    if (o != t.object || (o && o->creationOrder() != t.creation)) {
+      t.object = o;
+      t.creation = o ? o->creationOrder() : 0;
+      t.widget = nullptr;
+    }
+    // Looked up while the target has no widget alive (one may come).
+    Widget* w = t.widget.Get();
+    if (o && !w) t.widget = w = o->GetComponent<Widget>();
+    if (w != t.seen) {
+      t.seen = w;
+      same = false;
+    }
+    if (!w) {
+      screenRead = true;
+      continue;
+    }
+    const std::uint64_t stamp = w->transform().WorldStamp();
+    if (stamp != t.stamp || w->width_ != t.width || w->height_ != t.height || w->pivot_ != t.pivot) {
+      t.stamp = stamp;
+      t.width = w->width_;
+      t.height = w->height_;
+      t.pivot = w->pivot_;
+      same = false;
+    }
+  }
+  if (screenRead && (screen.width != seen.screenWidth || screen.height != seen.screenHeight)) {
+    seen.screenWidth = screen.width;
+    seen.screenHeight = screen.height;
+    same = false;
+  }
+  if (same) return;
+  ++anchorPlacements_;
+  auto targetRect = [&seen, &screen](Edge e) {
+    if (const Widget* w = seen.targets[static_cast<int>(e)].widget.Get()) return w->WorldRect();
+    return render::Rect{-screen.width * 0.5f, -screen.height * 0.5f, screen.width, screen.height};
   };
   render::Rect cur = WorldRect();
   float l = cur.x, r = cur.right(), b = cur.y, t = cur.top();
@@ -124,7 +203,7 @@ void Widget::UpdateAnchors() {
   auto edge = [&](Edge e, float& at, bool horizontal) {
     const Anchor& a = anchor(e);
     if (!a.set) return;
-    const auto tr = targetRect(a);
+    const auto tr = targetRect(e);
     at = horizontal ? tr.x + tr.w * a.relative + a.absolute : tr.y + tr.h * a.relative + a.absolute;
   };
   edge(Edge::Left, l, true);
@@ -138,13 +217,21 @@ void Widget::UpdateAnchors() {
   if (width != width_ || height != height_) {
     width_ = width;
     height_ = height;
-    ++settingsChanges_;
+    NoteSettingsChange();
   }
   const Vec2 po = PivotOffset(pivot_);
   Vec3 p = transform().position();
+  const Vec3 at = p;
   p.x = l + (r - l) * po.x;
   p.y = b + (t - b) * po.y;
-  transform().SetPosition(p);
+  // A place that did not move is not set again: what is kept by the transform's stamp (the
+  // widgets under it, their followers) stays good.
+  if (!(p == at)) transform().SetPosition(p);
+  seen.ownStamp = transform().WorldStamp();
+  seen.width = width_;
+  seen.height = height_;
+  seen.pivot = pivot_;
+  seen.valid = true;
 }
 
 }  // namespace engine::ui

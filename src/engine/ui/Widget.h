@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/objects/Component.h"
 #include "engine/objects/FrameCaches.h"
@@ -35,6 +37,7 @@ struct Anchor {
 class Widget : public Component {
   ENGINE_COMPONENT(Widget, Component)
  public:
+  ~Widget() override;
   int width() const { return width_; }
   int height() const { return height_; }
   void SetWidth(int w);
@@ -54,12 +57,12 @@ class Widget : public Component {
   Color color() const { return color_; }
   void SetColor(Color c) {
     color_ = c;
-    ++settingsChanges_;
+    NoteSettingsChange();
   }
   float alpha() const { return color_.a; }
   void SetAlpha(float a) {
     color_.a = Clamp01(a);
-    ++settingsChanges_;
+    NoteSettingsChange();
   }
   // Whether touches can land on this widget (buttons and the like switch it on).
   bool touchable() const { return touchable_; }
@@ -80,15 +83,26 @@ class Widget : public Component {
 
   // Anchors of the four edges; applied each frame, or now by UpdateAnchors. A widget with no
   // anchor set is left out of the per-frame calls (most widgets have none), until EditAnchor
-  // or SetAnchor is called on it.
+  // or SetAnchor is called on it. A frame applies them again only when what they read moved:
+  // a target's place, size or pivot, the screen (for an edge without a target), or the
+  // widget's own place, size, pivot or scale since they last placed it.
   const Anchor& anchor(Edge e) const { return anchors_[static_cast<int>(e)]; }
   // The anchor of one edge, to change now (the reference is not to be kept).
   Anchor& EditAnchor(Edge e);
   void SetAnchor(GameObject* target, float left, float bottom, float right, float top);
   void UpdateAnchors();
+  // How many times the anchors placed this widget (skipped frames not counted).
+  unsigned anchorPlacements() const { return anchorPlacements_; }
 
   // Draws the widget; alpha is the final alpha to use.
   virtual void Draw(render::Canvas& canvas, float alpha) {}
+
+  // The widgets that lay themselves out (labels) whose settings changed since the last call,
+  // in the order of their first change, moved into `into` (its room is used again, so a frame
+  // allocates nothing). A widget enters once however often it changes, and again after the
+  // next call; one destroyed since reads null. The layout pass of the display lays out only
+  // these, so an unchanged label costs nothing from frame to frame.
+  static void TakeLayoutChanges(std::vector<Widget*>& into);
 
  protected:
   // Applies the anchors; a widget with none leaves the per-frame calls. A class that has an
@@ -106,10 +120,42 @@ class Widget : public Component {
   // Grows with every setting of the size or the colour (and of a label's text settings): a
   // label whose count held since its last layout is not laid out or compared again.
   std::uint32_t settingsChanges_ = 0;
+  // Counts a change of a setting its layout reads; a widget that lays itself out enters the
+  // changes TakeLayoutChanges hands over.
+  void NoteSettingsChange() {
+    ++settingsChanges_;
+    if (laysOut_ && layoutQueueAt_ == kNotQueued) QueueLayout();
+  }
+  // Set by the widgets that lay themselves out (labels), in their constructor.
+  bool laysOut_ = false;
 
  private:
+  static constexpr std::uint32_t kNotQueued = ~0u;
+  void QueueLayout();
+  std::uint32_t layoutQueueAt_ = kNotQueued;  // its place among the changes not yet taken
   bool Anchored() const { return anchors_[0].set || anchors_[1].set || anchors_[2].set || anchors_[3].set; }
   Anchor anchors_[4];  // by Edge
+  // What the anchors read when they last placed this widget; a frame that reads the same
+  // leaves it where it is. Made on the first placement (most widgets have no anchor).
+  struct AnchorInputs {
+    struct Target {
+      const GameObject* object = nullptr;
+      std::uint64_t creation = 0;
+      Ref<Widget> widget;            // the target's widget (null: it has none, the screen)
+      const Widget* seen = nullptr;  // the widget the placement read
+      std::uint64_t stamp = 0;
+      int width = 0, height = 0;
+      Pivot pivot = Pivot::Center;
+    };
+    bool valid = false;
+    Target targets[4];
+    float screenWidth = 0, screenHeight = 0;
+    std::uint64_t ownStamp = 0;  // the widget's world stamp after it was placed
+    int width = 0, height = 0;
+    Pivot pivot = Pivot::Center;
+  };
+  std::unique_ptr<AnchorInputs> anchorInputs_;
+  unsigned anchorPlacements_ = 0;
 };
 
 }  // namespace engine::ui

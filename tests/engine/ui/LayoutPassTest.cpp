@@ -1,0 +1,224 @@
+// The layout pass of frames laid out but not drawn: a label is laid out again only after one of
+// its settings changed, in the next frame, and the labels that did not change are not visited.
+#include <functional>
+#include <string>
+
+#include "UiFixture.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+
+namespace engine::ui::testing {
+namespace {
+
+class LayoutPassTest : public UiTest {
+ protected:
+  // Three labels that take the size of their text, under one root.
+  LayoutPassTest() {
+    root = Root("Root", 1);
+    float y = 0;
+    for (Label*& l : labels) {
+      l = Add<Label>("L", &root->gameObject(), {0, y += 100, 0}, 10, 10);
+      l->SetOverflow(Overflow::ResizeFreely);
+      l->SetText("Forty");
+    }
+    Frames(2);
+  }
+  UICamera* root = nullptr;
+  Label* labels[3] = {};
+};
+
+TEST_F(LayoutPassTest, AChangedLabelIsLaidOutInTheNextFrameAndNoOtherIsVisited) {
+  struct Case {
+    const char* what;
+    std::function<void(Label&)> change;
+    // What the change shows once laid out: the label's size moved.
+    bool grows;
+  };
+  const Case cases[] = {
+      {"a new text", [](Label& l) { l.SetText("Forty thousand"); }, true},
+      {"a larger font", [](Label& l) { l.SetFontSize(40); }, true},
+      {"a player's text", [](Label& l) { l.SetPlayerText("[ff0000]red[-] typed"); }, true},
+      {"a new colour", [](Label& l) { l.SetColor(Color::FromBytes(200, 10, 10)); }, false},
+      {"a new alpha", [](Label& l) { l.SetAlpha(0.5f); }, false},
+      {"a new width", [](Label& l) { l.SetWidth(300); }, false},
+      {"a new line spacing", [](Label& l) { l.SetSpacingY(6); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Label& changed = *labels[1];
+    const int width = changed.width();
+    unsigned before[3];
+    for (int i = 0; i < 3; ++i) before[i] = labels[i]->layoutCount();
+    c.change(changed);
+    Frames(1);
+    EXPECT_GT(changed.layoutCount(), before[1]) << "the changed label was not laid out in the next frame";
+    if (c.grows) {
+      EXPECT_GT(changed.width(), width) << "its size does not follow its text";
+    }
+    EXPECT_EQ(labels[0]->layoutCount(), before[0]);
+    EXPECT_EQ(labels[2]->layoutCount(), before[2]);
+    EXPECT_EQ(display().labelsLaidOut(), 1u) << "the unchanged labels were visited";
+    // A frame with no change visits none.
+    Frames(1);
+    EXPECT_EQ(display().labelsLaidOut(), 0u);
+    // Back to the first settings for the next case.
+    changed.SetText("Forty");
+    changed.SetFontSize(20);
+    changed.SetSupportEncoding(true);
+    changed.SetColor(Color::White());
+    changed.SetSpacingY(0);
+    Frames(1);
+  }
+}
+
+TEST_F(LayoutPassTest, ALabelChangedWhileHiddenIsLaidOutWhenShownAgain) {
+  Label& l = *labels[0];
+  l.gameObject().SetActive(false);
+  Frames(1);
+  const unsigned layouts = l.layoutCount();
+  const int width = l.width();
+  l.SetText("Forty thousand and one");
+  Frames(2);
+  EXPECT_EQ(l.layoutCount(), layouts) << "a hidden label was laid out by the frames";
+  l.gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_GT(l.width(), width) << "the label shown again keeps the size of its old text";
+}
+
+TEST_F(LayoutPassTest, ALabelChangedInADrawnFrameKeepsItsSizeInTheFramesAfter) {
+  Label& l = *labels[2];
+  l.SetText("Forty thousand");
+  ShownFrames(1);
+  const int drawnWidth = l.width();
+  Frames(1);
+  EXPECT_EQ(l.width(), drawnWidth);
+  EXPECT_EQ(display().labelsLaidOut(), 0u) << "the change laid out by the drawing was laid out again";
+  l.SetText("Forty");
+  Frames(1);
+  EXPECT_LT(l.width(), drawnWidth) << "a change after drawn frames was not laid out";
+}
+
+// A panel with a bar anchored inside it (10 in from each side) and a badge anchored to the
+// bar's right end, plus a free-standing box anchored to the screen's top.
+class AnchorPassTest : public UiTest {
+ protected:
+  AnchorPassTest() {
+    cam = Root("Screen", 0);
+    frame = Add<Sprite>("Frame", &cam->gameObject(), {0, 0, 0}, 400, 200);
+    bar = Add<Sprite>("Bar", &frame->gameObject(), {0, 0, 0}, 10, 10);
+    bar->SetAnchor(&frame->gameObject(), 10, 10, -10, -10);
+    badge = Add<Sprite>("Badge", &cam->gameObject(), {0, 0, 0}, 10, 10);
+    badge->SetAnchor(&bar->gameObject(), 0, 0, 40, 0);
+    badge->EditAnchor(Edge::Left).relative = 1;  // from the bar's right edge, 40 wide
+    top = Add<Sprite>("Top", &cam->gameObject(), {0, 0, 0}, 10, 10);
+    top->SetAnchor(nullptr, 0, -100, 0, 0);
+    top->EditAnchor(Edge::Bottom).relative = 1;
+    Frames(3);
+  }
+  struct Placed {
+    unsigned bar, badge, top;
+  };
+  Placed Placements() const { return {bar->anchorPlacements(), badge->anchorPlacements(), top->anchorPlacements()}; }
+  UICamera* cam = nullptr;
+  Sprite *frame = nullptr, *bar = nullptr, *badge = nullptr, *top = nullptr;
+};
+
+TEST_F(AnchorPassTest, AWidgetIsPlacedAgainOnlyWhenWhatItsAnchorsReadMoved) {
+  EXPECT_EQ(bar->WorldRect(), (render::Rect{-190, -90, 380, 180}));
+  EXPECT_EQ(badge->WorldRect(), (render::Rect{190, -90, 40, 180}));
+  // Still frames place nothing again.
+  Placed before = Placements();
+  Frames(2);
+  EXPECT_EQ(bar->anchorPlacements(), before.bar);
+  EXPECT_EQ(badge->anchorPlacements(), before.badge);
+  EXPECT_EQ(top->anchorPlacements(), before.top);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    render::Rect bar, badge;
+    bool barMoves, badgeMoves;
+  };
+  const Case cases[] = {
+      {"the parent's size",
+       [this] { frame->SetSize(600, 300); },
+       {-290, -140, 580, 280},
+       {290, -140, 40, 280},
+       true,
+       true},
+      {"the parent's place",
+       [this] {
+         frame->transform().SetLocalPosition({100, 0, 0});
+       },
+       {-190, -140, 580, 280},
+       {390, -140, 40, 280},
+       true,
+       true},
+      {"the parent's pivot",
+       [this] { frame->SetPivot(Pivot::BottomLeft); },
+       {110, 10, 580, 280},
+       {690, 10, 40, 280},
+       true,
+       true},
+      {"an anchor of the bar",
+       [this] { bar->EditAnchor(Edge::Right).absolute = -110; },
+       {110, 10, 480, 280},
+       {590, 10, 40, 280},
+       true,
+       true},
+      {"the badge's own anchor",
+       [this] { badge->EditAnchor(Edge::Right).absolute = 60; },
+       {110, 10, 480, 280},
+       {590, 10, 60, 280},
+       false,
+       true},
+      {"the badge moved by hand",
+       [this] {
+         badge->transform().SetLocalPosition({0, 0, 0});
+       },
+       {110, 10, 480, 280},
+       {590, 10, 60, 280},
+       false,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    before = Placements();
+    c.change();
+    Frames(2);  // the badge reads the bar, which may be placed after it in a frame
+    EXPECT_EQ(bar->WorldRect(), c.bar);
+    EXPECT_EQ(badge->WorldRect(), c.badge);
+    EXPECT_EQ(bar->anchorPlacements() != before.bar, c.barMoves);
+    EXPECT_EQ(badge->anchorPlacements() != before.badge, c.badgeMoves);
+    EXPECT_EQ(top->anchorPlacements(), before.top) << "the widget anchored to the screen was placed again";
+  }
+}
+
+TEST_F(AnchorPassTest, AWidgetAnchoredToTheScreenFollowsANewScreenSize) {
+  EXPECT_EQ(top->WorldRect(), (render::Rect{-360, 540, 720, 100}));
+  const unsigned placed = top->anchorPlacements();
+  render::SetCurrentScreen(render::VirtualScreen::For(1280, 1280));
+  top->UpdateAnchors();
+  EXPECT_GT(top->anchorPlacements(), placed);
+  const auto& s = render::CurrentScreen();
+  EXPECT_EQ(top->WorldRect(), (render::Rect{-s.width * 0.5f, s.height * 0.5f - 100, s.width, 100}));
+}
+
+TEST_F(AnchorPassTest, ATargetThatGainsAWidgetIsReadFromThen) {
+  // Anchored to an object with no widget: the screen, until a widget comes on it.
+  GameObject* holder = GameObject::Create("Holder", &cam->gameObject());
+  auto* inside = Add<Sprite>("Inside", &cam->gameObject(), {0, 0, 0}, 10, 10);
+  inside->SetAnchor(holder, 0, 0, 0, 0);
+  Frames(1);
+  EXPECT_EQ(inside->WorldRect(), (render::Rect{-360, -640, 720, 1280}));
+  auto* w = holder->AddComponent<Sprite>();
+  w->SetSize(100, 50);
+  Frames(1);
+  EXPECT_EQ(inside->WorldRect(), (render::Rect{-50, -25, 100, 50}));
+  GameObject::Destroy(w);
+  Frames(2);
+  EXPECT_EQ(inside->WorldRect(), (render::Rect{-360, -640, 720, 1280})) << "a destroyed target widget is still read";
+}
+
+}  // namespace
+}  // namespace engine::ui::testing
