@@ -319,7 +319,8 @@ void CGameUIManager::Build() {
     GameObject* slot = GameObject::Create("HeroSlot", i_objBottom);
     slot->transform().SetLocalPosition({-288.0f + 144.0f * i, 0, 0});
     auto* hero = slot->AddComponent<InGameHeroScript>();
-    (void)hero;
+    hero->TakeRefreshToHud();
+    m_refreshedSlots.emplace_back(hero);
     i_InGameHeroButtons.push_back(hero);
   }
   // Slot 0 is the leader's, with the large frame.
@@ -424,7 +425,27 @@ std::string CGameUIManager::ManaText(int nShown, int nMax) {
   return text;
 }
 
+namespace {
+template <class T>
+void RefreshStarted(const std::vector<engine::Ref<T>>& list) {
+  for (const engine::Ref<T>& ref : list)
+    if (T* t = ref.Get(); t && t->started() && t->isActiveAndEnabled()) t->Refresh();
+}
+}  // namespace
+
+void CGameUIManager::RefreshGagesAndSlots() {
+  RefreshStarted(m_refreshedSlots);
+  RefreshStarted(m_refreshedGages);
+}
+
 void CGameUIManager::LateUpdate() {
+  UpdateManaGage();
+  // The slots were made right after the HUD and the gauges later: each is refreshed where its
+  // own late update came.
+  RefreshGagesAndSlots();
+}
+
+void CGameUIManager::UpdateManaGage() {
   const CGameController* c = Controller();
   if (!c) return;
   const int real = c->m_nCurrentMana;
@@ -545,6 +566,8 @@ IHPGage* CGameUIManager::ShowHPGage(CAIBaseScript& unit, float fUpFactor) {
   if (!gage) {
     GameObject* o = GameObject::Create("HPGage", i_objHUDRoot ? i_objHUDRoot : &gameObject());
     gage = o->AddComponent<HPGageScript>();
+    gage->TakeRefreshToHud();
+    m_refreshedGages.emplace_back(gage);
     auto* follow = o->AddComponent<UIFollowTarget>();
     follow->target = engine::Ref<GameObject>(&unit.gameObject());
     follow->fUpfactor = fUpFactor;

@@ -57,6 +57,9 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   engine::GameObject* i_objNoBody = nullptr;
   engine::GameObject* i_objEffectSkill = nullptr;
   engine::GameObject* i_objEffectWarning = nullptr;
+  // The HUD that made the slot runs its refresh in the HUD's own late pass from now on.
+  void TakeRefreshToHud() { SetPerFrameCall(engine::ClassInfo::kLateUpdate, false); }
+
   engine::ui::Sprite* i_spriteHero = nullptr;
   engine::ui::Sprite* i_spriteSkillGage = nullptr;
   engine::ui::Sprite* i_spriteHelperHero = nullptr;

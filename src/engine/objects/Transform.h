@@ -18,9 +18,29 @@ class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
   ~Transform() {
+    SetSettler(nullptr);
     NoteChange();
     trackedChanges_ += tracked_;
   }
+
+  // Places a transform when it is read: a UI element kept over a moving world point is placed
+  // only when its place (or that of a child) is asked for, not every frame. Every read of a
+  // value that depends on the place (its own local or world position, its world stamp, a point
+  // through it, the same of any child) first lets the settler settle it; SettleAll settles every
+  // one at once (the UI cameras do before they list their widgets, since a settler may switch
+  // children on or off). A settler that finds nothing changed returns at once; one already
+  // settling is not asked again by its own reads.
+  class Settler {
+   public:
+    virtual void Settle() = 0;
+
+   protected:
+    ~Settler() = default;
+  };
+  // A null settler takes it off; the settler must take itself off before it goes.
+  void SetSettler(Settler* settler);
+  Settler* settler() const { return settler_; }
+  static void SettleAll();
 
   // Counts every change of any transform (place, rotation, scale, parent, one made or gone)
   // and every object switched on or off: a cache of where objects are and whether they are
@@ -39,7 +59,11 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
-  Vec3 localPosition() const { return localPosition_; }
+  Vec3 localPosition() const {
+    if (settler_) [[unlikely]]
+      settler_->Settle();
+    return localPosition_;
+  }
   void SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     Touch();
@@ -108,6 +132,13 @@ class Transform {
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
   std::uint64_t ownStamp_ = 0;
+  Settler* settler_ = nullptr;
+  bool underSettler_ = false;                      // this transform or one above it has a settler
+  inline static std::vector<Transform*> settled_;  // the transforms with a settler
+  // Lets every settler from this transform up settle its own.
+  void SettleChain() const;
+  // Whether this transform or one above it has a settler, kept for the whole subtree.
+  void RefreshUnderSettler();
   bool tracked_ = false;
   mutable std::uint64_t positionStamp_ = 0;  // the WorldStamp that cachedPosition_ belongs to
   mutable Vec3 cachedPosition_;

@@ -245,6 +245,9 @@ const std::vector<UICamera::Kept>& UICamera::KeptWidgets() const {
 }
 
 const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly) const {
+  // Elements placed when read are placed (and their children shown or hidden) before the list
+  // is made: what is drawn or touched stands where it should.
+  Transform::SettleAll();
   Order& order = orders_[touchOnly ? 1 : 0];
   if (!FrameCachesOn()) {
     std::vector<Entry> entries;

@@ -106,9 +106,10 @@ class Widget : public Component {
   // Grows with every setting of the size or the colour (and of a label's text settings): a
   // label whose count held since its last layout is not laid out or compared again.
   std::uint32_t settingsChanges_ = 0;
+  // Whether any edge has an anchor set.
+  bool Anchored() const { return anchors_[0].set || anchors_[1].set || anchors_[2].set || anchors_[3].set; }
 
  private:
-  bool Anchored() const { return anchors_[0].set || anchors_[1].set || anchors_[2].set || anchors_[3].set; }
   Anchor anchors_[4];  // by Edge
 };
 
