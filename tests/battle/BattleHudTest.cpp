@@ -466,6 +466,36 @@ TEST(BattleHudGage, TheBarsKeepMovingToTheUnitsValuesOverStillFrames) {
   EXPECT_FALSE(gage->i_objShieldSlider->activeSelf());
 }
 
+// The HUD refreshes the gauges and hero slots it made once a frame, in its own late pass: with the
+// battle's clock stopped, a skill bar slides one step a frame and a slot's HP one step a frame.
+TEST(BattleHudGage, TheHudRefreshesItsGaugesAndSlotsOnceAFrame) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  InGameHeroScript& slot = h.SlotOfHeroWithHP(10000);
+  hero.m_fSkillMaxCoolTime = 10.0f;
+  hero.m_fSkillCoolTime = 9.0f;
+  auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(hero, 1.0f));
+  ASSERT_TRUE(gage->i_objSkillSlider->activeSelf());
+  engine::Time::SetTimeScale(0.0f);
+  hero.m_fSkillCoolTime = 5.0f;
+  hero.NLife(5000);
+  std::vector<int> slotHP;
+  std::vector<float> skillBar;
+  for (int i = 0; i < 3; ++i) {
+    h.f.engine.Step(kFrame);
+    slotHP.push_back(slot.m_nCurrentHP);
+    skillBar.push_back(gage->i_sliderSkill->value());
+  }
+  EXPECT_EQ(slotHP, (std::vector<int>{9500, 9050, 8645}));
+  ASSERT_EQ(skillBar.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(skillBar[i], 0.12f + 0.02f * i, 1e-4f) << i;
+  EXPECT_FLOAT_EQ(gage->i_sliderHP->value(), 0.5f);
+  // A gauge switched off is left as it is.
+  gage->gameObject().SetActive(false);
+  h.f.engine.Step(kFrame);
+  EXPECT_NEAR(gage->i_sliderSkill->value(), 0.16f, 1e-4f);
+}
+
 TEST(BattleHudGage, OnlyATowersGaugeShowsItsLifeInFiguresOnWideBars) {
   for (auto [type, tower] : {std::pair{UnitType::A, false}, std::pair{UnitType::BT, true}}) {
     Hud h;

@@ -320,7 +320,7 @@ void CGameUIManager::Build() {
     slot->transform().SetLocalPosition({-288.0f + 144.0f * i, 0, 0});
     auto* hero = slot->AddComponent<InGameHeroScript>();
     hero->TakeRefreshToHud();
-    m_refreshedSlots.emplace_back(hero);
+    m_refreshedSlots.push_back(hero);
     i_InGameHeroButtons.push_back(hero);
   }
   // Slot 0 is the leader's, with the large frame.
@@ -427,9 +427,9 @@ std::string CGameUIManager::ManaText(int nShown, int nMax) {
 
 namespace {
 template <class T>
-void RefreshStarted(const std::vector<engine::Ref<T>>& list) {
-  for (const engine::Ref<T>& ref : list)
-    if (T* t = ref.Get(); t && t->started() && t->isActiveAndEnabled()) t->Refresh();
+void RefreshStarted(const std::vector<T*>& list) {
+  for (T* t : list)
+    if (t->started() && t->isActiveAndEnabled() && !t->IsDestroying()) t->Refresh();
 }
 }  // namespace
 
@@ -567,7 +567,7 @@ IHPGage* CGameUIManager::ShowHPGage(CAIBaseScript& unit, float fUpFactor) {
     GameObject* o = GameObject::Create("HPGage", i_objHUDRoot ? i_objHUDRoot : &gameObject());
     gage = o->AddComponent<HPGageScript>();
     gage->TakeRefreshToHud();
-    m_refreshedGages.emplace_back(gage);
+    m_refreshedGages.push_back(gage);
     auto* follow = o->AddComponent<UIFollowTarget>();
     follow->target = engine::Ref<GameObject>(&unit.gameObject());
     follow->fUpfactor = fUpFactor;

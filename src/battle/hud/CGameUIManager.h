@@ -267,8 +267,10 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   // The mana gauge's text and fills, eased toward the side's mana.
   void UpdateManaGage();
   std::map<const CAIBaseScript*, HPGageScript*> m_gages;
-  std::vector<engine::Ref<HPGageScript>> m_refreshedGages;      // in the order they were made
-  std::vector<engine::Ref<InGameHeroScript>> m_refreshedSlots;  // the same
+  // In the order they were made; kept as long as the HUD (under its object, never destroyed
+  // apart from it).
+  std::vector<HPGageScript*> m_refreshedGages;
+  std::vector<InGameHeroScript*> m_refreshedSlots;
   std::map<const CAIBaseScript*, HUDTextScript*> m_texts;
   UIFollowGroup* m_followers = nullptr;  // places the gauges' and texts' followers
   engine::RoutineHandle m_hideTooltip;
