@@ -326,9 +326,11 @@ TEST(BattleHudSlot, TheCostLabelComparesTheManaWithTheRoundedCost) {
     int mana;
     const char* text;
   };
-  // 1.5 x 5 = 7.5 is paid as 8 (half to even): 7 mana cannot pay it.
+  // 1.5 x 5 = 7.5 is paid as 8 (half to even): 7 mana cannot pay it. A new factor alone gives
+  // a new cost.
   for (const Case& k : {Case{700, 1.5f, 1000, "[ff0000]1050[-]"}, Case{700, 1.5f, 1050, "[35c6f9]1050[-]"},
-                        Case{5, 1.5f, 7, "[ff0000]8[-]"}, Case{5, 1.5f, 8, "[35c6f9]8[-]"}}) {
+                        Case{5, 1.5f, 7, "[ff0000]8[-]"}, Case{5, 1.5f, 8, "[35c6f9]8[-]"},
+                        Case{5, 2.0f, 8, "[ff0000]10[-]"}, Case{5, 2.0f, 10, "[35c6f9]10[-]"}}) {
     hero.m_nSkillMana = k.skillMana;
     hero.m_fSkillManaCostFactor = k.factor;
     h.c->m_nCurrentMana = k.mana;

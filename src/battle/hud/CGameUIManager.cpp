@@ -426,15 +426,16 @@ std::string CGameUIManager::ManaText(int nShown, int nMax) {
 }
 
 namespace {
-template <class T>
-void RefreshStarted(const std::vector<T*>& list) {
+// Each started one that is on and not going, with what the refresh is given.
+template <class T, class... Given>
+void RefreshStarted(const std::vector<T*>& list, const Given&... given) {
   for (T* t : list)
-    if (t->started() && t->isActiveAndEnabled() && !t->IsDestroying()) t->Refresh();
+    if (t->started() && t->enabled() && t->gameObject().activeInHierarchy() && !t->IsDestroying()) t->Refresh(given...);
 }
 }  // namespace
 
 void CGameUIManager::RefreshGagesAndSlots() {
-  RefreshStarted(m_refreshedSlots);
+  RefreshStarted(m_refreshedSlots, CGameManager::Instance().m_gameStatus);
   RefreshStarted(m_refreshedGages);
 }
 

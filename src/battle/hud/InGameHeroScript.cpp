@@ -12,6 +12,7 @@
 #include "data/game/HeroInfo.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/SameBits.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
 #include "engine/ui/Format.h"
@@ -181,9 +182,22 @@ void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroS
   i_spriteHP->SetSpriteName("play_progress_hp_02");
 }
 
-void InGameHeroScript::Refresh() {
+void InGameHeroScript::Refresh() { Refresh(CGameManager::Instance().m_gameStatus); }
+
+int InGameHeroScript::CostOf(const CAIBaseScript& hero) {
+  const float factor = hero.FSkillManaCostFactor();
+  const int mana = hero.NSkillMana();
+  if (!m_hasCost || !engine::SameBits(factor, m_costFactor) || mana != m_costMana) {
+    m_cost = hero.SkillCost();
+    m_costFactor = factor;
+    m_costMana = mana;
+    m_hasCost = true;
+  }
+  return m_cost;
+}
+
+void InGameHeroScript::Refresh(GameStatus status) {
   if (!HasBody()) return;
-  const GameStatus status = CGameManager::Instance().m_gameStatus;
   if (status != GameStatus::GAME && status != GameStatus::SKILL_TIME && status != GameStatus::NEXT_WAVE) return;
   CAIBaseScript* hero = m_scriptHero.Get();
   if (!hero) return;
@@ -194,7 +208,7 @@ void InGameHeroScript::Refresh() {
   const Shown shown{hero->NLife(), m_nCurrentHP, m_heroStat.nHP, hero->State() == AIState::Die, hero->m_isEnableSkill,
                     hasSkill, hero->m_fSkillManaCostPlusFactor > 1.0f,
                     // The cost the cast pays (rounded half to even), also for the colour.
-                    hero->SkillCost(), m_gameController ? m_gameController->m_nCurrentMana : 0, hero->FSkillMaxCool(),
+                    CostOf(*hero), m_gameController ? m_gameController->m_nCurrentMana : 0, hero->FSkillMaxCool(),
                     hero->FSkillCool(), m_isLarge};
   if (m_hasShown && shown == m_shown) return;
 

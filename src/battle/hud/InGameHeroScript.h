@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/game/AIInfo.h"
+#include "data/game/GameEnums.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/UICamera.h"
@@ -31,8 +32,10 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   void Build(bool isLarge);
 
   void SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroStat, int nIndex);
-  // The refresh of one frame (run after the units moved).
+  // The refresh of one frame (run after the units moved), in the game's status of the moment
+  // (read by the caller once for every slot).
   void Refresh();
+  void Refresh(GameStatus status);
 
   void DoSkill();
   void ShortTouch() { DoSkill(); }
@@ -89,6 +92,13 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
  private:
   void SetLook(const char* state);
   void SetManaLabel(int nCost, int nMana, bool isRaised);
+  // The hero's cast cost (SkillCost), worked out again only when its factor or the skill's mana
+  // moved: it is made of those two alone.
+  int CostOf(const CAIBaseScript& hero);
+  float m_costFactor = 0.0f;
+  int m_costMana = 0;
+  int m_cost = 0;
+  bool m_hasCost = false;
   std::string m_strLook;
   const char* m_lookState = nullptr;  // the text SetLook was last given
   // What the last refresh read of the unit, the controller and the slot.
