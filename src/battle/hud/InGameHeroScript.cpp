@@ -12,7 +12,6 @@
 #include "data/game/HeroInfo.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/SameBits.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
 #include "engine/ui/Format.h"
@@ -184,18 +183,6 @@ void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroS
 
 void InGameHeroScript::Refresh() { Refresh(CGameManager::Instance().m_gameStatus); }
 
-int InGameHeroScript::CostOf(const CAIBaseScript& hero) {
-  const float factor = hero.FSkillManaCostFactor();
-  const int mana = hero.NSkillMana();
-  if (!m_hasCost || !engine::SameBits(factor, m_costFactor) || mana != m_costMana) {
-    m_cost = hero.SkillCost();
-    m_costFactor = factor;
-    m_costMana = mana;
-    m_hasCost = true;
-  }
-  return m_cost;
-}
-
 void InGameHeroScript::Refresh(GameStatus status) {
   if (!HasBody()) return;
   if (status != GameStatus::GAME && status != GameStatus::SKILL_TIME && status != GameStatus::NEXT_WAVE) return;
@@ -208,7 +195,7 @@ void InGameHeroScript::Refresh(GameStatus status) {
   const Shown shown{hero->NLife(), m_nCurrentHP, m_heroStat.nHP, hero->State() == AIState::Die, hero->m_isEnableSkill,
                     hasSkill, hero->m_fSkillManaCostPlusFactor > 1.0f,
                     // The cost the cast pays (rounded half to even), also for the colour.
-                    CostOf(*hero), m_gameController ? m_gameController->m_nCurrentMana : 0, hero->FSkillMaxCool(),
+                    hero->SkillCost(), m_gameController ? m_gameController->m_nCurrentMana : 0, hero->FSkillMaxCool(),
                     hero->FSkillCool(), m_isLarge};
   if (m_hasShown && shown == m_shown) return;
 

@@ -92,13 +92,6 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
  private:
   void SetLook(const char* state);
   void SetManaLabel(int nCost, int nMana, bool isRaised);
-  // The hero's cast cost (SkillCost), worked out again only when its factor or the skill's mana
-  // moved: it is made of those two alone.
-  int CostOf(const CAIBaseScript& hero);
-  float m_costFactor = 0.0f;
-  int m_costMana = 0;
-  int m_cost = 0;
-  bool m_hasCost = false;
   std::string m_strLook;
   const char* m_lookState = nullptr;  // the text SetLook was last given
   // What the last refresh read of the unit, the controller and the slot.

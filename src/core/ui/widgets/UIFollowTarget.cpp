@@ -66,11 +66,14 @@ bool SameView(const engine::render::WorldView& a, const engine::render::WorldVie
 }
 }  // namespace
 
-std::uint64_t UIFollowViewStamp::For(const engine::render::WorldCamera& camera) {
-  // Within a frame, a camera whose own transform did not move is taken to show the same view.
-  const std::uint64_t frame = engine::Time::frameCount();
+std::uint64_t UIFollowViewStamp::For(const engine::render::WorldCamera& camera, std::uint64_t frame) {
+  // Within a frame, a camera whose own transform did not move is taken to show the same view
+  // (nothing moved at all since the last read: not even looked at).
+  const bool sameFrame = mStamp != 0 && mCamera == &camera && mFrame == frame;
+  if (sameFrame && mChanges == engine::Transform::ChangeCount()) return mStamp;
   const std::uint64_t cameraStamp = camera.transform().WorldStamp();
-  if (mStamp != 0 && mCamera == &camera && mFrame == frame && mCameraStamp == cameraStamp) return mStamp;
+  mChanges = engine::Transform::ChangeCount();
+  if (sameFrame && mCameraStamp == cameraStamp) return mStamp;
   const engine::render::WorldView& view = camera.View();
   if (mStamp == 0 || mCamera != &camera || !SameView(mView, view)) {
     mCamera = &camera;
@@ -97,7 +100,7 @@ void UIFollowTarget::Settle() {
   UIFollowGroup* group = mGroup.Get();
   UIFollowViewStamp& view = group ? group->mView : mOwnView;
   const auto& s = engine::render::CurrentScreen();
-  Follow(*camera, view.For(*camera), {s.width, s.height});
+  Follow(*camera, view.For(*camera, frame), {s.width, s.height});
   mSettling = false;
   mChecked = {engine::Transform::ChangeCount(), frame, t, camera, fUpfactor, disableIfInvisible};
 }

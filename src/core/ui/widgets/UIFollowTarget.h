@@ -26,7 +26,7 @@ class UIFollowViewStamp {
  public:
   // The number for the camera's view now (the view is compared to the bit, at most once a frame
   // while the camera's transform stays).
-  std::uint64_t For(const engine::render::WorldCamera& camera);
+  std::uint64_t For(const engine::render::WorldCamera& camera, std::uint64_t frame);
 
  private:
   const engine::render::WorldCamera* mCamera = nullptr;
@@ -34,6 +34,7 @@ class UIFollowViewStamp {
   std::uint64_t mStamp = 0;
   std::uint64_t mFrame = 0;               // the frame of the last read
   std::uint64_t mCameraStamp = 0;         // the camera's world stamp then
+  std::uint64_t mChanges = 0;             // the count of transform changes then
   inline static std::uint64_t sNext = 0;  // shared by every keeper, so two never give one number
 };
 
