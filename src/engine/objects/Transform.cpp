@@ -18,6 +18,10 @@ std::uint64_t Transform::WorldStamp() const {
   // A settler in the chain places its transform first (which may take a new count).
   if (underSettler_) [[unlikely]]
     SettleChain();
+  return WorldStampAsIs();
+}
+
+std::uint64_t Transform::WorldStampAsIs() const {
   std::uint64_t stamp = ownStamp_;
   for (const GameObject* p = parent_; p; p = p->transform_.parent_) stamp = std::max(stamp, p->transform_.ownStamp_);
   return stamp;
@@ -40,6 +44,7 @@ void Transform::SetSettler(Settler* settler) {
   if (!settler_) settled_.push_back(this);
   if (!settler) std::erase(settled_, this);
   settler_ = settler;
+  ++followedChanges_;
   RefreshUnderSettler();
 }
 

@@ -70,9 +70,9 @@ std::uint64_t UIFollowViewStamp::For(const engine::render::WorldCamera& camera, 
   // Within a frame, a camera whose own transform did not move is taken to show the same view
   // (nothing moved at all since the last read: not even looked at).
   const bool sameFrame = mStamp != 0 && mCamera == &camera && mFrame == frame;
-  if (sameFrame && mChanges == engine::Transform::ChangeCount()) return mStamp;
+  if (sameFrame && mChanges == engine::Transform::FollowedChangeCount()) return mStamp;
   const std::uint64_t cameraStamp = camera.transform().WorldStamp();
-  mChanges = engine::Transform::ChangeCount();
+  mChanges = engine::Transform::FollowedChangeCount();
   if (sameFrame && mCameraStamp == cameraStamp) return mStamp;
   const engine::render::WorldView& view = camera.View();
   if (mStamp == 0 || mCamera != &camera || !SameView(mView, view)) {
@@ -90,19 +90,29 @@ void UIFollowTarget::Settle() {
   engine::GameObject* t = target.Get();
   engine::render::WorldCamera* camera = mGameCamera.Get();
   const std::uint64_t frame = engine::Time::frameCount();
-  if (mHasKept && mChecked.changes == engine::Transform::ChangeCount() && mChecked.frame == frame &&
-      mChecked.target == t && mChecked.camera == camera && engine::SameBits(mChecked.up, fUpfactor) &&
-      mChecked.disableIfInvisible == disableIfInvisible)
+  if (mHasKept && mChecked.changes == engine::Transform::FollowedChangeCount() && mChecked.frame == frame &&
+      mChecked.ownStamp == mTrans->WorldStampAsIs() && mChecked.target == t && mChecked.camera == camera &&
+      engine::SameBits(mChecked.up, fUpfactor) && mChecked.disableIfInvisible == disableIfInvisible)
     return;
   // Switched off, the element is left where it is until it is on again.
   if (!t || !camera || IsDestroying() || !enabled() || !gameObject().activeInHierarchy()) return;
   mSettling = true;
+  ++mLooks;
   UIFollowGroup* group = mGroup.Get();
   UIFollowViewStamp& view = group ? group->mView : mOwnView;
+  // What the placement reads is counted among the followed changes from now on.
+  camera->transform().MarkFollowed();
+  t->transform().MarkFollowed();
   const auto& s = engine::render::CurrentScreen();
   Follow(*camera, view.For(*camera, frame), {s.width, s.height});
   mSettling = false;
-  mChecked = {engine::Transform::ChangeCount(), frame, t, camera, fUpfactor, disableIfInvisible};
+  mChecked = {engine::Transform::FollowedChangeCount(),
+              frame,
+              mTrans->WorldStampAsIs(),
+              t,
+              camera,
+              fUpfactor,
+              disableIfInvisible};
 }
 
 void UIFollowTarget::Replace(engine::GameObject& followed, const engine::render::WorldCamera& camera,

@@ -69,6 +69,9 @@ class UIFollowTarget : public engine::Component, private engine::Transform::Sett
   }
   // How many follows projected the point (the others found nothing changed).
   std::uint64_t projections() const { return mProjections; }
+  // How many settles looked at what the element is placed from (the others found nothing it
+  // follows moved since the last look in the frame).
+  std::uint64_t looks() const { return mLooks; }
 
  protected:
   void Awake() override;
@@ -91,7 +94,7 @@ class UIFollowTarget : public engine::Component, private engine::Transform::Sett
     if (mHasKept && mKept.target == t && mKept.viewStamp == viewStamp && mKept.targetStamp == targetStamp &&
         mKept.camera == &camera && engine::SameBits(mKept.up, fUpfactor) &&
         engine::SameBits(mKept.screenSize, screenSize) && mKept.visible == mIsVisible &&
-        mKept.disableIfInvisible == disableIfInvisible && mKept.ownStamp == mTrans->WorldStamp())
+        mKept.disableIfInvisible == disableIfInvisible && mKept.ownStamp == mTrans->WorldStampAsIs())
       return;
     Replace(*t, camera, viewStamp, screenSize, targetStamp);
   }
@@ -131,17 +134,21 @@ class UIFollowTarget : public engine::Component, private engine::Transform::Sett
   Kept mKept;
   bool mHasKept = false;
   std::uint64_t mProjections = 0;
+  std::uint64_t mLooks = 0;
   UIFollowViewStamp mOwnView;  // the view's stamp while the follower is in no group
   engine::Ref<UIFollowGroup> mGroup;
   bool mSettling = false;  // its own reads while it places itself ask nothing
-  // The last settle that found the element placed as it should be: the count of transform
-  // changes and the frame then, with what is set on the follower itself. Until one of them
-  // moves (a transform changed anywhere, a new frame, or the follower's own fields), a read
-  // asks nothing more; a camera's view set within the same frame with no transform moved is
-  // seen from the next frame or the next move.
+  // The last settle that found the element placed as it should be: the count of followed
+  // changes (the target, its parents and the camera are marked followed) and the frame then,
+  // the element's own world stamp, with what is set on the follower itself. Until one of them
+  // moves (a followed transform changed, an object switched on or off, a new frame, the element
+  // or a parent moved, or the follower's own fields), a read asks nothing more; a camera's view
+  // set within the same frame with no transform moved is seen from the next frame or the next
+  // move.
   struct Checked {
     std::uint64_t changes = 0;
     std::uint64_t frame = ~0ull;
+    std::uint64_t ownStamp = 0;
     const engine::GameObject* target = nullptr;
     const engine::render::WorldCamera* camera = nullptr;
     float up = 0.0f;

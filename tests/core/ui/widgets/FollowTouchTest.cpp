@@ -218,6 +218,60 @@ TEST_F(FollowTest, TheElementIsPlacedWhenReadFromWhereTheTargetStandsThen) {
   EXPECT_EQ(f->projections(), before + 1);
 }
 
+// Within one frame the UI cameras list their widgets several times (touch, layout, draw) with
+// widgets laid out between the lists: those moves cost a follower nothing, while a move of its
+// target or of a parent of the target between two lists is seen by the next list (placed, and
+// its children hidden off screen).
+TEST_F(FollowTest, ListsInOneFrameLookAgainOnlyAfterWhatTheFollowersFollowMoved) {
+  GameObject* field = Make("Field");
+  unit->transform().SetParent(&field->transform());
+  auto* group = Make("Followers", &ui->gameObject())->AddComponent<UIFollowGroup>();
+  UIFollowTarget* f = MakeFollower(unit, 0.0f);
+  group->Add(*f);
+  GameObject* label = Make("Label", &ui->gameObject());
+  Frames(1);
+  ui->DrawList();
+  const std::uint64_t looks = f->looks();
+  for (int i = 1; i <= 3; ++i) {
+    label->transform().SetLocalPosition({float(i), 0.0f, 0.0f});
+    ui->DrawList();
+    EXPECT_EQ(child->transform().position().x, 0.0f);
+  }
+  EXPECT_EQ(f->looks(), looks);  // widgets laid out: nothing looked at again
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+    float x;
+    bool shown;
+  } cases[] = {
+      {"target",
+       [&] {
+         unit->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+       },
+       90.0f, true},
+      {"target's parent",
+       [&] {
+         field->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+       },
+       180.0f, true},
+      {"target off screen",
+       [&] {
+         unit->transform().SetLocalPosition({9.0f, 0.0f, 0.0f});
+       },
+       180.0f, false},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = f->looks();
+    c.move();
+    ui->DrawList();
+    EXPECT_EQ(child->activeSelf(), c.shown) << c.what;
+    EXPECT_EQ(f->transform().localPosition().x, c.x) << c.what;
+    label->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    ui->DrawList();
+    EXPECT_EQ(f->looks(), before + 1) << c.what;
+  }
+}
+
 // A follower given another target is placed over it, even when both targets read the same world
 // stamp (two children of one parent moved after them).
 TEST_F(FollowTest, ANewTargetIsFollowedEvenWithTheOldOnesWorldStamp) {
