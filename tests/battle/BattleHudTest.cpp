@@ -326,9 +326,11 @@ TEST(BattleHudSlot, TheCostLabelComparesTheManaWithTheRoundedCost) {
     int mana;
     const char* text;
   };
-  // 1.5 x 5 = 7.5 is paid as 8 (half to even): 7 mana cannot pay it.
+  // 1.5 x 5 = 7.5 is paid as 8 (half to even): 7 mana cannot pay it. A new factor alone gives
+  // a new cost.
   for (const Case& k : {Case{700, 1.5f, 1000, "[ff0000]1050[-]"}, Case{700, 1.5f, 1050, "[35c6f9]1050[-]"},
-                        Case{5, 1.5f, 7, "[ff0000]8[-]"}, Case{5, 1.5f, 8, "[35c6f9]8[-]"}}) {
+                        Case{5, 1.5f, 7, "[ff0000]8[-]"}, Case{5, 1.5f, 8, "[35c6f9]8[-]"},
+                        Case{5, 2.0f, 8, "[ff0000]10[-]"}, Case{5, 2.0f, 10, "[35c6f9]10[-]"}}) {
     hero.m_nSkillMana = k.skillMana;
     hero.m_fSkillManaCostFactor = k.factor;
     h.c->m_nCurrentMana = k.mana;
@@ -464,6 +466,36 @@ TEST(BattleHudGage, TheBarsKeepMovingToTheUnitsValuesOverStillFrames) {
   hero.m_nHPShield = 0;
   gage->Refresh();
   EXPECT_FALSE(gage->i_objShieldSlider->activeSelf());
+}
+
+// The HUD refreshes the gauges and hero slots it made once a frame, in its own late pass: with the
+// battle's clock stopped, a skill bar slides one step a frame and a slot's HP one step a frame.
+TEST(BattleHudGage, TheHudRefreshesItsGaugesAndSlotsOnceAFrame) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  InGameHeroScript& slot = h.SlotOfHeroWithHP(10000);
+  hero.m_fSkillMaxCoolTime = 10.0f;
+  hero.m_fSkillCoolTime = 9.0f;
+  auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(hero, 1.0f));
+  ASSERT_TRUE(gage->i_objSkillSlider->activeSelf());
+  engine::Time::SetTimeScale(0.0f);
+  hero.m_fSkillCoolTime = 5.0f;
+  hero.NLife(5000);
+  std::vector<int> slotHP;
+  std::vector<float> skillBar;
+  for (int i = 0; i < 3; ++i) {
+    h.f.engine.Step(kFrame);
+    slotHP.push_back(slot.m_nCurrentHP);
+    skillBar.push_back(gage->i_sliderSkill->value());
+  }
+  EXPECT_EQ(slotHP, (std::vector<int>{9500, 9050, 8645}));
+  ASSERT_EQ(skillBar.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(skillBar[i], 0.12f + 0.02f * i, 1e-4f) << i;
+  EXPECT_FLOAT_EQ(gage->i_sliderHP->value(), 0.5f);
+  // A gauge switched off is left as it is.
+  gage->gameObject().SetActive(false);
+  h.f.engine.Step(kFrame);
+  EXPECT_NEAR(gage->i_sliderSkill->value(), 0.16f, 1e-4f);
 }
 
 TEST(BattleHudGage, OnlyATowersGaugeShowsItsLifeInFiguresOnWideBars) {

@@ -132,6 +132,29 @@ TEST(UnitTargetPlaces, AListEntryReplacedInPlaceIsSeenAtOnce) {
   EXPECT_FLOAT_EQ(hero->m_fCloseTarget, 2.0f);
 }
 
+TEST(UnitTargetPlaces, EachBattleKeepsItsOwnViewsAndTheyGoWithIt) {
+  // Battle after battle in one process: a battle's searches keep one view per side searched,
+  // held by its own lists, and none is left once the battle is gone.
+  const std::size_t before = UnitList::SearchView::Alive();
+  for (int battle = 0; battle < 4; ++battle) {
+    BattleFixture f;
+    auto* hero = f.Spawn(MakeHero(), true, 0.0f, 0, false);
+    auto* near = f.Spawn(MakeHero(), false, 2.0f + battle, 0, false);
+    f.Spawn(MakeHero(), false, 9.0f, 1, false);
+    hero->SetClosestTarget(false);
+    near->SetClosestTarget(false);
+    EXPECT_EQ(hero->m_objTarget.Get(), near) << battle;
+    EXPECT_EQ(near->m_objTarget.Get(), hero) << battle;
+    EXPECT_NE(f.controller.team.searchView(), nullptr);
+    EXPECT_NE(f.controller.enemy.searchView(), nullptr);
+    EXPECT_EQ(UnitList::SearchView::Alive(), before + 2) << "battle " << battle;
+    // A copy of a side is a list of its own, with no view yet.
+    const UnitList copy = f.controller.enemy;
+    EXPECT_EQ(copy.searchView(), nullptr);
+  }
+  EXPECT_EQ(UnitList::SearchView::Alive(), before);
+}
+
 // Every way of changing a side's list, made between two searches with nothing else changed:
 // the second search sees the list as it is then. Opponents a at 5 and b at 8 are listed, c at 2
 // is not.

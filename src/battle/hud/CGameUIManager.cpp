@@ -319,7 +319,8 @@ void CGameUIManager::Build() {
     GameObject* slot = GameObject::Create("HeroSlot", i_objBottom);
     slot->transform().SetLocalPosition({-288.0f + 144.0f * i, 0, 0});
     auto* hero = slot->AddComponent<InGameHeroScript>();
-    (void)hero;
+    hero->TakeRefreshToHud();
+    m_refreshedSlots.push_back(hero);
     i_InGameHeroButtons.push_back(hero);
   }
   // Slot 0 is the leader's, with the large frame.
@@ -424,7 +425,28 @@ std::string CGameUIManager::ManaText(int nShown, int nMax) {
   return text;
 }
 
+namespace {
+// Each started one that is on and not going, with what the refresh is given.
+template <class T, class... Given>
+void RefreshStarted(const std::vector<T*>& list, const Given&... given) {
+  for (T* t : list)
+    if (t->started() && t->enabled() && t->gameObject().activeInHierarchy() && !t->IsDestroying()) t->Refresh(given...);
+}
+}  // namespace
+
+void CGameUIManager::RefreshGagesAndSlots() {
+  RefreshStarted(m_refreshedSlots, CGameManager::Instance().m_gameStatus);
+  RefreshStarted(m_refreshedGages);
+}
+
 void CGameUIManager::LateUpdate() {
+  UpdateManaGage();
+  // The slots were made right after the HUD and the gauges later: each is refreshed where its
+  // own late update came.
+  RefreshGagesAndSlots();
+}
+
+void CGameUIManager::UpdateManaGage() {
   const CGameController* c = Controller();
   if (!c) return;
   const int real = c->m_nCurrentMana;
@@ -545,6 +567,8 @@ IHPGage* CGameUIManager::ShowHPGage(CAIBaseScript& unit, float fUpFactor) {
   if (!gage) {
     GameObject* o = GameObject::Create("HPGage", i_objHUDRoot ? i_objHUDRoot : &gameObject());
     gage = o->AddComponent<HPGageScript>();
+    gage->TakeRefreshToHud();
+    m_refreshedGages.push_back(gage);
     auto* follow = o->AddComponent<UIFollowTarget>();
     follow->target = engine::Ref<GameObject>(&unit.gameObject());
     follow->fUpfactor = fUpFactor;

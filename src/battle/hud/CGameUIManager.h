@@ -261,7 +261,16 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   engine::Routine ShowSkillTooltipTutorialRoutine();
   void ShowTutorialStep(int nId);
 
+  // The late refresh of the gauges and hero slots the HUD made, in its own late pass (one call a
+  // frame for all of them, each as its own LateUpdate would: once started, while on).
+  void RefreshGagesAndSlots();
+  // The mana gauge's text and fills, eased toward the side's mana.
+  void UpdateManaGage();
   std::map<const CAIBaseScript*, HPGageScript*> m_gages;
+  // In the order they were made; kept as long as the HUD (under its object, never destroyed
+  // apart from it).
+  std::vector<HPGageScript*> m_refreshedGages;
+  std::vector<InGameHeroScript*> m_refreshedSlots;
   std::map<const CAIBaseScript*, HUDTextScript*> m_texts;
   UIFollowGroup* m_followers = nullptr;  // places the gauges' and texts' followers
   engine::RoutineHandle m_hideTooltip;

@@ -48,8 +48,10 @@ class HPGageScript : public engine::Component, public IHPGage {
   void ShowText(const std::string& key) override { ShowText(key, 3.0f); }
   void ShowText(const std::string& key, float fDuration);
 
-  // The refresh of the end of a frame (also run by the engine after every LateUpdate).
+  // The refresh of the end of a frame (run in its LateUpdate, or by the HUD that made it).
   void Refresh();
+  // The HUD that made the gauge runs its refresh in the HUD's own late pass from now on.
+  void TakeRefreshToHud() { SetPerFrameCall(engine::ClassInfo::kLateUpdate, false); }
 
   CAIBaseScript* Unit() const { return m_scriptAI.Get(); }
   int RenderQueue() const { return m_nRenderQueue; }

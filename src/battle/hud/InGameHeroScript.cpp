@@ -181,9 +181,10 @@ void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroS
   i_spriteHP->SetSpriteName("play_progress_hp_02");
 }
 
-void InGameHeroScript::Refresh() {
+void InGameHeroScript::Refresh() { Refresh(CGameManager::Instance().m_gameStatus); }
+
+void InGameHeroScript::Refresh(GameStatus status) {
   if (!HasBody()) return;
-  const GameStatus status = CGameManager::Instance().m_gameStatus;
   if (status != GameStatus::GAME && status != GameStatus::SKILL_TIME && status != GameStatus::NEXT_WAVE) return;
   CAIBaseScript* hero = m_scriptHero.Get();
   if (!hero) return;

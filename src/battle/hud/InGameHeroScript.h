@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/game/AIInfo.h"
+#include "data/game/GameEnums.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/UICamera.h"
@@ -31,8 +32,10 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   void Build(bool isLarge);
 
   void SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroStat, int nIndex);
-  // The refresh of one frame (run after the units moved).
+  // The refresh of one frame (run after the units moved), in the game's status of the moment
+  // (read by the caller once for every slot).
   void Refresh();
+  void Refresh(GameStatus status);
 
   void DoSkill();
   void ShortTouch() { DoSkill(); }
@@ -57,6 +60,9 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   engine::GameObject* i_objNoBody = nullptr;
   engine::GameObject* i_objEffectSkill = nullptr;
   engine::GameObject* i_objEffectWarning = nullptr;
+  // The HUD that made the slot runs its refresh in the HUD's own late pass from now on.
+  void TakeRefreshToHud() { SetPerFrameCall(engine::ClassInfo::kLateUpdate, false); }
+
   engine::ui::Sprite* i_spriteHero = nullptr;
   engine::ui::Sprite* i_spriteSkillGage = nullptr;
   engine::ui::Sprite* i_spriteHelperHero = nullptr;

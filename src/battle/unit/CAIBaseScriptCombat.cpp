@@ -90,7 +90,7 @@ inline bool SearchStanding(const CAIBaseScript& u) {
 // again, and the order by x mended when a place changed. Units move between the physics steps
 // and, through hits and their reactions, within one; every search reads exactly the values it
 // would read from the units themselves.
-struct SideView {
+struct SideView final : UnitList::SearchView {
   enum : std::uint8_t { kStanding = 1, kHidden = 2 };
   struct Entry {
     CAIBaseScript* unit;
@@ -209,15 +209,14 @@ struct SideView {
   }
 };
 
+// The side's view, kept by the list itself (only this search makes one).
 SideView& ViewOf(const UnitList& list) {
-  // A few views: one for each side of the battles that ran lately.
-  static std::vector<std::unique_ptr<SideView>> views;
-  for (auto& v : views)
-    if (v->list == &list) return *v;
-  if (views.size() >= 8) views.erase(views.begin());
-  views.push_back(std::make_unique<SideView>());
-  views.back()->list = &list;
-  return *views.back();
+  if (auto* kept = static_cast<SideView*>(list.searchView())) return *kept;
+  auto view = std::make_unique<SideView>();
+  view->list = &list;
+  SideView& made = *view;
+  list.KeepSearchView(std::move(view));
+  return made;
 }
 }  // namespace
 

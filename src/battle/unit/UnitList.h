@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,24 @@ class UnitList {
   // The list's present stamp: a new one after every change, never one another list had.
   std::uint64_t Stamp() const { return stamp_; }
 
+  // What the closest-target search keeps of this list (its view of a side), made on its first
+  // search and gone with the list: a battle's views go with its sides, and a search looks at
+  // its own list's view alone. A copy or a move starts without one.
+  class SearchView {
+   public:
+    SearchView() { ++alive_; }
+    SearchView(const SearchView&) = delete;
+    SearchView& operator=(const SearchView&) = delete;
+    virtual ~SearchView() { --alive_; }
+    // How many views there are in the process.
+    static std::size_t Alive() { return alive_; }
+
+   private:
+    inline static std::size_t alive_ = 0;
+  };
+  SearchView* searchView() const { return searchView_.get(); }
+  void KeepSearchView(std::unique_ptr<SearchView> view) const { searchView_ = std::move(view); }
+
  private:
   static std::uint64_t NewStamp() { return ++lastStamp_; }  // battles run on the main thread
   void Changed() { stamp_ = NewStamp(); }
@@ -122,4 +141,5 @@ class UnitList {
   inline static std::uint64_t lastStamp_ = 0;
   Storage units_;
   std::uint64_t stamp_ = NewStamp();
+  mutable std::unique_ptr<SearchView> searchView_;
 };

@@ -42,6 +42,8 @@ class Component {
   bool isActiveAndEnabled() const;
   // Destroy has been called on this component or its object.
   bool IsDestroying() const { return destroying_; }
+  // Its Start has run (the per-frame calls reach it from then on).
+  bool started() const { return started_; }
   std::uint64_t creationOrder() const { return order_; }
 
   template <class T>

@@ -15,17 +15,56 @@ Transform* Transform::parent() const { return parent_ ? &parent_->transform() : 
 
 std::uint64_t Transform::WorldStamp() const {
   // Every change takes a new, larger count: a change anywhere in the chain raises the maximum.
+  // A settler in the chain places its transform first (which may take a new count).
+  if (underSettler_) [[unlikely]]
+    SettleChain();
+  return WorldStampAsIs();
+}
+
+std::uint64_t Transform::WorldStampAsIs() const {
   std::uint64_t stamp = ownStamp_;
   for (const GameObject* p = parent_; p; p = p->transform_.parent_) stamp = std::max(stamp, p->transform_.ownStamp_);
   return stamp;
 }
 
+void Transform::SettleChain() const {
+  for (const Transform* t = this; t; t = t->parent())
+    if (Settler* s = t->settler_) s->Settle();
+}
+
+void Transform::RefreshUnderSettler() {
+  const bool under = settler_ || (parent_ && parent_->transform_.underSettler_);
+  if (under == underSettler_) return;
+  underSettler_ = under;
+  for (GameObject* child : children_) child->transform_.RefreshUnderSettler();
+}
+
+void Transform::SetSettler(Settler* settler) {
+  if (settler == settler_) return;
+  if (!settler_) settled_.push_back(this);
+  if (!settler) std::erase(settled_, this);
+  settler_ = settler;
+  ++followedChanges_;
+  RefreshUnderSettler();
+}
+
+void Transform::SettleAll() {
+  // By place, not by iterator: a settle may switch objects on or off, whose components may make
+  // or drop settlers.
+  for (std::size_t i = 0; i < settled_.size(); ++i)
+    if (Settler* s = settled_[i]->settler_) s->Settle();
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
+  if (settler_) [[unlikely]]
+    settler_->Settle();
   Vec3 v = localRotation_ * local.Scaled(localScale_) + localPosition_;
   return parent_ ? parent_->transform().TransformPoint(v) : v;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  if (settler_) [[unlikely]]
+    settler_->Settle();
   const Vec3 v = parent_ ? parent_->transform().InverseTransformPoint(world) : world;
   const Vec3 r = localRotation_.Inverse() * (v - localPosition_);
   if (localScale_ == Vec3::One()) return r;  // a division by 1 is exact
@@ -33,7 +72,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 Vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
+  if (!parent_) return localPosition();
   // Read many times a frame (units, their gauges, the camera) and changed far less often.
   const std::uint64_t stamp = WorldStamp();
   if (stamp != positionStamp_) {
@@ -93,6 +132,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec3 ps = parent_ ? parent_->transform().lossyScale() : Vec3::One();
     localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
   }
+  RefreshUnderSettler();
   Touch();                                   // the new parent, and the scale set just above
   GameObject::NoteStructureChange(&owner_);  // and under the new parent
   owner_.RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy() : true);

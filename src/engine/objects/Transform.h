@@ -18,15 +18,50 @@ class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
   ~Transform() {
-    NoteChange();
+    SetSettler(nullptr);
+    NoteChange();  // counts a followed one gone too
     trackedChanges_ += tracked_;
   }
+
+  // Places a transform when it is read: a UI element kept over a moving world point is placed
+  // only when its place (or that of a child) is asked for, not every frame. Every read of a
+  // value that depends on the place (its own local or world position, its world stamp, a point
+  // through it, the same of any child) first lets the settler settle it; SettleAll settles every
+  // one at once (the UI cameras do before they list their widgets, since a settler may switch
+  // children on or off). A settler that finds nothing changed returns at once; one already
+  // settling is not asked again by its own reads.
+  class Settler {
+   public:
+    virtual void Settle() = 0;
+
+   protected:
+    ~Settler() = default;
+  };
+  // A null settler takes it off; the settler must take itself off before it goes.
+  void SetSettler(Settler* settler);
+  Settler* settler() const { return settler_; }
+  static void SettleAll();
 
   // Counts every change of any transform (place, rotation, scale, parent, one made or gone)
   // and every object switched on or off: a cache of where objects are and whether they are
   // on holds while this number stays the same. Scene objects live on the main thread.
   static std::uint64_t ChangeCount() { return changeCount_; }
-  static void NoteChange() { ++changeCount_; }
+  static void NoteChange() {
+    ++changeCount_;
+    ++followedChanges_;
+  }
+
+  // Counts the changes a settler's placement may depend on: those of the transforms marked
+  // followed (their own place, rotation, scale or parent, or one gone), every object switched
+  // on or off and every settler set or taken off. Settlers mark what they place from (the point
+  // they follow and its parents, a camera); while this count and the frame stay, a settle of
+  // every settler finds nothing to do. A UI layout moving its widgets leaves it alone.
+  static std::uint64_t FollowedChangeCount() { return followedChanges_; }
+  // Marks this transform and every one above it as followed (once marked, always counted; the
+  // whole chain each time, since a parent may be new).
+  void MarkFollowed() {
+    for (Transform* t = this; t; t = t->parent()) t->followed_ = true;
+  }
 
   // Counts the changes of the transforms asked to be tracked alone (their own place, rotation,
   // scale or parent, or one gone): a cache of where a few objects stand (a side's units, which
@@ -39,7 +74,11 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
-  Vec3 localPosition() const { return localPosition_; }
+  Vec3 localPosition() const {
+    if (settler_) [[unlikely]]
+      settler_->Settle();
+    return localPosition_;
+  }
   void SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     Touch();
@@ -70,6 +109,8 @@ class Transform {
   // transform or of a parent, or a new parent. While it reads the same, so do the world values
   // (a cache of them holds).
   std::uint64_t WorldStamp() const;
+  // The same stamp as it stands, no settler asked first (for a settler's own check).
+  std::uint64_t WorldStampAsIs() const;
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -94,11 +135,13 @@ class Transform {
 
   inline static std::uint64_t changeCount_ = 0;
   inline static std::uint64_t trackedChanges_ = 0;
+  inline static std::uint64_t followedChanges_ = 0;
 
   // A change of this transform's own values or parent: a count above every stamp taken so far.
   void Touch() {
     ownStamp_ = ++changeCount_;
     trackedChanges_ += tracked_;
+    followedChanges_ += followed_;
   }
 
   GameObject& owner_;
@@ -108,7 +151,15 @@ class Transform {
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
   std::uint64_t ownStamp_ = 0;
+  Settler* settler_ = nullptr;
+  bool underSettler_ = false;                      // this transform or one above it has a settler
+  inline static std::vector<Transform*> settled_;  // the transforms with a settler
+  // Lets every settler from this transform up settle its own.
+  void SettleChain() const;
+  // Whether this transform or one above it has a settler, kept for the whole subtree.
+  void RefreshUnderSettler();
   bool tracked_ = false;
+  bool followed_ = false;
   mutable std::uint64_t positionStamp_ = 0;  // the WorldStamp that cachedPosition_ belongs to
   mutable Vec3 cachedPosition_;
 };

@@ -1,5 +1,8 @@
 #include "engine/ui/FloatingText.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/time/Time.h"
 
 namespace engine::ui {
@@ -17,7 +20,21 @@ void FloatingText::Add(std::string text, Color top, Color bottom, float stayTime
   e.gradient = true;
   e.stay = stayTime;
   e.fontSize = fontSize > 0 ? fontSize : defaultFontSize;
+  e.born = clock_;
+  if (entries_.empty() || e.born + e.stay + fadeSeconds < nextEnd_) nextEnd_ = e.born + e.stay + fadeSeconds;
   entries_.push_back(std::move(e));
+}
+
+const std::vector<FloatingText::Entry>& FloatingText::entries() const {
+  Age();
+  return entries_;
+}
+
+void FloatingText::Age() const {
+  for (Entry& e : entries_) {
+    e.age = static_cast<float>(clock_ - e.born);
+    e.offset = riseSpeed * e.age;
+  }
 }
 
 float FloatingText::EntryAlpha(const Entry& e) const {
@@ -27,21 +44,18 @@ float FloatingText::EntryAlpha(const Entry& e) const {
 }
 
 void FloatingText::Update() {
-  UpdateAnchors();
-  if (entries_.empty()) return;
-  const float dt = Time::deltaTime();
-  const float rise = riseSpeed * dt;
-  // The texts age in one pass; the list is compacted only in a frame where one ran out.
-  bool ended = false;
-  for (Entry& e : entries_) {
-    e.age += dt;
-    e.offset += rise;
-    ended |= e.age > e.stay + fadeSeconds;
-  }
-  if (ended) std::erase_if(entries_, [this](const Entry& e) { return e.age > e.stay + fadeSeconds; });
+  if (Anchored()) UpdateAnchors();
+  clock_ += Time::deltaTime();
+  // A millisecond early: the exact test below is of the age as a text reads it.
+  if (entries_.empty() || clock_ < nextEnd_ - 1e-3) return;
+  Age();
+  std::erase_if(entries_, [this](const Entry& e) { return e.age > e.stay + fadeSeconds; });
+  nextEnd_ = std::numeric_limits<double>::infinity();
+  for (const Entry& e : entries_) nextEnd_ = std::min(nextEnd_, e.born + e.stay + fadeSeconds);
 }
 
 void FloatingText::Draw(render::Canvas& canvas, float alpha) {
+  Age();
   const Vec3 p = transform().position();
   float stack = 0.0f;
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {

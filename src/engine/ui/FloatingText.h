@@ -1,7 +1,9 @@
 // Rising, fading texts (damage numbers, heals, "MISS"): each text added shows at the widget's
 // position, rises, stays opaque for its stay time and then fades out over half a second. A
 // text is drawn in one colour or in a two-colour gradient (top and bottom). Game time drives
-// it, so it pauses with the battle.
+// it, so it pauses with the battle. A frame only moves the widget's clock: each text's age and
+// rise are worked out from the clock when they are read (drawn, or asked for), and the list is
+// gone through only in a frame where a text ran out.
 #pragma once
 
 #include <string>
@@ -22,6 +24,7 @@ class FloatingText : public Widget {
     int fontSize = 24;
     float age = 0.0f;
     float offset = 0.0f;  // risen so far, in units
+    double born = 0.0;    // the widget's clock when it was added
   };
 
   float riseSpeed = 60.0f;  // units per second
@@ -30,7 +33,8 @@ class FloatingText : public Widget {
 
   void Add(std::string text, Color color, float stayTime, int fontSize = 0);
   void Add(std::string text, Color top, Color bottom, float stayTime, int fontSize = 0);
-  const std::vector<Entry>& entries() const { return entries_; }
+  // The texts with their age and rise as of now.
+  const std::vector<Entry>& entries() const;
   bool isVisible() const { return !entries_.empty(); }
   // Alpha of an entry now.
   float EntryAlpha(const Entry& e) const;
@@ -41,7 +45,13 @@ class FloatingText : public Widget {
   void Update() override;
 
  private:
-  std::vector<Entry> entries_;
+  // Works out each text's age and rise from the clock.
+  void Age() const;
+  mutable std::vector<Entry> entries_;
+  // The game time the widget has been updated through (each frame's delta, while it is on),
+  // and the clock at which the first of its texts may run out.
+  double clock_ = 0.0;
+  double nextEnd_ = 0.0;
 };
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/WalkOrderRegistry.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
@@ -245,6 +246,18 @@ const std::vector<UICamera::Kept>& UICamera::KeptWidgets() const {
 }
 
 const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly) const {
+  // Elements placed when read are placed (and their children shown or hidden) before the list
+  // is made: what is drawn or touched stands where it should. Once a frame while nothing moves:
+  // the next camera's list in the same frame finds them placed, unless something they are placed
+  // from moved (widgets laid out between the lists do not count: a read of a follower's place
+  // settles it anyway).
+  static std::uint64_t settledFrame = ~0ull, settledChanges = 0;
+  const std::uint64_t frame = Time::frameCount();
+  if (frame != settledFrame || Transform::FollowedChangeCount() != settledChanges) {
+    Transform::SettleAll();
+    settledFrame = frame;
+    settledChanges = Transform::FollowedChangeCount();
+  }
   Order& order = orders_[touchOnly ? 1 : 0];
   if (!FrameCachesOn()) {
     std::vector<Entry> entries;

@@ -128,12 +128,13 @@ class Widget : public Component {
   }
   // Set by the widgets that lay themselves out (labels), in their constructor.
   bool laysOut_ = false;
+  // Whether any edge has an anchor set.
+  bool Anchored() const { return anchors_[0].set || anchors_[1].set || anchors_[2].set || anchors_[3].set; }
 
  private:
   static constexpr std::uint32_t kNotQueued = ~0u;
   void QueueLayout();
   std::uint32_t layoutQueueAt_ = kNotQueued;  // its place among the changes not yet taken
-  bool Anchored() const { return anchors_[0].set || anchors_[1].set || anchors_[2].set || anchors_[3].set; }
   Anchor anchors_[4];  // by Edge
   // What the anchors read when they last placed this widget; a frame that reads the same
   // leaves it where it is. Made on the first placement (most widgets have no anchor).

@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 
 #include "engine/render/VirtualScreen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -267,6 +268,34 @@ TEST_F(UiTest, FloatingTextsRiseFadeAndGo) {
   EXPECT_EQ(ft->entries().size(), 1u);  // the short one is gone
   Frames(6, 0.05);
   EXPECT_FALSE(ft->isVisible());
+}
+
+// A text ages with the frames its widget is on for, not with the game's clock: switched off,
+// its texts wait where they were; one added while the game was paused starts when it goes on.
+TEST_F(UiTest, FloatingTextsAgeOnlyWhileTheirWidgetIsOn) {
+  UICamera* cam = Root("Hud", 0);
+  auto* ft = Add<FloatingText>("Damage", &cam->gameObject(), {0, 0, 0}, 10, 10);
+  ft->Add("-120", Color(1, 0, 0), 1.0f);
+  Frames(4, 0.05);  // 0.2 s
+  ft->gameObject().SetActive(false);
+  Frames(20, 0.05);  // a second off
+  ft->gameObject().SetActive(true);
+  ASSERT_EQ(ft->entries().size(), 1u);
+  EXPECT_NEAR(ft->entries()[0].age, 0.2f, 1e-4f);
+  EXPECT_NEAR(ft->entries()[0].offset, 12.0f, 1e-3f);
+  engine::Time::SetTimeScale(0.0f);
+  Frames(3, 0.05);
+  ft->Add("MISS", Color(1, 1, 1), 0.1f);
+  Frames(3, 0.05);
+  EXPECT_NEAR(ft->entries()[0].age, 0.2f, 1e-4f);
+  EXPECT_EQ(ft->entries()[1].age, 0.0f);
+  engine::Time::SetTimeScale(1.0f);
+  Frames(4, 0.05);
+  EXPECT_NEAR(ft->entries()[0].age, 0.4f, 1e-4f);
+  EXPECT_NEAR(ft->entries()[1].age, 0.2f, 1e-4f);
+  Frames(10, 0.05);  // the short one ran out at 0.6 s
+  ASSERT_EQ(ft->entries().size(), 1u);
+  EXPECT_EQ(ft->entries()[0].text, "-120");
 }
 
 TEST_F(UiTest, HeadlessAudioRecordsCalls) {

@@ -6,6 +6,7 @@
 #include "engine/application/Log.h"
 #include "engine/objects/SameBits.h"
 #include "engine/render/VirtualScreen.h"
+#include "engine/time/Time.h"
 
 namespace {
 // The UI camera that draws a layer: the element's own root camera when it draws it, else the
@@ -19,10 +20,23 @@ engine::ui::UICamera* UICameraFor(const engine::GameObject& element) {
 }
 }  // namespace
 
-void UIFollowTarget::Awake() { mTrans = &transform(); }
+void UIFollowTarget::Awake() {
+  mTrans = &transform();
+  mTrans->SetSettler(this);
+}
+
+void UIFollowTarget::OnDestroy() {
+  if (mTrans && mTrans->settler() == this) mTrans->SetSettler(nullptr);
+}
+
+UIFollowTarget::~UIFollowTarget() { OnDestroy(); }
 
 void UIFollowTarget::Start() {
-  mStarted = true;
+  // Placed from the next read on: the first placement below is over the point itself.
+  struct Started {
+    bool& started;
+    ~Started() { started = true; }
+  } started{mStarted};
   if (engine::GameObject* t = target.Get()) {
     if (!mGameCamera) mGameCamera = engine::render::WorldCamera::ForLayer(t->layer());
     mUICamera = UICameraFor(gameObject());
@@ -52,59 +66,78 @@ bool SameView(const engine::render::WorldView& a, const engine::render::WorldVie
 }
 }  // namespace
 
-std::uint64_t UIFollowViewStamp::For(const engine::render::WorldCamera& camera) {
+std::uint64_t UIFollowViewStamp::For(const engine::render::WorldCamera& camera, std::uint64_t frame) {
+  // Within a frame, a camera whose own transform did not move is taken to show the same view
+  // (nothing moved at all since the last read: not even looked at).
+  const bool sameFrame = mStamp != 0 && mCamera == &camera && mFrame == frame;
+  if (sameFrame && mChanges == engine::Transform::FollowedChangeCount()) return mStamp;
+  const std::uint64_t cameraStamp = camera.transform().WorldStamp();
+  mChanges = engine::Transform::FollowedChangeCount();
+  if (sameFrame && mCameraStamp == cameraStamp) return mStamp;
   const engine::render::WorldView& view = camera.View();
   if (mStamp == 0 || mCamera != &camera || !SameView(mView, view)) {
     mCamera = &camera;
     mView = view;
     mStamp = ++sNext;
   }
+  mFrame = frame;
+  mCameraStamp = cameraStamp;
   return mStamp;
 }
 
-void UIFollowTarget::Update() {
-  if (!target.Get()) return;
-  const engine::render::WorldCamera* camera = mGameCamera.Get();
-  if (!camera) return;
+void UIFollowTarget::Settle() {
+  if (mSettling || !mStarted) return;
+  engine::GameObject* t = target.Get();
+  engine::render::WorldCamera* camera = mGameCamera.Get();
+  const std::uint64_t frame = engine::Time::frameCount();
+  if (mHasKept && mChecked.changes == engine::Transform::FollowedChangeCount() && mChecked.frame == frame &&
+      mChecked.ownStamp == mTrans->WorldStampAsIs() && mChecked.target == t && mChecked.camera == camera &&
+      engine::SameBits(mChecked.up, fUpfactor) && mChecked.disableIfInvisible == disableIfInvisible)
+    return;
+  // Switched off, the element is left where it is until it is on again.
+  if (!t || !camera || IsDestroying() || !enabled() || !gameObject().activeInHierarchy()) return;
+  mSettling = true;
+  ++mLooks;
+  UIFollowGroup* group = mGroup.Get();
+  UIFollowViewStamp& view = group ? group->mView : mOwnView;
+  // What the placement reads is counted among the followed changes from now on.
+  camera->transform().MarkFollowed();
+  t->transform().MarkFollowed();
   const auto& s = engine::render::CurrentScreen();
-  Follow(*camera, mOwnView.For(*camera), {s.width, s.height});
+  Follow(*camera, view.For(*camera, frame), {s.width, s.height});
+  mSettling = false;
+  mChecked = {engine::Transform::FollowedChangeCount(),
+              frame,
+              mTrans->WorldStampAsIs(),
+              t,
+              camera,
+              fUpfactor,
+              disableIfInvisible};
 }
 
 void UIFollowTarget::Replace(engine::GameObject& followed, const engine::render::WorldCamera& camera,
                              std::uint64_t viewStamp, engine::Vec2 screenSize, std::uint64_t targetStamp) {
   const std::uint64_t ownStamp = Place(followed.transform().position() + engine::Vec3(0.0f, 1.0f, 0.0f) * fUpfactor);
-  mKept = {targetStamp, fUpfactor, &camera, viewStamp, screenSize, ownStamp, mIsVisible, disableIfInvisible};
+  mKept = {&followed, targetStamp, fUpfactor, &camera, viewStamp, screenSize, ownStamp, mIsVisible, disableIfInvisible};
   mHasKept = true;
 }
 
 void UIFollowGroup::Add(UIFollowTarget& follower) {
-  follower.SetPerFrameCall(engine::ClassInfo::kUpdate, false);
+  follower.mGroup = engine::Ref<UIFollowGroup>(this);
   follower.mHasKept = false;  // its kept view stamp came from its own keeper
   mFollowers.emplace_back(&follower);
-}
-
-void UIFollowGroup::Update() {
-  const auto& s = engine::render::CurrentScreen();
-  const engine::Vec2 size{s.width, s.height};
-  // Most followers share one camera: its view is compared once.
-  const engine::render::WorldCamera* last = nullptr;
-  std::uint64_t lastStamp = 0;
-  for (const engine::Ref<UIFollowTarget>& ref : mFollowers) {
-    UIFollowTarget* f = ref.Get();
-    if (!f || !f->mStarted || f->IsDestroying() || !f->enabled() || !f->gameObject().activeInHierarchy()) continue;
-    const engine::render::WorldCamera* camera = f->mGameCamera.Get();
-    if (!camera) continue;
-    if (camera != last) {
-      last = camera;
-      lastStamp = mView.For(*camera);
-    }
-    f->Follow(*camera, lastStamp, size);
-  }
 }
 
 std::uint64_t UIFollowTarget::Place(engine::Vec3 worldPoint) {
   engine::render::WorldCamera* camera = mGameCamera.Get();
   if (!camera) return mTrans->WorldStamp();
+  // Its own reads of the element below ask nothing of it.
+  struct Placing {
+    bool& settling;
+    bool was;
+    ~Placing() { settling = was; }
+  } placing{mSettling, mSettling};
+  mSettling = true;
   ++mProjections;
   const engine::Vec3 screen = camera->WorldToScreenPoint(worldPoint);
   const auto& s = engine::render::CurrentScreen();

@@ -1,9 +1,13 @@
-// Keeps a UI element over a point of the world: each frame it projects its target (plus a
-// height) with the world camera and places itself there on the UI, whole units, hiding its
-// children while the point is off screen. Battle units' gauges and floating texts use it. An
-// element already placed at the same screen point, with nothing above it moved, is left alone;
-// a frame where neither the target, the camera's view, the screen nor the element moved does
-// not project the point again. A group follows many elements in one pass (below).
+// Keeps a UI element over a point of the world: it projects its target (plus a height) with the
+// world camera and places itself there on the UI, whole units, hiding its children while the
+// point is off screen. Battle units' gauges and floating texts use it. The element is placed
+// when it is read, not every frame: its transform asks it before its place (or a child's) is
+// read, and the UI cameras ask every follower before they list their widgets (to draw them,
+// lay them out or find a touch). A frame that reads none of them places none; one that does
+// places each once, from where the target stands at that moment. A read that finds neither
+// the target, the camera's view, the screen nor the element moved does not project the point
+// again; an element already placed at the same screen point, with nothing above it moved, is
+// left alone. A group shares one keeper of the camera's view among many followers (below).
 #pragma once
 
 #include <cstdint>
@@ -20,19 +24,26 @@
 // compare the number in place of the whole view.
 class UIFollowViewStamp {
  public:
-  // The number for the camera's view now (the view is compared to the bit).
-  std::uint64_t For(const engine::render::WorldCamera& camera);
+  // The number for the camera's view now (the view is compared to the bit, at most once a frame
+  // while the camera's transform stays).
+  std::uint64_t For(const engine::render::WorldCamera& camera, std::uint64_t frame);
 
  private:
   const engine::render::WorldCamera* mCamera = nullptr;
   engine::render::WorldView mView;
   std::uint64_t mStamp = 0;
+  std::uint64_t mFrame = 0;               // the frame of the last read
+  std::uint64_t mCameraStamp = 0;         // the camera's world stamp then
+  std::uint64_t mChanges = 0;             // the count of transform changes then
   inline static std::uint64_t sNext = 0;  // shared by every keeper, so two never give one number
 };
 
-class UIFollowTarget : public engine::Component {
+class UIFollowGroup;
+
+class UIFollowTarget : public engine::Component, private engine::Transform::Settler {
   ENGINE_COMPONENT(UIFollowTarget, engine::Component)
  public:
+  ~UIFollowTarget() override;
   engine::Ref<engine::GameObject> target;  // followed object (its transform)
   engine::Vec3 targetPosition;             // fixed world point when there is no target
   float fUpfactor = 2.0f;                  // height added above the target
@@ -51,29 +62,39 @@ class UIFollowTarget : public engine::Component {
   }
   // Shows or hides every direct child of the element.
   void SetVisible(bool visible);
-  bool isVisible() const { return mIsVisible; }
+  // Whether the point is on screen (the element placed first, as every read of it is).
+  bool isVisible() {
+    Settle();
+    return mIsVisible;
+  }
   // How many follows projected the point (the others found nothing changed).
   std::uint64_t projections() const { return mProjections; }
+  // How many settles looked at what the element is placed from (the others found nothing it
+  // follows moved since the last look in the frame).
+  std::uint64_t looks() const { return mLooks; }
 
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
+  void OnDestroy() override;
 
  private:
   friend class UIFollowGroup;
-  // One frame's follow of the target, with the camera's view stamp and the screen's size of
-  // this frame: placed again only when something it is placed from changed since the last one.
+  // Places the element over the target as it stands now, when something it is placed from
+  // changed since the last placement (the element's transform asks before it is read).
+  void Settle() override;
+  // The follow of the target with the camera's view stamp and the screen's size of the moment:
+  // placed again only when something it is placed from changed since the last one.
   void Follow(const engine::render::WorldCamera& camera, std::uint64_t viewStamp, engine::Vec2 screenSize) {
     engine::GameObject* t = target.Get();
     if (!t) return;
     // The world values of a transform stay while its world stamp does; the view and the screen
     // are all else the projection reads.
     const std::uint64_t targetStamp = t->transform().WorldStamp();
-    if (mHasKept && mKept.viewStamp == viewStamp && mKept.targetStamp == targetStamp && mKept.camera == &camera &&
-        engine::SameBits(mKept.up, fUpfactor) && engine::SameBits(mKept.screenSize, screenSize) &&
-        mKept.visible == mIsVisible && mKept.disableIfInvisible == disableIfInvisible &&
-        mKept.ownStamp == mTrans->WorldStamp())
+    if (mHasKept && mKept.target == t && mKept.viewStamp == viewStamp && mKept.targetStamp == targetStamp &&
+        mKept.camera == &camera && engine::SameBits(mKept.up, fUpfactor) &&
+        engine::SameBits(mKept.screenSize, screenSize) && mKept.visible == mIsVisible &&
+        mKept.disableIfInvisible == disableIfInvisible && mKept.ownStamp == mTrans->WorldStampAsIs())
       return;
     Replace(*t, camera, viewStamp, screenSize, targetStamp);
   }
@@ -95,11 +116,12 @@ class UIFollowTarget : public engine::Component {
   bool ParentsAreNeutral(const engine::Transform& parent);
   std::uint64_t mParentsStamp = 0;
   bool mParentsNeutral = false;
-  // What the last follow was placed from: the target's world stamp, the height, the camera and
+  // What the last follow was placed from: the target and its world stamp, the height, the camera and
   // its view's stamp, the screen's size, the element's own world stamp after it, whether it was
   // shown and whether it hides off screen. A follow that finds them all the same would place
   // the element where it is and show it as it is: it stops there.
   struct Kept {
+    const engine::GameObject* target = nullptr;
     std::uint64_t targetStamp = 0;
     float up = 0.0f;
     const engine::render::WorldCamera* camera = nullptr;
@@ -112,24 +134,40 @@ class UIFollowTarget : public engine::Component {
   Kept mKept;
   bool mHasKept = false;
   std::uint64_t mProjections = 0;
-  UIFollowViewStamp mOwnView;  // the view's stamp while the follower follows by itself
+  std::uint64_t mLooks = 0;
+  UIFollowViewStamp mOwnView;  // the view's stamp while the follower is in no group
+  engine::Ref<UIFollowGroup> mGroup;
+  bool mSettling = false;  // its own reads while it places itself ask nothing
+  // The last settle that found the element placed as it should be: the count of followed
+  // changes (the target, its parents and the camera are marked followed) and the frame then,
+  // the element's own world stamp, with what is set on the follower itself. Until one of them
+  // moves (a followed transform changed, an object switched on or off, a new frame, the element
+  // or a parent moved, or the follower's own fields), a read asks nothing more; a camera's view
+  // set within the same frame with no transform moved is seen from the next frame or the next
+  // move.
+  struct Checked {
+    std::uint64_t changes = 0;
+    std::uint64_t frame = ~0ull;
+    std::uint64_t ownStamp = 0;
+    const engine::GameObject* target = nullptr;
+    const engine::render::WorldCamera* camera = nullptr;
+    float up = 0.0f;
+    bool disableIfInvisible = false;
+  };
+  Checked mChecked;
 };
 
-// Follows many elements in one pass a frame, in place of each one's own Update (the battle HUD's
-// gauges and texts, two per unit): the screen's size and each camera's view are read once a
-// frame for all of them, and a follower whose inputs are unchanged costs a few comparisons.
-// Followers are followed in the order they joined, once started, while on and enabled.
+// Many followers over one camera (the battle HUD's gauges and texts, two per unit): they share
+// one keeper of the camera's view, so a view read by one is known to the others by its stamp.
 class UIFollowGroup : public engine::Component {
   ENGINE_COMPONENT(UIFollowGroup, engine::Component)
  public:
-  // The follower stops following by itself; the group follows it from the next pass on.
+  // The follower reads the camera's view through the group from its next placement on.
   void Add(UIFollowTarget& follower);
   std::size_t size() const { return mFollowers.size(); }
 
- protected:
-  void Update() override;
-
  private:
+  friend class UIFollowTarget;
   std::vector<engine::Ref<UIFollowTarget>> mFollowers;
   UIFollowViewStamp mView;
 };

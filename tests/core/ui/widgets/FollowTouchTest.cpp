@@ -151,10 +151,144 @@ TEST_F(FollowTest, AGroupPlacesItsFollowersAgainOnlyAfterSomethingMoved) {
   f->gameObject().SetActive(true);
   Frames(1);
   EXPECT_EQ(f->transform().localPosition(), Vec3(170.0f, 110.0f, 0.0f));
-  // Off screen the group hides the element's children as the element would.
+  // Off screen the element's children are hidden by the time the UI lists what it draws.
   unit->transform().SetPosition({6.0f, 0.0f, 0.0f});
   Frames(1);
+  ui->DrawList();
   EXPECT_FALSE(child->activeSelf());
+}
+
+// Moves its unit in the late pass, after every follower made before it had its turn.
+class LateMover : public engine::Component {
+  ENGINE_COMPONENT(LateMover, engine::Component)
+ public:
+  GameObject* unit = nullptr;
+  float x = 0.0f;
+
+ protected:
+  void LateUpdate() override {
+    if (unit) unit->transform().SetPosition({x, 0.0f, 0.0f});
+  }
+};
+
+// The element is placed when it is read, from where the target stands then: a frame that reads
+// nothing places nothing however far the target went, a move later in the frame than the
+// follower (or its group) is seen in that frame, and the UI's lists, a child's place and the
+// element's own place all read the same placement.
+TEST_F(FollowTest, TheElementIsPlacedWhenReadFromWhereTheTargetStandsThen) {
+  auto* group = Make("Followers", &ui->gameObject())->AddComponent<UIFollowGroup>();
+  UIFollowTarget* f = MakeFollower(unit, 0.0f);
+  group->Add(*f);
+  auto* mover = Make("Mover")->AddComponent<LateMover>();
+  mover->unit = unit;
+  Frames(1);
+  ASSERT_EQ(f->transform().localPosition(), Vec3(0.0f, 0.0f, 0.0f));
+  const std::uint64_t projected = f->projections();
+  for (float x : {1.0f, 2.0f, 3.0f}) {
+    mover->x = x;
+    Frames(1);
+  }
+  EXPECT_EQ(f->projections(), projected);  // nothing read it
+  struct Case {
+    const char* read;
+    std::function<float()> x;  // the element's x as that read finds it
+  } cases[] = {
+      {"own place", [&] { return f->transform().localPosition().x; }},
+      {"world place", [&] { return f->transform().position().x; }},
+      {"child's place", [&] { return child->transform().position().x; }},
+      {"point through it",
+       [&] {
+         return child->transform().TransformPoint({1.0f, 0.0f, 0.0f}).x - 1.0f;
+       }},
+  };
+  float at = 0.0f;
+  for (const Case& c : cases) {
+    at += 0.5f;
+    mover->x = at;
+    Frames(1);
+    EXPECT_EQ(c.x(), at * 90.0f) << c.read;
+  }
+  // The UI's list places it, once however often it is read in the frame.
+  const std::uint64_t before = f->projections();
+  mover->x = 0.5f;
+  Frames(1);
+  ui->DrawList();
+  EXPECT_EQ(f->projections(), before + 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(child->transform().position().x, 45.0f);
+  EXPECT_EQ(f->projections(), before + 1);
+}
+
+// Within one frame the UI cameras list their widgets several times (touch, layout, draw) with
+// widgets laid out between the lists: those moves cost a follower nothing, while a move of its
+// target or of a parent of the target between two lists is seen by the next list (placed, and
+// its children hidden off screen).
+TEST_F(FollowTest, ListsInOneFrameLookAgainOnlyAfterWhatTheFollowersFollowMoved) {
+  GameObject* field = Make("Field");
+  unit->transform().SetParent(&field->transform());
+  auto* group = Make("Followers", &ui->gameObject())->AddComponent<UIFollowGroup>();
+  UIFollowTarget* f = MakeFollower(unit, 0.0f);
+  group->Add(*f);
+  GameObject* label = Make("Label", &ui->gameObject());
+  Frames(1);
+  ui->DrawList();
+  const std::uint64_t looks = f->looks();
+  for (int i = 1; i <= 3; ++i) {
+    label->transform().SetLocalPosition({float(i), 0.0f, 0.0f});
+    ui->DrawList();
+    EXPECT_EQ(child->transform().position().x, 0.0f);
+  }
+  EXPECT_EQ(f->looks(), looks);  // widgets laid out: nothing looked at again
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+    float x;
+    bool shown;
+  } cases[] = {
+      {"target",
+       [&] {
+         unit->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+       },
+       90.0f, true},
+      {"target's parent",
+       [&] {
+         field->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+       },
+       180.0f, true},
+      {"target off screen",
+       [&] {
+         unit->transform().SetLocalPosition({9.0f, 0.0f, 0.0f});
+       },
+       180.0f, false},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = f->looks();
+    c.move();
+    ui->DrawList();
+    EXPECT_EQ(child->activeSelf(), c.shown) << c.what;
+    EXPECT_EQ(f->transform().localPosition().x, c.x) << c.what;
+    label->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    ui->DrawList();
+    EXPECT_EQ(f->looks(), before + 1) << c.what;
+  }
+}
+
+// A follower given another target is placed over it, even when both targets read the same world
+// stamp (two children of one parent moved after them).
+TEST_F(FollowTest, ANewTargetIsFollowedEvenWithTheOldOnesWorldStamp) {
+  GameObject* field = Make("Field");
+  GameObject* a = Make("A", field);
+  GameObject* b = Make("B", field);
+  a->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+  b->transform().SetLocalPosition({-1.0f, 0.0f, 0.0f});
+  field->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+  ASSERT_EQ(a->transform().WorldStamp(), b->transform().WorldStamp());
+  UIFollowTarget* f = MakeFollower(a, 0.0f);
+  Frames(1);
+  ASSERT_EQ(f->transform().localPosition(), Vec3(90.0f, 90.0f, 0.0f));
+  f->target = b;
+  EXPECT_EQ(f->transform().localPosition(), Vec3(-90.0f, 90.0f, 0.0f));
+  Frames(1);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(-90.0f, 90.0f, 0.0f));
 }
 
 TEST_F(FollowTest, ScreenEdgesCountAsOffScreen) {
