@@ -135,7 +135,7 @@ class Widget : public Component {
   static constexpr std::uint32_t kNotQueued = ~0u;
   void QueueLayout();
   std::uint32_t layoutQueueAt_ = kNotQueued;  // its place among the changes not yet taken
-  Anchor anchors_[4];  // by Edge
+  Anchor anchors_[4];                         // by Edge
   // What the anchors read when they last placed this widget; a frame that reads the same
   // leaves it where it is. Made on the first placement (most widgets have no anchor).
   struct AnchorInputs {
