@@ -15,6 +15,7 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/ActiveSkillInfo.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Art.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -447,6 +448,32 @@ TEST_F(HeroDetailUITest, ARentedHeroPastItsEndShowsTimeOverWithTheBrownSellSprit
   Card().ShowTeamPanelMode(hero, ownerObj_, false);
   Settle();
   EXPECT_EQ(Card().sprite("Button_6")->spriteName(), "00_button_silver_gray_s");
+}
+
+// The rental line lies on its strip: what is drawn under the words is a backing, not an icon
+// standing in the middle of the text.
+TEST_F(HeroDetailUITest, TheRentalLineHasNoIconUnderItsWords) {
+  struct ArtTable {
+    ~ArtTable() { engine::render::Art::Reset(); }
+  } art;
+  ASSERT_TRUE(engine::render::Art::LoadDefault());
+  HeroInfo hero = Hero(1, 101, 10);
+  hero.nSubStat3 = 2020010100;
+  hero.isRentTimeover = true;
+  Card().ShowTeamPanelMode(hero, ownerObj_, false);
+  Settle();
+  engine::ui::Label* line = Card().label("CountLabel");
+  ASSERT_NE(line, nullptr);
+  const engine::render::Rect text = line->TextRect();
+  const GameObject* strip = &line->transform().parent()->gameObject();
+  int under = 0;
+  for (engine::ui::Sprite* s : strip->GetComponentsInChildren<engine::ui::Sprite>(false)) {
+    const engine::render::Rect r = s->WorldRect().Intersect(text);
+    if (r.w < 1.0f || r.h < 1.0f) continue;
+    ++under;
+    EXPECT_TRUE(engine::render::Art::IsFrame(s->spriteName())) << s->spriteName() << " is drawn as an icon";
+  }
+  EXPECT_GT(under, 0) << "the line has its strip";
 }
 
 TEST_F(HeroDetailUITest, AStoredSortKeyOutsideTheThreeKeysPreselectsRarity) {
