@@ -190,7 +190,11 @@ void PlayerStatPanel::Build() {
       PlayerStatPanel* p = owner.Get();
       if (p && p->m_uiManager) p->m_uiManager->OnClickMenuButton(obj.Get());
     });
-    b->gameObject().GetComponentInChildren<Label>()->SetFontSize(22);
+    // The caption takes the button's width but a thin edge: the longer words ("Training",
+    // "Summon", "Missions") then show at the size of their neighbours, not shrunk to fit.
+    Label* caption = b->gameObject().GetComponentInChildren<Label>();
+    caption->SetFontSize(22);
+    caption->SetWidth(104);
     m_menuButtons[tab.number] = &b->gameObject();
     if (tab.marker >= 0) {
       Sprite* m = layerui::MakeSprite("Marker", parent, {pos.x, pos.y - 48, 0}, 96, 8, "tab_marker", kYellow, 55);

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/CLobbyCameraManager.h"
+#include "support/SampleTexts.h"
 #include "support/ShownBefore.h"
 
 using engine::GameObject;
@@ -222,6 +223,20 @@ TEST_F(LobbyTest, MenuButtonsOpenTheirPanelsAndALowLevelToastsTheLevelRule) {
   m.OnClickMenuButton(Header().MenuButton(6));
   Settle();
   EXPECT_EQ(m.CurrentManu(), LobbyMenu::OPTION);
+}
+
+// Every menu caption, of the bottom row and of the sub-menu, is drawn at its set size: a word
+// that needs more room than its box would be shrunk below its neighbours.
+TEST_F(LobbyTest, TheMenuCaptionsAreDrawnAtOneSize) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  Enter();
+  for (int number : {1, 2, 3, 9, 13, 6, 7, 4, 8, 10, 12, 11, 14}) {
+    GameObject* button = Header().MenuButton(number);
+    ASSERT_NE(button, nullptr) << number;
+    auto* caption = button->GetComponentInChildren<engine::ui::Label>(true);
+    ASSERT_NE(caption, nullptr) << number;
+    EXPECT_EQ(caption->printedFontSize(), 22) << caption->text();
+  }
 }
 
 TEST_F(LobbyTest, InTheTutorialTheMenuButtonsAreInert) {
