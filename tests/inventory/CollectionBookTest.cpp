@@ -447,8 +447,13 @@ TEST_F(CollectionTest, TheSetsButtonShowsTheSetsThenTheGroupsAndAGroupOpensItsPo
   Group(102, {429, 531});
   Group(201, {429});  // another group page: not on this one
   CollectionPanel& book = Book();
+  EXPECT_EQ(book.setsLabel()->text(), "Sets");
   ASSERT_TRUE(Tap("Sets"));
   ASSERT_EQ(book.mode(), CollectionPanel::CollectMode::SORT_SET);
+  // The top row names the shown page once: the switch says Sets, the button beside it the
+  // hero page it leads back to.
+  EXPECT_EQ(book.switchLabel()->text(), "Sets");
+  EXPECT_EQ(book.setsLabel()->text(), "Heroes");
   EXPECT_TRUE(book.groupObject()->activeInHierarchy());
   EXPECT_FALSE(book.collectionObject()->activeInHierarchy());
   // The rows drawn: the ready set first, each with its heroes.
@@ -484,9 +489,15 @@ TEST_F(CollectionTest, TheSetsButtonShowsTheSetsThenTheGroupsAndAGroupOpensItsPo
   ASSERT_TRUE(Tap("X"));
   EXPECT_FALSE(book.groupPopup()->gameObject().activeSelf());
   // Back to the list.
-  ASSERT_TRUE(Tap("Sets"));
+  ASSERT_TRUE(Tap("GroupSwitchButton"));
   EXPECT_FALSE(book.groupsShown());
   EXPECT_TRUE(book.sets()->grid()->ActiveCell(0)->activeInHierarchy());
+  // The button beside the switch goes back to the hero page, and names the sets again.
+  ASSERT_TRUE(Tap("SetsButton"));
+  EXPECT_EQ(book.mode(), CollectionPanel::CollectMode::SORT_HERO);
+  EXPECT_TRUE(book.collectionObject()->activeInHierarchy());
+  EXPECT_EQ(book.switchLabel()->text(), "Heroes");
+  EXPECT_EQ(book.setsLabel()->text(), "Sets");
 }
 
 TEST_F(CollectionTest, TheBackButtonLeavesTheBook) {

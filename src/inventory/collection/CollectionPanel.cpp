@@ -95,14 +95,13 @@ void CollectionPanel::Awake() {
       },
       &i_labelSwitch);
   i_labelSwitch->SetFontSize(22);
-  engine::ui::Label* setsLabel = nullptr;
   layerui::MakeButton(
       "SetsButton", self, {85, 395, 0}, 120, 52, Localization::Get("SORT_SET"),
       [me] {
         if (GameObject* o = me.Get()) o->SendMessage("OnClickSets");
       },
-      &setsLabel);
-  setsLabel->SetFontSize(22);
+      &m_labelSets);
+  m_labelSets->SetFontSize(22);
   i_objCollection = GameObject::Create("Collection", self);
   GameObject* heroPage = GameObject::Create("HeroCollection", i_objCollection);
   i_objHeroCollection = heroPage->AddComponent<CollectionHeroes>();
@@ -165,6 +164,8 @@ void CollectionPanel::OnChangeMode(const std::string& name) {
   }
   i_objCollection->SetActive(!sets);
   i_objCollectionGroup->SetActive(sets);
+  // The switch names the shown page; the button beside it names the page it leads to.
+  m_labelSets->SetText(Localization::Get(ModeName(sets ? CollectMode::SORT_HERO : CollectMode::SORT_SET)));
   if (!sets) {
     const bool heroes = *mode == CollectMode::SORT_HERO;
     i_objHeroCollection->gameObject().SetActive(heroes);
@@ -187,7 +188,8 @@ void CollectionPanel::OnClickCollectionSwitch() {
 
 void CollectionPanel::OnClickSets() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  SetMode(ModeName(CollectMode::SORT_SET));
+  const bool sets = m_collectMode == CollectMode::SORT_SET;
+  SetMode(ModeName(sets ? CollectMode::SORT_HERO : CollectMode::SORT_SET));
 }
 
 void CollectionPanel::OnClickGroupSwitch() {

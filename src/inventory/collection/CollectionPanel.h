@@ -39,7 +39,8 @@ class CollectionPanel : public LobbyPanel {
   void SetMode(const std::string& mode);
   void OnChangeMode(const std::string& mode);
   void OnClickCollectionSwitch();
-  // The Sets button: opens the set page (SetMode "SORT_SET").
+  // The Sets button: opens the set page (SetMode "SORT_SET"); on the set page it reads and
+  // opens the hero page instead, so the row never names the shown page twice.
   void OnClickSets();
   // The set page's Groups / Sets button: swaps the set list and the group page.
   void OnClickGroupSwitch();
@@ -68,6 +69,7 @@ class CollectionPanel : public LobbyPanel {
   int notiCount() const { return nNotiCount; }
   engine::ui::Label* titleLabel() const { return i_labelTitle; }
   engine::ui::Label* switchLabel() const { return i_labelSwitch; }
+  engine::ui::Label* setsLabel() const { return m_labelSets; }
 
  protected:
   void Awake() override;
@@ -85,6 +87,7 @@ class CollectionPanel : public LobbyPanel {
   CollectionGroup* m_groups = nullptr;  // the group page of the set page (page number 1)
   CollectionPopup* m_popup = nullptr;   // made on the first group tap
   engine::ui::Label* m_labelGroupSwitch = nullptr;
+  engine::ui::Label* m_labelSets = nullptr;  // the Sets button's caption
   bool m_groupsShown = false;
   engine::ui::Label* i_labelTitle = nullptr;
   engine::ui::Label* i_labelSwitch = nullptr;
