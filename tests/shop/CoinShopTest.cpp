@@ -24,7 +24,7 @@ TEST_F(CoinShopTest, TheHeaderCoinButtonOpensThePacksByTap) {
   ASSERT_TRUE(CoinShopUI::IsVisible());
   EXPECT_EQ(CoinShopUI::Instance().okFunction(), "SetPlayerStat");
   const auto texts = engine::ui::VisibleTexts();
-  for (const char* shown : {"Coin Shop", "5,000", "11,000", "Bonus +1000", "x50", "x500"})
+  for (const char* shown : {"Coin Shop", "5,000", "11,000", "Bonus +1,000", "x50", "x500"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
   // A pack with no bonus shows no bonus line.
   EXPECT_EQ(CoinShopUI::Instance()
@@ -54,8 +54,8 @@ TEST_F(CoinShopTest, ThePackConfirmationNamesTheBonusOnlyWhenThereIsOne) {
     int pack;
     const char* text;
   } cases[] = {
-      {1, "Spend 50 gems on 5000 coins?"},
-      {2, "Spend 100 gems on 11000 coins plus 1000 bonus coins?"},
+      {1, "Spend 50 gems on 5,000 coins?"},
+      {2, "Spend 100 gems on 11,000 coins plus 1,000 bonus coins?"},
   };
   for (const auto& k : cases) {
     ASSERT_TRUE(Tap(BuyButton(k.pack)));

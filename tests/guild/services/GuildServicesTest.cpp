@@ -159,7 +159,7 @@ TEST_F(GuildServicesTest, TheBenefitRowsOfATierAndTheirAlternatingStripes) {
   }
   vip.SetTabInfo(1);
   EXPECT_EQ(vip.rowLabel(0)->text(), Localization::Get("GUILD_MIL_DAILY"));
-  EXPECT_EQ(vip.rowLabel(1)->text(), Format(Localization::Get("GVIP_INFO_VALUE_1"), 10000));
+  EXPECT_EQ(vip.rowLabel(1)->text(), "Daily gift: 10,000 coins");
   EXPECT_EQ(vip.rowLabel(4)->text(), Format(Localization::Get("GVIP_INFO_VALUE_4"), 1));
   vip.SetTabInfo(10);
   EXPECT_EQ(vip.rowLabel(8)->text(), Format(Localization::Get("GVIP_INFO_VALUE_8"), 250));
