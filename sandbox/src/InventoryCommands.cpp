@@ -141,6 +141,12 @@ std::int64_t HeroMileage(const State& s, const json& hero) {
   return mileage;
 }
 
+// The coins a hero sells for: its design row's base price and per-level part at level 1.
+std::int64_t HeroCoins(const State& s, const json& hero) {
+  const auto price = s.heroSellPrices.find(static_cast<int>(HeldNumber(hero, "ITEM_ID")));
+  return price == s.heroSellPrices.end() ? 0 : price->second.first + price->second.second;
+}
+
 // Why a hero may not be sold, or null when it may.
 const char* KeptOff(const CommandContext& c, const json& hero) {
   const std::int64_t id = HeldNumber(hero, "INVEN_ID");
@@ -185,8 +191,7 @@ json SellHeroes(CommandContext& c) {
     const json* hero = Find(heroes, "INVEN_ID", id);
     if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND", "hero " + std::to_string(id));
     if (const char* why = KeptOff(c, *hero)) Refuse(why, "hero " + std::to_string(id));
-    const auto price = c.state.heroSellPrices.find(static_cast<int>(HeldNumber(*hero, "ITEM_ID")));
-    if (price != c.state.heroSellPrices.end()) coins += price->second.first + price->second.second;
+    coins += HeroCoins(c.state, *hero);
     mileage += HeroMileage(c.state, *hero);
   }
   mileage *= MileageFactor(c);
@@ -389,6 +394,10 @@ json ViewWeapons(CommandContext& c) {
 }
 
 }  // namespace
+
+json PayHeroSale(CommandContext& c, const json& hero, json& changed) {
+  return SaleAnswer(c, HeroCoins(c.state, hero), HeroMileage(c.state, hero) * MileageFactor(c), changed);
+}
 
 bool ClaimWeaponBroadcast(Account& account, const std::string& message) {
   const std::size_t at = message.find("@@");

@@ -132,12 +132,14 @@ json ChangeTeam(CommandContext& c) {
 // --- Sales and openings ---
 //
 // Every price and reward is the sandbox's own, whatever the client sends: a hero sells for its
-// design row's base price plus its per-level part at level 1; an item, a pack, hero pieces or
+// design row's base price plus its per-level part at level 1 and its mileage; an item, a pack, hero pieces or
 // a card at its row of the item price table a piece (ItemSalePrice), and one the table prices
 // at nothing is not for sale; a box draws from the sandbox's own reward list on a random source
-// seeded by the account and its count of boxes opened.
+// seeded by the account and its count of boxes opened. A hero's sale also pays its mileage
+// (PayHeroSale); the tutorial's sale of its stand-in hero (hero 201, Kael, which no inventory
+// holds) pays what that hero would at level 1, the coins and mileage its sale page shows.
 
-constexpr int kTutorialSaleCoins = 500;
+constexpr int kTutorialHero = 201;
 constexpr int kPackCap = 100;
 constexpr int kRandomBoxCap = 10;
 constexpr const char* kPacks[] = {"P21", "P22", "P23"};
@@ -172,8 +174,7 @@ json SellHero(CommandContext& c) {
     if (!done.is_array()) done = json::array();
     if (std::find(done.begin(), done.end(), *code) != done.end()) Refuse("SERVERERROR_TUTORIAL_DONE");
     done.push_back(*code);
-    changed["COINS"] = AddCoins(c.account, kTutorialSaleCoins);
-    return {{"result", 1}, {"sell_coins", kTutorialSaleCoins}, {"sell_items", json::array()}, {"user_data", changed}};
+    return PayHeroSale(c, {{"ITEM_ID", kTutorialHero}, {"EXP", 0}, {"FUSION_COUNT", 1}}, changed);
   }
   json& heroes = c.account.userData["invenList"];
   if (!heroes.is_array()) heroes = json::array();
@@ -188,8 +189,7 @@ json SellHero(CommandContext& c) {
       for (const json& r : *rooms)
         if (r.is_object() && IntOf(r, "INVEN_ID") == *id && IntOf(r, "TRAINING_STATUS") != 0)
           Refuse("SERVERERROR_HERO_TRAINING");
-  const auto price = c.state.heroSellPrices.find(static_cast<int>(IntOf(*hero, "ITEM_ID")));
-  const std::int64_t coins = price == c.state.heroSellPrices.end() ? 0 : price->second.first + price->second.second;
+  const json sold = *hero;
   heroes.erase(hero);
   // The hero leaves every team it stood in.
   if (auto teams = c.account.userData.find("teamList"); teams != c.account.userData.end() && teams->is_array())
@@ -197,9 +197,8 @@ json SellHero(CommandContext& c) {
       if (t.is_object())
         for (auto& [key, value] : t.items())
           if (key.rfind("INDEX_", 0) == 0 && value.is_number_integer() && value.get<std::int64_t>() == *id) value = 0;
-  changed["COINS"] = AddCoins(c.account, coins);
   changed["deleteList"] = json::array({*id});
-  return {{"result", 1}, {"sell_coins", coins}, {"sell_items", json::array()}, {"user_data", changed}};
+  return PayHeroSale(c, sold, changed);
 }
 
 json SellItem(CommandContext& c) {

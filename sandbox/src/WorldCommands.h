@@ -97,6 +97,11 @@ void ReadHeroTables(const std::filesystem::path& dataDir, State& state);
 void AddTrainingCommands(CommandTable& table);
 // The team saves of the TEAM menu and the pre-battle screens (TeamCommands.cpp).
 void AddTeamCommands(CommandTable& table);
+// Pays one hero's sale (InventoryCommands.cpp), the single sale's and each of a multi-sale's
+// rule: coins by its design row at level 1, mileage ("P25") by the game's mileage rows times
+// the account's running "SELL_HERO_ADD_ITEM" events for it. The answer lists both in
+// "sell_items", with `changed` as its "user_data".
+nlohmann::json PayHeroSale(CommandContext& c, const nlohmann::json& hero, nlohmann::json& changed);
 // The duel modes' result commands: arena, defence war, Sanc (DuelResultCommands.cpp).
 void AddDuelResultCommands(CommandTable& table);
 // The arena, event, test arena, Sanc and sky-arena posts as the battles send them

@@ -11,11 +11,14 @@
 #include "core/ui/PopupUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/TableLoad.h"
 #include "data/tables/TableLoaders.h"
 #include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/TutorialHeroCard.h"
 #include "heroes/cell/HeroButtonScript.h"
+#include "inventory/sell/HeroSellDetail.h"
+#include "inventory/sell/HeroSellResultDetail.h"
 #include "inventory/sell/SellSetup.h"
 #include "lobby/tutorial/TutorialInstall.h"
 #include "lobby/tutorial/TutorialUI.h"
@@ -51,6 +54,13 @@ class SaleTutorialTest : public teamtest::TeamTest {
           lobby::InstallTutorial();
         }) {
     EXPECT_TRUE(tables::TutorialLoad(CGameManager::Instance().GameData(), SampleTable("tutorialData")));
+    // The hero and hero level tables of the sandbox: the stand-in (hero 201 at level 1) prices
+    // its sale by them. (The hero rows carry no row check here, which the loader reports; they
+    // are added all the same.)
+    tables::HeroInfoLoad(CGameManager::Instance().GameData(), SampleTable("heroData"),
+                         [](std::string_view key) { return std::string(key); });
+    EXPECT_TRUE(tables::LoadTable(CGameManager::Instance().GameData(), "heroRankUpData",
+                                  SampleTable("heroRankUpData")));
     UserInfo& u = CUserData::Instance().userInfoData;
     // Level 10 with the sale tutorial not done (the team-cost talk of step 16 is).
     u.strTutorialDone = std::string(50, '0');
@@ -113,6 +123,15 @@ TEST_F(SaleTutorialTest, TheFirstVisitSellsTheStandInByTapsAndTheGridThenListsOn
   ASSERT_TRUE(StepWaits(2907)) << Step();
   engine::GameObject* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::HERO_SELL);
   ASSERT_NE(page, nullptr);
+  // The page prices the stand-in the card shows, which no inventory holds.
+  const HeroInfo& standIn = HeroDetailUI::Instance().HeroData();
+  ASSERT_GT(standIn.nSellPrice, 0);
+  const auto* detail = page->GetComponent<inventory::HeroSellDetail>();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->i_labelCoins->text(), std::to_string(standIn.nSellPrice));
+  EXPECT_EQ(detail->i_labelPowder->text(), std::to_string(CUtils::GetHeroSellMileage(standIn)));
+  EXPECT_NE(detail->i_labelPowder->text(), "0");
+  const int shownPrice = standIn.nSellPrice;
   const engine::GameObject* ok = Named(*page, "Ok");
   ASSERT_NE(ok, nullptr);
   ASSERT_TRUE(TapUnderTheBox(*ok));
@@ -129,7 +148,12 @@ TEST_F(SaleTutorialTest, TheFirstVisitSellsTheStandInByTapsAndTheGridThenListsOn
   EXPECT_FALSE(HeroDetailUI::IsVisible());
   // The common popup now shows the sale's result, not the sale page.
   engine::GameObject* result = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::HERO_SELL_RESULT);
-  EXPECT_TRUE(result && result->activeInHierarchy());
+  ASSERT_TRUE(result && result->activeInHierarchy());
+  // It shows what the sandbox paid: the coins the sale page showed, and the mileage beside them.
+  const auto* paid = result->GetComponent<inventory::HeroSellResultDetail>();
+  ASSERT_NE(paid, nullptr);
+  EXPECT_EQ(paid->coinsLabel()->text(), std::to_string(shownPrice));
+  EXPECT_EQ(paid->shownEntries(), 2) << "the coins and the mileage";
   EXPECT_FALSE(page->activeInHierarchy());
   EXPECT_TRUE(CUtils::IsDoneTutorial(4));
   // Outside the tutorial the grid lists the owned heroes only, now and at the next listing.

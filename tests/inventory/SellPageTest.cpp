@@ -163,7 +163,7 @@ TEST_F(SellPageTest, TheOneHeroConfirmationShowsCoinsAndEventMileageAndAnswersBy
   U().eventList = {e};
   Open();
   const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(*U().heroList.Find(7));
-  PopupUI::Instance().ShowHeroSellPopup(7, &Receiver().gameObject(), "Sell", "");
+  PopupUI::Instance().ShowHeroSellPopup(hero, &Receiver().gameObject(), "Sell", "");
   Frames(20);
   auto* page = PageOf<HeroSellDetail>(PopupUI::PopupMenu::HERO_SELL);
   ASSERT_NE(page, nullptr);
@@ -173,7 +173,7 @@ TEST_F(SellPageTest, TheOneHeroConfirmationShowsCoinsAndEventMileageAndAnswersBy
   Frames(30);
   EXPECT_FALSE(PopupUI::IsVisible());
   EXPECT_EQ(Receiver().sold, 0);
-  PopupUI::Instance().ShowHeroSellPopup(7, &Receiver().gameObject(), "Sell", "");
+  PopupUI::Instance().ShowHeroSellPopup(hero, &Receiver().gameObject(), "Sell", "");
   Frames(20);
   ASSERT_TRUE(client_.Tap(Child(*page, "Ok")));
   Frames(30);
@@ -187,7 +187,9 @@ TEST_F(SellPageTest, TheBackKeyCancelsTheConfirmationAndTheResultButNotInTheTuto
   for (bool tutorial : {false, true}) {
     U().isTutorial = tutorial;
     for (int page = 0; page < 2; ++page) {
-      if (page == 0) PopupUI::Instance().ShowHeroSellPopup(7, &Receiver().gameObject(), "Sell", "");
+      if (page == 0)
+        PopupUI::Instance().ShowHeroSellPopup(CGameManager::Instance().GenerateHeroInfoData(*U().heroList.Find(7)),
+                                              &Receiver().gameObject(), "Sell", "");
       else PopupUI::Instance().ShowHeroSellResultPopup({"P21"}, {1}, 10, 0, &Receiver().gameObject(), "Done");
       Frames(20);
       ASSERT_TRUE(PopupUI::IsVisible()) << page;

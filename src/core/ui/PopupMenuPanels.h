@@ -12,6 +12,7 @@
 namespace engine {
 class GameObject;
 }
+class HeroInfo;
 
 namespace popupmenu {
 
@@ -173,12 +174,13 @@ class IHeroPiecePanel {
   virtual ~IHeroPiecePanel() = default;
   virtual void Show(engine::GameObject* receiver, int baseHeroId, bool fromGacha) = 0;
 };
-// HERO_SELL: the sale confirmation of one owned hero, by its inventory id; OK and cancel call
-// their methods on the receiver.
+// HERO_SELL: the sale confirmation of one hero, from the record the caller shows (an owned
+// hero's, or the tutorial's stand-in that no inventory holds); OK and cancel call their methods
+// on the receiver.
 class IHeroSellPanel {
  public:
   virtual ~IHeroSellPanel() = default;
-  virtual void SetHero(int inventoryId) = 0;
+  virtual void SetHero(const HeroInfo& hero) = 0;
 };
 // FORUM_WRITE_POPUP: the post editor of one base hero's forum; OK calls the callback on the
 // receiver once a post was sent.

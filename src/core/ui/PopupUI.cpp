@@ -467,12 +467,11 @@ void PopupUI::ShowHeroPieceInfoPopup(GameObject* objReceiver, int nHeroBaseId, b
     panel->Show(objReceiver, nHeroBaseId, isGacha);
 }
 
-void PopupUI::ShowHeroSellPopup(int nHeroInvenId, GameObject* objReceiver, const std::string& strOkFunction,
+void PopupUI::ShowHeroSellPopup(const HeroInfo& hero, GameObject* objReceiver, const std::string& strOkFunction,
                                 const std::string& strCancelFunction) {
   if (auto* panel = RequestPanel<popupmenu::IHeroSellPanel>(PopupMenu::HERO_SELL,
-                                                            {objReceiver, strOkFunction, strCancelFunction,
-                                                             engine::Value(nHeroInvenId)}))
-    panel->SetHero(nHeroInvenId);
+                                                            {objReceiver, strOkFunction, strCancelFunction}))
+    panel->SetHero(hero);
 }
 
 void PopupUI::ShowForumWritePopup(int nHeroBaseId, GameObject* objReceiver, const std::string& strOkFunction) {

@@ -211,7 +211,7 @@ class PopupUI : public ModalLayer<PopupUI>, private PopupAnswer {
   // HERO_PIECE_INFO, HERO_SELL and FORUM_WRITE_POPUP, the hero card's popups: each is logged
   // and dropped until its page is registered, and dropped while a popup shows.
   void ShowHeroPieceInfoPopup(engine::GameObject* objReceiver, int nHeroBaseId, bool isGacha);
-  void ShowHeroSellPopup(int nHeroInvenId, engine::GameObject* objReceiver, const std::string& strOkFunction,
+  void ShowHeroSellPopup(const HeroInfo& hero, engine::GameObject* objReceiver, const std::string& strOkFunction,
                          const std::string& strCancelFunction);
   void ShowForumWritePopup(int nHeroBaseId, engine::GameObject* objReceiver, const std::string& strOkFunction);
   // SORT, in its three forms; the stored answer fields are cleared. Logged and dropped until

@@ -203,7 +203,7 @@ void HeroDetailUI::SellHero() {
   };
   for (const auto& r : refusals)
     if (r.refused) return Toast(r.key);
-  PopupUI::Instance().ShowHeroSellPopup(h.nId, &gameObject(), "Sell", "");
+  PopupUI::Instance().ShowHeroSellPopup(h, &gameObject(), "Sell", "");
 }
 
 void HeroDetailUI::Sell() { HandOver("Sell"); }

@@ -38,7 +38,7 @@ void TutorialHeroCard::OnClickReward1() {
 }
 
 void TutorialHeroCard::ShowHeroSellPopup(const HeroInfo& hero, engine::GameObject* receiver, const std::string& ok) {
-  PopupUI::Instance().ShowHeroSellPopup(hero.nId, receiver, ok, "");
+  PopupUI::Instance().ShowHeroSellPopup(hero, receiver, ok, "");
 }
 
 void InstallTutorialHeroCard() { LobbyHooks::Current().neighbours.tutorialCard = std::make_shared<TutorialHeroCard>(); }

@@ -2,9 +2,7 @@
 
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
-#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Localization.h"
 #include "inventory/sell/SellLists.h"
@@ -44,16 +42,7 @@ void HeroSellDetail::Awake() {
   layerui::MakeButton("Close", page, {260, 180, 0}, 64, 64, "X", [this] { OnClickClose(); });
 }
 
-void HeroSellDetail::SetHero(int inventoryId) {
-  const MyHeroInfo* mine = CUserData::Instance().userInfoData.heroList.Find(inventoryId);
-  if (!mine) {
-    engine::log::Info("sell", "the sale page has no owned hero " + std::to_string(inventoryId));
-    i_labelCoins->SetText("0");
-    i_labelPowder->SetText("0");
-    return;
-  }
-  SetCoins(CGameManager::Instance().GenerateHeroInfoData(*mine));
-}
+void HeroSellDetail::SetHero(const HeroInfo& hero) { SetCoins(hero); }
 
 void HeroSellDetail::SetCoins(const HeroInfo& hero) {
   i_labelCoins->SetText(std::to_string(hero.nSellPrice));

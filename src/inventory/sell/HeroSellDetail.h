@@ -16,8 +16,8 @@ class HeroSellDetail : public engine::Component, public popupmenu::IHeroSellPane
   static void Bind(engine::ClassBinder<HeroSellDetail>& b);
   static void Register();
 
-  // The owned hero of that inventory id; one the account lacks is logged and shows nothing.
-  void SetHero(int inventoryId) override;
+  // The hero record the card or the tutorial shows (the tutorial's stand-in is owned by no one).
+  void SetHero(const HeroInfo& hero) override;
   // Coins: the hero's sell price; mileage: its sale mileage times every active "P25" sale event.
   void SetCoins(const HeroInfo& hero);
   void OnPressOk();

@@ -1,6 +1,7 @@
 #include "inventory/sell/SellSetup.h"
 
 #include "core/ui/PopupUI.h"
+#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
 #include "engine/objects/Component.h"
@@ -73,7 +74,12 @@ void InstallSell() {
   });
   LobbyRoutes::Register("hero-sell", [](GameObject& ui) {
     const auto& heroes = CUserData::Instance().userInfoData.heroList;
-    PopupUI::Instance().ShowHeroSellPopup(heroes.empty() ? 0 : heroes.begin()->first, &ui, "", "");
+    if (heroes.empty()) {
+      engine::log::Info("sell", "hero-sell: the account owns no hero");
+      return;
+    }
+    PopupUI::Instance().ShowHeroSellPopup(CGameManager::Instance().GenerateHeroInfoData(heroes.begin()->second), &ui,
+                                          "", "");
   });
   LobbyRoutes::Register("sell-result:13", [](GameObject& ui) {
     const std::vector<std::string> codes = {"P21", "P25", "C1", "G1",  "P44", "P50", "P21",
