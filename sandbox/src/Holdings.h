@@ -42,6 +42,10 @@ void GiveReward(Account& a, const std::string& code, int n, nlohmann::json& chan
 constexpr const char* kOptionCards = "OP";
 std::int64_t ItemSalePrice(const State& state, const std::string& code);
 
+// The reward code a sale answer's "sell_items" lists its coins under: the client reads the list
+// as reward codes and draws "C" as coins ("GOLD", the giving code, would read as gems).
+constexpr const char* kSaleCoinsCode = "C";
+
 // The account's key of the weapons given and not yet announced (the last 30).
 constexpr const char* kWeaponsGiven = "weaponsGiven";
 

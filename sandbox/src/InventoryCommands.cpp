@@ -175,7 +175,7 @@ const char* KeptOff(const CommandContext& c, const json& hero) {
 json SaleAnswer(CommandContext& c, std::int64_t coins, std::int64_t mileage, json& changed) {
   json items = json::array();
   changed["COINS"] = AddCoins(c.account, coins);
-  items.push_back({{"itemKey", "GOLD"}, {"itemVal", coins}});
+  items.push_back({{"itemKey", kSaleCoinsCode}, {"itemVal", coins}});
   if (mileage > 0) {
     GiveReward(c.account, kMileageItem, static_cast<int>(mileage), changed);
     items.push_back({{"itemKey", kMileageItem}, {"itemVal", mileage}});

@@ -211,7 +211,7 @@ json SellItem(CommandContext& c) {
   changed["COINS"] = AddCoins(c.account, coins);
   return {{"result", 1},
           {"sell_coins", coins},
-          {"sell_items", json::array({{{"itemKey", "GOLD"}, {"itemVal", coins}}})},
+          {"sell_items", json::array({{{"itemKey", kSaleCoinsCode}, {"itemVal", coins}}})},
           {"user_data", changed}};
 }
 
@@ -227,7 +227,7 @@ json SellPack(CommandContext& c) {
   changed["COINS"] = AddCoins(c.account, coins);
   return {{"result", 1},
           {"sell_coins", coins},
-          {"sell_items", json::array({{{"itemKey", "GOLD"}, {"itemVal", coins}}})},
+          {"sell_items", json::array({{{"itemKey", kSaleCoinsCode}, {"itemVal", coins}}})},
           {"user_data", changed}};
 }
 
@@ -249,7 +249,7 @@ json SellOption(CommandContext& c) {
   else changed["optionList"] = json::array({{{"OPTION_ID", *id}, {"OPTION_CNT", (*card)["OPTION_CNT"]}}});
   return {{"result", 1},
           {"sell_coins", coins},
-          {"sell_items", json::array({{{"itemKey", "GOLD"}, {"itemVal", coins}}})},
+          {"sell_items", json::array({{{"itemKey", kSaleCoinsCode}, {"itemVal", coins}}})},
           {"user_data", changed}};
 }
 

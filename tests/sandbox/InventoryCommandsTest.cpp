@@ -112,7 +112,7 @@ TEST_F(InventoryCommands, HeroesSellForTheirRowsAndMileageByTheSaleEvent) {
   EXPECT_EQ(a["sell_coins"], 1030);
   // Mileage 100 + 5 + 100 (three-star heroes rising to six stars; hero 201 its fixed 5),
   // doubled by the account's running sale event for P25.
-  EXPECT_EQ(a["sell_items"], json::parse(R"([{"itemKey":"GOLD","itemVal":1030},{"itemKey":"P25","itemVal":410}])"));
+  EXPECT_EQ(a["sell_items"], json::parse(R"([{"itemKey":"C","itemVal":1030},{"itemKey":"P25","itemVal":410}])"));
   EXPECT_EQ(a["user_data"]["deleteList"], json::parse("[11010,11011,11012]"));
   const json d = Stored();
   EXPECT_EQ(d["COINS"], 24000 + 1030);

@@ -49,7 +49,7 @@ TEST_F(SaleCommands, AHeroSellsAtTheSandboxsPriceOnce) {
   // It pays what its stand-in (hero 201: 400 and 10 a level in heroData) sells for at level 1,
   // the price its sale page shows.
   EXPECT_EQ(tutorial["sell_coins"], 410);
-  EXPECT_EQ(tutorial["sell_items"], json::parse(R"([{"itemKey": "GOLD", "itemVal": 410},
+  EXPECT_EQ(tutorial["sell_items"], json::parse(R"([{"itemKey": "C", "itemVal": 410},
                                                     {"itemKey": "P25", "itemVal": 5}])"));
   EXPECT_EQ(Run("inven.sell.hero.php", "sell_item_id=-1&sell_coins=0&tutorial_code=T4")["reason"],
             "SERVERERROR_TUTORIAL_DONE");
