@@ -14,7 +14,7 @@ checks=(
   "shop:random|Black Market|Next restock|Restock"
   "minishop:gems|Notice|3000|Not enough gems: you have 2500 of 3000.|Get gems"
   "vip|VIP Benefits|25 more points to the next level|Buy gems"
-  "coinshop|Coin Shop|Bonus +1000"
+  "coinshop|Coin Shop|Bonus +1,000"
   "shop:shield|Shield Shop|8 hours|x30|x250"
   "shop:booster|Training Boosters"
   "shop:inventory|Hero Slots|Add 5 hero slots for 40 gems."
