@@ -45,6 +45,7 @@ class FloatingText : public Widget {
   void Update() override;
 
  private:
+  void Push(std::string&& text, Color top, Color bottom, bool gradient, float stayTime, int fontSize);
   // Works out each text's age and rise from the clock.
   void Age() const;
   mutable std::vector<Entry> entries_;
