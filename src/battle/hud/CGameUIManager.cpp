@@ -33,6 +33,7 @@
 #include "engine/render/WorldCamera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
+#include "engine/ui/FloatingText.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -433,6 +434,7 @@ void CGameUIManager::SetUpStage() {
 // Per frame: the back key and the mana gauge
 
 void CGameUIManager::Update() {
+  StepTexts();
   if (!engine::input::Input::GetBackKeyDown()) return;
   // A layer open above the HUD takes the key (it switches the HUD camera's input off).
   const auto* cam = gameObject().GetComponentInChildren<engine::ui::UICamera>(true);
@@ -466,6 +468,15 @@ void RefreshStarted(const std::vector<T*>& list, const Given&... given) {
     if (t->started() && t->enabled() && t->gameObject().activeInHierarchy() && !t->IsDestroying()) t->Refresh(given...);
 }
 }  // namespace
+
+void CGameUIManager::StepTexts() {
+  // Each as its own update would: once started, while on. The HUD updates before any of them
+  // (it was made first), so a text added later in the frame starts from this frame's clock,
+  // as it did.
+  const float delta = engine::Time::deltaTime();
+  for (engine::ui::FloatingText* t : m_steppedTexts)
+    if (t->started() && t->enabled() && t->gameObject().activeInHierarchy() && !t->IsDestroying()) t->Step(delta);
+}
 
 void CGameUIManager::RefreshGagesAndSlots() {
   RefreshStarted(m_refreshedSlots, CGameManager::Instance().m_gameStatus);
@@ -617,6 +628,8 @@ IHUDText* CGameUIManager::ShowHPText(CAIBaseScript& unit, float fUpFactor) {
     GameObject* o = GameObject::Create("HUDText", i_objHUDRoot ? i_objHUDRoot : &gameObject());
     holder = o->AddComponent<HUDTextScript>();
     holder->Build();
+    holder->m_hudText->StepByOwner();
+    m_steppedTexts.push_back(holder->m_hudText);
     auto* follow = o->AddComponent<UIFollowTarget>();
     follow->target = engine::Ref<GameObject>(&unit.gameObject());
     follow->fUpfactor = fUpFactor;

@@ -49,9 +49,11 @@ float FloatingText::EntryAlpha(const Entry& e) const {
 
 void FloatingText::Update() {
   if (Anchored()) UpdateAnchors();
-  clock_ += Time::deltaTime();
-  // A millisecond early: the exact test below is of the age as a text reads it.
-  if (entries_.empty() || clock_ < nextEnd_ - 1e-3) return;
+  else if (steppedByOwner_) SetPerFrameCall(ClassInfo::kUpdate, false);
+  if (!steppedByOwner_) Step(Time::deltaTime());
+}
+
+void FloatingText::RemoveEnded() {
   Age();
   std::erase_if(entries_, [this](const Entry& e) { return e.age > e.stay + fadeSeconds; });
   nextEnd_ = std::numeric_limits<double>::infinity();
