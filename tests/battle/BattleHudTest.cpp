@@ -540,6 +540,7 @@ TEST(BattleHudGage, ABarFollowsEachChangeOfWhatItIsMadeOfAlone) {
   gage->Refresh();
   ASSERT_TRUE(gage->i_objShieldSlider->activeSelf());
   EXPECT_FLOAT_EQ(gage->i_sliderShield->value(), 0.5f);
+  gage->Refresh();  // the one after the switch of the shield bar
   hero.m_nMaxHPShield = 200;
   gage->Refresh();
   EXPECT_FLOAT_EQ(gage->i_sliderShield->value(), 0.25f);
