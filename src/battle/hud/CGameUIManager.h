@@ -276,8 +276,9 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   std::vector<HPGageScript*> m_refreshedGages;
   std::vector<InGameHeroScript*> m_refreshedSlots;
   std::map<const CAIBaseScript*, HUDTextScript*> m_texts;
-  std::vector<engine::ui::FloatingText*> m_steppedTexts;  // the holders' texts, in the order made
-  UIFollowGroup* m_followers = nullptr;                   // places the gauges' and texts' followers
+  // The holders' texts, in the order made, kept as the holders are.
+  std::vector<engine::ui::FloatingText*> m_steppedTexts;
+  UIFollowGroup* m_followers = nullptr;  // places the gauges' and texts' followers
   engine::RoutineHandle m_hideTooltip;
   engine::Ref<engine::GameObject> m_dropToken;  // the world token of the flight under way
   int m_nFlight = 0;                            // flights started; a landing counts once
