@@ -3,6 +3,11 @@
 // and banners, the bag cells with the token flight, and the tutorial hooks.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameMessagePanel.h"
 #include "battle/hud/HPGageScript.h"
@@ -17,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/FloatingText.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -339,6 +345,28 @@ TEST(BattleHudSlot, TheCostLabelComparesTheManaWithTheRoundedCost) {
   }
 }
 
+// A slot whose hero has no active skill shows no cost: the side's mana moving leaves its
+// label as it is, while its HP still follows the hero.
+TEST(BattleHudSlot, ASlotWithoutSkillIgnoresTheManaAndFollowsItsHero) {
+  Hud h;
+  InGameHeroScript& slot = h.SlotOfHeroWithHP(1000);
+  CAIBaseScript& hero = h.Hero();
+  ASSERT_FALSE(hero.HasActiveSkill());
+  slot.Refresh();
+  const std::string label = slot.i_labelMana->text();
+  for (int mana : {0, 5, 1000}) {
+    h.c->m_nCurrentMana = mana;
+    slot.Refresh();
+    EXPECT_EQ(slot.i_labelMana->text(), label) << mana;
+  }
+  hero.NLife(500);
+  slot.Refresh();
+  EXPECT_EQ(slot.m_nCurrentHP, 950);
+  hero.State(AIState::Die);
+  slot.Refresh();
+  EXPECT_EQ(slot.i_labelHP->text(), engine::ui::Localization::Get("HERO_DIE_STATUS"));
+}
+
 TEST(BattleHudSlot, NoReadyCueUntilTheSkillWasUsedOnce) {
   Hud h;
   CAIBaseScript& hero = h.Hero();
@@ -496,6 +524,88 @@ TEST(BattleHudGage, TheHudRefreshesItsGaugesAndSlotsOnceAFrame) {
   gage->gameObject().SetActive(false);
   h.f.engine.Step(kFrame);
   EXPECT_NEAR(gage->i_sliderSkill->value(), 0.16f, 1e-4f);
+}
+
+// What a gauge's bars are made of: a change of any one of them alone (the maximum shield
+// with the shield unchanged, a bar switched on or off from outside the gauge) sets the bars
+// again at the next refresh, and a refresh with nothing changed leaves them.
+TEST(BattleHudGage, ABarFollowsEachChangeOfWhatItIsMadeOfAlone) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  hero.m_heroStat.nHP = 100;
+  hero.NLife(100);
+  auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(hero, 1.0f));
+  hero.m_nMaxHPShield = 100;
+  hero.m_nHPShield = 50;
+  gage->Refresh();
+  ASSERT_TRUE(gage->i_objShieldSlider->activeSelf());
+  EXPECT_FLOAT_EQ(gage->i_sliderShield->value(), 0.5f);
+  gage->Refresh();  // the one after the switch of the shield bar
+  hero.m_nMaxHPShield = 200;
+  gage->Refresh();
+  EXPECT_FLOAT_EQ(gage->i_sliderShield->value(), 0.25f);
+  // The shield shows only beside the HP bar: that bar switched off by another hand takes the
+  // shield with it, and back on brings it back, with no value of the unit changed.
+  gage->i_objHPSlider->SetActive(false);
+  gage->Refresh();
+  EXPECT_FALSE(gage->i_objShieldSlider->activeSelf());
+  gage->i_objHPSlider->SetActive(true);
+  gage->Refresh();
+  EXPECT_TRUE(gage->i_objShieldSlider->activeSelf());
+  // A bar set by hand stays until something it is made of changes (the refresh after one
+  // that switched a bar reads once more).
+  gage->Refresh();
+  gage->i_sliderHP->SetValue(0.9f);
+  gage->Refresh();
+  EXPECT_FLOAT_EQ(gage->i_sliderHP->value(), 0.9f);
+  hero.NLife(30);
+  gage->Refresh();
+  EXPECT_FLOAT_EQ(gage->i_sliderHP->value(), 0.3f);
+}
+
+// The units' rising texts age with the HUD's frames: one frame's game time a frame while their
+// holder is on, as a text widget of its own does, nothing while it is off or the game is
+// paused; a text runs out at the end of its stay and fade.
+TEST(BattleHudText, TheHudsTextsAgeAsTextsOfTheirOwnWhileTheirHolderIsOn) {
+  Hud h;
+  auto* holder = static_cast<HUDTextScript*>(h.hud->ShowHPText(h.Hero(), 2.0f));
+  ASSERT_NE(holder->m_hudText, nullptr);
+  // A text widget that moves its own clock, beside the holder under the HUD.
+  GameObject* alone = GameObject::Create("Alone", &holder->gameObject().transform().parent()->gameObject());
+  auto* own = alone->AddComponent<engine::ui::FloatingText>();
+  h.f.engine.Step(kFrame);  // both started
+  holder->AddText("-120", 1, 0, 0, 1, 0.5f, 24, false);
+  own->Add("-120", engine::Color(1, 0, 0), 0.5f);
+  auto ages = [&] { return std::pair{holder->m_hudText->entries().at(0).age, own->entries().at(0).age}; };
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+    int frames;
+    bool holderAges;
+  };
+  const std::vector<Step> steps = {
+      {"on", [] {}, 4, true},
+      {"the holder off", [&] { holder->gameObject().SetActive(false); }, 5, false},
+      {"the holder on", [&] { holder->gameObject().SetActive(true); }, 3, true},
+      {"the game paused", [] { engine::Time::SetTimeScale(0.0f); }, 3, true},
+      {"the game on", [] { engine::Time::SetTimeScale(1.0f); }, 2, true},
+  };
+  float held = 0.0f;  // the holder's text's age lost while it was off
+  for (const Step& k : steps) {
+    k.make();
+    for (int i = 0; i < k.frames; ++i) {
+      const auto [before, ownBefore] = ages();
+      h.f.engine.Step(kFrame);
+      const auto [after, ownAfter] = ages();
+      EXPECT_NEAR(after - before, k.holderAges ? ownAfter - ownBefore : 0.0f, 1e-6f) << k.what << " " << i;
+      if (!k.holderAges) held += ownAfter - ownBefore;
+    }
+  }
+  EXPECT_NEAR(ages().first, ages().second - held, 1e-5f);
+  EXPECT_NEAR(ages().first, 9 * kFrame, 1e-4f);
+  // 0.5 s of stay and 0.5 s of fade: gone after 30 frames of its own.
+  for (int i = 0; i < 22; ++i) h.f.engine.Step(kFrame);
+  EXPECT_FALSE(holder->m_hudText->isVisible());
 }
 
 TEST(BattleHudGage, OnlyATowersGaugeShowsItsLifeInFiguresOnWideBars) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/hud/CGameUIManager.h"
+#include "battle/hud/StageDropTessarScript.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
@@ -51,6 +52,10 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
   engine::ui::Widget* tall = nullptr;
   engine::ui::Widget* deep = nullptr;
   GameObject* made = nullptr;
+  ASSERT_FALSE(s.hud->i_dropTessars.empty());
+  GameObject* cell = &s.hud->i_dropTessars.back()->gameObject();
+  const bool cellShown = cell->activeSelf();
+  engine::ui::Widget* face = nullptr;
   const Bands start = Measure(*s.hud);
   EXPECT_GT(start.header.h, 0.0f);
   EXPECT_GT(start.bar.h, 0.0f);
@@ -108,6 +113,22 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
        },
        true},
       {"the made part destroyed", [&] { GameObject::Destroy(made); }, false},
+      {"the last bag cell switched off", [&] { cell->SetActive(false); }, false},
+      {"a tall widget made under it",
+       [&] {
+         GameObject* o = GameObject::Create("TallFace", GameObject::Create("Face", cell));
+         face = o->AddComponent<engine::ui::Widget>();
+         face->SetSize(50, 1500);
+       },
+       false},
+      {"the cell on", [&] { cell->SetActive(true); }, true},
+      {"the widget's height", [&] { face->SetHeight(1200); }, true},
+      {"the widget moved", [&] { Shift(face->gameObject(), -50.0f); }, true},
+      {"the widget's holder off", [&] { face->transform().parent()->gameObject().SetActive(false); }, true},
+      {"the holder on", [&] { face->transform().parent()->gameObject().SetActive(true); }, true},
+      {"the cell off again", [&] { cell->SetActive(false); }, true},
+      {"the cell on again", [&] { cell->SetActive(true); }, true},
+      {"the widget destroyed", [&] { GameObject::Destroy(&face->gameObject()); }, false},
       {"the HUD switched off", [&] { s.hud->gameObject().SetActive(false); }, true},
       {"the HUD on again", [&] { s.hud->gameObject().SetActive(true); }, true},
   };
@@ -126,6 +147,7 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
       s.Frames(1);
     }
   }
+  cell->SetActive(cellShown);
   EXPECT_EQ(Measure(*s.hud), start);
 }
 

@@ -33,6 +33,7 @@
 #include "engine/render/WorldCamera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
+#include "engine/ui/FloatingText.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -131,9 +132,36 @@ struct KeptParts {
   const engine::ui::UICamera* camera = nullptr;
   const GameObject* root = nullptr;
   std::uint64_t rootCreation = 0;
+  std::uint64_t rootStamp = ~0ull;  // the root's structure stamp when its children were compared
   std::vector<std::pair<const GameObject*, std::uint64_t>> children;  // the root's, with creation numbers
   std::vector<Part> parts;
+  // Objects measured whole beside the parts (the bag's cells), in the order given.
+  std::vector<Group> cells;
 };
+
+// Reads the widgets shown under a group's object again when something under it changed since
+// the last read (its structure stamp); `own`: the object's own widgets alone.
+void KeepGroupWidgets(KeptParts::Group& g, bool own) {
+  if (g.stamp == g.object->StructureStamp()) return;
+  g.stamp = g.object->StructureStamp();
+  g.widgets = own ? g.object->GetComponents<engine::ui::Widget>()
+                  : g.object->GetComponentsInChildren<engine::ui::Widget>(false);
+  g.measured.assign(g.widgets.size(), {});
+}
+
+// As GrowByRects over a group's widgets, each rectangle measured again only when its widget
+// moved or resized.
+void GrowByGroup(KeptParts::Group& g, float& lo, float& hi) {
+  for (std::size_t i = 0; i < g.widgets.size(); ++i) {
+    const engine::ui::Widget* w = g.widgets[i];
+    if (!w->enabled()) continue;
+    KeptParts::Measured& m = g.measured[i];
+    const std::uint64_t stamp = w->transform().WorldStamp();
+    if (m.stamp != stamp || m.width != w->width() || m.height != w->height() || m.pivot != w->pivot())
+      m = {stamp, w->width(), w->height(), w->pivot(), w->WorldRect()};
+    GrowByRect(m.rect, lo, hi);
+  }
+}
 
 // The lowest and highest edges of the shown widgets of the named parts under the HUD's camera.
 template <std::size_t N>
@@ -153,10 +181,14 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
   }
   const GameObject& root = kept.camera ? kept.camera->gameObject() : hud;
   const auto& children = root.transform().children();
-  bool same = kept.root == &root && kept.rootCreation == root.creationOrder() &&
-              kept.children.size() == children.size();
-  for (std::size_t i = 0; same && i < children.size(); ++i)
-    same = kept.children[i].first == children[i] && kept.children[i].second == children[i]->creationOrder();
+  // The root's children change only with a change under it (its structure stamp).
+  bool same = kept.root == &root && kept.rootCreation == root.creationOrder();
+  if (same && kept.rootStamp != root.StructureStamp()) {
+    same = kept.children.size() == children.size();
+    for (std::size_t i = 0; same && i < children.size(); ++i)
+      same = kept.children[i].first == children[i] && kept.children[i].second == children[i]->creationOrder();
+  }
+  kept.rootStamp = root.StructureStamp();
   if (!same) {
     kept.root = &root;
     kept.rootCreation = root.creationOrder();
@@ -182,28 +214,30 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
       }
       // The part's own widgets are read again at each change under it; a group under it only
       // when something under its object changed.
-      part.groups[0].widgets = part.object->GetComponents<engine::ui::Widget>();
-      part.groups[0].measured.assign(part.groups[0].widgets.size(), {});
-      for (std::size_t i = 1; i < part.groups.size(); ++i) {
-        KeptParts::Group& g = part.groups[i];
-        if (g.stamp == g.object->StructureStamp()) continue;
-        g.stamp = g.object->StructureStamp();
-        g.widgets = g.object->GetComponentsInChildren<engine::ui::Widget>(false);
-        g.measured.assign(g.widgets.size(), {});
-      }
+      part.groups[0].stamp = ~0ull;
+      KeepGroupWidgets(part.groups[0], true);
+      for (std::size_t i = 1; i < part.groups.size(); ++i) KeepGroupWidgets(part.groups[i], false);
     }
-    // As GrowByRects, each rectangle measured again only when its widget moved or resized.
-    for (KeptParts::Group& g : part.groups) {
-      for (std::size_t i = 0; i < g.widgets.size(); ++i) {
-        const engine::ui::Widget* w = g.widgets[i];
-        if (!w->enabled()) continue;
-        KeptParts::Measured& m = g.measured[i];
-        const std::uint64_t stamp = w->transform().WorldStamp();
-        if (m.stamp != stamp || m.width != w->width() || m.height != w->height() || m.pivot != w->pivot())
-          m = {stamp, w->width(), w->height(), w->pivot(), w->WorldRect()};
-        GrowByRect(m.rect, lo, hi);
-      }
-    }
+    for (KeptParts::Group& g : part.groups) GrowByGroup(g, lo, hi);
+  }
+}
+
+// The lowest and highest edges of the widgets shown under each of the objects, as GrowByWidgets
+// over each, with what is kept of each object's widgets.
+template <class T>
+void GrowByObjects(const std::vector<T*>& objects, KeptParts& kept, float& lo, float& hi) {
+  if (!engine::FrameCachesOn()) {
+    for (const T* o : objects) GrowByWidgets(o->gameObject(), lo, hi);
+    return;
+  }
+  kept.cells.resize(objects.size(), {nullptr});
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const GameObject& o = objects[i]->gameObject();
+    KeptParts::Group& g = kept.cells[i];
+    if (g.object != &o || g.creation != o.creationOrder()) g = {&o, o.creationOrder()};
+    if (!o.activeInHierarchy()) continue;
+    KeepGroupWidgets(g, false);
+    GrowByGroup(g, lo, hi);
   }
 }
 
@@ -217,7 +251,7 @@ KeptParts g_headerParts, g_slotBarParts;
 engine::render::Rect CGameUIManager::HeaderRect() const {
   float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
   GrowByParts(gameObject(), kHeaderParts, g_headerParts, lo, hi);
-  for (const StageDropTessarScript* cell : i_dropTessars) GrowByWidgets(cell->gameObject(), lo, hi);
+  GrowByObjects(i_dropTessars, g_headerParts, lo, hi);
   if (lo > hi) return {};
   const engine::render::VirtualScreen& s = engine::render::CurrentScreen();
   const float top = s.height * 0.5f;
@@ -400,6 +434,7 @@ void CGameUIManager::SetUpStage() {
 // Per frame: the back key and the mana gauge
 
 void CGameUIManager::Update() {
+  StepTexts();
   if (!engine::input::Input::GetBackKeyDown()) return;
   // A layer open above the HUD takes the key (it switches the HUD camera's input off).
   const auto* cam = gameObject().GetComponentInChildren<engine::ui::UICamera>(true);
@@ -433,6 +468,15 @@ void RefreshStarted(const std::vector<T*>& list, const Given&... given) {
     if (t->started() && t->enabled() && t->gameObject().activeInHierarchy() && !t->IsDestroying()) t->Refresh(given...);
 }
 }  // namespace
+
+void CGameUIManager::StepTexts() {
+  // Each as its own update would: once started, while on. The HUD updates before any of them
+  // (it was made first), so a text added later in the frame starts from this frame's clock,
+  // as it did.
+  const float delta = engine::Time::deltaTime();
+  for (engine::ui::FloatingText* t : m_steppedTexts)
+    if (t->started() && t->enabled() && t->gameObject().activeInHierarchy() && !t->IsDestroying()) t->Step(delta);
+}
 
 void CGameUIManager::RefreshGagesAndSlots() {
   RefreshStarted(m_refreshedSlots, CGameManager::Instance().m_gameStatus);
@@ -584,6 +628,8 @@ IHUDText* CGameUIManager::ShowHPText(CAIBaseScript& unit, float fUpFactor) {
     GameObject* o = GameObject::Create("HUDText", i_objHUDRoot ? i_objHUDRoot : &gameObject());
     holder = o->AddComponent<HUDTextScript>();
     holder->Build();
+    holder->m_hudText->StepByOwner();
+    m_steppedTexts.push_back(holder->m_hudText);
     auto* follow = o->AddComponent<UIFollowTarget>();
     follow->target = engine::Ref<GameObject>(&unit.gameObject());
     follow->fUpfactor = fUpFactor;

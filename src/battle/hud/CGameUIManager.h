@@ -20,6 +20,7 @@ namespace engine::render {
 class WorldCamera;
 }
 namespace engine::ui {
+class FloatingText;
 class Label;
 class Sprite;
 }  // namespace engine::ui
@@ -264,6 +265,9 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   // The late refresh of the gauges and hero slots the HUD made, in its own late pass (one call a
   // frame for all of them, each as its own LateUpdate would: once started, while on).
   void RefreshGagesAndSlots();
+  // Moves the clocks of the units' rising texts, in the HUD's update, in place of an update
+  // call each.
+  void StepTexts();
   // The mana gauge's text and fills, eased toward the side's mana.
   void UpdateManaGage();
   std::map<const CAIBaseScript*, HPGageScript*> m_gages;
@@ -272,6 +276,8 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   std::vector<HPGageScript*> m_refreshedGages;
   std::vector<InGameHeroScript*> m_refreshedSlots;
   std::map<const CAIBaseScript*, HUDTextScript*> m_texts;
+  // The holders' texts, in the order made, kept as the holders are.
+  std::vector<engine::ui::FloatingText*> m_steppedTexts;
   UIFollowGroup* m_followers = nullptr;  // places the gauges' and texts' followers
   engine::RoutineHandle m_hideTooltip;
   engine::Ref<engine::GameObject> m_dropToken;  // the world token of the flight under way

@@ -165,38 +165,42 @@ void HPGageScript::Refresh() {
     return;
   }
   // The bars are made of these alone: a frame that finds them as the last refresh left them
-  // (the skill bar arrived where it slides to) would set every bar as it stands.
+  // (the skill bar arrived where it slides to, no bar switched) would set every bar as it
+  // stands. The shield's two numbers stand for its share, and the structure stamp of the
+  // gauge's object for which of its bars are on.
   const Shown shown{unit->NLife(),
                     unit->m_heroStat.nHP,
-                    unit->HPShieldGage(),
+                    unit->m_nHPShield,
+                    unit->m_nMaxHPShield,
                     unit->FSkillMaxCool(),
                     unit->FSkillCool(),
-                    unit->State() == AIState::SkillAttack,
                     m_fSkillValue,
-                    i_objHPSlider->activeSelf(),
-                    i_objShieldSlider->activeSelf(),
-                    i_objSkillSlider->activeSelf(),
-                    i_labelHP->gameObject().activeSelf()};
+                    unit->State() == AIState::SkillAttack,
+                    gameObject().StructureStamp()};
   if (m_hasShown && shown == m_shown) return;
+  RefreshChanged(*unit, shown);
+}
+
+void HPGageScript::RefreshChanged(CAIBaseScript& unit, const Shown& shown) {
   m_nCurrentHP = shown.life;
   const int maxHP = shown.maxHP;
   // A maximum of 0 shows an empty bar.
   const float hp = maxHP > 0 ? static_cast<float>(m_nCurrentHP) / static_cast<float>(maxHP) : 0.0f;
   // The bars are set again only when their value moves (their fill is theirs alone).
   if (hp != i_sliderHP->value()) i_sliderHP->SetValue(hp);
-  if (shown.labelShown) i_labelHP->SetText(engine::ui::Format("{0}/{1}", m_nCurrentHP, maxHP));
+  if (i_labelHP->gameObject().activeSelf()) i_labelHP->SetText(engine::ui::Format("{0}/{1}", m_nCurrentHP, maxHP));
   // The single-precision bar against the double 0.2: exactly a fifth still counts as above.
   i_spriteHP->SetSpriteName(static_cast<double>(hp) > 0.2 ? kHPHigh : kHPLow);
 
-  const float shield = shown.shield;
-  if (shield > 0.0f && shown.hpShown) {
+  const float shield = unit.HPShieldGage();
+  if (shield > 0.0f && i_objHPSlider->activeSelf()) {
     if (!i_objShieldSlider->activeSelf()) i_objShieldSlider->SetActive(true);
     if (shield != i_sliderShield->value()) i_sliderShield->SetValue(shield);
   } else if (i_objShieldSlider->activeSelf()) {
     i_objShieldSlider->SetActive(false);
   }
 
-  if (shown.skillShown) {
+  if (i_objSkillSlider->activeSelf()) {
     const float full = shown.fullCool;
     const float t = SkillFraction(full, shown.cool);
     float v = m_fSkillValue;

@@ -6,6 +6,7 @@
 // frame where what it reads of the unit changed (or its skill bar still slides).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -82,15 +83,17 @@ class HPGageScript : public engine::Component, public IHPGage {
   void ShowStatusText();
   engine::Routine ShowTempText(std::string key, float fDuration);
   bool IsTower() const;
-  // What the last refresh read of the unit and the gauge's own bars.
+  // What the last refresh read of the unit, the gauge's own skill bar and the structure stamp
+  // of the gauge's object (which bars and labels are on: any switch under it takes a new stamp).
   struct Shown {
-    int life = 0, maxHP = 0;
-    float shield = 0.0f, fullCool = 0.0f, cool = 0.0f;
+    int life = 0, maxHP = 0, shieldHP = 0, maxShield = 0;
+    float fullCool = 0.0f, cool = 0.0f, skillValue = 0.0f;
     bool casting = false;
-    float skillValue = 0.0f;
-    bool hpShown = false, shieldShown = false, skillShown = false, labelShown = false;
+    std::uint64_t structure = 0;
     bool operator==(const Shown&) const = default;
   };
+  // Sets the bars from what this refresh read (the last differed).
+  void RefreshChanged(CAIBaseScript& unit, const Shown& shown);
   Shown m_shown;
   bool m_hasShown = false;
 };

@@ -12,6 +12,7 @@
 #include "data/game/HeroInfo.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/SameBits.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
 #include "engine/ui/Format.h"
@@ -88,8 +89,6 @@ void InGameHeroScript::Build(bool isLarge) {
   touch->SetSize(w, h);
   touch->SetTouchable(true);
 }
-
-bool InGameHeroScript::HasBody() const { return i_objBody && i_objBody->activeSelf(); }
 
 std::string InGameHeroScript::ManaText(int nCost, int nMana, bool isRaised) {
   const char* colour = nMana < nCost ? "ff0000" : isRaised ? "dc00ff" : "35c6f9";
@@ -191,13 +190,16 @@ void InGameHeroScript::Refresh(GameStatus status) {
 
   // What the slot shows is made of these alone: a frame that finds them as the last refresh
   // left them (the shown HP arrived at the unit's) would set every widget as it stands.
+  // The cost label alone reads the cost, its raise and the side's mana: a hero without an
+  // active skill has none, and no change of them refreshes its slot.
   const bool hasSkill = hero->HasActiveSkill();
-  const Shown shown{hero->NLife(), m_nCurrentHP, m_heroStat.nHP, hero->State() == AIState::Die, hero->m_isEnableSkill,
-                    hasSkill, hero->m_fSkillManaCostPlusFactor > 1.0f,
+  const Shown shown{hero->NLife(), m_nCurrentHP, m_heroStat.nHP,
                     // The cost the cast pays (rounded half to even), also for the colour.
-                    hero->SkillCost(), m_gameController ? m_gameController->m_nCurrentMana : 0, hero->FSkillMaxCool(),
-                    hero->FSkillCool(), m_isLarge};
-  if (m_hasShown && shown == m_shown) return;
+                    hasSkill ? hero->SkillCost() : 0,
+                    hasSkill && m_gameController ? m_gameController->m_nCurrentMana : 0, hero->FSkillMaxCool(),
+                    hero->FSkillCool(), hero->State() == AIState::Die, hero->m_isEnableSkill, hasSkill,
+                    hasSkill && hero->m_fSkillManaCostPlusFactor > 1.0f};
+  if (m_hasShown && engine::SameBits(shown, m_shown)) return;
 
   const int life = shown.life;
   if (m_nCurrentHP < life) {

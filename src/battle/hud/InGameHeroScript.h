@@ -4,6 +4,7 @@
 // keeps the HP value it animates; its widgets are set again only when what it read changed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/game/AIInfo.h"
@@ -53,7 +54,7 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   void OnTouchLongPress() override { LongTouch(); }
 
   CAIBaseScript* Hero() const { return m_scriptHero.Get(); }
-  bool HasBody() const;
+  bool HasBody() const { return i_objBody && i_objBody->activeSelf(); }
 
   // ===== Fields =====
   engine::GameObject* i_objBody = nullptr;
@@ -95,13 +96,11 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   std::string m_strLook;
   const char* m_lookState = nullptr;  // the text SetLook was last given
   // What the last refresh read of the unit, the controller and the slot.
+  // Compared to the bit (engine::SameBits), so it holds no padding.
   struct Shown {
-    int life = 0, shownHP = 0, maxHP = 0;
-    bool dead = false, ready = false, hasSkill = false, raised = false;
-    int cost = 0, mana = 0;
+    std::int32_t life = 0, shownHP = 0, maxHP = 0, cost = 0, mana = 0;
     float fullCool = 0.0f, cool = 0.0f;
-    bool large = false;
-    bool operator==(const Shown&) const = default;
+    bool dead = false, ready = false, hasSkill = false, raised = false;
   };
   Shown m_shown;
   bool m_hasShown = false;

@@ -8,21 +8,25 @@
 namespace engine::ui {
 
 void FloatingText::Add(std::string text, Color color, float stayTime, int fontSize) {
-  Add(std::move(text), color, color, stayTime, fontSize);
-  entries_.back().gradient = false;
+  Push(std::move(text), color, color, false, stayTime, fontSize);
 }
 
 void FloatingText::Add(std::string text, Color top, Color bottom, float stayTime, int fontSize) {
-  Entry e;
+  Push(std::move(text), top, bottom, true, stayTime, fontSize);
+}
+
+void FloatingText::Push(std::string&& text, Color top, Color bottom, bool gradient, float stayTime, int fontSize) {
+  // Made in place at the end of the list (its room is kept as texts run out).
+  Entry& e = entries_.emplace_back();
   e.text = std::move(text);
   e.top = top;
   e.bottom = bottom;
-  e.gradient = true;
+  e.gradient = gradient;
   e.stay = stayTime;
   e.fontSize = fontSize > 0 ? fontSize : defaultFontSize;
   e.born = clock_;
-  if (entries_.empty() || e.born + e.stay + fadeSeconds < nextEnd_) nextEnd_ = e.born + e.stay + fadeSeconds;
-  entries_.push_back(std::move(e));
+  const double end = e.born + e.stay + fadeSeconds;
+  if (entries_.size() == 1 || end < nextEnd_) nextEnd_ = end;
 }
 
 const std::vector<FloatingText::Entry>& FloatingText::entries() const {
@@ -45,9 +49,11 @@ float FloatingText::EntryAlpha(const Entry& e) const {
 
 void FloatingText::Update() {
   if (Anchored()) UpdateAnchors();
-  clock_ += Time::deltaTime();
-  // A millisecond early: the exact test below is of the age as a text reads it.
-  if (entries_.empty() || clock_ < nextEnd_ - 1e-3) return;
+  else if (steppedByOwner_) SetPerFrameCall(ClassInfo::kUpdate, false);
+  if (!steppedByOwner_) Step(Time::deltaTime());
+}
+
+void FloatingText::RemoveEnded() {
   Age();
   std::erase_if(entries_, [this](const Entry& e) { return e.age > e.stay + fadeSeconds; });
   nextEnd_ = std::numeric_limits<double>::infinity();

@@ -41,10 +41,27 @@ class FloatingText : public Widget {
 
   void Draw(render::Canvas& canvas, float alpha) override;
 
+  // From now on the widget's clock is moved by its owner's pass (Step, once a frame while the
+  // widget is on), not by the widget's own update: a HUD with many texts moves them all in
+  // one call. The widget's update then only applies its anchors (none: it leaves the
+  // per-frame calls).
+  void StepByOwner() { steppedByOwner_ = true; }
+  bool steppedByOwner() const { return steppedByOwner_; }
+  // One frame of the clock: the frame's game time added, the texts that ran out gone.
+  void Step(float delta) {
+    clock_ += delta;
+    // A millisecond early: the exact test in RemoveEnded is of the age as a text reads it.
+    if (!entries_.empty() && clock_ >= nextEnd_ - 1e-3) RemoveEnded();
+  }
+
  protected:
   void Update() override;
 
  private:
+  void Push(std::string&& text, Color top, Color bottom, bool gradient, float stayTime, int fontSize);
+  // Drops the texts that ran out by the clock.
+  void RemoveEnded();
+  bool steppedByOwner_ = false;
   // Works out each text's age and rise from the clock.
   void Age() const;
   mutable std::vector<Entry> entries_;

@@ -270,6 +270,30 @@ TEST_F(UiTest, FloatingTextsRiseFadeAndGo) {
   EXPECT_FALSE(ft->isVisible());
 }
 
+// A text widget whose clock its owner moves: its own frames leave its texts' ages alone, its
+// owner's steps move them and drop the texts that ran out; an anchor set on it later still
+// places it from the next frame.
+TEST_F(UiTest, FloatingTextsSteppedByTheirOwnerAgeOnlyByItsSteps) {
+  UICamera* cam = Root("Hud", 0);
+  auto* ft = Add<FloatingText>("Damage", &cam->gameObject(), {0, 0, 0}, 10, 10);
+  ft->StepByOwner();
+  ft->Add("-120", Color(1, 0, 0), 0.2f);
+  Frames(5, 0.05);
+  ASSERT_EQ(ft->entries().size(), 1u);
+  EXPECT_EQ(ft->entries()[0].age, 0.0f);
+  for (int i = 0; i < 4; ++i) ft->Step(0.05f);
+  EXPECT_NEAR(ft->entries()[0].age, 0.2f, 1e-4f);
+  EXPECT_NEAR(ft->entries()[0].offset, 12.0f, 1e-3f);
+  for (int i = 0; i < 11; ++i) ft->Step(0.05f);  // 0.75 s: past its stay and half-second fade
+  EXPECT_FALSE(ft->isVisible());
+  ft->SetAnchor(nullptr, 0, -40, 0, 0);
+  ft->EditAnchor(Edge::Top).relative = 1;
+  ft->EditAnchor(Edge::Bottom).relative = 1;
+  Frames(1, 0.05);
+  EXPECT_EQ(ft->width(), 720);
+  EXPECT_EQ(ft->height(), 40);
+}
+
 // A text ages with the frames its widget is on for, not with the game's clock: switched off,
 // its texts wait where they were; one added while the game was paused starts when it goes on.
 TEST_F(UiTest, FloatingTextsAgeOnlyWhileTheirWidgetIsOn) {
