@@ -435,16 +435,25 @@ TEST(StageStartStamina, ChargesTheTablesStaminaUnderTheAccountsEvents) {
 
 TEST_F(BattleCommands, TheTowerClearChecksItsLevelTimeAndPoints) {
   const std::string log = "&skill_count=0&hero_log=1,101,0,0,0,0";
+  // A clear needs a run started on its floor.
+  EXPECT_EQ(Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=15" + log)["reason"],
+            "INFINITY_NOT_STARTED");
+  ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"],
+            1);
+  for (const auto& [query, reason] :
+       {std::pair<std::string, std::string>{"infinity_floors=3&infinity_time=0&infinity_point=15",
+                                            "INFINITY_BAD_FLOORS"},
+        {"infinity_floors=1&infinity_time=12&infinity_point=15", "INFINITY_BAD_TIME"},
+        {"infinity_floors=1&infinity_time=0&infinity_point=999999", "INFINITY_BAD_POINTS"}})
+    EXPECT_EQ(Run("infinitymode.clear.php", query + log)["reason"], reason);
   const std::int64_t coins = Field("COINS");
   json ok = Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=15" + log);
   ASSERT_EQ(ok["result"], 1);
   EXPECT_EQ(ok["infinitymode_data"]["INFINITY_POINT"], 15);
   EXPECT_EQ(Field("COINS"), coins + ok["reward_coin"].get<std::int64_t>());
-  const std::pair<std::string, std::string> bad[] = {
-      {"infinity_floors=3&infinity_time=0&infinity_point=15", "INFINITY_BAD_FLOORS"},
-      {"infinity_floors=1&infinity_time=12&infinity_point=15", "INFINITY_BAD_TIME"},
-      {"infinity_floors=1&infinity_time=0&infinity_point=999999", "INFINITY_BAD_POINTS"}};
-  for (const auto& [query, reason] : bad) EXPECT_EQ(Run("infinitymode.clear.php", query + log)["reason"], reason);
+  // The run is paid once: the same clear again is refused.
+  EXPECT_EQ(Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=15" + log)["reason"],
+            "INFINITY_NOT_STARTED");
   EXPECT_EQ(Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=x" + log)["result"], 0);
   EXPECT_EQ(Field("COINS"), coins + ok["reward_coin"].get<std::int64_t>());
 }
