@@ -109,6 +109,7 @@ const char* AreaEntryKey(int stageId) {
 void TakeAreaEntry(CommandContext& c, int stageId) {
   const char* key = AreaEntryKey(stageId);
   if (!key) return;
+  AreaEntryDay(c.account.userData, c.state.clock.Now());
   const std::int64_t used = Stored(c.account.userData, key);
   if (used >= kAreaEntriesADay) Refuse("SERVERERROR_ENTER_COUNT");
   c.account.userData[key] = used + 1;
@@ -124,6 +125,7 @@ json StoryMain(CommandContext& c) {
 }
 
 json TrialStatus(CommandContext& c) {
+  AreaEntryDay(c.account.userData, c.state.clock.Now());
   return {{"result", 1},
           {"max_count", kAreaEntriesADay},
           {"ordeal_cnt", Stored(c.account.userData, "ORDEAL_CNT")},
@@ -131,6 +133,7 @@ json TrialStatus(CommandContext& c) {
           {"reset_ordeal_cnt", Stored(c.account.userData, "ORDEAL_RESET_CNT")}};
 }
 json LostStatus(CommandContext& c) {
+  AreaEntryDay(c.account.userData, c.state.clock.Now());
   return {{"result", 1},
           {"max_count", kAreaEntriesADay},
           {"forgotten_cnt", Stored(c.account.userData, "FORGOTTEN_CNT")},
@@ -616,6 +619,15 @@ json InfinityAuto(CommandContext& c) {
 }
 
 }  // namespace
+
+void AreaEntryDay(json& data, std::int64_t now) {
+  const std::int64_t day = now / 86400;
+  // The first look at an account counts what it holds as today's (a sample's entries used).
+  const bool newDay = data.contains("AREA_ENTRY_DAY") && Stored(data, "AREA_ENTRY_DAY") != day;
+  data["AREA_ENTRY_DAY"] = day;
+  if (newDay)
+    for (const char* key : {"ORDEAL_CNT", "FORGOTTEN_CNT", "ORDEAL_RESET_CNT", "FORGOTTEN_RESET_CNT"}) data[key] = 0;
+}
 
 // The tower's video reward (slot 5): the running cool-down ends, a few times a day.
 json InfinityVideoReward(CommandContext& c) {

@@ -247,6 +247,9 @@ std::vector<std::string> SplitText(const std::string& text, char sep);
 std::int64_t Stored(const nlohmann::json& data, const char* key, std::int64_t fallback = 0);
 // A kept flag: true, or a whole number other than 0.
 bool Flag(const nlohmann::json& data, const char* key);
+// The trial and lost areas' entries and entry resets of the day, started again when the UTC
+// day of `now` is not the one they were counted on.
+void AreaEntryDay(nlohmann::json& data, std::int64_t now);
 // The tab-separated cells of one line of a sample table; empty cells count.
 std::vector<std::string> TsvCells(const std::string& line);
 // The teams a ladder's start carries ("{id},a,b,...", joined by "|"; an empty text carries
