@@ -621,12 +621,8 @@ json InfinityAuto(CommandContext& c) {
 }  // namespace
 
 void AreaEntryDay(json& data, std::int64_t now) {
-  const std::int64_t day = now / 86400;
-  // The first look at an account counts what it holds as today's (a sample's entries used).
-  const bool newDay = data.contains("AREA_ENTRY_DAY") && Stored(data, "AREA_ENTRY_DAY") != day;
-  data["AREA_ENTRY_DAY"] = day;
-  if (newDay)
-    for (const char* key : {"ORDEAL_CNT", "FORGOTTEN_CNT", "ORDEAL_RESET_CNT", "FORGOTTEN_RESET_CNT"}) data[key] = 0;
+  StartDayCounts(data, now, "AREA_ENTRY_DAY",
+                 {"ORDEAL_CNT", "FORGOTTEN_CNT", "ORDEAL_RESET_CNT", "FORGOTTEN_RESET_CNT"});
 }
 
 // The tower's video reward (slot 5): the running cool-down ends, a few times a day.

@@ -258,7 +258,9 @@ TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
       server_->FollowClock(now);
       const json status = client_->World(a.status, LoopbackClient::Account(1001, "sandbox-token-1001").substr(1));
       EXPECT_EQ(status[a.count], now == morning + 22 * 3600 ? 3 : 0) << a.stage << " at " << now;
-      if (now == morning + 23 * 3600) EXPECT_EQ(start(a.stage)["result"], 1) << a.stage;
+      if (now == morning + 23 * 3600) {
+        EXPECT_EQ(start(a.stage)["result"], 1) << a.stage;
+      }
     }
 }
 

@@ -93,7 +93,9 @@ TEST_F(InfinityCommands, AClearOfTheHighestFloorOpensTheNextAndPaysItsReward) {
     ASSERT_EQ(clear["result"], 1) << clear.dump();
     EXPECT_EQ(clear["reward_factor"], k.tokens) << floor;
     EXPECT_EQ(pocket(k.paidKey), held + k.paid) << floor;
-    if (std::string(k.paidKey) == "COINS") EXPECT_EQ(clear["reward_coin"], k.paid) << floor;
+    if (std::string(k.paidKey) == "COINS") {
+      EXPECT_EQ(clear["reward_coin"], k.paid) << floor;
+    }
     EXPECT_EQ(Main()["infinitymode_data"]["INFINITY_FLOORS"], k.openAfter) << floor;
   }
 }
