@@ -1,6 +1,6 @@
-// The ladders of the duel modes (the arena league and Sanc), moved by a battle's outcome once the
-// mode's result post (ModeCommands.cpp) has read it in the form the client sends, and the one
-// refusal every duel result post gives a post that names its outcome in another form.
+// The ladders of the duel modes (the arena league, the event arena's season and Sanc), moved by a battle's outcome once
+// the mode's result post (ModeCommands.cpp) has read it in the form the client sends, and the one refusal every duel
+// result post gives a post that names its outcome in another form.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -12,8 +12,17 @@ namespace sandbox {
 
 enum class DuelOutcome { WIN, LOSE, DRAW };
 
-// The account's league grade, stars, master rank and win streak after the outcome; the answer's
-// "arena_data".
+// Where a ladder of arena grades keeps its grade, stars, master rank and win streak.
+struct ArenaLadderKeys {
+  const char* level;
+  const char* star;
+  const char* rank;
+  const char* streak;
+};
+// The grade, stars, master rank and win streak kept in `record` under `keys` after the
+// outcome; the answer's "arena_data" (named as the league's).
+nlohmann::json ArenaLadder(nlohmann::json& record, const ArenaLadderKeys& keys, DuelOutcome outcome);
+// The account's league ladder after the outcome.
 nlohmann::json ArenaLadder(CommandContext& c, DuelOutcome outcome);
 // The account's Sanc points after the outcome (a draw moves none); the answer's "status" and
 // "sanc_point".

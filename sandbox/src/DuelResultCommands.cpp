@@ -41,14 +41,13 @@ int ArenaStars(int grade) {
 
 // A win lights a star (two on the second win in a row); a full grade promotes with the stars
 // left over. A loss puts a star out; with none left the grade falls, its stars all but one lit.
-json ArenaLadder(CommandContext& c, DuelOutcome outcome) {
-  json& d = c.account.userData;
-  const int oldGrade = static_cast<int>(std::clamp<std::int64_t>(HeldNumber(d, "ARENA_LEVEL", kLowestArenaGrade), 0,
+json ArenaLadder(json& d, const ArenaLadderKeys& keys, DuelOutcome outcome) {
+  const int oldGrade = static_cast<int>(std::clamp<std::int64_t>(HeldNumber(d, keys.level, kLowestArenaGrade), 0,
                                                                  kLowestArenaGrade));
   int grade = oldGrade;
-  int stars = static_cast<int>(std::clamp<std::int64_t>(HeldNumber(d, "ARENA_STAR"), 0, ArenaStars(grade)));
-  int rank = static_cast<int>(HeldNumber(d, "ARENA_RANK", kArenaRankStart));
-  int streak = static_cast<int>(HeldNumber(d, "ARENA_CONTINUE_WIN"));
+  int stars = static_cast<int>(std::clamp<std::int64_t>(HeldNumber(d, keys.star), 0, ArenaStars(grade)));
+  int rank = static_cast<int>(HeldNumber(d, keys.rank, kArenaRankStart));
+  int streak = static_cast<int>(HeldNumber(d, keys.streak));
   if (outcome == WIN) {
     streak = std::min(streak + 1, 2);
     if (grade == 0) {
@@ -74,14 +73,18 @@ json ArenaLadder(CommandContext& c, DuelOutcome outcome) {
       }
     }
   }
-  d["ARENA_LEVEL"] = grade;
-  d["ARENA_STAR"] = stars;
-  d["ARENA_RANK"] = rank;
-  d["ARENA_CONTINUE_WIN"] = streak;
+  d[keys.level] = grade;
+  d[keys.star] = stars;
+  d[keys.rank] = rank;
+  d[keys.streak] = streak;
   json arena = {
       {"ARENA_LEVEL", grade}, {"ARENA_STAR", stars}, {"OLD_ARENA_LEVEL", oldGrade}, {"ARENA_CONTINUE_WIN", streak}};
   if (grade == 0) arena["ARENA_RANK"] = rank;
   return {{"result", 1}, {"arena_data", arena}};
+}
+
+json ArenaLadder(CommandContext& c, DuelOutcome outcome) {
+  return ArenaLadder(c.account.userData, {"ARENA_LEVEL", "ARENA_STAR", "ARENA_RANK", "ARENA_CONTINUE_WIN"}, outcome);
 }
 
 json SancLadder(CommandContext& c, DuelOutcome outcome) {

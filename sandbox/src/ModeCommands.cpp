@@ -62,21 +62,21 @@ json LeagueArena(CommandContext& c) {
   return answer;
 }
 
-// The event arena keeps no ladder of its own: it answers the standing as it is.
+// The event arena's ladder is its season's own ("EVENT_ARENA": "LEVEL", "STAR", "RANK",
+// "STREAK"), moved as the league's is.
 json EventArena(CommandContext& c) {
   if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_ARENA_UNOPENED");
   const std::int64_t status = Outcome(c, "arena_status", 2);
   CheckArenaPost(c);
-  const json& d = c.account.userData;
-  const std::int64_t grade = Stored(d, "ARENA_LEVEL", 10);
-  return {{"result", 1},
-          {"arena_status", status},
-          {"get_coin", status == 1 ? kArenaCoins : 0},
-          {"arena_data",
-           {{"ARENA_LEVEL", grade},
-            {"OLD_ARENA_LEVEL", grade},
-            {"ARENA_STAR", Stored(d, "ARENA_STAR")},
-            {"ARENA_CONTINUE_WIN", 0}}}};
+  json& season = c.account.userData["EVENT_ARENA"];
+  if (!season.is_object()) season = json::object();
+  json answer = ArenaLadder(season, {"LEVEL", "STAR", "RANK", "STREAK"},
+                            status == 1   ? DuelOutcome::WIN
+                            : status == 0 ? DuelOutcome::LOSE
+                                          : DuelOutcome::DRAW);
+  answer["arena_status"] = status;
+  answer["get_coin"] = status == 1 ? kArenaCoins : 0;
+  return answer;
 }
 
 json TestArenaStatus(CommandContext& c) {

@@ -595,6 +595,7 @@ json RaidHelperList(const json& d) {
 json RaidMainAnswer(CommandContext& c) {
   json& d = c.account.userData;
   const std::int64_t now = c.state.clock.Now();
+  StartDayCounts(d, now, "ANNH_DAY", {"ANNH_CNT"});
   if (!d.contains("ANNH_END_TIME")) d["ANNH_END_TIME"] = now + kRaidSeasonSeconds;
   const bool needHelpers = d.value("ANNH_NEED_HELPERS", false) && !d.contains("ANNH_HELPERS");
   const bool over = Held(d, "ANNH_END_TIME") <= now;
@@ -652,6 +653,7 @@ json RaidEnter(CommandContext& c) {
   json& d = c.account.userData;
   json changed = json::object();
   if (price == 1) {
+    StartDayCounts(d, c.state.clock.Now(), "ANNH_DAY", {"ANNH_CNT"});
     if (Held(d, "ANNH_CNT") >= kRaidEntries) Refuse("SERVERERROR_RAID_ENTER_COUNT");
     d["ANNH_CNT"] = Held(d, "ANNH_CNT") + 1;
   } else if (price == 2) {

@@ -109,6 +109,7 @@ const char* AreaEntryKey(int stageId) {
 void TakeAreaEntry(CommandContext& c, int stageId) {
   const char* key = AreaEntryKey(stageId);
   if (!key) return;
+  AreaEntryDay(c.account.userData, c.state.clock.Now());
   const std::int64_t used = Stored(c.account.userData, key);
   if (used >= kAreaEntriesADay) Refuse("SERVERERROR_ENTER_COUNT");
   c.account.userData[key] = used + 1;
@@ -124,6 +125,7 @@ json StoryMain(CommandContext& c) {
 }
 
 json TrialStatus(CommandContext& c) {
+  AreaEntryDay(c.account.userData, c.state.clock.Now());
   return {{"result", 1},
           {"max_count", kAreaEntriesADay},
           {"ordeal_cnt", Stored(c.account.userData, "ORDEAL_CNT")},
@@ -131,6 +133,7 @@ json TrialStatus(CommandContext& c) {
           {"reset_ordeal_cnt", Stored(c.account.userData, "ORDEAL_RESET_CNT")}};
 }
 json LostStatus(CommandContext& c) {
+  AreaEntryDay(c.account.userData, c.state.clock.Now());
   return {{"result", 1},
           {"max_count", kAreaEntriesADay},
           {"forgotten_cnt", Stored(c.account.userData, "FORGOTTEN_CNT")},
@@ -473,6 +476,15 @@ json StageRetry(CommandContext& c) {
   return {{"result", 1}, {"user_data", changes}};
 }
 
+// The reward token of a tower floor's reward price ("C_5000", "G_20", "P24_2"): coins, gems
+// and items as the stage drops write them; none for a reward the tokens cannot carry.
+std::string TowerRewardToken(const std::string& price) {
+  const std::size_t bar = price.find('_');
+  if (bar == 1 && (price[0] == 'C' || price[0] == 'G')) return price.substr(0, 1) + price.substr(2);
+  if (price.size() > 1 && price[0] == 'P' && bar != std::string::npos && bar > 1) return price;
+  return "";
+}
+
 json InfinityClear(CommandContext& c) {
   const int floors = ReadCount(c.Require("infinity_floors"), "infinity_floors");
   const int points = ReadCount(c.Require("infinity_point"), "infinity_point");
@@ -480,20 +492,36 @@ json InfinityClear(CommandContext& c) {
   if (c.Require("infinity_time") != "0") Refuse("INFINITY_BAD_TIME");
   json& data = c.account.userData;
   const std::int64_t level = std::clamp<std::int64_t>(HeldNumber(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel);
-  // The floor the last start chose (a lower floor than the highest may be played).
-  const std::int64_t played = data.contains("INFINITY_PLAY_FLOOR") ? HeldNumber(data, "INFINITY_PLAY_FLOOR") : level;
+  // The floor the last start chose (a lower floor than the highest may be played); one clear
+  // a start.
+  if (!data.contains("INFINITY_PLAY_FLOOR")) Refuse("INFINITY_NOT_STARTED");
+  const std::int64_t played = HeldNumber(data, "INFINITY_PLAY_FLOOR");
   if (floors != played) Refuse("INFINITY_BAD_FLOORS");
   if (points > kMaxTowerPoints) Refuse("INFINITY_BAD_POINTS");
+  data.erase("INFINITY_PLAY_FLOOR");
   const std::int64_t daily = HeldNumber(data, "INFINITY_DAILY_POINT") + points;
-  const std::int64_t coins = HeldNumber(data, "COINS") + kTowerCoinsPerLevel * level;
+  const std::int64_t before = HeldNumber(data, "COINS");
   data["INFINITY_DAILY_POINT"] = daily;
-  data["COINS"] = coins;
+  data["COINS"] = before + kTowerCoinsPerLevel * played;
+  json changes = {{"INFINITY_DAILY_POINT", daily}};
+  // The clear of the highest opened floor opens the next one and pays the reward its floor cell
+  // shows, as the run's one reward token.
+  json tokens = json::array();
+  if (played == level) {
+    if (level < kMaxTowerLevel) data["INFINITY_LEVEL"] = level + 1;
+    if (const auto reward = c.state.prices.find("INFINITY_REWARD_" + std::to_string(level));
+        reward != c.state.prices.end())
+      if (const std::string token = TowerRewardToken(reward->second); !token.empty()) tokens.push_back(token);
+    PayRewardTokens(data, tokens, changes);
+  }
+  const std::int64_t coins = HeldNumber(data, "COINS");
+  changes["COINS"] = coins;
   return {{"result", 1},
-          {"reward_factor", json::array()},
+          {"reward_factor", tokens},
           {"infinitymode_data", {{"DAILY_POINT", daily}, {"INFINITY_POINT", points}}},
-          {"reward_coin", kTowerCoinsPerLevel * level},
+          {"reward_coin", coins - before},
           {"ranking_point", daily},
-          {"user_data", {{"COINS", coins}, {"INFINITY_DAILY_POINT", daily}}}};
+          {"user_data", changes}};
 }
 
 // --- The infinity tower's lobby ---
@@ -591,6 +619,11 @@ json InfinityAuto(CommandContext& c) {
 }
 
 }  // namespace
+
+void AreaEntryDay(json& data, std::int64_t now) {
+  StartDayCounts(data, now, "AREA_ENTRY_DAY",
+                 {"ORDEAL_CNT", "FORGOTTEN_CNT", "ORDEAL_RESET_CNT", "FORGOTTEN_RESET_CNT"});
+}
 
 // The tower's video reward (slot 5): the running cool-down ends, a few times a day.
 json InfinityVideoReward(CommandContext& c) {

@@ -308,6 +308,14 @@ std::int64_t Stored(const json& data, const char* key, std::int64_t fallback) {
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
 }
 
+void StartDayCounts(json& data, std::int64_t now, const char* dayKey, std::initializer_list<const char*> counts) {
+  const std::int64_t day = now / 86400;
+  const bool newDay = data.contains(dayKey) && Stored(data, dayKey) != day;
+  data[dayKey] = day;
+  if (newDay)
+    for (const char* key : counts) data[key] = 0;
+}
+
 bool Flag(const json& data, const char* key) {
   const auto it = data.find(key);
   return it != data.end() && ((it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && *it != 0));

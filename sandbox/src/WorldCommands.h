@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -252,6 +253,13 @@ std::vector<std::string> SplitText(const std::string& text, char sep);
 std::int64_t Stored(const nlohmann::json& data, const char* key, std::int64_t fallback = 0);
 // A kept flag: true, or a whole number other than 0.
 bool Flag(const nlohmann::json& data, const char* key);
+// Counts of one day kept under `counts`, set to 0 when the UTC day of `now` is not the one
+// kept under `dayKey`; the first look at an account counts what it holds as that day's (a
+// sample's entries used).
+void StartDayCounts(nlohmann::json& data, std::int64_t now, const char* dayKey,
+                    std::initializer_list<const char*> counts);
+// The trial and lost areas' entries and entry resets of the day (StartDayCounts).
+void AreaEntryDay(nlohmann::json& data, std::int64_t now);
 // The tab-separated cells of one line of a sample table; empty cells count.
 std::vector<std::string> TsvCells(const std::string& line);
 // The teams a ladder's start carries ("{id},a,b,...", joined by "|"; an empty text carries

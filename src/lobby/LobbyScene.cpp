@@ -18,6 +18,8 @@
 #include "lobby/DuelModeLaunch.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
+#include "net/CWWWConnect.h"
+#include "net/commands/InfinityCommands.h"
 
 namespace lobby {
 
@@ -43,10 +45,19 @@ engine::Routine CO_StartBattle(int nStageId) {
   CGameManager::Instance().GameStart(nStageId, 0, 0, nullptr, 0);
 }
 
+// The tower run as the tower panel's start begins it on floor 1 (the server pays a clear only
+// of a run it started), then the battle once the start is answered.
 engine::Routine CO_StartInfinity() {
   if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
   engine::log::Trace("lobby", "starts the infinity tower");
-  CGameManager::Instance().InfinityGameStart(tables::kInfinityStageId);
+  CGameManager& gm = CGameManager::Instance();
+  const auto* stage = gm.GameData().dicStageData.Find(tables::kInfinityStageId);
+  const int stamina = stage && *stage ? (*stage)->nStamina : 0;
+  CWWWConnect& connect = CWWWConnect::Instance();
+  connect.Connect(net::infinity::StartText(stamina, 1, ""), nullptr, "", "");
+  const auto answered = [&connect] { return connect.QueueSize() == 0 && !connect.IsInFlight(); };
+  co_await engine::WaitUntil(answered);
+  gm.InfinityGameStart(tables::kInfinityStageId);
 }
 
 // The heroes the account fields in its chosen PvP team (ids it does not own are left out).

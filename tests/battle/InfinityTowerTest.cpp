@@ -9,6 +9,8 @@
 
 #include "battle/modes/infinity/CGameControllerInfinity.h"
 #include "engine/random/Random.h"
+#include "net/CWWWConnect.h"
+#include "net/commands/InfinityCommands.h"
 #include "support/battle/ControllerFakes.h"
 #include "support/sandbox/SandboxWorld.h"
 
@@ -104,6 +106,9 @@ TowerRun Climb(int attack, int hp) {
   testsupport::SandboxWorld world;
   EXPECT_TRUE(world.Start());
   world.SignIn();
+  // The run begins as the lobby's start begins it, on floor 1: the clear is paid against it.
+  CWWWConnect::Instance().Connect(net::infinity::StartText(5, 1, ""), nullptr, "", "");
+  EXPECT_TRUE(testsupport::SandboxWorld::RunUntil(f.engine, &testsupport::SandboxWorld::AllAnswered));
   controller_test::AddTestFigures({"hero_201", "hero_202", "enemy_1101"});
   CGameManager& gm = CGameManager::Instance();
   std::vector<HeroInfo> team;

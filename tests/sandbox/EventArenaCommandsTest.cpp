@@ -78,6 +78,26 @@ TEST_F(EventArenaCommands, AResultCountsOnlyForTheStartedMatchOnce) {
           "SERVERERROR_EVENT_ARENA_NO_MATCH");
 }
 
+// The result moves the season's own ladder, not the league's: the master rank 3 of the season
+// rises to 2 on a win and falls back to 3 on a loss, the answer naming the rank, and the main
+// answer shows it.
+TEST_F(EventArenaCommands, AResultMovesTheSeasonsMasterRank) {
+  const std::string league = Send("arena.main.php", "").dump();
+  for (const auto& [status, rank] : {std::pair<const char*, int>{"1", 2}, {"0", 3}}) {
+    const json s = Send("event.arena.start.php", "");
+    ASSERT_EQ(s["result"], 1) << s.dump();
+    std::string post = kPost;
+    post.replace(post.find("arena_status=1"), 14, std::string("arena_status=") + status);
+    const json r = Send("event.arena.set.status.php",
+                        "arena_user=" + std::to_string(s["match_data"]["USER_ID"].get<long long>()) + post);
+    ASSERT_EQ(r["result"], 1) << r.dump();
+    EXPECT_EQ(r["arena_data"]["ARENA_LEVEL"], 0) << status;
+    EXPECT_EQ(r["arena_data"]["ARENA_RANK"], rank) << status;
+    EXPECT_EQ(Send("event.arena.main.php", "")["arena_data"]["ARENA_RANK"], rank) << status;
+  }
+  EXPECT_EQ(Send("arena.main.php", "").dump(), league);
+}
+
 TEST_F(EventArenaCommands, TheCoolTimeBarsStartsAndItsVideoEndsItOnce) {
   Refused(Send("promotion.set.reward.php", "slot=7"), "SERVERERROR_PROMOTION_NOT_READY");  // none runs
   SetSeason("COOL", "600");

@@ -48,6 +48,8 @@ TEST(RaidPanelCommands, TheStateListsTheBossesTheAttackerAndTheLentHeroes) {
 
 TEST(RaidPanelCommands, EntriesAreFreeThreeTimesThenCostGemsOrAPotion) {
   RaidPanelCommandsSandbox s;
+  const std::int64_t morning = 1800000000 / 86400 * 86400 + 3600;
+  s.server.FollowClock(morning);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Enter(101, 1)["result"], 1) << i;
   const json fourth = s.Enter(101, 1);
   EXPECT_EQ(fourth["result"], 2);
@@ -60,6 +62,14 @@ TEST(RaidPanelCommands, EntriesAreFreeThreeTimesThenCostGemsOrAPotion) {
   EXPECT_EQ(broke["reason"], "SERVERERROR_GEM");
   EXPECT_EQ(s.Enter(1, 3)["reason"], "SERVERERROR_ITEM");  // no potion held
   EXPECT_EQ(s.Enter(2, 1)["reason"], "SERVERERROR_RAID_STEP");
+  // The day's free entries stay used until midnight (UTC), then all three come back.
+  s.server.FollowClock(morning + 22 * 3600);
+  EXPECT_EQ(s.World("annh.main.php", "")["guild_info"]["ANNH_CNT"], 3);
+  EXPECT_EQ(s.Enter(101, 1)["reason"], "SERVERERROR_RAID_ENTER_COUNT");
+  s.server.FollowClock(morning + 23 * 3600);
+  EXPECT_EQ(s.World("annh.main.php", "")["guild_info"]["ANNH_CNT"], 0);
+  EXPECT_EQ(s.Enter(101, 1)["result"], 1);
+  EXPECT_EQ(s.World("annh.main.php", "")["guild_info"]["ANNH_CNT"], 1);
 }
 
 TEST(RaidPanelCommands, TheHelpersSaveNeedsThreeOwnedHeroesOnceEachAndKeepsTheServersRecords) {

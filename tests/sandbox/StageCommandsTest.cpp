@@ -225,8 +225,11 @@ TEST(StageClearLevel, AClearRaisesTheLevelItsTotalReachesAndNeverLowersIt) {
 }
 
 // A trial or lost area stage's start takes one of the day's three entries of its own lobby; the
-// start past the third is refused, and the other lobby's entries are its own.
+// start past the third is refused, and the other lobby's entries are its own. The next UTC day
+// gives each lobby its three entries again.
 TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
+  const std::int64_t morning = 1800000000 / 86400 * 86400 + 3600;
+  server_->FollowClock(morning);
   const auto start = [this](int stage) {
     return client_->World("stage.start.php", "stage_id=" + std::to_string(stage) +
                                                  "&stage_type=TRIAL&stage_mode=0&stage_stamina=5&current_team=0"
@@ -249,6 +252,16 @@ TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
     EXPECT_EQ(refused["result"], 2) << a.stage << " " << refused.dump();
     EXPECT_EQ(refused["reason"], "SERVERERROR_ENTER_COUNT") << a.stage;
   }
+  // Late the same day nothing comes back; after midnight every entry does.
+  for (const std::int64_t now : {morning + 22 * 3600, morning + 23 * 3600})
+    for (const auto& a : areas) {
+      server_->FollowClock(now);
+      const json status = client_->World(a.status, LoopbackClient::Account(1001, "sandbox-token-1001").substr(1));
+      EXPECT_EQ(status[a.count], now == morning + 22 * 3600 ? 3 : 0) << a.stage << " at " << now;
+      if (now == morning + 23 * 3600) {
+        EXPECT_EQ(start(a.stage)["result"], 1) << a.stage;
+      }
+    }
 }
 
 // The memory lobby names the story booster's seconds left on the server clock: none once it
@@ -435,16 +448,25 @@ TEST(StageStartStamina, ChargesTheTablesStaminaUnderTheAccountsEvents) {
 
 TEST_F(BattleCommands, TheTowerClearChecksItsLevelTimeAndPoints) {
   const std::string log = "&skill_count=0&hero_log=1,101,0,0,0,0";
+  // A clear needs a run started on its floor.
+  EXPECT_EQ(Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=15" + log)["reason"],
+            "INFINITY_NOT_STARTED");
+  ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"],
+            1);
+  for (const auto& [query, reason] :
+       {std::pair<std::string, std::string>{"infinity_floors=3&infinity_time=0&infinity_point=15",
+                                            "INFINITY_BAD_FLOORS"},
+        {"infinity_floors=1&infinity_time=12&infinity_point=15", "INFINITY_BAD_TIME"},
+        {"infinity_floors=1&infinity_time=0&infinity_point=999999", "INFINITY_BAD_POINTS"}})
+    EXPECT_EQ(Run("infinitymode.clear.php", query + log)["reason"], reason);
   const std::int64_t coins = Field("COINS");
   json ok = Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=15" + log);
   ASSERT_EQ(ok["result"], 1);
   EXPECT_EQ(ok["infinitymode_data"]["INFINITY_POINT"], 15);
   EXPECT_EQ(Field("COINS"), coins + ok["reward_coin"].get<std::int64_t>());
-  const std::pair<std::string, std::string> bad[] = {
-      {"infinity_floors=3&infinity_time=0&infinity_point=15", "INFINITY_BAD_FLOORS"},
-      {"infinity_floors=1&infinity_time=12&infinity_point=15", "INFINITY_BAD_TIME"},
-      {"infinity_floors=1&infinity_time=0&infinity_point=999999", "INFINITY_BAD_POINTS"}};
-  for (const auto& [query, reason] : bad) EXPECT_EQ(Run("infinitymode.clear.php", query + log)["reason"], reason);
+  // The run is paid once: the same clear again is refused.
+  EXPECT_EQ(Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=15" + log)["reason"],
+            "INFINITY_NOT_STARTED");
   EXPECT_EQ(Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=x" + log)["result"], 0);
   EXPECT_EQ(Field("COINS"), coins + ok["reward_coin"].get<std::int64_t>());
 }

@@ -34,9 +34,9 @@ RaidSubBossScript* RaidSubBossScript::Make(GameObject& parent, const std::string
   s->i_labelHP = layerui::MakeLabel("HP", cell, {0, -40, 0}, 260, 24, 16, 32);
   GameObject* bar = GameObject::Create("HPBar", cell);
   bar->transform().SetLocalPosition({0, -60, 0});
-  layerui::MakeSprite("Back", bar, {0, 0, 0}, 240, 10, "hp_back", Color::FromBytes(0x30, 0x30, 0x30), 31);
-  Sprite* fore = layerui::MakeSprite("Fore", bar, {0, 0, 0}, 240, 10, "hp_fore", Color::FromBytes(0xd0, 0x40, 0x40),
-                                     32);
+  // The bar's art has its own colours: a tint over them would darken the fill to the back's.
+  layerui::MakeSprite("Back", bar, {0, 0, 0}, 240, 10, "hp_back", Color::White(), 31);
+  Sprite* fore = layerui::MakeSprite("Fore", bar, {0, 0, 0}, 240, 10, "hp_fore", Color::White(), 32);
   s->i_sliderHP = bar->AddComponent<ProgressBar>();
   s->i_sliderHP->SetForeground(fore, 240);
   Button* enter = layerui::MakeButton(

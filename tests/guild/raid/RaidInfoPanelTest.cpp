@@ -16,6 +16,7 @@
 #include "data/rules/SortingUtils.h"
 #include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Display.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Format.h"
@@ -200,6 +201,29 @@ TEST_F(RaidInfoPanelTest, TheMasterSeesTheBossesTheComboTheAttackerAndTheEntries
 
 // Back from the background the raid is asked again while its main view is up; over the season's
 // result it is not.
+// The bosses' health bars show their fill in the bar art's own colours: across the full bar of
+// the untouched sub-boss the picture shows the foreground's green, not a tint that darkens it
+// to the black of the bar's back.
+TEST_F(RaidInfoPanelTest, TheBossHealthBarsShowTheirFill) {
+  RaidInfoPanel& p = Open();
+  client_.Frames(2);
+  engine::Transform* found = p.subBossCell(1)->gameObject().transform().Find("HPBar");
+  ASSERT_NE(found, nullptr);
+  engine::GameObject* bar = &found->gameObject();
+  ASSERT_TRUE(bar->activeInHierarchy());
+  const engine::render::Image img = client_.display().Capture();
+  const engine::render::VirtualScreen& screen = client_.display().screen();
+  const engine::Vec3 at = bar->transform().position();
+  // The middle row of the bar's middle 200 units: bright green wherever the bar is filled.
+  const engine::Vec2 left = screen.ToPixels({at.x - 100, at.y}), right = screen.ToPixels({at.x + 100, at.y});
+  int green = 0;
+  for (int x = static_cast<int>(left.x); x < static_cast<int>(right.x); ++x) {
+    const engine::Color c = img.At(x, static_cast<int>(left.y));
+    if (c.g > 0.6f && c.g > 2 * c.r && c.g > c.b) ++green;
+  }
+  EXPECT_GT(green, static_cast<int>((right.x - left.x) * 0.9f));
+}
+
 TEST_F(RaidInfoPanelTest, AResumeAsksForTheRaidAgainOnlyOverItsMainView) {
   RaidInfoPanel& p = Open();
   ASSERT_TRUE(p.mainShown());

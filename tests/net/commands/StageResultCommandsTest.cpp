@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CommandMeet.h"
+#include "net/commands/InfinityCommands.h"
 #include "net/commands/ShopCommands.h"
 #include "net/commands/StageCommands.h"
 
@@ -150,7 +151,8 @@ COMMAND_MEET_ROWS(StageResults) {
       {.name = "item-shop buy", .text = net::shop::ItemShopBuyText("itemShopStamina")},
       {.name = "tower clear",
        .text = InfinityClearText({.floors = 1, .points = 10, .skillCount = 1, .heroLog = "1,429"}),
-       .read = Reads(ReadInfinityClear)},
+       .read = Reads(ReadInfinityClear),
+       .before = {net::infinity::StartText(5, 1, "")}},
   };
 }
 

@@ -63,6 +63,43 @@ TEST_F(InfinityCommands, AStartCountsAPlayAndStartsTheCoolDown) {
 }
 
 // Each refused start answers result 2 with its reason and leaves the account as it was.
+// A clear of the highest opened floor opens the next one and pays the reward that floor's cell
+// shows (the price table's floor 1: 5000 coins, floor 2: 20 gems) as the run's token; a clear of
+// a lower floor pays the run's coins only and opens nothing.
+TEST_F(InfinityCommands, AClearOfTheHighestFloorOpensTheNextAndPaysItsReward) {
+  const auto pocket = [&](const char* key) {
+    return client_->World("profile.pocket.php", LoopbackClient::Account(1101, "sandbox-token-1101"))["user_data"].value(
+        key, std::int64_t{0});
+  };
+  struct Case {
+    int floor, openAfter;
+    json tokens;
+    const char* paidKey;
+    std::int64_t paid;
+  };
+  const Case cases[] = {{1, 2, json::array({"C5000"}), "COINS", 5000 + 50},
+                        {2, 3, json::array({"G20"}), "GEMS", 20},
+                        {1, 3, json::array(), "COINS", 50}};
+  for (const Case& k : cases) {
+    const std::string floor = std::to_string(k.floor);
+    const std::int64_t held = pocket(k.paidKey);
+    ASSERT_EQ(Run("test.set.tower.php", "key=INFINITY_COOL_END&value=0")["result"], 1);
+    ASSERT_EQ(Run("infinitymode.start.php",
+                  "stage_stamina=5&infinity_floors=" + floor + "&current_team=0&herolist_id=")["result"],
+              1)
+        << floor;
+    const json clear = Run("infinitymode.clear.php",
+                           "infinity_floors=" + floor + "&infinity_time=0&infinity_point=0&skill_count=0");
+    ASSERT_EQ(clear["result"], 1) << clear.dump();
+    EXPECT_EQ(clear["reward_factor"], k.tokens) << floor;
+    EXPECT_EQ(pocket(k.paidKey), held + k.paid) << floor;
+    if (std::string(k.paidKey) == "COINS") {
+      EXPECT_EQ(clear["reward_coin"], k.paid) << floor;
+    }
+    EXPECT_EQ(Main()["infinitymode_data"]["INFINITY_FLOORS"], k.openAfter) << floor;
+  }
+}
+
 TEST_F(InfinityCommands, RefusedStartsChangeNothing) {
   ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"],
             1);
