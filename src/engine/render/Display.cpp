@@ -180,12 +180,16 @@ void Display::LayOutFrame() {
   // while it is in no list is laid out when a list takes it in, or when it is asked.
   ui::Widget::TakeLayoutChanges(layoutChanges_);
   layoutsVisited_ = 0;
+  // Laying texts out reads no place: the elements placed when read (gauges over units) are not
+  // placed for it, only for the checks, which read where the widgets stand.
+  const auto placed = ui::LabelFit::Enabled() || ui::ScreenCheck::Enabled() ? ui::UICamera::Placement::Settled
+                                                                            : ui::UICamera::Placement::AsTheyStand;
   std::size_t slot = 0;
   for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
     // The camera's kept list, not copied: laying labels out and checking their fit change no
     // object, so it holds through this camera's turn.
     std::uint64_t version = 0;
-    const std::vector<ui::Widget*>& list = cam->KeptDrawList(&version);
+    const std::vector<ui::Widget*>& list = cam->KeptDrawList(&version, placed);
     LaidOut* last = keep && slot < laidOut_.size() ? &laidOut_[slot] : nullptr;
     bool same = last && version != 0 && last->version == version;
     if (!same) {

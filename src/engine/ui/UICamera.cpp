@@ -245,15 +245,16 @@ const std::vector<UICamera::Kept>& UICamera::KeptWidgets() const {
   return kept_;
 }
 
-const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly) const {
+const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly, Placement placed) const {
   // Elements placed when read are placed (and their children shown or hidden) before the list
   // is made: what is drawn or touched stands where it should. Once a frame while nothing moves:
   // the next camera's list in the same frame finds them placed, unless something they are placed
   // from moved (widgets laid out between the lists do not count: a read of a follower's place
-  // settles it anyway).
+  // settles it anyway). A list for a pass that reads no place takes them as they stand; the
+  // next list that does places them from where their targets then stand.
   static std::uint64_t settledFrame = ~0ull, settledChanges = 0;
   const std::uint64_t frame = Time::frameCount();
-  if (frame != settledFrame || Transform::FollowedChangeCount() != settledChanges) {
+  if (placed == Placement::Settled && (frame != settledFrame || Transform::FollowedChangeCount() != settledChanges)) {
     Transform::SettleAll();
     settledFrame = frame;
     settledChanges = Transform::FollowedChangeCount();
@@ -346,8 +347,8 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
 
 std::vector<Widget*> UICamera::DrawList() const { return Ordered(drawMask_, false); }
 
-const std::vector<Widget*>& UICamera::KeptDrawList(std::uint64_t* version) const {
-  const std::vector<Widget*>& list = Ordered(drawMask_, false);
+const std::vector<Widget*>& UICamera::KeptDrawList(std::uint64_t* version, Placement placed) const {
+  const std::vector<Widget*>& list = Ordered(drawMask_, false, placed);
   if (version) *version = FrameCachesOn() ? orders_[0].version : 0;
   return list;
 }

@@ -75,7 +75,12 @@ class UICamera : public Component {
   // or the next change of the objects under it. `version`, when asked, is a number that stays
   // the same while the list holds the same widgets in the same order (0 with the frame caches
   // off, when nothing is kept).
-  const std::vector<Widget*>& KeptDrawList(std::uint64_t* version = nullptr) const;
+  // Elements placed when read (Transform::Settler) are placed first, as for every list, unless
+  // `placed` is Placement::AsTheyStand: a pass that reads neither places nor what is shown
+  // (the layout of an undrawn frame, which lays out texts) takes them where they stand.
+  enum class Placement { Settled, AsTheyStand };
+  const std::vector<Widget*>& KeptDrawList(std::uint64_t* version = nullptr,
+                                           Placement placed = Placement::Settled) const;
 
   struct Hit {
     UICamera* camera = nullptr;
@@ -121,7 +126,7 @@ class UICamera : public Component {
   // kept_ of keptBefore_[i] (kNone: not found again).
   void NoteFoundAgain(std::size_t oldBegin, std::size_t oldEnd, std::size_t newBegin) const;
   const std::vector<Kept>& KeptWidgets() const;
-  const std::vector<Widget*>& Ordered(std::uint32_t mask, bool touchOnly) const;
+  const std::vector<Widget*>& Ordered(std::uint32_t mask, bool touchOnly, Placement placed = Placement::Settled) const;
   mutable std::vector<Kept> kept_, keptBefore_;
   mutable std::vector<Walked> walked_, walkedBefore_;
   mutable std::uint64_t keptStamp_ = ~0ull;  // the structure stamp kept_ was walked at
