@@ -15,6 +15,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/slots/TeamHeroButton.h"
 #include "teams/team/TeamWeaponDetail.h"
@@ -619,6 +620,7 @@ TEST_F(TeamTest, TutorialHooksOfTheStripBuild) {
 // The cost talk never comes over the hero card a slot opened: the strip built under the card
 // waits, and the talk comes once the player closes the card.
 TEST_F(TeamTest, TheCostTutorialWaitsForTheHeroCardToClose) {
+  heroes::InstallHeroCardFace();  // the real card behind the neighbours' face
   Hero(1);
   Hero(2);
   LeadAll(1);

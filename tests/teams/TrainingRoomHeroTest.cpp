@@ -165,9 +165,9 @@ TEST_F(TrainingRoomHero, TheTutorialCheckShowsOneStepAndMarksIt) {
   EXPECT_TRUE(TutorialShown(2701));
   EXPECT_TRUE(CUtils::IsDoneTutorial(2));
   EXPECT_FALSE(TutorialShown(3401));
-  p.OnActive();  // opened again: the next step
+  p.OnActive();  // opened again: the next step, with the blank room's slot its touch points at
   p.SetTrainingRoom("");
-  EXPECT_TRUE(TutorialShown(3401));
+  EXPECT_TRUE(LobbyHooks::Current().neighbours.standIn->Called("TutorialUI.ShowTutorial 3401 0"));
   p.OnActive();
   p.SetTrainingRoom("");
   EXPECT_TRUE(TutorialShown(4901));

@@ -563,7 +563,7 @@ void TeamPanel::WaitForHeroCard() {
   if (m_isTutorialAfterCard) return;
   m_isTutorialAfterCard = true;
   engine::Ref<TeamPanel> self(this);
-  heroes::HeroDetailUI::Instance().AddDidHide([self](heroes::HeroDetailUI&) {
+  LobbyHooks::Current().neighbours.HeroCard().AddDidHide([self] {
     TeamPanel* p = self.Get();
     if (!p) return;
     p->m_isTutorialAfterCard = false;
