@@ -1,5 +1,6 @@
 #include "State.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <ctime>
@@ -68,12 +69,45 @@ void DateFromClock(json& list, std::int64_t now) {
   }
 }
 
+// The lecture's steps open a day apart from the lecture event's start, on the event clock
+// (UTC + 9 h). A sample account on step S1n of the lecture (S11 to S20) has had it for n - 11
+// days; one without a step meets it today.
+constexpr std::int64_t kEventZone = 9 * 3600;
+
+std::int64_t LectureDaysHad(const json& userData) {
+  std::int64_t days = 0;
+  const auto quests = userData.find("questList");
+  if (quests == userData.end() || !quests->is_array()) return 0;
+  for (const json& q : *quests) {
+    if (!q.is_object() || !q.contains("QUEST_ID") || !q["QUEST_ID"].is_string()) continue;
+    const std::string id = q["QUEST_ID"].get<std::string>();
+    if (id.size() != 3 || id[0] != 'S' || id[1] < '1' || id[1] > '2' || id[2] < '0' || id[2] > '9') continue;
+    const int n = (id[1] - '0') * 10 + (id[2] - '0');
+    if (n >= 11 && n <= 20) days = std::max<std::int64_t>(days, n - 11);
+  }
+  return days;
+}
+
+// The sample's lecture event starts years ago, which would open every day of it at once: it
+// starts instead at the event day's first hour on the account's first day in this world.
+void DateLecture(json& userData, std::int64_t now) {
+  const auto list = userData.find("eventList");
+  if (list == userData.end() || !list->is_array()) return;
+  const std::int64_t start = HourStamp(now + kEventZone - LectureDaysHad(userData) * kDay);
+  for (json& e : *list) {
+    if (!e.is_object() || e.value("OPTION_KEY", std::string()) != "EVENT_SUB_QUEST") continue;
+    if (const auto st = e.find("STIME"); st != e.end() && st->is_number_integer() && st->get<std::int64_t>() < start)
+      *st = start;
+  }
+}
+
 }  // namespace
 
 void DateSampleEvents(json& userData, std::int64_t now) {
   if (!userData.is_object()) return;
   for (const char* list : {"eventList", "epurchasedList"})
     if (const auto it = userData.find(list); it != userData.end()) DateFromClock(*it, now);
+  DateLecture(userData, now);
 }
 
 std::string RandomToken() {

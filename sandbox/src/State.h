@@ -275,7 +275,8 @@ std::string RandomToken();
 
 // Dates a sample account's events and offers from the world's clock: an end the sample gives
 // as 2090 or later (yyyymmddhh in "eventList", Unix seconds in "epurchasedList") becomes four
-// to eight weeks after `now` (by the entry's number); nearer and past ends stay as given.
+// to eight weeks after `now` (by the entry's number); nearer and past ends stay as given. The
+// lecture event starts on the account's first day, earlier by the days its lecture step had.
 void DateSampleEvents(nlohmann::json& userData, std::int64_t now);
 
 }  // namespace sandbox

@@ -253,6 +253,10 @@ wait text "Adventure"
        "Fight the battles (1/1)", "Reward", "GEMS", 50, 1, "Fight 3 PvP battles (1/3)"},
       {"an_arena_battle", 1601, "M17", kLectureAndVip, R"play(
 tap "DoorARENA"
+wait text "defence teams for ranking points." within 30
+tap "Welcome to the arena, Arena Warden! Here you fight other players' defence teams for ranking points."
+wait text "grow with your grade." within 10
+tap "Climb the ranks of your league: the season's rewards grow with your grade."
 wait text "Battle (2/5)"
 wait seconds 1
 tap "Battle (2/5)"
@@ -333,6 +337,10 @@ wait trace "stage: map of 7 regions"
 tap "LevelChoice"
 tap "HARD" within 20
 wait text "Ashfall Peaks (Hard)"
+wait text "held by far stronger enemies." within 10
+tap "This is hard mode, Maze Runner. Its stages are the story's stages, held by far stronger enemies."
+wait text "opens when you clear the one before it." within 10
+tap "Hard stages drop better rewards. Each hard region opens when you clear the one before it."
 tap "Chapter 1"
 wait trace "stage: chapter 10701 with 5 stages" within 20
 wait seconds 1

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "core/ui/PopupUI.h"
 #include "data/game/CGameManager.h"
@@ -131,33 +132,52 @@ TEST_F(TutorialRoad, ABottomMenuPressDuringTheTutorialOpensNothingAndSaysWhy) {
   EXPECT_TRUE(log.Has("waits until the tutorial ends")) << log.Text();
 }
 
-// The steps the lobby's screens start on their own (the team panel's cost-limit talk at level 5,
-// the guild raid's first visit) are rows of the sample table: each shows its dialogue with the
-// player's name, and no step is reported missing.
-TEST_F(TutorialRoad, TheTeamAndGuildRaidStepsShowTheirDialogues) {
+// The steps the game's screens start on their own are sequences of the sample table: each plays
+// by taps as a player meets it (a dialogue's text typed out with the player's name, a pointer's
+// line, a touch box taken), no step is reported missing, and the last tap hides the overlay.
+TEST_F(TutorialRoad, TheStepsTheScreensStartPlayTheirSequencesByTaps) {
   ASSERT_TRUE(testsupport::LoadSampleTexts());
   client_.engine().scenes().LoadScene("LobbyScene");
   ASSERT_TRUE(RunUntil([] {
     CLobbyUIManager* m = CLobbyUIManager::Find();
     return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
   }));
-  TutorialUI::Instance().Hide();
+  TutorialUI& ui = TutorialUI::Instance();
+  ui.Hide();
   RunUntil([] { return false; }, 0.1);
-  for (int id : {3901, 8701}) {
-    SCOPED_TRACE(id);
+  // The first step each screen asks for, and the steps the player then meets.
+  const std::vector<std::vector<int>> sequences = {{1601, 1602}, {1701}, {2401, 2402}, {3401, 3402}, {3901},
+                                                   {4801, 4802}, {4901}, {4910},       {5001, 5002}, {7201},
+                                                   {7701, 7702}, {7901}, {8701},       {9201}};
+  for (const std::vector<int>& steps : sequences) {
+    SCOPED_TRACE(steps.front());
     testsupport::LogCapture log;
-    TutorialUI::Instance().Show(id);
-    ASSERT_TRUE(RunUntil(
-        [&] { return Step() == id && TutorialUI::Instance().textLabel()->gameObject().activeInHierarchy(); }, 5.0));
+    ui.Show(steps.front());
+    for (int id : steps) {
+      SCOPED_TRACE(id);
+      ASSERT_TRUE(RunUntil([&] { return Step() == id && ui.isNext(); }, 5.0)) << log.Text();
+      const TutorialInfo& row = *ui.current();
+      const std::string key = "TUTORIAL_TEXT_" + std::to_string(id);
+      ASSERT_TRUE(engine::ui::Localization::Exists(key));
+      const std::string text = engine::ui::Format(engine::ui::Localization::Get(key), "Warden");
+      if (row.nTutorialType == TutorialType::LC) {
+        // The dialogue types itself out; a tap finishes it, the next goes on.
+        EXPECT_TRUE(RunUntil([&] { return ui.textLabel()->text() == text; }, 10.0)) << ui.textLabel()->text();
+        while (Step() == id && TutorialUI::IsShowing()) TapAt({0, 0, 0});
+      } else if (row.nTutorialType == TutorialType::HL) {
+        EXPECT_EQ(ui.highlightLabel()->text(), text);
+        TapAt({0, 0, 0});
+      } else {
+        ASSERT_EQ(row.nTutorialType, TutorialType::TM);
+        EXPECT_EQ(ui.touchLabel()->text(), text);
+        // Only the box takes the tap.
+        TapAt({0, -600, 0});
+        EXPECT_EQ(Step(), id);
+        TapAt(ui.touchBox()->transform().position());
+      }
+    }
+    EXPECT_TRUE(RunUntil([] { return !TutorialUI::IsShowing(); }, 2.0));
     EXPECT_FALSE(log.Has("is not in the tutorial table")) << log.Text();
-    const std::string key = "TUTORIAL_TEXT_" + std::to_string(id);
-    ASSERT_TRUE(engine::ui::Localization::Exists(key));
-    // The dialogue types itself out.
-    const std::string text = engine::ui::Format(engine::ui::Localization::Get(key), "Warden");
-    EXPECT_TRUE(RunUntil([&] { return TutorialUI::Instance().textLabel()->text() == text; }, 10.0))
-        << TutorialUI::Instance().textLabel()->text();
-    TutorialUI::Instance().Hide();
-    RunUntil([] { return false; }, 0.1);
   }
 }
 

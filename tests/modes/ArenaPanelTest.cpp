@@ -519,6 +519,8 @@ TEST_F(ArenaPanelTest, TheTeamOpensTheEditorAndLeavingSavesAndRedrawsThePanel) {
   CUserData::Instance().userInfoData.nCost = 40;
   Team({owned[0]});
   Script("arena.main.php", Main(1, "", R"("arenaCost":90,)"));
+  // The heroes are the client's own: the world keeps the save as it comes.
+  world_->server().ScriptReply("inven.change.team.php", {.body = R"({"result":1})", .times = 0});
   ArenaInfoPanel& p = Open();
   EXPECT_EQ(p.teamEditor(), nullptr);
   ASSERT_TRUE(client_.Tap(p.heroButton(1)->gameObject()));
@@ -558,6 +560,41 @@ TEST_F(ArenaPanelTest, TheTeamOpensTheEditorAndLeavingSavesAndRedrawsThePanel) {
   EXPECT_TRUE(p.CloseInnerPopup());
   EXPECT_EQ(p.teamEditor(), nullptr);
   EXPECT_TRUE(p.basicShown());
+}
+
+// A team save the server refuses is not taken as saved: the player is told why, and the account
+// and the panel show the team the server keeps, not the refused edit.
+TEST_F(ArenaPanelTest, ARefusedTeamSaveSaysWhyAndShowsTheServersTeamAgain) {
+  const auto owned = Owned();
+  CUserData::Instance().userInfoData.nCost = 40;
+  Team({owned[0]});
+  Script("arena.main.php", Main(1, "", R"("arenaCost":90,)"));
+  world_->server().ScriptReply("inven.change.team.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_HERO_NOT_FOUND"})", .times = 0});
+  ArenaInfoPanel& p = Open();
+  ASSERT_TRUE(client_.Tap(p.heroButton(1)->gameObject()));
+  modes::LadderTeamEditor* e = p.teamEditor();
+  ASSERT_NE(e, nullptr);
+  ASSERT_TRUE(client_.Tap(e->slot(e->currentTeam(), 1)->gameObject()));
+  engine::GameObject* cell = nullptr;
+  for (const auto& [index, ref] : e->invenGrid()->activeCells()) {
+    auto* c = ref.Get() ? ref.Get()->GetComponent<heroes::HeroButtonScript>() : nullptr;
+    if (c && c->hero() && c->hero()->nId == owned[1]) cell = ref.Get();
+  }
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(client_.Tap(*cell));
+  ASSERT_EQ(CUserData::Instance().userInfoData.nHeroArenaTeamList[1], owned[1]);
+  ASSERT_TRUE(client_.Tap("TeamDone"));
+  const std::string why = Localization::Get("SERVERERROR_HERO_NOT_FOUND");
+  ASSERT_TRUE(RunUntil([&] { return ToastUI::IsVisible() && LastToast() == why; })) << LastToast();
+  EXPECT_EQ(CUserData::Instance().userInfoData.nHeroArenaTeamList, (std::vector<int>{owned[0], 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(p.heroButton(2)->isEmpty());
+  EXPECT_EQ(p.teamCostLabel()->text(), engine::ui::Format(Localization::Get("ARENA_TEAM_COST"), 13, 90));
+  // Opened again, the teams show the kept team.
+  ASSERT_TRUE(client_.Tap("TeamButton"));
+  e = p.teamEditor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->costText(), "13 / 90");
 }
 
 // Top Ranking asks for the league's list and shows it on a layer of its own over the lobby:

@@ -81,4 +81,30 @@ TEST(SampleLevels, EveryPlayersExperienceLiesInItsLevel) {
   }
 }
 
+// The lecture's steps open a day apart from its event's start: a sample account meets its first
+// day on the day the world is seeded, and one already on day n of it started it n - 1 days ago
+// (kNow is 21:00 on the event clock, UTC + 9 h, of 2026-12-30).
+TEST(SampleDates, TheLectureStartsOnTheAccountsFirstDay) {
+  struct Case {
+    const char* step;  // the lecture step the account holds, "" for none
+    std::int64_t start;
+  };
+  const Case cases[] = {{"", 2026123000}, {"S11", 2026123000}, {"S13", 2026122800}, {"S20", 2026122100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    json user = {{"eventList",
+                  {{{"NO", 23}, {"OPTION_KEY", "PURCHASE_BONUS"}, {"STIME", 2020010100}, {"ETIME", 2099010100}},
+                   {{"NO", 24}, {"OPTION_KEY", "EVENT_SUB_QUEST"}, {"STIME", 2020010100}, {"ETIME", 2099010100}}}},
+                 {"questList", json::array({{{"QUEST_ID", "M3"}, {"QUEST_DATA", 0}}})}};
+    if (*c.step) user["questList"].push_back({{"QUEST_ID", c.step}, {"QUEST_DATA", 0}});
+    sandbox::DateSampleEvents(user, kNow);
+    EXPECT_EQ(user["eventList"][1]["STIME"], c.start);
+    EXPECT_EQ(user["eventList"][0]["STIME"], 2020010100);  // other events keep their starts
+  }
+  // A lecture that starts later than that keeps its own start.
+  json later = {{"eventList", {{{"OPTION_KEY", "EVENT_SUB_QUEST"}, {"STIME", 2027010500}, {"ETIME", 2099010100}}}}};
+  sandbox::DateSampleEvents(later, kNow);
+  EXPECT_EQ(later["eventList"][0]["STIME"], 2027010500);
+}
+
 }  // namespace

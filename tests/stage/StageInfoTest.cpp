@@ -40,7 +40,9 @@ namespace {
 
 class StageInfoTest : public StageTest {
  protected:
-  StageInfoTest() {
+  explicit StageInfoTest(bool withServer = false) : StageTest(withServer) { PrepareAccount(); }
+  // Twelve heroes of their own base heroes in the five story teams.
+  static void PrepareAccount() {
     UserInfo& u = CUserData::Instance().userInfoData;
     u.nCost = 100;
     u.nCurrentTeam = 1;
@@ -257,6 +259,38 @@ TEST_F(StageInfoTest, PagingWithoutEditsSavesTheNewTeamWithAnEmptyList) {
   }
   q.OnClickRightButton();
   EXPECT_EQ(q.currentTeam(), 5);
+}
+
+// With the sandbox: a team save it refuses is not taken as saved. The player is told why, and
+// the account and the panel show the team the server keeps, not the refused edit.
+class StageInfoSaveTest : public StageInfoTest {
+ protected:
+  StageInfoSaveTest() : StageInfoTest(true) {}
+};
+
+TEST_F(StageInfoSaveTest, ARefusedTeamSaveSaysWhyAndShowsTheServersTeamAgain) {
+  CLobbyUIManager& m = Enter();
+  PrepareAccount();  // over the account the lobby's arrival read
+  world_->server().ScriptReply("inven.change.team.php",
+                               {.body = R"({"result":2,"reason":"SERVERERROR_HERO_NOT_FOUND"})", .times = 0});
+  m.m_selectStageInfo = &Stage(1011);
+  m.ShowPanel(LobbyMenu::STAGE_INFO);
+  Settle();
+  StageInfoPanel& p = *m.Panel(LobbyMenu::STAGE_INFO)->GetComponent<StageInfoPanel>();
+  p.ReleaseTeam(Owned(2));  // the hero card's release
+  ASSERT_EQ(Team(1), (std::vector<int>{1, 0, 0, 0}));
+  client_.Frames(2);
+  ASSERT_TRUE(p.isTeamChange());
+  m.ShowPanel(LobbyMenu::MAIN);  // leaving the panel saves the edit
+  Settle();
+  const std::string why = engine::ui::Localization::Get("SERVERERROR_HERO_NOT_FOUND");
+  ASSERT_TRUE(RunUntil([&] { return ToastText() == why; })) << ToastText();
+  EXPECT_EQ(Count("inven.change.team.php"), 1u);
+  EXPECT_EQ(Team(1), (std::vector<int>{1, 2, 0, 0}));
+  // The panel opened again shows the kept team.
+  m.ShowPanel(LobbyMenu::STAGE_INFO);
+  Settle();
+  EXPECT_EQ(p.SaveCommand(), "inven.change.team.php?team_power=&inven_guide=&current_team=1&herolist_id=");
 }
 
 // A hero of the team swaps with the slot picked; releasing a hero the team does not hold

@@ -15,6 +15,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "heroes/card/HeroCardScreens.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "heroes/slots/TeamHeroButton.h"
 #include "teams/team/TeamWeaponDetail.h"
 
@@ -611,6 +613,35 @@ TEST_F(TeamTest, TutorialHooksOfTheStripBuild) {
   U().nLevel = 5;
   calls.clear();
   p.RefreshTeamHero();
+  EXPECT_EQ(calls, std::vector<std::string>{"TutorialUI.ShowTutorial 3901"});
+  EXPECT_TRUE(CUtils::IsDoneTutorial(16));
+}
+
+// The cost talk never comes over the hero card a slot opened: the strip built under the card
+// waits, and the talk comes once the player closes the card.
+TEST_F(TeamTest, TheCostTutorialWaitsForTheHeroCardToClose) {
+  heroes::InstallHeroCardFace();  // the real card behind the neighbours' face
+  Hero(1);
+  Hero(2);
+  LeadAll(1);
+  U().strTutorialDone = std::string(30, '0');
+  CUserData::Instance().SetTutorialDone(4);
+  U().nLevel = 5;
+  TeamPanel& p = Open();
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  U().strTutorialDone[15] = '0';
+  calls.clear();
+  heroes::HeroDetailUI& card = heroes::HeroDetailUI::Instance();
+  const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(*U().heroList.Find(1));
+  card.ShowTeamPanelMode(hero, &p.gameObject(), true);
+  client_.Frames(2);
+  ASSERT_TRUE(heroes::HeroDetailUI::IsActive());
+  p.RefreshTeamHero();  // the card's join or release rebuilds the strip under it
+  EXPECT_TRUE(calls.empty()) << calls.front();
+  EXPECT_FALSE(CUtils::IsDoneTutorial(16));
+  card.OnClickClose();
+  client_.Frames(2);
+  EXPECT_FALSE(heroes::HeroDetailUI::IsActive());
   EXPECT_EQ(calls, std::vector<std::string>{"TutorialUI.ShowTutorial 3901"});
   EXPECT_TRUE(CUtils::IsDoneTutorial(16));
 }

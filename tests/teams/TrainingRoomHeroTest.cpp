@@ -1,10 +1,19 @@
 // The hero of a busy room on the tile and on the room information (figure, stars, line), the
 // kind buttons' faces and locks, the training-event mark, the pending set-up request, the
 // tutorial steps the menu and the room information run, and the texts they save.
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "TrainingFixture.h"
 #include "data/player/TutorialBackup.h"
+#include "data/tables/TableLoaders.h"
+#include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "lobby/LobbyHooks.h"
+#include "lobby/tutorial/TutorialInstall.h"
+#include "lobby/tutorial/TutorialUI.h"
+#include "support/SampleTexts.h"
 #include "teams/training/TrainingQuestSave.h"
 
 namespace trainingtest {
@@ -158,6 +167,39 @@ TEST_F(TrainingRoomHero, APendingSetUpOpensItsRoomAndOneMatchingNoRoomOpensNothi
   EXPECT_EQ(p.setPanelCalls().size(), 2u);
 }
 
+// The blank room's guide on the sample table, with the real overlay: its touch step's box lies on
+// the blank room's tile (the second, so the room is not the overlay's first value), and the
+// player's tap on the box opens that room as a tap on the tile would.
+TEST_F(TrainingRoomHero, TheBlankRoomsTouchStepPointsAtItsTileAndOpensIt) {
+  lobby::InstallTutorial();
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  const char* dir = std::getenv("TESSAR_SOURCE_DIR");
+  std::ifstream in(std::string(dir ? dir : ".") + "/sandbox/data/tables/tutorialData.tsv");
+  std::stringstream table;
+  table << in.rdbuf();
+  ASSERT_TRUE(tables::TutorialLoad(CGameManager::Instance().GameData(), table.str()));
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 7;
+  CUserData::Instance().SetTutorialDone(2);
+  TrainingPanel& p = Draw({Room(1, 0), Room(2, 2), Room(100, 1)});
+  p.OnActive();
+  p.SetTrainingRoom("");
+  TutorialUI& ui = TutorialUI::Instance();
+  auto step = [&ui] { return ui.current() ? ui.current()->nTutorialId : 0; };
+  ASSERT_TRUE(client_.FramesUntil([&] { return step() == 3401 && ui.isNext(); }, 600));
+  while (step() == 3401) ASSERT_TRUE(client_.Tap(ui.textLabel()->gameObject()));
+  ASSERT_TRUE(client_.FramesUntil([&] { return step() == 3402 && ui.isNext(); }, 600));
+  const engine::Vec3 box = ui.touchBox()->transform().position();
+  const engine::Vec3 tile = p.Tile(1)->transform().position();
+  EXPECT_NEAR(box.x, tile.x, 2.0f);
+  EXPECT_NEAR(box.y, tile.y, 2.0f);
+  ASSERT_TRUE(client_.Tap(ui.touchBox()->gameObject()));
+  ASSERT_TRUE(client_.FramesUntil([&] { return p.roomInfo()->gameObject().activeInHierarchy(); }, 120));
+  EXPECT_FALSE(TutorialUI::IsShowing());
+  EXPECT_EQ(p.roomInfo()->i_labelTrainingRoomTitle2->text(),
+            engine::ui::Format(engine::ui::Localization::Get("TRAINING_ROOM_LV"), 2));
+}
+
 TEST_F(TrainingRoomHero, TheTutorialCheckShowsOneStepAndMarksIt) {
   UserInfo& u = CUserData::Instance().userInfoData;
   u.nLevel = 13;
@@ -165,9 +207,9 @@ TEST_F(TrainingRoomHero, TheTutorialCheckShowsOneStepAndMarksIt) {
   EXPECT_TRUE(TutorialShown(2701));
   EXPECT_TRUE(CUtils::IsDoneTutorial(2));
   EXPECT_FALSE(TutorialShown(3401));
-  p.OnActive();  // opened again: the next step
+  p.OnActive();  // opened again: the next step, with the blank room's slot its touch points at
   p.SetTrainingRoom("");
-  EXPECT_TRUE(TutorialShown(3401));
+  EXPECT_TRUE(LobbyHooks::Current().neighbours.standIn->Called("TutorialUI.ShowTutorial 3401 0"));
   p.OnActive();
   p.SetTrainingRoom("");
   EXPECT_TRUE(TutorialShown(4901));

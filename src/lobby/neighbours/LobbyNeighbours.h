@@ -220,10 +220,15 @@ struct IMentoUI {
   virtual void Show() {}
 };
 
-// The tutorial overlay: shows a step by id; whether a step is on screen.
+// The tutorial overlay: shows a step by id, or with a value its touch steps use (the training
+// room a step points at); whether a step is on screen.
 struct ITutorialUI {
   virtual ~ITutorialUI() = default;
   virtual void ShowTutorial(int stepId) = 0;
+  virtual void ShowTutorialValue(int stepId, int value) {
+    (void)value;
+    ShowTutorial(stepId);
+  }
   virtual bool IsShowing() const = 0;
 };
 

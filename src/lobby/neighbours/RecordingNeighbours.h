@@ -106,6 +106,9 @@ class RecordingNeighbours : public RecordingQuestPart,
   void ShowAwarDraw(const AwarDrawShow& draw) override;
   void UnlockRetry() override { Record("GachaPopupUI.UnlockRetry"); }
   void ShowTutorial(int stepId) override { Record("TutorialUI.ShowTutorial " + std::to_string(stepId)); }
+  void ShowTutorialValue(int stepId, int value) override {
+    Record("TutorialUI.ShowTutorial " + std::to_string(stepId) + " " + std::to_string(value));
+  }
   bool IsShowing() const override { return false; }
   void Show(const std::string& kind) override { Record("EventPopups.Show " + kind); }
   void HideQuest() override { Record("QuestPopupUI.Hide"); }

@@ -17,6 +17,8 @@ namespace lobby {
 
 void TutorialOverlayScreen::ShowTutorial(int stepId) { TutorialUI::Instance().Show(stepId); }
 
+void TutorialOverlayScreen::ShowTutorialValue(int stepId, int value) { TutorialUI::Instance().Show(stepId, value); }
+
 bool TutorialOverlayScreen::IsShowing() const { return TutorialUI::IsShowing(); }
 
 void InstallTutorial() {

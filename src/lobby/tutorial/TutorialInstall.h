@@ -13,6 +13,7 @@ namespace lobby {
 class TutorialOverlayScreen : public ITutorialUI {
  public:
   void ShowTutorial(int stepId) override;
+  void ShowTutorialValue(int stepId, int value) override;
   bool IsShowing() const override;
 };
 

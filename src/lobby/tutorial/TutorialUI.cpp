@@ -155,13 +155,15 @@ void TutorialUI::Awake() {
     }
   };
   const Color gold = Color::FromBytes(0xff, 0xd0, 0x40);
+  // A pointer's line stands over the screen's own texts: its plate hides what lies under it.
+  const Color lineBack = Color::FromBytes(0x10, 0x14, 0x20, 0xe8);
   i_objHLScene = GameObject::Create("HLScene", root);
   i_widgetHLBox = layerui::MakeSprite("HLBox", i_objHLScene, {0, 0, 0}, 10, 10, "tutorial_box", Color(1, 1, 1, 0), 10);
   makeCorners(i_objHLScene, i_spriteHLBox, gold);
   i_labelHL = layerui::MakeLabel("Label", i_objHLScene, {0, 0, 0}, 460, 40, 26, 14);
   // A highlight takes a tap anywhere to go on, its own line too.
   engine::ui::Sprite* hlBack = layerui::MakeSprite("LabelBG", &i_labelHL->gameObject(), {0, 0, 0}, 480, 50,
-                                                   "tutorial_label", dim, 13);
+                                                   "tutorial_label", lineBack, 13);
   hlBack->SetTouchable(true);
   hlBack->gameObject().AddComponent<engine::ui::Button>()->AddOnClick([this] { OnTapAnywhere(); });
 
@@ -175,7 +177,7 @@ void TutorialUI::Awake() {
                                        "tutorial_finger", Color::White(), 15)
                        ->gameObject();
   i_labelTouch = layerui::MakeLabel("Label", i_objTouchGuide, {0, 0, 0}, 460, 40, 26, 14);
-  layerui::MakeSprite("LabelBG", &i_labelTouch->gameObject(), {0, 0, 0}, 480, 50, "tutorial_label", dim, 13);
+  layerui::MakeSprite("LabelBG", &i_labelTouch->gameObject(), {0, 0, 0}, 480, 50, "tutorial_label", lineBack, 13);
 
   engine::ui::Button* skip = layerui::MakeButton(
       "SkipAll", root, {280, 580, 0}, 140, 56, "SKIP", [this] { OnClickSkipAll(); }, nullptr, 30);

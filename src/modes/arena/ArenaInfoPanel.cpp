@@ -574,6 +574,9 @@ void ArenaInfoPanel::OnClickTeam() {
     if (!d || !d->heroList || index < 0 || index >= static_cast<int>(d->heroList->size())) return nullptr;
     return &(*d->heroList)[static_cast<std::size_t>(index)];
   };
+  context.teamsBack = [self] {
+    if (ArenaInfoPanel* p = self.Get(); p && !p->teamEditor()) p->DrawTeam();
+  };
   i_objArenaBasic->SetActive(false);
   i_objTitle->SetActive(false);
   i_objBack->SetActive(false);

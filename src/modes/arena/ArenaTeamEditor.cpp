@@ -54,6 +54,7 @@ LadderPolicy ArenaTeamEditor::Policy(ArenaTeamContext context) {
   p.rentals = true;
   p.leaderRequired = false;
   p.opponentHero = std::move(context.opponentHero);
+  p.teamsBack = std::move(context.teamsBack);
   p.sortSetting = "arena_sort";
   p.sortOrderSetting = "arena_sort_order";
   p.defaultSortKey = "RARITY";

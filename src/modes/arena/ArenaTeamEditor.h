@@ -24,6 +24,7 @@ struct ArenaTeamContext {
   std::function<int()> costCap;
   std::function<bool(const HeroInfo&)> isBanHero;
   std::function<const HeroInfo*(int index)> opponentHero;
+  std::function<void()> teamsBack;  // the server's teams came back after a refused save
 };
 
 class ArenaTeamEditor {

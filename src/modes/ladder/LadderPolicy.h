@@ -154,6 +154,9 @@ struct LadderPolicy {
   // The hero card changed a hero (its option cards, its growth): the owner rebuilds what it
   // keeps of it before the editor redraws.
   std::function<void()> heroChanged;
+  // A refused save gave the account the server's teams back: the owner redraws what it shows
+  // of them.
+  std::function<void()> teamsBack;
 };
 
 }  // namespace modes

@@ -72,6 +72,8 @@ void LadderTeamEditor::Bind(ClassBinder<LadderTeamEditor>& b) {
   b.Method("OnClickSortPopup", &E::OnClickSortPopup);
   b.Method("OnClickCancel", &E::OnClickCancel);
   b.Method("OnClickDim", &E::OnClickDim);
+  b.Method("SuccessSaveTeam", &E::SuccessSaveTeam);
+  b.Method("ErrorSaveTeam", &E::ErrorSaveTeam);
 }
 
 LadderTeamEditor* LadderTeamEditor::Make(GameObject& parent, LadderPolicy policy) {
@@ -195,6 +197,11 @@ void LadderTeamEditor::Open() {
   m_isOpen = true;
   m_nTweenTeamPower = 0;
   SharedSortFilter::ResetFilter(SortingExtension::GetSortOrderDefaultDescending(m_policy.sortOrderSetting));
+  if (m_policy.storage != TeamStorage::DEVICE) {
+    std::vector<int> keys;
+    for (int k = 0; k < teamCount(); ++k) keys.push_back(k);
+    m_saves.Keep(keys, m_policy.teamArray);
+  }
   LoadTeams();
   SetTeamInfo();
   SetTeam(m_nCurrentTeam);
@@ -653,8 +660,29 @@ void LadderTeamEditor::Save() {
     log::Trace(kLadderTeamEditorArea, m_policy.name + " teams unchanged, nothing saved");
     return;
   }
-  CWWWConnect::Instance().Connect(SaveCommand(), &gameObject(), "", "");
+  TeamSaveLedger::Lists sent;
+  for (int k = 0; k < teamCount(); ++k)
+    if (m_isChange[k]) sent[k] = m_policy.teamArray(k);
+  m_saves.Sent(std::move(sent));
+  CWWWConnect::Instance().Connect(SaveCommand(), &gameObject(), "SuccessSaveTeam", "ErrorSaveTeam");
+  log::Trace(kLadderTeamEditorArea, m_policy.name + " teams sent");
+}
+
+void LadderTeamEditor::SuccessSaveTeam(const std::string&) {
+  m_saves.Accepted();
   log::Trace(kLadderTeamEditorArea, m_policy.name + " teams saved");
+}
+
+void LadderTeamEditor::ErrorSaveTeam(const std::string& answer) {
+  const std::string reason = CWWWConnect::ReasonOf(answer);
+  log::Warning(kLadderTeamEditorArea, m_policy.name + " team save refused: " + reason);
+  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  // The server kept its teams: the account shows them again, not the refused edit.
+  if (!m_saves.Refused(m_policy.teamArray)) return;
+  if (m_policy.teamsBack) m_policy.teamsBack();
+  if (!m_isOpen) return;
+  LoadTeams();
+  SetTeamInfo();
 }
 
 void LadderTeamEditor::OnDisable() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/game/HeroInfo.h"
+#include "data/player/TeamSaveLedger.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Ref.h"
 #include "lobby/neighbours/HeroCellOwner.h"
@@ -83,6 +84,9 @@ class LadderTeamEditor : public engine::Component, public lobby::HeroCellOwner {
   // Sends the save (also with no team changed), or keeps the teams on the device by the
   // policy's store; a closed editor does nothing.
   void Save();
+  // The save's answers: a refusal says why and gives the account the server's teams back.
+  void SuccessSaveTeam(const std::string& answer);
+  void ErrorSaveTeam(const std::string& answer);
 
   // --- What the hero cells and the hero card read ---
   std::vector<int> CurrentTeam() const override;
@@ -182,6 +186,7 @@ class LadderTeamEditor : public engine::Component, public lobby::HeroCellOwner {
   // opening, the cost-over banner.
   std::vector<std::vector<int>> m_teamCopy;
   bool m_isTeamChange = false;
+  TeamSaveLedger m_saves;  // by team index: the server's lists and the saves not yet answered
   TeamCostAlert* i_AlertCost = nullptr;
 };
 

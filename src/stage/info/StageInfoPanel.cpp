@@ -128,6 +128,8 @@ void StageInfoPanel::Bind(ClassBinder<StageInfoPanel>& b) {
   b.Method("RaidGameStart", &P::RaidGameStart);
   b.Method("SuccessGameStart", &P::SuccessGameStart);
   b.Method("ErrorGameStart", &P::ErrorGameStart);
+  b.Method("SuccessSaveTeam", &P::SuccessSaveTeam);
+  b.Method("ErrorSaveTeam", &P::ErrorSaveTeam);
   b.Method("SuccessRaidGameStart", &P::SuccessRaidGameStart);
   b.Method("OnClickBack", &P::OnClickBack);
   b.Method("OpenWithFirstHelper", &P::OpenWithFirstHelper);
@@ -463,6 +465,8 @@ void StageInfoPanel::SetStageInfo(const StageInfo& stage) {
     TeamSelectableMode(false);
     m_specialTeam.assign(m_nSpecialTeamList.begin(), m_nSpecialTeamList.end());
   }
+  if (IsLost()) m_saves.Keep({kLostTeamKey}, [this](int key) -> std::vector<int>& { return SavedTeam(key); });
+  else m_saves.Keep({0, 1, 2, 3, 4}, [this](int key) -> std::vector<int>& { return SavedTeam(key); });
   m_isPossible.fill(true);
   m_isChange.fill(false);
   // Each team keeps one hero per base hero: a later duplicate is dropped and the team resent.
@@ -882,6 +886,30 @@ bool StageInfoPanel::SaveGameSever() {
     log::Info(kArea, "team save held back: a team to send has no leader");
     return false;
   }
-  CWWWConnect::Instance().Connect(text, &gameObject(), "", "");
+  SendTeamSave(text);
   return true;
+}
+
+std::vector<int>& StageInfoPanel::SavedTeam(int key) { return key < kTeams ? StoryTeam(key) : m_specialTeam; }
+
+void StageInfoPanel::SendTeamSave(const std::string& text) {
+  TeamSaveLedger::Lists sent;
+  if (IsLost()) sent[kLostTeamKey] = m_specialTeam;
+  else
+    for (int k = 0; k < kTeams; ++k)
+      if (m_isChange[k]) sent[k] = StoryTeam(k);
+  m_saves.Sent(std::move(sent));
+  CWWWConnect::Instance().Connect(text, &gameObject(), "SuccessSaveTeam", "ErrorSaveTeam");
+}
+
+void StageInfoPanel::SuccessSaveTeam(const std::string&) { m_saves.Accepted(); }
+
+void StageInfoPanel::ErrorSaveTeam(const std::string& answer) {
+  const std::string reason = CWWWConnect::ReasonOf(answer);
+  log::Warning(kArea, "team save refused: " + reason);
+  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  // The server kept its teams: the account shows them again, not the refused edit.
+  if (m_saves.Refused([this](int key) -> std::vector<int>& { return SavedTeam(key); }) &&
+      gameObject().activeInHierarchy() && m_hasStage)
+    SetTeamInfo();
 }

@@ -15,6 +15,7 @@
 #include "data/game/HeroInfo.h"
 #include "data/game/PlayerInfo.h"
 #include "data/game/RaidStep.h"
+#include "data/player/TeamSaveLedger.h"
 #include "data/tables/StageInfo.h"
 #include "lobby/LobbyPanel.h"
 #include "lobby/neighbours/HeroCellOwner.h"
@@ -140,6 +141,9 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   // The team save's text; empty when a team to send has no leader.
   std::string SaveCommand() const;
   bool SaveGameSever();
+  // The team save's answers: a refusal says why and gives the account the server's teams back.
+  void SuccessSaveTeam(const std::string& answer);
+  void ErrorSaveTeam(const std::string& answer);
   // The changed teams as "k,ids|k,ids" (the lost team as "id,ids").
   std::string ChangedTeamsText() const;
 
@@ -273,6 +277,13 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   std::array<int, kTeams> m_nCurrentTeamPower{};
   int m_nSpecialTeamId = 0;
   std::array<int, 4> m_nSpecialTeamList{};
+  // The saves' ledger, by team index (kLostTeamKey the lost team): the server's lists and the
+  // saves not yet answered.
+  static constexpr int kLostTeamKey = kTeams;
+  TeamSaveLedger m_saves;
+  std::vector<int>& SavedTeam(int key);
+  // Sends a team save of the changed teams with this text.
+  void SendTeamSave(const std::string& text);
   int m_nStageStamina = 0;
   SelectMode m_selectMode = SelectMode::NONE;
   bool m_isSelectMode = false;

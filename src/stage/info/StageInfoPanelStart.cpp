@@ -188,7 +188,7 @@ void StageInfoPanel::ErrorGameStart(const std::string& answer) {
   // The refused start carried edited teams: they are saved on their own so no edit is lost.
   if (!m_strPendingTeams.empty()) {
     const int current = IsLost() ? 0 : StageInfoPanelStartAccount().nCurrentTeam;
-    CWWWConnect::Instance().Connect(net::team::StageSaveText(current, m_strPendingTeams), &gameObject(), "", "");
+    SendTeamSave(net::team::StageSaveText(current, m_strPendingTeams));
     m_strPendingTeams.clear();
   }
   CLobbyUIManager* m = uiManager();

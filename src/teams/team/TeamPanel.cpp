@@ -21,11 +21,13 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "gameui/widgets/TeamCostAlert.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/slots/TeamHeroButton.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
+#include "lobby/TutorialBackup.h"
 #include "net/CWWWConnect.h"
 
 using namespace engine;
@@ -537,16 +539,36 @@ void TeamPanel::CheckTutorial() {
   lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
   if (u.nLevel < 6 || CUtils::IsDoneTutorial(4) || CUtils::CheckQuestId("T4")) {
     if (u.nLevel >= 5 && !CUtils::IsDoneTutorial(16) && !tutorial.IsShowing()) {
+      // The cost talk waits for the hero card the strip's slot opened: it comes once the card is
+      // closed, over this screen.
+      if (heroes::HeroDetailUI::IsActive()) {
+        WaitForHeroCard();
+        return;
+      }
       tutorial.ShowTutorial(3901);
       CUserData::Instance().SetTutorialDone(16);
       engine::log::Trace(kArea, "tutorial step 16 done");
+      lobby::SaveTutorialBackup();
     }
   } else if (!tutorial.IsShowing()) {
     tutorial.ShowTutorial(2903);
     m_isSellTutorial = true;
     CUserData::Instance().SetTutorialDone(4);
     engine::log::Trace(kArea, "tutorial step 4 done");
+    lobby::SaveTutorialBackup();
   }
+}
+
+void TeamPanel::WaitForHeroCard() {
+  if (m_isTutorialAfterCard) return;
+  m_isTutorialAfterCard = true;
+  engine::Ref<TeamPanel> self(this);
+  LobbyHooks::Current().neighbours.HeroCard().AddDidHide([self] {
+    TeamPanel* p = self.Get();
+    if (!p) return;
+    p->m_isTutorialAfterCard = false;
+    if (p->gameObject().activeInHierarchy()) p->CheckTutorial();
+  });
 }
 
 void TeamPanel::RefreshTeamHero() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/game/HeroInfo.h"
+#include "data/player/TeamSaveLedger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CenterOnChild.h"
 #include "engine/ui/Label.h"
@@ -286,6 +287,8 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void CheckTween(int skillId, int skillLv, int cost, int power);
   void Flash(engine::ui::TweenAlpha* tween, int which);
   void CheckTutorial();
+  // Runs the strip's tutorial check again once the open hero card closes.
+  void WaitForHeroCard();
   void SetSummary(int t);
   void BroadcastRefresh();
   void RefreshHeader();
@@ -333,6 +336,7 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   bool m_isInvenRefresh = false;
   int m_nSelectedPosition = 0;
   bool m_isSellTutorial = false;
+  bool m_isTutorialAfterCard = false;  // a check waits for the hero card to close
   std::string m_strInvenSelected = "HEROES";
   int m_nReOpenItemId = 0;
   bool m_bIsActiveHeroSelectMode = false;
@@ -347,9 +351,7 @@ class TeamPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void PieceResult(const std::optional<net::box::Piece>& piece, int type);
   void SellQuest(int count);
   std::string m_pendingMode;  // a mode the `--open` route switches to once the screen shows
-  using TeamLists = std::map<int, std::vector<int>>;
   // Takes the shown mode's lists as the server keeps them, but for teams a save still carries.
   void KeepServerTeams();
-  TeamLists m_serverTeams;            // each team's list as the server last kept it
-  std::deque<TeamLists> m_sentSaves;  // the lists of each save sent and not yet answered, in order
+  TeamSaveLedger m_saves;  // the server's lists and the saves not yet answered
 };

@@ -278,37 +278,23 @@ bool TeamPanel::SaveGameSever() {
     engine::log::Info(kTeamPanelEditArea, "team save held back: a normal team has no leader");
     return false;
   }
-  TeamLists sent;
+  TeamSaveLedger::Lists sent;
   for (int id : SaveTeamIds()) sent[id] = TeamListOf(id);
-  m_sentSaves.push_back(std::move(sent));
+  m_saves.Sent(std::move(sent));
   CWWWConnect::Instance().Connect(SaveCommand(), &gameObject(), "SuccessSaveTeam", "ErrorSaveTeam");
   return true;
 }
 
 void TeamPanel::KeepServerTeams() {
-  for (int id : m_nTeamIdList) {
-    const bool sending = std::any_of(m_sentSaves.begin(), m_sentSaves.end(),
-                                     [id](const TeamLists& save) { return save.contains(id); });
-    if (!sending) m_serverTeams[id] = TeamListOf(id);
-  }
+  m_saves.Keep(m_nTeamIdList, [this](int id) -> std::vector<int>& { return TeamListOf(id); });
 }
 
-void TeamPanel::SuccessSaveTeam(const std::string&) {
-  if (m_sentSaves.empty()) return;
-  for (auto& [id, list] : m_sentSaves.front()) m_serverTeams[id] = std::move(list);
-  m_sentSaves.pop_front();
-}
+void TeamPanel::SuccessSaveTeam(const std::string&) { m_saves.Accepted(); }
 
 void TeamPanel::ErrorSaveTeam(const std::string& answer) {
   ShowRefusal(answer);
-  if (m_sentSaves.empty()) return;
-  const TeamLists refused = std::move(m_sentSaves.front());
-  m_sentSaves.pop_front();
   // The server kept its teams: the account model shows them again, not the refused edit.
-  for (const auto& [id, list] : refused) {
-    const auto kept = m_serverTeams.find(id);
-    if (kept != m_serverTeams.end()) TeamListOf(id) = kept->second;
-  }
+  if (!m_saves.Refused([this](int id) -> std::vector<int>& { return TeamListOf(id); })) return;
   m_isTeamListChange = false;
   engine::log::Warning(kTeamPanelEditArea, "team save refused: " + CWWWConnect::ReasonOf(answer));
   if (gameObject().activeInHierarchy()) RefreshTeamHero();

@@ -397,8 +397,8 @@ void TrainingPanel::CheckTutorial() {
     shown = true;
   } else if (const int blank = GetBlankRoom(); !CUtils::IsDoneTutorial(27) && blank != -1 && level >= 7) {
     if (tutorial.IsShowing()) return;
-    // The overlay's step points at the blank room's tile.
-    tutorial.ShowTutorial(3401);
+    // The overlay's touch step points at the blank room's tile and opens that room.
+    tutorial.ShowTutorialValue(3401, blank);
     engine::log::Trace(kTrainingPanelArea, Format("tutorial 3401 on slot {0}", blank));
     CUserData::Instance().SetTutorialDone(27);
     shown = true;

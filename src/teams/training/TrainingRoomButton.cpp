@@ -14,6 +14,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
+#include "lobby/tutorial/TutorialWidget.h"
 #include "teams/training/TrainingLooks.h"
 #include "teams/training/TrainingPanel.h"
 
@@ -23,6 +24,7 @@ using namespace engine::ui;
 namespace {
 constexpr int kTileWidth = 210;
 constexpr int kTileHeight = 250;
+constexpr int kRoomTutorialTarget = 10000;
 
 GameObject* TrainingRoomButtonGroup(const char* name, GameObject* parent) {
   GameObject* g = GameObject::Create(name, parent);
@@ -44,12 +46,14 @@ TrainingRoomButton* TrainingRoomButton::Make(GameObject& parent, int index, Vec3
   root->transform().SetLocalPosition(pos);
   auto* t = root->AddComponent<TrainingRoomButton>();
   Ref<TrainingRoomButton> ref(t);
-  layerui::MakeButton(
+  engine::ui::Button* hit = layerui::MakeButton(
       "Hit", root, {0, 0, 0}, kTileWidth, kTileHeight, "",
       [ref] {
         if (TrainingRoomButton* b = ref.Get()) b->OnClickRoom();
       },
       nullptr, 15);
+  // The tutorial's touch steps on a room point at 10000 + its slot.
+  TutorialWidget::Mark(hit->gameObject(), {kRoomTutorialTarget + index});
   t->i_spriteTrainingGate = layerui::MakeSprite("Gate", root, {0, 0, 0}, kTileWidth, kTileHeight, "training_gate_a",
                                                 Color::FromBytes(0x5a, 0x4a, 0x3a), 16);
   t->i_objBlank = TrainingRoomButtonGroup("Blank", root);

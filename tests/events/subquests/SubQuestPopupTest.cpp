@@ -5,8 +5,12 @@
 // device zones, the daily tab).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "State.h"
 #include "SubQuestFixture.h"
 #include "core/ui/AlertUI.h"
 #include "core/ui/PopupUI.h"
@@ -94,6 +98,42 @@ TEST_F(SubQuestPopupTest, ALectureStepOpensTwoDaysAfterAStartAtTen) {
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->okButton()->isEnabled());
   EXPECT_EQ(page->classDescLabel()->text(), Format(Localization::Get("SMISSION_CLASS_13"), 0));
+}
+
+// The lobby sample's lecture event as the sandbox seeds it today: the player meets Day 1 first,
+// Day 2 waits for the next day on the event clock and opens then.
+TEST_F(SubQuestPopupTest, TheSampleWorldsLectureOffersDayOneFirstAndDayTwoTheNextDay) {
+  Enter();
+  std::ifstream in(std::string(std::getenv("TESSAR_SOURCE_DIR") ? std::getenv("TESSAR_SOURCE_DIR") : ".") +
+                   "/sandbox/data/accounts/1101.json");
+  ASSERT_TRUE(in);
+  nlohmann::json user = nlohmann::json::parse(in)["user_data"];
+  sandbox::DateSampleEvents(user, static_cast<std::int64_t>(kMorning));
+  std::string error;
+  ASSERT_TRUE(CUserData::Instance().LoadUserData(nlohmann::json::object(),
+                                                 nlohmann::json{{"eventList", user["eventList"]}}, &error))
+      << error;
+  events::SMissionDetail* page = Open(2);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(Quest("S11"), nullptr);
+  EXPECT_EQ(page->classTitleLabel()->text(), Format(Localization::Get("SMISSION2_CLASS"), 1));
+  EXPECT_TRUE(page->okButton()->isEnabled());
+  PopupUI::Instance().Hide();
+  // Day 1 claimed: Day 2 is the step, locked until the event day turns.
+  auto& quests = CUserData::Instance().userInfoData.questList;
+  std::erase_if(quests, [](const UserQuest& q) { return q.questInfo && q.questInfo->strId == "S11"; });
+  Hold("S12", 0, QuestStatus::PROGRESS);
+  page = Open(2);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->classTitleLabel()->text(), Format(Localization::Get("SMISSION2_CLASS"), 2));
+  EXPECT_FALSE(page->okButton()->isEnabled());
+  EXPECT_TRUE(TapAction(*page));
+  EXPECT_TRUE(PopupUI::IsVisible());
+  PopupUI::Instance().Hide();
+  engine::WallClock::SetDeviceTime(kMorning + 86400);
+  page = Open(2);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->okButton()->isEnabled());
 }
 
 TEST_F(SubQuestPopupTest, AnOpeningAtHour24CountsDownToTheNextMidnight) {

@@ -67,7 +67,8 @@ TEST_F(ModeTutorialPagesTest, EachFirstVisitPageShowsItsDialogueAndHoldsTheBackK
     EXPECT_FALSE(TutorialUI::IsShowing());
     EXPECT_FALSE(CGameManager::Instance().IsBackButtonLock());
   }
-  ui.Show(7701);
+  // A step the table lacks shows nothing and gives the back key back.
+  ui.Show(7799);
   EXPECT_FALSE(TutorialUI::IsShowing());
   EXPECT_FALSE(CGameManager::Instance().IsBackButtonLock());
 }
