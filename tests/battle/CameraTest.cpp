@@ -385,6 +385,15 @@ TEST(BattleCamera, TheFrameStepGivesTheSameRigAndViewWithRestingGlidesLeftOut) {
          f.camera->fVelocityYaw = 1.5f;
        },
        [](CameraFixture&, int) {}},
+      {"a step that lands on its target",
+       [](CameraFixture& f) {
+         for (int i = 0; i < 300; ++i) f.engine.Frame();
+         // Fast enough to pass the target in one step: the smoothing stops on it.
+         const engine::Vec3 t = f.camera->vTarget;
+         f.camera->i_objCameraContainer->transform().SetPosition({t.x - 0.01f, t.y, t.z});
+         f.camera->vVelocity = {100.0f, 0.0f, 0.0f};
+       },
+       [](CameraFixture&, int) {}},
       {"a zero of the minus sign on a target of the same",
        [](CameraFixture& f) {
          for (int i = 0; i < 300; ++i) f.engine.Frame();

@@ -61,6 +61,23 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
   return engine::tween::SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, dt);
 }
 
+// Glides a transform's place (world or local) towards a target and gives where it stands. A place
+// that did not move is not set again (with the frame caches on): a set counts as a move for all
+// that watches the rig (the view, the HUD's followers).
+template <bool local>
+Vec3 GlidePlace(engine::Transform& t, Vec3 target, Vec3& velocity, float smoothTime, float dt, bool keep) {
+  Vec3 was;
+  if constexpr (local) was = t.localPosition();
+  else was = t.position();
+  const Vec3 p{Glide(was.x, target.x, velocity.x, smoothTime, dt, keep),
+               Glide(was.y, target.y, velocity.y, smoothTime, dt, keep),
+               Glide(was.z, target.z, velocity.z, smoothTime, dt, keep)};
+  if (keep && SameBits(p, was)) return p;
+  if constexpr (local) t.SetLocalPosition(p);
+  else t.SetPosition(p);
+  return p;
+}
+
 engine::render::CameraLens* Lens(GameObject* camera) {
   return camera ? camera->GetComponent<engine::render::CameraLens>() : nullptr;
 }
@@ -312,20 +329,8 @@ void CGameCameraManager::LateUpdate() {
   float fovTarget = fDefaultFOV;
   float s = 0.0f;
   if (!m_isCameraPause && container && m_objCamera) {
-    // A place that did not move is not set again: a set counts as a move for all that watches
-    // the rig (the view, the HUD's followers).
-    const Vec3 was = container->transform().position();
-    Vec3 c = was;
-    c.x = Glide(c.x, vTarget.x, vVelocity.x, m_fSmoothTime, dt, keep);
-    c.y = Glide(c.y, vTarget.y, vVelocity.y, m_fSmoothTime, dt, keep);
-    c.z = Glide(c.z, vTarget.z, vVelocity.z, m_fSmoothTime, dt, keep);
-    if (!keep || !SameBits(c, was)) container->transform().SetPosition(c);
-    const Vec3 wasLocal = m_objCamera->transform().localPosition();
-    Vec3 l = wasLocal;
-    l.x = Glide(l.x, vTargetCamera.x, vVelocityCamera.x, m_fSmoothTime, dt, keep);
-    l.y = Glide(l.y, vTargetCamera.y, vVelocityCamera.y, m_fSmoothTime, dt, keep);
-    l.z = Glide(l.z, vTargetCamera.z, vVelocityCamera.z, m_fSmoothTime, dt, keep);
-    if (!keep || !SameBits(l, wasLocal)) m_objCamera->transform().SetLocalPosition(l);
+    const Vec3 c = GlidePlace<false>(container->transform(), vTarget, vVelocity, m_fSmoothTime, dt, keep);
+    const Vec3 l = GlidePlace<true>(m_objCamera->transform(), vTargetCamera, vVelocityCamera, m_fSmoothTime, dt, keep);
     if (m_fSmoothTime < 0.5f) m_fSmoothTime += 0.05f;
     const float dx = vTarget.x - c.x;
     const float x = std::fabs(dx) * 1.2f;
