@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "battle/controller/CStageFloorScript.h"
 #include "battle/controller/GameScene.h"
 #include "engine/figure/Figure.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/render/WorldCamera.h"
@@ -337,6 +340,130 @@ TEST(BattleCamera, AtTheFightsStartEachSideOfFiveFillsHalfTheWidthInTheMiddleWit
       EXPECT_NEAR((low + high) * 0.5f, middle, v.h * 0.06f);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The rig, the camera's angles and glides and the world view after one frame, to the bit.
+std::vector<std::uint32_t> RigBits(const CameraFixture& f) {
+  std::vector<std::uint32_t> bits;
+  auto put = [&bits](float v) { bits.push_back(std::bit_cast<std::uint32_t>(v)); };
+  auto put3 = [&put](engine::Vec3 v) { put(v.x), put(v.y), put(v.z); };
+  const CGameCameraManager& c = *f.camera;
+  GameObject* cam = c.i_objCameraHorizontal.Get();
+  put3(c.i_objCameraContainer->transform().position());
+  put3(cam->transform().localPosition());
+  const engine::Quat q = cam->transform().localRotation();
+  put(q.x), put(q.y), put(q.z), put(q.w);
+  put3(c.vVelocity), put3(c.vVelocityCamera);
+  put(c.fCurrentFOV), put(c.fVelocityFOV), put(c.fYaw), put(c.fVelocityYaw), put(c.fPitch), put(c.fVeclocityPitch);
+  const auto& v = cam->GetComponent<engine::render::WorldCamera>()->view;
+  put(v.centre.x), put(v.centre.y), put(v.unitsPerWorld), put(v.focal), put(v.lensShift.x), put(v.lensShift.y);
+  put3(v.eye), put3(v.forward), put3(v.right), put3(v.up);
+  return bits;
+}
+
+// The frame step leaves a glide at rest, a place that did not move and a turn that did not
+// change as they are when the frame caches are on: every frame must come out the same to the
+// bit as with every step taken. Each case starts the rig in a state and may disturb it while
+// it plays; the first glides it to rest on a still battle.
+TEST(BattleCamera, TheFrameStepGivesTheSameRigAndViewWithRestingGlidesLeftOut) {
+  struct Case {
+    const char* name;
+    void (*start)(CameraFixture&);
+    void (*during)(CameraFixture&, int frame);
+  };
+  const Case cases[] = {
+      {"a still battle, glided to rest", [](CameraFixture&) {}, [](CameraFixture&, int) {}},
+      {"on its target with speed left",
+       [](CameraFixture& f) {
+         for (int i = 0; i < 300; ++i) f.engine.Frame();
+         f.camera->vVelocity.x = 3.0f;
+         f.camera->vVelocityCamera.x = -2.0f;
+         f.camera->fVelocityYaw = 1.5f;
+       },
+       [](CameraFixture&, int) {}},
+      {"a step that lands on its target",
+       [](CameraFixture& f) {
+         for (int i = 0; i < 300; ++i) f.engine.Frame();
+         // Fast enough to pass the target in one step: the smoothing stops on it.
+         const engine::Vec3 t = f.camera->vTarget;
+         f.camera->i_objCameraContainer->transform().SetPosition({t.x - 0.01f, t.y, t.z});
+         f.camera->vVelocity = {100.0f, 0.0f, 0.0f};
+       },
+       [](CameraFixture&, int) {}},
+      {"a zero of the minus sign on a target of the same",
+       [](CameraFixture& f) {
+         for (int i = 0; i < 300; ++i) f.engine.Frame();
+         f.camera->i_objCameraContainer->transform().SetPosition({-0.0f, f.camera->vTarget.y, -0.0f});
+         f.camera->vTarget.x = -0.0f;
+         f.camera->vTarget.z = -0.0f;
+         f.camera->vVelocity = {};
+         f.camera->fYaw = -0.0f;
+         f.camera->fVelocityYaw = 0.0f;
+       },
+       [](CameraFixture& f, int) { f.camera->vTarget.x = -0.0f; }},
+      {"turned and moved by something else at rest",
+       [](CameraFixture& f) {
+         for (int i = 0; i < 300; ++i) f.engine.Frame();
+         // The glides that are left a few bits short of their targets put on them.
+         CGameCameraManager& c = *f.camera;
+         c.i_objCameraContainer->transform().SetPosition(c.vTarget);
+         c.i_objCameraHorizontal->transform().SetLocalPosition(c.vTargetCamera);
+         c.vVelocity = c.vVelocityCamera = {};
+         c.fPitch = c.PitchTarget();
+         c.fVeclocityPitch = 0.0f;
+         c.fYaw = c.fVelocityYaw = 0.0f;
+       },
+       [](CameraFixture& f, int frame) {
+         GameObject* cam = f.camera->i_objCameraHorizontal.Get();
+         if (frame == 3) cam->transform().SetLocalEulerAngles({40.0f, 5.0f, 0.0f});
+         if (frame == 6) cam->transform().SetLocalPosition({1.0f, 2.0f, -20.0f});
+         if (frame == 9) f.camera->i_objCameraContainer->transform().SetPosition({-4.0f, 30.0f, 2.0f});
+       }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::vector<std::uint32_t>> frames[2];
+    for (const bool caches : {false, true}) {
+      engine::SetFrameCaches(caches);
+      CameraFixture f;
+      f.Unit(-6.5f, true);
+      f.Unit(13.0f, false);
+      f.camera->SetCameraMove(false);
+      c.start(f);
+      for (int i = 0; i < 40; ++i) {
+        c.during(f, i);
+        f.engine.Frame();
+        frames[caches].push_back(RigBits(f));
+      }
+    }
+    engine::SetFrameCaches(true);
+    for (std::size_t i = 0; i < frames[0].size(); ++i)
+      ASSERT_EQ(frames[0][i], frames[1][i]) << c.name << ", frame " << i;
+  }
+}
+
+// On a still battle some of the rig's glides come to rest to the bit (so the case above covers
+// resting ones): the rig's depth and the camera's sideways and upward place, on 0 from the start,
+// and the field of view back on its default once the rig has all but reached its target.
+TEST(BattleCamera, AStillBattlesGlidesComeToRestOnTheirTargets) {
+  CameraFixture f;
+  f.Unit(-6.5f, true);
+  f.Unit(13.0f, false);
+  f.camera->SetCameraMove(false);
+  for (int i = 0; i < 300; ++i) f.engine.Frame();
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  EXPECT_EQ(bits(f.camera->i_objCameraContainer->transform().position().z), 0u);
+  EXPECT_EQ(bits(f.camera->vVelocity.z), 0u);
+  const engine::Vec3 local = f.camera->i_objCameraHorizontal->transform().localPosition();
+  EXPECT_EQ(bits(local.x), 0u);
+  EXPECT_EQ(bits(local.y), 0u);
+  EXPECT_EQ(bits(f.camera->vVelocityCamera.x), 0u);
+  EXPECT_EQ(bits(f.camera->vVelocityCamera.y), 0u);
+  EXPECT_EQ(f.camera->fCurrentFOV, f.camera->fDefaultFOV);
+  EXPECT_EQ(bits(f.camera->fVelocityFOV), 0u);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "battle/controller/CGameCameraManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/controller/CGameController.h"
 #include "battle/controller/IGameUIManager.h"
 #include "data/game/CGameManager.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/objects/Layers.h"
 #include "engine/random/Random.h"
 #include "engine/render/CameraLens.h"
@@ -33,8 +36,46 @@ float DeltaAngle(float current, float target) {
   return d;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
+// Whether two values are the same to the bit (a zero keeps its sign).
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+bool SameBits(const engine::Quat& a, const engine::Quat& b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
+// Whether a glide has come to rest on its target: the value on it to the bit and no speed left
+// (+0). The smoothing leaves such a glide as it is (the target itself, a speed of +0), so its
+// step can be left out (with the frame caches on). A value of -0 is never at rest (the
+// smoothing's step turns it into +0), nor one that is not finite.
+bool AtRest(float current, float target, float velocity) {
+  return SameBits(current, target) && !SameBits(current, -0.0f) && std::isfinite(current) && SameBits(velocity, 0.0f);
+}
+
+float Glide(float current, float target, float& velocity, float smoothTime, float dt, bool skipRest) {
+  if (skipRest && AtRest(current, target, velocity)) return current;
+  return engine::tween::SmoothDamp(current, target, velocity, smoothTime, dt);
+}
+
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt, bool skipRest) {
+  if (skipRest && AtRest(current, target, velocity)) return current;
   return engine::tween::SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, dt);
+}
+
+// Glides a transform's place (world or local) towards a target and gives where it stands. A place
+// that did not move is not set again (with the frame caches on): a set counts as a move for all
+// that watches the rig (the view, the HUD's followers).
+template <bool local>
+Vec3 GlidePlace(engine::Transform& t, Vec3 target, Vec3& velocity, float smoothTime, float dt, bool keep) {
+  Vec3 was;
+  if constexpr (local) was = t.localPosition();
+  else was = t.position();
+  const Vec3 p{Glide(was.x, target.x, velocity.x, smoothTime, dt, keep),
+               Glide(was.y, target.y, velocity.y, smoothTime, dt, keep),
+               Glide(was.z, target.z, velocity.z, smoothTime, dt, keep)};
+  if (keep && SameBits(p, was)) return p;
+  if constexpr (local) t.SetLocalPosition(p);
+  else t.SetPosition(p);
+  return p;
 }
 
 engine::render::CameraLens* Lens(GameObject* camera) {
@@ -281,20 +322,15 @@ void CGameCameraManager::LateUpdate() {
   const float dt = engine::Time::deltaTime();
   if (dt <= 0.0f) return;
   CheckResolution();
+  // With the frame caches on, a glide at rest and a place or turn that did not change are left
+  // as they are (the same picture, less work); off, every step is taken.
+  const bool keep = engine::FrameCachesOn();
   GameObject* container = i_objCameraContainer.Get();
   float fovTarget = fDefaultFOV;
   float s = 0.0f;
   if (!m_isCameraPause && container && m_objCamera) {
-    Vec3 c = container->transform().position();
-    c.x = engine::tween::SmoothDamp(c.x, vTarget.x, vVelocity.x, m_fSmoothTime, dt);
-    c.y = engine::tween::SmoothDamp(c.y, vTarget.y, vVelocity.y, m_fSmoothTime, dt);
-    c.z = engine::tween::SmoothDamp(c.z, vTarget.z, vVelocity.z, m_fSmoothTime, dt);
-    container->transform().SetPosition(c);
-    Vec3 l = m_objCamera->transform().localPosition();
-    l.x = engine::tween::SmoothDamp(l.x, vTargetCamera.x, vVelocityCamera.x, m_fSmoothTime, dt);
-    l.y = engine::tween::SmoothDamp(l.y, vTargetCamera.y, vVelocityCamera.y, m_fSmoothTime, dt);
-    l.z = engine::tween::SmoothDamp(l.z, vTargetCamera.z, vVelocityCamera.z, m_fSmoothTime, dt);
-    m_objCamera->transform().SetLocalPosition(l);
+    const Vec3 c = GlidePlace<false>(container->transform(), vTarget, vVelocity, m_fSmoothTime, dt, keep);
+    const Vec3 l = GlidePlace<true>(m_objCamera->transform(), vTargetCamera, vVelocityCamera, m_fSmoothTime, dt, keep);
     if (m_fSmoothTime < 0.5f) m_fSmoothTime += 0.05f;
     const float dx = vTarget.x - c.x;
     const float x = std::fabs(dx) * 1.2f;
@@ -302,13 +338,23 @@ void CGameCameraManager::LateUpdate() {
     fovTarget = std::min(fMaxFOV, fDefaultFOV + e);
     s = dx > 0.0f ? 0.65f : -0.65f;
   }
-  fCurrentFOV = SmoothDampAngle(fCurrentFOV, fovTarget, fVelocityFOV, 0.05f, dt);
+  fCurrentFOV = SmoothDampAngle(fCurrentFOV, fovTarget, fVelocityFOV, 0.05f, dt, keep);
   if (auto* lens = KeptComponent(m_lens, m_objCamera)) lens->fieldOfView = fCurrentFOV;
-  fYaw = SmoothDampAngle(fYaw, s * std::min((fCurrentFOV - fDefaultFOV) * 0.5f, 10.0f), fVelocityYaw, 0.5f, dt);
-  fPitch = SmoothDampAngle(fPitch, PitchTarget(), fVeclocityPitch, 0.5f, dt);
-  if (m_objCamera) m_objCamera->transform().SetLocalEulerAngles({fPitch, fYaw, vDefaultCameraAngles.z});
-  m_fShownFieldShift = engine::tween::SmoothDamp(m_fShownFieldShift, m_fFieldShift, m_fVelocityFieldShift, 0.3f,
-                                                 engine::Time::unscaledDeltaTime());
+  fYaw = SmoothDampAngle(fYaw, s * std::min((fCurrentFOV - fDefaultFOV) * 0.5f, 10.0f), fVelocityYaw, 0.5f, dt, keep);
+  fPitch = SmoothDampAngle(fPitch, PitchTarget(), fVeclocityPitch, 0.5f, dt, keep);
+  if (m_objCamera) {
+    // Turned again only when its angles changed or something else turned it since.
+    engine::Transform& t = m_objCamera->transform();
+    const Vec3 angles{fPitch, fYaw, vDefaultCameraAngles.z};
+    if (!keep || !m_turned || !SameBits(m_turnedAngles, angles) || !SameBits(t.localRotation(), m_turnedRotation)) {
+      t.SetLocalEulerAngles(angles);
+      m_turned = true;
+      m_turnedAngles = angles;
+      m_turnedRotation = t.localRotation();
+    }
+  }
+  m_fShownFieldShift = Glide(m_fShownFieldShift, m_fFieldShift, m_fVelocityFieldShift, 0.3f,
+                             engine::Time::unscaledDeltaTime(), keep);
   ApplyView();
 }
 

@@ -101,6 +101,11 @@ class CGameCameraManager : public engine::Component {
   // The rig camera's lens and world camera, kept from the last look.
   engine::Ref<engine::render::CameraLens> m_lens;
   engine::Ref<engine::render::WorldCamera> m_worldCamera;
+  // The angles the camera was last turned to by the frame step and the local rotation that
+  // gave (turned again only when either differs).
+  bool m_turned = false;
+  engine::Vec3 m_turnedAngles;
+  engine::Quat m_turnedRotation;
   bool savedView_ = false;  // the display's view was taken over at start
   engine::render::WorldView displayViewBefore_;
 };
