@@ -192,7 +192,7 @@ void Pay(CommandContext& c, const json& row, json& changes) {
   if (type == "COINS") add("COINS");
   else if (type == "GEMS") add("GEMS");
   else if (type == "FPOINTS") add("FRIENDSHIP_POINT");
-  else if (type == "STAMINA") add("CURRENT_STAMINA");
+  else if (type == "STAMINA") GiveStamina(c.account, n, c.state.clock.Now(), changes);
   else if (!type.empty() && n > 0) GiveReward(c.account, type, static_cast<int>(n), changes);
   if (const std::int64_t exp = HeldNumber(row, "MISSION_EXP"); exp > 0 && HeldNumber(row, "TYPE") == 2) {
     d["EXP"] = HeldNumber(d, "EXP") + exp;
