@@ -46,16 +46,13 @@ constexpr const char* kDayRewards[] = {"C5000",   "G20",    "S30", "P96_1", "GAC
 
 std::string DayReward(int day) { return kDayRewards[static_cast<std::size_t>(day) % std::size(kDayRewards)]; }
 
-// Pays a day's reward code: coins, gems and stamina are counted on the account; the other
-// kinds are shown only.
-void PayCode(json& d, const std::string& code) {
+// Pays a day's reward code: coins, gems and stamina are counted on the account (the new counts
+// noted in `changed`); the other kinds are shown only.
+void PayCode(CommandContext& c, const std::string& code, json& changed) {
   if (code.size() < 2) return;
   const std::string rest = code.substr(1);
   if (rest.find_first_not_of("0123456789") != std::string::npos) return;
-  const std::int64_t n = std::atoll(rest.c_str());
-  if (code[0] == 'C') d["COINS"] = IntOf(d, "COINS") + n;
-  if (code[0] == 'G') d["GEMS"] = IntOf(d, "GEMS") + n;
-  if (code[0] == 'S') d["STAMINA"] = IntOf(d, "STAMINA") + n;
+  PayCounted(c.account, code[0], std::atoll(rest.c_str()), c.state.clock.Now(), changed);
 }
 
 // One visit a server day moves a calendar on and pays its day's reward.
@@ -71,12 +68,13 @@ json ConnectReward(CommandContext& c) {
   std::int64_t count = IntOf(state, "cnt");
   const bool newDay = IntOf(state, "day", -1) != today && count < cal->days;
   std::string reward;
+  json changed = {{"GEMS", IntOf(d, "GEMS")}, {"COINS", IntOf(d, "COINS")}};
   if (newDay) {
     reward = DayReward(static_cast<int>(count));
     ++count;
     state["cnt"] = count;
     state["day"] = today;
-    PayCode(d, reward);
+    PayCode(c, reward, changed);
   }
   json days = json::array();
   for (int i = 0; i < cal->days; ++i) days.push_back({{"REWARD", DayReward(i)}, {"EDAY", i + 1}});
@@ -84,7 +82,7 @@ json ConnectReward(CommandContext& c) {
       {"result", 1},         {"is_on", newDay},        {"code", cal->code},
       {"reward_cnt", count}, {"connect_reward", days}, {"calender_cnt", cal->month < 0 ? count : cal->month}};
   answer["reward"] = reward;
-  answer["user_data"] = {{"GEMS", IntOf(d, "GEMS")}, {"COINS", IntOf(d, "COINS")}};
+  answer["user_data"] = changed;
   return answer;
 }
 
@@ -124,14 +122,11 @@ constexpr ChainGift kChain2[] = {{"G", 50, 1}, {"C", 30000, 2}, {"H", 2, 1}, {"G
 
 const ChainGift& GiftAt(int type, std::size_t i) { return type == 2 ? kChain2[i] : kChain1[i]; }
 
-// Pays a gift: coins, gems and stamina are counted on the account; the draws, pieces and items
-// are shown only.
-void PayGift(json& d, const ChainGift& g) {
-  const std::int64_t n = static_cast<std::int64_t>(g.value) * g.vip;
-  const std::string code = g.code;
-  if (code == "C") d["COINS"] = IntOf(d, "COINS") + n;
-  if (code == "G") d["GEMS"] = IntOf(d, "GEMS") + n;
-  if (code == "S") d["STAMINA"] = IntOf(d, "STAMINA") + n;
+// Pays a gift: coins, gems and stamina are counted on the account (the new counts noted in
+// `changed`); the draws, pieces and items are shown only.
+void PayGift(CommandContext& c, const ChainGift& g, json& changed) {
+  if (g.code[0] != '\0' && g.code[1] == '\0')
+    PayCounted(c.account, g.code[0], static_cast<std::int64_t>(g.value) * g.vip, c.state.clock.Now(), changed);
 }
 
 int GiftType(const json& d) { return IntOf(d, "HERO_GIFT_TYPE", 1) == 2 ? 2 : 1; }
@@ -200,12 +195,13 @@ json DailyReward(CommandContext& c) {
   const std::int64_t now = c.state.clock.Now();
   if (IntOf(g, "since") + kGiftWait > now) Refuse("SERVERERROR_REWARD_TIME", "the gift is not due");
   const std::size_t i = static_cast<std::size_t>(max);
-  PayGift(d, GiftAt(type, i));
+  json changed = {{"COINS", IntOf(d, "COINS")}, {"GEMS", IntOf(d, "GEMS")}};
+  PayGift(c, GiftAt(type, i), changed);
   g["max"] = max + 1;
   g["today"] = IntOf(g, "today") + 1;
   g["since"] = now;
   json answer = GiftAnswer(c, g);
-  answer["user_data"] = {{"COINS", IntOf(d, "COINS")}, {"GEMS", IntOf(d, "GEMS")}};
+  answer["user_data"] = changed;
   return answer;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -33,13 +34,11 @@ std::vector<std::string> DayRewards(int days, int day) {
   }
 }
 
-// Coins, gems and stamina are counted on the account; the other kinds are shown only.
-void Pay(json& d, const std::string& code) {
+// Coins, gems and stamina are counted on the account (the new counts noted in `changed`); the
+// other kinds are shown only.
+void Pay(CommandContext& c, const std::string& code, json& changed) {
   if (code.size() < 2 || code.substr(1).find_first_not_of("0123456789") != std::string::npos) return;
-  const std::int64_t n = std::atoll(code.c_str() + 1);
-  if (code[0] == 'C') d["COINS"] = IntOf(d, "COINS") + n;
-  if (code[0] == 'G') d["GEMS"] = IntOf(d, "GEMS") + n;
-  if (code[0] == 'S') d["STAMINA"] = IntOf(d, "STAMINA") + n;
+  PayCounted(c.account, code[0], std::atoll(code.c_str() + 1), c.state.clock.Now(), changed);
 }
 
 json Board(CommandContext& c, const char* stateKey, const char* listKey, int days) {
@@ -49,16 +48,17 @@ json Board(CommandContext& c, const char* stateKey, const char* listKey, int day
   const std::int64_t today = c.state.clock.Now() / kEventStampCommandsDay;
   std::int64_t day = IntOf(s, "day");
   const bool stamp = IntOf(s, "last", -1) != today && day < days;
+  json changed = {{"COINS", IntOf(d, "COINS")}, {"GEMS", IntOf(d, "GEMS")}};
   if (stamp) {
     ++day;
     s["day"] = day;
     s["last"] = today;
-    for (const std::string& code : DayRewards(days, static_cast<int>(day))) Pay(d, code);
+    for (const std::string& code : DayRewards(days, static_cast<int>(day))) Pay(c, code, changed);
   }
   json list = json::array();
   for (int i = 1; i <= days; ++i) list.push_back({{"day", i}, {"reward", DayRewards(days, i)}});
   json answer = {{"result", 1}, {"day", day}, {"is_get", stamp ? 1 : 0}, {listKey, list}};
-  answer["user_data"] = {{"COINS", IntOf(d, "COINS")}, {"GEMS", IntOf(d, "GEMS")}};
+  answer["user_data"] = changed;
   return answer;
 }
 

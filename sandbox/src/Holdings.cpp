@@ -37,6 +37,18 @@ std::int64_t AddCoins(Account& a, std::int64_t coins) {
   return now;
 }
 
+bool PayCounted(Account& a, char kind, std::int64_t n, std::int64_t now, json& changed) {
+  if (kind == 'S') {
+    GiveStamina(a, n, now, changed);
+    return true;
+  }
+  const char* key = kind == 'C' ? "COINS" : kind == 'G' ? "GEMS" : nullptr;
+  if (!key) return false;
+  a.userData[key] = HeldNumber(a.userData, key) + n;
+  changed[key] = a.userData[key];
+  return true;
+}
+
 json* ItemEntry(Account& a, const std::string& code) {
   json& list = a.userData["itemList"];
   if (!list.is_array()) list = json::array();

@@ -22,6 +22,11 @@ std::string HeldText(const nlohmann::json& o, const char* key);
 // Adds coins to "COINS" and returns the new total.
 std::int64_t AddCoins(Account& a, std::int64_t coins);
 
+// Pays a counted reward by the kind letter of its code: n coins ('C'), gems ('G') or stamina
+// ('S', GiveStamina at the server's time `now`), noting the new counts in `changed` for the
+// answer's "user_data". False, nothing paid, for any other kind.
+bool PayCounted(Account& a, char kind, std::int64_t n, std::int64_t now, nlohmann::json& changed);
+
 // The account's entry of an item ("P13", "J101"), or null.
 nlohmann::json* ItemEntry(Account& a, const std::string& code);
 

@@ -90,6 +90,16 @@ json ChargeStamina(Account& account, std::int64_t now) {
           {"COOL_TIME", cool},    {"MAX_STAMINA", max},         {"NOW", now}};
 }
 
+void GiveStamina(Account& account, std::int64_t n, std::int64_t now, json& changed) {
+  ChargeStamina(account, now);
+  json& d = account.userData;
+  d["CURRENT_STAMINA"] = IntOf(d, "CURRENT_STAMINA", 0) + n;
+  // The block is held while it is walked (a loop over a part of a temporary reads it after
+  // its end).
+  const json block = ChargeStamina(account, now);
+  for (const auto& [k, v] : block.items()) changed[k] = v;
+}
+
 namespace {
 
 json ServerTime(CommandContext& c) {

@@ -62,8 +62,8 @@ int Status(CommandContext& c) {
   return static_cast<int>(*s);
 }
 
-// Pays n of a reward kind into the account, noting the changed keys.
-void Pay(Account& a, const std::string& kind, std::int64_t n, json& changed) {
+// Pays n of a reward kind into the account at the server's time `now`, noting the changed keys.
+void Pay(Account& a, const std::string& kind, std::int64_t n, std::int64_t now, json& changed) {
   json& u = a.userData;
   auto add = [&](const char* key) {
     u[key] = NumberOf(u, key) + n;
@@ -71,7 +71,7 @@ void Pay(Account& a, const std::string& kind, std::int64_t n, json& changed) {
   };
   if (kind == "COIN") changed["COINS"] = AddCoins(a, n);
   else if (kind == "GEM") add("GEMS");
-  else if (kind == "STAMINA") add("CURRENT_STAMINA");
+  else if (kind == "STAMINA") GiveStamina(a, n, now, changed);
   else if (kind == "POINT") add("FRIENDSHIP_POINT");
   else if (kind.size() > 1 && kind[0] == 'P') GiveReward(a, kind, static_cast<int>(n), changed);
 }
@@ -162,7 +162,7 @@ json SetStatus(CommandContext& c, const char* only) {
       }
     } else {
       const std::int64_t n = WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
-      Pay(c.account, kind, n, changed);
+      Pay(c.account, kind, n, c.state.clock.Now(), changed);
       // The answer names what a coin, gem or item mail gave as its box item, in the client's
       // reward codes ("C" coins, "G" gems, an item by its code), so the claim shows it.
       const std::string shown = kind == "COIN"                      ? "C"
@@ -216,7 +216,7 @@ json SetMulti(CommandContext& c) {
     sum += WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
   }
   json changed = json::object();
-  if (status == 3) Pay(c.account, kind, sum, changed);
+  if (status == 3) Pay(c.account, kind, sum, c.state.clock.Now(), changed);
   for (std::int64_t id : ids) RemoveMail(c.account, id);
   return Answer(changed);
 }

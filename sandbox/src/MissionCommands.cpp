@@ -192,7 +192,7 @@ void Pay(CommandContext& c, const json& row, json& changes) {
   if (type == "COINS") add("COINS");
   else if (type == "GEMS") add("GEMS");
   else if (type == "FPOINTS") add("FRIENDSHIP_POINT");
-  else if (type == "STAMINA") add("CURRENT_STAMINA");
+  else if (type == "STAMINA") GiveStamina(c.account, n, c.state.clock.Now(), changes);
   else if (!type.empty() && n > 0) GiveReward(c.account, type, static_cast<int>(n), changes);
   if (const std::int64_t exp = HeldNumber(row, "MISSION_EXP"); exp > 0 && HeldNumber(row, "TYPE") == 2) {
     d["EXP"] = HeldNumber(d, "EXP") + exp;
@@ -271,6 +271,10 @@ void CountMissions(CommandContext& c, const Plays& plays, json& answer) {
   const json marks = {c.account.userData.value("DAILY_MISSION", json()),
                       c.account.userData.value("MISSION_COUNT", json())};
   json& board = Board(c);
+  // The statuses before the play: a mission it finishes is announced once.
+  std::map<std::int64_t, int> was;
+  for (const json& r : Rows(c.state, "daily")) was[HeldNumber(r, "MISSION_ID")] = StatusOf(c.state, board, r);
+  for (const json& r : SubList(c.state, board)) was[HeldNumber(r, "MISSION_ID")] = HeldNumber(r, "MISSION_STATUS");
   bool moved = FollowHoldings(c, board);
   const auto raise = [&](const json& row, std::int64_t n) {
     if (n <= 0 || Claimed(board, HeldNumber(row, "MISSION_ID"))) return;
@@ -285,8 +289,28 @@ void CountMissions(CommandContext& c, const Plays& plays, json& answer) {
   const json now = {c.account.userData["DAILY_MISSION"], c.account.userData["MISSION_COUNT"]};
   if (!moved && now == marks) return;
   if (!answer.contains("user_data") || !answer["user_data"].is_object()) answer["user_data"] = json::object();
-  answer["user_data"]["DAILY_MISSION"] = now[0];
-  answer["user_data"]["MISSION_COUNT"] = now[1];
+  json& changes = answer["user_data"];
+  changes["DAILY_MISSION"] = now[0];
+  changes["MISSION_COUNT"] = now[1];
+  // The player is told of each mission the play finished, as the live server tells it: a
+  // daily one by its own text and goal, a sub tier by its kind. The client shows the banner
+  // and asks for the lobby's marks again.
+  const auto finished = [&was](const json& row, int status) {
+    const auto it = was.find(HeldNumber(row, "MISSION_ID"));
+    return status == 2 && it != was.end() && it->second == 1;
+  };
+  json alerts = json::array();
+  for (const json& r : Rows(c.state, "daily"))
+    if (HeldNumber(r, "MISSION_TYPE") != kAllClear && finished(r, StatusOf(c.state, board, r)))
+      alerts.push_back({{"type", "DAILY_MISSION_" + std::to_string(HeldNumber(r, "MISSION_TYPE"))},
+                        {"val", HeldNumber(r, "MISSION_GOAL")}});
+  for (const json& r : SubList(c.state, board))
+    if (finished(r, static_cast<int>(HeldNumber(r, "MISSION_STATUS"))))
+      alerts.push_back({{"type", "SUB_MISSION"}, {"val", HeldNumber(r, "MISSION_TYPE")}});
+  if (alerts.empty()) return;
+  json& list = changes["alertList"];
+  if (!list.is_array()) list = json::array();
+  for (json& a : alerts) list.push_back(std::move(a));
 }
 
 void AddMissionCommands(CommandTable& table) {

@@ -275,6 +275,10 @@ constexpr std::int64_t kStaminaCoolTime = 300;
 // Charges the account's stamina on the server clock, one point per cool time while below the
 // maximum (a full account runs no charge), and returns the stamina keys of "user_data".
 nlohmann::json ChargeStamina(Account& account, std::int64_t now);
+// Gives n stamina, past the maximum if need be as a reward may, after charging what the clock
+// owes, and notes the stamina keys in `changed` for "user_data": the client reads the count
+// only with the refresh mark of that block, and restarts its refill clock from it.
+void GiveStamina(Account& account, std::int64_t n, std::int64_t now, nlohmann::json& changed);
 
 // The reward events the lobby is to show ("main_event": {"val": connect type}): the calendars of
 // the account's running campaign events that still owe today's visit.

@@ -1,10 +1,12 @@
 // The daily hero gift and the login calendars on the sandbox clock: four paid claims a server
 // day, each only when due, the chain kept across days; a calendar answers all its days and
-// moves on once a day.
+// moves on once a day; a stamina reward of each, and of a mail, raises the stamina the header
+// shows.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
@@ -98,6 +100,51 @@ TEST_F(DailyGiftCommands, AStampBoardStampsOneDayAServerDayAndPaysItOnce) {
   const json thirty = Run("event.nconnect.main.php");
   EXPECT_EQ(thirty["day"], 1);
   EXPECT_EQ(thirty["nconnect_reward"].size(), 30u);
+}
+
+// The gift chain's third gift, a calendar's third day, the 14-day stamp board's second day and
+// a stamina mail pay stamina: the answer carries the raised count with the stamina block's
+// refresh mark (the client reads the count only with it), and the account keeps it.
+TEST_F(DailyGiftCommands, AStaminaRewardRaisesTheStaminaTheHeaderShows) {
+  const auto run = [this](int account, const std::string& command, const std::string& query) {
+    return client_->World(command,
+                          query + LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
+  };
+  const auto stamina = [&run](int account) {
+    return run(account, "profile.get.time.php", "")["user_data"]["CURRENT_STAMINA"].get<std::int64_t>();
+  };
+  const struct {
+    const char* reward;
+    int account;
+    const char* command;
+    const char* query;
+    int claims;
+    std::int64_t wait;  // before each claim, the first too when `waitFirst`
+    bool waitFirst;
+    std::int64_t paid;
+  } cases[] = {
+      {"the third gift", 2101, "daily.set.reward.php", "", 3, 600, true, 30},
+      {"the calendar's third day", 2101, "profile.connect.reward.php", "connect_type=0", 3, 86400, false, 30},
+      {"the stamp board's second day", 2101, "event.gconnect.main.php", "", 2, 86400, false, 20},
+      {"a stamina mail", 1950, "message.set.status.php", "message_id=195005&message_status=3", 1, 0, false, 10},
+  };
+  // The day's first look at the gift starts the wait for its first gift.
+  ASSERT_EQ(Run("daily.get.status.php")["result"], 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reward);
+    json last;
+    std::int64_t before = 0;
+    for (int k = 0; k < c.claims; ++k) {
+      if (k > 0 || c.waitFirst) server_->AdvanceClock(c.wait);
+      before = stamina(c.account);
+      last = run(c.account, c.command, c.query);
+      ASSERT_EQ(last["result"], 1) << last.dump();
+    }
+    ASSERT_TRUE(last["user_data"].contains("CURRENT_STAMINA")) << last.dump();
+    EXPECT_EQ(last["user_data"]["CURRENT_STAMINA"].get<std::int64_t>(), before + c.paid);
+    EXPECT_EQ(last["user_data"].value("REFRESH_STAMINA", 0), 1);
+    EXPECT_EQ(stamina(c.account), before + c.paid);
+  }
 }
 
 }  // namespace

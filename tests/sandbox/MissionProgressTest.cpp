@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
@@ -71,6 +72,31 @@ TEST_F(MissionProgress, AnAcceptedClearRaisesItsMissionsUntilTheyAreClaimed) {
   ASSERT_EQ(a["result"], 1) << a.dump();
   ASSERT_EQ(Send("stage.clear.php", kClear)["result"], 1);
   EXPECT_EQ(Count("daily", 2), 5);
+}
+
+// The play that finishes a mission tells the player in its answer's alerts, once: the daily
+// stage mission by its own text and goal on the fifth clear, the first stage-hunter tier by its
+// kind on the tenth; the clears before and after each say nothing of it.
+TEST_F(MissionProgress, ThePlayThatFinishesAMissionAnnouncesItOnce) {
+  ASSERT_EQ(Count("daily", 2), 0);
+  ASSERT_EQ(Count("sub", 201), 0);
+  const auto alerts = [](const json& a, const std::string& type) {
+    std::vector<std::int64_t> vals;
+    const auto list = a["user_data"].find("alertList");
+    if (list != a["user_data"].end())
+      for (const json& e : *list)
+        if (e.value("type", std::string()) == type) vals.push_back(e.value("val", std::int64_t{-1}));
+    return vals;
+  };
+  for (int clear = 1; clear <= 11; ++clear) {
+    SCOPED_TRACE("clear " + std::to_string(clear));
+    const json a = Send("stage.clear.php", kClear);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    EXPECT_EQ(alerts(a, "DAILY_MISSION_102"), clear == 5 ? std::vector<std::int64_t>{5} : std::vector<std::int64_t>{});
+    EXPECT_EQ(alerts(a, "SUB_MISSION"), clear == 10 ? std::vector<std::int64_t>{201} : std::vector<std::int64_t>{});
+  }
+  EXPECT_EQ(Status("daily", 2), 2);
+  EXPECT_EQ(Status("sub", 201), 2);
 }
 
 // The server day turns at midnight UTC+9 (15:00 UTC): the daily missions' progress and claims
