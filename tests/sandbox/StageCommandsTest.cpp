@@ -112,6 +112,19 @@ TEST_F(StageCommands, AHardStageClearMovesTheHardProgressOnToIt) {
   }
 }
 
+// The sign-in answers the hard and hell progress of an account that has none as 0, so the
+// client's maps start on their first stage; a clear moves it on as it moves a held one.
+TEST_F(StageCommands, TheSignInAnswersTheHardAndHellProgressZeroBeforeTheFirstClear) {
+  const json d = Pocket()["user_data"];
+  ASSERT_TRUE(d.contains("HARD_STAGE") && d.contains("HELL_STAGE")) << d.dump();
+  EXPECT_EQ(d["HARD_STAGE"], 0);
+  EXPECT_EQ(d["HELL_STAGE"], 0);
+  const json a = Clear(std::string("stage_id=201011&star=3&kill_soldier_count=0&kill_hero_count=0") + kRest);
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(Pocket()["user_data"]["HELL_STAGE"], 201011);
+  EXPECT_EQ(Pocket()["user_data"]["HARD_STAGE"], 0);
+}
+
 // The last stage of a map chapter pays the chapter-clear reward on its first clear only: 5
 // gems for a chapter the region goes on after, 10 for the region's last chapter (hard ones
 // too), 30 to 60 for a hell chapter, and a card pack, opened at once into one option card, for
