@@ -2,7 +2,10 @@
 """Writes the drawn pictures of the screens that show pictures from the asset bundles:
 - assets/TEXTURE_MAP/region_map_1.png to _7.png (680 x 600): the world map's regions, a land of
   meadows, woods, dunes, snow, rock or ash under a shaded sea, with forests, mountains, a river
-  and the road that joins the region's ten chapter places (two rows of five, the second running back);
+  and the road that joins the region's chapter places: one place for each chapter of the region
+  the stage table (sandbox/data/tables/stageData.tsv) serves at any difficulty, where the map
+  puts its nodes (up to five in a row across the middle, more in two rows of five, the second
+  running back);
 - assets/TEXTURE/tuto_pic_{page}.png (600 x 1000): the picture tutorials' pages (battles, team
   cost, guild war, Sanctuary, sky arena): a framed page with a scene of hero tokens, floors,
   banners and towers in its upper part and room for the page's text below.
@@ -381,10 +384,41 @@ REGIONS = {
 }
 
 
-def node_place(i):
-    """A chapter place on the page in pixels (the client's places from the page's middle)."""
-    col = i if i < 5 else 9 - i
-    return 340 - 240 + 120 * col, 300 - (150 if i < 5 else -150)
+STAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "tables", "stageData.tsv")
+
+
+def chapter_count(region):
+    """The region's chapters: 1 to the last whose first stage the stage table holds at any
+    difficulty (normal chapter ids region x 100 + c, hard + 10000, hell + 20000)."""
+    firsts = set()
+    with open(STAGES, encoding="utf-8") as table:
+        for line in table:
+            cells = line.rstrip("\n").split("\t")
+            if len(cells) > 1 and cells[0].isdigit() and cells[1] == "1":
+                firsts.add(int(cells[0]))
+    count = 0
+    for c in range(1, 11):
+        if any(region * 100 + c + level in firsts for level in (0, 10000, 20000)):
+            count = c
+    return count
+
+
+def node_place(i, n):
+    """Place i of a region of n chapters on the page in pixels (the client's places from the
+    page's middle, y up): up to five in one row across the middle, more in two rows of five."""
+    if n <= 5:
+        x, y = 120 * (i - (n - 1) / 2.0), 0
+    else:
+        col = i if i < 5 else 9 - i
+        x, y = -240 + 120 * col, 150 if i < 5 else -150
+    return 340 + x, 300 - y
+
+
+def segment_distance(x, y, a, b):
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    t = 0.0 if dx == dy == 0 else max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy)
 
 
 def region_map(number):
@@ -410,10 +444,14 @@ def region_map(number):
         return mix(land_a, land_b, n * 0.8 + e * 0.4)
     p = Picture(w, h, background)
     # Features scattered where there is land and no road nearby.
-    places = [node_place(i) for i in range(10)]
+    count = chapter_count(number)
+    places = [node_place(i, count) for i in range(count)]
+    # The road comes in from the left to the first place, as the first node's dots do.
+    road = [(places[0][0] - 60, places[0][1])] + places if places else []
 
     def near_road(x, y):
-        return any(math.hypot(x - px, y - py) < 60 for px, py in places) or abs(y - 300) < 40 and 90 < x < 590
+        return any(math.hypot(x - px, y - py) < 60 for px, py in places) or any(
+            segment_distance(x, y, a, b) < 40 for a, b in zip(road, road[1:]))
     seed = number * 31
     for k in range(160):
         x = 30 + noise(k, 1, seed) * 620
@@ -437,9 +475,8 @@ def region_map(number):
         x1, y1 = 560 - 180 * b + 30 * math.sin(b * 7), 40 + 520 * b
         if land_height(x0, y0) > 0:
             p.line(x0, y0, x1, y1, 7 + 5 * a, (70, 130, 190))
-    # The road through the chapter places: first row left to right, then back.
-    for i in range(9):
-        (ax, ay), (bx, by) = places[i], places[i + 1]
+    # The road through the chapter places: in from the left, then place to place.
+    for (ax, ay), (bx, by) in zip(road, road[1:]):
         p.line(ax, ay, bx, by, 14, (120, 95, 60))
         p.line(ax, ay, bx, by, 8, (200, 170, 110))
     for x, y in places:

@@ -364,19 +364,6 @@ std::int64_t GiveHero(Account& a, int hero, json& changed) {
   return nextId + 1;
 }
 
-void GiveOptionCard(Account& a, int id, json& changed) {
-  json& list = a.userData["optionList"];
-  if (!list.is_array()) list = json::array();
-  for (json& e : list)
-    if (HeldNumber(e, "OPTION_ID") == id) {
-      e["OPTION_CNT"] = HeldNumber(e, "OPTION_CNT") + 1;
-      changed["optionList"].push_back(e);
-      return;
-    }
-  list.push_back({{"OPTION_ID", id}, {"OPTION_CNT", 1}});
-  changed["optionList"].push_back(list.back());
-}
-
 void Pay(CommandContext& c, int id, std::int64_t price, json& changed) {
   if (id >= 300 && id <= 399) {
     if (!TakeItem(c.account, "P" + std::to_string(kBoxEventItem), static_cast<int>(price), changed))

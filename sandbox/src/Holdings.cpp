@@ -152,6 +152,43 @@ std::uint64_t NextDraw(Account& a, const char* counter) {
   return x;
 }
 
+namespace {
+// The option cards a card pack gives.
+constexpr int kPackCards[] = {10101, 10110, 10120};
+}  // namespace
+
+void GiveOptionCard(Account& a, int id, json& changed) {
+  json& list = a.userData["optionList"];
+  if (!list.is_array()) list = json::array();
+  json* card = nullptr;
+  for (json& e : list)
+    if (e.is_object() && HeldNumber(e, "OPTION_ID") == id) card = &e;
+  if (!card) {
+    list.push_back({{"OPTION_ID", id}, {"OPTION_CNT", 0}});
+    card = &list.back();
+  }
+  (*card)["OPTION_CNT"] = HeldNumber(*card, "OPTION_CNT") + 1;
+  json& noted = changed["optionList"];
+  if (!noted.is_array()) noted = json::array();
+  for (json& e : noted)
+    if (HeldNumber(e, "OPTION_ID") == id) {
+      e["OPTION_CNT"] = (*card)["OPTION_CNT"];
+      return;
+    }
+  noted.push_back({{"OPTION_ID", id}, {"OPTION_CNT", (*card)["OPTION_CNT"]}});
+}
+
+json OpenCardPacks(Account& a, std::int64_t count, json& changed) {
+  json cards = json::array();
+  for (std::int64_t k = 0; k < count; ++k) {
+    // The packs bought in the shop and those paid by a clear draw on one sequence.
+    const int id = kPackCards[NextDraw(a, "SHOP_PACKS_DRAWN") % std::size(kPackCards)];
+    GiveOptionCard(a, id, changed);
+    cards.push_back("O" + std::to_string(id));
+  }
+  return cards;
+}
+
 std::pair<const char*, int> DrawBox(Account& a) {
   return kBoxRewards[NextDraw(a, "BOXES_OPENED") % std::size(kBoxRewards)];
 }

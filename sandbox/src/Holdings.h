@@ -62,6 +62,14 @@ std::int64_t NextWeaponId(Account& a);
 // draws the same sequence in every world.
 std::uint64_t NextDraw(Account& a, const char* counter);
 
+// Adds one option card of `id` to the account's "optionList" and notes its entry in
+// `changed["optionList"]`.
+void GiveOptionCard(Account& a, int id, nlohmann::json& changed);
+
+// Opens `count` option card packs at once: one card a pack, on the account's own sequence of
+// packs, given as GiveOptionCard gives them. Returns the cards' codes ("O<id>"), in order.
+nlohmann::json OpenCardPacks(Account& a, std::int64_t count, nlohmann::json& changed);
+
 // One item box's reward (a reward code and its count), on the account's sequence of boxes.
 std::pair<const char*, int> DrawBox(Account& a);
 

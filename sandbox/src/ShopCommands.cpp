@@ -127,8 +127,6 @@ constexpr PoolRow kRandomPool[] = {
     {"C10000", "G20"},  {"STAMINA_1", "G25"}, {"P50_3", "C6000"},    {"OP_19", "G200"},
     {"P13_2", "C4000"}, {"J671_5", "G50"},    {"P24_2", "C3000"},    {"P20_1", "C8000"},
 };
-// The option cards a card pack gives, drawn on the account's own sequence.
-constexpr int kPackCards[] = {10101, 10110, 10120};
 
 std::int64_t ShopCommandsHeld(const json& d, const char* key) { return HeldNumber(d, key); }
 
@@ -171,44 +169,11 @@ std::string Pay(Account& a, const std::string& price, std::int64_t count, json& 
   }
 }
 
-json& OptionList(Account& a) {
-  json& list = a.userData["optionList"];
-  if (!list.is_array()) list = json::array();
-  return list;
-}
-
-// Adds one option card to the account and notes its entry.
-void GiveCard(Account& a, int id, json& changed) {
-  json& list = OptionList(a);
-  json* card = nullptr;
-  for (json& e : list)
-    if (e.is_object() && ShopCommandsHeld(e, "OPTION_ID") == id) card = &e;
-  if (!card) {
-    list.push_back({{"OPTION_ID", id}, {"OPTION_CNT", 0}});
-    card = &list.back();
-  }
-  (*card)["OPTION_CNT"] = ShopCommandsHeld(*card, "OPTION_CNT") + 1;
-  json& noted = changed["optionList"];
-  if (!noted.is_array()) noted = json::array();
-  for (json& e : noted)
-    if (ShopCommandsHeld(e, "OPTION_ID") == id) {
-      e["OPTION_CNT"] = (*card)["OPTION_CNT"];
-      return;
-    }
-  noted.push_back({{"OPTION_ID", id}, {"OPTION_CNT", (*card)["OPTION_CNT"]}});
-}
-
 // Gives `count` of a product code; the draw lists it answers go into `answer`.
 void Grant(Account& a, const std::string& code, std::int64_t count, json& changed, json& answer) {
   json& d = a.userData;
   if (code.rfind("OP_", 0) == 0) {
-    // A card pack opens at once: one card a pack, on the account's sequence of packs.
-    json cards = json::array();
-    for (std::int64_t k = 0; k < count; ++k) {
-      const int id = kPackCards[NextDraw(a, "SHOP_PACKS_DRAWN") % std::size(kPackCards)];
-      GiveCard(a, id, changed);
-      cards.push_back("O" + std::to_string(id));
-    }
+    const json cards = OpenCardPacks(a, count, changed);
     answer["gacha_list"] = cards;
     answer["op_gacha_list"] = cards;
     answer["box_item"] = {{"REWARD_KEY", code}, {"REWARD_VALUE", count}};
@@ -216,7 +181,7 @@ void Grant(Account& a, const std::string& code, std::int64_t count, json& change
     const int id = static_cast<int>(WholeOrNone(code.substr(1)).value_or(0));
     json cards = json::array();
     for (std::int64_t k = 0; k < count; ++k) {
-      GiveCard(a, id, changed);
+      GiveOptionCard(a, id, changed);
       cards.push_back(code);
     }
     answer["gacha_list"] = cards;

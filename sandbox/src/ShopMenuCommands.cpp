@@ -76,20 +76,6 @@ std::string PayPrice(Account& a, const std::string& price, json& changed) {
   return {};
 }
 
-void GiveOptionCard(Account& a, int id, json& changed) {
-  json& list = a.userData["optionList"];
-  if (!list.is_array()) list = json::array();
-  json* card = nullptr;
-  for (json& e : list)
-    if (e.is_object() && HeldNumber(e, "OPTION_ID") == id) card = &e;
-  if (!card) {
-    list.push_back({{"OPTION_ID", id}, {"OPTION_CNT", 0}});
-    card = &list.back();
-  }
-  (*card)["OPTION_CNT"] = HeldNumber(*card, "OPTION_CNT") + 1;
-  changed["optionList"] = json::array({{{"OPTION_ID", id}, {"OPTION_CNT", (*card)["OPTION_CNT"]}}});
-}
-
 json ShopData(CommandContext&) { return {{"result", 1}}; }
 
 json OptionDraw(CommandContext& c) {

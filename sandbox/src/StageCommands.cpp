@@ -48,6 +48,8 @@ constexpr int kFirstModeStage = 50011;
 constexpr int kLastNormalChapter = 10000;
 constexpr int kLastHardChapter = 20000;
 constexpr int kLastHellChapter = kLastStoryChapter;
+// The card pack a hell region's last chapter pays on its first clear.
+constexpr const char* kHellRegionPack = "OP_102";
 
 // A whole non-negative decimal number of at most 9 digits; a bad one is a parameter error.
 int ReadCount(const std::string& text, const char* key) {
@@ -218,23 +220,23 @@ void PayRewardTokens(json& data, const json& codes, json& changes) {
   }
 }
 
-// The chapter-clear reward, in gems, of a clear of `stageId`: paid when it is the last stage of
-// a story chapter of the map (no stage after it in the chapter); 0 for any other stage. A chapter that ends
-// its region (the next chapter has no first stage) pays 10 at normal and hard, and the other
-// chapters 5; hell chapters pay by their place in the world (60 past chapter 899 of the
-// difficulty, 50 past 699, 30 below 400, else 40). A hell region's last chapter pays an option
-// card pack, which the sandbox does not keep: 0 gems.
-std::int64_t ChapterClearGems(const State& state, int stageId) {
+// The chapter-clear reward code of a clear of `stageId`: paid when it is the last stage of a
+// story chapter of the map (no stage after it in the chapter); empty for any other stage. A
+// chapter that ends its region (the next chapter has no first stage) pays "G10" at normal and
+// hard, and the other chapters "G5"; hell chapters pay gems by their place in the world (60
+// past chapter 899 of the difficulty, 50 past 699, 30 below 400, else 40), and a hell region's
+// last chapter the card pack its map node shows ("OP_102").
+std::string ChapterClearReward(const State& state, int stageId) {
   const int chapter = stageId / 10;
   // Only the map's chapters (1 to 10 of a region) pay; chapter 100 is the opening battle's.
-  if (chapter > kLastHellChapter || (chapter <= kLastNormalChapter && stageId >= kFirstModeStage)) return 0;
-  if (chapter % 100 < 1 || chapter % 100 > 10) return 0;
-  if (!state.stageCosts.contains(stageId) || state.stageCosts.contains(stageId + 1)) return 0;
+  if (chapter > kLastHellChapter || (chapter <= kLastNormalChapter && stageId >= kFirstModeStage)) return {};
+  if (chapter % 100 < 1 || chapter % 100 > 10) return {};
+  if (!state.stageCosts.contains(stageId) || state.stageCosts.contains(stageId + 1)) return {};
   const bool regionEnds = !state.stageCosts.contains(chapter * 10 + 11);
-  if (chapter <= kLastHardChapter) return regionEnds ? 10 : 5;
-  if (regionEnds) return 0;
+  if (chapter <= kLastHardChapter) return regionEnds ? "G10" : "G5";
+  if (regionEnds) return kHellRegionPack;
   const int place = chapter % 10000;
-  return place > 899 ? 60 : place > 699 ? 50 : place < 400 ? 30 : 40;
+  return "G" + std::to_string(place > 899 ? 60 : place > 699 ? 50 : place < 400 ? 30 : 40);
 }
 
 // The story progress a clear of `stageId` is measured against: the normal, hard or hell stage
@@ -287,9 +289,12 @@ json StageClear(CommandContext& c) {
   if (chapter > kLastHardChapter && chapter <= kLastHellChapter && stageId > HeldNumber(data, "HELL_STAGE"))
     changes["HELL_STAGE"] = stageId;
   for (auto& [k, v] : changes.items()) data[k] = v;
-  // A chapter's last stage pays the chapter-clear reward on its first clear only.
-  if (const std::int64_t gems = ChapterClearGems(c.state, stageId); firstClear && gems > 0)
-    PayReward(data, "G" + std::to_string(gems), changes);
+  // A chapter's last stage pays the chapter-clear reward on its first clear only; a card pack
+  // opens at once into its card.
+  if (const std::string reward = ChapterClearReward(c.state, stageId); firstClear && !reward.empty()) {
+    if (reward == kHellRegionPack) OpenCardPacks(c.account, 1, changes);
+    else PayReward(data, reward, changes);
+  }
   const json tokens = RewardTokens(c.state, stageId);
   PayRewardTokens(data, tokens, changes);
   if (json paid = PayHeroExperience(c, exp); !paid.empty()) changes["invenList"] = std::move(paid);

@@ -64,6 +64,10 @@ json TokenLogin(CommandContext& c) {
   data["LOGIN_TOKEN"] = c.account.loginToken;
   data["PROCESS_TOKEN"] = c.account.processToken;
   data["LOGIN_STATUS"] = 1;
+  // The hard and hell progress is answered for every account, 0 before its first clear: the
+  // client makes the stage after it the current one of its map (the first stage at 0).
+  for (const char* progress : {"HARD_STAGE", "HELL_STAGE"})
+    if (!data.contains(progress)) data[progress] = 0;
   return Success({{"user_data", data}});
 }
 

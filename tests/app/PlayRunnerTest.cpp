@@ -310,9 +310,6 @@ TEST_F(PlayRunnerTest, TheTimeOutRunsOnTheClientsClockAndARunStoppedEarlyFails) 
 }
 
 TEST(PlayRunnerWindow, TapsDragsBackAndTextGoThroughTheWindowsOwnEvents) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the system's video drivers keep allocations the leak checker reports";
-#endif
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Engine engine;

@@ -157,6 +157,60 @@ wait seconds 1
   EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", StoredGems()))) << "the header shows it: " << Screen();
 }
 
+// The hell map's region 1 ends with chapter 3, whose node shows a card pack for its clear: won
+// from the map for the first time, its last stage pays the pack, opened into one option card,
+// which the player then holds as the world does.
+TEST_F(ProgressRoad, AHellRegionsLastChapterWonFromTheMapPaysItsCardPack) {
+  StartAs(1801, {{"HELL_STAGE", 201034}}, 3);
+  const auto cards = [](const json& list) {
+    std::int64_t n = 0;
+    if (list.is_array())
+      for (const json& e : list) n += e.value("OPTION_CNT", std::int64_t{0});
+    return n;
+  };
+  const std::int64_t before = cards(Stored()["optionList"]);
+  const std::string road = std::string(kSignIn) + kToMainScreen + R"play(
+tap "Adventure"
+wait trace "stage: map of 7 regions"
+tap "LevelChoice"
+tap "HELL" within 20
+wait text "Greenvale (Hell)"
+wait seconds 1
+expect text "Chapter 3"
+tap "Chapter 3"
+wait trace "stage: chapter 20103 with 5 stages" within 20
+wait seconds 1
+tap "Normal" in "201035"
+wait text "The Watchtower - 5" within 20
+tap "Recommended"
+tap "START"
+wait trace "battle: start NORMAL stage 201035" within 30
+tap "AUTO" within 10
+wait trace "net: stage.clear.php -> result 1" within 240
+wait text "Open the tokens" within 30
+tap "Tessar" number 1
+wait seconds 1
+tap "Tessar" number 2
+wait seconds 1
+tap "Tessar" number 3
+wait seconds 1
+tap "Tessar" number 4
+wait seconds 2
+tap "NEXT" within 30
+wait text "VICTORY" within 30
+tap "LOBBY" within 30
+wait trace "scene: LobbyScene" within 60
+wait text "Greenvale (Hell)" within 30
+wait seconds 2
+)play";
+  ASSERT_EQ(Play(road, 600), "");
+  const json stored = Stored();
+  EXPECT_EQ(cards(stored["optionList"]), before + 1) << stored["optionList"].dump();
+  std::int64_t held = 0;
+  for (const auto& [id, count] : CUserData::Instance().userInfoData.optionList) held += count;
+  EXPECT_EQ(held, before + 1) << "the player holds the pack's card as the world keeps it";
+}
+
 TEST_F(ProgressRoad, ASummonCountsTheSummonQuestOnTheWorldsStandardPremiumSummon) {
   StartAs(1101, {{"questList", json::array({{{"QUEST_ID", "M3"}, {"QUEST_DATA", 0}}})}});
   const std::string toQuest = std::string(kSignIn) + kToMainScreen + R"play(

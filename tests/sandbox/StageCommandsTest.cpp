@@ -112,32 +112,71 @@ TEST_F(StageCommands, AHardStageClearMovesTheHardProgressOnToIt) {
   }
 }
 
-// The last stage of a map chapter pays the chapter-clear reward in gems on its first clear
-// only: 5 for a chapter the region goes on after, 10 for the region's last chapter (hard ones
-// too); a replay, a middle stage, a stage the stored progress has passed and a hell region's
-// last chapter (a card pack, not kept) pay no gems. The cases run in order on one account.
+// The sign-in answers the hard and hell progress of an account that has none as 0, so the
+// client's maps start on their first stage; a clear moves it on as it moves a held one.
+TEST_F(StageCommands, TheSignInAnswersTheHardAndHellProgressZeroBeforeTheFirstClear) {
+  const json d = Pocket()["user_data"];
+  ASSERT_TRUE(d.contains("HARD_STAGE") && d.contains("HELL_STAGE")) << d.dump();
+  EXPECT_EQ(d["HARD_STAGE"], 0);
+  EXPECT_EQ(d["HELL_STAGE"], 0);
+  const json a = Clear(std::string("stage_id=201011&star=3&kill_soldier_count=0&kill_hero_count=0") + kRest);
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ(Pocket()["user_data"]["HELL_STAGE"], 201011);
+  EXPECT_EQ(Pocket()["user_data"]["HARD_STAGE"], 0);
+}
+
+// The last stage of a map chapter pays the chapter-clear reward on its first clear only: 5
+// gems for a chapter the region goes on after, 10 for the region's last chapter (hard ones
+// too), 30 to 60 for a hell chapter, and a card pack, opened at once into one option card, for
+// a hell region's last chapter; a replay, a middle stage and a stage the stored progress has
+// passed pay nothing. The cases run in order on one account.
 TEST_F(StageCommands, AChaptersLastStagePaysTheChapterRewardOnItsFirstClearOnly) {
+  const auto cards = [](const json& d) {
+    std::int64_t n = 0;
+    if (d.contains("optionList"))
+      for (const json& e : d["optionList"]) n += e.value("OPTION_CNT", std::int64_t{0});
+    return n;
+  };
   const struct {
     const char* what;
     int stage;
-    std::int64_t gems;  // the gems the clear adds
+    std::int64_t gems;   // the gems the clear adds
+    std::int64_t cards;  // the option cards it adds
   } cases[] = {
-      {"chapter 101's last stage, first clear", 1015, 5},
-      {"the same stage replayed", 1015, 0},
-      {"a middle stage", 1013, 0},
-      {"region 2's one chapter, first clear", 2015, 10},
-      {"region 1's last chapter, behind the stored progress", 1035, 0},
-      {"hard chapter 10101, first clear", 101015, 10},
-      {"hard chapter 10101 replayed", 101015, 0},
-      {"hell region 1's last chapter", 201015, 0},
+      {"chapter 101's last stage, first clear", 1015, 5, 0},
+      {"the same stage replayed", 1015, 0, 0},
+      {"a middle stage", 1013, 0, 0},
+      {"region 2's one chapter, first clear", 2015, 10, 0},
+      {"region 1's last chapter, behind the stored progress", 1035, 0, 0},
+      {"hard chapter 10101, first clear", 101015, 5, 0},
+      {"hard region 1's last chapter, first clear", 101035, 10, 0},
+      {"hard chapter 10101 replayed", 101015, 0, 0},
+      {"hell chapter 20101, first clear", 201015, 30, 0},
+      {"hell region 1's last chapter, first clear", 201035, 0, 1},
+      {"hell region 1's last chapter replayed", 201035, 0, 0},
   };
   for (const auto& c : cases) {
-    const std::int64_t before = Pocket()["user_data"].value("GEMS", std::int64_t{0});
+    const json held = Pocket()["user_data"];
+    const std::int64_t before = held.value("GEMS", std::int64_t{0});
+    const std::int64_t cardsBefore = cards(held);
     const json a = Clear("stage_id=" + std::to_string(c.stage) + "&star=3&kill_soldier_count=0&kill_hero_count=0" +
                          kRest);
     ASSERT_EQ(a["result"], 1) << c.what << " " << a.dump();
     EXPECT_EQ(a["user_data"].value("GEMS", before), before + c.gems) << c.what;
-    EXPECT_EQ(Pocket()["user_data"].value("GEMS", std::int64_t{0}), before + c.gems) << c.what << ": kept";
+    const json kept = Pocket()["user_data"];
+    EXPECT_EQ(kept.value("GEMS", std::int64_t{0}), before + c.gems) << c.what << ": kept";
+    EXPECT_EQ(cards(kept), cardsBefore + c.cards) << c.what << ": kept cards";
+    // The answer names the card's entry with its new count, as the client reads it.
+    if (c.cards > 0) {
+      ASSERT_TRUE(a["user_data"].contains("optionList")) << a.dump();
+      for (const json& e : a["user_data"]["optionList"])
+        for (const json& k : kept["optionList"])
+          if (k["OPTION_ID"] == e["OPTION_ID"]) {
+            EXPECT_EQ(k["OPTION_CNT"], e["OPTION_CNT"]) << a.dump();
+          }
+    } else {
+      EXPECT_FALSE(a["user_data"].contains("optionList")) << c.what << " " << a.dump();
+    }
   }
 }
 

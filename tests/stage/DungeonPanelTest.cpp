@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "StageFixture.h"
 #include "core/assets/CAssetBundleManager.h"
@@ -13,6 +20,8 @@
 #include "data/tables/HeroBaseInfo.h"
 #include "engine/assets/Bundle.h"
 #include "engine/figure/Figure.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyHooks.h"
@@ -118,9 +127,9 @@ TEST_F(DungeonTest, ChapterTitlesStandClearOfTheirBossesAndTheModeDoorsFit) {
   EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();
 }
 
-// A page shows a node for each chapter the stage table holds at the map's difficulty and none
-// for the others: a passed region of one chapter shows that one node, cleared, and no page
-// titles a node "Chapter 0". Each row: the region, the difficulty, the chapters shown.
+// A page holds a node for each chapter of its region and shows those whose chapter the stage
+// table holds at the map's difficulty: a passed region of one chapter shows that one node,
+// cleared, and no page titles a node "Chapter 0". Each row: the region, the difficulty, the chapters shown.
 TEST_F(DungeonTest, APageShowsTheNodesOfTheChaptersTheWorldHas) {
   AddChapter(201, 5, 5);
   AddChapter(301, 5, 1);
@@ -155,9 +164,83 @@ TEST_F(DungeonTest, APageShowsTheNodesOfTheChaptersTheWorldHas) {
   CGameManager::Instance().m_nLastStageLevel = StageLevel::NORMAL;
   d.OnActive();
   EXPECT_TRUE(Node(d, 2, 1).i_objNormal->activeSelf());
-  EXPECT_FALSE(Node(d, 2, 2).gameObject().activeSelf());
+  EXPECT_EQ(d.regions()[1]->i_chapterButtons.size(), 1u) << "region 2 holds its one chapter's node";
   EXPECT_EQ(Node(d, 3, 1).i_labelChapterGage->text(), "20%");
   EXPECT_EQ(Node(d, 3, 1).i_labelCompleteReward->text(), "x10");
+}
+
+// Each region page holds a node for each chapter of its region in the sample world's stage
+// table, and the page's picture (assets/TEXTURE_MAP) draws a place under each of those nodes
+// and none where no node stands: a place a player sees is a chapter to play.
+TEST_F(DungeonTest, EachPagesPictureDrawsAPlaceUnderEachOfItsNodesAndNoOther) {
+  const char* root = std::getenv("TESSAR_SOURCE_DIR");
+  ASSERT_NE(root, nullptr) << "ctest sets TESSAR_SOURCE_DIR";
+  std::ifstream table(std::filesystem::path(root) / "sandbox/data/tables/stageData.tsv");
+  ASSERT_TRUE(table.good());
+  std::map<int, int> stages;  // chapter id -> its stage count
+  for (std::string line; std::getline(table, line);)
+    if (const int chapter = CUtils::ParseInt(line.substr(0, line.find('\t'))); chapter > 100) ++stages[chapter];
+  for (const auto& [chapter, n] : stages) AddChapter(chapter, n);
+  constexpr int kRegions = 7;
+  engine::GameObject* pages = engine::GameObject::Create("Pages");
+  // The place colour of the pictures' road circles.
+  const auto isPlace = [](engine::render::Picture::Rgba c) {
+    return std::abs(c.r - 90) < 12 && std::abs(c.g - 70) < 12 && std::abs(c.b - 45) < 12;
+  };
+  for (int region = 1; region <= kRegions; ++region) {
+    WorldRegion* page = WorldRegion::Make(*pages, region, 0);
+    page->gameObject().SetActive(false);
+    page->gameObject().SetActive(true);
+    ASSERT_TRUE(page->hasPicture()) << region;
+    const engine::render::Picture& picture = *page->m_mainTexture->picture();
+    ASSERT_EQ(picture.width(), 680);
+    ASSERT_EQ(picture.height(), 600);
+    ASSERT_FALSE(page->i_chapterButtons.empty()) << "region " << region << " has chapters in the sample world";
+    std::vector<engine::Vec3> nodes;
+    for (WorldChapterButton* node : page->i_chapterButtons) {
+      const engine::Vec3 at = node->transform().localPosition();
+      nodes.push_back(at);
+      EXPECT_TRUE(isPlace(picture.PixelAt(static_cast<int>(340 + at.x), static_cast<int>(300 - at.y))))
+          << "region " << region << ": no place under node " << node->gameObject().name();
+    }
+    // Every place a page of any size would put a node, away from this page's nodes, is land or
+    // road, never a place.
+    for (int n = 1; n <= WorldRegion::kChapters; ++n)
+      for (int i = 0; i < n; ++i) {
+        const engine::Vec3 at = WorldRegion::NodePlace(i, n);
+        const bool nearNode = std::any_of(nodes.begin(), nodes.end(), [&](const engine::Vec3& v) {
+          return std::hypot(v.x - at.x, v.y - at.y) < 45.0f;
+        });
+        if (nearNode) continue;
+        EXPECT_FALSE(isPlace(picture.PixelAt(static_cast<int>(340 + at.x), static_cast<int>(300 - at.y))))
+            << "region " << region << ": a place with no node at " << at.x << ", " << at.y;
+      }
+  }
+  engine::GameObject::Destroy(pages);
+}
+
+// A chapter not reached shows its lock and its reward, never a bare number for a title: the
+// title comes with the open look. Both the later look of an open page and the nodes of a
+// closed page are read.
+TEST_F(DungeonTest, ANodeNotReachedShowsOnlyItsReward) {
+  DungeonPanel& d = Map();
+  const auto shownTexts = [](WorldChapterButton& node) {
+    std::vector<std::string> texts;
+    for (const engine::ui::Label* l : node.gameObject().GetComponentsInChildren<engine::ui::Label>())
+      if (!l->text().empty()) texts.push_back(l->text());
+    return texts;
+  };
+  WorldChapterButton& later = Node(d, 1, 3);
+  ASSERT_TRUE(later.i_objLock->activeSelf());
+  EXPECT_EQ(shownTexts(later), std::vector<std::string>{"x10"});
+  d.regions()[0]->SetRegion(1, false, 0, false);
+  for (WorldChapterButton* node : d.regions()[0]->i_chapterButtons) {
+    ASSERT_TRUE(node->gameObject().activeSelf()) << "a closed page shows all its nodes, locked";
+    EXPECT_TRUE(node->i_objLock->activeSelf());
+    const std::vector<std::string> texts = shownTexts(*node);
+    ASSERT_EQ(texts.size(), 1u) << node->gameObject().name();
+    EXPECT_EQ(texts[0][0], 'x') << texts[0];
+  }
 }
 
 TEST_F(DungeonTest, TheGaugeOfAChapterWithoutStagesReadsZero) {

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <climits>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/render/Canvas.h"
 
@@ -35,6 +37,17 @@ std::shared_ptr<const Picture> Picture::Decode(const std::vector<unsigned char>&
   p->height_ = argb->h;
   p->id_ = g_nextId++;
   return p;
+}
+
+Picture::Rgba Picture::PixelAt(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  // The surface is ARGB8888: one 32-bit word a pixel.
+  const auto* row = static_cast<const unsigned char*>(surface_->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  std::uint32_t word = 0;
+  std::memcpy(&word, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof word);
+  return {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word),
+          static_cast<std::uint8_t>(word >> 24)};
 }
 
 Picture::~Picture() {

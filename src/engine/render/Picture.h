@@ -21,6 +21,11 @@ class Picture {
   int width() const { return width_; }
   int height() const { return height_; }
   SDL_Surface* surface() const { return surface_; }
+  // The colour of one pixel, from the top left corner; opaque black outside the picture.
+  struct Rgba {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+  };
+  Rgba PixelAt(int x, int y) const;
   std::uint64_t id() const { return id_; }
 
  private:

@@ -100,11 +100,11 @@ WorldChapterButton* WorldChapterButton::Make(GameObject& page, int normalChapter
   glow->to = 0.0f;
   glow->duration = 0.5f;
   glow->SetEnabled(false);
+  // The lock layer carries no title: a chapter not reached shows its lock, its piece icon or
+  // boss and its reward; its title comes with the open look.
   n->i_objLock = &layerui::MakeSprite("Lock", node, {0, 0, 0}, 110, 110, "08_map_node_lock",
                                       Color::FromBytes(0x50, 0x50, 0x58), 14)
                       ->gameObject();
-  layerui::MakeLabel("Number", n->i_objLock, {0, 70, 0}, 100, 28, 20, 16, Color{0.7f, 0.7f, 0.7f, 1})
-      ->SetText(std::to_string(normalChapterId % 100));
   GameObject* piece = GameObject::Create("PieceInfo", node);
   n->i_infoIcon = piece->AddComponent<ChapterPieceInfo>();
   n->i_infoIcon->i_spritePieceIcon = layerui::MakeSprite("Icon", piece, {-40, -52, 0}, 40, 40, "hero_thumb",

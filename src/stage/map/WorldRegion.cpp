@@ -10,17 +10,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "stage/StageRoad.h"
 #include "stage/map/WorldChapterButton.h"
 
 using namespace engine;
 using namespace engine::ui;
 
 namespace {
-// The hand-placed path of a page: two rows of five, the second running back.
-Vec3 NodePlace(int i) {
-  const int col = i < 5 ? i : 9 - i;
-  return {-240.0f + 120.0f * static_cast<float>(col), i < 5 ? 150.0f : -150.0f, 0};
-}
 // The bosses that guard nodes of the pages: the node's chapter, its boss stage and the boss's
 // hero id.
 struct BossNode {
@@ -29,6 +25,23 @@ struct BossNode {
 constexpr BossNode kBossNodes[] = {{101, 1015, 429}, {103, 1035, 101}, {105, 1055, 664}, {110, 1105, 531},
                                    {203, 2035, 671}, {210, 2105, 685}, {303, 3035, 494}, {310, 3105, 102}};
 }  // namespace
+
+int WorldRegion::ChapterCount(int region) {
+  int count = 0;
+  for (int c = 1; c <= kChapters; ++c) {
+    const int chapter = region * 100 + c;
+    for (int level : {0, 10000, 20000})
+      if (stage::FirstStage(chapter + level)) count = c;
+  }
+  return count;
+}
+
+Vec3 WorldRegion::NodePlace(int i, int n) {
+  constexpr float kSpacing = 120.0f;
+  if (n <= 5) return {kSpacing * (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f), 0, 0};
+  const int col = i < 5 ? i : 9 - i;
+  return {-240.0f + kSpacing * static_cast<float>(col), i < 5 ? 150.0f : -150.0f, 0};
+}
 
 WorldRegion* WorldRegion::Make(GameObject& parent, int region, float x) {
   GameObject* page = GameObject::Create(std::to_string(region), &parent);
@@ -41,9 +54,10 @@ WorldRegion* WorldRegion::Make(GameObject& parent, int region, float x) {
   r->m_mainTexture->SetSize(680, 600);
   r->m_mainTexture->SetDepth(5);
   r->m_mainTexture->SetColor(Color::FromBytes(0x2c, 0x3c, 0x30));
-  for (int i = 0; i < kChapters; ++i) {
-    const Vec3 at = NodePlace(i);
-    const Vec3 from = i == 0 ? Vec3{-60, 0, 0} : NodePlace(i - 1);
+  const int n = ChapterCount(region);
+  for (int i = 0; i < n; ++i) {
+    const Vec3 at = NodePlace(i, n);
+    const Vec3 from = i == 0 ? Vec3{at.x - 60, at.y, 0} : NodePlace(i - 1, n);
     r->i_chapterButtons.push_back(WorldChapterButton::Make(*page, region * 100 + i + 1, at,
                                                            {from.x - at.x, from.y - at.y, 0}));
     for (const BossNode& b : kBossNodes)
@@ -93,11 +107,12 @@ const char* WorldRegion::LockReasonKey(int nRegionId) {
 }
 
 void WorldRegion::SetRegion(int nRegionId, bool isOpen, int nOpenChapter, bool isNewOpen) {
-  // The page shows the nodes of the chapters the stage table holds at the map's difficulty; the
-  // last of them is the region's last chapter. A node keeps its chapter number for its look.
+  // An open page shows the nodes of the chapters the stage table holds at the map's difficulty
+  // (the last of them is the region's last chapter); a closed page shows all its nodes locked,
+  // as its picture draws them. A node keeps its chapter number for its look.
   int last = -1;
   for (int i = 0; i < static_cast<int>(i_chapterButtons.size()); ++i) {
-    const bool has = i_chapterButtons[i]->HasChapter();
+    const bool has = !isOpen || i_chapterButtons[i]->HasChapter();
     i_chapterButtons[i]->gameObject().SetActive(has);
     if (has) last = i;
   }

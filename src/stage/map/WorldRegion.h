@@ -16,11 +16,16 @@ class WorldChapterButton;
 class WorldRegion : public engine::Component {
   ENGINE_COMPONENT(WorldRegion, engine::Component)
  public:
-  static constexpr int kChapters = 10;
+  static constexpr int kChapters = 10;  // the most chapters a region holds
   static void Bind(engine::ClassBinder<WorldRegion>&) {}
-  // A page for region under parent at x, with its ten nodes (a page shows those of the
-  // chapters the stage table holds).
+  // A page for region under parent at x, with a node for each of the region's chapters.
   static WorldRegion* Make(engine::GameObject& parent, int region, float x);
+  // The region's chapters: 1 to the last one whose first stage the stage table holds at any
+  // difficulty (0 when it holds none). The page's picture draws the same places.
+  static int ChapterCount(int region);
+  // The place of node i of a page of n nodes, from the page's middle: up to five in one row
+  // across the middle, more in two rows of five, the second running back.
+  static engine::Vec3 NodePlace(int i, int n);
 
   void SetRegion(int nRegionId, bool isOpen, int nOpenChapter, bool isNewOpen);
   // The lock reason of a closed page at the map's difficulty.

@@ -16,9 +16,6 @@ namespace engine::render {
 namespace {
 
 TEST(WindowDisplay, DrawsAndMapsMouseAndKeys) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the system's video drivers keep allocations the leak checker reports";
-#endif
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Engine engine;
   input::InputSystem input(engine);
