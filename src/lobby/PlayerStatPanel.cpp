@@ -18,6 +18,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UICamera.h"
 #include "lobby/AlarmAnswer.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -217,7 +218,13 @@ void PlayerStatPanel::Build() {
   Sprite* marker4 = layerui::MakeSprite("Marker", bt, {300, 52, 0}, 96, 8, "tab_marker", kYellow, 55);
   marker4->gameObject().SetActive(false);
   i_objMainTabButtons[4] = &marker4->gameObject();
-  i_objSubMenu = GameObject::Create("SubMenuPanel", bt);
+  // The open sub-menu is a layer of its own just over the lobby's camera: a camera draws its
+  // figures after all its widgets, so the main screen's walking heroes would walk over the
+  // menu's buttons were it drawn by the lobby's camera.
+  const UICamera* lobbyCamera = gameObject().GetComponentInParent<UICamera>();
+  i_objSubMenu = &layerui::MakeCamera(bt, (lobbyCamera ? lobbyCamera->depth() : 0.0f) + kSubMenuDepthAbove)
+                      ->gameObject();
+  i_objSubMenu->SetName("SubMenuPanel");
   layerui::MakeSprite("SubMenuBG", i_objSubMenu, {120, 290, 0}, 480, 240, "submenu_bg",
                       Color::FromBytes(0x1c, 0x22, 0x32), 51);
   for (std::size_t i = 0; i < std::size(kSubMenu); ++i)
