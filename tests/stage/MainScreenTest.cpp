@@ -634,6 +634,31 @@ TEST_F(MainScreenServerTest, TheGuildChatCheckTriesFourTimesWhenTheChatServerIsD
   EXPECT_TRUE(p.i_objChat.mark->activeSelf());  // the failed checks leave it as it was
 }
 
+// A level reached on the main screen (a daily mission's claim, which asks the lobby for its
+// refresh) unlocks the doors of that level without leaving the screen.
+TEST_F(MainScreenServerTest, ALevelReachedOnTheScreenOpensItsDoorsAtTheNextRefresh) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 19;
+  MainPanel& p = Main();
+  ASSERT_TRUE(RunUntil([&] { return Count("profile.main.php") >= 1; }));
+  ASSERT_TRUE(AwaitAnswers());
+  auto& arena = DoorOf<MainMenuArena>(p);
+  ASSERT_TRUE(arena.i_objOff->activeSelf());
+  const std::size_t asks = Count("profile.main.php");
+
+  // A refresh at the same level leaves the doors' answer alone.
+  CLobbyUIManager::Find()->RefreshPanel();
+  ASSERT_TRUE(AwaitAnswers());
+  EXPECT_EQ(Count("profile.main.php"), asks);
+
+  u.nLevel = 20;
+  CLobbyUIManager::Find()->RefreshPanel();
+  ASSERT_TRUE(RunUntil([&] { return Count("profile.main.php") > asks; }));
+  ASSERT_TRUE(AwaitAnswers());
+  EXPECT_FALSE(arena.i_objOff->activeSelf());
+  EXPECT_TRUE(arena.i_objOn->activeSelf());
+}
+
 TEST_F(MainScreenServerTest, TheMentorChatCheckMarksANewLineOnTheSharedChannel) {
   UserInfo& u = CUserData::Instance().userInfoData;
   const std::string chat = world_->server().BaseAddress() + "/chat/";
