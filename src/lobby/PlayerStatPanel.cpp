@@ -225,8 +225,10 @@ void PlayerStatPanel::Build() {
   i_objSubMenu = &layerui::MakeCamera(bt, (lobbyCamera ? lobbyCamera->depth() : 0.0f) + kSubMenuDepthAbove)
                       ->gameObject();
   i_objSubMenu->SetName("SubMenuPanel");
+  // The menu's frame takes the taps between its buttons, so none reaches a door behind it.
   layerui::MakeSprite("SubMenuBG", i_objSubMenu, {120, 290, 0}, 480, 240, "submenu_bg",
-                      Color::FromBytes(0x1c, 0x22, 0x32), 51);
+                      Color::FromBytes(0x1c, 0x22, 0x32), 51)
+      ->SetTouchable(true);
   for (std::size_t i = 0; i < std::size(kSubMenu); ++i)
     menuButton(kSubMenu[i], i_objSubMenu,
                {-60.0f + 120.0f * static_cast<float>(i % 4), 340.0f - 110.0f * static_cast<float>(i / 4), 0});
