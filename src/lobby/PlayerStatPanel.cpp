@@ -18,6 +18,7 @@
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UICamera.h"
 #include "lobby/AlarmAnswer.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
@@ -217,9 +218,17 @@ void PlayerStatPanel::Build() {
   Sprite* marker4 = layerui::MakeSprite("Marker", bt, {300, 52, 0}, 96, 8, "tab_marker", kYellow, 55);
   marker4->gameObject().SetActive(false);
   i_objMainTabButtons[4] = &marker4->gameObject();
-  i_objSubMenu = GameObject::Create("SubMenuPanel", bt);
+  // The open sub-menu is a layer of its own just over the lobby's camera: a camera draws its
+  // figures after all its widgets, so the main screen's walking heroes would walk over the
+  // menu's buttons were it drawn by the lobby's camera.
+  const UICamera* lobbyCamera = gameObject().GetComponentInParent<UICamera>();
+  i_objSubMenu = &layerui::MakeCamera(bt, (lobbyCamera ? lobbyCamera->depth() : 0.0f) + kSubMenuDepthAbove)
+                      ->gameObject();
+  i_objSubMenu->SetName("SubMenuPanel");
+  // The menu's frame takes the taps between its buttons, so none reaches a door behind it.
   layerui::MakeSprite("SubMenuBG", i_objSubMenu, {120, 290, 0}, 480, 240, "submenu_bg",
-                      Color::FromBytes(0x1c, 0x22, 0x32), 51);
+                      Color::FromBytes(0x1c, 0x22, 0x32), 51)
+      ->SetTouchable(true);
   for (std::size_t i = 0; i < std::size(kSubMenu); ++i)
     menuButton(kSubMenu[i], i_objSubMenu,
                {-60.0f + 120.0f * static_cast<float>(i % 4), 340.0f - 110.0f * static_cast<float>(i / 4), 0});

@@ -30,6 +30,8 @@ class PlayerStatPanel : public engine::Component {
   static constexpr const char* kObjectName = "PlayerStatPanel";
   static constexpr int kTabMarkers = 13;
   static constexpr float kFlashSeconds = 1.0f;
+  // The open sub-menu's camera stands this far above the lobby's, under every popup's.
+  static constexpr float kSubMenuDepthAbove = 0.05f;
 
   static void Bind(engine::ClassBinder<PlayerStatPanel>& b);
 

@@ -1,5 +1,6 @@
 // The main screen's walking heroes: which team slots walk, the spaced line, the path wrap, the
-// six paths and their curve, the group action on a tap, and the one companion of hero 728.
+// six paths and their curve, the group action on a tap, the one companion of hero 728, and the
+// open sub-menu drawn over them.
 #include <gtest/gtest.h>
 
 #include "LobbyFixture.h"
@@ -8,6 +9,8 @@
 #include "data/tables/CGameData.h"
 #include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/Display.h"
+#include "engine/render/VirtualScreen.h"
 #include "gameui/figures/HeroFigure.h"
 #include "lobby/main/MainNPCHeroScript.h"
 #include "lobby/main/MainPanel.h"
@@ -174,6 +177,40 @@ TEST_F(WalkersTest, Hero728GetsOneCompanionHoweverOftenPlaced) {
     if (child->name() == "ZodoRuza") ++companions;
   EXPECT_EQ(companions, 1);
   EXPECT_NE(herofigure::Companion(figure), nullptr);
+}
+
+TEST_F(WalkersTest, TheOpenSubMenuCoversTheWalkingHeroes) {
+  MainPanel& m = Main();
+  Team({671, 672, 673, 674});
+  PlaceUntil(m, true);
+  Seconds(0.6);
+  ASSERT_TRUE(client_.Tap("SubMenu"));  // the header's "More"
+  for (MainNPCHeroScript* npc : m.i_npcs) npc->m_isMove = false;
+  MainNPCHeroScript& walker = *m.i_npcs[0];
+  ASSERT_TRUE(walker.gameObject().activeInHierarchy());
+  const engine::render::VirtualScreen& screen = client_.display().screen();
+  // The pixels of a button's middle with the hero standing on it, or with no hero at all.
+  auto buttonPixels = [&](const engine::GameObject& button, bool heroOnIt) {
+    for (MainNPCHeroScript* npc : m.i_npcs) npc->gameObject().SetActive(heroOnIt && npc == &walker);
+    if (heroOnIt) walker.gameObject().transform().SetPosition(button.transform().position());
+    client_.Frames(1);
+    const engine::render::Image img = client_.display().Capture();
+    const engine::Vec3 at = button.transform().position();
+    const engine::Vec2 from = screen.ToPixels({at.x - 40, at.y + 30}), to = screen.ToPixels({at.x + 40, at.y - 30});
+    std::vector<std::uint32_t> out;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+      for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
+        out.push_back(img.pixels[static_cast<std::size_t>(y * img.width + x)]);
+    return out;
+  };
+  for (int number : {4, 7, 8}) {  // Missions, Friends, Mail
+    SCOPED_TRACE(number);
+    const engine::GameObject* button = Header().MenuButton(number);
+    ASSERT_TRUE(button && button->activeInHierarchy());
+    const std::vector<std::uint32_t> bare = buttonPixels(*button, false);
+    ASSERT_FALSE(bare.empty());
+    EXPECT_TRUE(buttonPixels(*button, true) == bare) << "the hero is drawn over the menu's button";
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UITween.h"
 #include "gameui/figures/HeroFigure.h"
 #include "gameui/widgets/AppealWidget.h"
@@ -634,6 +635,31 @@ TEST_F(MainScreenServerTest, TheGuildChatCheckTriesFourTimesWhenTheChatServerIsD
   EXPECT_TRUE(p.i_objChat.mark->activeSelf());  // the failed checks leave it as it was
 }
 
+// A level reached on the main screen (a daily mission's claim, which asks the lobby for its
+// refresh) unlocks the doors of that level without leaving the screen.
+TEST_F(MainScreenServerTest, ALevelReachedOnTheScreenOpensItsDoorsAtTheNextRefresh) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nLevel = 19;
+  MainPanel& p = Main();
+  ASSERT_TRUE(RunUntil([&] { return Count("profile.main.php") >= 1; }));
+  ASSERT_TRUE(AwaitAnswers());
+  auto& arena = DoorOf<MainMenuArena>(p);
+  ASSERT_TRUE(arena.i_objOff->activeSelf());
+  const std::size_t asks = Count("profile.main.php");
+
+  // A refresh at the same level leaves the doors' answer alone.
+  CLobbyUIManager::Find()->RefreshPanel();
+  ASSERT_TRUE(AwaitAnswers());
+  EXPECT_EQ(Count("profile.main.php"), asks);
+
+  u.nLevel = 20;
+  CLobbyUIManager::Find()->RefreshPanel();
+  ASSERT_TRUE(RunUntil([&] { return Count("profile.main.php") > asks; }));
+  ASSERT_TRUE(AwaitAnswers());
+  EXPECT_FALSE(arena.i_objOff->activeSelf());
+  EXPECT_TRUE(arena.i_objOn->activeSelf());
+}
+
 TEST_F(MainScreenServerTest, TheMentorChatCheckMarksANewLineOnTheSharedChannel) {
   UserInfo& u = CUserData::Instance().userInfoData;
   const std::string chat = world_->server().BaseAddress() + "/chat/";
@@ -746,6 +772,32 @@ TEST_F(MainScreenTest, DoorTapsPassTheirGatesInOrder) {
   // The guild war door opens the guild screen with no gate, even at level 1.
   u.nLevel = 1;
   p.OnClickMenuButton(StageType::GUILD_WAR);
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::GUILD);
+}
+
+// The open sub-menu takes the taps between its buttons: a tap there opens no door behind it.
+TEST_F(MainScreenTest, ATapBetweenTheSubMenusButtonsOpensNoDoorBehindIt) {
+  Main().SetInfo("{}");
+  Seconds(1);  // the lobby's opening fade
+  CLobbyUIManager& m = *CLobbyUIManager::Find();
+  const engine::GameObject* door = engine::GameObject::Find("DoorGUILD_WAR");
+  ASSERT_NE(door, nullptr);
+  // Inside the menu's frame above its Friends button, where the guild war door stands.
+  const engine::Vec3 bottom = Header().bottomWidget()->transform().position();
+  const engine::Vec2 gap{bottom.x + 60, bottom.y + 396};
+  const engine::ui::UICamera::Hit behind = engine::ui::UICamera::Raycast(gap);
+  ASSERT_TRUE(behind.widget && behind.widget->transform().IsChildOf(door->transform()))
+      << "under the gap: " << (behind.widget ? behind.widget->gameObject().name() : "nothing");
+  ASSERT_TRUE(client_.Tap("SubMenu"));
+  client_.driver().Click(gap);
+  client_.Frames(2);
+  Settle();
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::MAIN);
+  // The door itself still opens once the menu is closed.
+  ASSERT_TRUE(client_.Tap("SubMenu"));
+  client_.driver().Click(gap);
+  client_.Frames(2);
   Settle();
   EXPECT_EQ(m.CurrentManu(), LobbyMenu::GUILD);
 }

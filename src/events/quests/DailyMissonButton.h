@@ -43,6 +43,8 @@ class DailyMissonButton : public engine::Component {
   engine::GameObject* eventFace() const { return i_objEvent; }
   engine::ui::Label* title() const { return i_labelTitle; }
   engine::ui::Label* rewardLabel() const { return i_labelReward; }
+  engine::ui::Label* expLabel() const { return i_labelExp; }
+  engine::ui::Label* pointLabel() const { return i_labelPoint; }
   engine::ui::Sprite* rewardIcon() const { return i_spriteRewardType; }
   engine::ui::Label* statusLabel() const { return i_labelStatus; }
   engine::ui::Sprite* statusSprite() const { return i_spriteStatus; }

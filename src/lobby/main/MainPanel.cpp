@@ -313,6 +313,7 @@ void MainPanel::SetInfo(const std::string& answer) {
   if (gemCharge >= 1 && gemCharge <= 2) m_nGemChargeCount = gemCharge;
   AnswerButtons(d.gemCharge.has_value(), gemCharge);
   CLobbyUIManager* manager = uiManager();
+  m_nDoorsLevel = CUserData::Instance().userInfoData.nLevel;
   if (manager) manager->CompleteRefreshPanel(answer);
   for (MainMenuBase* door : i_objMenuInfo)
     if (door && door->gameObject().activeInHierarchy()) door->SetData(answer, this);
@@ -361,7 +362,16 @@ void MainPanel::OnClose() {
   if (i_objOpen) i_objOpen->SetActive(false);
 }
 
-void MainPanel::OnRefresh() { MarksPass(); }
+void MainPanel::OnRefresh() {
+  MarksPass();
+  // A level reached while the screen shows (a mission's claim) opens the doors of that level:
+  // their looks are drawn from a fresh main-info answer.
+  const int level = CUserData::Instance().userInfoData.nLevel;
+  if (m_nDoorsLevel >= 0 && level != m_nDoorsLevel && gameObject().activeInHierarchy()) {
+    m_nDoorsLevel = level;
+    GetServerInfo();
+  }
+}
 
 void MainPanel::OnEntranceFinished() {
   if (ScrollView* view = stripView()) view->SetEnabled(true);

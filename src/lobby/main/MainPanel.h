@@ -284,4 +284,5 @@ class MainPanel : public LobbyPanel {
   bool m_firstEntry = false;  // this entrance is the first panel's since the lobby opened
   bool m_created = false;
   bool isShowTopWidget = false;  // set only while ShowTopWidget runs
+  int m_nDoorsLevel = -1;        // the player's level the doors were last drawn for (-1: not yet)
 };

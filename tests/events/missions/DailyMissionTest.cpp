@@ -1,9 +1,9 @@
 // The daily tab against the sandbox, signed in as the daily sample 1960: the bonus row first
-// with the all-clear goal, the rows ordered claimable, in progress, claimed, the lotto ticket
-// of an event listed before the pickup, a claim by tap that levels up (the level-up popup with
-// the values from before, the quests saved, the list asked again), the go-to of kind 105 below
-// level 20, the sandbox's refusals of an unfinished and of a second claim (nothing paid), and a
-// list answer that is no JSON keeping the last list.
+// with the all-clear goal, the rows ordered claimable, in progress, claimed, every row's
+// rewards, the lotto ticket of an event listed before the pickup, a claim by tap that levels
+// up (the level-up popup with the values from before, the quests saved, the list asked again),
+// the go-to of kind 105 below level 20, the sandbox's refusals of an unfinished and of a second
+// claim (nothing paid), and a list answer that is no JSON keeping the last list.
 #include <algorithm>
 #include <memory>
 
@@ -71,6 +71,13 @@ TEST_F(DailyMissionTest, TheBonusRowLeadsThenClaimableInProgressAndClaimedRows) 
   ASSERT_NE(all, nullptr);
   EXPECT_FALSE(all->statusButton()->gameObject().activeSelf());
   EXPECT_NE(all->title()->text().find("(1/5)"), std::string::npos);
+  // Every mission row shows what it pays, the all-clear mission's experience too.
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i]->mission().nMissionType);
+    for (engine::ui::Label* paid : {rows[i]->rewardLabel(), rows[i]->expLabel(), rows[i]->pointLabel()})
+      EXPECT_NE(paid->text(), "x0");
+  }
+  EXPECT_EQ(all->expLabel()->text(), "x150");
   // The lotto event listed before the pickup decides every row's ticket.
   DailyMissonButton* stage = RowOf(d, 102);
   ASSERT_NE(stage, nullptr);
