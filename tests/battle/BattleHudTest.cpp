@@ -254,16 +254,28 @@ TEST(BattleHudSlot, HPDrainsByATenthOfTheGapAndWarnsAtAFifth) {
   }
   EXPECT_EQ(shown, (std::vector<int>{9000, 8100, 7290}));
 
+  // The frame and the HP bar's sprite, back and forth across the fifth.
   struct Case {
     int life;
     const char* frame;
+    const char* bar;
   };
-  for (const Case& k : {Case{2000, "play_slot_thumb_warning"}, Case{2010, "play_slot_thumb_normal"}}) {
+  for (const Case& k : {Case{2000, "play_slot_thumb_warning", "play_progress_hp_01"},
+                        Case{2010, "play_slot_thumb_normal", "play_progress_hp_02"},
+                        Case{2000, "play_slot_thumb_warning", "play_progress_hp_01"}}) {
     hero.NLife(k.life);
     slot.m_nCurrentHP = k.life;
     slot.Refresh();
     EXPECT_EQ(slot.i_spriteIconGuide->spriteName(), k.frame) << k.life;
+    EXPECT_EQ(slot.i_spriteHP->spriteName(), k.bar) << k.life;
   }
+  // The hero's data set again shows the full bar's sprite; the next refresh finds the warning
+  // again.
+  h.hud->SetHeroList();
+  EXPECT_EQ(slot.i_spriteHP->spriteName(), "play_progress_hp_02");
+  slot.Refresh();
+  EXPECT_EQ(slot.i_spriteHP->spriteName(), "play_progress_hp_01");
+  EXPECT_EQ(slot.i_spriteIconGuide->spriteName(), "play_slot_thumb_warning");
 }
 
 // The slot's HP text takes the word of the locale shown, also after a change of locale in the

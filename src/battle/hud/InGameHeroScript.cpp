@@ -27,6 +27,9 @@ using engine::ui::Localization;
 namespace {
 
 constexpr float kWarningShare = 0.2f;
+// The HP bar's sprites: below the warning share, and above it.
+constexpr const char* kHPLowSprite = "play_progress_hp_01";
+constexpr const char* kHPHighSprite = "play_progress_hp_02";
 
 int Width(float share, int full) { return static_cast<int>(std::clamp(share, 0.0f, 1.0f) * static_cast<float>(full)); }
 
@@ -67,7 +70,7 @@ void InGameHeroScript::Build(bool isLarge) {
   i_labelHP = layerui::MakeLabel("HPText", i_objBody, {0, -58, 0}, w - 8, 22, 16, 24);
   i_labelHP->SetGrowLimit(142, 34);
   i_labelSkill = layerui::MakeLabel("Skill", i_objBody, {0, 0, 0}, w - 12, 22, 16, 24);
-  i_spriteHP = layerui::MakeSprite("HP", i_objBody, {-kHPWidth * 0.35f, -76, 0}, kHPWidth, 8, "play_progress_hp_02",
+  i_spriteHP = layerui::MakeSprite("HP", i_objBody, {-kHPWidth * 0.35f, -76, 0}, kHPWidth, 8, kHPHighSprite,
                                    Color::FromBytes(0x52, 0xd0, 0x4a), 23);
   i_spriteHP->SetPivot(engine::ui::Pivot::Left);
   i_spriteHP->transform().SetLocalPosition({-w * 0.5f + 4, -76, 0});
@@ -177,7 +180,15 @@ void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroS
   m_nLabelCost = -1;
   m_hasShown = false;
   SetLook("normal");
-  i_spriteHP->SetSpriteName("play_progress_hp_02");
+  m_hpSprite = nullptr;
+  SetHPSprite(kHPHighSprite);
+}
+
+void InGameHeroScript::SetHPSprite(const char* name) {
+  // Named once a change: the slot refreshes every frame while its skill cools down.
+  if (name == m_hpSprite) return;
+  m_hpSprite = name;
+  i_spriteHP->SetSpriteName(name);
 }
 
 void InGameHeroScript::Refresh() { Refresh(CGameManager::Instance().m_gameStatus); }
@@ -228,7 +239,7 @@ void InGameHeroScript::Refresh(GameStatus status) {
   // sprites).
   const bool warning = !(share > kWarningShare);
   if (!dead) i_objEffectWarning->SetActive(warning);
-  i_spriteHP->SetSpriteName(warning ? "play_progress_hp_01" : "play_progress_hp_02");
+  SetHPSprite(warning ? kHPLowSprite : kHPHighSprite);
 
   const bool raised = shown.raised;
   const int cost = shown.cost;

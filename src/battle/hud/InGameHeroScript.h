@@ -95,6 +95,9 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   void SetManaLabel(int nCost, int nMana, bool isRaised);
   std::string m_strLook;
   const char* m_lookState = nullptr;  // the text SetLook was last given
+  // The HP bar's sprite (one of the file's names), set only when it changes.
+  void SetHPSprite(const char* name);
+  const char* m_hpSprite = nullptr;  // the name SetHPSprite last set
   // What the last refresh read of the unit, the controller and the slot.
   // Compared to the bit (engine::SameBits), so it holds no padding.
   struct Shown {
