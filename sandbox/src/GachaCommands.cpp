@@ -47,7 +47,6 @@ constexpr int kPiecesDrawn = 10;        // pieces a friendship draw gives when i
 constexpr std::size_t kKeptGiven = 30;  // heroes remembered for their world notices
 
 // The account's own values kept by the summon.
-constexpr const char* kFreeCount = "GACHA_FREE_CNT";
 constexpr const char* kTutorialDone = "GACHA_TUTORIAL_DONE";
 constexpr const char* kDrawCounter = "GACHA_DRAWS";
 constexpr const char* kGiven = "gachaGiven";
@@ -178,7 +177,7 @@ Plan PlanDraw(const CommandContext& c) {
   if (const std::string* isFree = c.query.Find("is_free"); isFree && *isFree == "1") {
     if (code != ServerCode(c.state, "GACHA_P") || plan.count != 1)
       throw CommandError{"SERVERERROR_PARAMS", "only one premium draw is free"};
-    if (HeldNumber(c.account.userData, kFreeCount) < 1) Refuse("SERVERERROR_GACHA_FREE_USED");
+    if (HeldNumber(c.account.userData, kFreeSummons) < 1) Refuse("SERVERERROR_GACHA_FREE_USED");
     plan.free = true;
     plan.purse = nullptr;
     plan.price = 0;
@@ -229,7 +228,7 @@ json BuyGacha(CommandContext& c) {
   }
   if (plan.ticket != 0 && !TakeItem(c.account, "P" + std::to_string(plan.ticket), 1, changed))
     Refuse("SERVERERROR_GACHA_TICKET");
-  if (plan.free) c.account.userData[kFreeCount] = HeldNumber(c.account.userData, kFreeCount) - 1;
+  if (plan.free) c.account.userData[kFreeSummons] = HeldNumber(c.account.userData, kFreeSummons) - 1;
   if (plan.tutorial) c.account.userData[kTutorialDone] = 1;
 
   // Pieces take the place of a hero only on friendship draws.
@@ -271,7 +270,7 @@ json GachaEvent(CommandContext& c) {
   const auto infinity = data.find("ngachaInfo");
   const auto standing = data.find("gachaStanding");
   return {{"result", 1},
-          {"gfree_cnt", std::max<std::int64_t>(0, HeldNumber(data, kFreeCount))},
+          {"gfree_cnt", std::max<std::int64_t>(0, HeldNumber(data, kFreeSummons))},
           {"ngacha_info", infinity != data.end() && infinity->is_object() ? *infinity : json::object()},
           {"standing_list", standing != data.end() && standing->is_array() ? *standing : json::array()}};
 }

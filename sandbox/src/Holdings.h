@@ -34,6 +34,10 @@ nlohmann::json* ItemEntry(Account& a, const std::string& code);
 // the account holds fewer.
 bool TakeItem(Account& a, const std::string& code, int n, nlohmann::json& changed);
 
+// The count of the account's free premium summons in its player data: the summon screen's free
+// draw takes one; the end of the tutorial and a mission's summon reward give one.
+inline constexpr const char* kFreeSummons = "GACHA_FREE_CNT";
+
 // Gives n of a reward: "GOLD" coins, "GEM" gems, "W<hero>@<level>" n new weapons of that hero
 // kind and level (unseen; a legendary one, level 6 or more, is remembered in "weaponsGiven" for
 // its world broadcast), any other code n of that item; the changed values are noted in

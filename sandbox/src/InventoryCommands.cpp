@@ -141,10 +141,15 @@ std::int64_t HeroMileage(const State& s, const json& hero) {
   return mileage;
 }
 
-// The coins a hero sells for: its design row's base price and per-level part at level 1.
+// The coins a hero sells for, as its card and sale page price it: its design row's base price
+// and per-level part times the level its experience reaches on the hero level table.
 std::int64_t HeroCoins(const State& s, const json& hero) {
-  const auto price = s.heroSellPrices.find(static_cast<int>(HeldNumber(hero, "ITEM_ID")));
-  return price == s.heroSellPrices.end() ? 0 : price->second.first + price->second.second;
+  const int id = static_cast<int>(HeldNumber(hero, "ITEM_ID"));
+  const auto price = s.heroSellPrices.find(id);
+  if (price == s.heroSellPrices.end()) return 0;
+  const auto rule = s.heroRules.find(id);
+  const int level = HeroLevel(s, hero, rule == s.heroRules.end() ? 1 : rule->second.maxLevel);
+  return price->second.first + static_cast<std::int64_t>(price->second.second) * level;
 }
 
 // Why a hero may not be sold, or null when it may.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -353,7 +354,7 @@ json SuccessTutorial(CommandContext& c) {
   GiveFirstTeam(d, changes);
   // The end of the tutorial gives one free premium summon (GachaCommands.cpp keeps the count),
   // so a new player's first draw needs nothing it does not have.
-  if (!d.contains("GACHA_FREE_CNT")) d["GACHA_FREE_CNT"] = 1;
+  if (!d.contains(kFreeSummons)) d[kFreeSummons] = 1;
   if (auto list = d.find("questList"); list != d.end() && list->is_array() && !list->empty() &&
                                        (*list)[0].is_object() && (*list)[0].value("QUEST_ID", "") == "M0") {
     (*list)[0] = {{"QUEST_ID", "M1"}, {"QUEST_DATA", -1}};

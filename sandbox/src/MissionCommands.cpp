@@ -193,6 +193,9 @@ void Pay(CommandContext& c, const json& row, json& changes) {
   else if (type == "GEMS") add("GEMS");
   else if (type == "FPOINTS") add("FRIENDSHIP_POINT");
   else if (type == "STAMINA") GiveStamina(c.account, n, c.state.clock.Now(), changes);
+  // A summon reward is one free premium summon, whatever its count (the mission shows "x 1"),
+  // drawn on the summon screen.
+  else if (type == "GACHA") d[kFreeSummons] = HeldNumber(d, kFreeSummons) + 1;
   else if (!type.empty() && n > 0) GiveReward(c.account, type, static_cast<int>(n), changes);
   if (const std::int64_t exp = HeldNumber(row, "MISSION_EXP"); exp > 0 && HeldNumber(row, "TYPE") == 2) {
     d["EXP"] = HeldNumber(d, "EXP") + exp;

@@ -132,10 +132,11 @@ json ChangeTeam(CommandContext& c) {
 // --- Sales and openings ---
 //
 // Every price and reward is the sandbox's own, whatever the client sends: a hero sells for its
-// design row's base price plus its per-level part at level 1 and its mileage; an item, a pack, hero pieces or
-// a card at its row of the item price table a piece (ItemSalePrice), and one the table prices
-// at nothing is not for sale; a box draws from the sandbox's own reward list on a random source
-// seeded by the account and its count of boxes opened. A hero's sale also pays its mileage
+// design row's base price plus its per-level part times its level (by its experience, as its
+// card shows it) and its mileage; an item, a pack, hero pieces or a card at its row of the item
+// price table a piece (ItemSalePrice), and one the table prices at nothing is not for sale; a
+// box draws from the sandbox's own reward list on a random source seeded by the account and its
+// count of boxes opened. A hero's sale also pays its mileage
 // (PayHeroSale); the tutorial's sale of its stand-in hero (hero 201, Kael, which no inventory
 // holds) pays what that hero would at level 1, the coins and mileage its sale page shows.
 

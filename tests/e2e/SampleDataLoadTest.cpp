@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,13 @@ constexpr const char* kCodeKeys[] = {"DAY",
                                      "ALERT_MODETIME_REFRESH",
                                      "ITEM_TITLE_J",
                                      "USER_BAN_INFO_1"};
+
+std::string SampleFileText(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream body;
+  body << in.rdbuf();
+  return body.str();
+}
 
 class SampleDataLoad : public ::testing::Test {
  protected:
@@ -280,6 +289,22 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
     const auto* price = data.dicItemPriceData.Find("OPTION_UPGRADE_COST_" + std::to_string(level));
     ASSERT_NE(price, nullptr) << level;
     EXPECT_EQ(std::count((*price)->strServerCode.begin(), (*price)->strServerCode.end(), '|'), 3) << level;
+  }
+
+  // Every card pack a sample account holds has its item-info row, whose where-to-get places its
+  // detail lists, and its title.
+  std::set<std::string> packs;
+  for (const auto& file : fs::directory_iterator(sandbox::DefaultDataDir() / "accounts")) {
+    const std::string body = SampleFileText(file.path());
+    for (const char* code : {"\"P21\"", "\"P22\"", "\"P23\""})
+      if (body.find(code) != std::string::npos) packs.insert(std::string(code).substr(1, 3));
+  }
+  EXPECT_FALSE(packs.empty());
+  for (const std::string& code : packs) {
+    const auto* row = data.dicItemInfoData.Find(std::stoi(code.substr(1)));
+    ASSERT_TRUE(row && *row) << "no item-info row for " << code;
+    EXPECT_FALSE((*row)->dropInfoList.empty()) << code;
+    EXPECT_TRUE(engine::ui::Localization::Exists("ITEM_TITLE_" + code)) << code;
   }
 }
 

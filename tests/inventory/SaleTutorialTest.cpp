@@ -13,6 +13,8 @@
 #include "data/rules/CUtils.h"
 #include "data/tables/TableLoad.h"
 #include "data/tables/TableLoaders.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/TutorialHeroCard.h"
@@ -23,6 +25,7 @@
 #include "lobby/tutorial/TutorialInstall.h"
 #include "lobby/tutorial/TutorialUI.h"
 #include "sandbox/SampleDataCopy.h"
+#include "support/SampleTexts.h"
 #include "teams/TeamFixture.h"
 
 namespace {
@@ -53,6 +56,8 @@ class SaleTutorialTest : public teamtest::TeamTest {
           heroes::InstallTutorialHeroCard();
           lobby::InstallTutorial();
         }) {
+    // The guide's lines in the player's words: the overlay hides a line whose text is missing.
+    EXPECT_TRUE(testsupport::LoadSampleTexts());
     EXPECT_TRUE(tables::TutorialLoad(CGameManager::Instance().GameData(), SampleTable("tutorialData")));
     // The hero and hero level tables of the sandbox: the stand-in (hero 201 at level 1) prices
     // its sale by them. (The hero rows carry no row check here, which the loader reports; they
@@ -134,6 +139,30 @@ TEST_F(SaleTutorialTest, TheFirstVisitSellsTheStandInByTapsAndTheGridThenListsOn
   const int shownPrice = standIn.nSellPrice;
   const engine::GameObject* ok = Named(*page, "Ok");
   ASSERT_NE(ok, nullptr);
+  // The guide's box lies on OK, and its line, on its plate, stands inside the page's window and
+  // covers no label of the page.
+  Frames(30);
+  const auto* okWidget = ok->GetComponent<engine::ui::Widget>();
+  ASSERT_NE(okWidget, nullptr);
+  const engine::render::Rect okRect = okWidget->WorldRect();
+  EXPECT_TRUE(TutorialUI::Instance().touchBox()->WorldRect().Contains({okRect.x + okRect.w / 2,
+                                                                       okRect.y + okRect.h / 2}));
+  const engine::ui::Label* line = TutorialUI::Instance().touchLabel();
+  ASSERT_TRUE(line->gameObject().activeInHierarchy());
+  ASSERT_GT(line->gameObject().transform().childCount(), 0u);
+  const auto* plate = line->gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::ui::Sprite>();
+  ASSERT_NE(plate, nullptr);
+  const engine::render::Rect plateRect = plate->WorldRect();
+  const engine::GameObject* window = Named(*page, "Window");
+  ASSERT_NE(window, nullptr);
+  const engine::render::Rect windowRect = window->GetComponent<engine::ui::Sprite>()->WorldRect();
+  EXPECT_EQ(plateRect.Intersect(windowRect), plateRect) << "the guide's line stands out of the page";
+  for (const engine::ui::Label* label : page->GetComponentsInChildren<engine::ui::Label>()) {
+    if (!label->gameObject().activeInHierarchy() || label->text().empty()) continue;
+    const engine::render::Rect r = label->WorldRect();
+    const engine::render::Rect both = r.Intersect(plateRect);
+    EXPECT_TRUE(both.w <= 0 || both.h <= 0) << "the guide's line covers \"" << label->text() << "\"";
+  }
   ASSERT_TRUE(TapUnderTheBox(*ok));
   ASSERT_TRUE(Until([&] { return Count("inven.sell.hero.php") == 1 && AwaitAnswers(); }));
   EXPECT_NE(LastQuery("inven.sell.hero.php").find("sell_item_id=-1&sell_coins=0&tutorial_code=T4"), std::string::npos)

@@ -130,4 +130,28 @@ TEST_F(MissionProgress, DailyMissionsBeginAgainWhenTheServerDayTurns) {
   EXPECT_EQ(Count("daily", 2), 1);
 }
 
+// The arrival series' first tier pays a summon: one free premium summon that the summon screen
+// then draws, not an item no screen shows.
+TEST_F(MissionProgress, ASummonRewardIsAFreeSummonTheSummonScreenDraws) {
+  const std::string account = LoopbackClient::Account(1961, "sandbox-token-1961");
+  const auto send = [&](const std::string& command, const std::string& query) {
+    return client_->World(command, query + account);
+  };
+  const std::int64_t free = send("gacha.get.event.php", "").value("gfree_cnt", std::int64_t{-1});
+  ASSERT_GE(free, 0);
+  ASSERT_EQ(send("profile.pocket.php", "")["result"], 1);  // an arrival: the tier's goal
+  const json claim = send("mission.set.sub.status.php", "mission_id=10001&mission_type=10001");
+  ASSERT_EQ(claim["result"], 1) << claim.dump();
+  EXPECT_FALSE(claim["user_data"].contains("itemList")) << claim.dump();
+  for (const json& item : send("profile.pocket.php", "")["user_data"]["itemList"])
+    EXPECT_NE(item.value("ITEM_ID", ""), "GACHA");
+  EXPECT_EQ(send("gacha.get.event.php", "")["gfree_cnt"], free + 1);
+  for (std::int64_t k = 0; k <= free; ++k)
+    EXPECT_EQ(send("itemshop.buy.gacha.php",
+                   "gacha_type=itemShopPremiumGacha&gacha_count=1&gacha_price=300&is_free=1")["result"],
+              1)
+        << k;
+  EXPECT_EQ(send("gacha.get.event.php", "")["gfree_cnt"], 0);
+}
+
 }  // namespace

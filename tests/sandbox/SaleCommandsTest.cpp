@@ -11,6 +11,8 @@
 #include <string>
 
 #include "Server.h"
+#include "State.h"
+#include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
 #include "sandbox/SampleDataCopy.h"
 
@@ -53,6 +55,46 @@ TEST_F(SaleCommands, AHeroSellsAtTheSandboxsPriceOnce) {
                                                     {"itemKey": "P25", "itemVal": 5}])"));
   EXPECT_EQ(Run("inven.sell.hero.php", "sell_item_id=-1&sell_coins=0&tutorial_code=T4")["reason"],
             "SERVERERROR_TUTORIAL_DONE");
+}
+
+// A hero sells at the level its experience reaches on the hero level table, the price its card
+// and sale page show, held at its highest level: alone (hero 671 of 1101: 600 and 10 a level, up
+// to 70) and in a sale of several (hero 102 of 1301: 300 and 10 a level, up to 40).
+TEST(LevelledHeroSale, PaysThePriceOfTheHerosLevel) {
+  struct Sale {
+    const char* command;
+    int account;
+    const char* query;
+    const char* inven;
+    int base;
+  } sales[] = {{"inven.sell.hero.php", 1101, "sell_item_id=11004&sell_coins=0", "11004", 600},
+               {"inven.sell.multi.php", 1301, "sell_item_ids=11010", "11010", 300}};
+  struct Case {
+    const char* exp;
+    int levelUpTo70, levelUpTo40;
+  } cases[] = {{"0", 1, 1}, {"319", 4, 4}, {"320", 5, 5}, {"21750", 40, 40}, {"69300", 70, 40}, {"91150", 70, 40}};
+  for (const Sale& sale : sales)
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(sale.command) + " exp " + k.exp);
+      sandbox::Server server{sandbox::ServerOptions{}};
+      // Sets the experience of one of the account's heroes ("inven_id=N&exp=E").
+      server.AddCommand("test.set.exp.php", [](sandbox::CommandContext& c) -> json {
+        for (json& hero : c.account.userData["invenList"])
+          if (hero["INVEN_ID"] == std::stoll(c.Require("inven_id"))) hero["EXP"] = std::stoll(c.Require("exp"));
+        return {{"result", 1}};
+      });
+      ASSERT_GT(server.Start(0), 0) << server.error();
+      LoopbackClient client(server.BaseAddress());
+      const std::string id = std::to_string(sale.account);
+      const std::string account = LoopbackClient::Account(sale.account, "sandbox-token-" + id);
+      ASSERT_EQ(client.World("test.set.exp.php",
+                             std::string("inven_id=") + sale.inven + "&exp=" + k.exp + account)["result"],
+                1);
+      const json sold = client.World(sale.command, sale.query + account);
+      ASSERT_EQ(sold["result"], 1) << sold.dump();
+      EXPECT_EQ(sold["sell_coins"], sale.base + 10 * (sale.base == 600 ? k.levelUpTo70 : k.levelUpTo40));
+      server.Stop();
+    }
 }
 
 TEST_F(SaleCommands, ItemsPacksAndCardsSellOnlyWhatTheAccountHolds) {

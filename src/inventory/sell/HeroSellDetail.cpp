@@ -26,20 +26,22 @@ void HeroSellDetail::Register() {
 
 void HeroSellDetail::Awake() {
   GameObject* page = &gameObject();
-  layerui::MakeSprite("Window", page, {0, 0, 0}, 600, 440, "popup_bg", Color{0.12f, 0.13f, 0.18f, 1}, 1)
+  // OK stands above Cancel, centred, with room over it for the sale tutorial's line, which sits
+  // above the button it points at: there it stays inside the window and clear of the rows.
+  layerui::MakeSprite("Window", page, {0, 0, 0}, 600, 560, "popup_bg", Color{0.12f, 0.13f, 0.18f, 1}, 1)
       ->SetTouchable(true);
-  layerui::MakeLabel("Title", page, {0, 170, 0}, 480, 40, 28, 3)->SetText(Localization::Get("HERO_SELL_TITLE"));
-  layerui::MakeLabel("Desc", page, {0, 105, 0}, 540, 40, 22, 3)->SetText(Localization::Get("HERO_SELL_DESC"));
-  layerui::MakeLabel("CoinsCaption", page, {-110, 35, 0}, 200, 34, 22, 3, Color{1, 0.85f, 0.4f, 1})
+  layerui::MakeLabel("Title", page, {0, 225, 0}, 480, 40, 28, 3)->SetText(Localization::Get("HERO_SELL_TITLE"));
+  layerui::MakeLabel("Desc", page, {0, 165, 0}, 540, 40, 22, 3)->SetText(Localization::Get("HERO_SELL_DESC"));
+  layerui::MakeLabel("CoinsCaption", page, {-110, 100, 0}, 200, 34, 22, 3, Color{1, 0.85f, 0.4f, 1})
       ->SetText(Localization::Get("TEXT_COIN"));
-  i_labelCoins = layerui::MakeLabel("Coins", page, {110, 35, 0}, 200, 34, 22, 3);
-  layerui::MakeLabel("PowderCaption", page, {-110, -20, 0}, 200, 34, 22, 3, Color{0.9f, 0.75f, 1, 1})
+  i_labelCoins = layerui::MakeLabel("Coins", page, {110, 100, 0}, 200, 34, 22, 3);
+  layerui::MakeLabel("PowderCaption", page, {-110, 50, 0}, 200, 34, 22, 3, Color{0.9f, 0.75f, 1, 1})
       ->SetText(Localization::Get("HERO_SELL_POWDER"));
-  i_labelPowder = layerui::MakeLabel("Powder", page, {110, -20, 0}, 200, 34, 22, 3);
-  layerui::MakeButton("Ok", page, {-135, -150, 0}, 240, 76, Localization::Get("BASIC_OK"), [this] { OnPressOk(); });
-  layerui::MakeButton("Cancel", page, {135, -150, 0}, 240, 76, Localization::Get("BASIC_CANCEL"),
+  i_labelPowder = layerui::MakeLabel("Powder", page, {110, 50, 0}, 200, 34, 22, 3);
+  layerui::MakeButton("Ok", page, {0, -120, 0}, 300, 72, Localization::Get("BASIC_OK"), [this] { OnPressOk(); });
+  layerui::MakeButton("Cancel", page, {0, -210, 0}, 300, 72, Localization::Get("BASIC_CANCEL"),
                       [this] { OnPressCancel(); });
-  layerui::MakeButton("Close", page, {260, 180, 0}, 64, 64, "X", [this] { OnClickClose(); });
+  layerui::MakeButton("Close", page, {260, 240, 0}, 64, 64, "X", [this] { OnClickClose(); });
 }
 
 void HeroSellDetail::SetHero(const HeroInfo& hero) { SetCoins(hero); }
