@@ -7,7 +7,8 @@
 // "ARENA_FREE_MAX" and "ARENA_FREE_CNT", the cool time's end "ARENA_COOL_END" (Unix seconds),
 // the season's "ban_list", the leagues offered to a player without one "ARENA_TYPE_LIST" and
 // the ended season's result "ARENA_SEASON_REWARD". "ARENA_SEASON_CLOSED" (as the result posts
-// read it) answers a season that has ended: no time left.
+// read it) answers a season that has ended: no time left. The first main answer of a server
+// day pays a player in a league the day's 30 arena coins (item 17; "ARENA_DAILY_PAID_DAY").
 //
 // A start is refused while the cool time runs; a free entry is used when one is left, else the
 // start begins a cool time. Every team the start carries ("hero_ids", the team save's
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -38,6 +40,9 @@ constexpr std::int64_t kSeasonSeconds = 7 * 86400;
 constexpr int kMasterCount = 200;
 constexpr std::int64_t kOpponentId = 9101;
 constexpr int kOpponentMana = 120;
+// The day's arena reward the main answer names ("arena_reward"): arena coins (item 17).
+constexpr const char* kDailyRewardItem = "P17";
+constexpr int kDailyRewardCoins = 30;
 
 // The team cost cap of a league.
 int CostCap(std::int64_t type) {
@@ -169,7 +174,8 @@ json ArenaData(CommandContext& c) {
                {"PLAY_TIME", CoolLeft(c)},
                {"DAILY_POINT", Stored(d, "ARENA_DAILY_POINT")},
                {"MAX_POINT", 300},
-               {"arena_reward", json::array({{{"rewardKey", "P17"}, {"rewardVal", "30"}}})}};
+               {"arena_reward",
+                json::array({{{"rewardKey", kDailyRewardItem}, {"rewardVal", std::to_string(kDailyRewardCoins)}}})}};
   if (grade == 0) {
     data["ARENA_RANK"] = Stored(d, "ARENA_RANK", 1);
     data["ARENA_CNT"] = Stored(d, "ARENA_CNT", kMasterCount);
@@ -190,6 +196,15 @@ json ArenaMain(CommandContext& c) {
                  {"arena_shop_list", ArenaShopList(c.account)},
                  {"arena_data", ArenaData(c)}};
   const std::int64_t type = Stored(d, "ARENA_TYPE");
+  // A player in a league is paid the day's arena reward by the first main answer of each server
+  // day, noted in the answer's "user_data".
+  if (type >= 1 && type <= 4 && !Flag(d, "ARENA_SEASON_CLOSED") &&
+      Stored(d, "ARENA_DAILY_PAID_DAY", -1) != now / 86400) {
+    json changed = json::object();
+    GiveReward(c.account, kDailyRewardItem, kDailyRewardCoins, changed);
+    d["ARENA_DAILY_PAID_DAY"] = now / 86400;
+    answer["user_data"] = changed;
+  }
   if (type < 1 || type > 4) {
     // No league this season: the choice and the ended season's result with every main key.
     answer["result"] = kRefusedResult;

@@ -2,7 +2,8 @@
 // ("arena.set.status.php", "arena_status" 1 win, 0 loss, 2 draw), the event arena, the test
 // arena ("Rts/rts.set.status.php" and its next stored opponent "Rts/rts.get.team.php"), Sanc
 // ("sanc.set.status.php", "status" 1 or 0) and the sky arena ("sky.arena.set.status.php").
-// The league and Sanc move the account's own ladder (DuelLadders.h); a post that names its
+// The league and Sanc move the account's own ladder (DuelLadders.h); a league win pays the
+// arena coins (item 17) its "get_coin" reports, which the arena shop takes. A post that names its
 // outcome in another form (a bare "result") is refused with the key it lacks.
 // An account whose user data sets "ARENA_SEASON_CLOSED" or "SKY_ARENA_SEASON_CLOSED" is
 // answered with the closed-season reason and a result of 2, so the client's mode error
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "DuelLadders.h"
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -22,7 +24,8 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-constexpr std::int64_t kArenaCoins = 20;
+constexpr std::int64_t kArenaCoins = 20;  // arena coins (item 17) a league win pays
+constexpr const char* kArenaCoinItem = "P17";
 constexpr std::int64_t kSkyCoins = 30;
 constexpr int kTestOpponentBase = 7000;
 constexpr int kTestOpponentHeroes = 5;
@@ -59,6 +62,12 @@ json LeagueArena(CommandContext& c) {
   json answer = ArenaLadder(c, status == 1 ? DuelOutcome::WIN : status == 0 ? DuelOutcome::LOSE : DuelOutcome::DRAW);
   answer["arena_status"] = status;
   answer["get_coin"] = status == 1 ? kArenaCoins : 0;
+  // The coins a win reports are the account's: its item entry rises and the answer carries it.
+  if (status == 1) {
+    json changed = json::object();
+    GiveReward(c.account, kArenaCoinItem, static_cast<int>(kArenaCoins), changed);
+    answer["user_data"] = changed;
+  }
   return answer;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/ui/ColorMarks.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyCameraManager.h"
 #include "lobby/LobbyHooks.h"
@@ -127,6 +128,10 @@ void CLobbyUIManager::Awake() {
   i_spriteBlack->SetType(SpriteType::Simple);
   i_spriteBlack->SetTouchable(true);  // the cover takes the touches meant for what it hides
   i_objBlackPanel = &i_spriteBlack->gameObject();
+  // The cover is a panel of its own above every panel the screens hold (their lists and clipped
+  // strips order by their panels' depths, not by the cover's sprite depth), so nothing of a
+  // screen shows through it while it is up.
+  i_objBlackPanel->AddComponent<engine::ui::Panel>()->SetDepth(kCoverDepth);
   for (int group : {9, 10}) {
     auto* fade = i_objBlackPanel->AddComponent<TweenAlpha>();
     fade->from = 1.0f;

@@ -33,6 +33,7 @@ class CLobbyUIManager : public engine::Component {
   static constexpr int kPanelCount = 31;  // MAIN to TEST_ARENA_INFO
   static constexpr int kSlotCount = 32;   // and the background in slot 31
   static constexpr float kBaseChangeWait = 0.5f;
+  static constexpr int kCoverDepth = 1000;  // the black cover's panel, over every screen's panels
   static constexpr float kSlideDistance = 900.0f;
   // How far a panel slides out of view: the design distance, or past the edge of a wider screen
   // (a panel parked at 900 would still show in a wide window).

@@ -69,6 +69,7 @@ TEST(AWarResult, APointLossCountsDownOneByOneToTheTotal) {
   k.s->Show(R"({"cstatus":-1,"up":0,"point":-5,"tpoint":95,"d_level":5,"d_status":3})");
   EXPECT_EQ(k.s->i_labelCurPoint->text(), "100");
   EXPECT_EQ(k.s->i_labelGetPoint->text(), "-5");
+  EXPECT_EQ(duel_result_test::Hue(k.s->i_labelGetPoint->color()), "red") << "a loss";
   EXPECT_FALSE(k.GetPointShown());
   EXPECT_EQ(k.s->m_nStatus, 1);
   EXPECT_TRUE(k.s->i_objLose->activeSelf());

@@ -64,4 +64,11 @@ struct Fixture {
   bool Leaving() const { return CGameManager::Instance().NextScene() == "LobbyScene"; }
 };
 
+// How a player reads a label's colour: "red" when red leads, "green" when green leads.
+inline std::string Hue(engine::Color c) {
+  if (c.r > c.g + 0.2f) return "red";
+  if (c.g > c.r + 0.2f) return "green";
+  return "plain";
+}
+
 }  // namespace duel_result_test

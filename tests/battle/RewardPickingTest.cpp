@@ -7,6 +7,8 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/GameRewardPopupDetail.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "gameui/popups/DropTessarScript.h"
 #include "support/LogCapture.h"
 #include "support/battle/ControllerFakes.h"
@@ -82,6 +84,25 @@ TEST(RewardPicking, EachCodeOpensTheFaceOfItsKind) {
     k.Open({c.code, "C1", "C1", "C1", "C1", "C1"});
     k.p->OnClickTessar(k.Token(0));
     EXPECT_EQ(k.Token(0).face(), c.face) << c.code;
+  }
+}
+
+// An opened item's count reads in its own band under the icon, inside the token, however long.
+TEST(RewardPicking, AnItemCountStandsClearOfItsIcon) {
+  for (const char* code : {"C5000", "G120", "P7_25", "J201_40"}) {
+    Picking k;
+    k.Open({code, "C1", "C1", "C1", "C1", "C1"});
+    k.p->OnClickTessar(k.Token(0));
+    k.Run(0.1);
+    DropTessarScript& t = k.Token(0);
+    const engine::render::Rect icon = t.itemIcon()->WorldRect();
+    const engine::render::Rect count = t.countLabel()->TextRect();
+    engine::Transform* slot = t.gameObject().transform().Find("tessar_slot");
+    ASSERT_NE(slot, nullptr);
+    const engine::render::Rect body = slot->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect();
+    EXPECT_GT(count.w, 0.0f) << code;
+    EXPECT_LE(count.top(), icon.y - 2) << code << ": the count " << t.countLabel()->text() << " meets its icon";
+    EXPECT_GE(count.y, body.y) << code << ": the count leaves the token";
   }
 }
 

@@ -34,6 +34,7 @@ TEST(SancResult, AnUnchangedTotalShowsZeroAndNextAfterHalfASecond) {
   k.s->ShowResult(LOSE, 150);
   EXPECT_EQ(k.s->i_labelPoint->text(), "150");
   EXPECT_EQ(k.s->i_labelGetPoint->text(), "0");
+  EXPECT_EQ(duel_result_test::Hue(k.s->i_labelGetPoint->color()), "plain");
   EXPECT_TRUE(k.GetPointShown());
   EXPECT_EQ(k.s->m_nStatus, 0);
   EXPECT_NEAR(k.RunUntil([&] { return k.s->i_objNextPanel->activeSelf(); }), 0.5, 0.05);
@@ -66,6 +67,7 @@ TEST(SancResult, TheCountEndsInTheGradePopupOrTheNextPanel) {
     EXPECT_FALSE(k.GetPointShown());
     const int change = c.after - c.before;
     EXPECT_EQ(k.s->i_labelGetPoint->text(), change > 0 ? "+" + std::to_string(change) : std::to_string(change));
+    EXPECT_EQ(duel_result_test::Hue(k.s->i_labelGetPoint->color()), change > 0 ? "green" : "red") << c.before;
     std::vector<std::string> seen{k.s->i_labelPoint->text()};
     k.RunUntil([&] {
       if (seen.back() != k.s->i_labelPoint->text()) seen.push_back(k.s->i_labelPoint->text());

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "LobbyFixture.h"
+#include "core/ui/LayerWidgets.h"
 #include "data/player/TutorialBackup.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UITween.h"
 
 using engine::GameObject;
@@ -46,6 +48,29 @@ TEST_F(LobbyTest, TheMainScreenOpensUnderABlackCoverWhichFadesOnceItsEntranceEnd
   // The group-10 fade runs out and takes the cover away.
   ASSERT_TRUE(client_.FramesUntil([&] { return !m->i_objBlackPanel->activeSelf(); }, 120));
   EXPECT_EQ(log.Count("lobby: arrived as Warden on world"), 1);
+}
+
+// A screen's list in a clipped panel of its own (a hero grid, a strip) stays under the cover
+// while the cover is up: the cover is what a player sees there, and what a touch reaches.
+TEST_F(LobbyTest, TheCoverHidesAScreensOwnPanelsToo) {
+  client_.engine().scenes().LoadScene("LobbyScene");
+  client_.Frames(1);
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  ASSERT_NE(m, nullptr);
+  ASSERT_TRUE(m->i_objBlackPanel->activeSelf());
+  GameObject* list = GameObject::Create("HeroList", m->i_objRoot);
+  list->AddComponent<engine::ui::Panel>()->SetDepth(4);
+  layerui::MakeSprite("HeroCell", list, {0, 0, 0}, 100, 100, "hero_cell", engine::Color::White(), 5);
+  client_.Frames(1);
+  const auto widgets = engine::ui::VisibleWidgets();
+  auto rank = [&](const std::string& name) {
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+      if (widgets[i].widget->gameObject().name() == name) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_GE(rank("HeroCell"), 0);
+  ASSERT_GE(rank("BlackPanel"), 0);
+  EXPECT_LT(rank("BlackPanel"), rank("HeroCell")) << "the hero cell is drawn over the cover";
 }
 
 TEST_F(LobbyTest, AnyOtherFirstPanelIsCoveredBlack) {

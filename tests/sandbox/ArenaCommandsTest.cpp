@@ -62,6 +62,29 @@ TEST_F(ArenaCommands, TheMainAnswerCarriesTheStandingEntriesAndShopList) {
   EXPECT_EQ(Send(1601, "arena.main.php", "")["end_time"], 0);
 }
 
+// The first main answer of a server day pays a player in a league the day's arena coins, which
+// the arena shop then takes; later answers that day, and a player without a league, get none.
+TEST_F(ArenaCommands, TheDaysFirstMainAnswerPaysTheDailyArenaCoins) {
+  auto coins = [](const json& a) -> int {
+    if (!a.contains("user_data") || !a["user_data"].contains("itemList")) return -1;
+    for (const json& e : a["user_data"]["itemList"])
+      if (e["ITEM_ID"] == "P17") return e["ITEM_CNT"].get<int>();
+    return -1;
+  };
+  const json first = Send(1601, "arena.main.php", "");
+  ASSERT_EQ(first["result"], 1) << first.dump();
+  EXPECT_EQ(coins(first), 30) << first.dump();
+  EXPECT_EQ(first["arena_data"]["arena_reward"][0]["rewardVal"], "30");
+  EXPECT_EQ(coins(Send(1601, "arena.main.php", "")), -1) << "paid twice in a day";
+  // The next day (the paid day moved back) pays again, on top of what is held.
+  Set(1601, "ARENA_DAILY_PAID_DAY", "1");
+  EXPECT_EQ(coins(Send(1601, "arena.main.php", "")), 60);
+  const json bought = Send(1601, "arena.buy.item.php", "product_id=1705&product_key=C10000&product_value=1");
+  EXPECT_EQ(bought["result"], 1) << bought.dump();
+  // No league this season: nothing is paid.
+  EXPECT_EQ(coins(Send(1602, "arena.main.php", "")), -1);
+}
+
 TEST_F(ArenaCommands, NoLeagueIsRefusedWithTheChoiceAndOnlyOfferedLeaguesAreTaken) {
   const json main = Send(1602, "arena.main.php", "");
   EXPECT_EQ(main["result"], 2);

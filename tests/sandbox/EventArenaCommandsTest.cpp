@@ -82,7 +82,8 @@ TEST_F(EventArenaCommands, AResultCountsOnlyForTheStartedMatchOnce) {
 // rises to 2 on a win and falls back to 3 on a loss, the answer naming the rank, and the main
 // answer shows it.
 TEST_F(EventArenaCommands, AResultMovesTheSeasonsMasterRank) {
-  const std::string league = Send("arena.main.php", "").dump();
+  // The league's standing (the day's first answer also pays the daily coins, so only its data).
+  const std::string league = Send("arena.main.php", "")["arena_data"].dump();
   for (const auto& [status, rank] : {std::pair<const char*, int>{"1", 2}, {"0", 3}}) {
     const json s = Send("event.arena.start.php", "");
     ASSERT_EQ(s["result"], 1) << s.dump();
@@ -95,7 +96,7 @@ TEST_F(EventArenaCommands, AResultMovesTheSeasonsMasterRank) {
     EXPECT_EQ(r["arena_data"]["ARENA_RANK"], rank) << status;
     EXPECT_EQ(Send("event.arena.main.php", "")["arena_data"]["ARENA_RANK"], rank) << status;
   }
-  EXPECT_EQ(Send("arena.main.php", "").dump(), league);
+  EXPECT_EQ(Send("arena.main.php", "")["arena_data"].dump(), league);
 }
 
 TEST_F(EventArenaCommands, TheCoolTimeBarsStartsAndItsVideoEndsItOnce) {

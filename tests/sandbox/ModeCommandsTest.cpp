@@ -37,6 +37,34 @@ class ModeCommands : public ::testing::Test {
   std::unique_ptr<LoopbackClient> client_;
 };
 
+// A league win pays its arena coins into the account, so the arena shop can sell for them; a
+// loss or a draw pays none.
+TEST_F(ModeCommands, ALeagueWinPaysArenaCoinsTheShopTakes) {
+  const int account = 1601;
+  auto held = [](const json& a) -> int {
+    for (const json& e : a["user_data"]["itemList"])
+      if (e["ITEM_ID"] == "P17") return e["ITEM_CNT"].get<int>();
+    return -1;
+  };
+  for (int status : {0, 2}) {
+    const json a = Run("arena.set.status.php", "&arena_user=9001&arena_status=" + std::to_string(status) + kArenaTail,
+                       account);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    EXPECT_FALSE(a.contains("user_data") && a["user_data"].contains("itemList")) << a.dump();
+  }
+  const json priced = Run("arena.buy.item.php", "&product_id=1705&product_key=C10000&product_value=1", account);
+  EXPECT_EQ(priced["reason"], "SERVERERROR_USERPOINT") << "no coins before a win";
+  int before = 0;
+  for (int win = 1; win <= 2; ++win) {
+    const json a = Run("arena.set.status.php", "&arena_user=9001&arena_status=1" + kArenaTail, account);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    EXPECT_EQ(held(a), before + a["get_coin"].get<int>()) << a.dump();
+    before = held(a);
+  }
+  const json bought = Run("arena.buy.item.php", "&product_id=1705&product_key=C10000&product_value=1", account);
+  EXPECT_EQ(bought["result"], 1) << bought.dump();
+}
+
 TEST_F(ModeCommands, TheLeagueReadsArenaStatus) {
   struct Case {
     int status;

@@ -5,7 +5,9 @@
 
 #include "data/game/CGameManager.h"
 #include "data/tables/CGameData.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
+#include "gameui/widgets/ItemSellDetail.h"
 #include "net/services/ServiceLog.h"
 
 namespace shoptest {
@@ -59,6 +61,37 @@ TEST_F(ShopBuyTest, TheBuyButtonSendsOneAndThePickerItsCountEachConfirmedWithIts
   Confirm("arena.buy.item.php");
   ASSERT_EQ(Sent("arena.buy.item.php").size(), 2u);
   EXPECT_TRUE(Has(Sent("arena.buy.item.php")[1], "product_value=3"));
+}
+
+// A multi tile's Buy opens the count picker over the page's tiles: its own Buy takes the tap
+// (not the tile drawn under it) and the purchase goes out with the picked count.
+TEST_F(ShopBuyTest, TheCountPickerOpensOverTheTilesAndItsBuyTakesTheTap) {
+  Script("arena.buy.item.php", R"({"result":1})");
+  shop::ShopItem& tile = ArenaTile(1);
+  ASSERT_TRUE(client_.Tap(tile.i_buttonBuy->gameObject(), 0));
+  Frames(20);
+  ItemSellDetail& picker = Shop().countPicker();
+  ASSERT_TRUE(picker.gameObject().activeInHierarchy());
+  // What the player sees where the picker's board lies is the picker, not the tile's parts.
+  const auto widgets = engine::ui::VisibleWidgets();
+  int board = -1;
+  for (std::size_t i = 0; i < widgets.size() && board < 0; ++i)
+    if (widgets[i].widget->gameObject().name() == "BG" &&
+        widgets[i].widget->gameObject().transform().parent() == &picker.gameObject().transform())
+      board = static_cast<int>(i);
+  ASSERT_GE(board, 0);
+  const engine::render::Rect area = widgets[static_cast<std::size_t>(board)].visible;
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    const engine::render::Rect r = widgets[i].visible;
+    const bool under = r.x < area.right() && area.x < r.right() && r.y < area.top() && area.y < r.top();
+    if (!under || !widgets[i].widget->gameObject().transform().IsChildOf(tile.transform())) continue;
+    EXPECT_GT(static_cast<int>(i), board) << widgets[i].widget->gameObject().name() << " of the tile over the picker";
+  }
+  ASSERT_TRUE(client_.Tap(picker.i_buttonBuy->gameObject(), 0)) << "the picker's Buy is under the tiles";
+  Frames(3);
+  Confirm("arena.buy.item.php");
+  ASSERT_EQ(Sent("arena.buy.item.php").size(), 1u);
+  EXPECT_TRUE(Has(Sent("arena.buy.item.php")[0], "product_id=3&product_key=P101_5&product_value=1"));
 }
 
 TEST_F(ShopBuyTest, AStaminaMultiTileSendsThePickedCount) {

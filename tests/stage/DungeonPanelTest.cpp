@@ -33,6 +33,7 @@
 #include "stage/map/WorldRegion.h"
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
+#include "support/ShownBefore.h"
 
 using namespace stagetest;
 
@@ -298,6 +299,7 @@ TEST_F(DungeonTest, TheAutoTicketCountIsTheTicketItems) {
   u.itemList.Set("P25", 5);
   DungeonPanel& d = Map();
   EXPECT_EQ(d.i_labelAutoTicket->text(), "7");
+  EXPECT_EQ(testsupport::ShownBefore("7"), "sprite icon_quick_ticket");
 }
 
 TEST_F(DungeonTest, DifficultyButtonsKeepTheirGates) {

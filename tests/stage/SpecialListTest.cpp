@@ -14,6 +14,7 @@
 #include "stage/lists/SpecialChapterButton.h"
 #include "stage/lists/SpecialStageListPanel.h"
 #include "stage/lists/StageButton.h"
+#include "support/ShownBefore.h"
 
 using namespace stagetest;
 
@@ -129,6 +130,14 @@ TEST_F(SpecialListTest, TheKeyRowCountsTheThreeKeys) {
   p.SetStageList(R"({"result":1})");
   ASSERT_NE(p.keyInfo(), nullptr);
   EXPECT_EQ(p.keyInfo()->i_labelGold->text(), std::to_string(CUtils::GetItemCount(20)));
+}
+
+TEST_F(SpecialListTest, TheAutoTicketCountComesAfterItsIcon) {
+  CUserData::Instance().userInfoData.itemList.Set("P24", 13);
+  SpecialStageListPanel& p = List();
+  p.OnRefresh();
+  EXPECT_EQ(p.i_labelAutoTicket->text(), "13");
+  EXPECT_EQ(testsupport::ShownBefore("13"), "sprite icon_quick_ticket");
 }
 
 // A tap unfolds an open cell through its tweens (the list makes room at once and the cell

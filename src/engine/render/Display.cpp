@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
@@ -21,6 +22,7 @@
 #include "engine/render/ParticleRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LabelFit.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScreenCheck.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
@@ -340,21 +342,40 @@ void Display::Draw(Canvas& canvas) {
   const std::vector<ui::UICamera*> cameras = ui::UICamera::DrawOrder();  // a copy: drawing may ask again
   for (ui::UICamera* cam : cameras) {
     const std::vector<ui::Widget*> list = cam->DrawList();
+    // Figures placed inside a UI (team slots, result popups) draw with their camera, over the
+    // widgets of their own panel and under those of any deeper panel (a cover, a popup).
+    struct PlacedFigure {
+      figure::Figure* figure;
+      int panelDepth;
+    };
+    std::vector<PlacedFigure> figuresHere;
+    for (figure::Figure* f : cam->gameObject().GetComponentsInChildren<figure::Figure>(false)) {
+      if (!f->enabled() || f->gameObject().GetComponentInParent<ui::UICamera>() != cam) continue;
+      const ui::Panel* panel = f->gameObject().GetComponentInParent<ui::Panel>();
+      figuresHere.push_back({f, panel ? panel->depth() : 0});
+    }
+    std::stable_sort(figuresHere.begin(), figuresHere.end(),
+                     [](const PlacedFigure& a, const PlacedFigure& b) { return a.panelDepth < b.panelDepth; });
+    std::size_t nextFigure = 0;
+    auto drawFiguresBelow = [&](int depth) {
+      for (; nextFigure < figuresHere.size() && figuresHere[nextFigure].panelDepth < depth; ++nextFigure) {
+        const figure::Figure* f = figuresHere[nextFigure].figure;
+        const Vec3 p = f->transform().position();
+        f->DrawToken(canvas, {p.x, p.y}, f->transform().lossyScale().x);
+      }
+    };
     for (ui::Widget* w : list) {
+      const ui::Panel* panel = w->panel();
+      drawFiguresBelow(panel ? panel->depth() : 0);
       Rect clip;
       const bool clipped = w->ClipRect(clip);
       if (clipped) canvas.PushClip(clip);
       w->Draw(canvas, w->FinalAlpha());
       if (clipped) canvas.PopClip();
     }
+    drawFiguresBelow(std::numeric_limits<int>::max());
     ui::LabelFit::Check(list);
     ui::ScreenCheck::Check(list);
-    // Figures placed inside a UI (team slots, result popups) draw with their camera.
-    for (figure::Figure* f : cam->gameObject().GetComponentsInChildren<figure::Figure>(false)) {
-      if (!f->enabled() || f->gameObject().GetComponentInParent<ui::UICamera>() != cam) continue;
-      const Vec3 p = f->transform().position();
-      f->DrawToken(canvas, {p.x, p.y}, f->transform().lossyScale().x);
-    }
   }
   ui::ScreenCheck::CheckFigures();
 }

@@ -66,7 +66,11 @@ void DropTessarScript::Awake() {
                                                "team_thumb_star_gold", Color::White(), 14);
   i_objPrism = Group("Prism", i_objHero);
   i_labelPrism = layerui::MakeLabel("PrismLabel", i_objPrism, {40, 45, 0}, 60, 30, 22, 15);
+  // An item's icon sits in the token's upper part at four fifths of its size, so the count
+  // under it has a band of its own.
   i_objItem = Group("Item", root);
+  i_objItem->transform().SetLocalPosition({0, 12, 0});
+  i_objItem->transform().SetLocalScale({0.8f, 0.8f, 1});
   i_spriteItemIcon = Mark("ItemIcon", i_objItem, Color::White(), 12, 100);
   i_objOption = Group("Option", root);
   i_spriteOptionBG = Mark("OptionBG", i_objOption, Color::White(), 11);

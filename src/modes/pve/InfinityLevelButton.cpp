@@ -87,13 +87,15 @@ InfinityLevelButton* InfinityLevelButton::Make(GameObject& parent, Vec3 pos) {
                                       Color::FromBytes(0x34, 0x3c, 0x5c), 6);
   b->i_spriteBG->gameObject().AddComponent<Button>()->AddOnClick(cell, "OnClick");
   b->i_objBody = GameObject::Create("Body", cell);
-  b->i_labelTitle = layerui::MakeLabel("Title", b->i_objBody, {0, 52, 0}, 104, 26, 16, 8);
+  b->i_labelTitle = layerui::MakeLabel("Title", b->i_objBody, {0, 58, 0}, 104, 24, 16, 8);
   b->i_labelTitle->SetText(Localization::Get("INFINITY_FLOOR"));
-  b->i_labelLevel = layerui::MakeLabel("Level", b->i_objBody, {0, 20, 0}, 104, 40, 32, 8);
+  b->i_labelLevel = layerui::MakeLabel("Level", b->i_objBody, {0, 28, 0}, 104, 36, 32, 8);
   b->i_objReward = GameObject::Create("Reward", b->i_objBody);
-  b->i_spriteReward = layerui::MakeSprite("RewardIcon", b->i_objReward, {-16, -38, 0}, kIconWidth, kIconWidth, "",
+  // The icon under the floor number and the count in a line of its own under the icon, the
+  // cell's whole width: a count of five or six figures has its room and leaves the icon clear.
+  b->i_spriteReward = layerui::MakeSprite("RewardIcon", b->i_objReward, {0, -22, 0}, kIconWidth, kIconWidth, "",
                                           Color::White(), 8);
-  b->i_labelRewardCount = layerui::MakeLabel("RewardCount", b->i_objReward, {30, -52, 0}, 56, 24, 16, 9);
+  b->i_labelRewardCount = layerui::MakeLabel("RewardCount", b->i_objReward, {0, -62, 0}, 104, 22, 16, 9);
   b->i_objLock = &layerui::MakeSprite("Lock", cell, {0, 0, 0}, 56, 64, "icon_lock", Color::FromBytes(0xb0, 0xb0, 0xb8),
                                       8)
                       ->gameObject();

@@ -14,6 +14,7 @@
 #include "engine/application/Log.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UITween.h"
 #include "gameui/widgets/ItemSellDetail.h"
 #include "lobby/CLobbyUIManager.h"
@@ -117,6 +118,9 @@ void ShopUI::Awake() {
   m_maze = MazeShopDetail::Make(*zoom);
   page(Page::MAZE, &m_maze->gameObject());
   i_itemCountDetail = ItemSellDetail::Make(*zoom);
+  // The count picker opens over the page that asked for it: a panel above the pages' clipped
+  // tile lists, which would otherwise draw over its board.
+  i_itemCountDetail->gameObject().AddComponent<engine::ui::Panel>()->SetDepth(kCountPickerDepth);
   engine::Ref<GameObject> self(&gameObject());
   i_itemCountDetail->onBuy = [self](int count) {
     if (GameObject* o = self.Get())

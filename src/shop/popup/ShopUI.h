@@ -40,6 +40,7 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   static constexpr float kDepth = 5.0f;
   enum class Page { BOOSTER, STAMINA, INVENTORY, RANDOM, ARENA, GUILD, SHIELD, EVENT, MAZE, COUNT, SANC, MILEAGE };
   static constexpr int kPages = 12;
+  static constexpr int kCountPickerDepth = 10;  // the count picker's panel, over the pages' lists
   static const char* PageName(Page page);
   static void Bind(engine::ClassBinder<ShopUI>& b);
 

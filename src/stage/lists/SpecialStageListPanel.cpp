@@ -26,6 +26,7 @@
 #include "net/services/CNativeManager.h"
 #include "net/services/CSDKManager.h"
 #include "stage/StageRoad.h"
+#include "stage/lists/AutoTicketCount.h"
 #include "stage/lists/KeyInfoScript.h"
 #include "stage/lists/SpecialChapterButton.h"
 
@@ -66,7 +67,7 @@ GameObject* SpecialStageListPanel::Make(GameObject& parent) {
         if (SpecialStageListPanel* s = self.Get()) s->OnClickSchedule();
       },
       nullptr, 14);
-  p->i_labelAutoTicket = layerui::MakeLabel("AutoTicket", panel, {250, 340, 0}, 200, 36, 22, 14);
+  p->i_labelAutoTicket = stage::MakeAutoTicketCount(panel, {250, 340, 0}, 14);
   GameObject* view = GameObject::Create("StageScroll", panel);
   view->transform().SetLocalPosition({0, -60, 0});
   auto* clip = view->AddComponent<engine::ui::Panel>();

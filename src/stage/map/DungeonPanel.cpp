@@ -27,6 +27,7 @@
 #include "lobby/main/MainMenuBase.h"
 #include "net/services/CSDKManager.h"
 #include "stage/StageRoad.h"
+#include "stage/lists/AutoTicketCount.h"
 #include "stage/map/WorldRegion.h"
 
 using namespace engine;
@@ -161,7 +162,7 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
   p->i_objQuestNew = &layerui::MakeSprite("New", p->i_objQuest, {44, 22, 0}, 22, 22, "new_mark",
                                           Color::FromBytes(0xff, 0x40, 0x40), 16)
                           ->gameObject();
-  p->i_labelAutoTicket = layerui::MakeLabel("AutoTicket", panel, {250, 335, 0}, 160, 36, 22, 14);
+  p->i_labelAutoTicket = stage::MakeAutoTicketCount(panel, {250, 335, 0}, 14);
   layerui::MakeButton("Advertisement", panel, {250, -345, 0}, 120, 40, Localization::Get("MAP_ADVERTISEMENT"),
                       call(&DungeonPanel::OnClickAdvertisement), nullptr, 14);
 

@@ -13,6 +13,7 @@
 #include "engine/render/Picture.h"
 #include "engine/ui/DemoLayout.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine::ui {
@@ -138,6 +139,32 @@ TEST_F(UiTest, WorldFiguresThroughALetterboxedViewport) {
   hero->transform().SetPosition({1, 7, 0});
   ShownFrames(1);
   EXPECT_EQ(display().Capture().CountNear(0, 0, 720, 1280, ring, 0.05f), 0);
+}
+
+// A figure placed in a UI draws over the widgets of its own panel, and a deeper panel of the
+// same camera (a black cover, a popup board) draws over the figure.
+TEST_F(UiTest, UiFiguresDrawUnderADeeperPanel) {
+  UICamera* cam = Root("Lobby", 0);
+  GameObject* list = GameObject::Create("List", &cam->gameObject());
+  list->AddComponent<Panel>()->SetDepth(4);
+  auto* cell = Add<Sprite>("Cell", list, {0, 0, 0}, 160, 160);
+  cell->SetSpriteName("team_cell");
+  GameObject* token = GameObject::Create("Token", list);
+  auto* f = token->AddComponent<figure::Figure>();
+  f->element = "W";
+  f->radius = 50;
+  const Color ring = figure::Figure::ElementColor("W");
+  ShownFrames(1);
+  EXPECT_GT(display().Capture().CountNear(260, 540, 460, 740, ring, 0.05f), 100) << "the token over its cell";
+  GameObject* cover = GameObject::Create("Cover", &cam->gameObject());
+  cover->AddComponent<Panel>()->SetDepth(1000);
+  auto* black = Add<Sprite>("Black", cover, {0, 0, 0}, 2400, 2400);
+  black->SetSpriteName("black_cover");
+  black->SetColor(Color::Black());
+  ShownFrames(1);
+  const render::Image img = display().Capture();
+  EXPECT_EQ(img.CountNear(260, 540, 460, 740, ring, 0.05f), 0) << "the token shows through the cover";
+  EXPECT_EQ(img.CountNear(0, 0, 720, 1280, Color::Black(), 0.01f), 720 * 1280);
 }
 
 TEST_F(UiTest, FilledSpritesDrawTheirAmount) {

@@ -172,6 +172,34 @@ TEST_F(InfinityPanelTest, TheStripShowsTheOpenFloorsAndTheChosenOne) {
   EXPECT_TRUE(p.quickPassShown());
 }
 
+// The reward count of the top floor's cell stands clear of its icon and inside the cell, for a
+// count of five figures as for one of one.
+TEST_F(InfinityPanelTest, TheFloorRewardCountHasItsOwnRoomBesideItsIcon) {
+  Prepare();
+  for (const char* price : {"C_5000", "C_12000", "G_50", "GACHA_5_1"}) {
+    world_->server().ClearScript();
+    auto row = std::make_shared<ItemPriceInfo>();
+    row->strId = "INFINITY_REWARD_4";
+    row->strPrice = price;
+    CGameManager::Instance().GameData().dicItemPriceData.Set(row->strId, row);
+    Script("infinitymode.main.php", Main(4, 0));
+    InfinityInfoPanel& p = Open();
+    InfinityLevelButton* cell = p.floorCell(3);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->rewardShown()) << price;
+    const engine::render::Rect icon = cell->rewardIcon()->WorldRect();
+    const engine::render::Rect count = cell->rewardCount()->TextRect();
+    const engine::render::Rect box = cell->background()->WorldRect();
+    const bool apart = count.right() + 2 <= icon.x || icon.right() + 2 <= count.x || count.top() + 2 <= icon.y ||
+                       icon.top() + 2 <= count.y;
+    EXPECT_TRUE(apart) << price << ": the count " << cell->rewardCount()->text() << " touches its icon";
+    EXPECT_FALSE(cell->rewardCount()->overflowsBox()) << price;
+    EXPECT_TRUE(count.x >= box.x && count.right() <= box.right() && count.y >= box.y) << price << ": out of the cell";
+    EXPECT_TRUE(icon.x >= box.x && icon.right() <= box.right()) << price;
+    Close();
+  }
+}
+
 // Rows of (floors opened, last floor) and what the strip shows.
 TEST_F(InfinityPanelTest, TheLastFloorAndTheTowerHeightPickTheFloorAndTheScroll) {
   struct Case {

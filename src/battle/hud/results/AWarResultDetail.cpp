@@ -60,8 +60,7 @@ void AWarResultDetail::Build() {
   layerui::MakeLabel("PointTitle", i_objPoint, {0, 60, 0}, 400, 40, 26, 43, kText)->SetText("WAR POINTS");
   i_labelCurPoint = layerui::MakeLabel("CurPoint", i_objPoint, {-40, 0, 0}, 260, 60, 48, 43, kGold);
   GameObject* getPoint = MakeGroup("GetPoint", i_objPoint, {140, 0, 0});
-  i_labelGetPoint = layerui::MakeLabel("GetPointLabel", getPoint, {0, 0, 0}, 140, 50, 34, 43,
-                                       Color::FromBytes(0x7a, 0xff, 0xc0));
+  i_labelGetPoint = layerui::MakeLabel("GetPointLabel", getPoint, {0, 0, 0}, 140, 50, 34, 43, duel_result::kGain);
   i_labelRemainPoint = layerui::MakeLabel("RemainPoint", i_objPoint, {0, -60, 0}, 560, 40, 24, 43, kText);
 
   // The promotion-series marks.
@@ -226,7 +225,10 @@ void AWarResultDetail::ShowAnswer(const net::duelresult::DefenceStatusAnswer& an
   } else if (getParent) {
     getParent->SetActive(true);
   }
-  if (i_labelGetPoint) i_labelGetPoint->SetText(Format(point >= 1 ? "+{0}" : "{0}", point));
+  if (i_labelGetPoint) {
+    i_labelGetPoint->SetText(Format(point >= 1 ? "+{0}" : "{0}", point));
+    i_labelGetPoint->SetColor(duel_result::ChangeColor(point));
+  }
   // 7. The points to the next grade.
   const int apoint = answer.nPointsToNext;
   if (i_labelRemainPoint)

@@ -18,6 +18,10 @@ namespace duel_result {
 constexpr engine::Color kText = engine::Color::FromBytes(0xe8, 0xec, 0xf4);
 constexpr engine::Color kGold = engine::Color::FromBytes(0xff, 0xd8, 0x6b);
 constexpr engine::Color kDefeat = engine::Color::FromBytes(0xff, 0x6a, 0x5a);
+constexpr engine::Color kGain = engine::Color::FromBytes(0x7a, 0xff, 0xc0);
+
+// The colour of a change of points: a gain green, a loss in the defeat colour, none plain.
+constexpr engine::Color ChangeColor(long long change) { return change > 0 ? kGain : change < 0 ? kDefeat : kText; }
 
 // A centred line of text 600 wide at that size and colour.
 engine::GameObject* MakeTitle(const char* name, engine::GameObject* parent, engine::Vec3 pos, const char* text,

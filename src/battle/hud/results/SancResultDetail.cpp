@@ -48,8 +48,7 @@ void SancResultDetail::Build() {
   i_labelPoint = layerui::MakeLabel("Point", root, {-40, 160, 0}, 260, 60, 48, 43, kGold);
   GameObject* getPoint = GameObject::Create("GetPoint", root);
   getPoint->transform().SetLocalPosition({150, 160, 0});
-  i_labelGetPoint = layerui::MakeLabel("GetPointLabel", getPoint, {0, 0, 0}, 140, 50, 34, 43,
-                                       Color::FromBytes(0x7a, 0xff, 0xc0));
+  i_labelGetPoint = layerui::MakeLabel("GetPointLabel", getPoint, {0, 0, 0}, 140, 50, 34, 43, duel_result::kGain);
   i_heros = duel_result::MakeHeroCells(root, {0, -20, 0});
 
   i_objNextPanel = duel_result::MakeDetailNextPanel(
@@ -122,7 +121,10 @@ void SancResultDetail::ShowResult(int nResult, int nCurPoint) {
     if (getParent) getParent->SetActive(true);
     StartRoutine(ShowNext(0.5f));
   }
-  if (i_labelGetPoint) i_labelGetPoint->SetText(Format(m_nGetPoint >= 1 ? "+{0}" : "{0}", m_nGetPoint));
+  if (i_labelGetPoint) {
+    i_labelGetPoint->SetText(Format(m_nGetPoint >= 1 ? "+{0}" : "{0}", m_nGetPoint));
+    i_labelGetPoint->SetColor(duel_result::ChangeColor(m_nGetPoint));
+  }
   // 4. The detail popup and the hero cells.
   if (i_resultDetailPopup) i_resultDetailPopup->SetSancResultDetail();
   duel_result::FillHeroCells(i_heros, i_resultDetailPopup);
