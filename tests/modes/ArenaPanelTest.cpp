@@ -20,6 +20,7 @@
 #include "data/rules/CUtils.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/tables/HeroBaseInfo.h"
+#include "engine/render/Art.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
@@ -688,6 +689,19 @@ TEST_F(ArenaPanelTest, TheLeaguesNameShowsOnThePanelAndOnTheChoiceTiles) {
   EXPECT_EQ(p.arenaTypeLabel()->text(), "");
   const auto texts = engine::ui::VisibleTexts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), Localization::Get("ARENA_FEVER_TIME")), texts.end());
+  {
+    // The fever mark is a strip the words lie on, not an icon standing in the middle of them.
+    struct ArtTable {
+      ~ArtTable() { engine::render::Art::Reset(); }
+    } art;
+    ASSERT_TRUE(engine::render::Art::LoadDefault());
+    const auto words = engine::ui::FindOnScreen(Localization::Get("ARENA_FEVER_TIME"));
+    ASSERT_TRUE(words.has_value());
+    const engine::ui::Sprite* strip =
+        words->widget->transform().parent()->gameObject().GetComponent<engine::ui::Sprite>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(engine::render::Art::IsFrame(strip->spriteName())) << strip->spriteName() << " is drawn as an icon";
+  }
   Close(p);
   Script("arena.main.php", Choice("[1,1,1,-1]"));
   ArenaInfoPanel& q = Open();
