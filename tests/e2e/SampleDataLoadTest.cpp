@@ -291,21 +291,40 @@ TEST_F(SampleDataLoad, EveryTableLoadsThroughTheDownloadRoad) {
     EXPECT_EQ(std::count((*price)->strServerCode.begin(), (*price)->strServerCode.end(), '|'), 3) << level;
   }
 
-  // Every card pack a sample account holds has its item-info row, whose where-to-get places its
-  // detail lists, and its title.
-  std::set<std::string> packs;
+  // Every item a sample account holds opens a full detail: an item has its item-info row (whose
+  // where-to-get fills the detail's list for the card packs, which the guild war gives), its
+  // title and its description; hero pieces share the pieces' own title and description.
+  std::set<std::string> held;
   for (const auto& file : fs::directory_iterator(sandbox::DefaultDataDir() / "accounts")) {
-    const std::string body = SampleFileText(file.path());
-    for (const char* code : {"\"P21\"", "\"P22\"", "\"P23\""})
-      if (body.find(code) != std::string::npos) packs.insert(std::string(code).substr(1, 3));
+    json account;
+    try {
+      account = json::parse(SampleFileText(file.path()));
+    } catch (const json::exception& e) {
+      ADD_FAILURE() << file.path() << ": " << e.what();
+      continue;
+    }
+    const json items = account.value("user_data", json::object()).value("itemList", json::array());
+    for (const json& item : items)
+      if (item.contains("ITEM_ID") && item["ITEM_ID"].is_string()) held.insert(item["ITEM_ID"].get<std::string>());
   }
-  EXPECT_FALSE(packs.empty());
-  for (const std::string& code : packs) {
-    const auto* row = data.dicItemInfoData.Find(std::stoi(code.substr(1)));
-    ASSERT_TRUE(row && *row) << "no item-info row for " << code;
-    EXPECT_FALSE((*row)->dropInfoList.empty()) << code;
-    EXPECT_TRUE(engine::ui::Localization::Exists("ITEM_TITLE_" + code)) << code;
+  for (const char* pack : {"P21", "P22", "P23"})
+    if (held.count(pack)) {
+      const auto* row = data.dicItemInfoData.Find(std::stoi(pack + 1));
+      ASSERT_TRUE(row && *row) << pack;
+      EXPECT_FALSE((*row)->dropInfoList.empty()) << pack;
+    }
+  EXPECT_TRUE(held.count("P21")) << "no sample account holds a card pack";
+  for (const std::string& code : held) {
+    ASSERT_GE(code.size(), 2u) << code;
+    if (code[0] == 'J') continue;  // pieces: the hero's name in the pieces' own title
+    ASSERT_EQ(code[0], 'P') << code;
+    const int id = std::stoi(code.substr(1));
+    const auto* row = data.dicItemInfoData.Find(id);
+    EXPECT_TRUE(row && *row) << "no item-info row for " << code;
+    for (const char* kind : {"ITEM_TITLE_", "ITEM_DESC_"})
+      EXPECT_TRUE(engine::ui::Localization::Exists(kind + code)) << kind << code;
   }
+  for (const char* key : {"ITEM_TITLE_J", "ITEM_DESC_J"}) EXPECT_TRUE(engine::ui::Localization::Exists(key)) << key;
 }
 
 TEST_F(SampleDataLoad, EachLocaleHasItsTextsAndBadWords) {
