@@ -33,9 +33,8 @@ tap "Close" in "EventVIP" within 10
 wait text "Adventure"
 )play";
 
-// The reward tokens of a won stage picked to the bomb, and the victory's NEXT back to the lobby
-// on the information of the stage after it.
-constexpr const char* kTokensToNextStage = R"play(
+// The reward tokens of a won stage picked to the bomb, up to the victory.
+constexpr const char* kPickTokens = R"play(
 wait text "Open the tokens" within 30
 tap "Tessar" number 1
 wait seconds 1
@@ -47,6 +46,11 @@ tap "Tessar" number 4
 wait seconds 2
 tap "NEXT" within 30
 wait text "VICTORY" within 30
+)play";
+
+// The tokens picked, and the victory's NEXT back to the lobby on the information of the stage
+// after it.
+const std::string kTokensToNextStage = std::string(kPickTokens) + R"play(
 tap "NEXT" within 30
 wait trace "scene: LobbyScene" within 60
 )play";
@@ -187,17 +191,8 @@ tap "START"
 wait trace "battle: start NORMAL stage 201035" within 30
 tap "AUTO" within 10
 wait trace "net: stage.clear.php -> result 1" within 240
-wait text "Open the tokens" within 30
-tap "Tessar" number 1
-wait seconds 1
-tap "Tessar" number 2
-wait seconds 1
-tap "Tessar" number 3
-wait seconds 1
-tap "Tessar" number 4
-wait seconds 2
-tap "NEXT" within 30
-wait text "VICTORY" within 30
+)play" + std::string(kPickTokens) +
+                           R"play(
 tap "LOBBY" within 30
 wait trace "scene: LobbyScene" within 60
 wait text "Greenvale (Hell)" within 30
