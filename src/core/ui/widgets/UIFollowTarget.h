@@ -2,8 +2,9 @@
 // world camera and places itself there on the UI, whole units, hiding its children while the
 // point is off screen. Battle units' gauges and floating texts use it. The element is placed
 // when it is read, not every frame: its transform asks it before its place (or a child's) is
-// read, and the UI cameras ask every follower before they list their widgets (to draw them,
-// lay them out or find a touch). A frame that reads none of them places none; one that does
+// read, and the UI cameras ask every follower before they list their widgets to draw them or
+// find a touch (a frame laid out and not drawn lists them where they stand, unless the fit or
+// screen check reads places). A frame that reads none of them places none; one that does
 // places each once, from where the target stands at that moment. A read that finds neither
 // the target, the camera's view, the screen nor the element moved does not project the point
 // again; an element already placed at the same screen point, with nothing above it moved, is
