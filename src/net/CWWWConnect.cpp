@@ -151,6 +151,12 @@ std::string CWWWConnect::ReasonOf(const std::string& answerText) {
   return it != answer.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+std::string CWWWConnect::ToastRefusal(const std::string& answerText) {
+  std::string reason = ReasonOf(answerText);
+  ToastUI::Instance().Show(engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  return reason;
+}
+
 void CWWWConnect::Connect(const std::string& strCommand, engine::GameObject* objReceiver,
                           const std::string& strSuccessFunction, const std::string& strFailFunction,
                           bool isShowLoading) {

@@ -70,6 +70,9 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
   static std::string Escape(std::string_view value);
   // The "reason" of an answer text handed to a failure method; empty when it has none.
   static std::string ReasonOf(const std::string& answerText);
+  // Toasts a refused answer's reason in the player's words (the unknown error when it names
+  // none) and returns the reason.
+  static std::string ToastRefusal(const std::string& answerText);
 
   // Queues "command.php?key=value&..." (the first pair with or without a leading "&") for the
   // current world. Receiver may be null; empty method names call nothing. isShowLoading false

@@ -674,9 +674,8 @@ void LadderTeamEditor::SuccessSaveTeam(const std::string&) {
 }
 
 void LadderTeamEditor::ErrorSaveTeam(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
+  const std::string reason = CWWWConnect::ToastRefusal(answer);
   log::Warning(kLadderTeamEditorArea, m_policy.name + " team save refused: " + reason);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
   // The server kept its teams: the account shows them again, not the refused edit.
   if (!m_saves.Refused(m_policy.teamArray)) return;
   if (m_policy.teamsBack) m_policy.teamsBack();

@@ -905,9 +905,8 @@ void StageInfoPanel::SendTeamSave(const std::string& text) {
 void StageInfoPanel::SuccessSaveTeam(const std::string&) { m_saves.Accepted(); }
 
 void StageInfoPanel::ErrorSaveTeam(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
+  const std::string reason = CWWWConnect::ToastRefusal(answer);
   log::Warning(kArea, "team save refused: " + reason);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
   // The server kept its teams: the account shows them again, not the refused edit.
   if (m_saves.Refused([this](int key) -> std::vector<int>& { return SavedTeam(key); }) &&
       gameObject().activeInHierarchy() && m_hasStage)

@@ -189,10 +189,7 @@ void TeamPanel::SuccessSellWeapons(const std::string& answer) {
   RefreshHeader();
 }
 
-void TeamPanel::ShowRefusal(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void TeamPanel::ShowRefusal(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void TeamPanel::ErrorSell(const std::string& answer) {
   ShowRefusal(answer);
