@@ -24,8 +24,19 @@ T ParseOr(std::string_view text, T fallback) {
 std::string CacheFolder() {
   engine::Engine* e = engine::Engine::Current();
   if (e && !e->dataDir().empty()) return (std::filesystem::path(e->dataDir()) / "bundles").string();
-  // No data folder (tests): a folder of this process under the system's temporary folder.
-  return (std::filesystem::temp_directory_path() / ("tessar-bundles-" + std::to_string(::getpid()))).string();
+  // No data folder (tests): a folder of this process under the system's temporary folder, kept
+  // while the process runs (a second manager of the process finds what the first cached) and
+  // removed when it exits, so runs of many test processes leave nothing behind.
+  struct ProcessFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("tessar-bundles-" + std::to_string(::getpid()));
+    ~ProcessFolder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const ProcessFolder folder;
+  return folder.path.string();
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "core/assets/CAssetBundleManager.h"
 #include "core/assets/ZLSettings.h"
@@ -166,6 +167,36 @@ TEST_F(AssetBundleManagerTest, BadDownloadsReportFailureAndUnsafeNamesAreRefused
   EXPECT_EQ(r->heard, (std::vector<std::string>{"bar a.bundle", "fail", "retry", "fail"}));
   EXPECT_EQ(m.LoadedBundleCount(), 0u);
   EXPECT_FALSE(m.cache().IsCached("http://files/p/a.bundle", 1));
+}
+
+// Without a data folder (every test process) the cache lives in a folder of the process under the
+// temporary folder; it outlasts a manager of the process and goes when the process exits.
+TEST(AssetBundleManagerFolderTest, AProcessWithoutADataFolderLeavesNoCacheFolderWhenItExits) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The dying process (started again by the test) tells this one its folder through a file named
+  // after this process.
+  const auto noteOf = [](pid_t pid) {
+    return fs::temp_directory_path() / ("tessar-abm-folder-" + std::to_string(pid));
+  };
+  const fs::path note = noteOf(::getpid());
+  fs::remove(note);
+  EXPECT_EXIT(
+      {
+        engine::Engine engine{engine::EngineOptions{}};  // no data folder
+        auto& first = CAssetBundleManager::Instance();
+        const std::string folder = first.cache().folder();
+        const bool stored = first.cache().Store("http://x/a.bundle", 1, "bytes", 0).ok();
+        engine::GameObject::Destroy(&first.gameObject());
+        const bool kept = CAssetBundleManager::Instance().cache().IsCached("http://x/a.bundle", 1);
+        std::ofstream(noteOf(::getppid())) << folder;
+        std::exit(stored && kept && fs::is_directory(folder) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  std::string folder;
+  std::getline(std::ifstream(note), folder);
+  fs::remove(note);
+  ASSERT_FALSE(folder.empty());
+  EXPECT_FALSE(fs::exists(folder)) << folder;
 }
 
 TEST(PatchListTest, EntriesAndLocaleSelection) {
