@@ -129,7 +129,7 @@ struct CollectionGroup {
 const std::vector<CollectionGroup>& CollectionGroups() {
   static const std::vector<CollectionGroup> groups = {
       {101, {429, 664, 671}, 100},
-      {102, {429, 905, 777}, 50},
+      {102, {429, 905, 240}, 50},
   };
   return groups;
 }

@@ -791,7 +791,7 @@ struct CollectionSet {
 const std::vector<CollectionSet>& CollectionSets() {
   static const std::vector<CollectionSet> sets = {
       {1, {429, 664, 531}, "P7", 3},
-      {2, {429, 664, 999}, "P7", 5},
+      {2, {429, 664, 728}, "P7", 5},
   };
   return sets;
 }

@@ -1,5 +1,8 @@
 #include "stage/StageSetup.h"
 
+#include <string>
+#include <utility>
+
 #include "battle/controller/IBattleOverlay.h"
 #include "battle/hud/BattleHooks.h"
 #include "battle/hud/results/MemoryStoryPlayer.h"
@@ -103,6 +106,13 @@ void InstallStageRoad() {
     LobbyRoutes::Register(std::string("chapter:") + chapter, [id](engine::GameObject& ui) {
       if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
         m->ShowPanel(LobbyMenu::NORMAL_STAGE, "SetChapterInfo", engine::Value(id));
+    });
+  }
+  // The adventure map at its hard or hell difficulty, for `tessar --open map:hell`.
+  for (const auto& [route, method] : {std::pair{"map:hard", "GoHardMode"}, std::pair{"map:hell", "GoHellMode"}}) {
+    const std::string name = method;
+    LobbyRoutes::Register(route, [name](engine::GameObject& ui) {
+      if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>()) m->ShowPanel(LobbyMenu::DUNGEON, name);
     });
   }
   // The stage information panel of a sample stage, for `tessar --open stage:1011`: the road

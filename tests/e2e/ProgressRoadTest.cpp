@@ -206,6 +206,32 @@ wait seconds 2
   EXPECT_EQ(held, before + 1) << "the player holds the pack's card as the world keeps it";
 }
 
+// Past hell region 1 the hell map stands on region 2, whose page shows its hell chapter as the
+// current node: its stage list holds the chapter's five hell stages and the first one opens.
+TEST_F(ProgressRoad, TheHellMapPastRegionOneOpensRegionTwosHellChapter) {
+  StartAs(1801, json::object());
+  const std::string road = std::string(kSignIn) + kToMainScreen + R"play(
+tap "Adventure"
+wait trace "stage: map of 7 regions"
+tap "LevelChoice"
+tap "HELL" within 20
+wait text "Ashen Coast (Hell)"
+wait trace "stage: map of 3 regions at chapter 201" within 10
+wait seconds 1
+expect text "Chapter 1"
+expect text "0%"
+tap "Chapter 1"
+wait trace "stage: chapter 20201 with 5 stages" within 20
+wait seconds 1
+expect text "Salt Flats (Hell)"
+expect text "Salt Gate (Hell)"
+tap "Normal" in "202011"
+wait text "Salt Road - 1" within 20
+)play";
+  ASSERT_EQ(Play(road, 300), "");
+  EXPECT_EQ(Stored().value("HELL_STAGE", 0), 201035) << "looking moves no progress";
+}
+
 TEST_F(ProgressRoad, ASummonCountsTheSummonQuestOnTheWorldsStandardPremiumSummon) {
   StartAs(1101, {{"questList", json::array({{{"QUEST_ID", "M3"}, {"QUEST_DATA", 0}}})}});
   const std::string toQuest = std::string(kSignIn) + kToMainScreen + R"play(

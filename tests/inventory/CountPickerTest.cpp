@@ -159,12 +159,12 @@ TEST_F(CountPickerTest, BuyingItemSevenCountsInThousands) {
 // list, option cards from the owned cards of their id.
 TEST_F(CountPickerTest, APurchaseShowsTheOwnedCountOfItsKind) {
   Own("P50", 1000);
-  Own("J1003", 4);
+  Own("J201", 4);
   Own("P21", 6);
   Own("12320", 9);  // an item key that only looks like a card id
   CUserData::Instance().userInfoData.optionList.Set(12320, 2);
   const std::pair<const char*, const char*> cases[] = {
-      {"J1003_1", "4"}, {"P21_1", "6"}, {"O12320_1", "2"}, {"O45600_1", "0"}};
+      {"J201_1", "4"}, {"P21_1", "6"}, {"O12320_1", "2"}, {"O45600_1", "0"}};
   for (const auto& [key, owned] : cases) {
     picker_->ShowBuyDetail(key, "P50_50");
     Frames(2);
@@ -175,7 +175,7 @@ TEST_F(CountPickerTest, APurchaseShowsTheOwnedCountOfItsKind) {
 // With less currency than one unit price nothing can be bought: buy, plus and maximum are off,
 // the count stays 1 whatever is pressed, and a buy hands nothing on.
 TEST_F(CountPickerTest, AMaximumBelowOneBuysNothing) {
-  const std::pair<const char*, const char*> cases[] = {{"P50", "P21_50"}, {"J1003", "P21_0"}};
+  const std::pair<const char*, const char*> cases[] = {{"P50", "P21_50"}, {"J201", "P21_0"}};
   for (const auto& [key, price] : cases) {
     SCOPED_TRACE(key);
     Own("P21", 20);
@@ -202,7 +202,7 @@ TEST_F(CountPickerTest, AMaximumBelowOneBuysNothing) {
 TEST(CountPickerKeys, TheIdIsReadBeforeTheCountPart) {
   const std::tuple<const char*, int, const char*> cases[] = {
       {"O12320_7", 12320, "ITEM_PRICE_OP"}, {"P50", 50, "ITEM_PRICE_50"}, {"P50_3", 50, "ITEM_PRICE_50"},
-      {"J1003", 1003, "ITEM_PRICE_J"},      {"P", 0, "ITEM_PRICE_"},      {"Pabc", 0, "ITEM_PRICE_abc"},
+      {"J201", 201, "ITEM_PRICE_J"},        {"P", 0, "ITEM_PRICE_"},      {"Pabc", 0, "ITEM_PRICE_abc"},
       {"P12x", 0, "ITEM_PRICE_12x"},        {"", 0, "ITEM_PRICE_"},
   };
   for (const auto& [key, id, row] : cases) {
@@ -237,7 +237,7 @@ TEST_F(CountPickerTest, PiecesAndCardsShowTheirFaces) {
   }
   EXPECT_EQ(shown, "rrgg");
 
-  picker_->ShowSellDetail("J1003", 2);
+  picker_->ShowSellDetail("J201", 2);
   EXPECT_EQ(picker_->price(), 300);
   EXPECT_TRUE(picker_->i_spritePiece->gameObject().activeSelf());
   EXPECT_TRUE(picker_->i_spritePieceIcon->gameObject().activeSelf());

@@ -306,7 +306,7 @@ TEST_F(SellCellTest, CardAndPieceCellsShowTheirOwnFaces) {
   Frames(2);
 
   // A piece row: its frame and portrait, no hero marks; a tap chooses it.
-  U().itemList.Set("J1003", 12);
+  U().itemList.Set("J201", 12);
   TeamSellMode& items = OpenSell(&TeamPanel::OnClickShowItems);
   ASSERT_EQ(items.rows().size(), 1u);
   auto* piece = CellOf<HeroSellButtonScript>(items, 0);
@@ -318,7 +318,7 @@ TEST_F(SellCellTest, CardAndPieceCellsShowTheirOwnFaces) {
   EXPECT_TRUE(piece->cardStars().empty());
   EXPECT_EQ(piece->i_labelOptionCnt->text(), "x12");
   ASSERT_TRUE(client_.Tap(piece->gameObject()));
-  EXPECT_TRUE(items.IsItemChosen("J1003&0"));
+  EXPECT_TRUE(items.IsItemChosen("J201&0"));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class SellModeTest : public teamtest::TeamTest {
 
 TEST_F(SellModeTest, ItemRowsAndTheirEntriesOnePerCode) {
   U().itemList.Set("P21", 3);
-  U().itemList.Set("J1003", 12);
+  U().itemList.Set("J201", 12);
   U().itemList.Set("P7", 4);   // no price row: not sellable
   U().itemList.Set("P13", 0);  // none owned
   Price("ITEM_PRICE_21", "C100");
@@ -74,9 +74,9 @@ TEST_F(SellModeTest, ItemRowsAndTheirEntriesOnePerCode) {
     EXPECT_EQ(rows[k].code, "P21");
     EXPECT_EQ(rows[k].count, 1);
   }
-  EXPECT_EQ(rows[3].Key(), "J1003&3");
+  EXPECT_EQ(rows[3].Key(), "J201&3");
   const auto entries = sell::ItemEntries({{rows[0].Key(), 1}, {rows[3].Key(), 12}, {rows[2].Key(), 1}});
-  EXPECT_EQ(net::inventory::SellItemMultiText(entries), "inven.sell.item.multi.php?sell_item_ids=P21_2/J1003_12");
+  EXPECT_EQ(net::inventory::SellItemMultiText(entries), "inven.sell.item.multi.php?sell_item_ids=P21_2/J201_12");
 }
 
 TEST_F(SellModeTest, HeroMileageTotalsWithTheSaleEvents) {

@@ -133,13 +133,13 @@ TEST_F(InventoryCommands, MileageIsPlainOnceTheSaleEventHasEnded) {
 }
 
 TEST_F(InventoryCommands, ItemsAndCardsSellByTheirPriceRows) {
-  const json items = Send("inven.sell.item.multi.php", "sell_item_ids=P21_2/J1003_12");
+  const json items = Send("inven.sell.item.multi.php", "sell_item_ids=P21_2/J201_12");
   ASSERT_EQ(items["result"], 1) << items.dump();
   EXPECT_EQ(items["sell_coins"], 2 * 1000 + 12 * 100);  // ITEM_PRICE_21, ITEM_PRICE_J
   EXPECT_EQ(items["sell_items"].size(), 1u);            // coins only, no mileage
   json d = Stored();
   EXPECT_EQ(Items(d, "P21"), 1);
-  EXPECT_EQ(Items(d, "J1003"), 0);
+  EXPECT_EQ(Items(d, "J201"), 0);
   EXPECT_EQ(d["COINS"], 24000 + 3200);
 
   const json cards = Send("inven.sell.op.multi.php", "sell_item_ids=10101|12320");

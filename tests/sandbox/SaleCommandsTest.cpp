@@ -148,7 +148,7 @@ TEST(SingleSales, PayTheItemPriceRows) {
     const char* reason;  // the refusal's reason, or ""
   } cases[] = {
       {"inven.sell.item.php", "sell_item_id=P63&sell_item_count=1", 333, ""},
-      {"inven.sell.item.php", "sell_item_id=J1003&sell_item_count=2", 90, ""},
+      {"inven.sell.item.php", "sell_item_id=J201&sell_item_count=2", 90, ""},
       {"inven.sell.pack.multi.php", "sell_item_id=P21&sell_item_cnt=2", 2468, ""},
       {"inven.sell.option.php", "sell_item_id=12320&sell_item_count=3", 231, ""},
       {"inven.sell.item.php", "sell_item_id=P54&sell_item_count=1", 0, "SERVERERROR_ITEM_NOT_SELLABLE"},

@@ -27,7 +27,7 @@ namespace inventory {
 struct SellRow {
   int kind = 0;
   const HeroInfo* hero = nullptr;
-  std::string code;  // "P7" / "J1003", "id_count" of a card
+  std::string code;  // "P7" / "J201", "id_count" of a card
   int count = 0;
   int index = 0;  // the item row index
   int weaponId = 0;

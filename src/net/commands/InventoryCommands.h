@@ -16,7 +16,7 @@ namespace net::inventory {
 // "inven.sell.multi.php?sell_item_ids=a|b".
 std::string SellHeroMultiText(const std::vector<int>& inventoryIds);
 // Items and hero pieces as (code, count) entries, one per code:
-// "inven.sell.item.multi.php?sell_item_ids=P21_2/J1003_12".
+// "inven.sell.item.multi.php?sell_item_ids=P21_2/J201_12".
 std::string SellItemMultiText(const std::vector<std::pair<std::string, int>>& entries);
 // Option cards by card id (every copy of each card goes): "inven.sell.op.multi.php?sell_item_ids=X|Y".
 std::string SellOptionCardMultiText(const std::vector<int>& cardIds);

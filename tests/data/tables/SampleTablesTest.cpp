@@ -1,11 +1,20 @@
 // The sandbox's sample tables (the rows the local servers pack and serve) must load with the
-// client's loaders: a format drift between the two shows here rather than at login.
+// client's loaders: a format drift between the two shows here rather than at login. Every id
+// one sample table or account names must lead to a row of the table it points into, and
+// every text the sample shows by key must have its English row.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,14 +34,14 @@ std::string ReadAll(const std::filesystem::path& path) {
   return text.str();
 }
 
-std::filesystem::path SandboxData() {
+std::filesystem::path SourceTree() {
   // ctest names the source tree; run by hand, this file's own place in it does.
   const char* root = std::getenv("TESSAR_SOURCE_DIR");
-  const std::filesystem::path source =
-      root ? std::filesystem::path(root)
-           : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-  return source / "sandbox" / "data";
+  return root ? std::filesystem::path(root)
+              : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
 }
+
+std::filesystem::path SandboxData() { return SourceTree() / "sandbox" / "data"; }
 
 // The hero source leaves the row check to the packer; write it as the packer does (every row
 // of the sample table has its check cell).
@@ -104,5 +113,267 @@ TEST(SampleTables, WordListsLoad) {
     CGameData data;
     EXPECT_TRUE(BadWordListLoad(data, ReadAll(entry.path()))) << entry.path();
     EXPECT_EQ(data.dicBadWordData.size(), 4u);
+  }
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The sample as the world serves it: its tables through the client's loaders (and their source
+// text, whose every cell may name an id), the keys of its English texts, the art table's
+// sprite names and every JSON file of the data folder (accounts, world answers, guilds,
+// missions), by its path in the folder.
+struct Sample {
+  CGameData data;
+  std::map<std::string, std::string> bodies;
+  std::set<std::string> english;
+  std::set<std::string> sprites;
+  std::map<std::string, json> documents;
+};
+
+Sample LoadSample(const fs::path& dir, const fs::path& art) {
+  Sample s;
+  for (const auto& entry : fs::directory_iterator(dir / "tables"))
+    if (entry.path().extension() == ".tsv") s.bodies[entry.path().stem().string()] = ReadAll(entry.path());
+  std::map<std::string, std::string> bodies = s.bodies;
+  bodies["heroData"] = WithRowChecks(bodies["heroData"]);
+  for (const TableLoadStep& step : TableLoadOrder()) {
+    auto it = bodies.find(std::string(step.name));
+    if (it != bodies.end()) LoadTable(s.data, step.name, it->second, [](std::string_view k) { return std::string(k); });
+  }
+  std::istringstream lines(ReadAll(dir / "localization" / "Localization_EN_US.csv"));
+  for (std::string line; std::getline(lines, line);)
+    if (const auto comma = line.find(','); comma != std::string::npos) s.english.insert(line.substr(0, comma));
+  const json table = json::parse(ReadAll(art), nullptr, false);
+  if (table.is_object() && table.contains("sprites"))
+    for (const auto& [name, recipe] : table["sprites"].items()) s.sprites.insert(name);
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    const fs::path rel = fs::relative(entry.path(), dir);
+    if (entry.path().extension() != ".json" || *rel.begin() == "figures") continue;
+    s.documents[rel.string()] = json::parse(ReadAll(entry.path()), nullptr, false);
+  }
+  return s;
+}
+
+std::vector<std::string> SampleCells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream in(line);
+  for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
+  return cells;
+}
+
+// What the sample names that is not there, one line per fault ("<where>: <what>"), sorted.
+std::vector<std::string> ReferenceFaults(const Sample& s) {
+  std::set<std::string> faults;
+  const CGameData& d = s.data;
+  const auto hero = [&](int id) { return d.dicHeroDesc.Contains(id); };
+  const auto english = [&](const std::string& where, const std::string& key) {
+    if (!s.english.count(key)) faults.insert(where + ": " + key + " has no EN_US row");
+  };
+  // A reward, price or source code: "J<hero>[_n]" and "H<hero>" a hero, "P<item>[_n]" an item
+  // with its item-info row, title, description and its own picture.
+  static const std::regex kCode(R"(([JHP])(\d+)(_\d+)?)");
+  const auto code = [&](const std::string& where, const std::string& text) {
+    std::smatch m;
+    if (!std::regex_match(text, m, kCode)) return;
+    const int id = std::stoi(m[2].str());
+    if (m[1] != "P") {
+      if (!hero(id)) faults.insert(where + ": " + text + " names no hero");
+      return;
+    }
+    if (!d.dicItemInfoData.Contains(id)) faults.insert(where + ": " + text + " names no item");
+    english(where, "ITEM_TITLE_P" + std::to_string(id));
+    english(where, "ITEM_DESC_P" + std::to_string(id));
+    char sprite[32];
+    std::snprintf(sprite, sizeof sprite, "item_thumbnail_%02d", id);
+    if (!s.sprites.count(sprite)) faults.insert(where + ": " + text + " has no picture " + sprite);
+  };
+  // Every cell of every table but the wave tables, whose "H<enemy>_<level>" cells name enemies.
+  for (const auto& [name, body] : s.bodies) {
+    if (name == "stageNewDetailData" || name == "stagePatternData" || name == "infinityNewData") continue;
+    std::istringstream lines(body);
+    int n = 0;
+    for (std::string line; std::getline(lines, line);) {
+      ++n;
+      for (const std::string& cell : SampleCells(line)) code(name + " line " + std::to_string(n), cell);
+    }
+  }
+  // Every text of every JSON file, codes joined by "|" or "/" taken apart; the accounts' heroes
+  // by their design id; the missions' names as keys.
+  for (const auto& [file, doc] : s.documents) {
+    std::function<void(const json&, const std::string&)> walk = [&](const json& v, const std::string& key) {
+      if (v.is_object()) {
+        // A hero of an account's inventory: its design id.
+        if (v.contains("INVEN_ID") && v.contains("ITEM_ID") && v["ITEM_ID"].is_number_integer() &&
+            !hero(v["ITEM_ID"].get<int>()))
+          faults.insert(file + ": hero " + v["ITEM_ID"].dump() + " names no hero");
+        for (const auto& [k, e] : v.items()) walk(e, k);
+      } else if (v.is_array()) {
+        for (const json& e : v) walk(e, key);
+      } else if (v.is_string()) {
+        std::istringstream parts(v.get<std::string>());
+        for (std::string part; std::getline(parts, part, '|');) {
+          std::istringstream pieces(part);
+          for (std::string piece; std::getline(pieces, piece, '/');) code(file, piece);
+        }
+        if (key == "MISSION_NAME") english(file, v.get<std::string>());
+      }
+    };
+    walk(doc, "");
+  }
+  for (const auto& [id, h] : d.dicHeroDesc) {
+    const std::string where = "heroData " + std::to_string(id);
+    if (!hero(h->nBaseHeroId)) faults.insert(where + ": base hero " + std::to_string(h->nBaseHeroId) + " is no hero");
+    if (!d.dicHeroSkillDesc.Contains(h->nActiveSkillId))
+      faults.insert(where + ": active skill " + std::to_string(h->nActiveSkillId) + " has no row");
+    if (!d.dicHeroLeaderSkillDesc.Contains(h->nLeaderSkillId))
+      faults.insert(where + ": leader skill " + std::to_string(h->nLeaderSkillId) + " has no row");
+    english(where, "HERO_NAME_" + std::to_string(id));
+  }
+  for (const auto& [id, e] : d.dicEnemyDesc)
+    if (!hero(e->nBaseHeroId))
+      faults.insert("enemyData " + std::to_string(id) + ": base hero " + std::to_string(e->nBaseHeroId) +
+                    " is no hero");
+  for (const auto& [id, row] : d.dicGachaHeroData)
+    for (std::size_t i = 3; i < row.size(); ++i)
+      if (const int h = std::atoi(row[i].c_str()); h != 0 && !hero(h))
+        faults.insert("gachaHeroData " + std::to_string(id) + ": " + row[i] + " names no hero");
+  for (const auto* book : {&d.dicCollectionListData, &d.dicCollectionGroupData})
+    for (const auto& [id, c] : *book)
+      for (const int h : c->nHeroes)
+        if (h != 0 && !hero(h))
+          faults.insert("collection " + std::to_string(id) + ": hero " + std::to_string(h) + " is no hero");
+  for (const auto& [key, price] : d.dicItemPriceData) {
+    static const std::regex kItemPrice(R"(ITEM_PRICE_(\d+))");
+    std::smatch m;
+    if (std::regex_match(key, m, kItemPrice) && !d.dicItemInfoData.Contains(std::stoi(m[1].str())))
+      faults.insert("itemPriceData " + key + ": names no item");
+  }
+  // Stages: the featured hero, the names, and for every region the world opens its story,
+  // hard and hell chapters, which the map's three difficulties show.
+  std::set<std::pair<int, StageLevel>> chapters;
+  for (const auto& [id, st] : d.dicStageData) {
+    if (id == 999999) continue;  // the tower's floor, filled by its own table
+    const std::string where = "stageData " + std::to_string(id);
+    if (!hero(st->nBaseHeroId)) faults.insert(where + ": hero " + std::to_string(st->nBaseHeroId) + " is no hero");
+    english(where, "STAGE_NAME_" + std::to_string(id));
+    // The stage lists' title: every chapter below the memory chapters' range is named by its id.
+    if (st->nChapterId < 100000) english("stageData", "CHAPTER_NAME_" + std::to_string(st->nChapterId));
+    if (st->nStageType == StageType::NORMAL && st->nChapterId % 10000 < 1000)
+      chapters.insert({st->nChapterId % 1000 / 100, st->nStageLevel});
+  }
+  const std::int32_t* open = d.dicZLSetting.Find("WORLD_OPEN");
+  for (int region = 1; open && region <= *open; ++region)
+    for (const auto& [level, name] : {std::pair{StageLevel::NORMAL, "story"}, std::pair{StageLevel::HARD, "hard"},
+                                      std::pair{StageLevel::HELL, "hell"}})
+      if (!chapters.count({region, level}))
+        faults.insert("stageData: region " + std::to_string(region) + " has no " + name + " chapter");
+  return {faults.begin(), faults.end()};
+}
+
+fs::path ArtTable() { return SourceTree() / "assets" / "art" / "sprites.json"; }
+
+}  // namespace
+
+TEST(SampleReferences, EveryIdTheSampleNamesLeadsToItsRow) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  const Sample s = LoadSample(SandboxData(), ArtTable());
+  ASSERT_GT(s.data.dicHeroDesc.size(), 50u);
+  ASSERT_GT(s.sprites.size(), 100u);
+  ASSERT_TRUE(s.documents.count("accounts/1301.json"));
+  for (const std::string& fault : ReferenceFaults(s)) ADD_FAILURE() << fault;
+}
+
+// The check on a copy of the sample with one fault of each kind planted: each is named.
+TEST(SampleReferences, APlantedFaultOfEachKindIsNamed) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  const fs::path dir = fs::temp_directory_path() / ("sample-references-" + std::to_string(::getpid()));
+  const fs::path art = dir.string() + "-sprites.json";
+  // Replaces the first `from` of a file of the data folder (or the art table's copy).
+  const auto edit = [&](const std::string& file, const std::string& from, const std::string& to) {
+    const fs::path path = file == "sprites.json" ? art : dir / file;
+    std::string text = ReadAll(path);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << " holds no " << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::binary) << text;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    std::string fault;
+  } cases[] = {
+      {"a piece of no hero", [&] { edit("accounts/1301.json", R"("J201")", R"("J1003")"); },
+       "accounts/1301.json: J1003 names no hero"},
+      {"a drop of no item", [&] { edit("tables/stageData.tsv", "C100\tP101_1\tJ17_1", "C100\tP77_1\tJ17_1"); },
+       "stageData line 2: P77_1 names no item"},
+      {"an item without its title", [&] { edit("localization/Localization_EN_US.csv", "ITEM_TITLE_P24,", "X,"); },
+       "ITEM_TITLE_P24 has no EN_US row"},
+      {"an item without its picture", [&] { edit("sprites.json", R"("item_thumbnail_24")", R"("x")"); },
+       "P24 has no picture item_thumbnail_24"},
+      {"a region without its hell chapter",
+       [&] {
+         std::string text;
+         std::istringstream lines(ReadAll(dir / "tables" / "stageData.tsv"));
+         for (std::string line; std::getline(lines, line);)
+           if (line.rfind("20701\t", 0) != 0) text += line + "\n";
+         std::ofstream(dir / "tables" / "stageData.tsv", std::ios::binary) << text;
+       },
+       "stageData: region 7 has no hell chapter"},
+      {"a gacha hero not in the hero table", [&] { edit("tables/gachaHeroData.tsv", "\t19_1", "\t1919_1"); },
+       "gachaHeroData"},
+      {"a chapter without its name", [&] { edit("localization/Localization_EN_US.csv", "CHAPTER_NAME_20701,", "X,"); },
+       "stageData: CHAPTER_NAME_20701 has no EN_US row"},
+      {"a stage without its name", [&] { edit("localization/Localization_EN_US.csv", "STAGE_NAME_202011,", "X,"); },
+       "stageData 202011: STAGE_NAME_202011 has no EN_US row"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::copy(SandboxData(), dir, fs::copy_options::recursive);
+    fs::copy_file(ArtTable(), art, fs::copy_options::overwrite_existing);
+    c.plant();
+    const std::vector<std::string> faults = ReferenceFaults(LoadSample(dir, art));
+    bool named = false;
+    for (const std::string& f : faults) named = named || f.find(c.fault) != std::string::npos;
+    EXPECT_TRUE(named) << "no fault names '" << c.fault << "'; faults: " << ::testing::PrintToString(faults);
+  }
+  fs::remove_all(dir);
+  fs::remove(art);
+}
+
+// The items the client reads by their number are named and pictured as what the screens use
+// them for: 24 pays the stages' quick pass, 63 is the hero choice box the item detail opens, 1
+// to 3 are the training rooms' metals and 95 is the picture of a premium draw reward.
+TEST(SampleReferences, TheItemsTheClientReadsByNumberAreWhatItUsesThemFor) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  std::map<std::string, std::string> english;
+  std::istringstream lines(ReadAll(SandboxData() / "localization" / "Localization_EN_US.csv"));
+  for (std::string line; std::getline(lines, line);)
+    if (const auto comma = line.find(','); comma != std::string::npos)
+      english[line.substr(0, comma)] = line.substr(comma + 1);
+  const json art = json::parse(ReadAll(ArtTable()), nullptr, false);
+  ASSERT_TRUE(art.is_object() && art.contains("sprites"));
+  const struct {
+    int id;
+    const char* title;
+    const char* glyph;
+  } cases[] = {
+      {24, "Quick Pass Ticket", "fast_forward"},
+      {63, "Hero Choice Box", "card_giftcard"},
+      {1, "Bronze", "token"},
+      {2, "Silver", "token"},
+      {3, "Gold", "token"},
+      {95, "Premium Draw Ticket", "confirmation_number"},
+  };
+  for (const auto& c : cases) {
+    const std::string id = std::to_string(c.id);
+    EXPECT_EQ(english["ITEM_TITLE_P" + id], c.title) << id;
+    EXPECT_FALSE(english["ITEM_DESC_P" + id].empty()) << id;
+    char sprite[32];
+    std::snprintf(sprite, sizeof sprite, "item_thumbnail_%02d", c.id);
+    EXPECT_EQ(art["sprites"].value(sprite, json::object()).value("glyph", ""), c.glyph) << sprite;
   }
 }

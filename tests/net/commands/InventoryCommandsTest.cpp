@@ -20,7 +20,7 @@ TEST(InventorySaleCommands, TextsAreTheOnesTheServerReads) {
   } kTexts[] = {
       {SellHeroMultiText({11010}), "inven.sell.multi.php?sell_item_ids=11010"},
       {SellHeroMultiText({204, 205, 206}), "inven.sell.multi.php?sell_item_ids=204|205|206"},
-      {SellItemMultiText({{"P21", 2}, {"J1003", 12}}), "inven.sell.item.multi.php?sell_item_ids=P21_2/J1003_12"},
+      {SellItemMultiText({{"P21", 2}, {"J201", 12}}), "inven.sell.item.multi.php?sell_item_ids=P21_2/J201_12"},
       {SellOptionCardMultiText({12320, 19025}), "inven.sell.op.multi.php?sell_item_ids=12320|19025"},
   };
   for (const auto& c : kTexts) EXPECT_EQ(c.text, c.expected);
@@ -44,12 +44,12 @@ TEST(InventoryWeaponCommands, TextsAreTheOnesTheServerReads) {
 }
 
 // The summon sample account (1301) holds a free hero (11010), a locked one (11009), items P21
-// and J1003, card 12320 and weapons 1 to 5 for the heroes 429, 664 and 531.
+// and J201, card 12320 and weapons 1 to 5 for the heroes 429, 664 and 531.
 COMMAND_MEET_ROWS(Inventory) {
   return {
       {.name = "hero multi-sale", .text = SellHeroMultiText({11010}), .account = 1301},
       {.name = "a locked hero is kept", .text = SellHeroMultiText({11009}), .account = 1301, .result = 2},
-      {.name = "item multi-sale", .text = SellItemMultiText({{"P21", 2}, {"J1003", 12}}), .account = 1301},
+      {.name = "item multi-sale", .text = SellItemMultiText({{"P21", 2}, {"J201", 12}}), .account = 1301},
       {.name = "card multi-sale", .text = SellOptionCardMultiText({12320}), .account = 1301},
       {.name = "weapon sale", .text = SellWeaponsText({1}), .account = 1301},
       {.name = "weapon seen marks", .text = ViewWeaponsText({2, 3}), .account = 1301},
