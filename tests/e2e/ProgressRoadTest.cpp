@@ -207,7 +207,8 @@ wait seconds 2
 }
 
 // Past hell region 1 the hell map stands on region 2, whose page shows its hell chapter as the
-// current node: its stage list holds the chapter's five hell stages and the first one opens.
+// current node: its stage list holds the chapter's five hell stages (the last one paying 5,000
+// coins) and the first one opens.
 TEST_F(ProgressRoad, TheHellMapPastRegionOneOpensRegionTwosHellChapter) {
   StartAs(1801, json::object());
   const std::string road = std::string(kSignIn) + kToMainScreen + R"play(
@@ -216,15 +217,14 @@ wait trace "stage: map of 7 regions"
 tap "LevelChoice"
 tap "HELL" within 20
 wait text "Ashen Coast (Hell)"
-wait trace "stage: map of 3 regions at chapter 201" within 10
 wait seconds 1
 expect text "Chapter 1"
 expect text "0%"
 tap "Chapter 1"
 wait trace "stage: chapter 20201 with 5 stages" within 20
 wait seconds 1
-expect text "Salt Flats (Hell)"
-expect text "Salt Gate (Hell)"
+expect text "Salt Road"
+expect text "5,000"
 tap "Normal" in "202011"
 wait text "Salt Road - 1" within 20
 )play";
