@@ -223,8 +223,30 @@ std::vector<std::string> ReferenceFaults(const Sample& s) {
     };
     walk(doc, "");
   }
+  // A where-to-get source: a keyword ("SHOP", "ARENA_MODE"), a hero ("H<hero>") or a stage
+  // code, which is a region (fewer than three digits) or a chapter of the stage table, both
+  // named.
+  std::set<int> chapterIds;
+  for (const auto& [id, st] : d.dicStageData) chapterIds.insert(st->nChapterId);
+  static const std::regex kKeyword(R"([A-Z][A-Z_]*|H\d+)");
+  const auto source = [&](const std::string& where, const std::string& text) {
+    if (text.empty() || std::regex_match(text, kKeyword)) return;
+    if (text.find_first_not_of("0123456789") != std::string::npos) {
+      faults.insert(where + ": source " + text + " is no keyword, hero, region or chapter");
+    } else if (text.size() < 3) {
+      english(where, "REGION_" + text);
+    } else if (!chapterIds.count(std::stoi(text))) {
+      faults.insert(where + ": source " + text + " names no chapter");
+    } else {
+      english(where, "CHAPTER_NAME_" + text);
+    }
+  };
+  for (const auto& [id, item] : d.dicItemInfoData)
+    for (const std::string& text : item->dropInfoList) source("ItemInfoData " + std::to_string(id), text);
   for (const auto& [id, h] : d.dicHeroDesc) {
     const std::string where = "heroData " + std::to_string(id);
+    for (const std::string& text : h->strGetInfos) source(where, text);
+    for (const std::string& text : h->strGetPieceInfos) source(where, text);
     if (!hero(h->nBaseHeroId)) faults.insert(where + ": base hero " + std::to_string(h->nBaseHeroId) + " is no hero");
     if (!d.dicHeroSkillDesc.Contains(h->nActiveSkillId))
       faults.insert(where + ": active skill " + std::to_string(h->nActiveSkillId) + " has no row");
@@ -324,6 +346,9 @@ TEST(SampleReferences, APlantedFaultOfEachKindIsNamed) {
        "stageData: region 7 has no hell chapter"},
       {"a gacha hero not in the hero table", [&] { edit("tables/gachaHeroData.tsv", "\t19_1", "\t1919_1"); },
        "gachaHeroData"},
+      {"a piece source naming a stage",
+       [&] { edit("tables/ItemInfoData.tsv", "101\t1\t101\t", "101\t1\tSTAGE_1011\t"); },
+       "ItemInfoData 101: source STAGE_1011 is no keyword, hero, region or chapter"},
       {"a chapter without its name", [&] { edit("localization/Localization_EN_US.csv", "CHAPTER_NAME_20701,", "X,"); },
        "stageData: CHAPTER_NAME_20701 has no EN_US row"},
       {"a stage without its name", [&] { edit("localization/Localization_EN_US.csv", "STAGE_NAME_202011,", "X,"); },
