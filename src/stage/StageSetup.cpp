@@ -100,8 +100,9 @@ void InstallStageRoad() {
   panels[LobbyMenu::SPECIAL_STAGE] = [](engine::GameObject& parent) { return SpecialStageListPanel::Make(parent); };
   panels[LobbyMenu::STAGE_INFO] = [](engine::GameObject& parent) { return StageInfoPanel::Make(parent); };
   StageAutoDetail::Register();
-  // The stage list of the sample chapters, for `tessar --open chapter:101`.
-  for (const char* chapter : {"101", "102", "103"}) {
+  // The stage list of the sample chapters, for `tessar --open chapter:101` (20201: region 2's
+  // hell chapter).
+  for (const char* chapter : {"101", "102", "103", "20201"}) {
     const int id = CUtils::ParseInt(chapter);
     LobbyRoutes::Register(std::string("chapter:") + chapter, [id](engine::GameObject& ui) {
       if (CLobbyUIManager* m = ui.GetComponent<CLobbyUIManager>())
