@@ -289,9 +289,12 @@ std::vector<std::string> ReferenceFaults(const Sample& s) {
   const std::int32_t* open = d.dicZLSetting.Find("WORLD_OPEN");
   for (int region = 1; open && region <= *open; ++region)
     for (const auto& [level, name] : {std::pair{StageLevel::NORMAL, "story"}, std::pair{StageLevel::HARD, "hard"},
-                                      std::pair{StageLevel::HELL, "hell"}})
+                                      std::pair{StageLevel::HELL, "hell"}}) {
       if (!chapters.count({region, level}))
         faults.insert("stageData: region " + std::to_string(region) + " has no " + name + " chapter");
+      // The map's title: the region's name at that difficulty (hard 100 and hell 200 above it).
+      english("stageData", "REGION_" + std::to_string(region + 100 * static_cast<int>(level)));
+    }
   return {faults.begin(), faults.end()};
 }
 
@@ -349,6 +352,8 @@ TEST(SampleReferences, APlantedFaultOfEachKindIsNamed) {
       {"a piece source naming a stage",
        [&] { edit("tables/ItemInfoData.tsv", "101\t1\t101\t", "101\t1\tSTAGE_1011\t"); },
        "ItemInfoData 101: source STAGE_1011 is no keyword, hero, region or chapter"},
+      {"a region without its hell name", [&] { edit("localization/Localization_EN_US.csv", "REGION_207,", "X,"); },
+       "stageData: REGION_207 has no EN_US row"},
       {"a chapter without its name", [&] { edit("localization/Localization_EN_US.csv", "CHAPTER_NAME_20701,", "X,"); },
        "stageData: CHAPTER_NAME_20701 has no EN_US row"},
       {"a stage without its name", [&] { edit("localization/Localization_EN_US.csv", "STAGE_NAME_202011,", "X,"); },
