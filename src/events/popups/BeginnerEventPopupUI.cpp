@@ -192,7 +192,7 @@ void BeginnerEventPopupUI::ShowEventBeginnerInfo(const std::string& answer) {
   StartRoutine("RotationHero");
 }
 
-void BeginnerEventPopupUI::ErrorInfo(const std::string& answer) { popups::ToastFailure(answer); }
+void BeginnerEventPopupUI::ErrorInfo(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void BeginnerEventPopupUI::SetHeroSet() {
   const std::size_t set = static_cast<std::size_t>(m_nSetIndex - 1);

@@ -42,11 +42,6 @@ std::string TimeLeftText(const std::string& key, const EventInfo& event) {
 void ToastText(const std::string& text) { ToastUI::Instance().Show(text); }
 void Toast(const std::string& key) { ToastText(engine::ui::Localization::Get(key)); }
 
-void ToastFailure(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
-}
-
 void RefreshMainMenu(bool refresh) {
   CLobbyUIManager* lobby = CLobbyUIManager::Find();
   if (!lobby || lobby->CurrentManu() != LobbyMenu::MAIN) return;

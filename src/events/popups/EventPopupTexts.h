@@ -19,9 +19,6 @@ const EventInfo* ActiveEvent(GameEventType type);
 std::string Trim(const std::string& text);
 // "{key}" formatted with the event's time left (very short form), trimmed.
 std::string TimeLeftText(const std::string& key, const EventInfo& event);
-// A refused or failed request: a toast of the answer's localised "reason", or of
-// "SERVERERROR_UNKNOWN" when it has none.
-void ToastFailure(const std::string& answer);
 void Toast(const std::string& key);
 // A toast of a text already localised.
 void ToastText(const std::string& text);

@@ -322,7 +322,7 @@ void GoldBoxPopupUI::ShowGoldBoxRankList(const std::string& answer) {
       indices, "ShowRankList", true);
 }
 
-void GoldBoxPopupUI::ErrorInfo(const std::string& answer) { popups::ToastFailure(answer); }
+void GoldBoxPopupUI::ErrorInfo(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void GoldBoxPopupUI::OnClickBox() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);

@@ -574,9 +574,8 @@ engine::Routine CardCombineUI::ShowResultLater(int optionId) {
 
 void CardCombineUI::FailCombine(const std::string& answer) {
   m_isWaiting = false;
-  const std::string reason = CWWWConnect::ReasonOf(answer);
   // The chosen cards stay chosen.
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
 }
 
 void CardCombineUI::UnLock() {

@@ -432,8 +432,7 @@ engine::Routine CardUpgradeUI::ShowResultLater(int optionId) {
 
 void CardUpgradeUI::FailUpgrade(const std::string& answer) {
   m_isWaiting = false;
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
 }
 
 void CardUpgradeUI::UnLock() {
