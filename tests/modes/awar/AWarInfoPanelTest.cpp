@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../OwnedHero.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
@@ -247,17 +248,7 @@ class AWarInfoPanelTest : public lobbytest::LobbyTest {
     world_->server().ScriptReply(path, {.body = body, .delaySeconds = 0, .times = 1});
   }
   static void Hero(int id, int heroId, int baseHeroId = 0) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nHeroId = row->nDesignId = heroId;
-    row->nBaseHeroId = baseHeroId ? baseHeroId : heroId;
-    row->nRarity = 4;
-    row->nCost = 10;
-    row->nMaxLevel = 60;
-    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
-    MyHeroInfo h;
-    h.nId = id;
-    h.nHeroId = heroId;
-    CUserData::Instance().userInfoData.heroList.Set(id, h);
+    modestest::OwnHero(id, heroId, {.rarity = 4, .base = baseHeroId});
   }
   // The main answer of a grade-7 player, with keys replaced by `extra`.
   static std::string Main(const nlohmann::json& extra = nlohmann::json::object()) {
@@ -514,19 +505,8 @@ class AWarRosterTapTest : public lobbytest::LobbyTest {
 
 TEST_F(AWarRosterTapTest, AnOpenSlotsTapAndAHerosTapPlaceTheHero) {
   UserInfo& u = CUserData::Instance().userInfoData;
-  for (auto [id, heroId] : {std::pair{31001, 429}, std::pair{31002, 664}}) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nHeroId = row->nDesignId = heroId;
-    row->nBaseHeroId = heroId;
-    row->nRarity = 4;
-    row->nCost = 10;
-    row->nMaxLevel = 60;
-    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
-    MyHeroInfo h;
-    h.nId = id;
-    h.nHeroId = heroId;
-    u.heroList.Set(id, h);
-  }
+  for (auto [id, heroId] : {std::pair{31001, 429}, std::pair{31002, 664}})
+    modestest::OwnHero(id, heroId, {.rarity = 4});
   u.nHeroAWarTeamList = {31001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   Enter();
   CLobbyUIManager::Find()->ShowPanel(LobbyMenu::AWAR_INFO);

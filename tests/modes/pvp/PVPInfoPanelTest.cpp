@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../OwnedHero.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -84,18 +85,7 @@ class PVPInfoPanelTest : public lobbytest::LobbyTest {
   void Script(const std::string& path, const std::string& body, double delay = 0) {
     world_->server().ScriptReply(path, {.body = body, .delaySeconds = delay, .times = 1});
   }
-  static void Hero(int id, int heroId) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nHeroId = row->nBaseHeroId = row->nDesignId = heroId;
-    row->nRarity = 6;
-    row->nCost = 10;
-    row->nMaxLevel = 60;
-    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
-    MyHeroInfo h;
-    h.nId = id;
-    h.nHeroId = heroId;
-    CUserData::Instance().userInfoData.heroList.Set(id, h);
-  }
+  static void Hero(int id, int heroId) { modestest::OwnHero(id, heroId); }
   PVPInfoPanel& Open() {
     if (!CLobbyUIManager::Find()) Enter();
     UserInfo& u = CUserData::Instance().userInfoData;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../OwnedHero.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
@@ -41,19 +42,7 @@ class RevengeTest : public lobbytest::LobbyTest {
     u.strTutorialDone = std::string(50, '1');
     u.strTutorialDone2 = std::string(60, '1');
   }
-  static void Hero(int id, int heroId) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nHeroId = row->nBaseHeroId = row->nDesignId = heroId;
-    row->nRarity = 6;
-    row->nCost = 10;
-    row->nMaxLevel = 60;
-    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
-    if (id == 0) return;
-    MyHeroInfo h;
-    h.nId = id;
-    h.nHeroId = heroId;
-    CUserData::Instance().userInfoData.heroList.Set(id, h);
-  }
+  static void Hero(int id, int heroId) { modestest::OwnHero(id, heroId); }
   void Popup(int shield, const std::string& replay) {
     if (!CLobbyUIManager::Find()) Enter();
     UserInfo& u = CUserData::Instance().userInfoData;
