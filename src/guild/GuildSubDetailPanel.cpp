@@ -411,10 +411,7 @@ void GuildSubDetailPanel::OnClickList() {
   if (m_guildPanel) m_guildPanel->GetGuildList("");
 }
 
-void GuildSubDetailPanel::ReturnError(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason));
-}
+void GuildSubDetailPanel::ReturnError(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 bool GuildSubDetailPanel::CheckPopup() {
   for (int i = 0; i < kInnerPopups; ++i) {

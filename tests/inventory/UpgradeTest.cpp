@@ -197,6 +197,23 @@ TEST_F(UpgradeTest, AMainCardChosenFromTheListSetsTheSlotsByItsLevel) {
   popup.Hide();
 }
 
+TEST_F(UpgradeTest, TheBackKeyClosesTheListThenThePopupATenthOfASecondLater) {
+  CardUpgradeUI& popup = CardUpgradeUI::Instance();
+  popup.Show(nullptr);
+  Frames(2);
+  ASSERT_TRUE(Tap(Frame(popup.i_objTargetOptionCard)));
+  ASSERT_TRUE(popup.isListShown());
+  client_.driver().BackKey();
+  Frames(2);
+  EXPECT_FALSE(popup.isListShown());
+  EXPECT_TRUE(CardUpgradeUI::IsVisible());
+  client_.driver().BackKey();
+  Frames(2);
+  EXPECT_TRUE(CardUpgradeUI::IsVisible()) << "the close waits its tenth of a second";
+  Frames(10);
+  EXPECT_FALSE(CardUpgradeUI::IsVisible());
+}
+
 TEST_F(UpgradeServerTest, TheButtonsChooseTheCardsAndSendTheUpgrade) {
   world_->server().ScriptReply(
       "inven.enchant.op.php",

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ui/CorePopupMenus.h"
 #include "core/ui/PopupUI.h"
@@ -139,6 +140,16 @@ class LobbyTest : public ::testing::Test {
     for (const auto& a : world_->server().WorldArrivals())
       if (a.path == path) q = a.query;
     return q;
+  }
+
+  // The queries of one command that reached the sandbox, in order, without the account's
+  // fields; none without a sandbox.
+  std::vector<std::string> Queries(const std::string& path) const {
+    std::vector<std::string> out;
+    if (!world_) return out;
+    for (const auto& a : world_->server().WorldArrivals())
+      if (a.path == path) out.push_back(a.query.substr(0, a.query.find("&memberno=")));
+    return out;
   }
 
   // Sets the sandbox's clock to that second of today's UTC day (the guild war's phases follow

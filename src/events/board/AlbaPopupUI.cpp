@@ -264,10 +264,7 @@ void AlbaPopupUI::CompleteReward(const std::string&) {
   GetInfo(nullptr);
 }
 
-void AlbaPopupUI::ErrorReward(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void AlbaPopupUI::ErrorReward(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void AlbaPopupUI::OnClickRewardDetail() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);

@@ -251,9 +251,7 @@ FestivalRewardButton* FestivalRewardPopup::ShownRow(int index) const {
   return cell ? cell->GetComponent<FestivalRewardButton>() : nullptr;
 }
 
-void FestivalRewardPopup::ErrorToast(const std::string& answer) {
-  ToastUI::Instance().Show(Localization::Get(CWWWConnect::ReasonOf(answer)));
-}
+void FestivalRewardPopup::ErrorToast(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 engine::Routine FestivalRewardPopup::UpdateTime() {
   const int start = m_nRemainTime;

@@ -268,10 +268,7 @@ void SpecialChallengeQuestItemUI::OnRewardClaimSucceeded(const std::string&) {
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->RefreshPlayerStatPanel();
 }
 
-void SpecialChallengeQuestItemUI::OnRewardClaimRefused(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void SpecialChallengeQuestItemUI::OnRewardClaimRefused(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 // --- The shortcut ---
 

@@ -126,8 +126,7 @@ void SpecialChallengeSuperTessarUI::OnRewardClaimSucceeded(const std::string&) {
 }
 
 void SpecialChallengeSuperTessarUI::OnRewardClaimRefused(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
 }
 
 }  // namespace tavrik

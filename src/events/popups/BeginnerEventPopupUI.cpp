@@ -125,28 +125,13 @@ void BeginnerEventPopupUI::Awake() {
   layerui::MakeButton("GachaButton", zoom, {0, -460, 0}, 300, 76, Localization::Get("BEST_HERO_GACHA"),
                       [this] { OnClickGacha(); });
 
-  i_objInfoPopup = GameObject::Create("InfoPopup", zoom);
-  Sprite* shade = layerui::MakeSprite("Shade", i_objInfoPopup, {0, 0, 0}, 680, 1080, "popup_shade",
-                                      Color{0, 0, 0, 0.5f}, 30);
-  shade->SetTouchable(true);
-  layerui::MakeSprite("Frame", i_objInfoPopup, {0, 0, 0}, 540, 440, "popup_bg", Color::FromBytes(0x34, 0x2c, 0x48), 31);
-  Label* desc = layerui::MakeLabel("Desc", i_objInfoPopup, {0, 40, 0}, 480, 280, 22, 32);
-  desc->SetText(Localization::Get("BEST_HERO_HELP"));
-  desc->SetOverflow(Overflow::ShrinkContent);
-  layerui::MakeButton(
-      "InfoCloseButton", i_objInfoPopup, {0, -160, 0}, 200, 60, Localization::Get("BUTTON_CLOSE"),
-      [this] { OnCloseInfoPopup(); }, nullptr, 33);
-  m_infoTween = i_objInfoPopup->AddComponent<TweenScale>();
-  m_infoTween->from = {0.8f, 0.8f, 1.0f};
-  m_infoTween->to = {1.0f, 1.0f, 1.0f};
-  m_infoTween->duration = 0.15f;
-  m_infoTween->SetEnabled(false);
-  i_objInfoPopup->SetActive(false);
+  m_info.Make(zoom, {1080, 440, Color::FromBytes(0x34, 0x2c, 0x48), 280, -160}, "BEST_HERO_HELP",
+              [this] { OnCloseInfoPopup(); });
   SetFrameParts(i_tweenCamera, {});
 }
 
 void BeginnerEventPopupUI::GetEventBeginner() {
-  i_objInfoPopup->SetActive(false);
+  m_info.Hide();
   CWWWConnect::Instance().Connect(net::eventbox::BeginnerMainText(), &gameObject(), "ShowEventBeginnerInfo",
                                   "ErrorInfo");
 }
@@ -192,7 +177,7 @@ void BeginnerEventPopupUI::ShowEventBeginnerInfo(const std::string& answer) {
   StartRoutine("RotationHero");
 }
 
-void BeginnerEventPopupUI::ErrorInfo(const std::string& answer) { popups::ToastFailure(answer); }
+void BeginnerEventPopupUI::ErrorInfo(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void BeginnerEventPopupUI::SetHeroSet() {
   const std::size_t set = static_cast<std::size_t>(m_nSetIndex - 1);
@@ -249,24 +234,11 @@ void BeginnerEventPopupUI::OnClickRight() {
   SetHeroSet();
 }
 
-void BeginnerEventPopupUI::OnClickInfoPopup() {
-  if (i_objInfoPopup->activeSelf()) return;
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  i_objInfoPopup->SetActive(true);
-  m_infoTween->ResetToBeginning();
-  m_infoTween->PlayForward();
-}
+void BeginnerEventPopupUI::OnClickInfoPopup() { m_info.Open(); }
 
-void BeginnerEventPopupUI::OnCloseInfoPopup() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  i_objInfoPopup->SetActive(false);
-}
+void BeginnerEventPopupUI::OnCloseInfoPopup() { m_info.Close(); }
 
-bool BeginnerEventPopupUI::BackKeyStep() {
-  if (!i_objInfoPopup->activeSelf()) return false;
-  OnCloseInfoPopup();
-  return true;
-}
+bool BeginnerEventPopupUI::BackKeyStep() { return m_info.BackKeyStep(); }
 
 void BeginnerEventPopupUI::OnClickGacha() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ui/OverlayPopupFrame.h"
+#include "events/popups/EventPopupTexts.h"
 #include "net/commands/EventBoxCommands.h"
 
 namespace engine::figure {
@@ -65,7 +66,7 @@ class BeginnerEventPopupUI : public OverlayPopupFrame<BeginnerEventPopupUI> {
   engine::ui::Label* remindTime() const { return i_labelInfoRemindTime; }
   engine::ui::ProgressBar* remindBar() const { return i_sliderRemindTime; }
   engine::ui::Sprite* marker(int k) const { return i_spriteIndexIcons[static_cast<std::size_t>(k)]; }
-  engine::GameObject* infoPopup() const { return i_objInfoPopup; }
+  engine::GameObject* infoPopup() const { return m_info.root(); }
   engine::figure::Figure* figure(int k) const { return i_hero[static_cast<std::size_t>(k)]; }
   engine::GameObject* setRow(int i) const { return i_objGachaSet[static_cast<std::size_t>(i)]; }
   // The hero shown by figure k (0 when none).
@@ -97,8 +98,7 @@ class BeginnerEventPopupUI : public OverlayPopupFrame<BeginnerEventPopupUI> {
   std::array<engine::ui::Sprite*, kSets> i_spriteIndexIcons{};
   std::array<engine::GameObject*, kSets> i_objGachaSet{};
   std::array<std::array<heroes::HeroThumbScript*, kHeroes>, kSets> m_thumbs{};
-  engine::GameObject* i_objInfoPopup = nullptr;
-  engine::ui::TweenScale* m_infoTween = nullptr;
+  popups::InfoSubPopup m_info;
 };
 
 }  // namespace events

@@ -1,11 +1,16 @@
 #include "events/popups/EventPopupTexts.h"
 
+#include "core/assets/CSoundManager.h"
+#include "core/ui/LayerWidgets.h"
 #include "core/ui/ToastUI.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
 #include "net/CWWWConnect.h"
 
@@ -42,16 +47,59 @@ std::string TimeLeftText(const std::string& key, const EventInfo& event) {
 void ToastText(const std::string& text) { ToastUI::Instance().Show(text); }
 void Toast(const std::string& key) { ToastText(engine::ui::Localization::Get(key)); }
 
-void ToastFailure(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
-}
-
 void RefreshMainMenu(bool refresh) {
   CLobbyUIManager* lobby = CLobbyUIManager::Find();
   if (!lobby || lobby->CurrentManu() != LobbyMenu::MAIN) return;
   // Both methods of the main screen take no value (the false of the call is their default).
   lobby->SendToPanelSlot(LobbyMenu::MAIN, refresh ? "OnRefresh" : "GetServerInfo");
+}
+
+namespace {
+
+// Above every widget of the popups it opens over, their hero thumbnails (61 to 65) included:
+// nothing of the popup shows through the help or takes the taps meant for its close button.
+constexpr int kInfoDepth = 70;
+
+}  // namespace
+
+void InfoSubPopup::Make(engine::GameObject* parent, const Looks& looks, const char* textKey,
+                        std::function<void()> onClose) {
+  using engine::ui::Localization;
+  m_root = engine::GameObject::Create("InfoPopup", parent);
+  engine::ui::Sprite* shade = layerui::MakeSprite("Shade", m_root, {0, 0, 0}, 680, looks.shadeHeight, "popup_shade",
+                                                  engine::Color{0, 0, 0, 0.5f}, kInfoDepth);
+  shade->SetTouchable(true);
+  layerui::MakeSprite("Frame", m_root, {0, 0, 0}, 540, looks.frameHeight, "popup_bg", looks.frame, kInfoDepth + 1);
+  engine::ui::Label* text = layerui::MakeLabel("Desc", m_root, {0, 40, 0}, 480, looks.textHeight, 22, kInfoDepth + 2);
+  text->SetText(Localization::Get(textKey));
+  text->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  layerui::MakeButton("InfoCloseButton", m_root, {0, looks.closeY, 0}, 200, 60, Localization::Get("BUTTON_CLOSE"),
+                      std::move(onClose), nullptr, kInfoDepth + 3);
+  m_tween = m_root->AddComponent<engine::ui::TweenScale>();
+  m_tween->from = {0.8f, 0.8f, 1.0f};
+  m_tween->to = {1.0f, 1.0f, 1.0f};
+  m_tween->duration = 0.15f;
+  m_tween->SetEnabled(false);
+  m_root->SetActive(false);
+}
+
+void InfoSubPopup::Open() {
+  if (IsShown()) return;
+  CSoundManager::Instance().PlayUISound(UISound::CLICK);
+  m_root->SetActive(true);
+  m_tween->ResetToBeginning();
+  m_tween->PlayForward();
+}
+
+void InfoSubPopup::Close() {
+  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
+  m_root->SetActive(false);
+}
+
+bool InfoSubPopup::BackKeyStep() {
+  if (!IsShown()) return false;
+  Close();
+  return true;
 }
 
 }  // namespace events::popups

@@ -194,29 +194,14 @@ void GoldBoxPopupUI::Awake() {
                                                      static_cast<float>(HuntRankContent::kHeight)});
 
   // The point-information sub-popup.
-  i_objInfoPopup = GameObject::Create("InfoPopup", zoom);
-  Sprite* shade = layerui::MakeSprite("Shade", i_objInfoPopup, {0, 0, 0}, 680, 1040, "popup_shade",
-                                      Color{0, 0, 0, 0.5f}, 30);
-  shade->SetTouchable(true);
-  layerui::MakeSprite("Frame", i_objInfoPopup, {0, 0, 0}, 540, 420, "popup_bg", Color::FromBytes(0x3a, 0x30, 0x20), 31);
-  Label* info = layerui::MakeLabel("Desc", i_objInfoPopup, {0, 40, 0}, 480, 260, 22, 32);
-  info->SetText(Localization::Get("GOLDBOX_POINT_INFO"));
-  info->SetOverflow(Overflow::ShrinkContent);
-  layerui::MakeButton(
-      "InfoCloseButton", i_objInfoPopup, {0, -150, 0}, 200, 60, Localization::Get("BUTTON_CLOSE"),
-      [this] { OnClosePointInfo(); }, nullptr, 33);
-  m_infoTween = i_objInfoPopup->AddComponent<TweenScale>();
-  m_infoTween->from = {0.8f, 0.8f, 1.0f};
-  m_infoTween->to = {1.0f, 1.0f, 1.0f};
-  m_infoTween->duration = 0.15f;
-  m_infoTween->SetEnabled(false);
-  i_objInfoPopup->SetActive(false);
+  m_info.Make(zoom, {1040, 420, Color::FromBytes(0x3a, 0x30, 0x20), 260, -150}, "GOLDBOX_POINT_INFO",
+              [this] { OnClosePointInfo(); });
 
   SetFrameParts(i_tweenCamera, {i_objGoldBoxInfo, i_objRankInfo});
 }
 
 void GoldBoxPopupUI::GetGoldBoxInfo() {
-  i_objInfoPopup->SetActive(false);
+  m_info.Hide();
   CWWWConnect::Instance().Connect(net::eventbox::BoxMainText(), &gameObject(), "ShowGoldBoxInfo", "ErrorInfo");
 }
 
@@ -322,7 +307,7 @@ void GoldBoxPopupUI::ShowGoldBoxRankList(const std::string& answer) {
       indices, "ShowRankList", true);
 }
 
-void GoldBoxPopupUI::ErrorInfo(const std::string& answer) { popups::ToastFailure(answer); }
+void GoldBoxPopupUI::ErrorInfo(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void GoldBoxPopupUI::OnClickBox() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
@@ -346,24 +331,11 @@ void GoldBoxPopupUI::SuccessOpenItem(const std::string& answer) {
                                                                           .then = CLobbyUIManager::BoxDrawOpener()});
 }
 
-void GoldBoxPopupUI::OnClickPointInfo() {
-  if (i_objInfoPopup->activeSelf()) return;
-  CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  i_objInfoPopup->SetActive(true);
-  m_infoTween->ResetToBeginning();
-  m_infoTween->PlayForward();
-}
+void GoldBoxPopupUI::OnClickPointInfo() { m_info.Open(); }
 
-void GoldBoxPopupUI::OnClosePointInfo() {
-  CSoundManager::Instance().PlayUISound(UISound::CLOSE);
-  i_objInfoPopup->SetActive(false);
-}
+void GoldBoxPopupUI::OnClosePointInfo() { m_info.Close(); }
 
-bool GoldBoxPopupUI::BackKeyStep() {
-  if (!i_objInfoPopup->activeSelf()) return false;
-  OnClosePointInfo();
-  return true;
-}
+bool GoldBoxPopupUI::BackKeyStep() { return m_info.BackKeyStep(); }
 
 void GoldBoxPopupUI::OnClickClose() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);

@@ -10,6 +10,7 @@
 
 #include "core/ui/OverlayPopupFrame.h"
 #include "data/game/RaidUserRankInfo.h"
+#include "events/popups/EventPopupTexts.h"
 
 namespace engine::ui {
 class Button;
@@ -55,7 +56,7 @@ class GoldBoxPopupUI : public OverlayPopupFrame<GoldBoxPopupUI> {
   engine::GameObject* rankPage() const { return i_objRankInfo; }
   engine::GameObject* boxTabMarker() const { return i_objGoldBoxBtn; }
   engine::GameObject* rankTabMarker() const { return i_objRankBtn; }
-  engine::GameObject* pointInfo() const { return i_objInfoPopup; }
+  engine::GameObject* pointInfo() const { return m_info.root(); }
   engine::ui::Label* titleLabel() const { return i_labelTitle; }
   engine::ui::Label* pointLabel() const { return i_labelPoint; }
   engine::ui::Label* pointButtonLabel() const { return i_labelPointButton; }
@@ -87,8 +88,7 @@ class GoldBoxPopupUI : public OverlayPopupFrame<GoldBoxPopupUI> {
   std::vector<engine::GameObject*> i_objPointRewards;
   UIReuseableGrid* i_objRankGrid = nullptr;
   HuntRankContent* i_myRankContent = nullptr;
-  engine::GameObject* i_objInfoPopup = nullptr;
-  engine::ui::TweenScale* m_infoTween = nullptr;
+  popups::InfoSubPopup m_info;
   std::vector<RaidUserRankInfo> m_rows;  // the ranking the grid shows
 };
 

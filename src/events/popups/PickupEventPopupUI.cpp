@@ -156,10 +156,7 @@ void PickupEventPopupUI::ShowPickupInfo(const std::string& answer) {
   backButtonObject->SetActive(OverlayPolicies::BoardOpen());
 }
 
-void PickupEventPopupUI::ErrorInfo(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void PickupEventPopupUI::ErrorInfo(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void PickupEventPopupUI::OnClickPickup(int nIndex) {
   if (!m_isTouch) return;
@@ -190,7 +187,7 @@ void PickupEventPopupUI::SuccessPickup(const std::string& answer) {
 void PickupEventPopupUI::FailPickup(const std::string& answer) {
   // A refused pick pays nothing and uncovers nothing: its reason is toasted and the board is
   // asked again, which takes picks once drawn.
-  popups::ToastFailure(answer);
+  CWWWConnect::ToastRefusal(answer);
   GetPickupInfo(false);
 }
 

@@ -172,7 +172,7 @@ void RentEventPopupUI::ShowRentInfo(const std::string& answer) {
   i_objMainInfo->SetActive(true);
 }
 
-void RentEventPopupUI::ErrorInfo(const std::string& answer) { popups::ToastFailure(answer); }
+void RentEventPopupUI::ErrorInfo(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void RentEventPopupUI::OnClickRent() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
@@ -207,7 +207,7 @@ void RentEventPopupUI::Success(const std::string&) {
 void RentEventPopupUI::FailAction(const std::string& answer) {
   // A refused rent or keep changes nothing: its reason is toasted and the state asked again,
   // which gives the buttons back.
-  popups::ToastFailure(answer);
+  CWWWConnect::ToastRefusal(answer);
   GetRentInfo(false);
 }
 

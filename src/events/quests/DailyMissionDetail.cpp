@@ -154,10 +154,7 @@ void DailyMissionDetail::SetMissionClose(const MissionInfo& mission) {
                                   "StatUpdate", "ClaimRefused");
 }
 
-void DailyMissionDetail::ClaimRefused(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void DailyMissionDetail::ClaimRefused(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void DailyMissionDetail::StatUpdate(const std::string& answer) {
   CSoundManager::Instance().PlayUISound(UISound::STAMP);

@@ -137,10 +137,7 @@ void MissionListPanel::SetMissionClose(const MissionInfo& mission) {
   CWWWConnect::Instance().Connect(text, &gameObject(), "StatUpdate", "ClaimRefused");
 }
 
-void MissionListPanel::ClaimRefused(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void MissionListPanel::ClaimRefused(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void MissionListPanel::StatUpdate(const std::string& answer) {
   const auto read = net::mission::ReadList(answer);

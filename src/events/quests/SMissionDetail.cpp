@@ -444,8 +444,7 @@ void SMissionDetail::OnFailComplete(const std::string& answer) {
   // puts the list back as it was, so nothing is lost and the step can be claimed again.
   Quests() = std::move(m_questsBeforeClaim);
   m_questsBeforeClaim.clear();
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
   if (PopupUI::IsVisible() && gameObject().activeInHierarchy()) ShowInfo(m_nSubQuestType);
 }
 

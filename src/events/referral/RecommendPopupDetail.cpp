@@ -276,10 +276,7 @@ void RecommendPopupDetail::OnClick_ContirmClose() {
 }
 
 void RecommendPopupDetail::ErrorToast(const std::string& answer) {
-  std::string reason = CWWWConnect::ReasonOf(answer);
-  if (reason.empty()) reason = "SERVERERROR_UNKNOWN";
-  ToastUI::Instance().Show(Localization::Get(reason));
-  if (reason == "SERVERERROR_RECOMMEND_GUEST") PopupUI::Instance().OnPressCancel();
+  if (CWWWConnect::ToastRefusal(answer) == "SERVERERROR_RECOMMEND_GUEST") PopupUI::Instance().OnPressCancel();
 }
 
 void RecommendPopupDetail::ErrorSubmit(const std::string& answer) {

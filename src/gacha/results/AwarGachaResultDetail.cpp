@@ -9,8 +9,8 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/Panel.h"
 #include "gacha/results/GachaPopupUI.h"
+#include "gacha/results/RevealRules.h"
 #include "lobby/LobbyHooks.h"
 
 using namespace engine;
@@ -105,13 +105,7 @@ AwarGachaResultDetail* AwarGachaResultDetail::Create(GameObject& parent) {
   p->i_labelRetryPrice = layerui::MakeLabel("Price", end, {-140, -22, 0}, 110, 30, 22, 22);
   layerui::MakeButton("Exit", end, {160, 0, 0}, 280, 90, Localization::Get("GACHA_EXIT"),
                       call(&AwarGachaResultDetail::OnClickNext), nullptr, 20);
-  end->AddComponent<Panel>()->SetDepth(30);
-  auto* fade = end->AddComponent<TweenAlpha>();
-  fade->from = 0.0f;
-  fade->to = 1.0f;
-  fade->duration = 0.2f;
-  fade->SetEnabled(false);
-  p->i_tweenExitGacha = fade;
+  p->i_tweenExitGacha = reveal::AppearTween(end);
   end->SetActive(false);
   o->SetActive(false);
   return p;
@@ -140,8 +134,7 @@ void AwarGachaResultDetail::SetItems(const std::vector<std::string>& items, int 
     m_items.resize(i_gachaOptionCard.size());
   }
   i_objNext->SetActive(true);
-  i_tweenExitGacha->ResetToBeginning();
-  i_tweenExitGacha->SetEnabled(false);
+  reveal::ResetTween(i_tweenExitGacha);
   i_tweenExitGacha->gameObject().SetActive(false);
   i_objGreatBonus->SetActive(false);
   i_objPerfectBonus->SetActive(false);

@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/Panel.h"
 #include "gacha/results/GachaPopupUI.h"
 #include "gacha/results/RevealRules.h"
 #include "lobby/CLobbyUIManager.h"
@@ -68,13 +67,7 @@ GachaOpResultDetail* GachaOpResultDetail::Create(GameObject& parent) {
   p->i_objExit = Group("ExitGroup", o, {0, -470, 0});
   layerui::MakeButton("Exit", p->i_objExit, {0, 0, 0}, 300, 90, Localization::Get("GACHA_EXIT"),
                       call(&GachaOpResultDetail::OnClickExit), nullptr, 20);
-  p->i_objExit->AddComponent<Panel>()->SetDepth(30);
-  auto* fade = p->i_objExit->AddComponent<TweenAlpha>();
-  fade->from = 0.0f;
-  fade->to = 1.0f;
-  fade->duration = 0.2f;
-  fade->SetEnabled(false);
-  p->i_tweenExit = fade;
+  p->i_tweenExit = reveal::AppearTween(p->i_objExit);
   o->SetActive(false);
   return p;
 }
@@ -89,8 +82,7 @@ void GachaOpResultDetail::ShowResult(const std::vector<std::string>& strOptions,
                                                static_cast<int>(m_strOptions.size()), kCells));
     m_strOptions.resize(kCells);
   }
-  i_tweenTessarInfo->ResetToBeginning();
-  i_tweenTessarInfo->SetEnabled(false);
+  reveal::ResetTween(i_tweenTessarInfo);
   SetGachaButton();
   i_objNextPanel->SetActive(false);
   i_objTessarInfo->SetActive(false);
@@ -101,8 +93,7 @@ void GachaOpResultDetail::ShowResult(const std::vector<std::string>& strOptions,
 
 void GachaOpResultDetail::SetGachaButton() {
   i_objExit->SetActive(true);
-  i_tweenExit->ResetToBeginning();
-  i_tweenExit->SetEnabled(false);
+  reveal::ResetTween(i_tweenExit);
 }
 
 Routine GachaOpResultDetail::ShowInfo() {

@@ -161,8 +161,7 @@ void GachaResultDetail::ShowResult(const std::vector<HeroInfo>& heroInfos, const
     if (m_heroInfos.size() > static_cast<std::size_t>(kCells)) m_heroInfos.resize(kCells);
     m_strPieces.resize(std::min(m_strPieces.size(), kCells - m_heroInfos.size()));
   }
-  i_tweenTessarInfo->ResetToBeginning();
-  i_tweenTessarInfo->SetEnabled(false);
+  ResetTween(i_tweenTessarInfo);
   SetGachaButton();
   i_objNextPanel->SetActive(false);
   i_objTessarInfo->SetActive(false);

@@ -199,10 +199,7 @@ void GachaPickupEventPopupUi::ShowPickupInfo(const std::string& answer) {
   rootUi->SetActive(true);
 }
 
-void GachaPickupEventPopupUi::ErrorInfo(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void GachaPickupEventPopupUi::ErrorInfo(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void GachaPickupEventPopupUi::Hide() {
   if (UICamera* cam = RootCamera(); cam && cam->gameObject().activeSelf()) {

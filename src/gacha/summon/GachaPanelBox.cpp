@@ -174,8 +174,7 @@ void GachaPanel::SuccessBoxReset(const std::string&) {
 }
 
 void GachaPanel::FailBoxReset(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
   GetBoxGacha(false);
 }
 

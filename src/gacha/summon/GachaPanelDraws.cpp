@@ -264,8 +264,7 @@ void GachaPanel::SuccessGacha(const std::string& answer) {
 }
 
 void GachaPanel::FailGacha(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
   RefreshPlayerStatPanel();
 }
 

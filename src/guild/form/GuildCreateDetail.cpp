@@ -250,10 +250,7 @@ void GuildCreateDetail::Complete(const std::string& answer) {
   PopupUI::Instance().Hide();
 }
 
-void GuildCreateDetail::Error(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason);
-}
+void GuildCreateDetail::Error(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void GuildCreateDetail::OnPressCancel() { PopupUI::Instance().OnPressCancel(); }
 void GuildCreateDetail::OnPressOk() { PopupUI::Instance().OnPressOk(); }

@@ -177,10 +177,7 @@ void GuildSubPopup::OnProcessGuildOut(const std::string& answer) {
   Complete(true);
 }
 
-void GuildSubPopup::ReturnError(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason));
-}
+void GuildSubPopup::ReturnError(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void GuildSubPopup::Complete(bool refresh) {
   gameObject().SetActive(false);

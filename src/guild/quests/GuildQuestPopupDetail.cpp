@@ -111,10 +111,7 @@ void GuildQuestPopupDetail::CompleteSelectQuest(const std::string& answer) {
   PopupUI::Instance().Hide();
 }
 
-void GuildQuestPopupDetail::FailSelectQuest(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason));
-}
+void GuildQuestPopupDetail::FailSelectQuest(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void GuildQuestPopupDetail::OnPressOk() { PopupUI::Instance().OnPressOk(); }
 void GuildQuestPopupDetail::OnPressCancel() { PopupUI::Instance().OnPressCancel(); }

@@ -368,8 +368,7 @@ void RaidHelperPopup::GetServerData(const std::string&) {
 
 void RaidHelperPopup::ErrorGetData(const std::string& answer) {
   // The popup stays open with the member's choice.
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
 }
 
 void RaidHelperPopup::OnClickClose() {

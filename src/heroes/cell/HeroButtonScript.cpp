@@ -1,6 +1,8 @@
 #include "heroes/cell/HeroButtonScript.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -39,6 +41,20 @@ bool Shown(const engine::Ref<GameObject>& o) { return o.Get() && o.Get()->active
 bool Holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 void RemoveOne(std::vector<int>& ids, int id) {
   if (auto it = std::find(ids.begin(), ids.end(), id); it != ids.end()) ids.erase(it);
+}
+
+// The alert a hero put in the team in place of `sel` (none: added) meets: its base hero already
+// in the team (the replaced hero's given up), or a cost past what is free (the replaced hero's
+// given back) when the cost counts; nullptr when it may go in.
+const char* TeamAlert(const HeroInfo& hero, const HeroInfo* sel, std::vector<int> bases, int freeCost,
+                      bool costCounts) {
+  if (sel) {
+    freeCost += sel->nCost;
+    RemoveOne(bases, sel->nBaseHeroId);
+  }
+  if (Holds(bases, hero.nBaseHeroId)) return "ALERT_TEAM_HERO_DUPLICATE";
+  if (costCounts && freeCost < hero.nCost) return "ALERT_TEAM_COST_OVER";
+  return nullptr;
 }
 
 }  // namespace
@@ -556,13 +572,8 @@ void HeroButtonScript::RefreshTeamHeroData() {
       if (m_isUsingHero) {
         Dim("");
       } else {
-        int freeCost = owner->CurrentCost();
-        if (const HeroInfo* sel = owner->SelectedHero()) {
-          freeCost += sel->nCost;
-          RemoveOne(bases, sel->nBaseHeroId);
-        }
-        if (Holds(bases, hero->nBaseHeroId)) Dim("ALERT_TEAM_HERO_DUPLICATE");
-        else if (freeCost < hero->nCost) Dim("ALERT_TEAM_COST_OVER");
+        if (const char* alert = TeamAlert(*hero, owner->SelectedHero(), std::move(bases), owner->CurrentCost(), true))
+          Dim(alert);
       }
     }
     MarkRental(*hero);
@@ -807,12 +818,8 @@ void HeroButtonScript::RefreshPickerHeroData(PickerKind kind) {
         case CostSource::ArenaRemind: freeCost = owner->ArenaRemindCost(); break;
         case CostSource::None: break;
       }
-      if (sel) {
-        freeCost += sel->nCost;
-        RemoveOne(bases, sel->nBaseHeroId);
-      }
-      if (Holds(bases, hero->nBaseHeroId)) Dim("ALERT_TEAM_HERO_DUPLICATE");
-      else if (rule.cost != CostSource::None && freeCost < hero->nCost) Dim("ALERT_TEAM_COST_OVER");
+      if (const char* alert = TeamAlert(*hero, sel, std::move(bases), freeCost, rule.cost != CostSource::None))
+        Dim(alert);
     }
     MarkRental(*hero);
   } else {
@@ -853,13 +860,8 @@ void HeroButtonScript::RefreshGuildWarHeroData() {
     const bool inCurrent = Holds(current, hero->nId);
     if (!inCurrent) {
       // The room's limit is never below 100.
-      int freeCost = std::max(owner->GuildwarCost(), 100) - owner->TotalCost();
-      if (sel) {
-        freeCost += sel->nCost;
-        RemoveOne(bases, sel->nBaseHeroId);
-      }
-      if (Holds(bases, hero->nBaseHeroId)) Dim("ALERT_TEAM_HERO_DUPLICATE");
-      else if (freeCost < hero->nCost) Dim("ALERT_TEAM_COST_OVER");
+      const int freeCost = std::max(owner->GuildwarCost(), 100) - owner->TotalCost();
+      if (const char* alert = TeamAlert(*hero, sel, std::move(bases), freeCost, true)) Dim(alert);
     } else if (sel && sel->nId == hero->nId) {
       Dim("");
       ShowUse("IN_SELECTED");

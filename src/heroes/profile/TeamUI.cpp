@@ -407,10 +407,7 @@ void TeamUI::Message() {
 void TeamUI::SuccessMessageCheck(const std::string&) { PopupUI::Instance().ShowFriendMessagePopup(m_nFriendUserId); }
 void TeamUI::FailMessageCheck(const std::string&) { Toast("SERVERERROR_SEND_MESSAGE"); }
 
-void TeamUI::ReturnError(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
-}
+void TeamUI::ReturnError(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void TeamUI::Error(const std::string& answer) {
   const std::string reason = CWWWConnect::ReasonOf(answer);

@@ -117,10 +117,7 @@ void TemplePanel::HeroSummon(const std::string& answer) {
   if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->RefreshPlayerStatPanel();
 }
 
-void TemplePanel::ErrorHeroSummon(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason), 3.0f);
-}
+void TemplePanel::ErrorHeroSummon(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void TemplePanel::RefreshCollectionHeroes() {
   if (i_objHeroCollection) i_objHeroCollection->gameObject().SendMessage("RefreshCollection");

@@ -159,9 +159,6 @@ void CollectionSetItem::GetReward(const std::string& answer) {
   if (auto* sets = page ? page->GetComponent<CollectionSets>() : nullptr) sets->RefreshCollection();
 }
 
-void CollectionSetItem::ErrorGetData(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void CollectionSetItem::ErrorGetData(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 }  // namespace inventory

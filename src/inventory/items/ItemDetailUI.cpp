@@ -527,8 +527,7 @@ void ItemDetailUI::SuccessGacha(const std::string& answer) {
 
 void ItemDetailUI::FailGacha(const std::string& answer) {
   m_isWaiting = false;
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
 }
 
 void ItemDetailUI::OnClickDetail() {

@@ -574,9 +574,8 @@ engine::Routine CardCombineUI::ShowResultLater(int optionId) {
 
 void CardCombineUI::FailCombine(const std::string& answer) {
   m_isWaiting = false;
-  const std::string reason = CWWWConnect::ReasonOf(answer);
   // The chosen cards stay chosen.
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
 }
 
 void CardCombineUI::UnLock() {
@@ -595,17 +594,10 @@ void CardCombineUI::OnClickClose() {
 }
 
 void CardCombineUI::Update() {
-  if (m_fBackDelay >= 0.0f) {
-    m_fBackDelay -= engine::Time::unscaledDeltaTime();
-    if (m_fBackDelay < 0.0f) OnClickClose();
-    return;
-  }
-  if (!BackKeyIsMine() || isLocked() || (m_resultPage && m_resultPage->IsShown())) return;
-  if (isListShown()) {
-    i_objOptionCardInven->SetActive(false);
-    return;
-  }
-  m_fBackDelay = 0.1f;
+  StepBackKey(
+      m_fBackDelay, i_objOptionCardInven,
+      [this] { return BackKeyIsMine() && !isLocked() && !(m_resultPage && m_resultPage->IsShown()); },
+      [this] { OnClickClose(); });
 }
 
 }  // namespace inventory

@@ -16,7 +16,6 @@
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
@@ -432,8 +431,7 @@ engine::Routine CardUpgradeUI::ShowResultLater(int optionId) {
 
 void CardUpgradeUI::FailUpgrade(const std::string& answer) {
   m_isWaiting = false;
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
 }
 
 void CardUpgradeUI::UnLock() {
@@ -486,17 +484,10 @@ void CardUpgradeUI::Hide() {
 void CardUpgradeUI::Update() {
   // The thumbnail's widgets stand above the held-card list, which covers its place.
   i_heroThumb->gameObject().SetActive(!isListShown());
-  if (m_fBackDelay >= 0.0f) {
-    m_fBackDelay -= engine::Time::unscaledDeltaTime();
-    if (m_fBackDelay < 0.0f) OnClickClose();
-    return;
-  }
-  if (!BackKeyIsMine() || isLocked() || (m_resultPage && m_resultPage->IsShown())) return;
-  if (isListShown()) {
-    i_objOptionCardInven->SetActive(false);
-    return;
-  }
-  m_fBackDelay = 0.1f;
+  StepBackKey(
+      m_fBackDelay, i_objOptionCardInven,
+      [this] { return BackKeyIsMine() && !isLocked() && !(m_resultPage && m_resultPage->IsShown()); },
+      [this] { OnClickClose(); });
 }
 
 }  // namespace inventory

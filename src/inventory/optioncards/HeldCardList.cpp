@@ -4,6 +4,7 @@
 
 #include "core/ui/LayerWidgets.h"
 #include "engine/objects/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 
@@ -56,6 +57,21 @@ GameObject* MakeInputLock(GameObject& page) {
   lock->GetComponent<engine::ui::Sprite>()->SetTouchable(true);
   lock->SetActive(false);
   return lock;
+}
+
+void StepBackKey(float& backDelay, engine::GameObject* list, const std::function<bool()>& taken,
+                 const std::function<void()>& close) {
+  if (backDelay >= 0.0f) {
+    backDelay -= engine::Time::unscaledDeltaTime();
+    if (backDelay < 0.0f) close();
+    return;
+  }
+  if (!taken()) return;
+  if (list && list->activeSelf()) {
+    list->SetActive(false);
+    return;
+  }
+  backDelay = 0.1f;
 }
 
 }  // namespace inventory

@@ -37,4 +37,11 @@ engine::GameObject* MakeCardPopupBody(engine::GameObject& page, int height, cons
 // A near-transparent blocker over the whole popup that takes every tap; hidden when made.
 engine::GameObject* MakeInputLock(engine::GameObject& page);
 
+// One frame of the back key over either popup. While a close is pending, its delay runs down
+// and `close` runs when it ends. Otherwise a back key the popup takes (`taken` is asked only
+// then) hides the held-card list when it shows, or else asks for the close a tenth of a second
+// later.
+void StepBackKey(float& backDelay, engine::GameObject* list, const std::function<bool()>& taken,
+                 const std::function<void()>& close);
+
 }  // namespace inventory

@@ -467,10 +467,7 @@ void OptionCardInfoScript::ResultReleaseOptionCard(const std::string&) {
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->RefreshPlayerStatPanel();
 }
 
-void OptionCardInfoScript::ErrorRelease(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void OptionCardInfoScript::ErrorRelease(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void OptionCardInfoScript::Update() {
   if (m_fCloseDelay >= 0.0f) {

@@ -117,10 +117,7 @@ void OptionCardRecInfoUI::ShowResult(const std::string& answer) {
   }
 }
 
-void OptionCardRecInfoUI::ErrorResult(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void OptionCardRecInfoUI::ErrorResult(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void OptionCardRecInfoUI::OnClickOPCard(GameObject* cell) {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);

@@ -677,8 +677,7 @@ void ArenaInfoPanel::GameStart() {
 void ArenaInfoPanel::SuccessGameStart(const std::string&) { GameStart(); }
 
 void ArenaInfoPanel::ErrorGameStart(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   GetServerData("");
 }
 

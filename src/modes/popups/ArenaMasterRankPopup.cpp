@@ -204,10 +204,9 @@ void ArenaMasterRankPopup::ShowMasterRankList(const std::string& answer) {
 }
 
 void ArenaMasterRankPopup::ShowErrorCode(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
+  const std::string reason = CWWWConnect::ToastRefusal(answer);
   log::Info(kArenaMasterRankPopupArea,
             "the ranking was refused: " + (reason.empty() ? std::string("no reason") : reason));
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason));
   i_objArenaMasterRankPopup->SetActive(false);
   ShowLayer(false);
 }

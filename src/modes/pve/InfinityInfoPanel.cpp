@@ -431,8 +431,7 @@ void InfinityInfoPanel::SuccessGameStart(const std::string&) {
 
 void InfinityInfoPanel::ErrorGameStart(const std::string& answer) {
   m_bStarting = false;
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->RefreshPlayerStatPanel();
 }
 

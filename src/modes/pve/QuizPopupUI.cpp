@@ -221,8 +221,7 @@ void QuizPopupUI::GetQuizReward(const std::string&) {
 }
 
 void QuizPopupUI::Error(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  const std::string reason = CWWWConnect::ToastRefusal(answer);
   log::Info(kArea, "a quiz command failed: " + (reason.empty() ? std::string("no reason") : reason));
 }
 

@@ -676,9 +676,8 @@ void PVPInfoPanel::SuccessGameStart(const std::string&) {
 }
 
 void PVPInfoPanel::ErrorGameStart(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
+  const std::string reason = CWWWConnect::ToastRefusal(answer);
   log::Info(kPVPInfoPanelArea, "the start was refused: " + (reason.empty() ? std::string("no reason") : reason));
-  PVPInfoPanelToast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
   m_isFreeRetry = true;
   m_bGameStart = false;
   ShowInfo();

@@ -288,10 +288,7 @@ void HuntPopupUI::ShowHuntRankList(const std::string& answer) {
   if (auto* s = i_grid->gameObject().GetComponentInParent<ScrollView>()) s->ResetPosition();
 }
 
-void HuntPopupUI::ErrorInfo(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
-}
+void HuntPopupUI::ErrorInfo(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void HuntPopupUI::OnClickEnemy() {
   if (!m_heroBaseInfo) return;

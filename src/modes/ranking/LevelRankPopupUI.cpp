@@ -168,10 +168,7 @@ void LevelRankPopupUI::ShowRewardList() {
   }
 }
 
-void LevelRankPopupUI::ErrorInfo(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  LevelRankPopupUIToast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
-}
+void LevelRankPopupUI::ErrorInfo(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void LevelRankPopupUI::OnClickClose() {
   CSoundManager::Instance().PlayUISound(UISound::CLOSE);

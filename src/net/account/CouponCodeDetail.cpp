@@ -20,7 +20,4 @@ void CouponCodeDetail::SuccessCoupon(const std::string&) {
   if (PopupUI::HasInstance() && PopupUI::IsVisible()) PopupUI::Instance().OnPressOk();
 }
 
-void CouponCodeDetail::FailCoupon(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void CouponCodeDetail::FailCoupon(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }

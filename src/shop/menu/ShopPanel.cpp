@@ -394,9 +394,8 @@ void ShopPanel::SendDraw(const char* row) {
 }
 
 void ShopPanel::FailOptionCardGacha(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
+  const std::string reason = CWWWConnect::ToastRefusal(answer);
   log::Info(kArea, "the option-card draw was refused: " + (reason.empty() ? std::string("no reason") : reason));
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
   UnlockRetry();
 }
 

@@ -393,9 +393,8 @@ void GoblinShopUI::SuccessBuyShopItem(const std::string& answer) {
 }
 
 void GoblinShopUI::ErrorInfo(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
+  const std::string reason = CWWWConnect::ToastRefusal(answer);
   log::Info(kGoblinShopUIArea, "the goblin merchant refused: " + (reason.empty() ? std::string("no reason") : reason));
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
 }
 
 void GoblinShopUI::OnClickClose() {

@@ -521,9 +521,6 @@ void ShopUI::RefreshArenaShopList(const std::string& answer) {
   SetArenaShopList(list.value(), 17);
 }
 
-void ShopUI::RefreshFail(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void ShopUI::RefreshFail(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 }  // namespace shop

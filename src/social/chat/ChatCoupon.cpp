@@ -44,9 +44,6 @@ void ChatCoupon::SuccessCoupon(const std::string&) {
   if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->RefreshPlayerStatPanel();
 }
 
-void ChatCoupon::FailCoupon(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void ChatCoupon::FailCoupon(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 }  // namespace social

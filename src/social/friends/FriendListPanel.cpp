@@ -303,15 +303,9 @@ void FriendListPanel::ShowRecommendPopup(const std::string& answer) {
   PopupUI::Instance().ShowFriendRecommendPopup(answer);
 }
 
-void FriendListPanel::ErrorFriendSearch(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(Localization::Get(reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason));
-}
+void FriendListPanel::ErrorFriendSearch(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
-void FriendListPanel::ErrorToast(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(Localization::Get(reason.empty() ? std::string("SERVERERROR_UNKNOWN") : reason));
-}
+void FriendListPanel::ErrorToast(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 void FriendListPanel::ShowSubPopup(const FriendInfo& info, engine::Vec3 worldPosition) {
   i_friendSubPopup->ShowSubPopup(info, worldPosition);

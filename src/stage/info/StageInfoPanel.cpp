@@ -404,8 +404,7 @@ void StageInfoPanel::SetLostTeamInfo(const std::string& answer) {
 }
 
 void StageInfoPanel::ErrorLostTeam(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   if (CLobbyUIManager* m = uiManager()) {
     m->IsPanelSwitch(false);
     m->ClosePanel();

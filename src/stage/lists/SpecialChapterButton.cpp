@@ -268,10 +268,7 @@ void SpecialChapterButton::CompleteOpenDungeon(const std::string& answer) {
   }
 }
 
-void SpecialChapterButton::FailedOpenDungeon(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Loc(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
-}
+void SpecialChapterButton::FailedOpenDungeon(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 Routine SpecialChapterButton::UpdateTime() {
   const int kept = m_nRemainTime;

@@ -652,9 +652,7 @@ void TrainingPanel::SendAllMessage(const HeroInfo& hero, TrainingType kind) {
 }
 
 void TrainingPanel::ErrorTrainingRoom(const std::string& answer) {
-  std::string reason = CWWWConnect::ReasonOf(answer);
-  if (reason.empty()) reason = "SERVERERROR_UNKNOWN";
-  ToastUI::Instance().Show(Localization::Get(reason), 3.0f, 30, TextAlign::Center, -100, 100, -50, 50);
+  CWWWConnect::ToastRefusal(answer);
   if (CLobbyUIManager* m = uiManager()) m->RefreshPlayerStatPanel();
 }
 

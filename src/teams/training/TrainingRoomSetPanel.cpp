@@ -929,7 +929,6 @@ void TrainingRoomSetPanel::CloseRoom() {
 }
 
 void TrainingRoomSetPanel::ErrorTrainingRoom(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->RefreshPlayerStatPanel();
 }

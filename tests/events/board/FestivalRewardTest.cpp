@@ -166,6 +166,17 @@ TEST_F(FestivalTest, TheRewardLinkOpensOnlyOverHttpsOrAsAPlacement) {
   }
 }
 
+TEST_F(FestivalTest, ARefusalWithoutAReasonToastsTheUnknownErrorNotAnEmptyBox) {
+  Enter();
+  LevelEvent();
+  FestivalRewardPopup* page = Open();
+  ASSERT_NE(page, nullptr);
+  if (ToastUI::HasInstance()) ToastUI::Instance().Hide();
+  page->ErrorToast(R"({"result":2})");
+  client_.Frames(2);
+  EXPECT_EQ(Toast(), Localization::Get("SERVERERROR_UNKNOWN"));
+}
+
 class FestivalServerTest : public FestivalTest {
  protected:
   FestivalServerTest() : FestivalTest(true) {}

@@ -33,13 +33,6 @@ class MissionTest : public lobbytest::LobbyTest {
     u.eventList.clear();
   }
   ~MissionTest() override { lobby::MissionLinks::Current() = {}; }
-  // The queries of one command that reached the sandbox, without the account's fields.
-  std::vector<std::string> Queries(const std::string& path) const {
-    std::vector<std::string> out;
-    for (const auto& a : world_->server().WorldArrivals())
-      if (a.path == path) out.push_back(a.query.substr(0, a.query.find("&memberno=")));
-    return out;
-  }
   static std::string Toast() {
     return ToastUI::HasInstance() && ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : std::string();
   }

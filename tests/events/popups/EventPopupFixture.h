@@ -54,14 +54,7 @@ class EventPopupTest : public lobbytest::LobbyTest {
     e.nEventType = type;
     return e;
   }
-  // The queries of one command that reached the sandbox, without the account's fields.
-  std::vector<std::string> Queries(const std::string& path) const {
-    std::vector<std::string> out;
-    if (!world_) return out;
-    for (const auto& a : world_->server().WorldArrivals())
-      if (a.path == path) out.push_back(a.query.substr(0, a.query.find("&memberno=")));
-    return out;
-  }
+  // How often that command reached the sandbox; never without one.
   std::size_t Count(const std::string& path) const { return Queries(path).size(); }
   // Runs until `path` reached the sandbox more than `before` times and its answer was handled.
   void Await(const std::string& path, std::size_t before) {

@@ -26,12 +26,7 @@ namespace {
 class SubQuestClaimTest : public subquesttest::SubQuestTest {
  protected:
   SubQuestClaimTest() : SubQuestTest(true) {}
-  std::vector<std::string> Saves() const {
-    std::vector<std::string> out;
-    for (const auto& a : world_->server().WorldArrivals())
-      if (a.path == "profile.update.quest.php") out.push_back(a.query.substr(0, a.query.find("&memberno=")));
-    return out;
-  }
+  std::vector<std::string> Saves() const { return Queries("profile.update.quest.php"); }
   bool Claimed(const std::string& id) const {
     for (const std::string& q : Saves())
       if (q.find("quest_complete=" + id + "&") != std::string::npos) return true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../OwnedHero.h"
 #include "core/assets/CSoundManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
@@ -247,23 +248,7 @@ class AWarInfoPanelTest : public lobbytest::LobbyTest {
     world_->server().ScriptReply(path, {.body = body, .delaySeconds = 0, .times = 1});
   }
   static void Hero(int id, int heroId, int baseHeroId = 0) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nHeroId = row->nDesignId = heroId;
-    row->nBaseHeroId = baseHeroId ? baseHeroId : heroId;
-    row->nRarity = 4;
-    row->nCost = 10;
-    row->nMaxLevel = 60;
-    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
-    MyHeroInfo h;
-    h.nId = id;
-    h.nHeroId = heroId;
-    CUserData::Instance().userInfoData.heroList.Set(id, h);
-  }
-  std::vector<std::string> Arrivals(const std::string& path) const {
-    std::vector<std::string> out;
-    for (const auto& a : world_->server().WorldArrivals())
-      if (a.path == path) out.push_back(a.query.substr(0, a.query.find("&memberno=")));
-    return out;
+    modestest::OwnHero(id, heroId, {.rarity = 4, .base = baseHeroId});
   }
   // The main answer of a grade-7 player, with keys replaced by `extra`.
   static std::string Main(const nlohmann::json& extra = nlohmann::json::object()) {
@@ -346,7 +331,7 @@ TEST_F(AWarInfoPanelTest, TheStartChecksTheFirstTeamAndCarriesTheCleanedRoster) 
   EXPECT_EQ(u.nHeroAWarTeamList[2], 31003);
   ASSERT_TRUE(client_.Tap(Find(p, "Info/StartSet/StartButton")));
   EXPECT_EQ(Toast(), Localization::Get("ERROR_AWAR_TEAM_COUNT"));
-  EXPECT_TRUE(Arrivals("defense.start.php").empty());
+  EXPECT_TRUE(Queries("defense.start.php").empty());
 
   // The toast takes a tap on it to close early: wait until it has gone.
   RunUntil([] { return false; }, 3.3);
@@ -358,8 +343,8 @@ TEST_F(AWarInfoPanelTest, TheStartChecksTheFirstTeamAndCarriesTheCleanedRoster) 
          R"("mlevel":40,"md_point":300,"md_level":9,"md_team":"429,30,2,1,1,0,0,0,0|664,30,2,1,1,0,0,0,0#90"})");
   ASSERT_TRUE(client_.Tap(Find(p, "Info/StartSet/StartButton")));
   ASSERT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameSceneAWar"; }, 5.0));
-  ASSERT_EQ(Arrivals("defense.start.php").size(), 1u);
-  EXPECT_EQ(Arrivals("defense.start.php")[0],
+  ASSERT_EQ(Queries("defense.start.php").size(), 1u);
+  EXPECT_EQ(Queries("defense.start.php")[0],
             "herolist_id=201,31001,31002,31003,31004,31005,|202,0,0,0,0,0,|203,0,0,0,0,0");
   const AWarDefenderInfo& d = CGameManager::Instance().m_AWarDefenderInfoData;
   EXPECT_EQ(d.nUserId, 555);
@@ -520,19 +505,8 @@ class AWarRosterTapTest : public lobbytest::LobbyTest {
 
 TEST_F(AWarRosterTapTest, AnOpenSlotsTapAndAHerosTapPlaceTheHero) {
   UserInfo& u = CUserData::Instance().userInfoData;
-  for (auto [id, heroId] : {std::pair{31001, 429}, std::pair{31002, 664}}) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nHeroId = row->nDesignId = heroId;
-    row->nBaseHeroId = heroId;
-    row->nRarity = 4;
-    row->nCost = 10;
-    row->nMaxLevel = 60;
-    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
-    MyHeroInfo h;
-    h.nId = id;
-    h.nHeroId = heroId;
-    u.heroList.Set(id, h);
-  }
+  for (auto [id, heroId] : {std::pair{31001, 429}, std::pair{31002, 664}})
+    modestest::OwnHero(id, heroId, {.rarity = 4});
   u.nHeroAWarTeamList = {31001, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   Enter();
   CLobbyUIManager::Find()->ShowPanel(LobbyMenu::AWAR_INFO);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../OwnedHero.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/CGameData.h"
@@ -52,19 +53,7 @@ class FMatchInfoPanelTest : public lobbytest::LobbyTest {
     u.strTutorialDone = std::string(50, '1');
     u.strTutorialDone2 = std::string(60, '1');
   }
-  static void Hero(int id, int heroId, int base) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nHeroId = row->nDesignId = heroId;
-    row->nBaseHeroId = base;
-    row->nRarity = 6;
-    row->nCost = 10;
-    row->nMaxLevel = 60;
-    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
-    MyHeroInfo h;
-    h.nId = id;
-    h.nHeroId = heroId;
-    CUserData::Instance().userInfoData.heroList.Set(id, h);
-  }
+  static void Hero(int id, int heroId, int base) { modestest::OwnHero(id, heroId, {.base = base}); }
   std::vector<std::string> Paths() const {
     std::vector<std::string> out;
     for (const auto& a : world_->server().WorldArrivals()) out.push_back(a.path);

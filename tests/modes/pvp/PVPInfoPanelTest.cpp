@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../OwnedHero.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "core/ui/UIReuseableGrid.h"
@@ -84,24 +85,7 @@ class PVPInfoPanelTest : public lobbytest::LobbyTest {
   void Script(const std::string& path, const std::string& body, double delay = 0) {
     world_->server().ScriptReply(path, {.body = body, .delaySeconds = delay, .times = 1});
   }
-  static void Hero(int id, int heroId) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nHeroId = row->nBaseHeroId = row->nDesignId = heroId;
-    row->nRarity = 6;
-    row->nCost = 10;
-    row->nMaxLevel = 60;
-    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
-    MyHeroInfo h;
-    h.nId = id;
-    h.nHeroId = heroId;
-    CUserData::Instance().userInfoData.heroList.Set(id, h);
-  }
-  std::vector<std::string> Arrivals(const std::string& path) const {
-    std::vector<std::string> out;
-    for (const auto& a : world_->server().WorldArrivals())
-      if (a.path == path) out.push_back(a.query.substr(0, a.query.find("&memberno=")));
-    return out;
-  }
+  static void Hero(int id, int heroId) { modestest::OwnHero(id, heroId); }
   PVPInfoPanel& Open() {
     if (!CLobbyUIManager::Find()) Enter();
     UserInfo& u = CUserData::Instance().userInfoData;
@@ -180,16 +164,16 @@ TEST_F(PVPInfoPanelTest, SearchThenStartLaunchesTheBattle) {
   EXPECT_EQ(p.findCount(), 2);
   EXPECT_EQ(p.priceText(), "10");
   EXPECT_EQ(p.priceIcon(), "00_coin_icon");
-  EXPECT_EQ(Arrivals("battle.match.php").back(), "battle_user=&battle_old=&battle_retry=1");
+  EXPECT_EQ(Queries("battle.match.php").back(), "battle_user=&battle_old=&battle_retry=1");
   EXPECT_NE(p.titleText().find(Localization::Get("BASIC_LV") + "."), std::string::npos);
   EXPECT_NE(p.lootText().find("x 300 00_coin_icon"), std::string::npos);
   const std::int64_t opponent = p.opponent()->nUserId;
   ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
   ASSERT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScenePVP"; }, 5.0));
   EXPECT_EQ(CGameManager::Instance().DefenderInfoData().nUserId, opponent);
-  EXPECT_EQ(Arrivals("battle.start.php").back(), "battle_user=" + std::to_string(opponent) +
-                                                     "&isNPC=" + (p.opponent()->isNPC ? "1" : "0") +
-                                                     "&message_id=0&current_team=9&hero_ids=");
+  EXPECT_EQ(Queries("battle.start.php").back(), "battle_user=" + std::to_string(opponent) +
+                                                    "&isNPC=" + (p.opponent()->isNPC ? "1" : "0") +
+                                                    "&message_id=0&current_team=9&hero_ids=");
 }
 
 // A running shield asks first, in the shield's panel, since the attack ends it: Cancel sends
@@ -224,12 +208,12 @@ TEST_F(PVPInfoPanelTest, ARunningShieldAsksBeforeTheStart) {
   ASSERT_TRUE(tapInPanel("Cancel"));
   RunUntil([] { return false; }, 0.5);
   EXPECT_FALSE(ShieldInfoPopup::IsVisible());
-  EXPECT_TRUE(Arrivals("battle.start.php").empty()) << "the cancelled attack sends nothing";
+  EXPECT_TRUE(Queries("battle.start.php").empty()) << "the cancelled attack sends nothing";
   ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
   RunUntil([] { return false; }, 0.3);
   ASSERT_TRUE(ShieldInfoPopup::IsVisible());
   ASSERT_TRUE(tapInPanel("Start"));
-  ASSERT_TRUE(RunUntil([&] { return !Arrivals("battle.start.php").empty(); }, 5.0));
+  ASSERT_TRUE(RunUntil([&] { return !Queries("battle.start.php").empty(); }, 5.0));
   EXPECT_FALSE(ShieldInfoPopup::IsVisible());
   EXPECT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScenePVP"; }, 5.0));
 }
@@ -241,7 +225,7 @@ TEST_F(PVPInfoPanelTest, AShieldPlusStartsAtOnce) {
   PlayerShield::Current().nShieldEnd = CUtils::GetServerTime().UnixSeconds() + 3600;
   PlayerShield::Current().nShieldType = 3;
   ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
-  ASSERT_TRUE(RunUntil([&] { return !Arrivals("battle.start.php").empty(); }, 5.0));
+  ASSERT_TRUE(RunUntil([&] { return !Queries("battle.start.php").empty(); }, 5.0));
   EXPECT_FALSE(ShieldInfoPopup::HasInstance() && ShieldInfoPopup::IsVisible());
 }
 
@@ -287,9 +271,9 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
     EXPECT_NE(p.lootText().find("x 0 x 0"), std::string::npos) << p.lootText();
     EXPECT_TRUE(p.searchDimShown());
     // A tap on the start meets the dim: nothing is sent.
-    const std::size_t starts = Arrivals("battle.start.php").size();
+    const std::size_t starts = Queries("battle.start.php").size();
     EXPECT_TRUE(client_.TapCovered(Button(p, "Step2Button/StartButton")));
-    EXPECT_EQ(Arrivals("battle.start.php").size(), starts);
+    EXPECT_EQ(Queries("battle.start.php").size(), starts);
     // A fifth of a second later (virtual frames) it has moved towards the badge's place and shrunk.
     client_.Frames(12);
     ASSERT_TRUE(p.chanceAnimating());
@@ -309,8 +293,8 @@ TEST_F(PVPInfoPanelTest, TheChanceBadgeFliesInAndItsEndShowsTheLootAndFreesTheSt
     EXPECT_EQ(p.chanceFinishes(), finishes + 1);  // once
   }
   ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
-  ASSERT_TRUE(RunUntil([this] { return !Arrivals("battle.start.php").empty(); }, 5.0));
-  EXPECT_EQ(Arrivals("battle.start.php").back().substr(0, 27), "battle_user=5001&isNPC=1&me");
+  ASSERT_TRUE(RunUntil([this] { return !Queries("battle.start.php").empty(); }, 5.0));
+  EXPECT_EQ(Queries("battle.start.php").back().substr(0, 27), "battle_user=5001&isNPC=1&me");
 }
 
 // A search again while the badge flies in hides the entrance: its end never comes, and the
@@ -345,17 +329,17 @@ TEST_F(PVPInfoPanelTest, ARefusedStartOwesAFreeSearch) {
   // The toast takes a tap on it to close early: wait until it has gone.
   RunUntil([] { return false; }, 3.3);
   Search(p);
-  EXPECT_EQ(Arrivals("battle.match.php").back(),
+  EXPECT_EQ(Queries("battle.match.php").back(),
             "battle_user=&battle_old=" + std::to_string(previous) + "&battle_retry=0");
   EXPECT_FALSE(p.freeRetry());
 
-  const std::size_t starts = Arrivals("battle.start.php").size();
+  const std::size_t starts = Queries("battle.start.php").size();
   CUserData::Instance().userInfoData.nHeroPVPTeamList[0] = 0;
   p.editor()->SetTeamInfo();
   ASSERT_TRUE(client_.Tap(Button(p, "Step2Button/StartButton")));
   RunUntil([] { return false; }, 0.3);
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), Localization::Get("ERROR_TEAM_LEADER_EMPTY"));
-  EXPECT_EQ(Arrivals("battle.start.php").size(), starts);
+  EXPECT_EQ(Queries("battle.start.php").size(), starts);
 }
 
 // The first visit shows the pillage tutorial page once and keeps its step; later visits do not.
@@ -388,13 +372,13 @@ TEST_F(PVPInfoPanelTest, AResumeReloadsTheTicketsOnlyOnTheSearchStep) {
   // for with its answer (it may wait behind a request under way); half a second (a tenth
   // while a start is under way, inside its answer's delay) shows that none is sent.
   const auto resume = [&](bool expected, double quiet = 0.5) {
-    const std::size_t before = Arrivals("battle.main.php").size();
+    const std::size_t before = Queries("battle.main.php").size();
     client_.engine().SetApplicationPause(true);
     client_.engine().SetApplicationPause(false);
     if (expected)
-      RunUntil([&] { return Arrivals("battle.main.php").size() > before && testsupport::SandboxWorld::AllAnswered(); });
+      RunUntil([&] { return Queries("battle.main.php").size() > before && testsupport::SandboxWorld::AllAnswered(); });
     else RunUntil([] { return false; }, quiet);
-    return Arrivals("battle.main.php").size() - before;
+    return Queries("battle.main.php").size() - before;
   };
   EXPECT_EQ(resume(true), 1u);
   ASSERT_TRUE(RunUntil([&] { return p.step1Shown(); }));
@@ -515,16 +499,16 @@ TEST_F(PVPInfoPanelQuizTest, TheStartWaitsForTheSolvedQuiz) {
   Search(p);
   TapStart(p);
   ASSERT_TRUE(RunUntil([] { return modes::QuizPopupUI::IsVisible(); }, 3.0));
-  EXPECT_EQ(Arrivals("profile.get.quiz.php"), (std::vector<std::string>{"type=1"}));
+  EXPECT_EQ(Queries("profile.get.quiz.php"), (std::vector<std::string>{"type=1"}));
   RunUntil([] { return false; }, 0.5);
-  EXPECT_TRUE(Arrivals("battle.start.php").empty());
+  EXPECT_TRUE(Queries("battle.start.php").empty());
   EXPECT_NE(CGameManager::Instance().NextScene(), "GameScenePVP");
   modes::QuizPopupUI& q = modes::QuizPopupUI::Instance();
   const int answer = q.deck().answerId;
   for (int n = 0; n < q.deck().answerCount; ++n) q.SelectAnswer(engine::Value(answer));
   ASSERT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScenePVP"; }, 5.0));
-  EXPECT_EQ(Arrivals("profile.set.quiz.php"), (std::vector<std::string>{"type=1"}));
-  EXPECT_EQ(Arrivals("battle.start.php").size(), 1u);
+  EXPECT_EQ(Queries("profile.set.quiz.php"), (std::vector<std::string>{"type=1"}));
+  EXPECT_EQ(Queries("battle.start.php").size(), 1u);
 }
 
 // A quiz the server does not issue (status 0) lets the start go on at once; the overlay stays
@@ -536,8 +520,8 @@ TEST_F(PVPInfoPanelQuizTest, AQuizNotIssuedStartsAtOnce) {
   TapStart(p);
   ASSERT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScenePVP"; }, 5.0));
   EXPECT_FALSE(modes::QuizPopupUI::IsVisible());
-  EXPECT_EQ(Arrivals("profile.get.quiz.php").size(), 1u);
-  EXPECT_EQ(Arrivals("battle.start.php").size(), 1u);
+  EXPECT_EQ(Queries("profile.get.quiz.php").size(), 1u);
+  EXPECT_EQ(Queries("battle.start.php").size(), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../OwnedHero.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
@@ -41,19 +42,7 @@ class RevengeTest : public lobbytest::LobbyTest {
     u.strTutorialDone = std::string(50, '1');
     u.strTutorialDone2 = std::string(60, '1');
   }
-  static void Hero(int id, int heroId) {
-    auto row = std::make_shared<HeroBaseInfo>();
-    row->nHeroId = row->nBaseHeroId = row->nDesignId = heroId;
-    row->nRarity = 6;
-    row->nCost = 10;
-    row->nMaxLevel = 60;
-    CGameManager::Instance().GameData().dicHeroDesc.Set(heroId, row);
-    if (id == 0) return;
-    MyHeroInfo h;
-    h.nId = id;
-    h.nHeroId = heroId;
-    CUserData::Instance().userInfoData.heroList.Set(id, h);
-  }
+  static void Hero(int id, int heroId) { modestest::OwnHero(id, heroId); }
   void Popup(int shield, const std::string& replay) {
     if (!CLobbyUIManager::Find()) Enter();
     UserInfo& u = CUserData::Instance().userInfoData;
@@ -66,12 +55,6 @@ class RevengeTest : public lobbytest::LobbyTest {
     client_.Steps(3, 1.0 / 60.0);
   }
   bool Tap(const std::string& text) { return client_.Tap(text, 0) && (client_.Steps(2, 1.0 / 60.0), true); }
-  std::vector<std::string> Arrivals(const std::string& path) const {
-    std::vector<std::string> out;
-    for (const auto& a : world_->server().WorldArrivals())
-      if (a.path == path) out.push_back(a.query.substr(0, a.query.find("&memberno=")));
-    return out;
-  }
   static std::string Toast() { return ToastUI::Instance().descLabel()->text(); }
 };
 
@@ -92,10 +75,10 @@ TEST_F(RevengeTest, RevengeOpensThePanelAgainstTheAttackerAndStartsItsBattle) {
   EXPECT_EQ(p->opponent()->nMana, 300);
   EXPECT_EQ(p->opponent()->nRevengeMessageId, 7001);
   EXPECT_NE(p->lootText().find("x 300 00_gem_icon"), std::string::npos) << p->lootText();
-  EXPECT_TRUE(Arrivals("battle.main.php").empty());  // the revenge does not refresh the tickets
+  EXPECT_TRUE(Queries("battle.main.php").empty());  // the revenge does not refresh the tickets
   ASSERT_TRUE(Tap(Localization::Get("PVP_REVENGE")));
   ASSERT_TRUE(RunUntil([] { return CGameManager::Instance().NextScene() == "GameScenePVP"; }, 5.0));
-  EXPECT_EQ(Arrivals("battle.start.revenge.php").back(), "message_id=7001");
+  EXPECT_EQ(Queries("battle.start.revenge.php").back(), "message_id=7001");
   EXPECT_EQ(CGameManager::Instance().DefenderInfoData().nUserId, 1601);
 }
 
@@ -103,7 +86,7 @@ TEST_F(RevengeTest, AShieldedAttackerOnlyToasts) {
   Popup(5, kReplay);
   ASSERT_TRUE(Tap(Localization::Get("PVP_REVENGE")));
   EXPECT_EQ(Toast(), Localization::Get("ERROR_PVP_REVENGE"));
-  EXPECT_TRUE(Arrivals("battle.get.revenge.php").empty());
+  EXPECT_TRUE(Queries("battle.get.revenge.php").empty());
 }
 
 // The replay launches the recorded raid with both sides and the three lists.

@@ -212,10 +212,8 @@ void CGameControllerPVP::PVPResult(const std::string& answer) {
 }
 
 void CGameControllerPVP::PVPError(const std::string& answer) {
-  std::string reason = CWWWConnect::ReasonOf(answer);
-  if (reason.empty()) reason = "SERVERERROR_UNKNOWN";
-  engine::log::Warning("pvp", "the result was refused: " + reason);
-  ToastUI::Instance().Show(engine::ui::Localization::Get(reason));
+  const std::string reason = CWWWConnect::ToastRefusal(answer);
+  engine::log::Warning("pvp", "the result was refused: " + (reason.empty() ? std::string("no reason") : reason));
   // The battle is over either way: back to the lobby rather than stranded on the field.
   OnClickQuitButton();
 }

@@ -551,8 +551,7 @@ void EventArenaInfoPanel::GameStart() {
 void EventArenaInfoPanel::SuccessGameStart(const std::string&) { GameStart(); }
 
 void EventArenaInfoPanel::ErrorGameStart(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   GetServerData();
 }
 

@@ -539,8 +539,7 @@ void SancInfoPanel::GameStart(const std::string&) {
 
 void SancInfoPanel::ErrorGameStart(const std::string& answer) {
   m_bGameStart = false;
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  SancInfoPanelToast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   GetServerData();
 }
 

@@ -611,8 +611,7 @@ void SkyArenaInfoPanel::SetBattleList(const std::string& answer) {
 }
 
 void SkyArenaInfoPanel::ErrorGameStart(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   GetServerData("");
 }
 

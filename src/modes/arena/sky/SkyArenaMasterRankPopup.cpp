@@ -132,8 +132,7 @@ void SkyArenaMasterRankPopup::OnClickHero(int row, const std::string& name) {
 }
 
 void SkyArenaMasterRankPopup::ShowErrorCode(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  ToastUI::Instance().Show(Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
+  CWWWConnect::ToastRefusal(answer);
   i_objArenaMasterRankPopup->SetActive(false);
   if (onShown) onShown(false);
 }

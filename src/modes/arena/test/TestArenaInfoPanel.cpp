@@ -249,8 +249,7 @@ void TestArenaInfoPanel::SetNPCType() {
 
 void TestArenaInfoPanel::ErrorArena(const std::string& answer) {
   m_bGameStart = false;
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   if (!basicShown())
     if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->IsPanelSwitch(false);
 }
@@ -333,8 +332,7 @@ void TestArenaInfoPanel::GameStart() {
 void TestArenaInfoPanel::SuccessGameStart(const std::string&) { GameStart(); }
 
 void TestArenaInfoPanel::ErrorGameStart(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   GetServerData();
 }
 

@@ -341,8 +341,7 @@ void MemoryStageInfoPanel::SuccessGameStart(const std::string& answer) {
 
 void MemoryStageInfoPanel::ErrorGameStart(const std::string& answer) {
   m_bStarting = false;
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->RefreshPlayerStatPanel();
 }
 

@@ -238,8 +238,7 @@ void MemoryStagePanel::TakeReturnTarget() {
 }
 
 void MemoryStagePanel::Error(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
-  MemoryStagePanelToast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
+  CWWWConnect::ToastRefusal(answer);
   if (CLobbyUIManager* m = uiManager()) m->IsPanelSwitch(false);
   StartRoutine(BackAfterError());
 }

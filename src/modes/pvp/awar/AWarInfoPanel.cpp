@@ -826,9 +826,8 @@ void AWarInfoPanel::BuyProcess(const std::string& text) {
 }
 
 void AWarInfoPanel::ErrorAwarShop(const std::string& answer) {
-  const std::string reason = CWWWConnect::ReasonOf(answer);
+  const std::string reason = CWWWConnect::ToastRefusal(answer);
   log::Info(kAWarInfoPanelArea, "the war shop refused: " + (reason.empty() ? std::string("no reason") : reason));
-  Toast(reason.empty() ? "SERVERERROR_UNKNOWN" : reason);
 }
 
 void AWarInfoPanel::OnClickAwarGacha() {

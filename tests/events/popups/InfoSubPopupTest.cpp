@@ -1,0 +1,86 @@
+// The help sub-popup of the beginner draw and of the gold box: its "?" button opens it over the
+// popup, its close button and the back key close it, and the popup stays open under it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "EventPopupFixture.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/WallClock.h"
+#include "events/popups/BeginnerEventPopupUI.h"
+#include "events/popups/GoldBoxPopupUI.h"
+
+using events::BeginnerEventPopupUI;
+using events::GoldBoxPopupUI;
+using nlohmann::json;
+
+namespace {
+
+std::string BeginnerInfo() {
+  json sets = json::array();
+  for (int i = 1; i <= 5; ++i) sets.push_back({{"idx", i}, {"reward", json::array({429, 664, 531})}});
+  return json{{"result", 1}, {"beginner_time", 100}, {"beginner_reward", sets}}.dump();
+}
+
+std::string GoldBox() {
+  return json{{"result", 1},
+              {"sum", 1000},
+              {"point", 1000},
+              {"box_point", 0},
+              {"box_reward", json::array({{{"reward", "C_5000"}}})},
+              {"acmlt_reward", json::array({{{"point", 1000}, {"reward", "G_50"}}})}}
+      .dump();
+}
+
+class InfoSubPopupTest : public eventpopuptest::EventPopupTest {};
+
+TEST_F(InfoSubPopupTest, TheHelpOpensByItsButtonAndClosesByItsOwnOrByTheBackKey) {
+  Enter();
+  engine::WallClock::SetDeviceTime(1'800'000'000.0);
+  CUserData::Instance().userInfoData.dateEventBeginner = engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow() +
+                                                                                           3600.0);
+  struct Case {
+    const char* popup;
+    std::function<void()> show;
+    std::function<engine::GameObject*()> help;
+    std::function<bool()> shown;
+    std::function<void()> hide;
+    const char* button;
+  };
+  const Case cases[] = {
+      {"beginner draw", [] { BeginnerEventPopupUI::Instance().ShowEventBeginnerInfo(BeginnerInfo()); },
+       [] { return BeginnerEventPopupUI::Instance().infoPopup(); }, [] { return BeginnerEventPopupUI::IsVisible(); },
+       [] { BeginnerEventPopupUI::Instance().Hide(); }, "InfoButton"},
+      {"gold box", [] { GoldBoxPopupUI::Instance().ShowGoldBoxInfo(GoldBox()); },
+       [] { return GoldBoxPopupUI::Instance().pointInfo(); }, [] { return GoldBoxPopupUI::IsVisible(); },
+       [] { GoldBoxPopupUI::Instance().Hide(); }, "PointInfoButton"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    c.show();
+    client_.Frames(2);
+    ASSERT_TRUE(c.shown());
+    engine::GameObject* help = c.help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->activeSelf());
+    ASSERT_TRUE(client_.Tap(c.button));
+    client_.Frames(2);
+    EXPECT_TRUE(help->activeSelf());
+    ASSERT_TRUE(client_.Tap("InfoCloseButton"));
+    client_.Frames(2);
+    EXPECT_FALSE(help->activeSelf());
+    EXPECT_TRUE(c.shown());
+    ASSERT_TRUE(client_.Tap(c.button));
+    client_.Frames(2);
+    ASSERT_TRUE(help->activeSelf());
+    client_.driver().BackKey();
+    client_.Frames(3);
+    EXPECT_FALSE(help->activeSelf());
+    EXPECT_TRUE(c.shown()) << "the back key closed the help, not the popup";
+    c.hide();
+    client_.Frames(2);
+  }
+}
+
+}  // namespace
