@@ -114,7 +114,8 @@ class ItemCard : public lobby::IItemDetailUI {
   }
 };
 
-// `--open item:P44`: the box's item detail over the TEAM menu, for sale, with the count owned.
+// `--open item:P44` (a box) and `item:P21` (a pack): the item's detail over the TEAM menu, for
+// sale, with the count owned.
 void OpenItemRoute(engine::GameObject& ui, int itemId) {
   engine::GameObject* receiver = nullptr;
   if (CLobbyUIManager* lobby = ui.GetComponent<CLobbyUIManager>()) {
@@ -132,6 +133,7 @@ void InstallItemPages() {
   neighbours.heroCell = std::make_shared<ItemDetailCellScreens>(neighbours.heroCell);
   neighbours.itemDetail = std::make_shared<ItemCard>();
   LobbyRoutes::Register("item:P44", [](engine::GameObject& ui) { OpenItemRoute(ui, 44); });
+  LobbyRoutes::Register("item:P21", [](engine::GameObject& ui) { OpenItemRoute(ui, 21); });
   // The sort page over the lobby: the hero lists' form (mask 7), the option-card lists' (12), the
   // weapon lists' (32) and the piece changer's filter-only form (17).
   LobbyRoutes::Register("sort:7", [](engine::GameObject& ui) {
