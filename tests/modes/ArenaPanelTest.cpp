@@ -219,6 +219,7 @@ TEST_F(ArenaPanelTest, TheSeasonTimeShowsOnceInEachView) {
   ASSERT_TRUE(client_.Tap("TeamButton"));
   ASSERT_NE(p.teamEditor(), nullptr);
   EXPECT_EQ(p.teamsRemainTimeLabel()->text(), p.remainTimeLabel()->text());
+  EXPECT_EQ(p.teamsRemainTimeLabel()->Layout().size(), 1u) << "the teams' copy keeps to one line";
   EXPECT_EQ(shown(), 1) << "the teams";
   ASSERT_TRUE(client_.Tap("TeamDone"));
   EXPECT_EQ(shown(), 1) << "the league view again";

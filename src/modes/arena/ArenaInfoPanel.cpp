@@ -242,7 +242,7 @@ void ArenaInfoPanel::Awake() {
                       send("LeaveTeamEditor"));
   // The season's time stays in sight while the teams are edited: the league view's own line is
   // hidden under them, so the teams' place carries the second copy.
-  i_labelRemainTime2 = layerui::MakeLabel("RemainTime2", i_objTeamEdit, {-240, -36, 0}, 196, 30, 18, 13);
+  i_labelRemainTime2 = layerui::MakeLabel("RemainTime2", i_objTeamEdit, {-234, -36, 0}, 220, 30, 18, 13);
   i_labelRemainTime2->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_objTeamEdit->SetActive(false);
   // The top ranking over the panel, on its own layer.
