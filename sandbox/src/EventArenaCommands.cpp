@@ -6,7 +6,9 @@
 // - "event.arena.main.php" answers it; "event.arena.start.php" needs an open season and a cool
 //   time that is over, records the started match ("EVENT_ARENA_MATCH": its opponent) and
 //   answers that opponent; the team stays on the device and is never sent. The result post
-//   counts only for the started match, once; its coins are the landed post's fixed win reward.
+//   counts only for the started match, once; its coins are the landed post's fixed win reward,
+//   and a counted win adds 20 to the day's points ("DAILY_POINT" of the day "DAILY_DAY", a
+//   server day; a new day starts from 0) up to "MAX_POINT".
 // - Slot 7 of "promotion.set.reward.php" ends a running cool time, once per cool time.
 // - "TEST_ARENA_SETUPS" lists the test arena's opponent setups ({"no", "comm", "team"});
 //   "Rts/rts.main.php" lists them, "Rts/rts.schedule.php" records a run of a known setup
@@ -15,6 +17,7 @@
 //   scheduled run's setup as "match_data" (an index it did not schedule keeps the landed sample
 //   answer). Test runs grant nothing.
 // Refusals are result 2 with a "reason".
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -28,6 +31,9 @@ namespace sandbox {
 namespace {
 
 constexpr std::int64_t kEventOpponentId = 9101;
+constexpr std::int64_t kDailyWinPoints = 20;   // the day's points a won match adds
+constexpr std::int64_t kMaxDailyPoints = 300;  // the day's cap when the season names none
+constexpr std::int64_t kDaySeconds = 86400;
 
 const json& Season(const CommandContext& c) {
   static const json none = json::object();
@@ -41,12 +47,29 @@ std::int64_t EventArenaCommandsCoolLeft(const CommandContext& c) {
   return std::max<std::int64_t>(0, Stored(c.account.userData, "EVENT_ARENA_COOL_END") - c.state.clock.Now());
 }
 
+// The points of the season's day: a "DAILY_DAY" before today's counts none (a season that names
+// no day counts its points as today's).
+std::int64_t DailyPoints(const CommandContext& c) {
+  const json& s = Season(c);
+  const std::int64_t today = c.state.clock.Now() / kDaySeconds;
+  return Stored(s, "DAILY_DAY", today) == today ? Stored(s, "DAILY_POINT") : 0;
+}
+
+// A won match adds its points to the day's, up to the day's cap.
+void AddDailyWinPoints(CommandContext& c) {
+  const std::int64_t current = DailyPoints(c), cap = Stored(Season(c), "MAX_POINT", kMaxDailyPoints);
+  json& season = c.account.userData["EVENT_ARENA"];
+  if (!season.is_object()) return;
+  season["DAILY_POINT"] = current >= cap ? current : std::min(current + kDailyWinPoints, cap);
+  season["DAILY_DAY"] = c.state.clock.Now() / kDaySeconds;
+}
+
 json EventMain(CommandContext& c) {
   const json& s = Season(c);
   if (!SeasonOpen(c)) Refuse("SERVERERROR_EVENT_ARENA_UNOPENED", "no open event season");
-  json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)},   {"ARENA_STAR", Stored(s, "STAR")},
-               {"ARENA_TARGET", Stored(s, "TARGET")},     {"PLAY_TIME", EventArenaCommandsCoolLeft(c)},
-               {"DAILY_POINT", Stored(s, "DAILY_POINT")}, {"MAX_POINT", Stored(s, "MAX_POINT", 300)}};
+  json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)}, {"ARENA_STAR", Stored(s, "STAR")},
+               {"ARENA_TARGET", Stored(s, "TARGET")},   {"PLAY_TIME", EventArenaCommandsCoolLeft(c)},
+               {"DAILY_POINT", DailyPoints(c)},         {"MAX_POINT", Stored(s, "MAX_POINT", kMaxDailyPoints)}};
   if (s.contains("RANK")) {
     data["ARENA_RANK"] = Stored(s, "RANK");
     data["ARENA_CNT"] = Stored(s, "CNT");
@@ -107,6 +130,8 @@ CommandHandler EventResult(CommandHandler landed) {
       Refuse("SERVERERROR_EVENT_ARENA_NO_MATCH", "the result names another opponent");
     json answer = landed(c);
     d.erase("EVENT_ARENA_MATCH");
+    const std::string* status = c.query.Find("arena_status");
+    if (status && WholeOrNone(*status) == 1) AddDailyWinPoints(c);
     return answer;
   };
 }

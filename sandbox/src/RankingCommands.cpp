@@ -4,7 +4,9 @@
 // rank the sandbox's own accounts and guilds together with the asking account's sample rivals
 // ("RANK_RIVALS": entries with "id", "name", "color", "level", "score", "heroData", "world",
 // "dlevel"). A player's world score is "RANK_SCORE" (else ten points a level), its past-season
-// score "RANK_OLD_SCORE"; the defence-war score is "DEFENSE_POINT" with the grade "D_LEVEL"
+// score "RANK_OLD_SCORE"; a world row's four parts (stage, tower, PvP, missions) are the
+// account's "RANK_*_POINT" values, or for a rival or an account without them its score split
+// four ways; the defence-war score is "DEFENSE_POINT" with the grade "D_LEVEL"
 // (12 to 1 by points), and the grade list ("all=0") keeps the player's grade only. Guilds score
 // their members' points (the war) and ten times their head count (the raid). Every row has its
 // detail, names are sent quoted and escaped, the guild and defence-war lists carry a world
@@ -143,11 +145,22 @@ std::vector<Player> Players(const CommandContext& c, Score score) {
   return out;
 }
 
-json Points(const json& d) {
-  return {{"stagePoint", HeldNumber(d, "RANK_STAGE_POINT")},
-          {"infinityPoint", HeldNumber(d, "RANK_INFINITY_POINT")},
-          {"battlePoint", HeldNumber(d, "RANK_BATTLE_POINT")},
-          {"missionPoint", HeldNumber(d, "RANK_MISSION_POINT")}};
+// A world score's four parts: an account's own "RANK_*_POINT" values when it holds any, else
+// the score split four ways (stage 40%, tower 20%, PvP 30%, missions the rest), so every row's
+// parts add up to the score it shows.
+json Points(const json& d, std::int64_t score) {
+  const char* keys[] = {"RANK_STAGE_POINT", "RANK_INFINITY_POINT", "RANK_BATTLE_POINT", "RANK_MISSION_POINT"};
+  if (std::any_of(std::begin(keys), std::end(keys), [&d](const char* k) { return d.contains(k); }))
+    return {{"stagePoint", HeldNumber(d, keys[0])},
+            {"infinityPoint", HeldNumber(d, keys[1])},
+            {"battlePoint", HeldNumber(d, keys[2])},
+            {"missionPoint", HeldNumber(d, keys[3])}};
+  const std::int64_t whole = std::max<std::int64_t>(0, score);
+  const std::int64_t stage = whole * 4 / 10, tower = whole * 2 / 10, pvp = whole * 3 / 10;
+  return {{"stagePoint", stage},
+          {"infinityPoint", tower},
+          {"battlePoint", pvp},
+          {"missionPoint", whole - stage - tower - pvp}};
 }
 
 std::int64_t WorldScore(const json& d, bool old) {
@@ -164,7 +177,7 @@ json UserList(CommandContext& c, bool old) {
     if (p.id == c.account.memberno) myRank = rank;
     const auto acc = c.state.accounts.find(p.id);
     json row = {{"ranking", rank}, {"id", p.id}, {"score", p.score}};
-    if (!old) row["point"] = acc != c.state.accounts.end() ? Points(acc->second.userData) : Points(json::object());
+    if (!old) row["point"] = Points(acc != c.state.accounts.end() ? acc->second.userData : json::object(), p.score);
     else row["color"] = p.color;
     total.push_back(std::move(row));
     json det = {{"name", QuotedName(p.name)}, {"level", p.level}, {"heroData", p.hero}};
@@ -173,7 +186,7 @@ json UserList(CommandContext& c, bool old) {
   }
   const json& d = c.account.userData;
   json own = {{"myScore", WorldScore(d, old)}, {"myRank", myRank}};
-  if (!old) own["myPoint"] = Points(d);
+  if (!old) own["myPoint"] = Points(d, WorldScore(d, false));
   return {{"result", 1},
           {"total_ranking", total},
           {"detail_ranking", detail},

@@ -125,6 +125,59 @@ TEST_F(ItemDetailTest, ThePriceDecidesTheButtons) {
   }
 }
 
+// The bottom row's buttons stand as the common two-button popups' do: 240 wide and 30 apart, and
+// narrower when more share the row, never touching and all inside the popup's frame. The taps
+// at Sell and OK reach their own buttons.
+TEST_F(ItemDetailTest, TheBottomButtonsStandApartInsideTheFrame) {
+  Price("ITEM_PRICE_21", "C120");
+  Price("ITEM_PRICE_44", "C500");
+  Price("ITEM_PRICE_63", "C300");
+  struct Row {
+    int id, count;
+    std::size_t buttons;
+    float width;
+  };
+  TeamPanel& panel = Open();
+  ItemDetailUI& p = ItemDetailUI::Instance();
+  for (const Row& r : {Row{21, 5, 2, 240}, Row{44, 2, 3, 180}, Row{63, 1, 4, 127}}) {
+    SCOPED_TRACE(r.id);
+    p.ShowTeamMode(r.id, r.count, &panel.gameObject(), false);
+    Frames(20);
+    std::vector<engine::render::Rect> row;
+    for (engine::GameObject* b :
+         {p.i_objSellButton, p.i_objOpenButton, p.i_objEventButton, p.i_objGachaButton, p.i_objUpgradeButton,
+          p.superChoiceSelectButton, p.superChoiceDetailButton, p.i_objOKButton})
+      if (On(b)) row.push_back(b->GetComponent<engine::ui::Sprite>()->WorldRect());
+    ASSERT_EQ(row.size(), r.buttons);
+    const engine::render::Rect frame = p.i_objOKButton->transform()
+                                           .parent()
+                                           ->parent()
+                                           ->Find("BG")
+                                           ->gameObject()
+                                           .GetComponent<engine::ui::Sprite>()
+                                           ->WorldRect();
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      EXPECT_NEAR(row[i].w, r.width, 0.5f);
+      EXPECT_GE(row[i].x, frame.x);
+      EXPECT_LE(row[i].right(), frame.right());
+      if (i > 0) {
+        EXPECT_NEAR(row[i].x - row[i - 1].right(), 30.0f, 0.5f) << "the gap before button " << i;
+      }
+    }
+    p.Hide();
+    Frames(2);
+  }
+  p.ShowTeamMode(21, 5, &panel.gameObject(), false);
+  Frames(20);
+  ASSERT_TRUE(client_.Tap("OK"));
+  EXPECT_FALSE(ItemDetailUI::IsVisible());
+  p.ShowTeamMode(21, 5, &panel.gameObject(), false);
+  Frames(20);
+  ASSERT_TRUE(client_.Tap("Sell"));
+  EXPECT_TRUE(ItemDetailUI::IsVisible());
+  EXPECT_EQ(p.sellDetail().itemId(), "P21");
+}
+
 // Item 44 owned 0 times shows its help but no open-one-item-box; a piece shows none of the
 // item buttons.
 TEST_F(ItemDetailTest, BoxAndPieceButtons) {

@@ -2,6 +2,7 @@
 // rules, box and label placement, the skip-all button, the back-key lock and the time scale.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,11 +56,14 @@ class TutorialOverlayTest : public ::testing::Test {
       : client_(testsupport::ClientOptions{.frameLength = 1.0 / 60.0, .seed = 3, .silentClips = true}) {
     engine::ui::Localization::LoadCsv("EN_US",
                                       "KEY,EN_US\nTUTORIAL_TEXT_10,Hello {0}\nTUTORIAL_TEXT_11,Second line\n"
-                                      "TUTORIAL_TEXT_20,Tap here\nTUTORIAL_TEXT_30,Look here\n");
+                                      "TUTORIAL_TEXT_20,Tap here\nTUTORIAL_TEXT_30,Look here\n"
+                                      "TUTORIAL_TEXT_22,Tap the glowing quest button to see the mission and "
+                                      "its reward before you leave\n");
     engine::ui::Localization::SetLocale("EN_US");
     Table({{10, TutorialType::LC, 1, 0.0f, ""},
            {11, TutorialType::LC, 2, 0.0f, ""},
            {20, TutorialType::TM, 27, 0.0f, "350,600,200,200"},
+           {22, TutorialType::TM, 27, 0.0f, "-300,0,120,80"},
            {320, TutorialType::TM, 27, 0.0f, "0,-200,200,120"},
            {321, TutorialType::TM, 30, 0.0f, "100,200,200,120"},
            {30, TutorialType::HL, 0, 0.0f, "350,0,100,100"},
@@ -90,6 +94,10 @@ class TutorialOverlayTest : public ::testing::Test {
   // Runs until the step has appeared (a tap is accepted).
   void Appear(int limit = 400) {
     ASSERT_TRUE(client_.FramesUntil([&] { return Ui().isNext(); }, limit));
+  }
+  // The plate drawn under a pointer's line.
+  static engine::ui::Sprite& Plate(engine::ui::Label& line) {
+    return *line.transform().GetChild(0)->gameObject().GetComponent<engine::ui::Sprite>();
   }
   void Tap(float x, float y) {
     client_.driver().Click({x, y});
@@ -185,15 +193,44 @@ TEST_F(TutorialOverlayTest, ABoxAtTheEdgeKeepsItsMarksAndLabelOnTheCanvas) {
   EXPECT_EQ(end(c[1]).x, 355);
   EXPECT_EQ(end(c[3]).y, 500);
   EXPECT_EQ(c[1]->gameObject().GetComponent<engine::ui::TweenPosition>()->from.x, 755);
-  EXPECT_EQ(Ui().touchLabel()->transform().localPosition().x, 360 - 240);
+  EXPECT_EQ(Ui().touchLabel()->transform().localPosition().x, 360 - Plate(*Ui().touchLabel()).width() / 2.0f);
   // Above the box the caption would leave the canvas over the header: it goes 45 below the box.
   EXPECT_EQ(Ui().touchLabel()->transform().localPosition().y, 600 - 100 - 45);
   Ui().Show(30);
   Appear();
   client_.Frames(2);
-  EXPECT_EQ(Ui().highlightLabel()->transform().localPosition().x, 350 - 240);
+  EXPECT_EQ(Ui().highlightLabel()->transform().localPosition().x, 350 - Plate(*Ui().highlightLabel()).width() / 2.0f);
   EXPECT_FALSE(Ui().touchScene()->activeSelf());
   EXPECT_TRUE(Ui().highlightScene()->activeSelf());
+}
+
+// A pointer's plate is its line's size and a margin: a short line gets a short plate, a line
+// longer than the screen holds wraps inside the widest plate that stays on the canvas.
+TEST_F(TutorialOverlayTest, ALinesPlateFitsItsTextAndALongLineWrapsOnTheCanvas) {
+  struct Case {
+    int step;
+    bool highlight, wraps;
+  };
+  for (const Case c : {Case{20, false, false}, Case{30, true, false}, Case{22, false, true}}) {
+    SCOPED_TRACE(c.step);
+    Ui().Show(c.step);
+    Appear();
+    client_.Frames(2);
+    engine::ui::Label& line = c.highlight ? *Ui().highlightLabel() : *Ui().touchLabel();
+    const engine::ui::Sprite& plate = Plate(line);
+    EXPECT_EQ(plate.width(), line.width() + 20);
+    EXPECT_EQ(plate.height(), line.height() + 10);
+    EXPECT_FALSE(line.overflowsBox());
+    EXPECT_EQ(line.Layout().size() > 1, c.wraps);
+    if (c.wraps) {
+      EXPECT_EQ(plate.width(), 700);
+    } else {
+      EXPECT_LT(plate.width(), 200) << "a short line floats in no wide plate";
+    }
+    const float x = line.transform().localPosition().x;
+    EXPECT_LE(std::abs(x) + plate.width() / 2.0f, 360.0f) << "the plate stays on the canvas";
+    Ui().Hide();
+  }
 }
 
 TEST_F(TutorialOverlayTest, AMarkedWidgetPlacesTheBoxAndAFarOneFallsBackAcross) {

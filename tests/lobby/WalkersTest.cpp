@@ -1,6 +1,6 @@
 // The main screen's walking heroes: which team slots walk, the spaced line, the path wrap, the
 // six paths and their curve, the group action on a tap, the one companion of hero 728, and the
-// open sub-menu drawn over them.
+// open sub-menu and the doors' charge dots drawn over them.
 #include <gtest/gtest.h>
 
 #include "LobbyFixture.h"
@@ -11,6 +11,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/render/Display.h"
 #include "engine/render/VirtualScreen.h"
+#include "engine/ui/Sprite.h"
 #include "gameui/figures/HeroFigure.h"
 #include "lobby/main/MainNPCHeroScript.h"
 #include "lobby/main/MainPanel.h"
@@ -44,6 +45,22 @@ class WalkersTest : public lobbytest::LobbyTest {
       u.heroList.Set(mine.nId, mine);
       u.nHeroTeamList_1[i] = mine.nId;
     }
+  }
+  // The pixels of a widget's middle (80 x 60 units) with `hero` standing on it, or with no
+  // walking hero at all.
+  std::vector<std::uint32_t> PixelsUnder(MainPanel& m, const engine::GameObject& widget, MainNPCHeroScript* hero) {
+    for (MainNPCHeroScript* npc : m.i_npcs) npc->gameObject().SetActive(npc == hero);
+    if (hero) hero->gameObject().transform().SetPosition(widget.transform().position());
+    client_.Frames(1);
+    const engine::render::Image img = client_.display().Capture();
+    const engine::render::VirtualScreen& screen = client_.display().screen();
+    const engine::Vec3 at = widget.transform().position();
+    const engine::Vec2 from = screen.ToPixels({at.x - 40, at.y + 30}), to = screen.ToPixels({at.x + 40, at.y - 30});
+    std::vector<std::uint32_t> out;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+      for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
+        out.push_back(img.pixels[static_cast<std::size_t>(y * img.width + x)]);
+    return out;
   }
   // Places until the line (type 6 or less) or the scatter comes up.
   static void PlaceUntil(MainPanel& m, bool line) {
@@ -188,29 +205,36 @@ TEST_F(WalkersTest, TheOpenSubMenuCoversTheWalkingHeroes) {
   for (MainNPCHeroScript* npc : m.i_npcs) npc->m_isMove = false;
   MainNPCHeroScript& walker = *m.i_npcs[0];
   ASSERT_TRUE(walker.gameObject().activeInHierarchy());
-  const engine::render::VirtualScreen& screen = client_.display().screen();
-  // The pixels of a button's middle with the hero standing on it, or with no hero at all.
-  auto buttonPixels = [&](const engine::GameObject& button, bool heroOnIt) {
-    for (MainNPCHeroScript* npc : m.i_npcs) npc->gameObject().SetActive(heroOnIt && npc == &walker);
-    if (heroOnIt) walker.gameObject().transform().SetPosition(button.transform().position());
-    client_.Frames(1);
-    const engine::render::Image img = client_.display().Capture();
-    const engine::Vec3 at = button.transform().position();
-    const engine::Vec2 from = screen.ToPixels({at.x - 40, at.y + 30}), to = screen.ToPixels({at.x + 40, at.y - 30});
-    std::vector<std::uint32_t> out;
-    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
-      for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
-        out.push_back(img.pixels[static_cast<std::size_t>(y * img.width + x)]);
-    return out;
-  };
   for (int number : {4, 7, 8}) {  // Missions, Friends, Mail
     SCOPED_TRACE(number);
     const engine::GameObject* button = Header().MenuButton(number);
     ASSERT_TRUE(button && button->activeInHierarchy());
-    const std::vector<std::uint32_t> bare = buttonPixels(*button, false);
+    const std::vector<std::uint32_t> bare = PixelsUnder(m, *button, nullptr);
     ASSERT_FALSE(bare.empty());
-    EXPECT_TRUE(buttonPixels(*button, true) == bare) << "the hero is drawn over the menu's button";
+    EXPECT_TRUE(PixelsUnder(m, *button, &walker) == bare) << "the hero is drawn over the menu's button";
   }
+}
+
+// A door's lower edge and its charge dots stand over the heroes walking below the strip: the
+// strip's panel lies deeper than the screen's own, with which the heroes draw.
+TEST_F(WalkersTest, TheDoorsChargeDotsStandOverTheWalkingHeroes) {
+  MainPanel& m = Main();
+  Team({671, 672, 673, 674});
+  PlaceUntil(m, true);
+  Seconds(0.6);
+  for (MainNPCHeroScript* npc : m.i_npcs) npc->m_isMove = false;
+  MainNPCHeroScript& walker = *m.i_npcs[0];
+  ASSERT_TRUE(walker.gameObject().activeInHierarchy());
+  // A charge dot of a door in the strip, where the heroes walk by.
+  engine::GameObject* dot = engine::GameObject::Create("ChargeDot", m.strip());
+  auto* sprite = dot->AddComponent<engine::ui::Sprite>();
+  sprite->SetSize(80, 60);
+  sprite->SetSpriteName("pillage_charge");
+  sprite->SetColor(engine::Color::FromBytes(0x40, 0xc0, 0x60));
+  dot->transform().SetPosition(walker.gameObject().transform().position());
+  const std::vector<std::uint32_t> bare = PixelsUnder(m, *dot, nullptr);
+  ASSERT_FALSE(bare.empty());
+  EXPECT_TRUE(PixelsUnder(m, *dot, &walker) == bare) << "the hero is drawn over the door's dot";
 }
 
 }  // namespace

@@ -202,6 +202,29 @@ TEST_F(ArenaPanelTest, FreeEntriesKeepTheNormalSetAndTheCoolTimeStillCountsDown)
   EXPECT_TRUE(RunUntil([this] { return !Arrivals("arena.start.php").empty(); }));
 }
 
+// The season's time shows once in each view: the league view's line, then, while the teams are
+// edited over it, the teams' own copy with the same text, and the league view's line again after.
+TEST_F(ArenaPanelTest, TheSeasonTimeShowsOnceInEachView) {
+  Script("arena.main.php", Main(1, "", R"("end_time":590400,)"));
+  ArenaInfoPanel& p = Open();
+  ASSERT_EQ(p.remainTimeLabel()->text().rfind("Season ends in 6d", 0), 0u) << p.remainTimeLabel()->text();
+  auto shown = [&p] {
+    const std::string season = engine::ui::ShownText(*p.remainTimeLabel());
+    int n = 0;
+    for (const engine::ui::Sighting& s : engine::ui::VisibleWidgets())
+      if (engine::ui::ShownText(*s.widget) == season) ++n;
+    return n;
+  };
+  EXPECT_EQ(shown(), 1) << "the league view";
+  ASSERT_TRUE(client_.Tap("TeamButton"));
+  ASSERT_NE(p.teamEditor(), nullptr);
+  EXPECT_EQ(p.teamsRemainTimeLabel()->text(), p.remainTimeLabel()->text());
+  EXPECT_EQ(p.teamsRemainTimeLabel()->Layout().size(), 1u) << "the teams' copy keeps to one line";
+  EXPECT_EQ(shown(), 1) << "the teams";
+  ASSERT_TRUE(client_.Tap("TeamDone"));
+  EXPECT_EQ(shown(), 1) << "the league view again";
+}
+
 TEST_F(ArenaPanelTest, AnEndedSeasonSaysSoAtOnce) {
   Script("arena.main.php", Main(1, "", R"("end_time":0,)"));
   ArenaInfoPanel& p = Open();

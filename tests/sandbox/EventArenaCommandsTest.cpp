@@ -1,8 +1,8 @@
 // The event and test arenas' commands against account 1601: the event main answer from the
 // account's season, a start that needs an open season and an ended cool time, a result that
-// counts only for the started match and only once, the cool-time video reward once per cool
-// time, and test runs that are scheduled for known setups only, served from the sandbox's own
-// setups whatever team was sent, and that grant nothing.
+// counts only for the started match and only once, a won match's daily points, the cool-time
+// video reward once per cool time, and test runs that are scheduled for known setups only, served from the sandbox's
+// own setups whatever team was sent, and that grant nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -97,6 +97,30 @@ TEST_F(EventArenaCommands, AResultMovesTheSeasonsMasterRank) {
     EXPECT_EQ(Send("event.arena.main.php", "")["arena_data"]["ARENA_RANK"], rank) << status;
   }
   EXPECT_EQ(Send("arena.main.php", "")["arena_data"].dump(), league);
+}
+
+// A counted win adds 20 to the day's points, a loss or a draw nothing, up to the day's cap; the
+// points of a day gone by count none, and a win starts the new day from 0.
+TEST_F(EventArenaCommands, AWonMatchAddsTheDaysPointsUpToItsCap) {
+  auto play = [this](const char* status) {
+    const json s = Send("event.arena.start.php", "");
+    std::string post = kPost;
+    post.replace(post.find("arena_status=1"), 14, std::string("arena_status=") + status);
+    const json r = Send("event.arena.set.status.php",
+                        "arena_user=" + std::to_string(s["match_data"]["USER_ID"].get<long long>()) + post);
+    EXPECT_EQ(r["result"], 1) << r.dump();
+    return Send("event.arena.main.php", "")["arena_data"]["DAILY_POINT"].get<int>();
+  };
+  EXPECT_EQ(Send("event.arena.main.php", "")["arena_data"]["DAILY_POINT"], 40);
+  EXPECT_EQ(play("1"), 60);
+  EXPECT_EQ(play("0"), 60);
+  EXPECT_EQ(play("2"), 60);
+  SetSeason("DAILY_POINT", "290");
+  EXPECT_EQ(play("1"), 300) << "the cap holds";
+  EXPECT_EQ(play("1"), 300);
+  SetSeason("DAILY_DAY", "1");
+  EXPECT_EQ(Send("event.arena.main.php", "")["arena_data"]["DAILY_POINT"], 0) << "a new day";
+  EXPECT_EQ(play("1"), 20);
 }
 
 TEST_F(EventArenaCommands, TheCoolTimeBarsStartsAndItsVideoEndsItOnce) {

@@ -37,8 +37,13 @@ using namespace engine::ui;
 namespace {
 
 constexpr const char* kArea = "item detail";
-constexpr int kButtonWidth = 150;
-constexpr int kButtonGap = 6;
+// The bottom row's buttons as the common two-button popups place theirs: 240 wide, 30 apart,
+// narrower only when more of them must share the row inside the popup's frame.
+constexpr int kButtonWidth = 240;
+constexpr int kButtonHeight = 70;
+constexpr int kButtonGap = 30;
+constexpr int kButtonRowWidth = 600;
+constexpr int kCaptionMargin = 20;
 
 bool IsItemBox(int id) { return id == 44 || id == 45 || id == 46 || id == 59; }
 bool IsTicket(int id) { return id >= 54 && id <= 56; }
@@ -162,8 +167,8 @@ void ItemDetailUI::Awake() {
   i_objButtonRow = GameObject::Create("Buttons", body);
   i_objButtonRow->transform().SetLocalPosition({0, -350, 0});
   auto button = [&](const char* name, const char* key, void (ItemDetailUI::*fn)(), Label** label = nullptr) {
-    return &layerui::MakeButton(name, i_objButtonRow, {0, 0, 0}, kButtonWidth, 70, Localization::Get(key), call(fn),
-                                label, 4)
+    return &layerui::MakeButton(name, i_objButtonRow, {0, 0, 0}, kButtonWidth, kButtonHeight, Localization::Get(key),
+                                call(fn), label, 4)
                 ->gameObject();
   };
   i_objSellButton = button("Sell", "BUTTON_SELL_ITEM", &ItemDetailUI::SellItem, &i_labelButton);
@@ -200,10 +205,15 @@ void ItemDetailUI::LayoutButtons() {
   for (GameObject* b : {i_objSellButton, i_objOpenButton, i_objEventButton, i_objGachaButton, i_objUpgradeButton,
                         superChoiceSelectButton, superChoiceDetailButton, i_objOKButton})
     if (b && b->activeSelf()) shown.push_back(b);
-  const float step = static_cast<float>(kButtonWidth + kButtonGap);
-  float x = -step * static_cast<float>(shown.size() - 1) * 0.5f;
+  if (shown.empty()) return;
+  const int n = static_cast<int>(shown.size());
+  const int width = std::min(kButtonWidth, (kButtonRowWidth - (n - 1) * kButtonGap) / n);
+  const float step = static_cast<float>(width + kButtonGap);
+  float x = -step * static_cast<float>(n - 1) * 0.5f;
   for (GameObject* b : shown) {
     b->transform().SetLocalPosition({x, 0, 0});
+    if (auto* frame = b->GetComponent<Sprite>()) frame->SetSize(width, kButtonHeight);
+    if (auto* caption = b->GetComponentInChildren<Label>(true)) caption->SetWidth(width - kCaptionMargin);
     x += step;
   }
 }

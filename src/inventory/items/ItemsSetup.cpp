@@ -114,8 +114,8 @@ class ItemCard : public lobby::IItemDetailUI {
   }
 };
 
-// `--open item:P44`: the box's item detail over the TEAM menu, for sale, with the count owned
-// (`item:J201` the pieces of hero 201).
+// `--open item:P44` (a box) and `item:P21` (a pack): the item's detail over the TEAM menu, for
+// sale, with the count owned (`item:J201` the pieces of hero 201).
 void OpenItemRoute(engine::GameObject& ui, int itemId, bool isPiece = false) {
   engine::GameObject* receiver = nullptr;
   if (CLobbyUIManager* lobby = ui.GetComponent<CLobbyUIManager>()) {
@@ -134,8 +134,8 @@ void InstallItemPages() {
   neighbours.heroCell = std::make_shared<ItemDetailCellScreens>(neighbours.heroCell);
   neighbours.itemDetail = std::make_shared<ItemCard>();
   LobbyRoutes::Register("item:P44", [](engine::GameObject& ui) { OpenItemRoute(ui, 44); });
-  // The quick-pass ticket, the hero choice box, gold and the hero pieces of the sale samples.
-  for (const int id : {24, 63, 3})
+  // A pack, the quick-pass ticket, the hero choice box, gold and the hero pieces of the sale samples.
+  for (const int id : {21, 24, 63, 3})
     LobbyRoutes::Register("item:P" + std::to_string(id), [id](engine::GameObject& ui) { OpenItemRoute(ui, id); });
   LobbyRoutes::Register("item:J201", [](engine::GameObject& ui) { OpenItemRoute(ui, 201, true); });
   // The sort page over the lobby: the hero lists' form (mask 7), the option-card lists' (12), the

@@ -218,6 +218,9 @@ GameObject* MainPanel::Make(GameObject& parent) {
   // by the view, as a scrolled list's rows are, never by the screen.
   GameObject* stripView = GameObject::Create("StripView", content);
   self->i_stripPanel = stripView->AddComponent<Panel>();
+  // The walking heroes below the strip draw with the screen's own panel, over its widgets: the
+  // doors' panel lies one deeper, so their lower edges and charge dots stay over the walkers.
+  self->i_stripPanel->SetDepth(kDoorPanelDepth);
   self->i_stripPanel->SetClipping(Clipping::SoftClip);
   self->i_stripPanel->SetClipRegion(0, -60, 720, 760);
   self->i_scrollView = GameObject::Create("Strip", stripView);

@@ -41,6 +41,9 @@ class MainPanel : public LobbyPanel {
 
   static constexpr float kStripLeft = 410.0f;
   static constexpr float kStripRight = -360.0f;
+  // The door strip's panel depth: above the screen's own panel (depth 0), whose walking heroes
+  // draw over its widgets and so under the doors.
+  static constexpr int kDoorPanelDepth = 1;
 
   // Makes the panel under parent, inactive; the doors are added with AddDoor by slot.
   static engine::GameObject* Make(engine::GameObject& parent);

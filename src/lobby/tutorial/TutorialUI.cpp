@@ -272,7 +272,24 @@ void TutorialUI::SetStepText(Label* label) {
   const std::string key = "TUTORIAL_TEXT_" + std::to_string(m_tutorialInfo->nTutorialId);
   const std::string text = Localization::Exists(key) ? Localization::Get(key) : std::string();
   label->gameObject().SetActive(!text.empty());
-  if (!text.empty()) label->SetText(text);
+  if (text.empty()) return;
+  label->SetText(text);
+  FitLinePlate(*label);
+}
+
+void TutorialUI::FitLinePlate(Label& label) {
+  // One line as wide as its text; a longer text wraps at the widest line the screen holds.
+  label.SetOverflow(engine::ui::Overflow::ResizeFreely);
+  label.Layout();
+  if (label.width() > kLineMaxWidth) {
+    label.SetWidth(kLineMaxWidth);
+    label.SetOverflow(engine::ui::Overflow::ResizeHeight);
+    label.Layout();
+  }
+  auto& t = label.gameObject().transform();
+  if (t.childCount() == 0) return;
+  if (auto* plate = t.GetChild(0)->gameObject().GetComponent<Sprite>())
+    plate->SetSize(label.width() + kLinePlatePadding[0], label.height() + kLinePlatePadding[1]);
 }
 
 void TutorialUI::ShowCutScene() {

@@ -36,6 +36,10 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   static constexpr int kCanvasHalfWidth = 360;       // the overlay canvas is 720 units wide
   static constexpr int kCornerLimit = 355;           // corner marks stay within +-355
   static constexpr int kHighlightLabelEdge = 350;
+  // A pointer's line plate fits its text: the plate is the text's size and this margin, and the
+  // text wraps beyond the widest plate that stays on screen at either label's edge.
+  static constexpr std::array<int, 2> kLinePlatePadding = {20, 10};
+  static constexpr int kLineMaxWidth = 2 * kHighlightLabelEdge - kLinePlatePadding[0];
   static constexpr int kLastIntroStep = 300;   // the skip-all button shows up to this id
   static constexpr int kPressCloseStep = 806;  // closes on the first press
   static constexpr float kTypeSpeed = 40.0f;   // characters a real second
@@ -112,6 +116,8 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   // Places the box of the current step with the page's corner marks.
   void PlaceBox(const std::array<engine::ui::Sprite*, 4>& corners, engine::GameObject* page);
   void SetStepText(engine::ui::Label* label);
+  // Sizes a pointer's line and the plate under it to the line's text.
+  static void FitLinePlate(engine::ui::Label& label);
   void PlaceLabel(engine::ui::Label* label, int edge);
   void SendToManager(const char* method, int value);
   void OnTapAnywhere();

@@ -187,7 +187,6 @@ void ArenaInfoPanel::Awake() {
 
   i_objInfo = GameObject::Create("Info", basic);
   i_labelRemainTime = layerui::MakeLabel("RemainTime", i_objInfo, {0, 30, 0}, 620, 34, 22, 13);
-  i_labelRemainTime2 = layerui::MakeLabel("RemainTime2", i_objInfo, {210, 300, 0}, 240, 30, 18, 13);
   i_labelDailyPoint = layerui::MakeLabel("DailyPoint", i_objInfo, {0, -10, 0}, 620, 34, 22, 13);
   i_labelBan = layerui::MakeLabel("Ban", i_objInfo, {-20, -50, 0}, 580, 40, 20, 13);
   i_labelBan->SetOverflow(engine::ui::Overflow::ShrinkContent);
@@ -241,6 +240,10 @@ void ArenaInfoPanel::Awake() {
   i_objTeamEdit->transform().SetLocalPosition({0, -40, 0});
   layerui::MakeButton("TeamDone", i_objTeamEdit, {250, -36, 0}, 170, 56, Localization::Get("ARENA_TEAM_DONE"),
                       send("LeaveTeamEditor"));
+  // The season's time stays in sight while the teams are edited: the league view's own line is
+  // hidden under them, so the teams' place carries the second copy.
+  i_labelRemainTime2 = layerui::MakeLabel("RemainTime2", i_objTeamEdit, {-234, -36, 0}, 220, 30, 18, 13);
+  i_labelRemainTime2->SetOverflow(engine::ui::Overflow::ShrinkContent);
   i_objTeamEdit->SetActive(false);
   // The top ranking over the panel, on its own layer.
   i_scriptMasterRankingPopup = ArenaMasterRankPopup::Make(*self);

@@ -111,6 +111,7 @@ class ArenaInfoPanel : public LadderPanel {
   engine::ui::Label* masterLeft() const { return i_labelMasterLeft; }
   engine::ui::Label* masterRight() const { return i_labelMasterRight; }
   engine::ui::Label* remainTimeLabel() const { return i_labelRemainTime; }
+  engine::ui::Label* teamsRemainTimeLabel() const { return i_labelRemainTime2; }
   engine::ui::Label* adRefreshTimeLabel() const { return i_labelAdRefreshTime; }
   engine::ui::Label* banLabel() const { return i_labelBan; }
   engine::ui::Label* dailyPointLabel() const { return i_labelDailyPoint; }

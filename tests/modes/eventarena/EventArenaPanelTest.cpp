@@ -18,6 +18,9 @@
 #include "modes/arena/event/EventArenaInfoPanel.h"
 #include "modes/ladder/LadderSlotButton.h"
 #include "modes/ladder/LadderTeamEditor.h"
+#include "net/CWWWConnect.h"
+#include "net/commands/EventArenaCommands.h"
+#include "net/commands/ModeCommands.h"
 #include "support/LogCapture.h"
 
 using engine::ui::Format;
@@ -56,6 +59,38 @@ class EventArenaPanelTest : public eventarenatest::EventArenaTest {
   static std::vector<int> Team(EventArenaInfoPanel& p) { return p.teamList(); }
   bool TapSlot(EventArenaInfoPanel& p, int slot) { return client_.Tap(p.editor()->slot(1, slot)->gameObject()); }
 };
+
+// On the sandbox's own season of account 1601 the day's points move: a won match's post (as the
+// arena battle sends it) raises them by 20, a lost one leaves them, and the panel shown again
+// after the battle draws the new points.
+TEST_F(EventArenaPanelTest, AWonMatchMovesTheDaysPointsShownWhenThePanelComesBack) {
+  UserInfo& u = CUserData::Instance().userInfoData;
+  u.nUserId = 1601;
+  u.strLoginToken = "sandbox-token-1601";
+  auto points = [](int n) { return Format(Localization::Get("ARENA_DAILY_POINT"), std::to_string(n) + "/300"); };
+  EXPECT_EQ(Open().dailyPointLabel()->text(), points(40));
+  for (const auto& [status, shown] : {std::pair{1, 60}, std::pair{0, 60}, std::pair{1, 80}}) {
+    SCOPED_TRACE(status);
+    CWWWConnect::Instance().Connect(net::eventarena::StartText(), nullptr, "", "");
+    net::mode::ArenaPost post;
+    post.arenaUser = 9101;
+    post.status = status;
+    post.defenseTeam = "429,10,1,1,1,1,0,0,0,0,1,0,,0|#31";
+    post.defensePower = 100;
+    post.heroLog = "6,11001,0,0,0,0";
+    post.damage = -402;
+    CWWWConnect::Instance().Connect(net::mode::EventArenaStatusText(post), nullptr, "", "");
+    ASSERT_TRUE(AwaitAnswers());
+    EXPECT_EQ(Arrivals("event.arena.set.status.php").size(), Arrivals(kStart).size());
+    // The player leaves the panel, and coming back (as after the battle) it asks again.
+    ASSERT_TRUE(client_.Tap("BackButton"));
+    ASSERT_TRUE(RunUntil([] {
+      const CLobbyUIManager* m = CLobbyUIManager::Find();
+      return m->CurrentManu() == LobbyMenu::MAIN && !m->IsPanelSwitch();
+    }));
+    EXPECT_EQ(Open().dailyPointLabel()->text(), points(shown));
+  }
+}
 
 TEST_F(EventArenaPanelTest, TheMasterLineNamesTheTargetOrTheFirstPlace) {
   struct Case {
