@@ -103,15 +103,13 @@ bool IsPart(const std::array<std::string_view, N>& names, const std::string& nam
 // change only by changes under it.
 struct KeptParts {
   // A shown widget of a group with its rectangle as last measured and what it was measured
-  // from: its world stamp, size and pivot, and the world place and scale its stamp stood for (a
-  // change of size or pivot alone is measured from them, without a walk up the parents).
+  // from: its world stamp, size and pivot.
   struct Measured {
     const engine::ui::Widget* widget;
     const GameObject* object;     // the widget's object when it was found
     std::uint64_t stamp = ~0ull;  // ~0: not measured yet
     int width = 0, height = 0;
     engine::ui::Pivot pivot = engine::ui::Pivot::Center;
-    float x = 0.0f, y = 0.0f, scaleX = 1.0f, scaleY = 1.0f;
     engine::render::Rect rect;
   };
   // The widgets of the part's own object, or of one object right under it and everything under
@@ -168,38 +166,17 @@ void KeepGroupWidgets(KeptParts::Group& g, bool own) {
   g.widgets = std::move(widgets);
 }
 
-// A widget's world rectangle from its world place and scale (Widget::WorldRect's own sums).
-engine::render::Rect RectAt(const KeptParts::Measured& m, const engine::render::Rect& local) {
-  engine::render::Rect r{m.x + local.x * m.scaleX, m.y + local.y * m.scaleY, local.w * m.scaleX, local.h * m.scaleY};
-  if (r.w < 0) {
-    r.x += r.w;
-    r.w = -r.w;
-  }
-  if (r.h < 0) {
-    r.y += r.h;
-    r.h = -r.h;
-  }
-  return r;
-}
-
 // As GrowByRects over a group's widgets, each rectangle measured again only when its widget
-// moved or resized; a widget resized in place (a bar's fill) is measured from the place and
-// scale kept with its stamp.
+// moved or resized.
 void GrowByGroup(KeptParts::Group& g, float& lo, float& hi) {
   for (KeptParts::Measured& m : g.widgets) {
     const engine::ui::Widget& w = *m.widget;
     if (!w.enabled()) continue;
-    const engine::Transform& t = w.transform();
-    const std::uint64_t stamp = t.WorldStamp();
-    const bool moved = m.stamp != stamp;
-    if (moved) [[unlikely]] {
-      const Vec3 place = t.position(), scale = t.lossyScale();
+    const std::uint64_t stamp = w.transform().WorldStamp();
+    if (m.stamp != stamp || m.width != w.width() || m.height != w.height() || m.pivot != w.pivot()) [[unlikely]] {
       m.stamp = stamp;
-      m.x = place.x, m.y = place.y, m.scaleX = scale.x, m.scaleY = scale.y;
-    }
-    if (moved || m.width != w.width() || m.height != w.height() || m.pivot != w.pivot()) [[unlikely]] {
       m.width = w.width(), m.height = w.height(), m.pivot = w.pivot();
-      m.rect = RectAt(m, w.LocalRect());
+      m.rect = w.WorldRect();
     }
     GrowByRect(m.rect, lo, hi);
   }
