@@ -51,6 +51,7 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
   ASSERT_NE(bottom, nullptr);
   engine::ui::Widget* tall = nullptr;
   engine::ui::Widget* deep = nullptr;
+  engine::ui::Widget* glow = nullptr;
   GameObject* made = nullptr;
   ASSERT_FALSE(s.hud->i_dropTessars.empty());
   GameObject* cell = &s.hud->i_dropTessars.back()->gameObject();
@@ -100,6 +101,28 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
       {"it moved under the last slot, staying where it is",
        [&] { deep->transform().SetParent(&bottom->transform().children().back()->transform()); }, false},
       {"it switched off there", [&] { deep->SetEnabled(false); }, true},
+      // A change under one slot reads that slot's widgets again; a widget found again keeps
+      // its measure only while it stands where it was measured.
+      {"a small widget made under the first slot",
+       [&] {
+         GameObject* o = GameObject::Create("Glow", bottom->transform().children().front());
+         glow = o->AddComponent<engine::ui::Widget>();
+         glow->SetSize(10, 10);
+       },
+       false},
+      {"it switched off as its slot moved",
+       [&] {
+         glow->gameObject().SetActive(false);
+         Shift(*bottom->transform().children().front(), 1000.0f);
+       },
+       true},
+      {"it on again as its slot moved back",
+       [&] {
+         glow->gameObject().SetActive(true);
+         Shift(*bottom->transform().children().front(), -1000.0f);
+       },
+       true},
+      {"it destroyed", [&] { GameObject::Destroy(&glow->gameObject()); }, false},
       {"it destroyed", [&] { GameObject::Destroy(&deep->gameObject()); }, false},
       {"the slot bar's part switched off", [&] { bottom->SetActive(false); }, true},
       {"the part on again", [&] { bottom->SetActive(true); }, true},

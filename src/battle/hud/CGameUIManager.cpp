@@ -102,9 +102,11 @@ bool IsPart(const std::array<std::string_view, N>& names, const std::string& nam
 // anew at each measure. A part is looked into only while shown: the states under it then
 // change only by changes under it.
 struct KeptParts {
-  // A widget's rectangle as last measured, with what it was measured from: its world stamp,
-  // size and pivot.
+  // A shown widget of a group with its rectangle as last measured and what it was measured
+  // from: its world stamp, size and pivot.
   struct Measured {
+    const engine::ui::Widget* widget;
+    const GameObject* object;     // the widget's object when it was found
     std::uint64_t stamp = ~0ull;  // ~0: not measured yet
     int width = 0, height = 0;
     engine::ui::Pivot pivot = engine::ui::Pivot::Center;
@@ -116,8 +118,7 @@ struct KeptParts {
     const GameObject* object;
     std::uint64_t creation = 0;   // the object's creation number
     std::uint64_t stamp = ~0ull;  // its structure stamp when looked into
-    std::vector<engine::ui::Widget*> widgets;
-    std::vector<Measured> measured;  // one per widget
+    std::vector<Measured> widgets;
   };
   struct Part {
     const GameObject* object;
@@ -140,25 +141,43 @@ struct KeptParts {
 };
 
 // Reads the widgets shown under a group's object again when something under it changed since
-// the last read (its structure stamp); `own`: the object's own widgets alone.
+// the last read (its structure stamp); `own`: the object's own widgets alone. A widget found
+// again on the same object keeps what was measured of it (a switch of one glow measures none of
+// the slot's other widgets again): its rectangle stands while its stamp, size and pivot do.
 void KeepGroupWidgets(KeptParts::Group& g, bool own) {
   if (g.stamp == g.object->StructureStamp()) return;
   g.stamp = g.object->StructureStamp();
-  g.widgets = own ? g.object->GetComponents<engine::ui::Widget>()
-                  : g.object->GetComponentsInChildren<engine::ui::Widget>(false);
-  g.measured.assign(g.widgets.size(), {});
+  const std::vector<engine::ui::Widget*> found = own ? g.object->GetComponents<engine::ui::Widget>()
+                                                     : g.object->GetComponentsInChildren<engine::ui::Widget>(false);
+  std::vector<KeptParts::Measured> widgets;
+  widgets.reserve(found.size());
+  std::size_t before = 0;  // the walk meets the widgets found again in the order it met them
+  for (const engine::ui::Widget* w : found) {
+    const GameObject* o = &w->gameObject();
+    std::size_t at = before;
+    while (at < g.widgets.size() && (g.widgets[at].widget != w || g.widgets[at].object != o)) ++at;
+    if (at < g.widgets.size()) {
+      widgets.push_back(g.widgets[at]);
+      before = at + 1;
+    } else {
+      widgets.push_back({w, o});
+    }
+  }
+  g.widgets = std::move(widgets);
 }
 
 // As GrowByRects over a group's widgets, each rectangle measured again only when its widget
 // moved or resized.
 void GrowByGroup(KeptParts::Group& g, float& lo, float& hi) {
-  for (std::size_t i = 0; i < g.widgets.size(); ++i) {
-    const engine::ui::Widget* w = g.widgets[i];
-    if (!w->enabled()) continue;
-    KeptParts::Measured& m = g.measured[i];
-    const std::uint64_t stamp = w->transform().WorldStamp();
-    if (m.stamp != stamp || m.width != w->width() || m.height != w->height() || m.pivot != w->pivot())
-      m = {stamp, w->width(), w->height(), w->pivot(), w->WorldRect()};
+  for (KeptParts::Measured& m : g.widgets) {
+    const engine::ui::Widget& w = *m.widget;
+    if (!w.enabled()) continue;
+    const std::uint64_t stamp = w.transform().WorldStamp();
+    if (m.stamp != stamp || m.width != w.width() || m.height != w.height() || m.pivot != w.pivot()) [[unlikely]] {
+      m.stamp = stamp;
+      m.width = w.width(), m.height = w.height(), m.pivot = w.pivot();
+      m.rect = w.WorldRect();
+    }
     GrowByRect(m.rect, lo, hi);
   }
 }
