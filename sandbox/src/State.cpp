@@ -69,25 +69,11 @@ void DateFromClock(json& list, std::int64_t now) {
   }
 }
 
-constexpr std::int64_t kEventZone = 9 * 3600;
-
-// A rented hero's end ("HERO_ETC_3", yyyymmddhh on the event clock, UTC + 9 h) given far off by
-// a sample file: a live rental runs for days, so it ends a week after the world was seeded and
-// the hero card counts days, not decades.
-void DateRentals(json& heroes, std::int64_t now) {
-  if (!heroes.is_array()) return;
-  for (json& h : heroes) {
-    if (!h.is_object()) continue;
-    if (const auto end = h.find("HERO_ETC_3"); end != h.end() && end->is_number_integer() &&
-                                               end->get<std::int64_t>() >= kFarStamp &&
-                                               end->get<std::int64_t>() < kFarSeconds)
-      *end = HourStamp(now + kEventZone + 7 * kDay);
-  }
-}
-
 // The lecture's steps open a day apart from the lecture event's start, on the event clock
 // (UTC + 9 h). A sample account on step S1n of the lecture (S11 to S20) has had it for n - 11
 // days; one without a step meets it today.
+constexpr std::int64_t kEventZone = 9 * 3600;
+
 std::int64_t LectureDaysHad(const json& userData) {
   std::int64_t days = 0;
   const auto quests = userData.find("questList");
@@ -121,7 +107,6 @@ void DateSampleEvents(json& userData, std::int64_t now) {
   if (!userData.is_object()) return;
   for (const char* list : {"eventList", "epurchasedList"})
     if (const auto it = userData.find(list); it != userData.end()) DateFromClock(*it, now);
-  if (const auto it = userData.find("invenList"); it != userData.end()) DateRentals(*it, now);
   DateLecture(userData, now);
 }
 

@@ -48,23 +48,6 @@ TEST(SampleDates, FarEndsBecomeWeeksAwayAndTheRestStays) {
     }
 }
 
-// A running rental the sample gives as ending in 2099 ends a week on (the hero card read an empty
-// "Rented:  left" for the decades left); an ended one and an owned hero keep theirs.
-TEST(SampleDates, AFarRentalEndsAWeekOn) {
-  json user = {{"invenList",
-                {{{"INVEN_ID", 1}, {"HERO_ETC_3", 2099010100}},
-                 {{"INVEN_ID", 2}, {"HERO_ETC_3", 2020010100}},
-                 {{"INVEN_ID", 3}, {"HERO_ETC_3", 0}},
-                 {{"INVEN_ID", 4}}}}};
-  sandbox::DateSampleEvents(user, kNow);
-  const json& h = user["invenList"];
-  // 2026-12-30 12:00 UTC is 21:00 on the event clock; a week on, at that day's first hour.
-  EXPECT_EQ(h[0]["HERO_ETC_3"], 2027010600);
-  EXPECT_EQ(h[1]["HERO_ETC_3"], 2020010100);
-  EXPECT_EQ(h[2]["HERO_ETC_3"], 0);
-  EXPECT_FALSE(h[3].contains("HERO_ETC_3"));
-}
-
 TEST(SampleDates, ListsThatAreNotListsAreLeftAlone) {
   json user = {{"eventList", "none"}, {"epurchasedList", {1, "x"}}};
   const json before = user;
