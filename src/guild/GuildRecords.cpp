@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/ui/Utf8.h"
@@ -154,6 +155,18 @@ GuildMemberInfo MakeGuildMember(const net::guild::MemberRow& row, int serverId, 
 std::string GuildNoticeText(const std::string& key, const std::string& first, const std::string& second) {
   const auto b64 = [](const std::string& s) { return s.empty() ? std::string() : engine::crypto::Base64Encode(s); };
   return key + "@....@" + b64(first) + "@" + b64(second);
+}
+
+HeroInfo MemberHeroInfo(const GuildMemberInfo& m) {
+  HeroInfo h = CGameManager::Instance().GenerateHeroInfoData(m.nHeroId,
+                                                             CUtils::GetHeroLevelByExp(m.nHeroId, m.nHeroExp),
+                                                             m.nFusionCount, m.nSkinCount, m.nType, m.nActiveSkillLevel,
+                                                             m.nLeaderSkillLevel, true, m.nOption1, m.nOption2,
+                                                             m.nOption3, m.nOption4, m.nSubStat1, m.strSubStat2,
+                                                             m.nSubStat3);
+  h.nId = -1;
+  h.nExp = m.nHeroExp;
+  return h;
 }
 
 }  // namespace guild

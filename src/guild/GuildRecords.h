@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/game/HeroInfo.h"
 #include "guild/GuildInfo.h"
 #include "guild/GuildMemberInfo.h"
 
@@ -29,6 +30,11 @@ GuildInfo MakeGuildInfo(const net::guild::GuildRow& row, bool lobby, int playerW
 
 // A member object read into a record with the guild's world and the quest goal.
 GuildMemberInfo MakeGuildMember(const net::guild::MemberRow& row, int serverId, int questGoal);
+
+// The battle record of the member's representative hero, built from the hero table (a member
+// shows a player's own hero, never an enemy's): not one of the player's (id -1), its experience
+// and level the member's.
+HeroInfo MemberHeroInfo(const GuildMemberInfo& m);
 
 // The notice "{key}@....@{first}@{second}", each name the Base64 of its UTF-8 bytes (an empty
 // name an empty field).

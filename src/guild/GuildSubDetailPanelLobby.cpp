@@ -4,7 +4,6 @@
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
-#include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "guild/GuildPanel.h"
+#include "guild/GuildRecords.h"
 #include "guild/GuildSubDetailPanel.h"
 #include "guild/form/GuildLobbyHeroButton.h"
 
@@ -133,10 +133,7 @@ void GuildSubDetailPanel::SetLobbyHero() {
     const int honor = held.empty()
                           ? 0
                           : held[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(held.size())))];
-    const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(
-        m.nHeroId, CUtils::GetHeroLevelByExp(m.nHeroId, m.nHeroExp), m.nFusionCount, m.nSkinCount, m.nType,
-        m.nActiveSkillLevel, m.nLeaderSkillLevel, false, m.nOption1, m.nOption2, m.nOption3, m.nOption4, m.nSubStat1,
-        m.strSubStat2, m.nSubStat3);
+    const HeroInfo hero = MemberHeroInfo(m);
     slot->SetHeroInfo(hero, m.strName, static_cast<int>(i), honor);
   }
 }

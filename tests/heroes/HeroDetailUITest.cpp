@@ -445,9 +445,16 @@ TEST_F(HeroDetailUITest, ARentedHeroPastItsEndShowsTimeOverWithTheBrownSellSprit
   Card().Hide();
   hero.isRentTimeover = false;
   hero.nSubStat3 = 2099010100;
+  // The line counts the time left, however far off the end (decades away it read "Rented:  left").
+  engine::ui::Localization::LoadCsv(engine::ui::Localization::locale(),
+                                    "KEY,TEXT\nHERO_DETAIL_RENT_INFO,Rented: {0} left\nDAY,d\n");
   Card().ShowTeamPanelMode(hero, ownerObj_, false);
   Settle();
   EXPECT_EQ(Card().sprite("Button_6")->spriteName(), "00_button_silver_gray_s");
+  const std::string line = Card().label("CountLabel")->text();
+  EXPECT_NE(line.find("Rented: "), std::string::npos) << line;
+  EXPECT_NE(line.find_first_of("0123456789"), std::string::npos) << line;
+  EXPECT_NE(line.find("d left"), std::string::npos) << line;
 }
 
 // The rental line lies on its strip: what is drawn under the words is a backing, not an icon
@@ -474,6 +481,26 @@ TEST_F(HeroDetailUITest, TheRentalLineHasNoIconUnderItsWords) {
     EXPECT_TRUE(engine::render::Art::IsFrame(s->spriteName())) << s->spriteName() << " is drawn as an icon";
   }
   EXPECT_GT(under, 0) << "the line has its strip";
+}
+
+// The potential reached, shown on the power's row of the first page, stands clear of the forum
+// button of the right column above it (its words were partly under the button).
+TEST_F(HeroDetailUITest, ThePotentialReachedIsNotUnderTheForumButton) {
+  engine::ui::Localization::LoadCsv(engine::ui::Localization::locale(), "KEY,TEXT\nHERO_POTENTIAL_DESC,Step {0}\n");
+  HeroInfo hero = Hero(1, 101, 10);
+  hero.nSubStat1 = 1;
+  Card().ShowTeamPanelMode(hero, ownerObj_, false);
+  Settle();
+  engine::ui::Label* potential = Card().label("PotentialLabel");
+  GameObject* forum = Card().button("Forum");
+  ASSERT_NE(potential, nullptr);
+  ASSERT_NE(forum, nullptr);
+  ASSERT_TRUE(potential->gameObject().activeInHierarchy());
+  ASSERT_TRUE(forum->activeInHierarchy());
+  EXPECT_EQ(potential->text(), "Step 1");
+  const engine::render::Rect text = potential->TextRect();
+  const engine::render::Rect over = forum->GetComponent<engine::ui::Sprite>()->WorldRect().Intersect(text);
+  EXPECT_FALSE(over.w >= 1.0f && over.h >= 1.0f) << "the forum button covers " << over.w << " x " << over.h;
 }
 
 TEST_F(HeroDetailUITest, AStoredSortKeyOutsideTheThreeKeysPreselectsRarity) {

@@ -6,13 +6,16 @@
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/ScreenCheck.h"
 #include "gameui/popups/AccountPages.h"
 #include "gameui/popups/GamePopupMenus.h"
 #include "lobby/OptionPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/NetHooks.h"
 #include "net/account/CouponCodeDetail.h"
+#include "support/SampleTexts.h"
 
 using engine::GameObject;
 
@@ -115,12 +118,25 @@ TEST_F(LocalPages, AGuestsAccountButtonOpensTheLinkPageWhichSaysGuestOnlyAndOffe
 }
 
 TEST_F(LocalPages, ChoosingALanguageStoresItAndStartsTheClientAgainInIt) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
   LobbyTest::Enter();
   PopupUI::Instance().ShowSelectLanguagePopup();
   auto* page = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::LANGUAGE)->GetComponent<LanguagePage>();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(LanguagePage::Locales().size(), 13u);
-  page->Choose("KO_KR");
+  // Each button reads its language's name in the game's words, not the locale's code.
+  for (const std::string& locale : LanguagePage::Locales()) {
+    engine::Transform* frame = page->gameObject().transform().Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    engine::Transform* button = frame->Find(locale);
+    ASSERT_NE(button, nullptr) << locale;
+    auto* caption = button->gameObject().GetComponentInChildren<engine::ui::Label>();
+    ASSERT_NE(caption, nullptr) << locale;
+    EXPECT_EQ(caption->text(), engine::ui::Localization::Get(LanguagePage::NameKey(locale))) << locale;
+    EXPECT_FALSE(engine::ui::ScreenCheck::LooksLikeKey(caption->text())) << locale << ": " << caption->text();
+  }
+  client_.Frames(30);
+  ASSERT_TRUE(client_.Tap("Korean"));
   EXPECT_EQ(engine::StoredSettings::Current().GetString("ZL_Locale", ""), "KO_KR");
   EXPECT_EQ(engine::ui::Localization::locale(), "KO_KR");
   ASSERT_TRUE(client_.FramesUntil([] { return GameObject::Find("splash") != nullptr; }, 900));

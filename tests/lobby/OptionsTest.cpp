@@ -8,8 +8,12 @@
 #include "WorldCommands.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "engine/render/Art.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
 #include "lobby/OptionPanel.h"
 #include "net/MemberHandler.h"
 
@@ -55,6 +59,41 @@ TEST_F(OptionsTest, TheVideoMessageSwitchStoresItsKeyWhileOffAndDeletesItWhenOn)
   EXPECT_EQ(StoredSettings::Current().GetInt("MUTE_BGM", 0), 1);
   o.toggle(OptionPanel::BGM)->SetValue(true);
   EXPECT_EQ(StoredSettings::Current().GetInt("MUTE_BGM", 1), 0);
+}
+
+// A switch that is on shows its "ON" on a lit green plate: no icon (a check mark) is drawn under
+// the word, which read through it; a tap through the driver turns it off and on again.
+TEST_F(OptionsTest, TheSwitchesWordsHaveNoIconUnderThem) {
+  struct ArtTable {
+    ~ArtTable() { engine::render::Art::Reset(); }
+  } art;
+  ASSERT_TRUE(engine::render::Art::LoadDefault());
+  OptionPanel& o = Open();
+  engine::ui::Toggle* bgm = o.toggle(OptionPanel::BGM);
+  ASSERT_TRUE(bgm->value());
+  const auto under = [&](OptionPanel::Switch s) {
+    engine::ui::Label* state = o.toggleLabel(s);
+    const engine::render::Rect text = state->TextRect();
+    std::vector<std::string> icons;
+    int plates = 0;
+    for (engine::ui::Sprite* p :
+         state->transform().parent()->gameObject().GetComponentsInChildren<engine::ui::Sprite>(false)) {
+      const engine::render::Rect r = p->WorldRect().Intersect(text);
+      if (r.w < 1.0f || r.h < 1.0f) continue;
+      ++plates;
+      if (!engine::render::Art::IsFrame(p->spriteName())) icons.push_back(p->spriteName());
+    }
+    EXPECT_GT(plates, 0) << s;
+    return icons;
+  };
+  for (int s = 0; s < OptionPanel::kSwitches; ++s)
+    EXPECT_EQ(under(static_cast<OptionPanel::Switch>(s)), std::vector<std::string>{}) << s;
+  ASSERT_TRUE(client_.Tap(bgm->gameObject()));
+  EXPECT_FALSE(bgm->value());
+  EXPECT_EQ(under(OptionPanel::BGM), std::vector<std::string>{});
+  ASSERT_TRUE(client_.Tap(bgm->gameObject()));
+  EXPECT_TRUE(bgm->value());
+  EXPECT_EQ(under(OptionPanel::BGM), std::vector<std::string>{});
 }
 
 struct IconCase {

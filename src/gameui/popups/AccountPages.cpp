@@ -1,5 +1,7 @@
 #include "gameui/popups/AccountPages.h"
 
+#include <utility>
+
 #include "core/assets/CSoundManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
@@ -49,10 +51,30 @@ void AccountInfoPage::OnClickLogOut() {
   CWWWConnect::Instance().LogOut();
 }
 
+namespace {
+// The locales offered, in the page's order, each with its language's name.
+constexpr std::pair<const char*, const char*> kLanguages[] = {
+    {"EN_US", "LANGUAGE_ENGLISH"},  {"KO_KR", "LANGUAGE_KOREA"},   {"JA_JP", "LANGUAGE_JAPAN"},
+    {"ZH_TW", "LANGUAGE_TAIWAN"},   {"ZH_CN", "LANGUAGE_CHINESE"}, {"DE_DE", "LANGUAGE_GERMANY"},
+    {"FR_FR", "LANGUAGE_FRANCE"},   {"ES_ES", "LANGUAGE_SPAIN"},   {"PT_PT", "LANGUAGE_PORTUGAL"},
+    {"TH_TH", "LANGUAGE_THAILAND"}, {"VI_VN", "LANGUAGE_VIETNAM"}, {"ID_ID", "LANGUAGE_INDONESIA"},
+    {"MS_MY", "LANGUAGE_MALAYSIA"},
+};
+}  // namespace
+
 const std::vector<std::string>& LanguagePage::Locales() {
-  static const std::vector<std::string> kLocales = {"EN_US", "KO_KR", "JA_JP", "ZH_TW", "ZH_CN", "DE_DE", "FR_FR",
-                                                    "ES_ES", "PT_PT", "TH_TH", "VI_VN", "ID_ID", "MS_MY"};
+  static const std::vector<std::string> kLocales = [] {
+    std::vector<std::string> v;
+    for (const auto& [locale, name] : kLanguages) v.emplace_back(locale);
+    return v;
+  }();
   return kLocales;
+}
+
+std::string LanguagePage::NameKey(const std::string& locale) {
+  for (const auto& [code, name] : kLanguages)
+    if (locale == code) return name;
+  return {};
 }
 
 void LanguagePage::Awake() {
@@ -65,7 +87,8 @@ void LanguagePage::Awake() {
     const std::string locale = locales[i];
     const float x = -180.0f + 180.0f * static_cast<float>(i % 3);
     const float y = 220.0f - 90.0f * static_cast<float>(i / 3);
-    layerui::MakeButton(locale.c_str(), frame, {x, y, 0}, 160, 70, locale, [self, locale] {
+    // The button is named by the locale and reads the language's name, never the code.
+    layerui::MakeButton(locale.c_str(), frame, {x, y, 0}, 160, 70, Localization::Get(NameKey(locale)), [self, locale] {
       if (LanguagePage* p = self.Get()) p->Choose(locale);
     });
   }

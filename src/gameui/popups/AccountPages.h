@@ -32,6 +32,9 @@ class LanguagePage : public engine::Component {
  public:
   // The locales offered, by their stored names.
   static const std::vector<std::string>& Locales();
+  // The text key of a locale's language name, which its button shows ("LANGUAGE_KOREA" for
+  // "KO_KR"); empty for a locale not offered.
+  static std::string NameKey(const std::string& locale);
   // Stores the locale, loads its texts and restarts the client through the lobby.
   void Choose(const std::string& locale);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/assets/CThumbnailManager.h"
 #include "core/ui/LayerWidgets.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
@@ -47,7 +48,7 @@ std::optional<MazeItemThumbScript::Look> MazeItemThumbScript::Read(const std::st
       const auto id = Whole(first.substr(1));
       const auto count = Whole(second);
       if (!id || !count) return std::nullopt;
-      return Look{"item_" + std::to_string(*id), *id, *count};
+      return Look{engine::ui::Format("item_thumbnail_{0:D2}", *id), *id, *count};
     }
     const auto count = Whole(r.countInFirst ? first.substr(1) : second);
     if (!count) return std::nullopt;
@@ -73,7 +74,9 @@ bool MazeItemThumbScript::SetInfo(const std::string& strInfo) {
     engine::log::Info("maze", "a reward cell does not show the code \"" + strInfo + "\"");
     return false;
   }
-  i_spriteIcon->SetSpriteName(look->icon);
+  // An item draws its thumbnail from the atlas that holds it, as every item cell does.
+  if (look->itemId != 0) CThumbnailManager::Instance().SetItemThumb(i_spriteIcon, look->itemId);
+  else i_spriteIcon->SetSpriteName(look->icon);
   i_labelData->SetText(engine::ui::Format("x {0}", look->count));
   return true;
 }

@@ -20,7 +20,7 @@ namespace gameui {
 class MazeItemThumbScript : public engine::Component {
   ENGINE_COMPONENT(MazeItemThumbScript, engine::Component)
  public:
-  // What a code shows: the icon (an item's thumbnail name for "P"), the count.
+  // What a code shows: the icon (the item's thumbnail, "item_thumbnail_21", for "P"), the count.
   struct Look {
     std::string icon;
     int itemId = 0;  // "P" codes: the item whose thumbnail is drawn

@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "guild/GuildRecords.h"
 #include "guild/GuildSubDetailPanel.h"
 #include "lobby/LobbyHooks.h"
 
@@ -84,10 +85,7 @@ void MemberRowParts::Fill(const GuildMemberInfo& m) {
     return;
   }
   hero->SetActive(true);
-  const HeroInfo h = game.GenerateHeroInfoData(m.nHeroId, CUtils::GetHeroLevelByExp(m.nHeroId, m.nHeroExp),
-                                               m.nFusionCount, m.nSkinCount, m.nType, m.nActiveSkillLevel,
-                                               m.nLeaderSkillLevel, true, m.nOption1, m.nOption2, m.nOption3,
-                                               m.nOption4, m.nSubStat1, m.strSubStat2, m.nSubStat3);
+  const HeroInfo h = MemberHeroInfo(m);
   CThumbnailManager::Instance().SetHeroThumb(icon, h.nDesignId, h.nType);
   icon->gameObject().transform().SetLocalPosition({-5, 0, 0});
   icon->SetSize(100, 100);

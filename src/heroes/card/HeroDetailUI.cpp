@@ -249,9 +249,11 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_labelAttack = stats.attack;
   i_labelDefense = stats.defense;
   i_labelHP = stats.hp;
-  i_spritePotential = layerui::MakeSprite("Potential", f, {120, 150, 0}, 40, 40, "icon_potential_01", Color::White(),
+  // The potential reached stands on the power's row, a little low: the forum button of the right
+  // column ends just above it.
+  i_spritePotential = layerui::MakeSprite("Potential", f, {120, 140, 0}, 40, 40, "icon_potential_01", Color::White(),
                                           6);
-  i_labelPotential = Text("PotentialLabel", f, {230, 150, 0}, 180, 18);
+  i_labelPotential = Text("PotentialLabel", f, {230, 140, 0}, 180, 18);
   i_labelSkinCount = Text("SkinCount", f, {-60, 150, 0}, 60, 18);
   i_labelExpTitle = Text("ExpTitle", f, {0, 50, 0}, 600, 20);
   auto* bar = layerui::MakeSprite("ExpBar", f, {0, 20, 0}, 560, 14, "bar_exp", Color{0.3f, 0.7f, 1, 1}, 5);

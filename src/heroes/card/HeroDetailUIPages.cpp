@@ -2,6 +2,7 @@
 // small handlers of the forum tab, the piece and evolution buttons and the option-card sort.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -199,7 +200,10 @@ void HeroDetailUI::FillTopStrip() {
     } else {
       const auto end = engine::DateTime::ParseStamp(std::to_string(h.nSubStat3));
       const std::int64_t left = end ? end->UnixSeconds() - CUtils::GetEventTime().UnixSeconds() : 0;
-      std::string time = CTimerManager::GetVeryShortTimeString(static_cast<int>(std::max<std::int64_t>(0, left)));
+      // The time text counts in whole seconds of an int: an end further off than it holds reads
+      // as the longest it can say, not as a wrapped negative count (an empty text).
+      const std::int64_t shown = std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max());
+      std::string time = CTimerManager::GetVeryShortTimeString(static_cast<int>(shown));
       while (!time.empty() && time.back() == ' ') time.pop_back();
       while (!time.empty() && time.front() == ' ') time.erase(time.begin());
       i_labelCount->SetText(Format(Localization::Get("HERO_DETAIL_RENT_INFO"), time));

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/assets/CAssetBundleManager.h"
 #include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/CGameData.h"
+#include "data/tables/HeroBaseInfo.h"
 #include "engine/assets/Bundle.h"
 #include "engine/figure/Figure.h"
 #include "engine/ui/CenterOnChild.h"
@@ -162,6 +166,33 @@ TEST_F(GuildLobbyWallTest, TheFiguresShowTheMostRecentlyActiveMembers) {
     EXPECT_EQ(slots[i]->figure()->sortingOrder, 5060 - static_cast<int>(i));
     EXPECT_EQ(slots[i]->honorLabel()->text(), "");
   }
+}
+
+TEST_F(GuildLobbyWallTest, EachFigureIsTheMembersOwnHeroFromTheHeroTable) {
+  // The design rows of the sample members' representative heroes (the enemy table has none).
+  for (int id : {429, 664, 728}) {
+    auto row = std::make_shared<HeroBaseInfo>();
+    row->nHeroId = row->nBaseHeroId = row->nDesignId = id;
+    row->strName = "Hero " + std::to_string(id);
+    row->nRarity = 3;
+    row->nMaxLevel = 70;
+    CGameManager::Instance().GameData().dicHeroDesc.Set(id, row);
+  }
+  GuildSubDetailPanel& d = Lobby();
+  int checked = 0;
+  for (auto* s : d.lobbyHeroes()) {
+    if (!s->gameObject().activeSelf()) continue;
+    const HeroInfo& h = s->heroInfo();
+    const auto* row = CGameManager::Instance().GameData().dicHeroDesc.Find(h.nHeroId);
+    ASSERT_TRUE(row && *row) << h.nHeroId;
+    // Built from the member's hero row, not looked up among the enemies (which leaves a blank
+    // record that draws the default figure).
+    EXPECT_EQ(h.nId, -1) << h.nHeroId;
+    EXPECT_EQ(h.strName, (*row)->strName) << h.nHeroId;
+    EXPECT_EQ(h.nDesignId, (*row)->nDesignId) << h.nHeroId;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 4);
 }
 
 TEST_F(GuildLobbyWallTest, AFigureOfBaseHero728CarriesItsCompanionAndAnHonourItsColour) {

@@ -346,6 +346,9 @@ TEST_F(GuildServicesTest, TheDailyGiftRevealsItsSlotsOneAfterAnother) {
   EXPECT_FALSE(d.giftSlot(1)->activeSelf()) << "0.3 s after the first";
   Seconds(0.35);
   EXPECT_TRUE(d.giftSlot(1)->activeSelf());
+  // The guild coins draw their item thumbnail (a sprite of another name is a blank square).
+  EXPECT_EQ(Icon(*d.giftSlot(0)->GetComponent<gameui::MazeItemThumbScript>()), "00_coin_icon");
+  EXPECT_EQ(Icon(*d.giftSlot(1)->GetComponent<gameui::MazeItemThumbScript>()), "item_thumbnail_14");
   Seconds(1.0);
   for (int i = 2; i < 6; ++i) EXPECT_FALSE(d.giftSlot(i)->activeSelf()) << i;
   EXPECT_EQ(

@@ -367,7 +367,8 @@ TEST(MazeItemThumbScript, CodesReadByTheirRuleTable) {
   } kCodes[] = {
       {"C1500", true, "00_coin_icon", 1500},
       {"G20", true, "00_gem_icon", 20},
-      {"P21_5", true, "item_21", 5},
+      {"P21_5", true, "item_thumbnail_21", 5},
+      {"P5_2", true, "item_thumbnail_05", 2},
       {"JGACHA_3", true, "item_piece", 3},
       {"RGACHA_2", true, "item_piece_rare", 2},
       {"EGACHA_1", true, "item_piece_event", 1},
