@@ -127,7 +127,8 @@ void CountBattle(const CommandContext& c, const std::string& path, Plays& plays)
     ++plays[play];
     if (won) ++plays[win];
   };
-  if (path == "stage.clear.php" || path == "stage.start.php") CountStage(c, path, plays);
+  // A quick pass clears its stage without a battle and counts as a played clear of it.
+  if (path == "stage.clear.php" || path == "stage.auto.php" || path == "stage.start.php") CountStage(c, path, plays);
   else if (path == "stage.fail.php") {
     if (const std::int64_t blitz = Param(c, "blitz_count"); blitz > 0) plays[Play::Blitz] += blitz;
   } else if (path == "infinitymode.start.php") ++plays[Play::TowerStart];
@@ -158,7 +159,8 @@ Plays PlaysOf(const CommandContext& c, const std::string& path, const json& befo
   const json& after = c.account.userData;
   CountBattle(c, path, plays);
   CountHeroChanges(c.state, before, after, plays);
-  const bool battle = path == "stage.clear.php" || path == "battle.set.status.php" || path == "maze.set.status.php";
+  const bool battle = path == "stage.clear.php" || path == "stage.auto.php" || path == "battle.set.status.php" ||
+                      path == "maze.set.status.php";
   if (const std::int64_t coins = HeldNumber(after, "COINS") - HeldNumber(before, "COINS"); battle && coins > 0)
     plays[Play::CoinsWon] += coins;
   if (const std::int64_t friends = Listed(after, "friendList") - Listed(before, "friendList"); friends > 0)

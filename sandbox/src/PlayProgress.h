@@ -16,7 +16,7 @@
 namespace sandbox {
 
 enum class Play {
-  StoryClear,       // a story stage won (normal difficulty)
+  StoryClear,       // a story stage won (normal difficulty) or passed quickly
   HardClear,        // a hard story stage won
   HellClear,        // a hell story stage won
   SpecialClear,     // a special or daily dungeon won
