@@ -1,12 +1,13 @@
 // The event arena's and the test arena's commands, from the account's user data:
 // - "EVENT_ARENA" holds the season: "END" (server time it closes; none or past: closed), "COST"
 //   (the cost cap), "LEVEL", "STAR", "RANK" and "CNT" (rank and count only at grade 0),
-//   "TARGET", "DAILY_POINT", "MAX_POINT", "COOL" (seconds of cool time after each start),
+//   "TARGET", "DAILY_POINT" (the event coins, item 33, the day's wins paid; "POINT_DAY" the day
+//   they count), "MAX_POINT" (their daily cap), "COOL" (seconds of cool time after each start),
 //   "ban_list", "slot" (a rule text per slot) and "rent" (the rented heroes' text).
 // - "event.arena.main.php" answers it; "event.arena.start.php" needs an open season and a cool
 //   time that is over, records the started match ("EVENT_ARENA_MATCH": its opponent) and
 //   answers that opponent; the team stays on the device and is never sent. The result post
-//   counts only for the started match, once; its coins are the landed post's fixed win reward.
+//   counts only for the started match, once; its coins are the landed post's win reward.
 // - Slot 7 of "promotion.set.reward.php" ends a running cool time, once per cool time.
 // - "TEST_ARENA_SETUPS" lists the test arena's opponent setups ({"no", "comm", "team"});
 //   "Rts/rts.main.php" lists them, "Rts/rts.schedule.php" records a run of a known setup
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "DuelLadders.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -42,11 +44,16 @@ std::int64_t EventArenaCommandsCoolLeft(const CommandContext& c) {
 }
 
 json EventMain(CommandContext& c) {
-  const json& s = Season(c);
   if (!SeasonOpen(c)) Refuse("SERVERERROR_EVENT_ARENA_UNOPENED", "no open event season");
-  json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)},   {"ARENA_STAR", Stored(s, "STAR")},
-               {"ARENA_TARGET", Stored(s, "TARGET")},     {"PLAY_TIME", EventArenaCommandsCoolLeft(c)},
-               {"DAILY_POINT", Stored(s, "DAILY_POINT")}, {"MAX_POINT", Stored(s, "MAX_POINT", 300)}};
+  // The day's points are the event coins the day's wins paid (ModeCommands.cpp).
+  json& s = c.account.userData["EVENT_ARENA"];
+  const std::int64_t points = DayPoints(s, kEventArenaPoints, c.state.clock.Now());
+  json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)},
+               {"ARENA_STAR", Stored(s, "STAR")},
+               {"ARENA_TARGET", Stored(s, "TARGET")},
+               {"PLAY_TIME", EventArenaCommandsCoolLeft(c)},
+               {"DAILY_POINT", points},
+               {"MAX_POINT", Stored(s, "MAX_POINT", kEventArenaDailyMax)}};
   if (s.contains("RANK")) {
     data["ARENA_RANK"] = Stored(s, "RANK");
     data["ARENA_CNT"] = Stored(s, "CNT");
