@@ -132,7 +132,8 @@ void CountBattle(const CommandContext& c, const std::string& path, Plays& plays)
   else if (path == "stage.fail.php") {
     if (const std::int64_t blitz = Param(c, "blitz_count"); blitz > 0) plays[Play::Blitz] += blitz;
   } else if (path == "infinitymode.start.php") ++plays[Play::TowerStart];
-  else if (path == "infinitymode.clear.php") ++plays[Play::TowerClear];
+  // The tower's quick pass of a lower floor ends a run as a played one does.
+  else if (path == "infinitymode.clear.php" || path == "infinitymode.auto.php") ++plays[Play::TowerClear];
   else if (path == "battle.start.php") ++plays[Play::PvpStart];
   else if (path == "battle.set.status.php") fought(Play::PvpPlay, Play::PvpWin);
   else if (path == "arena.set.status.php" || path == "event.arena.set.status.php")

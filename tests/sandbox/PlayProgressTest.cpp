@@ -83,6 +83,8 @@ TEST_F(PlayProgress, EachPlayRaisesTheMissionThatCountsItAndNoOther) {
       // of its kind; one the sandbox refuses (the wrong ticket count) counts nothing.
       {"a quick pass", 1101, "stage.auto.php", "stage_id=1011&ticket=1&stage_stamina=5", {{2, 1}, {201, 1}}},
       {"a refused quick pass", 1101, "stage.auto.php", "stage_id=1011&ticket=2&stage_stamina=5", {}},
+      // The tower's quick pass of a floor below the highest ends a run: daily 3 "tower floors".
+      {"a tower quick pass", 1701, "infinitymode.auto.php", "infinity_floors=2", {{3, 1}}},
       // Daily 4 PvP, 5 arena (and the arena-win tier 1201), 7 Sanc; a lost battle counts as
       // fought, not won.
       {"a won PvP battle", 1001, "battle.set.status.php", DuelPost("battle.set.status.php", 0), {{4, 1}}},
