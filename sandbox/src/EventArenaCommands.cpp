@@ -21,6 +21,7 @@
 #include <string>
 
 #include "DuelLadders.h"
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -68,7 +69,8 @@ json EventMain(CommandContext& c) {
   return answer;
 }
 
-// The opponent of an event match: a sample player fielding the account's first five heroes.
+// The opponent of an event match: a sample player fielding the account's first five heroes at
+// their own levels, a match for the player's own team (the team stays on the device).
 json EventOpponent(const CommandContext& c) {
   std::string team;
   int n = 0;
@@ -76,8 +78,9 @@ json EventOpponent(const CommandContext& c) {
     for (const json& hero : *it) {
       if (n == 5) break;
       if (!hero.is_object() || !hero.contains("ITEM_ID")) continue;
-      team += std::to_string(Stored(hero, "ITEM_ID")) + ",20," + std::to_string(Stored(hero, "FUSION_COUNT", 1)) +
-              ",1,1,1,0,0,0,0|";
+      team += std::to_string(Stored(hero, "ITEM_ID")) + "," +
+              std::to_string(HeroLevelByExp(c.state, Stored(hero, "EXP"))) + "," +
+              std::to_string(Stored(hero, "FUSION_COUNT", 1)) + ",1,1,1,0,0,0,0|";
       ++n;
     }
   return {{"USER_ID", kEventOpponentId},

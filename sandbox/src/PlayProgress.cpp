@@ -63,13 +63,6 @@ const json& Heroes(const json& data) {
   return it != data.end() && it->is_array() ? *it : none;
 }
 
-std::int64_t HeroLevel(const State& s, std::int64_t exp) {
-  std::int64_t level = 1;
-  for (std::size_t k = 1; k < s.heroLevelExp.size() && s.heroLevelExp[k] <= exp; ++k)
-    level = static_cast<std::int64_t>(k) + 1;
-  return level;
-}
-
 // Levels, evolutions and skill levels the heroes gained, and heroes that joined.
 void CountHeroChanges(const State& s, const json& before, const json& after, Plays& plays) {
   std::map<std::int64_t, const json*> old;
@@ -84,7 +77,8 @@ void CountHeroChanges(const State& s, const json& before, const json& after, Pla
     }
     const json& was = *it->second;
     if (HeldNumber(h, "ITEM_ID") != HeldNumber(was, "ITEM_ID")) ++plays[Play::HeroEvolved];
-    if (const std::int64_t up = HeroLevel(s, HeldNumber(h, "EXP")) - HeroLevel(s, HeldNumber(was, "EXP")); up > 0)
+    if (const std::int64_t up = HeroLevelByExp(s, HeldNumber(h, "EXP")) - HeroLevelByExp(s, HeldNumber(was, "EXP"));
+        up > 0)
       plays[Play::HeroLevelled] += up;
     if (const std::int64_t up = HeldNumber(h, "ACTIVE_SKILL") - HeldNumber(was, "ACTIVE_SKILL"); up > 0)
       plays[Play::SkillTrained] += up;

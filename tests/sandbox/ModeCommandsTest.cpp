@@ -90,6 +90,10 @@ TEST_F(ModeCommands, TheLeagueReadsArenaStatus) {
   // The event arena's post follows its start, against the opponent the start named.
   const json started = Run("event.arena.start.php", "", 1101);
   ASSERT_EQ(started["result"], 1) << started.dump();
+  // The rival fields the account's own first heroes at their own levels (429 at level 1), a
+  // match the player's team can beat.
+  const std::string rivals = started["match_data"]["DEFENSE_TEAM"];
+  EXPECT_EQ(rivals.rfind("429,1,1,", 0), 0u) << rivals;
   const std::string rival = std::to_string(started["match_data"]["USER_ID"].get<long long>());
   const json e = Run("event.arena.set.status.php", "&arena_user=" + rival + "&arena_status=2" + kArenaTail, 1101);
   EXPECT_EQ(e["result"], 1);
