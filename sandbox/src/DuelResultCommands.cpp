@@ -39,6 +39,19 @@ int ArenaStars(int grade) {
 
 }  // namespace
 
+std::int64_t DayPoints(json& record, const DailyPointKeys& keys, std::int64_t now) {
+  StartDayCounts(record, now, keys.day, {keys.points});
+  return std::max<std::int64_t>(0, Stored(record, keys.points));
+}
+
+std::int64_t PayDailyCapped(json& record, const DailyPointKeys& keys, std::int64_t cap, std::int64_t coins,
+                            std::int64_t now) {
+  const std::int64_t points = DayPoints(record, keys, now);
+  const std::int64_t paid = std::clamp<std::int64_t>(cap - points, 0, std::max<std::int64_t>(0, coins));
+  record[keys.points] = points + paid;
+  return paid;
+}
+
 // A win lights a star (two on the second win in a row); a full grade promotes with the stars
 // left over. A loss puts a star out; with none left the grade falls, its stars all but one lit.
 json ArenaLadder(json& d, const ArenaLadderKeys& keys, DuelOutcome outcome) {

@@ -1,14 +1,13 @@
 // The event arena's and the test arena's commands, from the account's user data:
 // - "EVENT_ARENA" holds the season: "END" (server time it closes; none or past: closed), "COST"
 //   (the cost cap), "LEVEL", "STAR", "RANK" and "CNT" (rank and count only at grade 0),
-//   "TARGET", "DAILY_POINT", "MAX_POINT", "COOL" (seconds of cool time after each start),
+//   "TARGET", "DAILY_POINT" (the event coins, item 33, the day's wins paid; "POINT_DAY" the day
+//   they count), "MAX_POINT" (their daily cap), "COOL" (seconds of cool time after each start),
 //   "ban_list", "slot" (a rule text per slot) and "rent" (the rented heroes' text).
 // - "event.arena.main.php" answers it; "event.arena.start.php" needs an open season and a cool
 //   time that is over, records the started match ("EVENT_ARENA_MATCH": its opponent) and
 //   answers that opponent; the team stays on the device and is never sent. The result post
-//   counts only for the started match, once; its coins are the landed post's fixed win reward,
-//   and a counted win adds 20 to the day's points ("DAILY_POINT" of the day "DAILY_DAY", a
-//   server day; a new day starts from 0) up to "MAX_POINT".
+//   counts only for the started match, once; its coins are the landed post's win reward.
 // - Slot 7 of "promotion.set.reward.php" ends a running cool time, once per cool time.
 // - "TEST_ARENA_SETUPS" lists the test arena's opponent setups ({"no", "comm", "team"});
 //   "Rts/rts.main.php" lists them, "Rts/rts.schedule.php" records a run of a known setup
@@ -22,6 +21,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "DuelLadders.h"
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -31,9 +32,6 @@ namespace sandbox {
 namespace {
 
 constexpr std::int64_t kEventOpponentId = 9101;
-constexpr std::int64_t kDailyWinPoints = 20;   // the day's points a won match adds
-constexpr std::int64_t kMaxDailyPoints = 300;  // the day's cap when the season names none
-constexpr std::int64_t kDaySeconds = 86400;
 
 const json& Season(const CommandContext& c) {
   static const json none = json::object();
@@ -47,29 +45,17 @@ std::int64_t EventArenaCommandsCoolLeft(const CommandContext& c) {
   return std::max<std::int64_t>(0, Stored(c.account.userData, "EVENT_ARENA_COOL_END") - c.state.clock.Now());
 }
 
-// The points of the season's day: a "DAILY_DAY" before today's counts none (a season that names
-// no day counts its points as today's).
-std::int64_t DailyPoints(const CommandContext& c) {
-  const json& s = Season(c);
-  const std::int64_t today = c.state.clock.Now() / kDaySeconds;
-  return Stored(s, "DAILY_DAY", today) == today ? Stored(s, "DAILY_POINT") : 0;
-}
-
-// A won match adds its points to the day's, up to the day's cap.
-void AddDailyWinPoints(CommandContext& c) {
-  const std::int64_t current = DailyPoints(c), cap = Stored(Season(c), "MAX_POINT", kMaxDailyPoints);
-  json& season = c.account.userData["EVENT_ARENA"];
-  if (!season.is_object()) return;
-  season["DAILY_POINT"] = current >= cap ? current : std::min(current + kDailyWinPoints, cap);
-  season["DAILY_DAY"] = c.state.clock.Now() / kDaySeconds;
-}
-
 json EventMain(CommandContext& c) {
-  const json& s = Season(c);
   if (!SeasonOpen(c)) Refuse("SERVERERROR_EVENT_ARENA_UNOPENED", "no open event season");
-  json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)}, {"ARENA_STAR", Stored(s, "STAR")},
-               {"ARENA_TARGET", Stored(s, "TARGET")},   {"PLAY_TIME", EventArenaCommandsCoolLeft(c)},
-               {"DAILY_POINT", DailyPoints(c)},         {"MAX_POINT", Stored(s, "MAX_POINT", kMaxDailyPoints)}};
+  // The day's points are the event coins the day's wins paid (ModeCommands.cpp).
+  json& s = c.account.userData["EVENT_ARENA"];
+  const std::int64_t points = DayPoints(s, kEventArenaPoints, c.state.clock.Now());
+  json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)},
+               {"ARENA_STAR", Stored(s, "STAR")},
+               {"ARENA_TARGET", Stored(s, "TARGET")},
+               {"PLAY_TIME", EventArenaCommandsCoolLeft(c)},
+               {"DAILY_POINT", points},
+               {"MAX_POINT", Stored(s, "MAX_POINT", kEventArenaDailyMax)}};
   if (s.contains("RANK")) {
     data["ARENA_RANK"] = Stored(s, "RANK");
     data["ARENA_CNT"] = Stored(s, "CNT");
@@ -84,7 +70,8 @@ json EventMain(CommandContext& c) {
   return answer;
 }
 
-// The opponent of an event match: a sample player fielding the account's first five heroes.
+// The opponent of an event match: a sample player fielding the account's first five heroes at
+// their own levels, a match for the player's own team (the team stays on the device).
 json EventOpponent(const CommandContext& c) {
   std::string team;
   int n = 0;
@@ -92,8 +79,9 @@ json EventOpponent(const CommandContext& c) {
     for (const json& hero : *it) {
       if (n == 5) break;
       if (!hero.is_object() || !hero.contains("ITEM_ID")) continue;
-      team += std::to_string(Stored(hero, "ITEM_ID")) + ",20," + std::to_string(Stored(hero, "FUSION_COUNT", 1)) +
-              ",1,1,1,0,0,0,0|";
+      team += std::to_string(Stored(hero, "ITEM_ID")) + "," +
+              std::to_string(HeroLevelByExp(c.state, Stored(hero, "EXP"))) + "," +
+              std::to_string(Stored(hero, "FUSION_COUNT", 1)) + ",1,1,1,0,0,0,0|";
       ++n;
     }
   return {{"USER_ID", kEventOpponentId},
@@ -130,8 +118,6 @@ CommandHandler EventResult(CommandHandler landed) {
       Refuse("SERVERERROR_EVENT_ARENA_NO_MATCH", "the result names another opponent");
     json answer = landed(c);
     d.erase("EVENT_ARENA_MATCH");
-    const std::string* status = c.query.Find("arena_status");
-    if (status && WholeOrNone(*status) == 1) AddDailyWinPoints(c);
     return answer;
   };
 }

@@ -65,6 +65,13 @@ bool TakeItem(Account& a, const std::string& code, int n, json& changed) {
   return true;
 }
 
+std::int64_t HeroLevelByExp(const State& s, std::int64_t exp) {
+  std::int64_t level = 1;
+  for (std::size_t k = 1; k < s.heroLevelExp.size() && s.heroLevelExp[k] <= exp; ++k)
+    level = static_cast<std::int64_t>(k) + 1;
+  return level;
+}
+
 std::int64_t NextWeaponId(Account& a) {
   std::int64_t next = std::max<std::int64_t>(1, HeldNumber(a.userData, "NEXT_WEAPON_ID"));
   if (const auto list = a.userData.find("weaponList"); list != a.userData.end() && list->is_array())

@@ -19,6 +19,9 @@ std::int64_t HeldNumber(const nlohmann::json& o, const char* key, std::int64_t f
 // The text at `key` of an object, empty when it is absent or no text.
 std::string HeldText(const nlohmann::json& o, const char* key);
 
+// A hero's level by its experience on the hero level table (1 below the table's second row).
+std::int64_t HeroLevelByExp(const State& s, std::int64_t exp);
+
 // Adds coins to "COINS" and returns the new total.
 std::int64_t AddCoins(Account& a, std::int64_t coins);
 

@@ -3,7 +3,9 @@
 // arena ("Rts/rts.set.status.php" and its next stored opponent "Rts/rts.get.team.php"), Sanc
 // ("sanc.set.status.php", "status" 1 or 0) and the sky arena ("sky.arena.set.status.php").
 // The league and Sanc move the account's own ladder (DuelLadders.h); a league win pays the
-// arena coins (item 17) its "get_coin" reports, which the arena shop takes. A post that names its
+// arena coins (item 17) its "get_coin" reports, which the arena shop takes; an event arena win
+// pays event coins (item 33) and a sky win sky arena coins (item 61, the sky shop's), both under
+// their day's cap. A post that names its
 // outcome in another form (a bare "result") is refused with the key it lacks.
 // An account whose user data sets "ARENA_SEASON_CLOSED" or "SKY_ARENA_SEASON_CLOSED" is
 // answered with the closed-season reason and a result of 2, so the client's mode error
@@ -26,7 +28,12 @@ namespace {
 
 constexpr std::int64_t kArenaCoins = 20;  // arena coins (item 17) a league win pays
 constexpr const char* kArenaCoinItem = "P17";
-constexpr std::int64_t kSkyCoins = 30;
+constexpr std::int64_t kEventCoins = 20;  // event coins (item 33) an event arena win pays
+constexpr const char* kEventCoinItem = "P33";
+constexpr std::int64_t kSkyCoins = 30;  // sky arena coins (item 61) a sky win pays, which the sky shop takes
+constexpr const char* kSkyCoinItem = "P61";
+// A mission bonus pays more sky coins: this many for each bonus class (1 or 2).
+constexpr std::int64_t kSkyBonusCoins = 10;
 constexpr int kTestOpponentBase = 7000;
 constexpr int kTestOpponentHeroes = 5;
 
@@ -55,6 +62,14 @@ void CheckArenaPost(CommandContext& c) {
   c.Require("hero_log");
 }
 
+// Gives n of an arena's coin item to the account, noted in the answer's "user_data".
+void GiveArenaCoins(CommandContext& c, const char* item, std::int64_t n, json& answer) {
+  if (n <= 0) return;
+  json changed = json::object();
+  GiveReward(c.account, item, static_cast<int>(n), changed);
+  answer["user_data"] = changed;
+}
+
 json LeagueArena(CommandContext& c) {
   if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_ARENA_UNOPENED");
   const std::int64_t status = Outcome(c, "arena_status", 2);
@@ -63,16 +78,14 @@ json LeagueArena(CommandContext& c) {
   answer["arena_status"] = status;
   answer["get_coin"] = status == 1 ? kArenaCoins : 0;
   // The coins a win reports are the account's: its item entry rises and the answer carries it.
-  if (status == 1) {
-    json changed = json::object();
-    GiveReward(c.account, kArenaCoinItem, static_cast<int>(kArenaCoins), changed);
-    answer["user_data"] = changed;
-  }
+  GiveArenaCoins(c, kArenaCoinItem, status == 1 ? kArenaCoins : 0, answer);
   return answer;
 }
 
 // The event arena's ladder is its season's own ("EVENT_ARENA": "LEVEL", "STAR", "RANK",
-// "STREAK"), moved as the league's is.
+// "STREAK"), moved as the league's is. A win pays event coins (item 33) up to the season's
+// daily cap ("MAX_POINT"): the day's "DAILY_POINT" counts them, and a win at the cap pays none
+// ("get_coin" 0, which the client tells the player).
 json EventArena(CommandContext& c) {
   if (Flag(c.account.userData, "ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_ARENA_UNOPENED");
   const std::int64_t status = Outcome(c, "arena_status", 2);
@@ -84,7 +97,12 @@ json EventArena(CommandContext& c) {
                             : status == 0 ? DuelOutcome::LOSE
                                           : DuelOutcome::DRAW);
   answer["arena_status"] = status;
-  answer["get_coin"] = status == 1 ? kArenaCoins : 0;
+  const std::int64_t cap = Stored(season, "MAX_POINT", kEventArenaDailyMax);
+  const std::int64_t paid = status == 1
+                                ? PayDailyCapped(season, kEventArenaPoints, cap, kEventCoins, c.state.clock.Now())
+                                : 0;
+  answer["get_coin"] = paid;
+  GiveArenaCoins(c, kEventCoinItem, paid, answer);
   return answer;
 }
 
@@ -130,7 +148,11 @@ json Sanc(CommandContext& c) {
   return SancLadder(c, status == 1 ? DuelOutcome::WIN : DuelOutcome::LOSE);
 }
 
-// The sky arena's own standing: "SKY_ARENA_LEVEL" (10 down to 0), wins and losses.
+// The sky arena's own standing: "SKY_ARENA_LEVEL" (10 down to 0) and the wins and losses
+// counted ("SKY_ARENA_WIN", "SKY_ARENA_LOSE"). A grade's marks are the wins and the losses since
+// its last step (the counts modulo kSkyArenaMarks): each third win climbs a grade, each third
+// loss falls one (not below 10). The answer names the marks before and after the battle, as the
+// panel's main answer draws them, and the rank on the top grade.
 json SkyArena(CommandContext& c) {
   json& d = c.account.userData;
   if (Flag(d, "SKY_ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_SKY_ARENA_UNOPENED");
@@ -146,37 +168,40 @@ json SkyArena(CommandContext& c) {
   std::int64_t level = oldLevel, win = oldWin, lose = oldLose;
   if (status == 1) {
     ++win;
-    if (win % 3 == 0) level = std::max<std::int64_t>(0, level - 1);
+    if (win % kSkyArenaMarks == 0) level = std::max<std::int64_t>(0, level - 1);
   } else {
     ++lose;
+    if (lose % kSkyArenaMarks == 0) level = std::min<std::int64_t>(10, level + 1);
   }
   d["SKY_ARENA_LEVEL"] = level;
   d["SKY_ARENA_WIN"] = win;
   d["SKY_ARENA_LOSE"] = lose;
-  const std::int64_t coins = status == 1 ? kSkyCoins : 0;
+  const std::int64_t bonusCoins = bonus * kSkyBonusCoins;
   json answer = {{"result", 1},
                  {"status", status},
                  {"bonus", bonus},
-                 {"bcnt", bonus},
-                 {"bitem", ""},
+                 {"bcnt", bonusCoins},
+                 {"bitem", kSkyCoinItem},
                  {"is_change", level != oldLevel ? 1 : 0},
-                 {"acoin", coins},
+                 {"acoin", 0},
                  {"alevel", level},
                  {"old_alevel", oldLevel},
-                 {"arank", 0},
-                 {"awin", win},
-                 {"alose", lose},
-                 {"old_awin", oldWin},
-                 {"old_alose", oldLose},
-                 {"amax_win", win},
-                 {"amax_lose", lose},
-                 {"old_amax_win", oldWin},
-                 {"old_amax_lose", oldLose}};
-  if (coins > 0) {
-    const std::int64_t total = Stored(d, "COINS") + coins;
-    d["COINS"] = total;
-    answer["user_data"] = {{"COINS", total}};
-  }
+                 {"arank", level == 0 ? Stored(d, "SKY_ARENA_RANK", 1) : 0},
+                 {"awin", win % kSkyArenaMarks},
+                 {"alose", lose % kSkyArenaMarks},
+                 {"old_awin", oldWin % kSkyArenaMarks},
+                 {"old_alose", oldLose % kSkyArenaMarks},
+                 {"amax_win", kSkyArenaMarks},
+                 {"amax_lose", kSkyArenaMarks},
+                 {"old_amax_win", kSkyArenaMarks},
+                 {"old_amax_lose", kSkyArenaMarks}};
+  // A win pays sky coins (item 61) under the day's cap ("acoin" 0 at the cap, which the client
+  // tells the player); a mission bonus pays its own coins besides ("bcnt" of "bitem").
+  const std::int64_t paid = status == 1
+                                ? PayDailyCapped(d, kSkyArenaPoints, kSkyArenaDailyMax, kSkyCoins, c.state.clock.Now())
+                                : 0;
+  answer["acoin"] = paid;
+  GiveArenaCoins(c, kSkyCoinItem, paid + bonusCoins, answer);
   return answer;
 }
 

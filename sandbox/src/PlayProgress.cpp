@@ -63,13 +63,6 @@ const json& Heroes(const json& data) {
   return it != data.end() && it->is_array() ? *it : none;
 }
 
-std::int64_t HeroLevel(const State& s, std::int64_t exp) {
-  std::int64_t level = 1;
-  for (std::size_t k = 1; k < s.heroLevelExp.size() && s.heroLevelExp[k] <= exp; ++k)
-    level = static_cast<std::int64_t>(k) + 1;
-  return level;
-}
-
 // Levels, evolutions and skill levels the heroes gained, and heroes that joined.
 void CountHeroChanges(const State& s, const json& before, const json& after, Plays& plays) {
   std::map<std::int64_t, const json*> old;
@@ -84,7 +77,8 @@ void CountHeroChanges(const State& s, const json& before, const json& after, Pla
     }
     const json& was = *it->second;
     if (HeldNumber(h, "ITEM_ID") != HeldNumber(was, "ITEM_ID")) ++plays[Play::HeroEvolved];
-    if (const std::int64_t up = HeroLevel(s, HeldNumber(h, "EXP")) - HeroLevel(s, HeldNumber(was, "EXP")); up > 0)
+    if (const std::int64_t up = HeroLevelByExp(s, HeldNumber(h, "EXP")) - HeroLevelByExp(s, HeldNumber(was, "EXP"));
+        up > 0)
       plays[Play::HeroLevelled] += up;
     if (const std::int64_t up = HeldNumber(h, "ACTIVE_SKILL") - HeldNumber(was, "ACTIVE_SKILL"); up > 0)
       plays[Play::SkillTrained] += up;
@@ -127,11 +121,13 @@ void CountBattle(const CommandContext& c, const std::string& path, Plays& plays)
     ++plays[play];
     if (won) ++plays[win];
   };
-  if (path == "stage.clear.php" || path == "stage.start.php") CountStage(c, path, plays);
+  // A quick pass clears its stage without a battle and counts as a played clear of it.
+  if (path == "stage.clear.php" || path == "stage.auto.php" || path == "stage.start.php") CountStage(c, path, plays);
   else if (path == "stage.fail.php") {
     if (const std::int64_t blitz = Param(c, "blitz_count"); blitz > 0) plays[Play::Blitz] += blitz;
   } else if (path == "infinitymode.start.php") ++plays[Play::TowerStart];
-  else if (path == "infinitymode.clear.php") ++plays[Play::TowerClear];
+  // The tower's quick pass of a lower floor ends a run as a played one does.
+  else if (path == "infinitymode.clear.php" || path == "infinitymode.auto.php") ++plays[Play::TowerClear];
   else if (path == "battle.start.php") ++plays[Play::PvpStart];
   else if (path == "battle.set.status.php") fought(Play::PvpPlay, Play::PvpWin);
   else if (path == "arena.set.status.php" || path == "event.arena.set.status.php")
@@ -158,7 +154,8 @@ Plays PlaysOf(const CommandContext& c, const std::string& path, const json& befo
   const json& after = c.account.userData;
   CountBattle(c, path, plays);
   CountHeroChanges(c.state, before, after, plays);
-  const bool battle = path == "stage.clear.php" || path == "battle.set.status.php" || path == "maze.set.status.php";
+  const bool battle = path == "stage.clear.php" || path == "stage.auto.php" || path == "battle.set.status.php" ||
+                      path == "maze.set.status.php";
   if (const std::int64_t coins = HeldNumber(after, "COINS") - HeldNumber(before, "COINS"); battle && coins > 0)
     plays[Play::CoinsWon] += coins;
   if (const std::int64_t friends = Listed(after, "friendList") - Listed(before, "friendList"); friends > 0)

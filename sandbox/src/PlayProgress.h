@@ -16,7 +16,7 @@
 namespace sandbox {
 
 enum class Play {
-  StoryClear,       // a story stage won (normal difficulty)
+  StoryClear,       // a story stage won (normal difficulty) or passed quickly
   HardClear,        // a hard story stage won
   HellClear,        // a hell story stage won
   SpecialClear,     // a special or daily dungeon won
@@ -28,7 +28,7 @@ enum class Play {
   Blitz,            // blitz finishers of a stage
   CoinsWon,         // coins a battle paid
   TowerStart,       // an infinity tower run begun
-  TowerClear,       // an infinity tower run ended
+  TowerClear,       // an infinity tower run ended, or a floor passed quickly
   PvpStart,         // a pillage battle begun
   PvpPlay,          // a pillage battle fought
   PvpWin,           // a pillage battle won

@@ -7,7 +7,7 @@
 // gems unless the account's VIP refreshes for free; the stamina page, the event pages (by event
 // id, with their purchase limits), the mileage page ("eno" and the hero preview
 // "next_shop_list", whose "NEXT_DAY" is written in the game's time zone, UTC+9), and the arena
-// list the arena's main answer carries (ArenaShopList). The sky-arena,
+// lists the arena's and the sky arena's main answers carry (ArenaShopList, SkyShopList). The
 // Sanc and maze rows are priced here; their lists come with those modes.
 //
 // Purchases: the product must be on the account's list (a random list of an earlier period or
@@ -562,11 +562,19 @@ json BoosterBuy(CommandContext& c) {
 
 }  // namespace
 
-json ArenaShopList(Account& account) {
-  json list = json::array();
-  for (const Row& r : kArenaRows) list.push_back(ListEntry(account, "ARENA", r));
-  return list;
+namespace {
+
+template <std::size_t N>
+json LadderShopList(Account& account, const char* list, const Row (&rows)[N]) {
+  json out = json::array();
+  for (const Row& r : rows) out.push_back(ListEntry(account, list, r));
+  return out;
 }
+
+}  // namespace
+
+json ArenaShopList(Account& account) { return LadderShopList(account, "ARENA", kArenaRows); }
+json SkyShopList(Account& account) { return LadderShopList(account, "SKY_ARENA", kSkyRows); }
 
 void ReadShopTables(const std::filesystem::path& dataDir, State& state) {
   if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in)

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "DuelLadders.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -186,19 +187,19 @@ json MainKeys(CommandContext& c) {
       {"atype", HasLeague(d) ? type : 0},
       {"actime", CoolLeft(c)},
       {"alevel", grade},
-      {"awin", Stored(d, "SKY_ARENA_WIN") % 3},
-      {"alose", std::min<std::int64_t>(Stored(d, "SKY_ARENA_LOSE"), 3)},
-      {"amax_win", 3},
-      {"amax_lose", 3},
+      {"awin", Stored(d, "SKY_ARENA_WIN") % kSkyArenaMarks},
+      {"alose", Stored(d, "SKY_ARENA_LOSE") % kSkyArenaMarks},
+      {"amax_win", kSkyArenaMarks},
+      {"amax_lose", kSkyArenaMarks},
       {"arank", grade == 0 ? Stored(d, "SKY_ARENA_RANK", 1) : 0},
       {"atotal", grade == 0 ? Stored(d, "SKY_ARENA_CNT", kMasterCount) : 0},
       {"buff", 1 + (now / 86400) % 11},
       {"nerf", 1 + (now / 86400 + 5) % 11},
       {"etime",
        Flag(d, "SKY_ARENA_SEASON_CLOSED") ? 0 : kSkyArenaCommandsSeasonSeconds - now % kSkyArenaCommandsSeasonSeconds},
-      {"dpoint", Stored(d, "SKY_ARENA_DAILY_POINT")},
-      {"dmax_point", 300},
-      {"shop_list", json::array()}};
+      {"dpoint", DayPoints(d, kSkyArenaPoints, now)},
+      {"dmax_point", kSkyArenaDailyMax},
+      {"shop_list", SkyShopList(c.account)}};
   return a;
 }
 

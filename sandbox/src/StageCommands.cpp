@@ -10,9 +10,9 @@
 // clear (the tower level and a run's points checked).
 // The stage road: the quick pass "stage.auto.php" (a three-star stage only; tickets and
 // stamina from the sandbox's own stage table and the account's stamina events, rewards
-// computed here), the player's opened special chapters "stage.get.open.list.php" and their
-// opening with keys "stage.use.open.key.php" (the price of the account's own OPEN_STAGE or
-// VIP_OPEN_STAGE event; any other price is refused with a reason).
+// computed here, the stage's drops paid as a clear's picking pays them), the player's opened special chapters
+// "stage.get.open.list.php" and their opening with keys "stage.use.open.key.php" (the price of the account's own
+// OPEN_STAGE or VIP_OPEN_STAGE event; any other price is refused with a reason).
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -722,14 +722,18 @@ json StageAuto(CommandContext& c) {
   data["COINS"] = HeldNumber(data, "COINS") + coins;
   data["EXP"] = HeldNumber(data, "EXP") + exp;
   SetItemCount(data, ticket, held - tickets);
+  // The pass pays the stage's drops as a clear's picking does: the tokens its result reveals.
+  const json drops = cost->second.drops;
+  json changes = json::object();
+  PayRewardTokens(data, drops, changes);
+  changes["CURRENT_STAMINA"] = data["CURRENT_STAMINA"];
+  changes["COINS"] = data["COINS"];
+  changes["EXP"] = data["EXP"];
+  changes["itemList"] = data["itemList"];
   return {{"result", 1},
           {"stage_info", {{"stage_id", stageId}, {"stage_coin", coins}, {"stage_exp", exp}}},
-          {"reward_factor", cost->second.drops},
-          {"user_data",
-           {{"CURRENT_STAMINA", data["CURRENT_STAMINA"]},
-            {"COINS", data["COINS"]},
-            {"EXP", data["EXP"]},
-            {"itemList", data["itemList"]}}}};
+          {"reward_factor", drops},
+          {"user_data", changes}};
 }
 
 // The account's opened special chapters with their seconds left; an opening kept with its

@@ -213,6 +213,8 @@ std::string MailHeroText(const nlohmann::json& userData);
 constexpr const char* kLottoPrizes = "lottoPrizes";
 void AddFriendCommands(CommandTable& table);
 nlohmann::json ArenaShopList(Account& account);
+// The sky arena coin shop's products (item 61) as the sky arena's main answer lists them.
+nlohmann::json SkyShopList(Account& account);
 
 // The inventory's multi-sales, the weapon sale and the weapon equip, unequip and seen marks
 // (InventoryCommands.cpp), and the rows they price by.

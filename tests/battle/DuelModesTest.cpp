@@ -13,6 +13,7 @@
 #include "battle/modes/fmatch/CGameControllerFMatch.h"
 #include "battle/modes/sanc/CGameControllerSanc.h"
 #include "battle/modes/skyarena/CGameControllerSkyArena.h"
+#include "core/ui/AlertUI.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "data/player/CUserData.h"
 #include "data/tables/LeaderSkillInfo.h"
@@ -394,6 +395,46 @@ TEST(SkyArenaController, AWipeStartsTheNextRoundWithMana_Recovery_AndTheBuffChoi
   EXPECT_TRUE(f.c->m_isGamerTimer);
   EXPECT_FALSE(f.c->IsRageMode());  // the steps start again from 1
   EXPECT_TRUE(f.sent.empty());
+}
+
+// A won battle whose answer pays no coins has reached the day's cap: the player is told so by the
+// alert banner, the event arena's text in the event arena, the arena's in the league and the sky
+// arena; a win that pays coins and a loss tell nothing.
+TEST(ArenaController, AWinPayingNoCoinsTellsTheDaysCoinLimit) {
+  const char* event = "ALERT_EVENT_ARENACOIN_LIMIT";
+  const char* arena = "ALERT_ARENACOIN_LIMIT";
+  const struct {
+    const char* kind;
+    int arenaType;
+    std::string answer;
+    const char* told;  // the alert's key, or none
+  } cases[] = {
+      {"event win at the cap", 10, R"({"arena_status":1,"get_coin":0)", event},
+      {"event win paying", 10, R"({"arena_status":1,"get_coin":20)", nullptr},
+      {"event loss", 10, R"({"arena_status":0,"get_coin":0)", nullptr},
+      {"league win at the cap", 1, R"({"arena_status":1,"get_coin":0)", arena},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.kind);
+    ArenaFixture f(StageType::ARENA, k.arenaType);
+    AlertUI::Instance().StopAndClear();
+    f.Play();
+    f.c->ArenaResult(k.answer + R"(,"arena_data":{"ARENA_LEVEL":9,"ARENA_STAR":1,"OLD_ARENA_LEVEL":9}})");
+    const auto& queued = AlertUI::Instance().queue();
+    for (const char* key : {event, arena}) {
+      const bool told = std::find(queued.begin(), queued.end(), engine::ui::Localization::Get(key)) != queued.end();
+      EXPECT_EQ(told, k.told == key) << key;
+    }
+  }
+  for (const auto& [acoin, told] : {std::pair<int, bool>{0, true}, {30, false}}) {
+    SCOPED_TRACE("sky win paying " + std::to_string(acoin));
+    SkyFixture f;
+    AlertUI::Instance().StopAndClear();
+    f.Play();
+    f.c->ArenaResult(R"({"status":1,"bonus":0,"acoin":)" + std::to_string(acoin) + "}");
+    const auto& queued = AlertUI::Instance().queue();
+    EXPECT_EQ(std::find(queued.begin(), queued.end(), engine::ui::Localization::Get(arena)) != queued.end(), told);
+  }
 }
 
 TEST(SkyArenaController, TheBonusClassesAndTheDefeat) {

@@ -1,8 +1,8 @@
 // The event and test arenas' commands against account 1601: the event main answer from the
 // account's season, a start that needs an open season and an ended cool time, a result that
-// counts only for the started match and only once, a won match's daily points, the cool-time
-// video reward once per cool time, and test runs that are scheduled for known setups only, served from the sandbox's
-// own setups whatever team was sent, and that grant nothing.
+// counts only for the started match and only once, a win's event coins under the day's cap, the cool-time video reward
+// once per cool time, and test runs that are scheduled for known setups only, served from the sandbox's own setups
+// whatever team was sent, and that grant nothing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -99,28 +99,53 @@ TEST_F(EventArenaCommands, AResultMovesTheSeasonsMasterRank) {
   EXPECT_EQ(Send("arena.main.php", "")["arena_data"].dump(), league);
 }
 
-// A counted win adds 20 to the day's points, a loss or a draw nothing, up to the day's cap; the
-// points of a day gone by count none, and a win starts the new day from 0.
-TEST_F(EventArenaCommands, AWonMatchAddsTheDaysPointsUpToItsCap) {
-  auto play = [this](const char* status) {
+// A won event battle pays its event coins (item 33) into the account, as many as its
+// "get_coin" says, and the day's points on the panel count them; the last win under the
+// daily cap pays what is left of it, a win at the cap pays none, and a loss pays nothing.
+TEST_F(EventArenaCommands, AWinPaysEventCoinsUpToTheDaysCap) {
+  auto held = [this] {
+    const json data = Send("profile.pocket.php", "")["user_data"];
+    for (const json& e : data["itemList"])
+      if (e["ITEM_ID"] == "P33") return e["ITEM_CNT"].get<int>();
+    return 0;
+  };
+  auto fight = [this](const char* status) {
     const json s = Send("event.arena.start.php", "");
+    EXPECT_EQ(s["result"], 1) << s.dump();
     std::string post = kPost;
     post.replace(post.find("arena_status=1"), 14, std::string("arena_status=") + status);
-    const json r = Send("event.arena.set.status.php",
-                        "arena_user=" + std::to_string(s["match_data"]["USER_ID"].get<long long>()) + post);
-    EXPECT_EQ(r["result"], 1) << r.dump();
-    return Send("event.arena.main.php", "")["arena_data"]["DAILY_POINT"].get<int>();
+    return Send("event.arena.set.status.php",
+                "arena_user=" + std::to_string(s["match_data"]["USER_ID"].get<long long>()) + post);
   };
-  EXPECT_EQ(Send("event.arena.main.php", "")["arena_data"]["DAILY_POINT"], 40);
-  EXPECT_EQ(play("1"), 60);
-  EXPECT_EQ(play("0"), 60);
-  EXPECT_EQ(play("2"), 60);
-  SetSeason("DAILY_POINT", "290");
-  EXPECT_EQ(play("1"), 300) << "the cap holds";
-  EXPECT_EQ(play("1"), 300);
-  SetSeason("DAILY_DAY", "1");
-  EXPECT_EQ(Send("event.arena.main.php", "")["arena_data"]["DAILY_POINT"], 0) << "a new day";
-  EXPECT_EQ(play("1"), 20);
+  auto points = [this] { return Send("event.arena.main.php", "")["arena_data"]["DAILY_POINT"].get<int>(); };
+  SetSeason("MAX_POINT", "70");
+  const struct {
+    const char* status;
+    int coins;   // what the post pays
+    int points;  // the day's points after it
+  } posts[] = {{"1", 20, 60}, {"0", 0, 60}, {"2", 0, 60}, {"1", 10, 70}, {"1", 0, 70}};
+  ASSERT_EQ(points(), 40) << "the sample's day's points";
+  for (const auto& p : posts) {
+    SCOPED_TRACE(std::string("status ") + p.status + ", day's points before " + std::to_string(points()));
+    const int before = held();
+    const json r = fight(p.status);
+    ASSERT_EQ(r["result"], 1) << r.dump();
+    EXPECT_EQ(r["get_coin"], p.coins) << r.dump();
+    EXPECT_EQ(held(), before + p.coins);
+    EXPECT_EQ(points(), p.points);
+    if (p.coins > 0) {
+      ASSERT_TRUE(r.contains("user_data")) << r.dump();
+      EXPECT_EQ(r["user_data"]["itemList"][0]["ITEM_ID"], "P33") << "the client's model learns the coins";
+      EXPECT_EQ(r["user_data"]["itemList"][0]["ITEM_CNT"], held());
+    } else {
+      EXPECT_FALSE(r.contains("user_data") && r["user_data"].contains("itemList")) << r.dump();
+    }
+  }
+  // The points of a day gone by count none: a new day's first win starts from 0.
+  SetSeason("POINT_DAY", "1");
+  EXPECT_EQ(points(), 0) << "a new day";
+  EXPECT_EQ(fight("1")["get_coin"], 20);
+  EXPECT_EQ(points(), 20);
 }
 
 TEST_F(EventArenaCommands, TheCoolTimeBarsStartsAndItsVideoEndsItOnce) {

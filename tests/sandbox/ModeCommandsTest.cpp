@@ -90,6 +90,10 @@ TEST_F(ModeCommands, TheLeagueReadsArenaStatus) {
   // The event arena's post follows its start, against the opponent the start named.
   const json started = Run("event.arena.start.php", "", 1101);
   ASSERT_EQ(started["result"], 1) << started.dump();
+  // The rival fields the account's own first heroes at their own levels (429 at level 1), a
+  // match the player's team can beat.
+  const std::string rivals = started["match_data"]["DEFENSE_TEAM"];
+  EXPECT_EQ(rivals.rfind("429,1,1,", 0), 0u) << rivals;
   const std::string rival = std::to_string(started["match_data"]["USER_ID"].get<long long>());
   const json e = Run("event.arena.set.status.php", "&arena_user=" + rival + "&arena_status=2" + kArenaTail, 1101);
   EXPECT_EQ(e["result"], 1);
@@ -129,24 +133,34 @@ TEST_F(ModeCommands, SancAndTheSkyArenaReadTheirOwnOutcomes) {
 
 namespace {
 
-// The sky arena's record: each post counts its outcome (the answer names the record before and
-// after it), and every third win climbs a level (10 is the lowest).
-TEST_F(ModeCommands, TheSkyArenaCountsWinsAndLossesAndClimbsOnEveryThirdWin) {
+// The sky arena's record: each post counts its outcome, and the answer names the grade's marks
+// before and after it as the panel draws them (three slots a row): every third win climbs a grade
+// and every third loss falls one, the marks counting again from there.
+TEST_F(ModeCommands, TheSkyArenaMarksWinsAndLossesAndMovesOnEveryThird) {
   const std::string sky = "&teams=1|#3&defense_power=10&hero_log=0,1,0,0,0,0&log=0";
   const struct {
     int status;
-    int win, lose, level;
-  } posts[] = {{1, 1, 0, 10}, {0, 1, 1, 10}, {0, 1, 2, 10}, {1, 2, 2, 10}, {1, 3, 2, 9}, {0, 3, 3, 9}};
-  int win = 0, lose = 0, level = 10;
+    int win, lose, level;  // the marks and the grade after the post
+  } posts[] = {{1, 1, 0, 6}, {0, 1, 1, 6}, {0, 1, 2, 6}, {1, 2, 2, 6}, {1, 0, 2, 5},
+               {0, 0, 0, 6}, {0, 0, 1, 6}, {0, 0, 2, 6}, {0, 0, 0, 7}};
+  // Account 1641 stands at grade 6 of the gold league with no marks.
+  const int account = 1641;
+  int win = 0, lose = 0, level = 6;
   for (const auto& p : posts) {
-    const json a = Run("sky.arena.set.status.php", "&bonus=0&status=" + std::to_string(p.status) + sky);
+    SCOPED_TRACE("status " + std::to_string(p.status) + " from marks " + std::to_string(win) + "/" +
+                 std::to_string(lose) + " at grade " + std::to_string(level));
+    const json a = Run("sky.arena.set.status.php", "&bonus=0&status=" + std::to_string(p.status) + sky, account);
     ASSERT_EQ(a["result"], 1) << a.dump();
     EXPECT_EQ(a["old_awin"], win) << a.dump();
     EXPECT_EQ(a["old_alose"], lose) << a.dump();
     EXPECT_EQ(a["awin"], p.win) << a.dump();
     EXPECT_EQ(a["alose"], p.lose) << a.dump();
+    for (const char* key : {"amax_win", "amax_lose", "old_amax_win", "old_amax_lose"}) EXPECT_EQ(a[key], 3) << key;
     EXPECT_EQ(a["alevel"], p.level) << a.dump();
     EXPECT_EQ(a["is_change"], p.level != level ? 1 : 0) << a.dump();
+    const json main = Run("sky.arena.main.php", "", account);
+    EXPECT_EQ(main["awin"], p.win) << "the panel draws the same marks";
+    EXPECT_EQ(main["alose"], p.lose);
     win = p.win, lose = p.lose, level = p.level;
   }
 }

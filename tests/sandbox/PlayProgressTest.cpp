@@ -1,5 +1,5 @@
 // Play moves an account's progress as a live server counts it: every kind of play the sandbox
-// accepts (a stage of each kind won, a PvP, arena or Sanc battle, a summon, a like, a stamina
+// accepts (a stage of each kind won or passed quickly, a PvP, arena or Sanc battle, a summon, a like, a stamina
 // purchase, a friend made, an arrival in the lobby) raises the daily or sub mission that counts
 // it and no other, a member's stage clear adds a point to its guild's running quest, a player
 // joining a guild counts for its new-members quest, and the special challenges count the plays of their kinds; a
@@ -79,6 +79,12 @@ TEST_F(PlayProgress, EachPlayRaisesTheMissionThatCountsItAndNoOther) {
       // A memory stage counts for daily 12 only (a mask of its quests for its stars).
       {"a memory stage", 1001, "stage.clear.php", Clear(1040011, 1), {{12, 1}}},
       {"a lost stage", 1001, "stage.clear.php", Clear(60011), {}},
+      // A quick pass clears its three-star stage without a battle: it counts as a played clear
+      // of its kind; one the sandbox refuses (the wrong ticket count) counts nothing.
+      {"a quick pass", 1101, "stage.auto.php", "stage_id=1011&ticket=1&stage_stamina=5", {{2, 1}, {201, 1}}},
+      {"a refused quick pass", 1101, "stage.auto.php", "stage_id=1011&ticket=2&stage_stamina=5", {}},
+      // The tower's quick pass of a floor below the highest ends a run: daily 3 "tower floors".
+      {"a tower quick pass", 1701, "infinitymode.auto.php", "infinity_floors=2", {{3, 1}}},
       // Daily 4 PvP, 5 arena (and the arena-win tier 1201), 7 Sanc; a lost battle counts as
       // fought, not won.
       {"a won PvP battle", 1001, "battle.set.status.php", DuelPost("battle.set.status.php", 0), {{4, 1}}},

@@ -104,3 +104,66 @@ TEST_F(SkyArenaCommands, AStartNeedsAListedOpenOpponentAndTheVideoEndsOneCoolTim
 }
 
 }  // namespace
+
+namespace {
+
+// A sky win pays sky arena coins (item 61), never plain coins: "acoin" of them up to the day's
+// cap of 300 (the panel's day's points count them), and a mission bonus "bcnt" more of "bitem"
+// besides; a loss pays nothing. The sky shop of the panel's main answer sells for them.
+TEST_F(SkyArenaCommands, AWinPaysSkyCoinsTheSkyShopTakes) {
+  const int member = 1641;
+  const std::string sky = "&teams=1|#3&defense_power=10&hero_log=0,1,0,0,0,0&log=0";
+  auto data = [&] { return Send(member, "profile.pocket.php", "")["user_data"]; };
+  auto coins = [](const json& d) {
+    for (const json& e : d["itemList"])
+      if (e["ITEM_ID"] == "P61") return e["ITEM_CNT"].get<int>();
+    return 0;
+  };
+  const struct {
+    int status, bonus;
+    int acoin, bcnt;  // the win's coins and the bonus's
+  } posts[] = {{1, 2, 30, 20}, {0, 0, 0, 0}, {1, 0, 30, 0}, {1, 1, 30, 10}};
+  int day = 0;
+  for (const auto& p : posts) {
+    SCOPED_TRACE("status " + std::to_string(p.status) + " bonus " + std::to_string(p.bonus));
+    const json before = data();
+    const json a = Send(member, "sky.arena.set.status.php",
+                        "&bonus=" + std::to_string(p.bonus) + "&status=" + std::to_string(p.status) + sky);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    EXPECT_EQ(a["acoin"], p.acoin);
+    EXPECT_EQ(a["bcnt"], p.bcnt);
+    if (p.bonus > 0) {
+      EXPECT_EQ(a["bitem"], "P61") << "the bonus's icon is the sky coin's";
+    }
+    const json after = data();
+    EXPECT_EQ(coins(after), coins(before) + p.acoin + p.bcnt);
+    EXPECT_EQ(after["COINS"], before["COINS"]) << "no plain coins";
+    if (p.acoin + p.bcnt > 0) {
+      EXPECT_EQ(coins(a["user_data"]), coins(after)) << a.dump();
+    }
+    day += p.acoin;
+    EXPECT_EQ(Send(member, "sky.arena.main.php", "")["dpoint"], day);
+  }
+  // Wins up to the cap pay; the win at the cap pays none ("acoin" 0, the client's limit alert).
+  while (day < 300) {
+    const json a = Send(member, "sky.arena.set.status.php", "&bonus=0&status=1" + sky);
+    ASSERT_EQ(a["acoin"], 30) << a.dump();
+    day += 30;
+  }
+  const json capped = Send(member, "sky.arena.set.status.php", "&bonus=0&status=1" + sky);
+  EXPECT_EQ(capped["acoin"], 0) << capped.dump();
+  EXPECT_FALSE(capped.contains("user_data") && capped["user_data"].contains("itemList")) << capped.dump();
+  // The panel lists the sky shop's products priced in sky coins, and one sells for them.
+  const json main = Send(member, "sky.arena.main.php", "");
+  ASSERT_FALSE(main["shop_list"].empty()) << main.dump();
+  const json& row = main["shop_list"][0];
+  EXPECT_EQ(row["PRODUCT_PRICE"].get<std::string>().rfind("P61_", 0), 0u) << row.dump();
+  const int held = coins(data());
+  const json bought = Send(member, "sky.arena.buy.item.php",
+                           "&product_id=" + std::to_string(row["PRODUCT_ID"].get<int>()) +
+                               "&product_key=" + row["PRODUCT_VALUE"].get<std::string>() + "&product_value=1");
+  ASSERT_EQ(bought["result"], 1) << bought.dump();
+  EXPECT_EQ(coins(data()), held - std::stoi(row["PRODUCT_PRICE"].get<std::string>().substr(4)));
+}
+
+}  // namespace

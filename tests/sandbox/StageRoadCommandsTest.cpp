@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -45,8 +46,21 @@ TEST_F(StageRoadCommands, AQuickPassOfAThreeStarStageTakesTicketsAndStaminaAndPa
   ASSERT_EQ(a["result"], 1) << a.dump();
   EXPECT_EQ(a["stage_info"]["stage_id"], 1011);
   EXPECT_TRUE(a["reward_factor"].is_array());
+  // The pass pays the stage's coins and its drops, the tokens its result reveals: the coins of
+  // a "C" token and the items of a "P<item>_<count>" one join the account.
+  std::int64_t dropCoins = 0;
+  std::map<std::string, std::int64_t> dropItems;
+  for (const json& code : a["reward_factor"]) {
+    const std::string text = code.get<std::string>();
+    if (text[0] == 'C') dropCoins += std::stoll(text.substr(1));
+    if (text[0] == 'P' && text.find('_') != std::string::npos)
+      dropItems[text.substr(0, text.find('_'))] += std::stoll(text.substr(text.find('_') + 1));
+  }
+  EXPECT_GT(dropCoins + static_cast<std::int64_t>(dropItems.size()), 0) << a["reward_factor"].dump();
   EXPECT_EQ(a["user_data"]["COINS"],
-            before["COINS"].get<std::int64_t>() + a["stage_info"]["stage_coin"].get<std::int64_t>());
+            before["COINS"].get<std::int64_t>() + a["stage_info"]["stage_coin"].get<std::int64_t>() + dropCoins);
+  EXPECT_EQ(Data()["COINS"], a["user_data"]["COINS"]);
+  for (const auto& [item, n] : dropItems) EXPECT_EQ(Item(a["user_data"], item), Item(before, item) + n) << item;
   EXPECT_EQ(Item(a["user_data"], "P24"), Item(before, "P24") - 1);
   EXPECT_LE(a["user_data"]["CURRENT_STAMINA"].get<std::int64_t>(), before["CURRENT_STAMINA"].get<std::int64_t>());
   // The special chapter under a stamina guerrilla event costs half, rounded up.
