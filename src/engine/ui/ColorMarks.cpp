@@ -108,6 +108,18 @@ void ColorMarks::ParseInto(std::string_view text, Color base, std::vector<TextRu
   runs.resize(used);
 }
 
+void ColorMarks::ShownPlaces(std::string_view text, std::vector<std::uint32_t>& at) {
+  at.assign(text.size(), kHidden);
+  std::uint32_t shown = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t n = MarkAt(text, i, nullptr, nullptr)) {
+      i += n;
+      continue;
+    }
+    at[i++] = shown++;
+  }
+}
+
 std::string ColorMarks::Strip(std::string_view text) {
   std::string out;
   for (const TextRun& r : Parse(text)) out += r.text;

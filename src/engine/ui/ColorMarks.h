@@ -4,6 +4,7 @@
 // exactly as typed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ class ColorMarks {
   // The same runs written into `runs`, reusing the room of the runs it held (a counting number
   // coloured by a mark is parsed again each time it changes).
   static void ParseInto(std::string_view text, Color base, std::vector<TextRun>& runs);
+  // For each byte of text, its place in the text as shown (the runs' characters one after the
+  // other), or kHidden for the bytes of a mark.
+  static constexpr std::uint32_t kHidden = ~std::uint32_t{0};
+  static void ShownPlaces(std::string_view text, std::vector<std::uint32_t>& at);
   // The text without its marks.
   static std::string Strip(std::string_view text);
   // Makes a player's text safe for a label that parses marks: every "[" that would start a

@@ -194,21 +194,55 @@ float WidestLine(const std::vector<Label::Line>& lines) {
 }  // namespace
 
 namespace {
-// Whether two texts differ at most in which digits they show: as long, a digit where the other
-// has one, every other character the same, and (with the marks read) the same marks.
-bool SameDigitShape(std::string_view a, std::string_view b, bool marks) {
-  if (a.size() != b.size()) return false;
-  bool inMark = false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const char x = a[i], y = b[i];
-    if (marks && x == '[') inMark = true;
-    const bool digits = x >= '0' && x <= '9' && y >= '0' && y <= '9';
-    if (x != y && (!digits || inMark)) return false;
-    if (marks && x == ']') inMark = false;
+constexpr std::uint32_t kFixedByte = ~std::uint32_t{0};
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+bool Label::TakeDigitsInPlace() {
+  const std::string& kept = laidOut_->text;
+  if (kept.size() != text_.size() || lines_.size() != 1) return false;
+  std::vector<TextRun>& runs = lines_.front().runs;
+  if (digitPlacesFor_ != layoutCount_) {
+    // Where each digit of the kept text is shown: outside the marks, the runs hold the text's
+    // characters in order. A digit between brackets stays fixed (a mark's, or one a changed
+    // digit could make a mark of); marks are not read from a player's text.
+    static std::vector<std::uint32_t> shown;  // kept between calls
+    if (encoding_) {
+      ColorMarks::ShownPlaces(kept, shown);
+    } else {
+      shown.resize(kept.size());
+      for (std::size_t i = 0; i < kept.size(); ++i) shown[i] = static_cast<std::uint32_t>(i);
+    }
+    digitPlaces_.assign(kept.size(), kFixedByte);
+    std::size_t runsLength = 0;
+    for (const TextRun& r : runs) runsLength += r.text.size();
+    std::size_t shownLength = 0;
+    for (std::uint32_t at : shown) shownLength += at != ColorMarks::kHidden;
+    if (shownLength == runsLength && runs.size() <= 0xFFFF) {
+      bool inBrackets = false;
+      std::size_t run = 0, runStart = 0;
+      for (std::size_t i = 0; i < kept.size(); ++i) {
+        const char c = kept[i];
+        if (encoding_ && c == '[') inBrackets = true;
+        if (!inBrackets && IsDigit(c) && shown[i] != ColorMarks::kHidden) {
+          while (shown[i] >= runStart + runs[run].text.size()) runStart += runs[run++].text.size();
+          const std::size_t at = shown[i] - runStart;
+          if (at <= 0xFFFF) digitPlaces_[i] = static_cast<std::uint32_t>(run << 16 | at);
+        }
+        if (encoding_ && c == ']') inBrackets = false;
+      }
+    }
+    digitPlacesFor_ = layoutCount_;
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const char c = text_[i];
+    if (c == kept[i]) continue;
+    const std::uint32_t place = digitPlaces_[i];
+    if (place == kFixedByte || !IsDigit(c)) return false;
+    runs[place >> 16].text[place & 0xFFFF] = c;
   }
   return true;
 }
-}  // namespace
 
 const std::vector<Label::Line>& Label::Layout() {
   // Compared field by field: every frame lays every label out, and a copy of the text to
@@ -228,18 +262,14 @@ const std::vector<Label::Line>& Label::Layout() {
     // A counting number (an HP or mana text each hit): one line at the full size, laid out the
     // same way in a font whose numbers measure by the pattern of their digits, measures as the
     // last text did; only the characters of its runs change.
-    if (sameBox && plainLine_ && FrameCachesOn() && SameDigitShape(k.text, text_, encoding_) &&
-        render::Fonts::NumbersMeasureByPattern(DesignPixels(static_cast<float>(fontSize_)))) {
-      Line& l = lines_.front();
-      const bool marked = encoding_ && text_.find('[') != std::string::npos;
-      if (marked || l.runs.size() == 1) {
-        if (marked) ColorMarks::ParseInto(text_, color_, l.runs);
-        else l.runs.front().text.assign(text_);
-        k.text.assign(text_);
-        ++layoutCount_;
-        laidOutChanges_ = settingsChanges_;
-        return lines_;
-      }
+    // Its digits are written into the kept runs, where the marks' parse would put them.
+    if (sameBox && plainLine_ && FrameCachesOn() && k.text.size() == text_.size() &&
+        render::Fonts::NumbersMeasureByPattern(DesignPixels(static_cast<float>(fontSize_))) && TakeDigitsInPlace()) {
+      k.text.assign(text_);
+      ++layoutCount_;
+      digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
+      laidOutChanges_ = settingsChanges_;
+      return lines_;
     }
   }
   ++layoutCount_;

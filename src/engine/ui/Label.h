@@ -139,6 +139,15 @@ class Label : public Widget {
   // only in its digits is laid out by changing the runs' characters.
   bool plainLine_ = false;
   std::uint32_t laidOutChanges_ = 0;  // the settings' change count the kept layout holds for
+  // For each byte of the kept text (one plain line): where the digit it shows stands in the
+  // runs (the run in the high half, the character in the low), or kFixedByte where the byte
+  // may not change (no digit, in a mark or between brackets). Made for the layout of
+  // digitPlacesFor_ at the first text after it that differs only in digits.
+  std::vector<std::uint32_t> digitPlaces_;
+  unsigned digitPlacesFor_ = ~0u;
+  // Writes the new text's digits into the kept runs when it differs from the kept text only in
+  // digits that may change; false otherwise (the runs are then to be laid out anew).
+  bool TakeDigitsInPlace();
 };
 
 }  // namespace engine::ui

@@ -92,6 +92,8 @@ void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::s
                      walkedBefore_.begin() + last.recordsEnd);
       const auto keptShift = static_cast<std::int64_t>(keptAt) - last.keptBegin;
       const auto walkedShift = static_cast<std::int64_t>(walkedAt) - static_cast<std::int64_t>(before);
+      // A subtree found where it stood (no change before it in the walk) keeps its records.
+      if (keptShift == 0 && walkedShift == 0) return;
       for (std::size_t i = walkedAt; i < walked_.size(); ++i) {
         Walked& w = walked_[i];
         w.keptBegin = static_cast<std::uint32_t>(w.keptBegin + keptShift);
@@ -253,11 +255,13 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
   // settles it anyway). A list for a pass that reads no place takes them as they stand; the
   // next list that does places them from where their targets then stand.
   static std::uint64_t settledFrame = ~0ull, settledChanges = 0;
-  const std::uint64_t frame = Time::frameCount();
-  if (placed == Placement::Settled && (frame != settledFrame || Transform::FollowedChangeCount() != settledChanges)) {
-    Transform::SettleAll();
-    settledFrame = frame;
-    settledChanges = Transform::FollowedChangeCount();
+  if (placed == Placement::Settled) {
+    const std::uint64_t frame = Time::frameCount();
+    if (frame != settledFrame || Transform::FollowedChangeCount() != settledChanges) {
+      Transform::SettleAll();
+      settledFrame = frame;
+      settledChanges = Transform::FollowedChangeCount();
+    }
   }
   Order& order = orders_[touchOnly ? 1 : 0];
   if (!FrameCachesOn()) {

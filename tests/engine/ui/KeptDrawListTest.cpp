@@ -151,6 +151,22 @@ TEST_F(KeptDrawListTest, AWalkAfterAChangeReadsWhatAFreshWalkFinds) {
       {"a branch moved under another", [&] { branches[0]->transform().SetParent(deep->transform().parent(), false); }},
       {"a branch switched off", [&] { branches[1]->SetActive(false); }},
       {"the branch switched on", [&] { branches[1]->SetActive(true); }},
+      {"a widget on a branch's own object, no object made",
+       [&] { branches[2]->AddComponent<Widget>()->SetSize(50, 50); }},
+      {"then a widget added deep in a branch behind it",
+       [&] {
+         Add("Deeper", deep, {0, 0, 0}, 10, 10);
+       }},
+      {"an object without widgets made in front of the branches",
+       [&] { GameObject::Create("Empty", &hud->gameObject())->transform().SetAsFirstSibling(); }},
+      {"then a widget added in the branch behind it",
+       [&] {
+         Add("Late", branches[2], {0, 0, 0}, 10, 10);
+       }},
+      {"then a widget in the empty object",
+       [&] {
+         Add("Filled", &hud->transform().GetChild(0)->gameObject(), {0, 0, 0}, 10, 10);
+       }},
       {"a leaf destroyed and another made",
        [&] {
          GameObject::Destroy(&leaves[2][0]->gameObject());
