@@ -5,8 +5,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
   # -DTESSAR_COMPRESS_OBJECTS=ON compresses the objects' line tables as the compiler writes them
   # (zlib, which every linker here reads; the linker inflates them as it links): they are half
-  # of each object, and the objects half of build/, so the folder holds some 0.9 GB less, for
-  # no longer a build. Off by default: a folder that turns it on compiles everything again, its
+  # of each object, so the objects take 0.44 GB instead of 0.74 after a whole build, for no
+  # longer a build. Off by default: a folder that turns it on compiles everything again, its
   # objects no longer those of the shared compile cache. CI (.ci/run) turns it on.
   option(TESSAR_COMPRESS_OBJECTS "Compress the objects' debug sections" OFF)
   if(TESSAR_COMPRESS_OBJECTS)
