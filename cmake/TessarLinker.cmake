@@ -3,6 +3,19 @@
 # program made it 12 GB). The debug preset keeps full information.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+  # -DTESSAR_COMPRESS_OBJECTS=ON compresses the objects' line tables as the compiler writes them
+  # (zlib, which every linker here reads; the linker inflates them as it links): they are half
+  # of each object, so the objects take 0.44 GB instead of 0.74 after a whole build, for no
+  # longer a build. Off by default: a folder that turns it on compiles everything again, its
+  # objects no longer those of the shared compile cache. CI (.ci/run) turns it on.
+  option(TESSAR_COMPRESS_OBJECTS "Compress the objects' debug sections" OFF)
+  if(TESSAR_COMPRESS_OBJECTS)
+    include(CheckCXXCompilerFlag)
+    check_cxx_compiler_flag(-gz=zlib TESSAR_HAS_GZ_ZLIB)
+    if(TESSAR_HAS_GZ_ZLIB)
+      add_compile_options($<$<CONFIG:RelWithDebInfo>:-gz=zlib>)
+    endif()
+  endif()
   include(CheckLinkerFlag)
   # LLVM's linker (Debian's lld, which scripts/setup installs) when it is there: it links a test
   # program in a quarter to a half of the time GNU ld takes (about a second), which a change to

@@ -11,7 +11,8 @@
 # - every finding of the screen check, naming the object's path and its text: a text that reads
 #   like a key, colour marks drawn as text, an empty label on its box, a label or button cut by
 #   the screen's edge, a text partly covered by a picture, a sprite drawn as a placeholder.
-# It reports the routes and the number of findings of each, and the total.
+# It reports the routes and the number of findings of each, and the total. Each route's log
+# stays in DATA; its data folder and shots stay only when the route has findings.
 # With `--window WxH` first, every run uses that window (image) size.
 # With `--check-routes SRC` first, it also fails when a route whose name src/ registers as a
 # plain literal is missing from the routes given, with or without its account (so a new route
@@ -82,7 +83,12 @@ collect() {
   grep -oE '^\[warning\] ui: screen check: .*' "$data/$name.log" | sed -E "s/^\[warning\] ui: screen check: /$item: /" \
     >> "$fail"
   echo "$item $(grep -c . "$fail")" > "$data/$name.count"
-  [ -s "$fail" ] || rm -f "$fail"
+  # A clean route keeps its log only: its data folder and shots (about a megabyte a route, some
+  # 600 MB over the suite's runs) go. A route with findings keeps them for a look.
+  if [ ! -s "$fail" ]; then
+    rm -f "$fail"
+    rm -rf "${data:?}/$name" "$data/$name.shots"
+  fi
 }
 jobs_max=4
 for item in "$@"; do

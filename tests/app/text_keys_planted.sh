@@ -2,7 +2,7 @@
 # The route check (text_keys.sh) on a stand-in client that plants one fault per route: each
 # planted fault fails the check and is named with its route, object path and text; a clean
 # route counts no finding; a run without the checks or one that fails says so; the report lists
-# every route with its count and the total.
+# every route with its count and the total; a clean route's data folder goes, a failing one's stays.
 # Usage: text_keys_planted.sh TEXT_KEYS_SH DATA_DIR
 set -u
 check=$1
@@ -17,6 +17,7 @@ while [ $# -gt 0 ]; do
   case $1 in
     --open) route=$2; shift ;;
     --play) route=play; shift ;;
+    --data-dir) mkdir -p "$2" && : > "$2/world.db"; shift ;;
   esac
   shift
 done
@@ -68,5 +69,13 @@ if grep -q 'open:clean' "$err"; then
   echo "the clean route was reported" >&2
   failed=1
 fi
+# A clean route leaves its log and no data folder; a route with findings keeps its folder.
+for name in open-clean play-some; do
+  [ -f "$data/run/$name.log" ] || { echo "the clean route $name left no log" >&2; failed=1; }
+  [ ! -e "$data/run/$name" ] || { echo "the clean route $name left its data folder" >&2; failed=1; }
+done
+for name in open-key open-crash open-unchecked; do
+  [ -f "$data/run/$name/world.db" ] || { echo "the failing route $name lost its data folder" >&2; failed=1; }
+done
 [ $failed -eq 0 ] && echo "every planted fault fails the route check with its route, path and text"
 exit $failed

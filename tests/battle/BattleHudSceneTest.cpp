@@ -16,6 +16,7 @@
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Sprite.h"
+#include "support/TestTempPath.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace {
@@ -85,6 +86,7 @@ TEST(BattleHudScene, TheSceneShowsTheRealHudWithSlotsTokensAndTheGauge) {
   display->KeepLastFrame();
   f.engine.Frame();
   const std::string png = ::testing::TempDir() + "battle_hud_gauge.png";
+  testsupport::RemoveWhenTestEnds(png);
   EXPECT_TRUE(display->SaveScreenshot(png));
   EXPECT_TRUE(std::filesystem::exists(png));
 }

@@ -1,6 +1,7 @@
 // Headless frames of the battle scene's pause screen (stage and wave lines, the leader's and
 // the helper's buffs, the tokens dropped so far), of the victory's level-up screen and of the
-// game-over screen, written as PNG files under the test's temporary folder for a look.
+// game-over screen, written as PNG files under the test's temporary folder, which a passing test
+// removes unless TESSAR_KEEP_TEST_FILES is set (for a look at them).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "support/LogCapture.h"
+#include "support/TestTempPath.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace {
@@ -68,6 +70,7 @@ struct Scene {
     display->KeepLastFrame();
     f.engine.Frame();
     const std::string png = ::testing::TempDir() + name;
+    testsupport::RemoveWhenTestEnds(png);
     EXPECT_TRUE(display->SaveScreenshot(png));
     EXPECT_TRUE(std::filesystem::exists(png));
     return png;

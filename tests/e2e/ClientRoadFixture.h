@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -35,7 +36,9 @@ class ClientRoadFixture : public ::testing::Test {
   ClientRoadFixture(std::string folder, bool autoAnswer) : folder_(std::move(folder)), autoAnswer_(autoAnswer) {}
 
   void SetUp() override {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A parameterised case is named "Name/N": the folder takes "Name-N", one folder that goes whole.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
     dir_ = std::filesystem::temp_directory_path() / (folder_ + "-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "data");

@@ -27,10 +27,15 @@ case "$mode" in
       exit 77
     fi
     log="$out/window.log"
+    # Under the sanitizer script the client alone keeps the graphics drivers loaded that SDL's
+    # video start-up loads (TESSAR_WINDOW_PRELOAD, scripts/test-sanitize), so the leak check at
+    # its exit can still name their blocks; xvfb-run, Xvfb and the shell are no part of it.
+    launch=("$tessar")
+    if [ -n "${TESSAR_WINDOW_PRELOAD:-}" ]; then launch=(env "LD_PRELOAD=$TESSAR_WINDOW_PRELOAD" "$tessar"); fi
     # A small screen: the window fits it at 264x471, a quarter of the pixels a 1280x1024 screen
     # gives it to draw every frame, and its taps are still scaled from the design screen.
     SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 640x512x24" \
-      "$tessar" --virtual-clock --data-dir "$out/data" --play "$script" --shots "$out/shots" >"$log" 2>&1
+      "${launch[@]}" --virtual-clock --data-dir "$out/data" --play "$script" --shots "$out/shots" >"$log" 2>&1
     rc=$?
     cat "$log"
     # The play must have run in a window, not in the image the client falls back to.

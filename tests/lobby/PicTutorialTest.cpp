@@ -16,6 +16,7 @@
 #include "engine/ui/Widget.h"
 #include "lobby/tutorial/PicTutorialDetail.h"
 #include "support/HeadlessClient.h"
+#include "support/TestTempPath.h"
 
 using engine::GameObject;
 
@@ -31,7 +32,7 @@ class OkRecorder : public engine::Component {
 
 // Built-in assets holding the plain picture of page 201 only.
 std::filesystem::path PictureAssets() {
-  const auto dir = std::filesystem::temp_directory_path() / "tessar-pic-tutorial-assets";
+  const auto dir = testsupport::TestTempPath("tessar-pic-tutorial-assets");
   std::filesystem::create_directories(dir / "TEXTURE");
   std::ofstream(dir / "TEXTURE" / "tuto_pic_201.png") << "not a real picture";
   return dir;

@@ -1,7 +1,8 @@
 // A copy of the sandbox's sample data in a folder of the test's own, with some fields of one
 // sample account's "user_data" replaced, for tests that need an account in a given state (a
 // player one clear away from the next level). The copy is made afresh on each call, in a folder
-// named after the process too, so test runs side by side on one machine never share one.
+// named after the process too, so test runs side by side on one machine never share one; it goes
+// when the test ends, unless the test failed (support/TestTempPath.h).
 #pragma once
 
 #include <unistd.h>
@@ -14,14 +15,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Server.h"
+#include "support/TestTempPath.h"
 
 namespace sandbox_test {
 
 inline std::filesystem::path SampleDataWith(const std::string& folderName, std::int64_t memberno,
                                             const nlohmann::json& userData) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / (folderName + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = testsupport::TestTempPath(folderName);
   fs::copy(sandbox::DefaultDataDir(), dir, fs::copy_options::recursive);
   const fs::path account = dir / "accounts" / (std::to_string(memberno) + ".json");
   nlohmann::json doc;

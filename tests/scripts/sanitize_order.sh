@@ -3,7 +3,8 @@
 # what they are asked, in order: every part builds what it runs just before it runs it (the
 # scripted tests' programs after the last test executable, so a source changed meanwhile is
 # what they test), and the window cases run on their own with SDL's start-up suppressions while
-# the rest of their executable runs without them.
+# the rest of their executable runs without them; the window plays run with the leak check on,
+# the same suppressions and the same drivers kept loaded.
 #   sanitize_order.sh SCRIPT SUPPRESSIONS
 set -euo pipefail
 script="$1" suppressions="$2"
@@ -43,7 +44,7 @@ done
 CMAKE
 cat >"$work/bin/ctest" <<'CTEST'
 #!/usr/bin/env bash
-echo "ctest $*" >>"$LOG"
+echo "ctest $* lsan=${LSAN_OPTIONS:-} asan=${ASAN_OPTIONS:-} preload=${TESSAR_WINDOW_PRELOAD:-}" >>"$LOG"
 CTEST
 printf '#!/usr/bin/env bash\necho 1M\n' >"$work/bin/du"
 chmod +x "$work/bin/"*
@@ -74,6 +75,18 @@ grep -q "^run one_tests filter=-WindowDisplay.\*:PlayRunnerWindow.\* lsan=$" "$l
   fail "the window cases are not left out of their executable's run, or it runs with suppressions"
 grep -q "^run one_tests filter=WindowDisplay.\*:PlayRunnerWindow.\* lsan=suppressions=$work/scripts/lsan-sdl-startup.supp$" "$log" ||
   fail "the window cases do not run apart with SDL's start-up suppressions"
+# The window plays: the leak check on, with the window cases' suppressions and drivers kept
+# loaded; the other scripted tests without either.
+window_plays=$(grep -F -- "-R _window\$" "$log" || true)
+[ -n "$window_plays" ] || fail "the window plays never run"
+grep -qF -- "lsan=suppressions=$work/scripts/lsan-sdl-startup.supp asan=detect_leaks=1:" <<<"$window_plays" ||
+  fail "the window plays do not run with the leak check on and SDL's start-up suppressions: $window_plays"
+kept=$(sed -n 's/^-- the window cases, keeping loaded: //p' "$work/out" | head -n 1)
+[ "$kept" = nothing ] && kept=""
+grep -qF -- "preload=$kept" <<<"$window_plays" && [ "${window_plays##*preload=}" = "$kept" ] ||
+  fail "the window plays do not keep loaded what the window cases keep ($kept): $window_plays"
+grep -- "-E " "$log" | grep -q "lsan= asan=detect_leaks=1:.* preload=$" ||
+  fail "the other scripted tests run with the window's suppressions or preloads"
 [ "$(grep -c "^run two_tests" "$log" || true)" = 1 ] || fail "an executable without window cases runs twice"
 grep -q -- "-- building one_tests from the tree at " "$work/out" || fail "a build does not say which tree it builds"
 if [ "$failures" -gt 0 ]; then

@@ -1,6 +1,7 @@
 // The common popup over a toast, rendered headless: the popup's frame sits in the middle above
 // the shaded screen, the toast below it still shows, and the picture is written as a PNG
-// (POPUP_SCREENSHOT names the file; the test's temporary folder otherwise).
+// (POPUP_SCREENSHOT names the file, which stays; otherwise it goes into the test's temporary
+// folder and goes when the test passes).
 #include "LayerFixture.h"
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "core/ui/ToastUI.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "support/TestTempPath.h"
 
 namespace layertest {
 namespace {
@@ -52,6 +54,7 @@ TEST_F(LayerTest, PopupOverToastScreenshot) {
 
   const char* env = std::getenv("POPUP_SCREENSHOT");
   const std::string path = env ? env : (std::filesystem::path(::testing::TempDir()) / "popup_over_toast.png").string();
+  if (!env) testsupport::RemoveWhenTestEnds(path);
   EXPECT_TRUE(display().SaveScreenshot(path));
   EXPECT_TRUE(std::filesystem::exists(path));
 }

@@ -1,6 +1,7 @@
 """The audit's case runner on stand-in test executables: a crash names the case that was
 running, whatever bytes the executable printed before it; a passing run is a survivor."""
 
+import shutil
 import stat
 import tempfile
 import unittest
@@ -12,6 +13,7 @@ from audit_module import audit
 class RunCases(unittest.TestCase):
     def executable(self, body: bytes) -> Path:
         tmp = tempfile.mkdtemp(prefix="run-cases-")
+        self.addCleanup(shutil.rmtree, tmp, ignore_errors=True)
         path = Path(tmp) / "fake_tests"
         path.write_bytes(b"#!/bin/sh\n" + body)
         path.chmod(path.stat().st_mode | stat.S_IEXEC)
