@@ -21,6 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UICamera.h"
 #include "gameui/widgets/ItemSellDetail.h"
+#include "support/DrawnOver.h"
 #include "support/HeadlessClient.h"
 
 namespace {
@@ -242,6 +243,9 @@ TEST_F(CountPickerTest, PiecesAndCardsShowTheirFaces) {
   EXPECT_TRUE(picker_->i_spritePiece->gameObject().activeSelf());
   EXPECT_TRUE(picker_->i_spritePieceIcon->gameObject().activeSelf());
   EXPECT_FALSE(picker_->i_objOptionCard->activeSelf());
+  // The hero's face lies on the opaque frame, uncovered.
+  Frames(2);
+  EXPECT_EQ(testsupport::DrawnOver(*picker_->i_spritePieceIcon), std::vector<std::string>{});
   // A card without its row shows the empty face.
   picker_->ShowSellDetail("O99999_1", 1);
   EXPECT_FALSE(picker_->i_objOptionCard->transform().Find("OptionItem")->gameObject().activeSelf());

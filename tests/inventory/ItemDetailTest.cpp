@@ -21,6 +21,7 @@
 #include "inventory/items/ItemsSetup.h"
 #include "inventory/optioncards/CardUpgradeUI.h"
 #include "lobby/LobbyHooks.h"
+#include "support/DrawnOver.h"
 #include "teams/TeamFixture.h"
 
 namespace {
@@ -197,6 +198,24 @@ TEST_F(ItemDetailTest, BoxAndPieceButtons) {
                                 p.superChoiceDetailButton})
     EXPECT_FALSE(On(b)) << b->name();
   p.Hide();
+}
+
+// A hero piece shows the hero's face on its frame, for sale and for viewing alike: the opaque
+// frame lies behind the face, and nothing is drawn across the face.
+TEST_F(ItemDetailTest, APieceShowsTheHeroFaceOnItsFrame) {
+  TeamPanel& panel = Open();
+  ItemDetailUI& p = ItemDetailUI::Instance();
+  for (const bool forSale : {true, false}) {
+    if (forSale) p.ShowTeamMode(201, 2, &panel.gameObject(), true);
+    else p.ShowMode(201, 2, true);
+    Frames(20);
+    ASSERT_TRUE(On(&p.i_spritePieceIcon->gameObject())) << forSale;
+    ASSERT_TRUE(On(&p.i_spritePiece->gameObject())) << forSale;
+    EXPECT_FALSE(p.i_spritePieceIcon->spriteName().empty()) << forSale;
+    EXPECT_EQ(testsupport::DrawnOver(*p.i_spritePieceIcon), std::vector<std::string>{}) << forSale;
+    p.Hide();
+    Frames(20);
+  }
 }
 
 // A second opening while the popup is open stores and changes nothing: the sale that follows

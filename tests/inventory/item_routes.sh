@@ -28,6 +28,14 @@ check picker:sell:37 "[trace] count picker: sale of P21, 37 owned"
 check picker:buy:7 "[trace] count picker: purchase of P7 at P21_5"
 check item:P44 "[trace] item detail: P44 x"
 check item-thumbs "[trace] item thumb: 12 sample thumbs drawn"
+# The sky arena sample is level 75 and past the TEAM menu's lessons: the piece detail over the
+# menu starts no lesson and sells nothing.
+check item:J201 "[trace] item detail: J201 x" 1641
+if grep -qE "^\[trace\] tutorial: step|inven\.sell\.hero" <<<"$out"; then
+  printf '%s\n' "$out"
+  echo "item:J201: a lesson ran over the piece detail of an account past it" >&2
+  exit 1
+fi
 check weapon-detail:3 "[trace] weapon detail: route: weapon 3 shown" 1301
 check sell:HEROES:3 "[trace] sell: sell route: 3 of 3 heroes chosen" 1301
 echo "every sort, count picker, item detail, item thumbnail, weapon detail and multi-sell route opened for the sample accounts"

@@ -45,9 +45,13 @@ TEST_F(SaleCommands, AHeroSellsAtTheSandboxsPriceOnce) {
   EXPECT_EQ(Run("inven.sell.hero.php", "sell_item_id=11001&sell_coins=0")["reason"], "SERVERERROR_HERO_TRAINING");
   EXPECT_EQ(Run("inven.sell.hero.php", "sell_item_id=11005&sell_coins=0")["reason"], "SERVERERROR_HERO_RENTED");
   EXPECT_EQ(Run("inven.sell.hero.php", "sell_item_id=x&sell_coins=0")["result"], 0);
+  // The tutorial sale is of its stand-in only: naming an owned hero is refused, and its answer
+  // takes no hero from the account.
+  EXPECT_EQ(Run("inven.sell.hero.php", "sell_item_id=11002&sell_coins=0&tutorial_code=T4")["result"], 0);
   // The tutorial sale of its sample hero pays once per account.
   const json tutorial = Run("inven.sell.hero.php", "sell_item_id=-1&sell_coins=0&tutorial_code=T4");
   ASSERT_EQ(tutorial["result"], 1) << tutorial.dump();
+  EXPECT_FALSE(tutorial["user_data"].contains("deleteList")) << tutorial.dump();
   // It pays what its stand-in (hero 201: 400 and 10 a level in heroData) sells for at level 1,
   // the price its sale page shows.
   EXPECT_EQ(tutorial["sell_coins"], 410);

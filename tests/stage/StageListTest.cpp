@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "StageFixture.h"
 #include "data/rules/CUtils.h"
@@ -19,6 +21,7 @@
 #include "stage/lists/NormalStageListPanel.h"
 #include "stage/lists/StageButton.h"
 #include "stage/map/DungeonPanel.h"
+#include "support/DrawnOver.h"
 #include "support/ShownBefore.h"
 
 using namespace stagetest;
@@ -217,6 +220,23 @@ TEST_F(StageListTest, TheQuickPassButtonShowsItsStaminaAndItsTicketsEachAfterIts
   List("SetChapterInfo", engine::Value(101));
   EXPECT_EQ(testsupport::ShownBefore("8"), "sprite stage_icon_stamina");
   EXPECT_EQ(testsupport::ShownBefore("7"), "sprite icon_quick_ticket") << "the number of quick-pass tickets";
+}
+
+// A drop's amount stands under its icon: no amount or badge is drawn across a drop icon.
+TEST_F(StageListTest, TheDropAmountsStandUnderTheirIcons) {
+  Stage(1011).dropInfoList = {"C100", "J105_1", "P24_2", "EXP50"};
+  NormalStageListPanel& p = List("SetChapterInfo", engine::Value(101));
+  client_.Frames(2);
+  int amounts = 0;
+  for (StageButton* row : p.block()->rows())
+    for (std::size_t i = 0; i < row->i_heroButton.size(); ++i) {
+      if (!row->i_heroButton[i]->gameObject().activeInHierarchy() || row->i_heroButtonLabel[i]->text().empty())
+        continue;
+      ++amounts;
+      EXPECT_EQ(testsupport::DrawnOver(*row->i_heroButton[i]), std::vector<std::string>{})
+          << row->gameObject().name() << " drop " << i;
+    }
+  EXPECT_GE(amounts, 4);
 }
 
 TEST_F(StageListTest, EnterKeepsTheStageAndOpensTheInformationPanel) {

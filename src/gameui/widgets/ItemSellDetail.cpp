@@ -100,8 +100,9 @@ ItemSellDetail* ItemSellDetail::Make(GameObject& parent) {
   layerui::MakeSprite("IconBack", root, {-160, 110, 0}, 132, 132, "item_slot_bg", Color::FromBytes(0x1c, 0x20, 0x2a),
                       3);
   d->i_spriteIcon = layerui::MakeSprite("Icon", root, {-160, 110, 0}, 110, 110, "", Color::White(), 4);
-  d->i_spritePieceIcon = layerui::MakeSprite("PieceIcon", root, {-160, 110, 0}, 100, 100, "", Color::White(), 4);
-  d->i_spritePiece = layerui::MakeSprite("Piece", root, {-160, 110, 0}, 116, 116, "piece_frame", Color::White(), 5);
+  // The piece frame is opaque: the hero's face lies on it.
+  d->i_spritePiece = layerui::MakeSprite("Piece", root, {-160, 110, 0}, 116, 116, "piece_frame", Color::White(), 4);
+  d->i_spritePieceIcon = layerui::MakeSprite("PieceIcon", root, {-160, 110, 0}, 100, 100, "", Color::White(), 5);
   d->i_objOptionCard = GameObject::Create("OptionCard", root);
   d->i_objOptionCard->transform().SetLocalPosition({-160, 110, 0});
   GameObject* card = GameObject::Create("OptionItem", d->i_objOptionCard);

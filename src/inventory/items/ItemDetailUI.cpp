@@ -123,8 +123,9 @@ void ItemDetailUI::Awake() {
   layerui::MakeSprite("IconBack", i_objCardFront, {0, 0, 0}, 150, 150, "item_slot_bg",
                       Color::FromBytes(0x1c, 0x20, 0x2a), 2);
   i_spriteIcon = layerui::MakeSprite("Icon", i_objCardFront, {0, 0, 0}, 128, 128, "", Color::White(), 3);
-  i_spritePieceIcon = layerui::MakeSprite("PieceIcon", i_objCardFront, {0, 0, 0}, 116, 116, "", Color::White(), 3);
-  i_spritePiece = layerui::MakeSprite("Piece", i_objCardFront, {0, 0, 0}, 134, 134, "piece_frame", Color::White(), 4);
+  // The piece frame is opaque: the hero's face lies on it.
+  i_spritePiece = layerui::MakeSprite("Piece", i_objCardFront, {0, 0, 0}, 134, 134, "piece_frame", Color::White(), 3);
+  i_spritePieceIcon = layerui::MakeSprite("PieceIcon", i_objCardFront, {0, 0, 0}, 116, 116, "", Color::White(), 4);
   i_labelItemCount = layerui::MakeLabel("Count", i_objCardFront, {0, -100, 0}, 150, 36, 24, 4);
 
   BuildCardPage(normal);

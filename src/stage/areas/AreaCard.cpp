@@ -62,7 +62,7 @@ AreaCard* AreaCard::Make(GameObject& parent, AreaKind kind) {
     Sprite* cell = layerui::MakeSprite("Reward", a->i_objRewardList, {-260.0f + 70.0f * static_cast<float>(i), -56, 0},
                                        60, 60, "item_frame", Color::White(), 32);
     a->i_rewardCells.push_back(cell);
-    a->i_rewardCounts.push_back(layerui::MakeLabel("Count", &cell->gameObject(), {0, -40, 0}, 68, 22, 18, 33));
+    a->i_rewardCounts.push_back(layerui::MakeLabel("Count", &cell->gameObject(), {0, -42, 0}, 68, 22, 18, 33));
   }
   a->i_buttonEnter = layerui::MakeButton(
       "Enter", card, {220, -70, 0}, 160, 56, "",

@@ -89,13 +89,15 @@ StageButton* StageButton::Make(GameObject& parent, const std::string& name) {
                                            Color::FromBytes(0xff, 0xd0, 0x40), 32);
   s->i_objQuest = layerui::MakeSprite("Quest", row, {-250, -28, 0}, 30, 30, "stage_icon_quest",
                                       Color::FromBytes(0x60, 0xc0, 0xff), 33);
+  // Each drop cell's amount stands in a strip under its icon, above the piece indicators.
   for (int i = 0; i < kDropCells; ++i) {
-    Sprite* cell = layerui::MakeSprite("Drop", row, {-40.0f + 76.0f * static_cast<float>(i), 4, 0}, 64, 64,
+    Sprite* cell = layerui::MakeSprite("Drop", row, {-40.0f + 76.0f * static_cast<float>(i), 12, 0}, 50, 50,
                                        "item_frame", Color::White(), 32);
     cell->SetTouchable(true);
     cell->gameObject().AddComponent<DropCellPress>()->row = self;
     s->i_heroButton[i] = cell;
-    s->i_heroButtonLabel[i] = layerui::MakeLabel("Count", &cell->gameObject(), {0, -26, 0}, 64, 20, 16, 34);
+    s->i_heroButtonLabel[i] = layerui::MakeLabel("Count", &cell->gameObject(), {0, -35, 0}, 70, 18, 15, 34);
+    s->i_heroButtonLabel[i]->SetOverflow(engine::ui::Overflow::ShrinkContent);
   }
   s->i_objPieceBonus = layerui::MakeSprite("PieceBonus", row, {-40, 40, 0}, 60, 20, "img_dropratex2",
                                            Color::FromBytes(0xff, 0x80, 0xc0), 35);
