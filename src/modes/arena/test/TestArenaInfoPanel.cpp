@@ -198,6 +198,14 @@ void TestArenaInfoPanel::OnActive() {
   GetServerData();
 }
 
+void TestArenaInfoPanel::Update() {
+  // The open list's rows stand over the fields under the list, each row across parts of two:
+  // the fields step aside while it is open instead of showing halves of their texts.
+  const bool open = i_popuplist && i_popuplist->isOpen();
+  for (engine::ui::TextInput* field : {i_inputComment, i_inputCount})
+    if (field && field->gameObject().activeSelf() == open) field->gameObject().SetActive(!open);
+}
+
 void TestArenaInfoPanel::OnDisable() {
   if (m_editor && m_editor->isChanged(1)) SaveTeam();
 }

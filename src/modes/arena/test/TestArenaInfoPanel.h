@@ -79,6 +79,7 @@ class TestArenaInfoPanel : public LadderPanel {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDisable() override;
   // Back from the background: the panel asks again, unless a start is under way.
   bool ReloadsOnResume() const override;
