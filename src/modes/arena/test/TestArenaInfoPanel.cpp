@@ -200,10 +200,13 @@ void TestArenaInfoPanel::OnActive() {
 
 void TestArenaInfoPanel::Update() {
   // The open list's rows stand over the fields under the list, each row across parts of two:
-  // the fields step aside while it is open instead of showing halves of their texts.
+  // the fields and their captions step aside while it is open instead of showing halves of
+  // their texts and naming the rows.
   const bool open = i_popuplist && i_popuplist->isOpen();
-  for (engine::ui::TextInput* field : {i_inputComment, i_inputCount})
-    if (field && field->gameObject().activeSelf() == open) field->gameObject().SetActive(!open);
+  if (open == m_fieldsAside || !i_objArenaBasic) return;
+  m_fieldsAside = open;
+  for (const char* part : {"Comment", "CommentCaption", "Count", "CountCaption"})
+    if (engine::Transform* t = i_objArenaBasic->transform().Find(part)) t->gameObject().SetActive(!open);
 }
 
 void TestArenaInfoPanel::OnDisable() {

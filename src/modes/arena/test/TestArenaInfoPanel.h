@@ -92,6 +92,7 @@ class TestArenaInfoPanel : public LadderPanel {
   std::vector<int> m_nTeamList = std::vector<int>(kSlots, 0);
   bool m_isSetTeam = false;
   bool m_bGameStart = false;
+  bool m_fieldsAside = false;  // the comment and count fields hidden under the open setup list
   int m_nNPCType = -1;
   int m_nIdx = -1;
   std::optional<DefenderInfo> m_defenderInfoData;
