@@ -10,7 +10,8 @@
 # - a label the fit check reports as overflowing its box or overlapping a sibling label;
 # - every finding of the screen check, naming the object's path and its text: a text that reads
 #   like a key, colour marks drawn as text, an empty label on its box, a label or button cut by
-#   the screen's edge, a text partly covered by a picture, a sprite drawn as a placeholder.
+#   the screen's edge, a text partly covered by a picture, a sprite drawn as a placeholder;
+#   but for the findings text_keys_allowed.txt lists as by design, each with its reason.
 # It reports the routes and the number of findings of each, and the total. Each route's log
 # stays in DATA; its data folder and shots stay only when the route has findings.
 # With `--window WxH` first, every run uses that window (image) size.
@@ -65,6 +66,27 @@ run() {
   "$tessar" --headless --trace --data-dir "$data/$name" "${opts[@]}" "${window[@]}" > "$data/$name.log" 2>&1
   collect "$item" "$name" $?
 }
+# Each line read, with PREFIX taken off its start, named with ITEM.
+named() {
+  local item=$1 prefix=$2 line
+  while IFS= read -r line; do printf '%s: %s\n' "$item" "${line#"$prefix"}"; done
+}
+# Drops ITEM's screen check findings that are by design: each line of the allow-list is a
+# finding as the check names it after its item ("covered: PATH" and the like, compared as the
+# start of the finding), a tab, and why it is not a fault. TEXT_KEYS_ALLOWED names another list.
+allow_list=${TEXT_KEYS_ALLOWED:-$(dirname "${BASH_SOURCE[0]}")/text_keys_allowed.txt}
+allowed() {
+  local item=$1 line entry
+  while IFS= read -r line; do
+    local finding=${line#"$item: "} keep=1
+    if [ -f "$allow_list" ]; then
+      while IFS=$'\t' read -r entry _; do
+        [ -n "$entry" ] && [[ $entry != \#* ]] && [[ $finding == "$entry"* ]] && keep=0
+      done < "$allow_list"
+    fi
+    [ $keep -eq 1 ] && printf '%s\n' "$line"
+  done
+}
 # What one run's log says: its exit code, whether the checks ran, and every fault reported.
 collect() {
   local item=$1 name=$2 rc=$3
@@ -76,13 +98,15 @@ collect() {
     echo "$item: the labels' fit was not checked" >> "$fail"
   grep -qxF '[trace] ui: every frame'"'"'s texts, buttons and pictures are checked as a player sees them' \
     "$data/$name.log" || echo "$item: the screens were not checked" >> "$fail"
-  grep -oE '^\[warning\] text: no [A-Z_]+ row for .*' "$data/$name.log" | sed -E "s/^\[warning\] text: /$item: /" \
-    >> "$fail"
+  # Each finding is named with its item as plain text: an item holds "/", "&", spaces and the
+  # like (a play's file path), which a sed replacement would read as its own syntax.
+  grep -oE '^\[warning\] text: no [A-Z_]+ row for .*' "$data/$name.log" | named "$item" '[warning] text: ' >> "$fail"
   grep -oE '^\[warning\] ui: (label overflows its box|labels overlap): .*' "$data/$name.log" |
-    sed -E "s/^\[warning\] ui: /$item: /" >> "$fail"
-  grep -oE '^\[warning\] ui: screen check: .*' "$data/$name.log" | sed -E "s/^\[warning\] ui: screen check: /$item: /" \
-    >> "$fail"
-  echo "$item $(grep -c . "$fail")" > "$data/$name.count"
+    named "$item" '[warning] ui: ' >> "$fail"
+  grep -oE '^\[warning\] ui: screen check: .*' "$data/$name.log" | named "$item" '[warning] ui: screen check: ' |
+    allowed "$item" >> "$fail"
+  # The count first: the item may hold spaces.
+  echo "$(grep -c . "$fail") $item" > "$data/$name.count"
   # A clean route keeps its log only: its data folder and shots (about a megabyte a route, some
   # 600 MB over the suite's runs) go. A route with findings keeps them for a look.
   if [ ! -s "$fail" ]; then
@@ -100,7 +124,7 @@ wait
 total=0
 for f in "$data"/*.count; do
   [ -e "$f" ] || continue
-  read -r item count < "$f"
+  read -r count item < "$f"
   echo "$item: $count findings"
   total=$((total + count))
 done

@@ -16,7 +16,7 @@ route=
 while [ $# -gt 0 ]; do
   case $1 in
     --open) route=$2; shift ;;
-    --play) route=play; shift ;;
+    --play) route="play $2"; shift ;;
     --data-dir) mkdir -p "$2" && : > "$2/world.db"; shift ;;
   esac
   shift
@@ -35,14 +35,22 @@ case $route in
   nokey) echo '[warning] text: no EN_US row for HERO_TYPE' ;;
   overflow) echo '[warning] ui: label overflows its box: UI/Card/Level "Level up"' ;;
   crash) exit 3 ;;
+  allowed) echo '[warning] ui: screen check: covered: UI/Hud/Count "12"'
+    echo '[warning] ui: screen check: covered: UI/Hud/Other "3"' ;;
+  "play plays/a&b c/seen.play") echo '[warning] ui: screen check: placeholder: UI/Banner/Back "bg_event"'
+    echo '[warning] text: no EN_US row for CHAPTER_NAME_1'
+    echo '[warning] ui: labels overlap: UI/Area/Title "North" and UI/Area/Text "Cold"' ;;
 esac
 exit 0
 FAKE
 chmod +x "$fake"
+# One finding by design, with its reason; the same kind of finding elsewhere still counts.
+printf '# by design\ncovered: UI/Hud/Count\tthe count sits on its badge on purpose\n' > "$data/allowed.txt"
 out=$data/out.txt
 err=$data/err.txt
-bash "$check" "$fake" "$data/run" open:key open:markup open:empty open:cut open:covered open:placeholder open:nokey \
-  open:overflow open:clean open:unchecked open:crash play:some.play > "$out" 2> "$err"
+TEXT_KEYS_ALLOWED=$data/allowed.txt bash "$check" "$fake" "$data/run" open:key open:markup open:empty open:cut \
+  open:covered open:placeholder open:nokey open:overflow open:clean open:unchecked open:crash open:allowed \
+  play:some.play "play:plays/a&b c/seen.play" > "$out" 2> "$err"
 rc=$?
 failed=0
 expect() {  # FILE TEXT: the file holds the line
@@ -63,8 +71,19 @@ expect "$err" 'open:crash: exit code 3'
 expect "$out" 'open:clean: 0 findings'
 expect "$out" 'open:key: 1 findings'
 expect "$out" 'open:unchecked: 2 findings'
+expect "$err" 'open:allowed: covered: UI/Hud/Other "3"'
+# A play's item is its file's path: its findings are named with it, "/", "&" and spaces and all.
+expect "$err" 'play:plays/a&b c/seen.play: placeholder: UI/Banner/Back "bg_event"'
+expect "$err" 'play:plays/a&b c/seen.play: no EN_US row for CHAPTER_NAME_1'
+expect "$err" 'play:plays/a&b c/seen.play: labels overlap: UI/Area/Title "North" and UI/Area/Text "Cold"'
 expect "$out" 'play:some.play: 0 findings'
-expect "$out" '12 routes, 11 findings'
+expect "$out" 'open:allowed: 1 findings'
+expect "$out" 'play:plays/a&b c/seen.play: 3 findings'
+expect "$out" '14 routes, 15 findings'
+if grep -qF 'UI/Hud/Count' "$err"; then
+  echo "the finding the allow-list gives as by design was reported" >&2
+  failed=1
+fi
 if grep -q 'open:clean' "$err"; then
   echo "the clean route was reported" >&2
   failed=1

@@ -17,6 +17,7 @@
 #include "battle/hud/StageDropTessarScript.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "core/ui/widgets/UIFollowTarget.h"
+#include "engine/render/VirtualScreen.h"
 #include "engine/render/WorldCamera.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/Time.h"
@@ -628,6 +629,29 @@ TEST(BattleHudGage, OnlyATowersGaugeShowsItsLifeInFiguresOnWideBars) {
     auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(unit, 1.0f));
     EXPECT_EQ(gage->i_labelHP->gameObject().activeSelf(), tower) << static_cast<int>(type);
     EXPECT_FLOAT_EQ(gage->i_objHPSlider->transform().localScale().x, tower ? 2.0f : 1.0f) << static_cast<int>(type);
+  }
+}
+
+// A tower at the field's edge with the camera closed in: its count stays whole on the screen,
+// and goes back over its bar when the tower stands clear of the edge again.
+TEST(BattleHudGage, ATowersCountStaysInsideTheScreen) {
+  Hud h;
+  CAIBaseScript& tower = h.Hero();
+  tower.m_heroStat.nUnitType = UnitType::BT;
+  tower.m_heroStat.nHP = 200;
+  tower.NLife(200);
+  auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(tower, 1.0f));
+  const float edge = engine::render::CurrentScreen().width * 0.5f;
+  for (float x : {-edge + 4.0f, edge - 4.0f, 0.0f, -edge + 4.0f, 0.0f}) {
+    gage->gameObject().transform().SetLocalPosition({x, 0, 0});
+    gage->Refresh();
+    const engine::render::Rect r = gage->i_labelHP->TextRect();
+    EXPECT_EQ(gage->i_labelHP->text(), "200/200");
+    EXPECT_GE(r.x, -edge - 0.01f) << x;
+    EXPECT_LE(r.x + r.w, edge + 0.01f) << x;
+    if (x == 0.0f) {
+      EXPECT_FLOAT_EQ(gage->i_labelHP->gameObject().transform().localPosition().x, 0.0f);
+    }
   }
 }
 

@@ -1270,7 +1270,8 @@ namespace {
 
 // The title: a bracketed chapter name of the area kinds gives two lines (the text before the
 // first bracket, the stage name, then the bracket up to any next one); raid steps show their
-// level and the boss, or question marks while the boss is hidden; other kinds the stage number.
+// level and the boss, or question marks while the boss is hidden (and ask no chapter's name);
+// other kinds the stage number.
 TEST(StageInfoTitle, TheBracketFormTheRaidStepAndThePlainForm) {
   testsupport::ResetGlobalState();
   engine::ui::Localization::LoadCsv("EN_US",
@@ -1312,8 +1313,11 @@ TEST(StageInfoTitle, TheBracketFormTheRaidStepAndThePlainForm) {
       {stage(StageType::RAID, 0, 0, true), &step, "Lv.40 Frost Wyrm"},
       {stage(StageType::RAID, 0, 0), &step, "Lv.40 ??????"},
   };
+  testsupport::LogCapture log;
   for (const auto& k : cases)
     EXPECT_EQ(StageInfoPanel::StageTitle(k.stage, k.step), k.title) << static_cast<int>(k.stage.nStageType);
+  // A raid step's chapter id names no chapter: no text is asked that the title does not show.
+  EXPECT_FALSE(log.Has("row for")) << log.Text();
   engine::ui::Localization::Clear();
 }
 

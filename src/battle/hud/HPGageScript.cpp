@@ -7,6 +7,7 @@
 #include "engine/application/Log.h"
 #include "engine/figure/Figure.h"
 #include "engine/objects/GameObject.h"
+#include "engine/render/VirtualScreen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/FloatingText.h"
 #include "engine/ui/Format.h"
@@ -62,6 +63,9 @@ StageType HPGageScriptCurrentStageType() {
 
 // The elapsed fraction of the cool-down; a full cool-down of 0 counts as elapsed.
 float SkillFraction(float full, float cool) { return full <= 0.0f ? 1.0f : (full - cool) / full; }
+// A tower's count stands over its bar.
+constexpr engine::Vec3 kHPLabelAt{0, 18, 0};
+
 float SkillFraction(const CAIBaseScript& unit) { return SkillFraction(unit.FSkillMaxCool(), unit.FSkillCool()); }
 
 }  // namespace
@@ -88,7 +92,7 @@ void HPGageScript::Build() {
   i_sliderSkill = MakeBar("Skill", body, {0, -7, 0}, 4, "play_mini_skill", Color::FromBytes(0x4a, 0xb8, 0xff),
                           &i_objSkillSlider);
   GameObject* lo = GameObject::Create("HPLabel", body);
-  lo->transform().SetLocalPosition({0, 18, 0});
+  lo->transform().SetLocalPosition(kHPLabelAt);
   i_labelHP = lo->AddComponent<Label>();
   i_labelHP->SetSize(160, 24);
   i_labelHP->SetFontSize(18);
@@ -177,8 +181,22 @@ void HPGageScript::Refresh() {
                     m_fSkillValue,
                     unit->State() == AIState::SkillAttack,
                     gameObject().StructureStamp()};
+  KeepLabelOnScreen();
   if (m_hasShown && shown == m_shown) return;
   RefreshChanged(*unit, shown);
+}
+
+void HPGageScript::KeepLabelOnScreen() {
+  if (!i_labelHP || !i_labelHP->gameObject().activeInHierarchy()) return;
+  engine::Transform& t = i_labelHP->gameObject().transform();
+  // Measured from its own place over the bar, then moved by what it would stand past an edge.
+  if (t.localPosition() != kHPLabelAt) t.SetLocalPosition(kHPLabelAt);
+  const engine::render::Rect r = i_labelHP->TextRect();
+  const float edge = engine::render::CurrentScreen().width * 0.5f;
+  float shift = 0.0f;
+  if (r.x < -edge) shift = -edge - r.x;
+  else if (r.x + r.w > edge) shift = edge - (r.x + r.w);
+  if (shift != 0.0f) t.SetLocalPosition({kHPLabelAt.x + shift, kHPLabelAt.y, kHPLabelAt.z});
 }
 
 void HPGageScript::RefreshChanged(CAIBaseScript& unit, const Shown& shown) {

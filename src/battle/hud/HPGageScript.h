@@ -94,6 +94,9 @@ class HPGageScript : public engine::Component, public IHPGage {
   };
   // Sets the bars from what this refresh read (the last differed).
   void RefreshChanged(CAIBaseScript& unit, const Shown& shown);
+  // A tower stands at the field's edge: when the camera closes in, its count is kept inside the
+  // screen, where the player reads it, instead of cut by the edge.
+  void KeepLabelOnScreen();
   Shown m_shown;
   bool m_hasShown = false;
 };

@@ -414,13 +414,16 @@ void StageInfoPanel::ErrorLostTeam(const std::string& answer) {
 // --- Set-up ---
 
 std::string StageInfoPanel::StageTitle(const StageInfo& stage, const RaidStep* step) {
-  const std::string chapter = Localization::Get(Format("CHAPTER_NAME_{0}", stage.nChapterId));
+  // Asked only where it is shown: a raid step's chapter id says whether its boss was seen, it
+  // names no chapter.
+  const auto chapterName = [&stage] { return Localization::Get(Format("CHAPTER_NAME_{0}", stage.nChapterId)); };
   switch (stage.nStageType) {
     case StageType::SPECIAL:
     case StageType::DAILY:
     case StageType::LOST:
     case StageType::TRIAL:
     case StageType::EVENT: {
+      const std::string chapter = chapterName();
       const std::string name = Localization::Get(Format("STAGE_NAME_{0}", stage.nId));
       const std::size_t open = chapter.find('(');
       if (open == std::string::npos) return Format("{0} - {1}", chapter, name);
@@ -437,7 +440,7 @@ std::string StageInfoPanel::StageTitle(const StageInfo& stage, const RaidStep* s
         return Format("{0}.{1} {2}", Localization::Get("BASIC_LV"), level, boss);
       return Format("{0}.{1} ??????", Localization::Get("BASIC_LV"), level);
     }
-    default: return Format("{0} - {1}", chapter, stage.nId % 10);
+    default: return Format("{0} - {1}", chapterName(), stage.nId % 10);
   }
 }
 

@@ -77,6 +77,28 @@ TEST_F(TestArenaPanelTest, TheChosenSetupSurvivesReopening) {
   EXPECT_EQ(again.popupList()->items().size(), 2u);
 }
 
+// The open list's rows stand over the comment and count fields: those and their captions step
+// aside while it is open and come back, with what they hold, when a row is chosen.
+TEST_F(TestArenaPanelTest, TheFieldsUnderTheOpenListStepAsideUntilItCloses) {
+  TestArenaInfoPanel& p = Open();
+  engine::GameObject& count = p.countInput()->gameObject();
+  p.countInput()->SetValue("4");
+  ASSERT_TRUE(client_.Tap("SetupList"));
+  Wait(0.1);
+  EXPECT_TRUE(p.popupList()->isOpen());
+  EXPECT_FALSE(count.activeSelf());
+  EXPECT_FALSE(p.commentInput()->gameObject().activeSelf());
+  EXPECT_FALSE(engine::GameObject::Find("CountCaption"));
+  ASSERT_TRUE(client_.Tap("3. Wall"));
+  Wait(0.1);
+  EXPECT_FALSE(p.popupList()->isOpen());
+  EXPECT_TRUE(count.activeSelf());
+  EXPECT_TRUE(p.commentInput()->gameObject().activeSelf());
+  EXPECT_TRUE(engine::GameObject::Find("CountCaption"));
+  EXPECT_EQ(p.countInput()->value(), "4");
+  Close(p);
+}
+
 TEST_F(TestArenaPanelTest, ThePowerFlashesOnlyAfterAFirstPowerWasShown) {
   Enter();
   Hero(1, 3101, 101);

@@ -41,6 +41,7 @@
 #include "modes/pve/memory/MemoryStageInfoPanel.h"
 #include "modes/pve/memory/MemoryStagePanel.h"
 #include "modes/pve/memory/MemorySubListPanel.h"
+#include "support/LogCapture.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Localization;
@@ -458,6 +459,31 @@ TEST_F(MemoryPanelTest, TheEntryIconsAndTheResetPopupByResetNumber) {
   lost.EnterDetailStage(6001);
   EXPECT_FALSE(lost.resetPopupShown());
   EXPECT_EQ(LastToast(), Localization::Get("LOST_RESET_MAX_ALERT"));
+}
+
+// A status answer lists the area cards again: the old ones are gone from the screen in the same
+// frame, not left standing under their new copies, each title drawn over itself.
+TEST_F(MemoryPanelTest, AnAnswerListedAgainLeavesOnlyTheNewCardsShown) {
+  EventInfo area;
+  area.nId = 1;
+  area.nEventType = GameEventType::ORDEAL_REGION;
+  area.strValue2 = "7001";
+  area.nSDate = 0;
+  area.nEDate = 2147483647;
+  area.nDays = 7;
+  CUserData::Instance().userInfoData.eventList = {area};
+  const std::string answer = R"({"result":1,"max_count":3,"ordeal_cnt":1,"reset_max_count":3,"reset_ordeal_cnt":0})";
+  Script("ordeal.get.status.php", answer);
+  AreaLobbyPanel& trial = OpenArea(LobbyMenu::TRIAL_INFO, "ordeal.get.status.php");
+  ASSERT_EQ(trial.cards().size(), 1u);
+  // The answer comes back within a frame, which draws before the destroyed cards go.
+  testsupport::LogCapture log;
+  Script("ordeal.get.status.php", answer);
+  trial.GetStageList();
+  ASSERT_TRUE(RunUntil([&] { return Arrivals("ordeal.get.status.php").size() >= 2; }));
+  RunUntil([] { return false; }, 0.2);
+  EXPECT_FALSE(log.Has("labels overlap")) << log.Text();
+  ASSERT_EQ(trial.cards().size(), 1u);
 }
 
 TEST(AreaLobbyRules, EachLostRegionShowsOneEvent) {

@@ -198,6 +198,17 @@ void TestArenaInfoPanel::OnActive() {
   GetServerData();
 }
 
+void TestArenaInfoPanel::Update() {
+  // The open list's rows stand over the fields under the list, each row across parts of two:
+  // the fields and their captions step aside while it is open instead of showing halves of
+  // their texts and naming the rows.
+  const bool open = i_popuplist && i_popuplist->isOpen();
+  if (open == m_fieldsAside || !i_objArenaBasic) return;
+  m_fieldsAside = open;
+  for (const char* part : {"Comment", "CommentCaption", "Count", "CountCaption"})
+    if (engine::Transform* t = i_objArenaBasic->transform().Find(part)) t->gameObject().SetActive(!open);
+}
+
 void TestArenaInfoPanel::OnDisable() {
   if (m_editor && m_editor->isChanged(1)) SaveTeam();
 }

@@ -79,6 +79,7 @@ class TestArenaInfoPanel : public LadderPanel {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDisable() override;
   // Back from the background: the panel asks again, unless a start is under way.
   bool ReloadsOnResume() const override;
@@ -91,6 +92,7 @@ class TestArenaInfoPanel : public LadderPanel {
   std::vector<int> m_nTeamList = std::vector<int>(kSlots, 0);
   bool m_isSetTeam = false;
   bool m_bGameStart = false;
+  bool m_fieldsAside = false;  // the comment and count fields hidden under the open setup list
   int m_nNPCType = -1;
   int m_nIdx = -1;
   std::optional<DefenderInfo> m_defenderInfoData;

@@ -196,7 +196,12 @@ void AreaLobbyPanel::SetStageList(const std::string& answer) {
     engine::log::Warning(kAreaLobbyPanelArea, "the status answer: " + a.error() + "; the lobby keeps its state");
     return;
   }
-  for (AreaCard* c : m_cards) GameObject::Destroy(&c->gameObject());
+  // Hidden at once: a destroyed card goes at the frame's end, and until then it would stand
+  // under its new copy, each title and text drawn over itself.
+  for (AreaCard* c : m_cards) {
+    c->gameObject().SetActive(false);
+    GameObject::Destroy(&c->gameObject());
+  }
   m_cards.clear();
   m_maxCount = a->maxCount;
   m_enterCount = a->enterCount;
