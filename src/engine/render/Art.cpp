@@ -1776,7 +1776,19 @@ bool Art::HasToken(std::string_view name) {
   return index >= 0 && T().recipes[static_cast<std::size_t>(index)].kind == Kind::Token;
 }
 
-bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey, const Rect* crop) {
+namespace {
+// Whether a picture went from one pixel size to the other as a zoom does: both sides by about
+// the same factor, not by a pixel or two of rounding.
+bool ZoomedFrom(int fromW, int fromH, int w, int h) {
+  if (fromW <= 0 || fromH <= 0 || w == fromW || h == fromH) return false;
+  const float sx = static_cast<float>(w) / static_cast<float>(fromW);
+  const float sy = static_cast<float>(h) / static_cast<float>(fromH);
+  return sx > 0.5f && sx < 2.0f && std::fabs(sx - sy) <= 0.02f * std::max(sx, sy);
+}
+}  // namespace
+
+bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey, const Rect* crop,
+               DrawnSize* drawn) {
   const auto [index, n] = Resolve(name);
   if (index < 0) {
     if (Rec().on) Note(name, false);
@@ -1801,6 +1813,19 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
   if (w <= 0 || h <= 0) return true;  // under a pixel: nothing shows
   if (Rec().on) Note(name, true);
   if (tint.a <= 0.0f) return true;
+  // A zooming picture is drawn from the painting it showed last, stretched over its box: a new
+  // painting a frame costs a large frame far more than the stretch.
+  if (drawn && !crop) {
+    const bool zooming = ZoomedFrom(drawn->w, drawn->h, w, h) && ZoomedFrom(drawn->paintedW, drawn->paintedH, w, h);
+    drawn->w = w;
+    drawn->h = h;
+    if (zooming) {
+      w = drawn->paintedW;
+      h = drawn->paintedH;
+    }
+    drawn->paintedW = w;
+    drawn->paintedH = h;
+  }
   SDL_Renderer* renderer = canvas.renderer();
   std::string base;
   AppendKey(base, renderer, name, w, h, grey);

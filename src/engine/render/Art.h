@@ -50,8 +50,20 @@ class Art {
   // Draws the name's picture over a rectangle, tinted, greyed when asked. `crop` is the part
   // of the picture shown, in fractions from its bottom left (fill amounts). False when the
   // name has no picture: the caller draws the plain shape.
+  // `drawn`, a widget's own record of its last draw: a picture that grows or shrinks evenly from
+  // one frame to the next (a popup's zoom) is drawn from the painting it has, stretched, and is
+  // painted at its own size again once the size holds.
+  struct DrawnSize {
+    int w = 0, h = 0;                // the pixel size of the last draw
+    int paintedW = 0, paintedH = 0;  // the size of the painting it showed
+    DrawnSize() = default;
+    // A copy (a widget made from another) starts with no record of its own.
+    DrawnSize(const DrawnSize&) {}
+    DrawnSize& operator=(const DrawnSize&) { return *this = DrawnSize(); }
+    DrawnSize& operator=(DrawnSize&&) = default;
+  };
   static bool Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey,
-                   const Rect* crop = nullptr);
+                   const Rect* crop = nullptr, DrawnSize* drawn = nullptr);
   // Draws a figure's token picture ("token_{name}") in a circle; false when there is none.
   static bool DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look, Vec2 centre, float radius,
                         float alpha, bool grey);

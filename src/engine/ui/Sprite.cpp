@@ -81,7 +81,7 @@ bool Sprite::DrawPicture(render::Canvas& canvas, const render::Rect& r, float al
   const bool filled = type_ == SpriteType::Filled && fill_ < 1.0f;
   if (filled && fillDir_ == FillDirection::Radial360) return false;
   const Color tint{color_.r, color_.g, color_.b, alpha};
-  if (!filled) return render::Art::Draw(canvas, sprite_, r, tint, grey_);
+  if (!filled) return render::Art::Draw(canvas, sprite_, r, tint, grey_, nullptr, &drawn_);
   render::Rect crop{0, 0, 1, 1};
   const float f = std::max(0.0f, fill_);
   if (fillDir_ == FillDirection::Vertical) {

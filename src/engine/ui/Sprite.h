@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/Art.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Widget.h"
 
@@ -73,6 +74,7 @@ class Sprite : public Widget {
   FillDirection fillDir_ = FillDirection::Horizontal;
   float fill_ = 1.0f;
   bool invert_ = false, grey_ = false, mirror_ = false;
+  render::Art::DrawnSize drawn_;
 };
 
 // A widget showing a whole picture: a decoded picture when one is set (banners, notices),

@@ -168,6 +168,40 @@ TEST_F(ArtTest, PicturesAreTheSameEveryRunAndKeptPerNameAndSize) {
             box(first, static_cast<int>(right.x), static_cast<int>(right.y)));
 }
 
+// A picture that zooms (a popup growing into place) is painted when it shows and again once its
+// size holds, and between those drawn stretched from its first painting; once it holds it has
+// the pixels of a fresh painting at its size.
+TEST_F(ArtTest, AZoomingPicturePaintsWhenItShowsAndWhenItsSizeHolds) {
+  ASSERT_TRUE(Art::LoadDefault());
+  Sprite* popup = Put("popup_bg", 570, 532);
+  ShownFrames(1);
+  const std::size_t shown = Art::CachedPictures();
+  const auto& screen = display().screen();
+  const Vec2 middle = screen.ToPixels({0, 0});
+  const auto at = [&](const render::Image& img) {
+    return img.pixels[static_cast<std::size_t>(static_cast<int>(middle.y) * img.width + static_cast<int>(middle.x))];
+  };
+  std::vector<std::uint32_t> middles;
+  for (const auto& [w, h] : {std::pair{580, 541}, {590, 551}, {600, 560}}) {
+    popup->SetSize(static_cast<float>(w), static_cast<float>(h));
+    ShownFrames(1);
+    EXPECT_EQ(Art::CachedPictures(), shown) << "a zoom frame at " << w << "x" << h << " painted anew";
+    middles.push_back(at(display().Capture()));
+  }
+  ShownFrames(1);
+  EXPECT_EQ(Art::CachedPictures(), shown + 1) << "the size held: painted at its size";
+  const render::Image held = display().Capture();
+  for (const std::uint32_t m : middles) EXPECT_EQ(m, at(held)) << "a zoom frame showed the picture's middle";
+  // A fresh table paints the same pixels at that size.
+  ASSERT_TRUE(Art::LoadDefault());
+  EXPECT_TRUE(held.pixels == Shot().pixels);
+  // A side that changes alone (a bar growing) is no zoom: painted at each size.
+  const std::size_t before = Art::CachedPictures();
+  popup->SetSize(610, 560);
+  ShownFrames(1);
+  EXPECT_EQ(Art::CachedPictures(), before + 1);
+}
+
 // The shipped table's frames, bars and buttons, at their own size and stretched: their opaque
 // middles drawn in one piece (the frame caches) give the pixels of the middles drawn row band
 // by row band.
