@@ -291,6 +291,34 @@ TEST_F(GachaPanelTest, ATileTapOpensItsPageADrawButtonAsksAndTheCloseGoesBack) {
   EXPECT_EQ(PopupUI::Instance().descLabel()->text(), "Spend 3000 gems?");
 }
 
+// The header tile of a page keeps its alert mark in sight: the close button stands clear of it
+// (it was drawn over the mark), and the close still goes back by a tap.
+TEST_F(GachaPanelTest, ThePagesCloseButtonLeavesTheHeadersAlertInSight) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  CUserData::Instance().userInfoData.nFriendshipPoint = 250;
+  Offer(2, "900");
+  Offer(4, "10");
+  GachaPanel& p = Open();
+  for (const char* name : {"9099.Gacha_2", "9989.Gacha_4"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(client_.Tap(Board(Tile(p, name))));
+    Frames(10);
+    engine::ui::Sprite* alert = nullptr;
+    for (engine::ui::Sprite* s : p.detailTitle()->GetComponentsInChildren<engine::ui::Sprite>(true))
+      if (s->gameObject().name() == "Alert") alert = s;
+    ASSERT_NE(alert, nullptr);
+    ASSERT_TRUE(alert->gameObject().activeInHierarchy()) << "250 friendship points show the mark";
+    engine::Transform* close = p.detailPanel()->transform().Find("DetailClose");
+    ASSERT_NE(close, nullptr);
+    const engine::render::Rect both = alert->WorldRect().Intersect(
+        close->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect());
+    EXPECT_TRUE(both.w <= 0 || both.h <= 0) << "the close button covers the alert mark";
+    ASSERT_TRUE(client_.Tap("DetailClose"));
+    Frames(10);
+    EXPECT_TRUE(p.mainPanel()->activeSelf());
+  }
+}
+
 TEST_F(GachaPanelTest, TheListsBackButtonLeavesTheScreen) {
   GachaPanel& p = Open();
   (void)p;

@@ -1,7 +1,11 @@
 // The cell's faces (option-card stars, buff badge, sort-value line, special cells) and its
 // touch model on scaled frame time.
+#include <functional>
+
 #include "HeroCellFixture.h"
+#include "core/ui/LayerWidgets.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UICamera.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -149,6 +153,41 @@ TEST_F(HeroCellTest, DimmedPickerTapShowsItsCodeOnce) {
   ASSERT_TRUE(ToastUI::IsVisible());
   EXPECT_EQ(ToastUI::Instance().descLabel()->text(), "HERO_LEADER_RELEASE_ERROR");
   EXPECT_TRUE(owner_->calls.empty());
+}
+
+// A dimmed cell says why in its state text: the text is drawn after (over) the dim overlay,
+// so "Rental over" or "Not usable" reads at full strength and not faded under the shade.
+TEST_F(HeroCellTest, StateTextOfADimmedCellIsDrawnOverTheDim) {
+  engine::ui::UICamera* cam = layerui::MakeCamera(root_, 1.0f);
+  cellObj_->transform().SetParent(&cam->gameObject().transform(), false);
+  owner_->selectMode = true;  // the arena list choosing a hero for a slot
+  HeroInfo& rented = Hero(1, 100, 10);
+  rented.nSubStat3 = 2020010100;
+  rented.isRentTimeover = true;
+  HeroInfo& hero = Hero(2, 200, 20);
+  CellRow banned = Row(&hero);
+  banned.Add(true);
+  struct Case {
+    std::function<void()> set;
+    std::string key;
+  };
+  const Case cases[] = {
+      {[&] { cell_->SetButtonArenaMode(Row(&rented)); }, "HERO_BUTTON_RENT_TIMEOVER"},
+      {[&] { cell_->SetButtonArenaMode(banned); }, "NO_USE"},
+  };
+  for (const Case& c : cases) {
+    c.set();
+    ASSERT_TRUE(cell_->isDim()) << c.key;
+    ASSERT_EQ(cell_->useText(), c.key);
+    const std::vector<engine::ui::Widget*> drawn = cam->DrawList();
+    auto at = [&](const char* name) {
+      for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i]->gameObject().name() == name) return static_cast<int>(i);
+      return -1;
+    };
+    ASSERT_GE(at("Dim"), 0) << c.key;
+    EXPECT_GT(at("UseLabel"), at("Dim")) << c.key;
+  }
 }
 
 }  // namespace

@@ -168,6 +168,31 @@ TEST_F(HeroDetailUITest, TheHeadersCostStandsClearOfTheCloseButtonAndNothingOver
   EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();
 }
 
+// The header's level and its cap read as one text ("1/30", "29/30"): the level's last digit
+// stands just before the cap's "/", with no gap and no overlap, whatever the level's width.
+TEST_F(HeroDetailUITest, TheLevelAndItsCapReadAsOneText) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  for (int level : {1, 29}) {
+    HeroInfo hero = Hero(1, 101, 10);
+    hero.nLevel = level;
+    Card().ShowStageMode(hero, ownerObj_);
+    Settle();
+    GameObject* lv = Card().button("Level");
+    GameObject* cap = Card().button("MaxLevel");
+    ASSERT_TRUE(lv && cap);
+    auto* lvLabel = lv->GetComponent<engine::ui::Label>();
+    auto* capLabel = cap->GetComponent<engine::ui::Label>();
+    EXPECT_EQ(lvLabel->shownText() + capLabel->shownText(), std::to_string(level) + "/30");
+    const engine::render::Rect a = lvLabel->TextRect();
+    const engine::render::Rect b = capLabel->TextRect();
+    const float gap = b.x - (a.x + a.w);
+    EXPECT_GE(gap, -0.5f) << level << ": the level runs into its cap";
+    EXPECT_LE(gap, 4.0f) << level << ": a gap between the level and its cap";
+    Card().Hide();
+    Settle();
+  }
+}
+
 // The right column's buttons (evolution line, pieces, skins, picture, forum) stand clear of the
 // browsing arrows, whole: the arrow drawn over the right end of "Evolve" took the taps there.
 TEST_F(HeroDetailUITest, TheRightColumnStandsClearOfTheBrowsingArrows) {

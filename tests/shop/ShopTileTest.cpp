@@ -157,6 +157,34 @@ TEST_F(ShopTileTest, LimitsAndStatus) {
   EXPECT_TRUE(tile_->GetStatus());
 }
 
+// A sold-out tile fades its product's picture and says "sold out" where the price stood: the
+// caption covers neither the name nor the picture (it stood over the icon before).
+TEST_F(ShopTileTest, ASoldOutTileFadesItsPictureAndCaptionsThePriceRow) {
+  for (const char* code : {"P7_2", "OP_19", "JGACHA_10"}) {
+    SCOPED_TRACE(code);
+    tile_->SetIcon(code);
+    tile_->SetPrice("F10");
+    tile_->SetStatus(false);
+    Frames(2);
+    engine::ui::Label* caption = tile_->i_labelSoldOut;
+    ASSERT_TRUE(caption->gameObject().activeInHierarchy());
+    const engine::render::Rect text = caption->TextRect();
+    const auto apart = [&](const engine::render::Rect& r) {
+      const engine::render::Rect both = text.Intersect(r);
+      return both.w <= 0 || both.h <= 0;
+    };
+    EXPECT_TRUE(apart(tile_->i_labelName->TextRect())) << "the caption covers the name";
+    EXPECT_TRUE(apart(tile_->i_spriteIcon->WorldRect())) << "the caption covers the picture";
+    EXPECT_TRUE(apart(tile_->i_buttonBuy->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect()))
+        << "the caption covers the buy button";
+    for (engine::ui::Widget* face : {static_cast<engine::ui::Widget*>(tile_->i_spriteIcon),
+                                     static_cast<engine::ui::Widget*>(tile_->i_spritePieceIcon)})
+      EXPECT_FLOAT_EQ(face->FinalAlpha(), 0.5f) << face->gameObject().name();
+    tile_->SetStatus(true);
+    EXPECT_FLOAT_EQ(tile_->i_spriteIcon->FinalAlpha(), 1.0f);
+  }
+}
+
 TEST_F(ShopTileTest, ATapOpensTheProductsDetailThroughTheTapPath) {
   auto& screens = *LobbyHooks::Current().neighbours.heroCellStandIn;
   struct Case {

@@ -95,7 +95,9 @@ void GachaPanel::BuildDetailPage(GameObject& panel) {
   Sprite* board = layerui::MakeSprite("DetailBoard", d, {0, -40, 0}, 690, 900, "panel_card",
                                       Color::FromBytes(0x26, 0x2e, 0x40), 2);
   board->SetTouchable(true);
-  layerui::MakeButton("DetailClose", d, {290, 390, 0}, 110, 50, Localization::Get("BASIC_CLOSE"),
+  // The close button sits on the board's top edge, above the header tile: the tile's alert mark
+  // keeps its corner of the tile, in sight.
+  layerui::MakeButton("DetailClose", d, {290, 425, 0}, 110, 50, Localization::Get("BASIC_CLOSE"),
                       call(&GachaPanel::OnClickDetailClose), nullptr, 14);
   i_objDetailTitle = GameObject::Create("DetailTitle", d);
   i_objDetailTitle->transform().SetLocalPosition({0, 250, 0});

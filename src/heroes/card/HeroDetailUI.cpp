@@ -166,8 +166,11 @@ GameObject* HeroDetailUI::MakeLayout() {
   for (int i = 0; i < kStarSlots; ++i)
     i_spriteRarity.push_back(layerui::MakeSprite("Star", stars, {34.0f * static_cast<float>(i), 0, 0}, 28, 28,
                                                  "tessar_icon_star2", Color{1, 0.85f, 0.2f, 1}, 6));
-  i_labelLv = Text("Level", body, {140, 450, 0}, 120, 22);
+  // The level and its cap read as one "1/50": the level ends where the cap's "/" begins.
+  i_labelLv = Text("Level", body, {135, 450, 0}, 110, 22);
+  i_labelLv->SetAlignment(engine::ui::TextAlign::Right);
   i_labelMaxLv = Text("MaxLevel", body, {230, 450, 0}, 80, 20);
+  i_labelMaxLv->SetAlignment(engine::ui::TextAlign::Left);
   // The cost with its word, left of the close button.
   Caption("COST", body, {148, 540, 0}, 70);
   i_labelCost = Text("Cost", body, {210, 540, 0}, 50, 24);

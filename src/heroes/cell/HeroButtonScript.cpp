@@ -150,7 +150,6 @@ GameObject* HeroButtonScript::MakeCell(GameObject& parent) {
   c->i_labelOptionCnt = MakeLabel("OptionCnt", body, {30, -60, 0}, 60, 22, 18, 7);
   c->i_labelOptionDesc = MakeLabel("OptionDesc", option, {0, -10, 0}, 100, 22, 16, 8, Color{1, 0.4f, 0.4f, 1});
   c->i_spriteUse = MakeSprite("Use", root, {36, 40, 0}, 30, 30, "team_check", Color{0.3f, 0.85f, 0.3f, 1}, 9);
-  c->i_labelUse = MakeLabel("UseLabel", root, {0, 10, 0}, 112, 24, 16, 10, Color{1, 0.9f, 0.3f, 1});
   c->i_objLock = &MakeSprite("Lock", body, {-40, -10, 0}, 22, 22, "icon_lock", Color::White(), 8)->gameObject();
   c->i_objMaster = &MakeSprite("Master", body, {40, -10, 0}, 22, 22, "icon_master", Color::White(), 8)->gameObject();
   c->i_objDot = &MakeSprite("Dot", body, {48, 62, 0}, 12, 12, "icon_dot", Color{1, 0.2f, 0.2f, 1}, 8)->gameObject();
@@ -170,6 +169,9 @@ GameObject* HeroButtonScript::MakeCell(GameObject& parent) {
   // Two lines under the picture when the name is long.
   c->i_labelCombine = MakeLabel("Label", c->i_objCombine.Get(), {0, -56, 0}, 116, 36, 16, 3);
   c->i_spriteDim = MakeSprite("Dim", root, {0, 0, 0}, 116, 146, "team_dim", Color{0, 0, 0, 0}, 11);
+  // The state text tells why a dimmed cell cannot be chosen ("Rental over", "Not usable"): it is
+  // drawn over the dim overlay, where it reads at full strength.
+  c->i_labelUse = MakeLabel("UseLabel", root, {0, 10, 0}, 112, 24, 16, 12, Color{1, 0.9f, 0.3f, 1});
   // A fresh cell shows nothing but its background.
   hp->SetActive(false);
   c->i_objEmpty->SetActive(false);

@@ -93,13 +93,17 @@ ShopItem* ShopItem::Make(GameObject& parent, const std::string& name) {
   t->i_spriteBG = info->gameObject().GetComponent<Sprite>();
   t->i_spriteBG->SetSpriteName("04_image_03_default");
   t->i_spriteBG->SetColor(Color::FromBytes(0x33, 0x3a, 0x4c));
-  t->i_objAlpha = t->i_spriteBG;
   t->i_labelName = layerui::MakeLabel("Name", root, {0, 100, 0}, kWidth - 16, 60, 20, 6);
   t->i_labelName->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  t->i_spriteIcon = layerui::MakeSprite("Icon", root, {0, 20, 0}, 100, 100, "", Color::White(), 5);
-  t->i_spritePieceIconBG = layerui::MakeSprite("PieceBG", root, {0, 20, 0}, 110, 110, "piece_frame", Color::White(), 4);
-  t->i_spritePieceIcon = layerui::MakeSprite("PieceIcon", root, {0, 20, 0}, 96, 96, "", Color::White(), 5);
-  t->i_objOptionCard = GameObject::Create("OptionCard", root);
+  // The product's pictures (icon, piece, option card, hero) sit in one group that draws nothing
+  // itself: a sold-out tile fades the group to half, so the picture reads as not for sale.
+  GameObject* faces = GameObject::Create("Faces", root);
+  t->i_objAlpha = faces->AddComponent<engine::ui::Widget>();
+  t->i_spriteIcon = layerui::MakeSprite("Icon", faces, {0, 20, 0}, 100, 100, "", Color::White(), 5);
+  t->i_spritePieceIconBG = layerui::MakeSprite("PieceBG", faces, {0, 20, 0}, 110, 110, "piece_frame", Color::White(),
+                                               4);
+  t->i_spritePieceIcon = layerui::MakeSprite("PieceIcon", faces, {0, 20, 0}, 96, 96, "", Color::White(), 5);
+  t->i_objOptionCard = GameObject::Create("OptionCard", faces);
   t->i_objOptionCard->transform().SetLocalPosition({0, 20, 0});
   layerui::MakeSprite("SideBG", t->i_objOptionCard, {0, 0, 0}, 100, 100, "", Color::White(), 4);
   layerui::MakeSprite("InBG", t->i_objOptionCard, {0, 6, 0}, 70, 70, "", Color::White(), 5);
@@ -111,7 +115,7 @@ ShopItem* ShopItem::Make(GameObject& parent, const std::string& name) {
     t->i_spriteOptionCardRarity.push_back(layerui::MakeSprite(std::to_string(k).c_str(), stars, {0, 0, 0}, 16, 16,
                                                               "team_thumb_star_gold", Color::White(), 6));
   t->i_labelOptionLv = layerui::MakeLabel("Level", t->i_objOptionCard, {0, 40, 0}, 90, 22, 16, 6);
-  t->i_objMiniHero = GameObject::Create("MiniHero", root);
+  t->i_objMiniHero = GameObject::Create("MiniHero", faces);
   t->i_objMiniHero->transform().SetLocalPosition({0, 20, 0});
   t->i_spriteHIcon = layerui::MakeSprite("HIcon", t->i_objMiniHero, {-5, 0, 0}, 100, 100, "", Color::White(), 4);
   GameObject* hstars = GameObject::Create("HRarity", t->i_objMiniHero);
@@ -132,7 +136,9 @@ ShopItem* ShopItem::Make(GameObject& parent, const std::string& name) {
   t->i_labelPrice = layerui::MakeLabel("PriceLabel", price, {25, 0, 0}, 110, 30, 22, 6);
   t->i_buttonBuy = layerui::MakeButton("Buy", root, {0, -112, 0}, 150, 40, Localization::Get("BASIC_BUY"),
                                        call(&ShopItem::BuyItem), nullptr, 7);
-  t->i_labelSoldOut = layerui::MakeLabel("SoldOut", root, {0, 20, 0}, kWidth - 20, 40, 28, 8,
+  // The sold-out caption takes the price row's place (the price is hidden then), clear of the
+  // product's name and picture.
+  t->i_labelSoldOut = layerui::MakeLabel("SoldOut", root, {0, -72, 0}, kWidth - 20, 30, 24, 8,
                                          Color::FromBytes(0xff, 0x50, 0x50));
   t->i_labelSoldOut->SetText(Localization::Get("SHOP_SOLD_OUT"));
   t->i_labelSoldOut->gameObject().SetActive(false);

@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "data/tables/CGameData.h"
+#include "data/tables/EnumNames.h"
 #include "data/tables/HeroRowCheck.h"
+#include "data/tables/TableEnums.h"
 #include "data/tables/TableLoad.h"
 
 using namespace tables;
@@ -372,6 +374,25 @@ TEST(SampleReferences, APlantedFaultOfEachKindIsNamed) {
   }
   fs::remove_all(dir);
   fs::remove(art);
+}
+
+// A hero token shows its class as an emblem drawn from the art table's icon glyph "class_<class>":
+// every class a hero record can hold has one (a class without it showed only the token's facing
+// dot where the emblem belongs), and so every hero of the sample shows its emblem.
+TEST(SampleReferences, EveryHeroClassHasItsTokenEmblem) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  const json art = json::parse(ReadAll(ArtTable()), nullptr, false);
+  ASSERT_TRUE(art.is_object() && art.contains("iconFont"));
+  const json glyphs = art["iconFont"].value("glyphs", json::object());
+  for (std::string_view name : EnumTraits<UnitType>::names) {
+    if (name == "COUNT" || name == "ITEM") continue;  // counts and items, no hero class
+    EXPECT_TRUE(glyphs.contains("class_" + std::string(name))) << "class " << name << " has no emblem";
+  }
+  const Sample s = LoadSample(SandboxData(), ArtTable());
+  for (const auto& [id, row] : s.data.dicHeroDesc) {
+    const std::string name(EnumName(row->nUnitType));
+    EXPECT_TRUE(glyphs.contains("class_" + name)) << "hero " << id << " of class " << name << " has no emblem";
+  }
 }
 
 // The items the client reads by their number are named and pictured as what the screens use
