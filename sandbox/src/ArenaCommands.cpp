@@ -9,6 +9,8 @@
 // the ended season's result "ARENA_SEASON_REWARD". "ARENA_SEASON_CLOSED" (as the result posts
 // read it) answers a season that has ended: no time left. The first main answer of a server
 // day pays a player in a league the day's 30 arena coins (item 17; "ARENA_DAILY_PAID_DAY").
+// Its "DAILY_POINT" are the arena coins the day's wins paid ("ARENA_DAILY_POINT", the day they
+// count "ARENA_POINT_DAY"), up to "MAX_POINT" ("ARENA_MAX_POINT"; ModeCommands.cpp).
 //
 // A start is refused while the cool time runs; a free entry is used when one is left, else the
 // start begins a cool time. Every team the start carries ("hero_ids", the team save's
@@ -23,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "DuelLadders.h"
 #include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
@@ -166,14 +169,14 @@ std::int64_t CoolLeft(const CommandContext& c) {
 }
 
 json ArenaData(CommandContext& c) {
-  const json& d = c.account.userData;
+  json& d = c.account.userData;
   const std::int64_t grade = Stored(d, "ARENA_LEVEL", 10);
   json data = {{"ARENA_TYPE", Stored(d, "ARENA_TYPE")},
                {"ARENA_LEVEL", grade},
                {"ARENA_STAR", Stored(d, "ARENA_STAR")},
                {"PLAY_TIME", CoolLeft(c)},
-               {"DAILY_POINT", Stored(d, "ARENA_DAILY_POINT")},
-               {"MAX_POINT", 300},
+               {"DAILY_POINT", DayPoints(d, kLeagueArenaPoints, c.state.clock.Now())},
+               {"MAX_POINT", Stored(d, "ARENA_MAX_POINT", kLeagueArenaDailyMax)},
                {"arena_reward",
                 json::array({{{"rewardKey", kDailyRewardItem}, {"rewardVal", std::to_string(kDailyRewardCoins)}}})}};
   if (grade == 0) {

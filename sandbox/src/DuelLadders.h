@@ -41,9 +41,12 @@ std::int64_t DayPoints(nlohmann::json& record, const DailyPointKeys& keys, std::
 // (0 once they reached the cap; the rest of the day's cap when less than `coins` is left).
 std::int64_t PayDailyCapped(nlohmann::json& record, const DailyPointKeys& keys, std::int64_t cap, std::int64_t coins,
                             std::int64_t now);
-// The event arena's day's points, in its season's record ("EVENT_ARENA"), and the cap a season
-// that names none ("MAX_POINT") has; the sky arena's, in the player data, and its cap (its main
-// answer's "dmax_point").
+// The league arena's day's points, in the player data, and the cap an account that names none
+// ("ARENA_MAX_POINT") has; the event arena's, in its season's record ("EVENT_ARENA"), and the
+// cap a season that names none ("MAX_POINT") has; the sky arena's, in the player data, and its
+// cap (its main answer's "dmax_point").
+inline constexpr DailyPointKeys kLeagueArenaPoints = {"ARENA_DAILY_POINT", "ARENA_POINT_DAY"};
+inline constexpr std::int64_t kLeagueArenaDailyMax = 300;
 inline constexpr DailyPointKeys kEventArenaPoints = {"DAILY_POINT", "POINT_DAY"};
 inline constexpr std::int64_t kEventArenaDailyMax = 300;
 inline constexpr DailyPointKeys kSkyArenaPoints = {"SKY_ARENA_DAILY_POINT", "SKY_ARENA_POINT_DAY"};

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "DuelLadders.h"
@@ -70,15 +71,20 @@ json EventMain(CommandContext& c) {
   return answer;
 }
 
-// The opponent of an event match: a sample player fielding the account's first five heroes at
-// their own levels, a match for the player's own team (the team stays on the device).
+// The opponent of an event match: a sample player fielding the account's first five heroes of
+// distinct base heroes at their own levels, a team a player could field (one of each base hero,
+// as every arena team is), so a match for the player's own team (which stays on the device).
 json EventOpponent(const CommandContext& c) {
   std::string team;
   int n = 0;
+  std::set<std::int64_t> bases;
   if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
     for (const json& hero : *it) {
       if (n == 5) break;
       if (!hero.is_object() || !hero.contains("ITEM_ID")) continue;
+      const std::int64_t id = Stored(hero, "ITEM_ID");
+      const auto base = c.state.heroBases.find(static_cast<int>(id));
+      if (!bases.insert(base != c.state.heroBases.end() ? base->second : id).second) continue;
       team += std::to_string(Stored(hero, "ITEM_ID")) + "," +
               std::to_string(HeroLevelByExp(c.state, Stored(hero, "EXP"))) + "," +
               std::to_string(Stored(hero, "FUSION_COUNT", 1)) + ",1,1,1,0,0,0,0|";

@@ -3,9 +3,9 @@
 // arena ("Rts/rts.set.status.php" and its next stored opponent "Rts/rts.get.team.php"), Sanc
 // ("sanc.set.status.php", "status" 1 or 0) and the sky arena ("sky.arena.set.status.php").
 // The league and Sanc move the account's own ladder (DuelLadders.h); a league win pays the
-// arena coins (item 17) its "get_coin" reports, which the arena shop takes; an event arena win
-// pays event coins (item 33) and a sky win sky arena coins (item 61, the sky shop's), both under
-// their day's cap. A post that names its
+// arena coins (item 17) its "get_coin" reports, which the arena shop takes, an event arena win
+// event coins (item 33) and a sky win sky arena coins (item 61, the sky shop's), each under its
+// day's cap. A post that names its
 // outcome in another form (a bare "result") is refused with the key it lacks.
 // An account whose user data sets "ARENA_SEASON_CLOSED" or "SKY_ARENA_SEASON_CLOSED" is
 // answered with the closed-season reason and a result of 2, so the client's mode error
@@ -76,9 +76,15 @@ json LeagueArena(CommandContext& c) {
   CheckArenaPost(c);
   json answer = ArenaLadder(c, status == 1 ? DuelOutcome::WIN : status == 0 ? DuelOutcome::LOSE : DuelOutcome::DRAW);
   answer["arena_status"] = status;
-  answer["get_coin"] = status == 1 ? kArenaCoins : 0;
-  // The coins a win reports are the account's: its item entry rises and the answer carries it.
-  GiveArenaCoins(c, kArenaCoinItem, status == 1 ? kArenaCoins : 0, answer);
+  // A win pays its coins up to the day's cap; the coins it reports are the account's: its item
+  // entry rises and the answer carries it.
+  json& d = c.account.userData;
+  const std::int64_t paid = status == 1 ? PayDailyCapped(d, kLeagueArenaPoints,
+                                                         Stored(d, "ARENA_MAX_POINT", kLeagueArenaDailyMax),
+                                                         kArenaCoins, c.state.clock.Now())
+                                        : 0;
+  answer["get_coin"] = paid;
+  GiveArenaCoins(c, kArenaCoinItem, paid, answer);
   return answer;
 }
 

@@ -108,9 +108,12 @@ engine::Routine CO_Ask(std::string command, std::string what, std::shared_ptr<st
 
 // The league the sky arena's battle is fought in: the account's own from the sky arena's main
 // answer ("atype", 1 gold, 2 silver); an account that has chosen none fights in the silver one.
+// The answer's grade and rank become the account's, as the sky arena's page takes them, so the
+// battle's name block shows the player's own grade.
 int SkyLeague(const std::string& answer) {
   constexpr int kSilver = 2;
   const auto main = net::sky::ReadMain(answer);
+  if (main) CUserData::Instance().SetSkyArenaInfo(main->nLevel, main->nRank);
   if (main && (main->nArenaType == 1 || main->nArenaType == kSilver)) return main->nArenaType;
   engine::log::Info("lobby", "the account has no sky league; the battle is fought in the silver league");
   return kSilver;
@@ -189,7 +192,10 @@ engine::Routine CO_StartDuelMode(std::string mode) {
     co_await CO_Ask(net::sky::MainText(), "the sky arena's main", main);
     const int league = SkyLeague(*main);
     engine::log::Trace("lobby", "the sky battle is fought in league " + std::to_string(league));
-    gm.SkyArenaGameStart(SampleOpponent(9), 0, 0, league);
+    // The sample rival is drawn from the player's own grade, as the sky arena's match list is.
+    DefenderInfo rival = SampleOpponent(9);
+    rival.nArenaGrade = u.nSkyArenaGrade;
+    gm.SkyArenaGameStart(rival, 0, 0, league);
   }
 }
 

@@ -283,6 +283,35 @@ TEST(SkyArenaResult, TheTopGradeRollsToTheRank) {
   EXPECT_TRUE(r.IsNextShown());
 }
 
+// The grade number is read off its own place: never over the medal's picture nor over the
+// shown mark slots, on a plain grade, after a grade change, and on the top grade's rank.
+TEST(SkyArenaResult, TheGradeNumberStandsClearOfTheMedalAndTheMarks) {
+  auto apart = [](const engine::render::Rect& a, const engine::render::Rect& b) {
+    constexpr float kEps = 0.01f;  // boxes may touch
+    return a.right() <= b.x + kEps || b.right() <= a.x + kEps || a.top() <= b.y + kEps || b.top() <= a.y + kEps;
+  };
+  const char* answers[] = {
+      R"({"status":0,"old_alevel":5,"old_awin":2,"old_amax_win":5,"old_alose":1,"old_amax_lose":3,"is_change":0})",
+      R"({"status":1,"old_alevel":5,"old_awin":2,"old_amax_win":3,"is_change":1,"alevel":4,"amax_win":3})",
+      R"({"status":1,"old_alevel":0,"arank":17,"is_change":0})"};
+  for (const char* answer : answers) {
+    SCOPED_TRACE(answer);
+    SkyResult s;
+    s.Open(answer);
+    s.Seconds(3.0f);
+    SkyArenaResultDetail& r = s.Screen();
+    ASSERT_FALSE(r.i_labelGrade->text().empty());
+    const engine::render::Rect number = r.i_labelGrade->WorldRect();
+    EXPECT_TRUE(apart(number, r.i_spriteGrade->WorldRect())) << "the number covers the medal";
+    for (auto* row : {&r.i_objWin, &r.i_objLose})
+      for (GameObject* slot : *row) {
+        if (!slot->activeInHierarchy()) continue;
+        const auto* back = slot->transform().Find("Back")->gameObject().GetComponent<engine::ui::Sprite>();
+        EXPECT_TRUE(apart(number, back->WorldRect())) << "the number covers a mark";
+      }
+  }
+}
+
 TEST(SkyArenaResult, MissionLineWithAndWithoutItsReward) {
   SkyResult s;
   SkyArenaResultDetail& r = s.Screen();

@@ -25,6 +25,11 @@ class ModeCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    // Sets one value of the account's user data, as a test's fixture needs it.
+    server_->AddCommand("test.set.user.php", [](sandbox::CommandContext& c) -> json {
+      c.account.userData[c.Require("key")] = json::parse(c.Require("value"));
+      return {{"result", 1}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -65,6 +70,41 @@ TEST_F(ModeCommands, ALeagueWinPaysArenaCoinsTheShopTakes) {
   EXPECT_EQ(bought["result"], 1) << bought.dump();
 }
 
+// The league's wins pay their arena coins up to the day's cap, which the main answer's day's
+// points count: the win that reaches the cap pays what is left of it, a win at the cap none, and
+// a new day counts from 0 again.
+TEST_F(ModeCommands, ALeagueWinPaysArenaCoinsUpToTheDaysCap) {
+  const int account = 1601;
+  auto set = [&](const std::string& key, const std::string& value) {
+    ASSERT_EQ(Run("test.set.user.php", "key=" + key + "&value=" + value, account)["result"], 1);
+  };
+  auto points = [&] {
+    const json m = Run("arena.main.php", "", account);
+    EXPECT_EQ(m["arena_data"]["MAX_POINT"], 70) << m.dump();
+    return m["arena_data"]["DAILY_POINT"].get<int>();
+  };
+  set("ARENA_MAX_POINT", "70");
+  ASSERT_EQ(points(), 40) << "the sample's day's points";
+  const struct {
+    int status;
+    int coins;   // what the post pays
+    int points;  // the day's points after it
+  } posts[] = {{1, 20, 60}, {0, 0, 60}, {2, 0, 60}, {1, 10, 70}, {1, 0, 70}};
+  for (const auto& p : posts) {
+    SCOPED_TRACE("status " + std::to_string(p.status) + ", day's points before " + std::to_string(points()));
+    const json a = Run("arena.set.status.php", "&arena_user=9001&arena_status=" + std::to_string(p.status) + kArenaTail,
+                       account);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    EXPECT_EQ(a["get_coin"], p.coins) << a.dump();
+    EXPECT_EQ(a.contains("user_data") && a["user_data"].contains("itemList"), p.coins > 0) << a.dump();
+    EXPECT_EQ(points(), p.points);
+  }
+  set("ARENA_POINT_DAY", "1");
+  EXPECT_EQ(points(), 0) << "a new day";
+  EXPECT_EQ(Run("arena.set.status.php", "&arena_user=9001&arena_status=1" + kArenaTail, account)["get_coin"], 20);
+  EXPECT_EQ(points(), 20);
+}
+
 TEST_F(ModeCommands, TheLeagueReadsArenaStatus) {
   struct Case {
     int status;
@@ -94,6 +134,10 @@ TEST_F(ModeCommands, TheLeagueReadsArenaStatus) {
   // match the player's team can beat.
   const std::string rivals = started["match_data"]["DEFENSE_TEAM"];
   EXPECT_EQ(rivals.rfind("429,1,1,", 0), 0u) << rivals;
+  // One of each base hero, as a player's team must be: the account's second 531 (a rented copy)
+  // stays out and the next hero of another kind takes the fifth place.
+  EXPECT_EQ(rivals.find("531,", rivals.find("531,") + 1), std::string::npos) << rivals;
+  EXPECT_NE(rivals.find("|905,"), std::string::npos) << rivals;
   const std::string rival = std::to_string(started["match_data"]["USER_ID"].get<long long>());
   const json e = Run("event.arena.set.status.php", "&arena_user=" + rival + "&arena_status=2" + kArenaTail, 1101);
   EXPECT_EQ(e["result"], 1);

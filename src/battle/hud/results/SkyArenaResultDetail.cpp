@@ -67,7 +67,8 @@ void SkyArenaResultDetail::Build() {
   // The grade block: icon, number or rank, and the mark rows.
   GameObject* grade = Obj("Grade", o, 0, 250);
   i_spriteGrade = layerui::MakeSprite("Icon", grade, {0, 30, 0}, 120, 120, "sky_grade_1", Color::White(), 50);
-  i_labelGrade = layerui::MakeLabel("Number", grade, {0, 30, 0}, 140, 60, 44, 52);
+  // The number sits under the medal, clear of its picture and above the mark rows.
+  i_labelGrade = layerui::MakeLabel("Number", grade, {0, -62, 0}, 140, 56, 44, 52);
   i_objMasterRank = &layerui::MakeSprite("MasterRank", grade, {0, 110, 0}, 260, 40, "sky_master_rank",
                                          Color::FromBytes(0xff, 0xc8, 0x40), 51)
                          ->gameObject();
