@@ -520,7 +520,11 @@ struct Painter {
   }
   static float RoundBox(float x, float y, float cx, float cy, float hw, float hh, float rad) {
     const float qx = std::fabs(x - cx) - hw + rad, qy = std::fabs(y - cy) - hh + rad;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - rad;
+    // Beside a side or inside, one of the two is zero and the distance is the other (as hypot
+    // gives it, exactly): only the corners' pixels need the root.
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    const float outside = ox == 0.0f ? oy : oy == 0.0f ? ox : std::hypot(ox, oy);
+    return outside + std::min(std::max(qx, qy), 0.0f) - rad;
   }
   template <typename Col>
   void Box(float x0, float y0, float x1, float y1, float rad, Col col) {
