@@ -1826,9 +1826,10 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
     if (zooming) {
       w = drawn->paintedW;
       h = drawn->paintedH;
+    } else {
+      drawn->paintedW = w;
+      drawn->paintedH = h;
     }
-    drawn->paintedW = w;
-    drawn->paintedH = h;
   }
   SDL_Renderer* renderer = canvas.renderer();
   std::string base;

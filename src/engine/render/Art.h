@@ -47,12 +47,9 @@ class Art {
   static bool IsFrame(std::string_view name);
   // Whether a figure of that short name has a token picture ("token_{name}").
   static bool HasToken(std::string_view name);
-  // Draws the name's picture over a rectangle, tinted, greyed when asked. `crop` is the part
-  // of the picture shown, in fractions from its bottom left (fill amounts). False when the
-  // name has no picture: the caller draws the plain shape.
-  // `drawn`, a widget's own record of its last draw: a picture that grows or shrinks evenly from
-  // one frame to the next (a popup's zoom) is drawn from the painting it has, stretched, and is
-  // painted at its own size again once the size holds.
+  // A widget's own record of its last draw: a picture that grows or shrinks evenly from one frame
+  // to the next (a popup's zoom) is drawn from the painting it has, stretched, and is painted at
+  // its own size again once the size holds.
   struct DrawnSize {
     int w = 0, h = 0;                // the pixel size of the last draw
     int paintedW = 0, paintedH = 0;  // the size of the painting it showed
@@ -62,6 +59,9 @@ class Art {
     DrawnSize& operator=(const DrawnSize&) { return *this = DrawnSize(); }
     DrawnSize& operator=(DrawnSize&&) = default;
   };
+  // Draws the name's picture over a rectangle, tinted, greyed when asked. `crop` is the part
+  // of the picture shown, in fractions from its bottom left (fill amounts); `drawn`, the
+  // widget's record above. False when the name has no picture: the caller draws the plain shape.
   static bool Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey,
                    const Rect* crop = nullptr, DrawnSize* drawn = nullptr);
   // Draws a figure's token picture ("token_{name}") in a circle; false when there is none.
