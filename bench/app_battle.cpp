@@ -26,13 +26,12 @@
 // spread between runs is the machine's. The bench reads the trace to find the battle's start
 // and end; the labels' fit check stays off, as that command (without --trace) leaves it
 // (AppRunBench.h). Under callgrind, collect PlayAppBattleFrames and PlayLibraryBattleFrames
-// apart (--toggle-collect) to compare the two battles' counted instructions. The two battles
-// part after their second wave (the camera and the HUD's flying drop draw from the random
-// source the battle logic uses) and last apart: compare each battle's instructions over its own
-// game seconds ("scaled_s" for the app's, "library_scaled_s" for the library's), never the
-// app's over the library's length. A collected profile counts the instructions of the collected
-// battles alone, but its call counts are the whole process's (the road and the other scene's
-// battles included): a cost per call read from them is wrong.
+// apart (--toggle-collect) to compare the two battles' counted instructions. Both play the same
+// battle from the same seed (the camera's and the HUD's effects draw from a source of their own),
+// as long in game seconds ("scaled_s" for the app's, "library_scaled_s" for the library's); a
+// collected profile counts the instructions of the collected battles alone, but its call counts
+// are the whole process's (the road and the other scene's battles included): a cost per call
+// read from them is wrong.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

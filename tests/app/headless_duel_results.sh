@@ -3,7 +3,8 @@
 # (--open RESULT_ARENA, RESULT_AWAR, RESULT_SANC, RESULT_PVP) and checks that the lobby starts one
 # battle of that mode in its own scene, the battle posts its result to the sandbox and ends in
 # the mode's result screen, and the unattended screen leaves for the lobby; the ":hold" form keeps
-# the screen up and its picture is written.
+# the screen up and its picture is written (within 90 s: the arena battle of seed 1 is lost after
+# more than a minute).
 set -u
 tessar=$1
 data=$2
@@ -20,7 +21,7 @@ for road in "ARENA arena GameSceneArena arena.set.status.php" "AWAR awar GameSce
   [ "$(grep -c "^\[trace\] net: $command -> result 1\$" <<<"$out")" -eq 1 ] || { printf '%s\n' "$out"; echo "$mode: the result was not posted once" >&2; exit 1; }
   grep -q "^\[trace\] battle: result screen $mode\$" <<<"$out" || { printf '%s\n' "$out"; echo "$mode: no result screen" >&2; exit 1; }
   [ "$(grep -c '^\[trace\] lobby: arrived as Lobby Warden' <<<"$out")" -ge 2 ] || { echo "$mode: no return to the lobby" >&2; exit 1; }
-  out=$("$tessar" --headless --seed 1 --seconds 60 --trace --data-dir "$data/$mode/held" --account 1101 --open "RESULT_$mode:hold" \
+  out=$("$tessar" --headless --seed 1 --seconds 90 --trace --data-dir "$data/$mode/held" --account 1101 --open "RESULT_$mode:hold" \
     --screenshot "$data/$mode/result.png" 2>&1)
   rc=$?
   if [ $rc -ne 0 ]; then printf '%s\n' "$out"; echo "$mode:hold: exit code $rc" >&2; exit 1; fi

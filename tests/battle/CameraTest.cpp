@@ -14,6 +14,7 @@
 #include "battle/controller/GameScene.h"
 #include "engine/figure/Figure.h"
 #include "engine/objects/FrameCaches.h"
+#include "engine/random/Random.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/render/WorldCamera.h"
@@ -206,6 +207,23 @@ TEST(BattleCamera, ScriptedMovesOwnTheRigUntilTrackingResumes) {
   f.camera->TurnCamera(true);
   f.camera->CameraUpdate(false);
   EXPECT_EQ(f.camera->vTarget.x, 30.5f);
+}
+
+// The camera's turns and shakes are shown, not played: they leave the battle's random source
+// where it was, so a seeded battle rolls the same with the camera rig as without it.
+TEST(BattleCamera, TurnsAndShakesLeaveTheBattlesRandomSourceAlone) {
+  CameraFixture f;
+  GameObject* container = f.camera->i_objCameraContainer.Get();
+  engine::Random::Seed(5);
+  const float first = engine::Random::value(), second = engine::Random::value();
+  engine::Random::Seed(5);
+  f.camera->TurnCamera(true);
+  f.camera->ShakeCamera(0.5f, 0.3f);
+  for (int i = 0; i < 6; ++i) f.engine.Frame();                                 // the shake moves the rig every frame
+  EXPECT_NE(container->transform().localEulerAngles(), engine::Vec3(0, 0, 0));  // the turn is on
+  EXPECT_EQ(engine::Random::value(), first);
+  f.camera->TurnCamera(false);
+  EXPECT_EQ(engine::Random::value(), second);
 }
 
 TEST(BattleCamera, TrackingResumedBeforeItsFirstUpdateHoldsTheFloorsView) {

@@ -123,7 +123,7 @@ wait seconds 1
 // the map's node shows (5 gems for chapter 102): the header's gems move by it on the way home,
 // and the world keeps what the header shows.
 TEST_F(ProgressRoad, AChaptersLastStageWonFromTheMapPaysTheChapterRewardIntoTheHeader) {
-  StartAs(1101, {{"NORMAL_STAGE", 1024}}, 2);
+  StartAs(1101, {{"NORMAL_STAGE", 1024}}, 13);  // a seed whose boss battle the level-1 team wins
   const std::int64_t before = StoredGems();
   const std::string toMap = std::string(kSignIn) + R"play(
 tap "SMissionClose" within 20

@@ -10,7 +10,7 @@
 #include "data/game/CGameManager.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/Layers.h"
-#include "engine/random/Random.h"
+#include "engine/random/EffectRandom.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/render/WorldCamera.h"
@@ -461,8 +461,8 @@ void CGameCameraManager::TurnCamera(bool isRight) {
   if (!container) return;
   Tweens::StopByName(container, "turn");
   float y = isRight ? 10.0f : -10.0f;
-  if (engine::Random::value() > 0.5f) y = -y;
-  const float x = engine::Random::Range(0.0f, 10.0f);
+  if (engine::EffectRandom::value() > 0.5f) y = -y;
+  const float x = engine::EffectRandom::Range(0.0f, 10.0f);
   TweenArgs out;
   out.name = "turn";
   out.time = 0.1f;

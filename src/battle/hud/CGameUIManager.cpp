@@ -29,7 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/GameObject.h"
-#include "engine/random/Random.h"
+#include "engine/random/EffectRandom.h"
 #include "engine/render/WorldCamera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/SceneTween.h"
@@ -719,7 +719,7 @@ void CGameUIManager::ShowDropTessar(GameObject* obj) {
     Vec3 local = i_objDropTessar->transform().localPosition();
     local.z = 0.0f;
     i_objDropTessar->transform().SetLocalPosition(local);
-    const int r = engine::Random::Range(-200, 200);
+    const int r = engine::EffectRandom::Range(-200, 200);
     std::vector<Vec3> path{local,
                            {local.x * 0.5f + static_cast<float>(r), local.y * 0.5f, 0},
                            {static_cast<float>(m_nDropIndex * kBagCellGap), 0, 0}};

@@ -1,5 +1,6 @@
 // The shared uniform random source of the game: chance rolls, tips, showcase picks and
-// shuffles all draw from it. Unseeded by default; `--seed N` and tests seed it.
+// shuffles all draw from it (what is only shown draws from EffectRandom.h). Unseeded by
+// default; `--seed N` and tests seed it.
 #pragma once
 
 #include <cstdint>

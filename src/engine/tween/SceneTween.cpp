@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/objects/Transform.h"
-#include "engine/random/Random.h"
+#include "engine/random/EffectRandom.h"
 #include "engine/time/Time.h"
 
 namespace engine::tween {
@@ -160,8 +160,8 @@ void SceneTween::Apply(float k) {
         place(from_);
       } else {
         const float f = 1.0f - k;  // dies down towards the end
-        place(from_ + Vec3{to_.x * Random::Range(-1.0f, 1.0f), to_.y * Random::Range(-1.0f, 1.0f),
-                           to_.z * Random::Range(-1.0f, 1.0f)} *
+        place(from_ + Vec3{to_.x * EffectRandom::Range(-1.0f, 1.0f), to_.y * EffectRandom::Range(-1.0f, 1.0f),
+                           to_.z * EffectRandom::Range(-1.0f, 1.0f)} *
                           f);
       }
       break;

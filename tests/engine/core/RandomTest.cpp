@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/application/Engine.h"
+#include "engine/random/EffectRandom.h"
 #include "engine/random/Random.h"
 
 using namespace engine;
@@ -26,6 +27,31 @@ TEST(RandomTest, SeededSequencesRepeat) {
   EXPECT_NE(Draw(100), a);
   Engine seeded{EngineOptions{.seed = 42}};
   EXPECT_EQ(Draw(100), a);
+}
+
+// What is only shown draws from a source of its own: any number of its draws leaves the shared
+// source's sequence as the seed gives it, and one seed repeats both streams.
+TEST(RandomTest, EffectDrawsLeaveTheSharedSequenceAlone) {
+  Random::Seed(42);
+  const auto shared = Draw(20);
+  Random::Seed(42);
+  std::vector<float> effects, sharedBetween;
+  for (int i = 0; i < 20; ++i) {
+    effects.push_back(EffectRandom::value());
+    EXPECT_GE(EffectRandom::Range(-200, 200), -200);
+    EXPECT_LE(EffectRandom::Range(0.0f, 10.0f), 10.0f);
+    sharedBetween.push_back(Random::value());
+  }
+  EXPECT_EQ(sharedBetween, shared);
+  EXPECT_NE(effects, shared);  // a stream of its own, not a copy of the shared one
+  Random::Seed(42);
+  std::vector<float> again;
+  for (int i = 0; i < 20; ++i) {
+    again.push_back(EffectRandom::value());
+    EffectRandom::Range(-200, 200);
+    EffectRandom::Range(0.0f, 10.0f);
+  }
+  EXPECT_EQ(again, effects);
 }
 
 TEST(RandomTest, RangesKeepTheirBounds) {
