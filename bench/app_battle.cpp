@@ -48,16 +48,13 @@
 #include "app/ClientSetup.h"
 #include "app/SandboxAccount.h"
 #include "battle/controller/CGameController.h"
-#include "battle/controller/CGameSpawnSystem.h"
 #include "battle/controller/GameScene.h"
-#include "battle/hud/BattleHooks.h"
 #include "core/assets/ZLSettings.h"
 #include "engine/application/Engine.h"
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
 #include "lobby/LobbyHooks.h"
-#include "support/battle/CBattleOverlayStandIn.h"
 #include "support/battle/CGameUIManagerStandIn.h"
 #include "support/battle/ControllerFakes.h"
 
@@ -142,20 +139,6 @@ enum class Phase { Road, Battle, Done };
 // The battle scene the road ends in: the app's own, or the library's with the light HUD.
 enum class Scene { App, Library };
 
-// The battle scene of the library: the controller, its pool and the tests' light HUD, with the
-// recording tutorial and story overlays where the client installed none.
-void BuildLibraryBattleScene() {
-  engine::GameObject* controller = engine::GameObject::Create("GameController");
-  controller->SetTag("GameController");
-  controller->AddComponent<CGameController>();
-  engine::GameObject::Create("GameSpawnSystem")->AddComponent<CGameSpawnSystem>();
-  engine::GameObject* ui = engine::GameObject::Create("UIManager");
-  ui->SetTag("GameUIManager");
-  ui->AddComponent<CGameUIManagerStandIn>();
-  if (!BattleHooks::Current().tutorialOverlay) CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::TUTORIAL);
-  if (!BattleHooks::Current().storyOverlay) CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::STORY);
-}
-
 // The battles' frames, each scene's apart so that a profile of the bench can be cut to them (not
 // merged into one function, which would leave the profile unable to tell them apart).
 [[gnu::noipa]] void PlayAppBattleFrames(engine::Engine& engine, const Phase& phase, Clock::time_point limit) {
@@ -185,7 +168,7 @@ BattleResult RunBattle(sandbox::Server& server, const fs::path& dataDir, Scene s
       app::InstallClient();
       LobbyHooks::Current().battleStage = 1011;
       app::RegisterScenes(engine.scenes());
-      if (scene == Scene::Library) engine.scenes().Register(kGameSceneName, [] { BuildLibraryBattleScene(); });
+      if (scene == Scene::Library) engine.scenes().Register(kGameSceneName, [] { BuildStandInBattleScene(); });
       engine.scenes().LoadScene(app::kFirstScene);
       const auto limit = Clock::now() + std::chrono::seconds(60);
       while (phase == Phase::Road && Clock::now() < limit) engine.Frame();

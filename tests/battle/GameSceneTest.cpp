@@ -12,7 +12,6 @@
 
 #include "battle/controller/CGameCameraManager.h"
 #include "battle/controller/GameScene.h"
-#include "battle/hud/BattleHooks.h"
 #include "battle/hud/CGameUIManager.h"
 #include "battle/modes/infinity/CGameControllerInfinity.h"
 #include "core/base/AutoAnswer.h"
@@ -148,19 +147,6 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
   return out << ", next roll " << o.nextRoll << " (" << o.gameSeconds << " game s)";
 }
 
-// The stage battle scene of the library with the light HUD in place of the app's HUD and camera.
-void BuildLightBattleScene() {
-  GameObject* controller = GameObject::Create("GameController");
-  controller->SetTag("GameController");
-  controller->AddComponent<CGameController>();
-  GameObject::Create("GameSpawnSystem")->AddComponent<CGameSpawnSystem>();
-  GameObject* ui = GameObject::Create("UIManager");
-  ui->SetTag("GameUIManager");
-  ui->AddComponent<CGameUIManagerStandIn>();
-  if (!BattleHooks::Current().tutorialOverlay) CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::TUTORIAL);
-  if (!BattleHooks::Current().storyOverlay) CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::STORY);
-}
-
 // Plays three waves with a hero drop, unattended (3x, heroes casting by themselves), from one
 // seed to the end of the battle, on a headless display.
 Outcome Play(bool realHud) {
@@ -186,7 +172,7 @@ Outcome Play(bool realHud) {
   tavrik::AutoAnswer::enabled = true;
   auto& scenes = f.engine.scenes();
   RegisterGameScene(scenes);
-  if (!realHud) scenes.Register(kGameSceneName, [] { BuildLightBattleScene(); });
+  if (!realHud) scenes.Register(kGameSceneName, [] { BuildStandInBattleScene(); });
   engine::Random::Seed(11);
   scenes.LoadScene(kGameSceneName);
   f.engine.Frame();

@@ -2,6 +2,7 @@
 
 #include "battle/controller/CGameController.h"
 #include "battle/controller/CGameSpawnSystem.h"
+#include "battle/hud/BattleHooks.h"
 #include "core/ui/LayerWidgets.h"
 #include "data/game/CGameManager.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
+#include "support/battle/CBattleOverlayStandIn.h"
 
 using engine::GameObject;
 
@@ -106,4 +108,16 @@ void CGameUIManagerStandIn::ShowSkillTooltip(const ActiveSkillInfo* skill, int n
 
 void CGameUIManagerStandIn::SetWavePoint(int nWave, int nWaveCount) {
   if (i_labelWave) i_labelWave->SetText(engine::ui::Format("WAVE {0}/{1}", nWave, nWaveCount));
+}
+
+void BuildStandInBattleScene() {
+  GameObject* controller = GameObject::Create("GameController");
+  controller->SetTag("GameController");
+  controller->AddComponent<CGameController>();
+  GameObject::Create("GameSpawnSystem")->AddComponent<CGameSpawnSystem>();
+  GameObject* ui = GameObject::Create("UIManager");
+  ui->SetTag("GameUIManager");
+  ui->AddComponent<CGameUIManagerStandIn>();
+  if (!BattleHooks::Current().tutorialOverlay) CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::TUTORIAL);
+  if (!BattleHooks::Current().storyOverlay) CBattleOverlayStandIn::Install(CBattleOverlayStandIn::Kind::STORY);
 }

@@ -56,3 +56,8 @@ class CGameUIManagerStandIn : public BattleHudBase {
   std::string m_strSkillText;
   engine::ui::Label* i_labelSkill = nullptr;
 };
+
+// The stage battle scene of the battle library with this HUD: the controller, its pool and the
+// light HUD (no camera rig), with the recording tutorial and story overlays where the client
+// installed none. Registered under the game scene's name in place of the app's scene.
+void BuildStandInBattleScene();
