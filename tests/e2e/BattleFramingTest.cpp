@@ -6,6 +6,7 @@
 // fight begins, no token's centre within another's radius.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -36,13 +37,15 @@ struct BattleCase {
   const char* name;
   // What the command line gives the lobby; none for the new player's first battle.
   std::function<void(LobbyHooks&)> launch;
+  // The random source's seed: one whose fight lasts long enough for three looks.
+  std::uint64_t seed = 7;
 };
 
 std::vector<BattleCase> Cases() {
   auto mode = [](const char* m) { return [m](LobbyHooks& h) { h.battleMode = m; }; };
   auto stage = [](int id) { return [id](LobbyHooks& h) { h.battleStage = id; }; };
   return {
-      {"tutorial", nullptr},
+      {"tutorial", nullptr, 1},  // with seed 7 the first battle ends after two looks
       {"stage_1011", stage(1011)},
       {"stage_1012", stage(1012)},
       {"stage_1013", stage(1013)},
@@ -206,7 +209,7 @@ class BattleFraming : public e2e::ClientRoadFixture, public ::testing::WithParam
 TEST_P(BattleFraming, EveryLivingUnitStaysInsideTheFieldFromTheStartOfTheFightToItsEnd) {
   const BattleCase& c = GetParam();
   ASSERT_TRUE(StartServer());
-  StartClient(true);
+  StartClient(true, c.seed);
   if (c.launch) {
     std::string error;
     ASSERT_TRUE(app::UseSandboxAccount(sandbox::DefaultDataDir(), 1101, error)) << error;
