@@ -428,3 +428,34 @@ TEST(SampleReferences, TheItemsTheClientReadsByNumberAreWhatItUsesThemFor) {
     EXPECT_EQ(art["sprites"].value(sprite, json::object()).value("glyph", ""), c.glyph) << sprite;
   }
 }
+
+// Every sample account that fields a story team can afford it: the team's heroes cost what
+// their rows say less their skin counts, and the account's "COST" covers that sum. An account
+// without "COST" has a cap of 0, so its TEAM menu showed its first team as over the limit.
+TEST(SampleAccounts, EveryCurrentTeamFitsTheAccountsCost) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  const Sample s = LoadSample(SandboxData(), ArtTable());
+  int checked = 0;
+  for (const auto& [path, doc] : s.documents) {
+    if (path.rfind("accounts/", 0) != 0 || !doc.is_object() || !doc.contains("user_data")) continue;
+    const json& u = doc["user_data"];
+    if (!u.is_object() || !u.contains("teamList") || !u.contains("invenList")) continue;
+    std::map<long long, json> heroes;
+    for (const json& h : u["invenList"]) heroes[h.value("INVEN_ID", 0LL)] = h;
+    const int current = u.value("CURRENT_TEAM", 1);
+    for (const json& team : u["teamList"]) {
+      if (team.value("TEAM_ID", 0) != current) continue;
+      int cost = 0;
+      for (int slot = 1; slot <= 5; ++slot) {
+        const auto hero = heroes.find(team.value("INDEX_" + std::to_string(slot), 0LL));
+        if (hero == heroes.end()) continue;
+        const auto* row = s.data.dicHeroDesc.Find(hero->second.value("ITEM_ID", 0));
+        ASSERT_TRUE(row && *row) << path << ": hero " << hero->second.dump();
+        cost += (*row)->nCost - hero->second.value("SKIN", 0);
+      }
+      EXPECT_GE(u.value("COST", 0), cost) << path << ": team " << current << " costs " << cost;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
+}
