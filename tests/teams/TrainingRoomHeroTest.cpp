@@ -200,6 +200,33 @@ TEST_F(TrainingRoomHero, TheBlankRoomsTouchStepPointsAtItsTileAndOpensIt) {
             engine::ui::Format(engine::ui::Localization::Get("TRAINING_ROOM_LV"), 2));
 }
 
+// Each lesson the training screens start the first time (the first exp start, the fusion,
+// evolution and skill set-ups, the first fusion and prism results) is a step of the sample's
+// table, and the real overlay types its English line (the table had none of them, so each was
+// logged as an unknown step and the player got no lesson).
+TEST_F(TrainingRoomHero, EveryTrainingLessonIsInTheSampleTableWithItsLine) {
+  lobby::InstallTutorial();
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  const char* dir = std::getenv("TESSAR_SOURCE_DIR");
+  std::ifstream in(std::string(dir ? dir : ".") + "/sandbox/data/tables/tutorialData.tsv");
+  std::stringstream table;
+  table << in.rdbuf();
+  ASSERT_TRUE(tables::TutorialLoad(CGameManager::Instance().GameData(), table.str()));
+  TutorialUI& ui = TutorialUI::Instance();
+  for (int id : {2801, 3501, 3701, 3801, 4501, 8601}) {
+    SCOPED_TRACE(id);
+    ASSERT_NE(TutorialUI::Step(id), nullptr);
+    ui.Show(id);
+    const std::string key = "TUTORIAL_TEXT_" + std::to_string(id);
+    ASSERT_TRUE(engine::ui::Localization::Exists(key));
+    const std::string line = engine::ui::Localization::Get(key);
+    EXPECT_TRUE(client_.FramesUntil([&] { return ui.textLabel()->text() == line; }, 1200))
+        << "the overlay shows \"" << ui.textLabel()->text() << "\"";
+    ui.Hide();
+    client_.Frames(5);
+  }
+}
+
 TEST_F(TrainingRoomHero, TheTutorialCheckShowsOneStepAndMarksIt) {
   UserInfo& u = CUserData::Instance().userInfoData;
   u.nLevel = 13;
