@@ -154,6 +154,24 @@ TEST_F(HeroCardTapsTest, TheCloseHidesTheCardAndGivesTheScreenBack) {
   EXPECT_TRUE(HeroDetailUI::IsVisible());
 }
 
+// The like mark tells a locked hero from an unlocked one in its own colours: a tap flips its
+// picture and the button draws it untinted (the buttons' blue tint made both look alike).
+TEST_F(HeroCardTapsTest, TheLikeMarkShowsTheLockInItsOwnColours) {
+  OpenCard();
+  const auto mark = []() -> const engine::ui::Sprite* {
+    for (const auto& s : engine::ui::VisibleWidgets())
+      if (s.widget->gameObject().name() == "Like") return dynamic_cast<const engine::ui::Sprite*>(s.widget);
+    return nullptr;
+  };
+  ASSERT_NE(mark(), nullptr);
+  EXPECT_EQ(mark()->spriteName(), "team_icon_like_sel");
+  EXPECT_EQ(mark()->color(), engine::Color::White());
+  ASSERT_TRUE(Tap("Like"));
+  ASSERT_TRUE(CUtils::IsHeroLock(kHeroCardTapsOwned));
+  EXPECT_EQ(mark()->spriteName(), "team_icon_like");
+  EXPECT_EQ(mark()->color(), engine::Color::White());
+}
+
 // Each reason the card's Sell refuses a hero is told in the player's words: a tap on Sell of a
 // locked hero, a team member, a rented or training hero or the representative shows its sentence,
 // never its key (the nine refusals had no English rows, so the toast read "HERO_LOCK_ERROR").

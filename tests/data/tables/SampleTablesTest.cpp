@@ -303,6 +303,16 @@ std::vector<std::string> ReferenceFaults(const Sample& s) {
 
 fs::path ArtTable() { return SourceTree() / "assets" / "art" / "sprites.json"; }
 
+// The sample's English rows by key, each text as the file holds it (quotes kept).
+std::map<std::string, std::string> EnglishRows() {
+  std::map<std::string, std::string> english;
+  std::istringstream lines(ReadAll(SandboxData() / "localization" / "Localization_EN_US.csv"));
+  for (std::string line; std::getline(lines, line);)
+    if (const auto comma = line.find(','); comma != std::string::npos)
+      english[line.substr(0, comma)] = line.substr(comma + 1);
+  return english;
+}
+
 }  // namespace
 
 TEST(SampleReferences, EveryIdTheSampleNamesLeadsToItsRow) {
@@ -401,11 +411,7 @@ TEST(SampleReferences, EveryHeroClassHasItsTokenEmblem) {
 // to 3 are the training rooms' metals and 95 is the picture of a premium draw reward.
 TEST(SampleReferences, TheItemsTheClientReadsByNumberAreWhatItUsesThemFor) {
   if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
-  std::map<std::string, std::string> english;
-  std::istringstream lines(ReadAll(SandboxData() / "localization" / "Localization_EN_US.csv"));
-  for (std::string line; std::getline(lines, line);)
-    if (const auto comma = line.find(','); comma != std::string::npos)
-      english[line.substr(0, comma)] = line.substr(comma + 1);
+  std::map<std::string, std::string> english = EnglishRows();
   const json art = json::parse(ReadAll(ArtTable()), nullptr, false);
   ASSERT_TRUE(art.is_object() && art.contains("sprites"));
   const struct {
@@ -468,11 +474,7 @@ TEST(SampleAccounts, EveryCurrentTeamFitsTheAccountsCost) {
 // The texts were one key off (Doran's first step said "Defence +10%" and raised his attack).
 TEST(SampleReferences, PotentialAndWeaponStatsAreNamedByTheKeyTheyRaise) {
   if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
-  std::map<std::string, std::string> english;
-  std::istringstream lines(ReadAll(SandboxData() / "localization" / "Localization_EN_US.csv"));
-  for (std::string line; std::getline(lines, line);)
-    if (const auto comma = line.find(','); comma != std::string::npos)
-      english[line.substr(0, comma)] = line.substr(comma + 1);
+  std::map<std::string, std::string> english = EnglishRows();
   const std::map<int, std::string> named = {{1, "Attack"},
                                             {2, "Defence"},
                                             {3, "HP"},
