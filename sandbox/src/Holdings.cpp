@@ -111,7 +111,9 @@ void GiveReward(Account& a, const std::string& code, int n, json& changed) {
     if (!given.is_array()) given = json::array();
     for (int k = 0; k < n; ++k) {
       const std::int64_t id = NextWeaponId(a);
-      const std::int64_t mainType = static_cast<std::int64_t>(NextDraw(a, "WEAPONS_DRAWN") % 4);
+      // Attack, defence, HP or critical chance, by the stat keys the client names them with.
+      static constexpr std::int64_t kMainTypes[] = {1, 2, 3, 6};
+      const std::int64_t mainType = kMainTypes[NextDraw(a, "WEAPONS_DRAWN") % 4];
       const json weapon = {{"WEAPON_ID", id},         {"HERO", hero},  {"LEVEL", level}, {"MAIN_TYPE", mainType},
                            {"MAIN_VALUE", level * 2}, {"SUB_TYPE", 0}, {"SUB_VALUE", 0}, {"IS_VIEW", 0}};
       list.push_back(weapon);

@@ -377,6 +377,9 @@ wait trace "net: training.success.exp.php -> result 1"
 tap "Train again"
 tap "Light Training VI"
 wait trace "net: training.set.room.php -> result 1"
+wait text "Training runs while you are away."
+wait seconds 3
+tap "Training runs while you are away."
 tap "Home"
 wait text "Adventure"
 )play",

@@ -7,17 +7,20 @@
 
 #include "core/assets/CSoundManager.h"
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "gameui/TapReach.h"
 #include "heroes/HeroesSetup.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/card/HeroImageUI.h"
 #include "support/HeadlessClient.h"
+#include "support/SampleTexts.h"
 
 namespace {
 
@@ -149,6 +152,67 @@ TEST_F(HeroCardTapsTest, TheCloseHidesTheCardAndGivesTheScreenBack) {
   ASSERT_TRUE(Tap("Close"));  // the image's own, over the card's
   EXPECT_FALSE(heroes::HeroImageUI::IsVisible());
   EXPECT_TRUE(HeroDetailUI::IsVisible());
+}
+
+// The like mark tells a locked hero from an unlocked one in its own colours: a tap flips its
+// picture and the button draws it untinted (the buttons' blue tint made both look alike).
+TEST_F(HeroCardTapsTest, TheLikeMarkShowsTheLockInItsOwnColours) {
+  OpenCard();
+  const auto mark = []() -> const engine::ui::Sprite* {
+    for (const auto& s : engine::ui::VisibleWidgets())
+      if (s.widget->gameObject().name() == "Like") return dynamic_cast<const engine::ui::Sprite*>(s.widget);
+    return nullptr;
+  };
+  ASSERT_NE(mark(), nullptr);
+  EXPECT_EQ(mark()->spriteName(), "team_icon_like_sel");
+  EXPECT_EQ(mark()->color(), engine::Color::White());
+  ASSERT_TRUE(Tap("Like"));
+  ASSERT_TRUE(CUtils::IsHeroLock(kHeroCardTapsOwned));
+  EXPECT_EQ(mark()->spriteName(), "team_icon_like");
+  EXPECT_EQ(mark()->color(), engine::Color::White());
+}
+
+// Each reason the card's Sell refuses a hero is told in the player's words: a tap on Sell of a
+// locked hero, a team member, a rented or training hero or the representative shows its sentence,
+// never its key (the nine refusals had no English rows, so the toast read "HERO_LOCK_ERROR").
+TEST_F(HeroCardTapsTest, EachSaleRefusalIsToldInWords) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  const int id = kHeroCardTapsOwned;
+  UserInfo& u = CUserData::Instance().userInfoData;
+  const struct {
+    const char* key;
+    std::function<void(MyHeroInfo&)> plant;
+  } cases[] = {
+      {"HERO_DETAIL_RENT_SELL_ERROR", [](MyHeroInfo& h) { h.nSubStat3 = 2099010100; }},
+      {"SELL_HERO_ERROR_REPRESENTATIVE", [&](MyHeroInfo&) { u.nRepresentativeHeroId = id; }},
+      {"HERO_TRAINING_ERROR", [](MyHeroInfo& h) { h.isTraining = true; }},
+      {"HERO_LOCK_ERROR", [](MyHeroInfo& h) { h.isLock = true; }},
+      {"HERO_SELL_ERROR", [&](MyHeroInfo&) { u.nHeroTeamList_3.at(1) = id; }},
+      {"PVP_HERO_SELL_ERROR", [&](MyHeroInfo&) { u.nHeroPVPTeamList_2.at(0) = id; }},
+      {"ARENA_HERO_SELL_ERROR", [&](MyHeroInfo&) { u.nHeroArenaTeamList.at(0) = id; }},
+      {"AWAR_HERO_SELL_ERROR", [&](MyHeroInfo&) { u.nHeroAWarTeamList.at(2) = id; }},
+      {"SKY_ARENA_HERO_SELL_ERROR", [&](MyHeroInfo&) { u.nHeroSkyArenaTeamList.at(0) = id; }},
+  };
+  const MyHeroInfo plain = *u.heroList.Find(id);
+  const UserInfo before = u;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    u = before;
+    MyHeroInfo hero = plain;
+    c.plant(hero);
+    u.heroList.Set(id, hero);
+    HeroDetailUI::Instance().ShowTeamPanelMode(CGameManager::Instance().GenerateHeroInfoData(hero), nullptr, true);
+    client_.Frames(40);
+    ASSERT_TRUE(Tap("Sell"));
+    ASSERT_TRUE(ToastUI::IsVisible());
+    const std::string shown = ToastUI::Instance().descLabel()->text();
+    EXPECT_TRUE(engine::ui::Localization::Exists(c.key));
+    EXPECT_EQ(shown, engine::ui::Localization::Get(c.key));
+    EXPECT_NE(shown, c.key);
+    HeroDetailUI::Reset();
+    client_.Frames(80);  // the toast goes
+  }
+  u = before;
 }
 
 }  // namespace

@@ -181,12 +181,12 @@ TEST_F(InventoryCommands, AWeaponFitsOnlyAHeroOfItsKind) {
   const json on = Send("inven.set.weapon.php", "weapon_id=1&hero_id=11001");
   ASSERT_EQ(on["result"], 1) << on.dump();
   EXPECT_EQ(on["del_weapons"], json::array({1}));
-  EXPECT_EQ(on["user_data"]["invenList"][0]["HERO_ETC_2"], "1@0@2@0@0");
+  EXPECT_EQ(on["user_data"]["invenList"][0]["HERO_ETC_2"], "1@1@2@0@0");
   EXPECT_EQ(on["user_data"]["invenList"][0]["EXP"], 0);  // the whole hero entry travels
   // A second weapon takes its place; the first comes back to the list under a new id.
   const json swap = Send("inven.set.weapon.php", "weapon_id=4&hero_id=11001");
   ASSERT_EQ(swap["result"], 1) << swap.dump();
-  EXPECT_EQ(swap["user_data"]["invenList"][0]["HERO_ETC_2"], "6@0@12@3@2.5");
+  EXPECT_EQ(swap["user_data"]["invenList"][0]["HERO_ETC_2"], "6@1@12@3@2.5");
   ASSERT_EQ(swap["user_data"]["weaponList"].size(), 1u);
   const json back = swap["user_data"]["weaponList"][0];
   EXPECT_EQ(back["LEVEL"], 1);

@@ -439,6 +439,8 @@ TEST_F(TrainingMenuServed, WorldNoticesOfALimitBreakAndAnEvolutionAndNoneForANam
 }  // namespace trainingtest
 
 #include "core/ui/AlertUI.h"
+#include "heroes/card/HeroDetailUI.h"
+#include "teams/TeamsSetup.h"
 #include "teams/training/EffectPopupUI.h"
 #include "teams/training/TrainingNeighbours.h"
 
@@ -504,6 +506,24 @@ TEST_F(TrainingHandOver, AFusionCollectHasNoBonusAndAnEvolutionGoesToTheHeroCard
   p.ShowTrainingResult(R"({"result":1,"evolution_invenid":11009})");
   EXPECT_FALSE(EffectPopupUI::IsVisible());
   EXPECT_TRUE(standIn.Called("HeroDetailUI.ShowEvolutionResult 11009"));
+}
+
+// With the library installed as the client installs it, a collected evolution opens the hero
+// card on the evolved hero (the menu's stand-in only logged the call, so the player saw the
+// room go empty and nothing else).
+TEST_F(TrainingHandOver, ACollectedEvolutionShowsTheEvolvedHeroOnItsCard) {
+  const auto before = training::Neighbours().installed;
+  teams::InstallTeams();
+  Owned(11003);
+  Owned(11009);
+  TrainingPanel& p = Draw({Finished(1, TrainingType::EVOLUTION, 11003), Room(100, 1)});
+  p.OnClickTrainingRoom(0);
+  p.ShowTrainingResult(R"({"result":1,"evolution_invenid":11009})");
+  client_.Frames(30);
+  EXPECT_TRUE(heroes::HeroDetailUI::IsVisible());
+  EXPECT_EQ(heroes::HeroDetailUI::Instance().HeroData().nId, 11009);
+  heroes::HeroDetailUI::Reset();
+  training::Neighbours().installed = before;
 }
 
 TEST_F(TrainingHandOver, TheBoosterShopOpensWithTheMenuAsReceiver) {

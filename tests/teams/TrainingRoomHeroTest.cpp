@@ -32,6 +32,16 @@ class TrainingRoomHero : public TrainingTest {
     CGameManager::Instance().GameData().dicHeroDesc.Set(429, row);
     LobbyHooks::Current().neighbours.standIn->calls.clear();
   }
+  // The real tutorial overlay over the sample's tutorial table and English texts.
+  static bool SampleTutorial() {
+    lobby::InstallTutorial();
+    if (!testsupport::LoadSampleTexts()) return false;
+    const char* dir = std::getenv("TESSAR_SOURCE_DIR");
+    std::ifstream in(std::string(dir ? dir : ".") + "/sandbox/data/tables/tutorialData.tsv");
+    std::stringstream table;
+    table << in.rdbuf();
+    return tables::TutorialLoad(CGameManager::Instance().GameData(), table.str());
+  }
   void Owned(int id, int fusion, int skins = 0) {
     MyHeroInfo h;
     h.nId = id;
@@ -171,13 +181,7 @@ TEST_F(TrainingRoomHero, APendingSetUpOpensItsRoomAndOneMatchingNoRoomOpensNothi
 // the blank room's tile (the second, so the room is not the overlay's first value), and the
 // player's tap on the box opens that room as a tap on the tile would.
 TEST_F(TrainingRoomHero, TheBlankRoomsTouchStepPointsAtItsTileAndOpensIt) {
-  lobby::InstallTutorial();
-  ASSERT_TRUE(testsupport::LoadSampleTexts());
-  const char* dir = std::getenv("TESSAR_SOURCE_DIR");
-  std::ifstream in(std::string(dir ? dir : ".") + "/sandbox/data/tables/tutorialData.tsv");
-  std::stringstream table;
-  table << in.rdbuf();
-  ASSERT_TRUE(tables::TutorialLoad(CGameManager::Instance().GameData(), table.str()));
+  ASSERT_TRUE(SampleTutorial());
   UserInfo& u = CUserData::Instance().userInfoData;
   u.nLevel = 7;
   CUserData::Instance().SetTutorialDone(2);
@@ -198,6 +202,27 @@ TEST_F(TrainingRoomHero, TheBlankRoomsTouchStepPointsAtItsTileAndOpensIt) {
   EXPECT_FALSE(TutorialUI::IsShowing());
   EXPECT_EQ(p.roomInfo()->i_labelTrainingRoomTitle2->text(),
             engine::ui::Format(engine::ui::Localization::Get("TRAINING_ROOM_LV"), 2));
+}
+
+// Each lesson the training screens start the first time (the first exp start, the fusion,
+// evolution and skill set-ups, the first fusion and prism results) is a step of the sample's
+// table, and the real overlay types its English line (the table had none of them, so each was
+// logged as an unknown step and the player got no lesson).
+TEST_F(TrainingRoomHero, EveryTrainingLessonIsInTheSampleTableWithItsLine) {
+  ASSERT_TRUE(SampleTutorial());
+  TutorialUI& ui = TutorialUI::Instance();
+  for (int id : {2801, 3501, 3701, 3801, 4501, 8601}) {
+    SCOPED_TRACE(id);
+    ASSERT_NE(TutorialUI::Step(id), nullptr);
+    ui.Show(id);
+    const std::string key = "TUTORIAL_TEXT_" + std::to_string(id);
+    ASSERT_TRUE(engine::ui::Localization::Exists(key));
+    const std::string line = engine::ui::Localization::Get(key);
+    EXPECT_TRUE(client_.FramesUntil([&] { return ui.textLabel()->text() == line; }, 1200))
+        << "the overlay shows \"" << ui.textLabel()->text() << "\"";
+    ui.Hide();
+    client_.Frames(5);
+  }
 }
 
 TEST_F(TrainingRoomHero, TheTutorialCheckShowsOneStepAndMarksIt) {

@@ -79,21 +79,23 @@ std::string CUtils::GetOptionDesc(const OptionInfo& info) {
     desc = Format(text, f1(info.fPowers * 100.0f), f1(info.fSubPowers * 100.0f));
   }
 
-  // The cost of the next upgrade, for cards past level 20 that can still be upgraded.
+  // What the upgrades give, for cards past level 20 of an upgradable kind: the family's entry of
+  // the price row of the level below (flat attack, flat defence, cost reduction or a share of
+  // all three stats, as the option bonus adds it).
   const int id = info.nId;
   if (info.nLevel <= 20) return desc;
   for (int base : {19000, 29000, 39000, 49000})
     if (id >= base && id <= base + 99) return desc;
   const int group = id / 10000;
   if (group < 1 || group > 4) return desc;
-  int cost = 0;
+  int bonus = 0;
   const auto* row = CGameManager::Instance().GameData().dicItemPriceData.Find("OPTION_UPGRADE_COST_" +
                                                                               std::to_string(info.nLevel - 1));
   if (row && *row) {
     const auto parts = tavrik::CommonExtension::Split((*row)->strServerCode, '|');
-    if (static_cast<int>(parts.size()) >= group) cost = ParseInt(parts[static_cast<std::size_t>(group - 1)]);
+    if (static_cast<int>(parts.size()) >= group) bonus = ParseInt(parts[static_cast<std::size_t>(group - 1)]);
   }
-  return desc + "\n" + Format(Localization::Get("HERO_OPTION_UP_" + std::to_string(group)), cost);
+  return desc + "\n" + Format(Localization::Get("HERO_OPTION_UP_" + std::to_string(group)), bonus);
 }
 
 std::string CUtils::GetHexColorByColorId(int nColorId) {

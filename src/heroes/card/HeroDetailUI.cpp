@@ -206,7 +206,11 @@ GameObject* HeroDetailUI::MakeLayout() {
   i_objMaster = Group("Master", i_objTopInfo, {160, 0, 0});
   Text("Label", i_objMaster, {0, 0, 0}, 90, 18)->SetText("Master");
   i_objTopInfoGPA = Group("TopInfoGPA", body, {120, 380, 0});
-  i_objButtonLike = &layerui::MakeButton("Like", body, {280, 380, 0}, 56, 56, "", [] {})->gameObject();
+  engine::ui::Button* like = layerui::MakeButton("Like", body, {280, 380, 0}, 56, 56, "", [] {});
+  // The mark draws in its own colours: the buttons' blue tint made the locked and the unlocked
+  // marks look the same.
+  like->SetDefaultColor(engine::Color::White());
+  i_objButtonLike = &like->gameObject();
   i_spriteLikeStatus = i_objButtonLike->GetComponent<engine::ui::Sprite>();
 
   // Right column: evolution, pieces, skin, image; it stands clear of the browsing arrows (x 295 on).

@@ -7,6 +7,8 @@
 
 #include "UserDataTestUtil.h"
 #include "engine/application/Log.h"
+#include "engine/ui/Localization.h"
+#include "support/SampleTexts.h"
 
 using namespace user_data_test;
 
@@ -789,6 +791,44 @@ TEST_F(UserDataReaderTest, AnswersAddingAndRemovingHeroesKeepTheHeldRecords) {
     EXPECT_EQ((*team)[0], 2);
     EXPECT_EQ(&u.trainingList[1], room);
     EXPECT_EQ(room->nRoomId, 2);
+  }
+}
+
+// A running room's reminder names the kind it trains, and every kind the server writes has the
+// sentence the reminder shows (only EXP_1 and fusion had theirs: an evolution's reminder read
+// its key).
+TEST_F(UserDataReaderTest, EveryTrainingKindsReminderHasItsSentence) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  u.heroList.Set(1, MyHeroInfo(1, 1, 0, 0, 101, 1, 1, 1, 0, 0, 0, 0, false));
+  const struct {
+    const char* sent;   // the answer's "TRAINING_TYPE"
+    const char* named;  // the kind the reminder names
+  } cases[] = {
+      {"exp", "EXP"},
+      {"exp_1", "EXP_1"},
+      {"exp_2", "EXP_2"},
+      {"exp_3", "EXP_3"},
+      {"fusion", "FUSION"},
+      {"evolution", "EVOLUTION"},
+      {"upgrade", "UPGRADE"},
+      {"skill", "SKILL"},
+      {"leader", "LEADER"},
+      {"limit_break", "LIMIT_BREAK"},
+      {"prism_2", "PRISM"},
+      {"max_level", "MAX_EXP"},
+      {"max_enchant", "MAX_FUSION"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sent);
+    calls.clear();
+    ASSERT_TRUE(LoadData(std::string(R"({"NOW":1717200000,"trainingList":[{"ROOM_NO":1,"TRAINING_STATUS":1,)") +
+                         R"("TRAINING_STIME":1717200000,"TRAINING_ETIME":1717203600,"INVEN_ID":1,"TRAINING_TYPE":")" +
+                         c.sent + R"("}]})"));
+    std::string named;
+    for (const std::string& call : calls)
+      if (call.rfind("notify TRAINING_ROOM_1 ", 0) == 0) named = call.substr(call.rfind(' ') + 1);
+    EXPECT_EQ(named, c.named);
+    EXPECT_TRUE(engine::ui::Localization::Exists("NOTI_" + named + "_TRAINING_COMPLETE")) << named;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "data/tables/LeaderSkillInfo.h"
 #include "data/tables/OptionInfo.h"
 #include "engine/ui/Sprite.h"
+#include "support/SampleTexts.h"
 
 namespace ruletest {
 namespace {
@@ -126,6 +127,35 @@ TEST_F(RuleTest, ActiveAndLeaderSkillDescriptions) {
   EXPECT_EQ(CUtils::GetHeroLBuffDesc(&lead, 2), "12.345 / 6.17 / 24.7");
 }
 
+// An upgraded card's second line tells, in the sample's words, what its upgrades add for each
+// family (the first family's line read "Upgrade cost: 5 coins" and the other three showed their
+// keys): the entry of the price row of the level below.
+TEST_F(RuleTest, AnUpgradedCardTellsWhatItsUpgradesAdd) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  auto row = std::make_shared<ItemPriceInfo>();
+  row->strPrice = "C10000";
+  row->strServerCode = "5|3|1|2";
+  tables().dicItemPriceData.Set("OPTION_UPGRADE_COST_20", row);
+  const struct {
+    int id;
+    const char* line;
+  } cases[] = {
+      {12321, "Upgrade bonus: attack +5"},
+      {22321, "Upgrade bonus: defence +3"},
+      {32321, "Upgrade bonus: team cost -1"},
+      {42321, "Upgrade bonus: attack, defence and HP +2%"},
+  };
+  for (const auto& c : cases) {
+    OptionInfo card;
+    card.nId = c.id;
+    card.nLevel = 21;
+    const std::string desc = CUtils::GetOptionDesc(card);
+    const auto br = desc.find('\n');
+    ASSERT_NE(br, std::string::npos) << c.id;
+    EXPECT_EQ(desc.substr(br + 1), c.line) << c.id;
+  }
+}
+
 TEST_F(RuleTest, OptionDescriptionsByFamilyAndUpgradeLine) {
   engine::ui::Localization::LoadCsv("en",
                                     "HERO_OPTION_DESC_217,{0} and {1}\n"
@@ -133,7 +163,7 @@ TEST_F(RuleTest, OptionDescriptionsByFamilyAndUpgradeLine) {
                                     "HERO_OPTION_DESC_307,{0}% and {1}\n"
                                     "HERO_OPTION_DESC_455,{0} per mille\n"
                                     "HERO_OPTION_DESC_101,{0}% / {1}%\n"
-                                    "HERO_OPTION_UP_2,Next upgrade: {0} coins\n");
+                                    "HERO_OPTION_UP_2,Upgrade bonus: defence +{0}\n");
   struct DescCase {
     int id;
     float powers, subPowers;
@@ -151,14 +181,14 @@ TEST_F(RuleTest, OptionDescriptionsByFamilyAndUpgradeLine) {
     card.fSubPowers = c.subPowers;
     EXPECT_EQ(CUtils::GetOptionDesc(card), c.text) << c.id;
   }
-  auto cost = std::make_shared<ItemPriceInfo>();
-  cost->strServerCode = "100|250|400|800";
-  tables().dicItemPriceData.Set("OPTION_UPGRADE_COST_24", cost);
+  auto bonus = std::make_shared<ItemPriceInfo>();
+  bonus->strServerCode = "100|250|400|800";
+  tables().dicItemPriceData.Set("OPTION_UPGRADE_COST_24", bonus);
   OptionInfo gold;
   gold.nId = 21712;
   gold.nLevel = 25;
   gold.fPowers = 1.0f;
-  EXPECT_EQ(CUtils::GetOptionDesc(gold), "1 and 0\nNext upgrade: 250 coins");
+  EXPECT_EQ(CUtils::GetOptionDesc(gold), "1 and 0\nUpgrade bonus: defence +250");
   gold.nId = 29012;  // a card that cannot be upgraded
   EXPECT_EQ(CUtils::GetOptionDesc(gold).find('\n'), std::string::npos);
   // Every family of each form: whole numbers, a percentage then a whole number, a whole number

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -302,6 +303,16 @@ std::vector<std::string> ReferenceFaults(const Sample& s) {
 
 fs::path ArtTable() { return SourceTree() / "assets" / "art" / "sprites.json"; }
 
+// The sample's English rows by key, each text as the file holds it (quotes kept).
+std::map<std::string, std::string> EnglishRows() {
+  std::map<std::string, std::string> english;
+  std::istringstream lines(ReadAll(SandboxData() / "localization" / "Localization_EN_US.csv"));
+  for (std::string line; std::getline(lines, line);)
+    if (const auto comma = line.find(','); comma != std::string::npos)
+      english[line.substr(0, comma)] = line.substr(comma + 1);
+  return english;
+}
+
 }  // namespace
 
 TEST(SampleReferences, EveryIdTheSampleNamesLeadsToItsRow) {
@@ -400,11 +411,7 @@ TEST(SampleReferences, EveryHeroClassHasItsTokenEmblem) {
 // to 3 are the training rooms' metals and 95 is the picture of a premium draw reward.
 TEST(SampleReferences, TheItemsTheClientReadsByNumberAreWhatItUsesThemFor) {
   if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
-  std::map<std::string, std::string> english;
-  std::istringstream lines(ReadAll(SandboxData() / "localization" / "Localization_EN_US.csv"));
-  for (std::string line; std::getline(lines, line);)
-    if (const auto comma = line.find(','); comma != std::string::npos)
-      english[line.substr(0, comma)] = line.substr(comma + 1);
+  std::map<std::string, std::string> english = EnglishRows();
   const json art = json::parse(ReadAll(ArtTable()), nullptr, false);
   ASSERT_TRUE(art.is_object() && art.contains("sprites"));
   const struct {
@@ -426,5 +433,83 @@ TEST(SampleReferences, TheItemsTheClientReadsByNumberAreWhatItUsesThemFor) {
     char sprite[32];
     std::snprintf(sprite, sizeof sprite, "item_thumbnail_%02d", c.id);
     EXPECT_EQ(art["sprites"].value(sprite, json::object()).value("glyph", ""), c.glyph) << sprite;
+  }
+}
+
+// Every sample account that fields a story team can afford it: the team's heroes cost what
+// their rows say less their skin counts, and the account's "COST" covers that sum. An account
+// without "COST" has a cap of 0, so its TEAM menu showed its first team as over the limit.
+TEST(SampleAccounts, EveryCurrentTeamFitsTheAccountsCost) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  const Sample s = LoadSample(SandboxData(), ArtTable());
+  int checked = 0;
+  for (const auto& [path, doc] : s.documents) {
+    if (path.rfind("accounts/", 0) != 0 || !doc.is_object() || !doc.contains("user_data")) continue;
+    const json& u = doc["user_data"];
+    if (!u.is_object() || !u.contains("teamList") || !u.contains("invenList")) continue;
+    std::map<long long, json> heroes;
+    for (const json& h : u["invenList"]) heroes[h.value("INVEN_ID", 0LL)] = h;
+    const int current = u.value("CURRENT_TEAM", 1);
+    for (const json& team : u["teamList"]) {
+      if (team.value("TEAM_ID", 0) != current) continue;
+      int cost = 0;
+      for (int slot = 1; slot <= 5; ++slot) {
+        const auto hero = heroes.find(team.value("INDEX_" + std::to_string(slot), 0LL));
+        if (hero == heroes.end()) continue;
+        const auto* row = s.data.dicHeroDesc.Find(hero->second.value("ITEM_ID", 0));
+        ASSERT_TRUE(row && *row) << path << ": hero " << hero->second.dump();
+        cost += (*row)->nCost - hero->second.value("SKIN", 0);
+      }
+      EXPECT_GE(u.value("COST", 0), cost) << path << ": team " << current << " costs " << cost;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
+}
+
+// A potential step and a weapon name the stat they raise by "POTENTIAL_STAT_<key>", with the keys
+// the hero records apply (1 attack, 2 defence, 3 HP, 4 attack speed, 5 critical damage, 6
+// critical chance, 7 dodge, 8 damage reduction, 11 team cost; 99 all three main stats for a
+// weapon's main stat): every key the sample uses is one of them, and each text names its stat.
+// The texts were one key off (Doran's first step said "Defence +10%" and raised his attack).
+TEST(SampleReferences, PotentialAndWeaponStatsAreNamedByTheKeyTheyRaise) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  std::map<std::string, std::string> english = EnglishRows();
+  const std::map<int, std::string> named = {{1, "Attack"},
+                                            {2, "Defence"},
+                                            {3, "HP"},
+                                            {4, "Attack speed"},
+                                            {5, "Critical damage"},
+                                            {6, "Critical chance"},
+                                            {7, "Dodge"},
+                                            {8, "Damage reduction"},
+                                            {11, "Team cost"},
+                                            {99, "Attack, defence and HP"}};
+  const auto check = [&](const std::string& where, int key) {
+    const auto word = named.find(key);
+    if (word == named.end()) return ADD_FAILURE() << where << ": stat key " << key << " raises nothing";
+    std::string text = english["POTENTIAL_STAT_" + std::to_string(key)];
+    if (text.size() > 1 && text.front() == '"') text = text.substr(1, text.size() - 2);
+    EXPECT_EQ(text.rfind(word->second, 0), 0u) << where << ": POTENTIAL_STAT_" << key << " reads \"" << text << "\"";
+  };
+  for (const auto& [key, word] : named) check("the stat vocabulary", key);
+  std::istringstream rows(ReadAll(SandboxData() / "tables" / "heroPotentialData.tsv"));
+  int steps = 0;
+  for (std::string line; std::getline(rows, line);) {
+    const std::vector<std::string> cells = SampleCells(line);
+    if (cells.size() < 7 || cells[0].empty() || !std::isdigit(static_cast<unsigned char>(cells[0][0]))) continue;
+    check("heroPotentialData " + cells[0] + " step " + cells[1], std::stoi(cells[5]));
+    ++steps;
+  }
+  EXPECT_GT(steps, 0);
+  const Sample s = LoadSample(SandboxData(), ArtTable());
+  for (const auto& [path, doc] : s.documents) {
+    if (path.rfind("accounts/", 0) != 0 || !doc.is_object()) continue;
+    const json& weapons = doc.value("user_data", json::object()).value("weaponList", json::array());
+    for (const json& w : weapons) {
+      const std::string where = path + " weapon " + std::to_string(w.value("WEAPON_ID", 0));
+      check(where + " main", w.value("MAIN_TYPE", 0));
+      if (w.value("SUB_TYPE", 0) != 0) check(where + " sub", w.value("SUB_TYPE", 0));
+    }
   }
 }
