@@ -272,8 +272,11 @@ json GuildList(CommandContext& c, bool raid, bool old) {
                  {"user_ranking", own},
                  {"total_count", static_cast<int>(guilds.size())}};
   if (!old) {
-    // The season ends with the sandbox's week.
-    answer["end_time"] = kSeasonSeconds - c.state.clock.Now() % kSeasonSeconds;
+    // The guild war's season ends with the sandbox's week, the raid's with the raid season its
+    // panel shows.
+    const std::int64_t now = c.state.clock.Now();
+    answer["end_time"] = raid ? std::max<std::int64_t>(0, RaidSeasonEnd(c.account.userData, now) - now)
+                              : kSeasonSeconds - now % kSeasonSeconds;
     answer["token"] = Token(c.account);
   }
   return answer;

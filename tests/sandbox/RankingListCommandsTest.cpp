@@ -3,6 +3,8 @@
 // no parts of their own as well as the asking account's own values.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -75,6 +77,29 @@ TEST(RankingListCommands, ARaidBattleRaisesItsGuildsRaidScore) {
   EXPECT_EQ(after["user_ranking"]["myRank"], 1);
   EXPECT_EQ(after["total_ranking"][0]["id"], 230);
   EXPECT_EQ(after["total_ranking"][0]["score"].get<std::int64_t>(), score + 700);
+}
+
+// The raid list's season ends when the raid panel's does, before and after the panel's first
+// look starts it; the guild war's list keeps the week.
+TEST(RankingListCommands, TheRaidListEndsWithTheRaidSeason) {
+  sandbox::Server server(sandbox::ServerOptions{});
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  LoopbackClient client(server.BaseAddress());
+  const std::string member = LoopbackClient::Account(1902, "sandbox-token-1902");
+  const auto left = [&](const char* type) {
+    return client.World("ranking.list.php", std::string("ranking_type=") + type + "&index=0" + member)["end_time"]
+        .get<std::int64_t>();
+  };
+  const std::int64_t beforeLook = left("annh");
+  const std::int64_t early = std::time(nullptr);
+  const std::int64_t end = client.World("annh.main.php", member)["end_time"].get<std::int64_t>();
+  const std::int64_t afterLook = left("annh");
+  const std::int64_t late = std::time(nullptr);
+  EXPECT_LE(afterLook, end - early);
+  EXPECT_GE(afterLook, end - late - 1);
+  EXPECT_LE(std::abs(beforeLook - afterLook), 2);
+  EXPECT_GT(left("guild"), 0);
+  EXPECT_LE(left("guild"), 7 * 86400);
 }
 
 }  // namespace ranking_list_test
