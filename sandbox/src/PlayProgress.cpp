@@ -128,8 +128,9 @@ void CountBattle(const CommandContext& c, const std::string& path, Plays& plays)
   } else if (path == "infinitymode.start.php") ++plays[Play::TowerStart];
   // The tower's quick pass of a lower floor ends a run as a played one does.
   else if (path == "infinitymode.clear.php" || path == "infinitymode.auto.php") ++plays[Play::TowerClear];
-  else if (path == "battle.start.php") ++plays[Play::PvpStart];
-  else if (path == "battle.set.status.php") fought(Play::PvpPlay, Play::PvpWin);
+  // A revenge is a pillage battle against the player who raided: it starts and ends as one.
+  else if (path == "battle.start.php" || path == "battle.start.revenge.php") ++plays[Play::PvpStart];
+  else if (path == "battle.set.status.php" || path == "battle.set.revenge.php") fought(Play::PvpPlay, Play::PvpWin);
   else if (path == "arena.set.status.php" || path == "event.arena.set.status.php")
     fought(Play::ArenaPlay, Play::ArenaWin);
   else if (path == "sanc.set.status.php") fought(Play::SancPlay, Play::SancWin);
@@ -155,7 +156,7 @@ Plays PlaysOf(const CommandContext& c, const std::string& path, const json& befo
   CountBattle(c, path, plays);
   CountHeroChanges(c.state, before, after, plays);
   const bool battle = path == "stage.clear.php" || path == "stage.auto.php" || path == "battle.set.status.php" ||
-                      path == "maze.set.status.php";
+                      path == "battle.set.revenge.php" || path == "maze.set.status.php";
   if (const std::int64_t coins = HeldNumber(after, "COINS") - HeldNumber(before, "COINS"); battle && coins > 0)
     plays[Play::CoinsWon] += coins;
   if (const std::int64_t friends = Listed(after, "friendList") - Listed(before, "friendList"); friends > 0)

@@ -1,11 +1,13 @@
 // The PvP result posts: a live battle ("battle.set.status.php", its outcome in
 // "battle_status": 1 a win, 0 a loss) and a revenge ("battle.set.revenge.php", answered the
-// same way with its reward also under "gems"). The sandbox checks that the battle's team
-// ("battle_data": the attacker's header, "#", then one record per hero joined by "|", each
-// opening with the hero's id) holds only heroes the account owns, moves the account's daily
-// points and coins by its own rule, and keeps the battle as a replay of the account: the
-// battle data, "#", the defender's header, "#", the defender's records, "#||" (no recorded
-// inputs). State lives in the account's user data ("PVP_DAILY_POINT", "PVP_DAILY_WIN", "COINS",
+// same way, once for the revenge started, a win paying gems under "gems" in place of coins).
+// The sandbox checks that the battle's team ("battle_data": the attacker's header, "#", then
+// one record per hero joined by "|", each opening with the hero's id) holds only heroes the
+// account owns, moves the account's daily points and coins by its own rule (a win's soul
+// stones, item 7, up to the day's limit; the day's points, wins and soul stones start again
+// each UTC day), and keeps the battle as a replay of the account: the battle data, "#", the
+// defender's header, "#", the defender's records, "#||" (no recorded inputs). State lives in
+// the account's user data ("PVP_DAILY_POINT", "PVP_DAILY_WIN", "PVP_DAILY_ITEM", "COINS",
 // "PVP_REPLAYS").
 // The pillage panel's commands: "battle.main.php" (tickets charged on the server clock:
 // "PVP_TICKET" of "PVP_MAX_TICKET", one each "PVP_COOL_TIME", the next at "PVP_PLAY_TIME"),
@@ -37,6 +39,14 @@ namespace sandbox {
 namespace {
 
 constexpr std::int64_t kPvpPoints = 10, kPvpCoins = 300, kPvpSoulStones = 2;
+// The soul stones a day's battles may loot (the panel's "bonus_max_cnt"), and their item.
+constexpr std::int64_t kDailySoulStones = 10;
+constexpr const char* kSoulStone = "P7";
+
+// The day's pillage counts (points, wins, soul stones) start again on each UTC day.
+void PvpDay(json& d, std::int64_t now) {
+  StartDayCounts(d, now, "PVP_DAY", {"PVP_DAILY_POINT", "PVP_DAILY_WIN", "PVP_DAILY_ITEM"});
+}
 // The replays an account keeps, the newest last.
 constexpr std::size_t kKeptReplays = 10;
 
@@ -237,7 +247,9 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleDa
   c.state.pending.accounts.insert(other->first);
 }
 
-json PvpStatus(CommandContext& c) {
+// A won battle pays its points, soul stones and coins; a revenge (`revengeGems` 0 or more) pays
+// the gems its opponent was shown with in place of the coins.
+json PvpResult(CommandContext& c, std::int64_t revengeGems) {
   const bool win = ReadWin(c);
   // A post without battle data keeps no replay.
   if (const std::string* data = c.query.Find("battle_data")) {
@@ -250,25 +262,39 @@ json PvpStatus(CommandContext& c) {
     if (held) LeaveBattleMail(c, *match, *data, win);
   }
   json& d = c.account.userData;
+  PvpDay(d, c.state.clock.Now());
   std::int64_t daily = std::max<std::int64_t>(0, HeldNumber(d, "PVP_DAILY_POINT"));
   std::int64_t wins = std::max<std::int64_t>(0, HeldNumber(d, "PVP_DAILY_WIN"));
   if (!win) return {{"result", 1}, {"battle_status", 0}, {"battle_info", {{"DAILY_POINT", daily}}}};
   daily += kPvpPoints;
   ++wins;
-  const std::int64_t coins = HeldNumber(d, "COINS") + kPvpCoins;
   d["PVP_DAILY_POINT"] = daily;
   d["PVP_DAILY_WIN"] = wins;
-  d["COINS"] = coins;
-  return {{"result", 1},
-          {"battle_status", 1},
-          {"battle_info", {{"DAILY_POINT", daily}, {"DAILY_WIN", wins}, {"BATTLE_POINT", kPvpPoints}}},
-          {"battle_reward", {{"coins", kPvpCoins}, {"gems", 0}, {"items", kPvpSoulStones}}},
-          {"user_data", {{"COINS", coins}}}};
+  const bool revenge = revengeGems >= 0;
+  const char* paid = revenge ? "GEMS" : "COINS";
+  d[paid] = HeldNumber(d, paid) + (revenge ? revengeGems : kPvpCoins);
+  json changed = {{paid, d[paid]}};
+  // The soul stones the result shows join the inventory, up to the day's limit (none beyond
+  // it: the client then tells the player the limit is reached).
+  const std::int64_t looted = std::max<std::int64_t>(0, HeldNumber(d, "PVP_DAILY_ITEM"));
+  const std::int64_t stones = std::clamp<std::int64_t>(kDailySoulStones - looted, 0, kPvpSoulStones);
+  if (stones > 0) {
+    GiveReward(c.account, kSoulStone, static_cast<int>(stones), changed);
+    d["PVP_DAILY_ITEM"] = looted + stones;
+  }
+  return {
+      {"result", 1},
+      {"battle_status", 1},
+      {"battle_info", {{"DAILY_POINT", daily}, {"DAILY_WIN", wins}, {"BATTLE_POINT", kPvpPoints}}},
+      {"battle_reward", {{"coins", revenge ? 0 : kPvpCoins}, {"gems", revenge ? revengeGems : 0}, {"items", stones}}},
+      {"user_data", changed}};
 }
+
+json PvpStatus(CommandContext& c) { return PvpResult(c, -1); }
 
 // --- The pillage panel: tickets, search, start, revenge ---
 
-constexpr std::int64_t kMaxTickets = 5, kCoolTime = 600, kBonusMax = 10, kMaxPriceStep = 16;
+constexpr std::int64_t kMaxTickets = 5, kCoolTime = 600, kMaxPriceStep = 16;
 constexpr std::int64_t kMatchCoins = 300, kMatchPoints = 10, kMatchItems = 2;
 
 // The computer opponents of the search pool (TYPE 2), with heroes of the sample tables.
@@ -325,6 +351,7 @@ json PvpMain(CommandContext& c) {
   json& d = c.account.userData;
   const std::int64_t now = c.state.clock.Now();
   ChargeTickets(d, now);
+  PvpDay(d, now);
   return {{"result", 1},
           {"battle_info",
            {{"PLAY_TIME", d["PVP_PLAY_TIME"]},
@@ -334,7 +361,7 @@ json PvpMain(CommandContext& c) {
             {"NOW", now},
             {"DAILY_POINT", std::max<std::int64_t>(0, HeldNumber(d, "PVP_DAILY_POINT"))},
             {"DAILY_ITEM", std::max<std::int64_t>(0, HeldNumber(d, "PVP_DAILY_ITEM"))}}},
-          {"bonus_max_cnt", kBonusMax}};
+          {"bonus_max_cnt", kDailySoulStones}};
 }
 
 json NpcHero(int itemId) {
@@ -523,6 +550,25 @@ json PvpStartRevenge(CommandContext& c) {
   return {{"result", 1}, {"user_data", changed}};
 }
 
+// A revenge's result: only for the revenge started, once. A win pays the gems the revenge
+// showed; the battle mail's revenge is spent either way.
+json PvpRevengeResult(CommandContext& c) {
+  json& d = c.account.userData;
+  const std::int64_t message = Whole(c.Require("message_id"), "message_id");
+  const auto held = d.find("PVP_MATCH");
+  if (held == d.end() || !held->is_object() || !held->value("started", false) ||
+      HeldNumber(*held, "revenge") != message)
+    Refuse("SERVERERROR_PVP_MATCH", "a revenge result only for the revenge started");
+  const std::int64_t gems = std::max<std::int64_t>(0, HeldNumber(*held, "coins"));
+  json answer = PvpResult(c, gems);
+  (*held)["revenge"] = 0;
+  if (auto revenges = d.find("PVP_REVENGES"); revenges != d.end() && revenges->is_array())
+    revenges->erase(std::remove_if(revenges->begin(), revenges->end(),
+                                   [message](const json& m) { return HeldNumber(m, "message_id") == message; }),
+                    revenges->end());
+  return answer;
+}
+
 // --- Battle mails: the replay of a battle mail, only to the defender whose box holds it, and
 // the defence reward mail's claim ---
 
@@ -613,11 +659,7 @@ void AddPvpCommands(CommandTable& table) {
   table["battle.get.revenge.php"] = PvpGetRevenge;
   table["battle.start.revenge.php"] = PvpStartRevenge;
   // A revenge is answered as a PvP result (its reward read from "gems" by the client).
-  table["battle.set.revenge.php"] = [](CommandContext& c) {
-    json answer = PvpStatus(c);
-    if (answer.contains("battle_reward")) answer["battle_reward"]["gems"] = answer["battle_reward"]["coins"];
-    return answer;
-  };
+  table["battle.set.revenge.php"] = PvpRevengeResult;
   table["battle.replay.php"] = BattleReplay;
   table["battle.reward.php"] = BattleReward;
 }

@@ -596,7 +596,7 @@ json RaidMainAnswer(CommandContext& c) {
   json& d = c.account.userData;
   const std::int64_t now = c.state.clock.Now();
   StartDayCounts(d, now, "ANNH_DAY", {"ANNH_CNT"});
-  if (!d.contains("ANNH_END_TIME")) d["ANNH_END_TIME"] = now + kRaidSeasonSeconds;
+  if (!d.contains("ANNH_END_TIME")) d["ANNH_END_TIME"] = RaidSeasonEnd(d, now);
   const bool needHelpers = d.value("ANNH_NEED_HELPERS", false) && !d.contains("ANNH_HELPERS");
   const bool over = Held(d, "ANNH_END_TIME") <= now;
   const std::int64_t lastUser = Held(d, "ANNH_LAST_USER");
@@ -755,6 +755,10 @@ json RaidEnd(CommandContext& c) {
 }
 
 }  // namespace
+
+std::int64_t RaidSeasonEnd(const json& userData, std::int64_t now) {
+  return userData.contains("ANNH_END_TIME") ? HeldNumber(userData, "ANNH_END_TIME") : now + kRaidSeasonSeconds;
+}
 
 // The stored boss health of a raid step ("" before the first attempt).
 std::string RaidDefenseData(const json& userData, int step) {

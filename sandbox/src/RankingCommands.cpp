@@ -8,7 +8,8 @@
 // account's "RANK_*_POINT" values, or for a rival or an account without them its score split
 // four ways; the defence-war score is "DEFENSE_POINT" with the grade "D_LEVEL"
 // (12 to 1 by points), and the grade list ("all=0") keeps the player's grade only. Guilds score
-// their members' points (the war) and ten times their head count (the raid). Every row has its
+// their members' points (the war) and the raid damage their members dealt this season, each
+// member's "ANNH_POINT", which every raid battle raises (the raid). Every row has its
 // detail, names are sent quoted and escaped, the guild and defence-war lists carry a world
 // token.
 //
@@ -232,10 +233,14 @@ json GuildList(CommandContext& c, bool raid, bool old) {
   };
   std::vector<Entry> guilds;
   for (const auto& [id, g] : c.state.guilds) {
-    std::int64_t points = 0, members = 0;
-    for (const auto& [no, m] : c.state.guildMembers)
-      if (m.guildId == id) points += m.point, ++members;
-    guilds.push_back({&g, raid ? members * 10 : points});
+    std::int64_t points = 0, damage = 0;
+    for (const auto& [no, m] : c.state.guildMembers) {
+      if (m.guildId != id) continue;
+      points += m.point;
+      if (const auto member = c.state.accounts.find(no); member != c.state.accounts.end())
+        damage += std::max<std::int64_t>(0, HeldNumber(member->second.userData, "ANNH_POINT"));
+    }
+    guilds.push_back({&g, raid ? damage : points});
   }
   std::stable_sort(guilds.begin(), guilds.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
   const auto mine = c.state.guildMembers.find(c.account.memberno);
@@ -267,8 +272,11 @@ json GuildList(CommandContext& c, bool raid, bool old) {
                  {"user_ranking", own},
                  {"total_count", static_cast<int>(guilds.size())}};
   if (!old) {
-    // The season ends with the sandbox's week.
-    answer["end_time"] = kSeasonSeconds - c.state.clock.Now() % kSeasonSeconds;
+    // The guild war's season ends with the sandbox's week, the raid's with the raid season its
+    // panel shows.
+    const std::int64_t now = c.state.clock.Now();
+    answer["end_time"] = raid ? std::max<std::int64_t>(0, RaidSeasonEnd(c.account.userData, now) - now)
+                              : kSeasonSeconds - now % kSeasonSeconds;
     answer["token"] = Token(c.account);
   }
   return answer;

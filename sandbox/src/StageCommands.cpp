@@ -316,6 +316,7 @@ json StageClear(CommandContext& c) {
 constexpr int kMaxTowerLevel = 15;       // the sample "INFINITY_OPEN"
 constexpr int kMaxTowerPoints = 100000;  // more than five floors of the sample tower give
 constexpr std::int64_t kTowerCoinsPerLevel = 50;
+constexpr std::int64_t kTowerPointsPerLevel = 100;  // a floor's points, played or passed quickly
 
 const State::StageRule* KnownStage(CommandContext& c, int* id) {
   *id = ReadCount(c.Require("stage_id"), "stage_id");
@@ -490,20 +491,51 @@ std::string TowerRewardToken(const std::string& price) {
   return "";
 }
 
+// --- The infinity tower's lobby ---
+// "infinitymode.main.php": the highest floor opened ("INFINITY_LEVEL", at least 1), the floor
+// played last, the cool-down left, the day's plays and their limit, the day's points, the
+// quick passes ("INFINITY_QPASS", kTowerQuickPasses when missing) and team 8.
+// "infinitymode.start.php": a floor from 1 to the highest opened, the tower stage's stamina,
+// no cool-down and a play left; the team it carries holds owned heroes only. It charges the
+// stamina, counts the play, starts the cool-down and notes the floor for the clear.
+// "infinitymode.auto.php": a quick pass of a floor below the highest, paid with a quick pass,
+// paying that floor's coins and points; "infinitymode.clear.php" pays the floor played the same
+// coins and points, with the points of the enemies killed. The day's plays and points start
+// again on each UTC day.
+constexpr int kTowerStamina = 5;        // the tower stage's stamina (stage 999999)
+constexpr int kTowerCoolSeconds = 600;  // between two plays
+constexpr int kTowerDailyPlays = 5;
+constexpr int kTowerQuickPasses = 3;
+constexpr int kTowerVideosPerDay = 3;  // cool-downs a video may end each day
+
+// The day's counters of the tower, started again when the UTC day changed.
+void TowerDay(json& data, std::int64_t now) {
+  const std::int64_t day = now / 86400;
+  if (HeldNumber(data, "INFINITY_DAY") == day) return;
+  data["INFINITY_DAY"] = day;
+  data["INFINITY_COUNT"] = 0;
+  data["INFINITY_AD_COUNT"] = 0;
+  data["INFINITY_DAILY_POINT"] = 0;
+}
+
 json InfinityClear(CommandContext& c) {
   const int floors = ReadCount(c.Require("infinity_floors"), "infinity_floors");
-  const int points = ReadCount(c.Require("infinity_point"), "infinity_point");
+  const int sent = ReadCount(c.Require("infinity_point"), "infinity_point");
   (void)ReadCount(c.Require("skill_count"), "skill_count");
   if (c.Require("infinity_time") != "0") Refuse("INFINITY_BAD_TIME");
   json& data = c.account.userData;
+  TowerDay(data, c.state.clock.Now());
   const std::int64_t level = std::clamp<std::int64_t>(HeldNumber(data, "INFINITY_LEVEL"), 1, kMaxTowerLevel);
   // The floor the last start chose (a lower floor than the highest may be played); one clear
   // a start.
   if (!data.contains("INFINITY_PLAY_FLOOR")) Refuse("INFINITY_NOT_STARTED");
   const std::int64_t played = HeldNumber(data, "INFINITY_PLAY_FLOOR");
   if (floors != played) Refuse("INFINITY_BAD_FLOORS");
-  if (points > kMaxTowerPoints) Refuse("INFINITY_BAD_POINTS");
+  if (sent > kMaxTowerPoints) Refuse("INFINITY_BAD_POINTS");
   data.erase("INFINITY_PLAY_FLOOR");
+  // The run earns its floor's points, as the quick pass of that floor does, beside the points
+  // of the enemies it killed.
+  const std::int64_t points = sent + kTowerPointsPerLevel * played;
   const std::int64_t daily = HeldNumber(data, "INFINITY_DAILY_POINT") + points;
   const std::int64_t before = HeldNumber(data, "COINS");
   data["INFINITY_DAILY_POINT"] = daily;
@@ -527,31 +559,6 @@ json InfinityClear(CommandContext& c) {
           {"reward_coin", coins - before},
           {"ranking_point", daily},
           {"user_data", changes}};
-}
-
-// --- The infinity tower's lobby ---
-// "infinitymode.main.php": the highest floor opened ("INFINITY_LEVEL", at least 1), the floor
-// played last, the cool-down left, the day's plays and their limit, the day's points, the
-// quick passes ("INFINITY_QPASS", kTowerQuickPasses when missing) and team 8.
-// "infinitymode.start.php": a floor from 1 to the highest opened, the tower stage's stamina,
-// no cool-down and a play left; the team it carries holds owned heroes only. It charges the
-// stamina, counts the play, starts the cool-down and notes the floor for the clear.
-// "infinitymode.auto.php": a quick pass of a floor below the highest, paid with a quick pass,
-// paying that floor's coins and points. The day's plays start again on each UTC day.
-constexpr int kTowerStamina = 5;        // the tower stage's stamina (stage 999999)
-constexpr int kTowerCoolSeconds = 600;  // between two plays
-constexpr int kTowerDailyPlays = 5;
-constexpr int kTowerQuickPasses = 3;
-constexpr int kTowerPointsPerLevel = 100;  // a quick pass's points per floor
-constexpr int kTowerVideosPerDay = 3;      // cool-downs a video may end each day
-
-// The day's counters of the tower, started again when the UTC day changed.
-void TowerDay(json& data, std::int64_t now) {
-  const std::int64_t day = now / 86400;
-  if (HeldNumber(data, "INFINITY_DAY") == day) return;
-  data["INFINITY_DAY"] = day;
-  data["INFINITY_COUNT"] = 0;
-  data["INFINITY_AD_COUNT"] = 0;
 }
 
 std::int64_t TowerLevel(const json& data) {
@@ -608,6 +615,7 @@ json InfinityStart(CommandContext& c) {
 
 json InfinityAuto(CommandContext& c) {
   json& data = c.account.userData;
+  TowerDay(data, c.state.clock.Now());
   const int floor = ReadCount(c.Require("infinity_floors"), "infinity_floors");
   if (floor < 1 || floor >= TowerLevel(data)) Refuse("INFINITY_BAD_FLOORS");
   const std::int64_t passes = TowerQuickPasses(data);

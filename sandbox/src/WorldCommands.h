@@ -77,6 +77,9 @@ void ReadGuildWarSample(const std::filesystem::path& dataDir, State& state, std:
 // The raid and maze result posts (RaidMazeCommands.cpp), and a raid step's stored boss health.
 void AddRaidMazeCommands(CommandTable& table);
 std::string RaidDefenseData(const nlohmann::json& userData, int step);
+// The end of the account's running raid season (Unix seconds): the one its raid panel showed,
+// or, before its first look, the one that look will start.
+std::int64_t RaidSeasonEnd(const nlohmann::json& userData, std::int64_t now);
 // The training start's tables from sandbox/data/tables/ (TrainingCommands.cpp).
 void ReadTrainingTables(const std::filesystem::path& dataDir, State& state);
 // The experience total of the highest level hero `itemId` reaches: its design row's level, held

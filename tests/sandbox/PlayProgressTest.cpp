@@ -1,6 +1,6 @@
 // Play moves an account's progress as a live server counts it: every kind of play the sandbox
 // accepts (a stage of each kind won or passed quickly, a PvP, arena or Sanc battle, a summon, a like, a stamina
-// purchase, a friend made, an arrival in the lobby) raises the daily or sub mission that counts
+// purchase, a friend made, an arrival in the lobby, a revenge) raises the daily or sub mission that counts
 // it and no other, a member's stage clear adds a point to its guild's running quest, a player
 // joining a guild counts for its new-members quest, and the special challenges count the plays of their kinds; a
 // refused play counts nothing.
@@ -125,6 +125,34 @@ TEST_F(PlayProgress, EachPlayRaisesTheMissionThatCountsItAndNoOther) {
       EXPECT_TRUE(a["user_data"].contains("DAILY_MISSION")) << "the marks' counts go with the answer";
     }
   }
+}
+
+// A revenge from a battle mail is a pillage battle like any other: it counts for daily 4, and a
+// won one pays the gems the revenge showed (not coins), once; the mail's revenge is then spent.
+TEST_F(PlayProgress, ARevengeCountsAsAPvpBattleAndPaysItsGemsOnce) {
+  constexpr int kPillager = 1701;  // holds battle mail 7001 from 1601
+  const auto pocket = [&](const char* key) {
+    return Send(kPillager, "profile.pocket.php", "")["user_data"].value(key, std::int64_t{0});
+  };
+  const json shown = Send(kPillager, "battle.get.revenge.php", "message_id=7001");
+  ASSERT_EQ(shown["result"], 1) << shown.dump();
+  const std::int64_t gems = shown["battle_reward"]["gems"].get<std::int64_t>();
+  EXPECT_GT(gems, 0);
+  ASSERT_EQ(Send(kPillager, "battle.start.revenge.php", "message_id=7001")["result"], 1);
+  const std::int64_t gemsBefore = pocket("GEMS"), coinsBefore = pocket("COINS");
+  const auto before = Missions(kPillager);
+  const std::string won = "message_id=7001&battle_user=1601&" + DuelPost("battle.set.status.php", 0);
+  const json result = Send(kPillager, "battle.set.revenge.php", won);
+  ASSERT_EQ(result["result"], 1) << result.dump();
+  EXPECT_EQ(result["battle_reward"]["gems"], gems);
+  EXPECT_EQ(pocket("GEMS"), gemsBefore + gems);
+  EXPECT_EQ(pocket("COINS"), coinsBefore);
+  EXPECT_EQ(Missions(kPillager).at(4), before.at(4) + 1) << "daily 4 counts the revenge";
+  // The same result again is refused and pays and counts nothing; the revenge is spent.
+  EXPECT_EQ(Send(kPillager, "battle.set.revenge.php", won)["result"], 2);
+  EXPECT_EQ(pocket("GEMS"), gemsBefore + gems);
+  EXPECT_EQ(Missions(kPillager).at(4), before.at(4) + 1);
+  EXPECT_EQ(Send(kPillager, "battle.get.revenge.php", "message_id=7001")["reason"], "SERVERERROR_PVP_REVENGE");
 }
 
 TEST_F(PlayProgress, AMembersStageClearAddsAPointToItsGuildsRunningQuest) {

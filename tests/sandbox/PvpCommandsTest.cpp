@@ -1,5 +1,5 @@
 // The PvP result posts: a battle whose team holds only the account's heroes is accepted (a win
-// paid, a revenge's reward also under "gems"), one naming a hero the account lacks or an
+// paid, its soul stones up to the day's limit), one naming a hero the account lacks or an
 // unreadable outcome is refused.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/UserDataSetter.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -18,6 +19,7 @@ class PvpCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+    sandbox_test::AddUserDataSetter(*server_, "test.set.pvp.php");
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -43,8 +45,42 @@ TEST_F(PvpCommands, TheAccountsOwnTeamIsAcceptedAndPaid) {
   EXPECT_EQ(loss["result"], 1);
   EXPECT_EQ(loss["battle_status"], 0);
   EXPECT_FALSE(loss.contains("battle_reward"));
+  // A revenge's result needs its revenge started (PlayProgressTest plays one through).
   const json revenge = Post("battle.set.revenge.php", "message_id=4&" + Battle("1", "429,10,1,0,1,1,0,0,0,0,1,0,,0|"));
-  EXPECT_EQ(revenge["battle_reward"]["gems"], 300);
+  EXPECT_EQ(revenge["result"], 2) << revenge.dump();
+}
+
+// A win's soul stones (item 7) join the inventory and the panel's loot of the day, up to its
+// limit: a win beyond it loots none and says so with "items" 0; a new UTC day starts the loot,
+// the points and the wins again.
+TEST_F(PvpCommands, AWinsSoulStonesArePaidUpToTheDaysLimit) {
+  const auto stones = [&] {
+    const json pocket = Post("profile.pocket.php", "");
+    for (const json& item : pocket["user_data"]["itemList"])
+      if (item["ITEM_ID"] == "P7") return item["ITEM_CNT"].get<std::int64_t>();
+    return std::int64_t{0};
+  };
+  const auto daily = [&] { return Post("battle.main.php", "")["battle_info"]; };
+  ASSERT_EQ(daily()["DAILY_ITEM"], 0);
+  const std::string won = Battle("1", "429,10,1,0,1,1,0,0,0,0,1,0,,0|");
+  struct Case {
+    std::int64_t lootedBefore, paid;
+  } cases[] = {{0, 2}, {9, 1}, {10, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.lootedBefore);
+    ASSERT_EQ(Post("test.set.pvp.php", "key=PVP_DAILY_ITEM&value=" + std::to_string(k.lootedBefore))["result"], 1);
+    const std::int64_t held = stones();
+    const json win = Post("battle.set.status.php", won);
+    ASSERT_EQ(win["result"], 1) << win.dump();
+    EXPECT_EQ(win["battle_reward"]["items"], k.paid);
+    EXPECT_EQ(stones(), held + k.paid);
+    EXPECT_EQ(daily()["DAILY_ITEM"], k.lootedBefore + k.paid);
+  }
+  EXPECT_GT(daily()["DAILY_POINT"].get<int>(), 0);
+  ASSERT_EQ(Post("test.set.pvp.php", "key=PVP_DAY&value=0")["result"], 1);
+  const json nextDay = daily();
+  EXPECT_EQ(nextDay["DAILY_ITEM"], 0);
+  EXPECT_EQ(nextDay["DAILY_POINT"], 0);
 }
 
 TEST_F(PvpCommands, AForeignHeroOrAnUnknownOutcomeIsRefused) {

@@ -501,7 +501,8 @@ TEST_F(BattleCommands, TheTowerClearChecksItsLevelTimeAndPoints) {
   const std::int64_t coins = Field("COINS");
   json ok = Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=15" + log);
   ASSERT_EQ(ok["result"], 1);
-  EXPECT_EQ(ok["infinitymode_data"]["INFINITY_POINT"], 15);
+  // The 15 points of the enemies killed and floor 1's 100.
+  EXPECT_EQ(ok["infinitymode_data"]["INFINITY_POINT"], 115);
   EXPECT_EQ(Field("COINS"), coins + ok["reward_coin"].get<std::int64_t>());
   // The run is paid once: the same clear again is refused.
   EXPECT_EQ(Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=15" + log)["reason"],

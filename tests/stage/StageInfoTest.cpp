@@ -392,6 +392,24 @@ TEST_F(StageInfoTest, StartChecksRefuseInTheirOrder) {
   }
 }
 
+// A hero the stage bans is marked on its slot, and its figure (drawn over the slot's sprites)
+// turns to its disabled form; an allowed hero of the same team stays as it is.
+TEST_F(StageInfoTest, ABannedHeroShowsUnusableOnItsSlot) {
+  AddStage(50071, true, 3);  // chapter 5007 bans every hero not of element F
+  (*CGameManager::Instance().GameData().dicHeroDesc.Find(1001))->nProperty = Properties::W;
+  (*CGameManager::Instance().GameData().dicHeroDesc.Find(1002))->nProperty = Properties::F;
+  StageInfoPanel& p = OpenStage(50071);
+  StageInfoHeroButton* banned = p.slot(0, 0);
+  StageInfoHeroButton* allowed = p.slot(0, 1);
+  ASSERT_EQ(banned->HeroInfoData().nHeroId, 1001);
+  ASSERT_EQ(allowed->HeroInfoData().nHeroId, 1002);
+  EXPECT_TRUE(banned->isUnusable());
+  ASSERT_NE(banned->i_figure, nullptr);
+  EXPECT_TRUE(banned->i_figure->grey);
+  EXPECT_FALSE(allowed->isUnusable());
+  EXPECT_FALSE(allowed->i_figure->grey);
+}
+
 // The panel works on the player model's own lists: a list rewritten while it is shown may hold
 // one hero twice, or two heroes of one base hero. The start refuses it before anything is sent.
 TEST_F(StageInfoTest, TheStartRefusesATeamHoldingAHeroTwice) {

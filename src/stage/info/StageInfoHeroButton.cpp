@@ -148,7 +148,17 @@ void StageInfoHeroButton::SetHP(float fraction) {
   }
 }
 
-void StageInfoHeroButton::SetUseLock() { StageInfoHeroButtonShow(i_objEvolution, true); }
+// A hero that cannot join the stage: the unusable mark, and its figure, which a team slot draws
+// over the slot's own sprites, in its disabled form (white-tinted grey, a hairline outline), so
+// the player sees which hero keeps the team from starting.
+void StageInfoHeroButton::SetUseLock() {
+  StageInfoHeroButtonShow(i_objEvolution, true);
+  if (!i_figure) return;
+  i_figure->grey = true;
+  i_figure->tintColor = Color::White();
+  i_figure->tintAmount = 0.5f;
+  i_figure->outlineWidth = 0.001f;
+}
 
 void StageInfoHeroButton::SetHeroAnimation(const std::string& name) { m_strAnimation = name; }
 

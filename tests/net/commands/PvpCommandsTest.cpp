@@ -128,7 +128,12 @@ COMMAND_MEET_ROWS(Pvp) {
   win.isVictory = true;
   return {
       {.name = "pvp status", .text = StatusText(StatusPost{.isNPC = true, .battle = win}), .read = Reads(ReadStatus)},
-      {.name = "pvp revenge", .text = RevengeText(1, kBattle), .read = Reads(ReadStatus)},
+      {.name = "pvp revenge",
+       .text = RevengeText(7001, kBattle),
+       .read = Reads(ReadStatus),
+       .before = {GetRevengeText(7001), StartRevengeText(7001)},
+       .account = 1701},
+      {.name = "pvp revenge never started", .text = RevengeText(1, kBattle), .result = 2},
       {.name = "pvp main", .text = MainText(), .read = Reads(ReadMain), .account = 1701},
       {.name = "pvp match", .text = MatchText(std::nullopt, 1), .read = Reads(ReadMatch), .account = 1701},
       {.name = "pvp start against no match",

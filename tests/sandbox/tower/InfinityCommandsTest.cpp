@@ -100,6 +100,24 @@ TEST_F(InfinityCommands, AClearOfTheHighestFloorOpensTheNextAndPaysItsReward) {
   }
 }
 
+// A played floor earns the points its quick pass pays (the sample enemies are worth none of
+// their own), the panel's points of the day add them up, and a new day starts them from zero.
+TEST_F(InfinityCommands, APlayedFloorEarnsItsPointsForTheDay) {
+  ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"],
+            1);
+  const json clear = Run("infinitymode.clear.php", "infinity_floors=1&infinity_time=0&infinity_point=0&skill_count=0");
+  ASSERT_EQ(clear["result"], 1) << clear.dump();
+  EXPECT_EQ(clear["infinitymode_data"]["INFINITY_POINT"], 100);
+  EXPECT_EQ(clear["infinitymode_data"]["DAILY_POINT"], 100);
+  const json pass = Run("infinitymode.auto.php", "infinity_floors=1");
+  ASSERT_EQ(pass["result"], 1) << pass.dump();
+  EXPECT_EQ(pass["ranking_point"], 100) << "the floor pays the same points passed quickly";
+  EXPECT_EQ(Main()["infinitymode_data"]["DAILY_POINT"], 200);
+  // The next UTC day's panel starts from no points.
+  ASSERT_EQ(Run("test.set.tower.php", "key=INFINITY_DAY&value=0")["result"], 1);
+  EXPECT_EQ(Main()["infinitymode_data"]["DAILY_POINT"], 0);
+}
+
 TEST_F(InfinityCommands, RefusedStartsChangeNothing) {
   ASSERT_EQ(Run("infinitymode.start.php", "stage_stamina=5&infinity_floors=1&current_team=0&herolist_id=")["result"],
             1);
