@@ -5,8 +5,7 @@
 // whatever team was sent, and that grant nothing.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,8 +13,8 @@
 
 #include "Server.h"
 #include "State.h"
-#include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/RivalMana.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -153,35 +152,13 @@ TEST_F(EventArenaCommands, AWinPaysEventCoinsUpToTheDaysCap) {
 }
 
 // The rival of an event match casts its heroes' skills as the player's side does: its mana pool
-// (after the team text's "#") pays for the dearest active skill of its heroes (the hero row's
-// skill in column 10, the skill row's cost in column 39).
+// pays for each of its five heroes' active skills.
 TEST_F(EventArenaCommands, TheRivalsManaPaysForItsHeroesSkills) {
-  auto column = [](const std::string& table, std::size_t at) {
-    std::map<int, int> values;
-    std::ifstream in(sandbox::DefaultDataDir() / "tables" / (table + ".tsv"));
-    for (std::string line; std::getline(in, line);) {
-      const std::vector<std::string> cells = sandbox::TsvCells(line);
-      if (cells.size() > at) values[std::stoi(cells[0])] = std::stoi(cells[at]);
-    }
-    return values;
-  };
-  std::map<int, int> skill = column("heroData", 10), cost = column("heroNewASkillData", 39);
-  ASSERT_FALSE(skill.empty());
-  ASSERT_FALSE(cost.empty());
   const json s = Send("event.arena.start.php", "");
   ASSERT_EQ(s["result"], 1) << s.dump();
   const std::string team = s["match_data"]["DEFENSE_TEAM"];
-  const std::size_t hash = team.find('#');
-  ASSERT_NE(hash, std::string::npos) << team;
-  const int mana = std::stoi(team.substr(hash + 1));
-  int heroes = 0;
-  for (std::size_t at = 0; at < hash; at = team.find('|', at) + 1) {
-    const int hero = std::stoi(team.substr(at));
-    ASSERT_TRUE(cost.contains(skill[hero])) << hero;
-    EXPECT_GE(mana, cost[skill[hero]]) << "hero " << hero << " in " << team;
-    ++heroes;
-  }
-  EXPECT_EQ(heroes, 5) << team;
+  EXPECT_EQ(std::count(team.begin(), team.end(), '|'), 5) << team;
+  EXPECT_EQ(sandbox_test::UnpaidSkills(team), std::vector<std::string>{}) << team;
 }
 
 TEST_F(EventArenaCommands, TheCoolTimeBarsStartsAndItsVideoEndsItOnce) {
