@@ -42,7 +42,6 @@ constexpr std::int64_t kCoolSeconds = 600;
 constexpr std::int64_t kSeasonSeconds = 7 * 86400;
 constexpr int kMasterCount = 200;
 constexpr std::int64_t kOpponentId = 9101;
-constexpr int kOpponentMana = 120;
 // The day's arena reward the main answer names ("arena_reward"): arena coins (item 17).
 constexpr const char* kDailyRewardItem = "P17";
 constexpr int kDailyRewardCoins = 30;
@@ -278,7 +277,8 @@ json Start(CommandContext& c) {
   if (!currents.is_object()) currents = json::object();
   currents["ARENA_TEAM"] = *current;
 
-  // The sample opponent: the account's first five heroes at level 10, and its mana.
+  // The sample opponent: the account's first five heroes at level 10, with the account's own mana
+  // pool ("MANA", a player's), which pays for those heroes' skills as the player's side pays.
   std::string team;
   int n = 0;
   for (const auto& [inven, design] : Owned(d)) {
@@ -294,7 +294,7 @@ json Start(CommandContext& c) {
                 {"LEVEL", Stored(d, "LEVEL", 1)},
                 {"ARENA_LEVEL", Stored(d, "ARENA_LEVEL", 10)},
                 {"ARENA_STAR", Stored(d, "ARENA_STAR")},
-                {"DEFENSE_TEAM", team + "#" + std::to_string(kOpponentMana)}};
+                {"DEFENSE_TEAM", team + "#" + std::to_string(Stored(d, "MANA"))}};
   // An opponent of the master grade is a ranked player too: the one just above the player.
   if (match["ARENA_LEVEL"] == 0) match["ARENA_RANK"] = std::max<std::int64_t>(1, Stored(d, "ARENA_RANK", 1) - 1);
   return {{"result", 1}, {"match_data", match}, {"user_data", changed}};

@@ -74,6 +74,8 @@ json EventMain(CommandContext& c) {
 // The opponent of an event match: a sample player fielding the account's first five heroes of
 // distinct base heroes at their own levels, a team a player could field (one of each base hero,
 // as every arena team is), so a match for the player's own team (which stays on the device).
+// Its mana pool is the account's own ("MANA"), a player's pool, which pays for its heroes'
+// skills as the player's side pays for the same heroes'.
 json EventOpponent(const CommandContext& c) {
   std::string team;
   int n = 0;
@@ -96,7 +98,7 @@ json EventOpponent(const CommandContext& c) {
           {"LEVEL", 20},
           {"ARENA_LEVEL", 10},
           {"ARENA_STAR", 0},
-          {"DEFENSE_TEAM", team + "#60"}};
+          {"DEFENSE_TEAM", team + "#" + std::to_string(Stored(c.account.userData, "MANA"))}};
 }
 
 json EventStart(CommandContext& c) {

@@ -403,7 +403,7 @@ std::vector<json> Pool(CommandContext& c, std::int64_t previous) {
                     {"TYPE", 2},
                     {"NAME", n.name},
                     {"COLOR", 0},
-                    {"MANA", 30},
+                    {"MANA", kStartingMana},
                     {"LEVEL", n.level},
                     {"heroes", heroes}});
   }

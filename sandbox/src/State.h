@@ -21,6 +21,10 @@
 
 namespace sandbox {
 
+// The mana pool every account's record names ("MANA"), as the new guest's template gives it;
+// the computer opponents of the pillage search have the same.
+inline constexpr int kStartingMana = 300;
+
 class Store;
 
 struct Account {

@@ -15,9 +15,6 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-// The mana pool every account's record names ("MANA"), as the new guest's template gives it.
-constexpr int kStartingMana = 300;
-
 // Step N brings a store of schema N to schema N + 1, in one transaction with its version.
 constexpr const char* kMigrations[Store::kSchemaVersion] = {
     // 0 -> 1: the first world.

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
+#include "support/DrawnOver.h"
 #include "support/battle/ControllerFakes.h"
 #include "support/battle/HudScene.h"
 
@@ -392,6 +393,56 @@ TEST(BattleSpeed, AutoButtonSwitchesTheAutoSkillAndItsFace) {
   b.OnClickAuto();
   EXPECT_FALSE(h.c->AutoSkill());
   EXPECT_EQ(b.i_spriteAuto->spriteName(), "play_body_btt_auto_off");
+}
+
+// A player sees what the auto and speed buttons do: their faces are drawn uncovered (only a
+// locked face carries its small badge, in a corner), and a tap on the face reaches its button.
+// In an arena battle, which always plays by itself, the locked auto face shows "on".
+TEST(BattleSpeed, ThePlayerSeesTheFacesAndTapsThem) {
+  struct Case {
+    StageType type;
+    const char* face;  // a new account's auto play is off
+    bool locked;
+  };
+  const Case cases[] = {
+      {StageType::ARENA, "play_body_btt_auto_on", true},
+      {StageType::SKY_ARENA, "play_body_btt_auto_on", true},
+      {StageType::NORMAL, "play_body_btt_auto_off", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(EnumName(k.type));
+    auto stage = Stage({{"H1101_5"}}, 1013);
+    stage->nStageType = k.type;
+    controller_test::HudScene s(stage);
+    CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+    GameRButtonScript& b = *s.hud->i_rButtons;
+    EXPECT_EQ(b.i_spriteAuto->spriteName(), k.face);
+    for (engine::ui::Sprite* face : {b.i_spriteAuto, b.i_sprite2x}) {
+      const bool badge = face == b.i_spriteAuto && k.locked;
+      const std::vector<std::string> over = testsupport::DrawnOver(*face);
+      EXPECT_EQ(over, badge ? std::vector<std::string>{"sprite play_body_btt_lock (Lock)"} : std::vector<std::string>{})
+          << face->gameObject().name();
+      if (badge) {
+        const engine::ui::Widget* lock = b.i_objLockAuto->GetComponent<engine::ui::Sprite>();
+        EXPECT_LE(lock->width() * lock->height() * 4, face->width() * face->height()) << "the badge hides the face";
+      }
+    }
+    const bool autoSkill = s.c->AutoSkill();
+    ASSERT_TRUE(s.Tap("AUTO"));
+    if (k.locked) {
+      EXPECT_EQ(s.c->AutoSkill(), autoSkill);
+      EXPECT_EQ(b.i_spriteAuto->spriteName(), k.face);
+      EXPECT_EQ(ToastUI::IsVisible() ? ToastUI::Instance().descLabel()->text() : "",
+                engine::ui::Localization::Get("ARENA_AUTO_LOCK"));
+    } else {
+      EXPECT_NE(s.c->AutoSkill(), autoSkill);
+      EXPECT_EQ(b.i_spriteAuto->spriteName(), s.c->AutoSkill() ? "play_body_btt_auto_on" : "play_body_btt_auto_off");
+    }
+    ASSERT_TRUE(s.Tap("x2"));
+    EXPECT_TRUE(b.m_isBoosterMode);
+    EXPECT_EQ(b.i_sprite2x->spriteName(), "play_body_btt_2x_on");
+    engine::StoredSettings::Current().DeleteKey("BOOSTER");
+  }
 }
 
 // The speed chosen while the engine's scale is held (a pause, a slow motion, the timing gauge)

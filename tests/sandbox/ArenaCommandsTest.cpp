@@ -7,11 +7,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Server.h"
 #include "State.h"
 #include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/RivalMana.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -137,6 +139,15 @@ TEST_F(ArenaCommands, AStartChecksEveryTeamItCarries) {
   EXPECT_EQ(Start(1601, kFullTeam)["reason"], "SERVERERROR_ARENA_TEAM_COST");
   // Nothing refused was kept.
   EXPECT_EQ(Send(1601, "arena.main.php", "")["a_cnt"], 2);
+}
+
+// The league's sample rival casts its heroes' skills as the player's side does: its mana pool
+// pays for each of its heroes' active skills.
+TEST_F(ArenaCommands, TheRivalsManaPaysForItsHeroesSkills) {
+  const json a = Start(1601, "");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  const std::string team = a["match_data"]["DEFENSE_TEAM"];
+  EXPECT_EQ(sandbox_test::UnpaidSkills(team), std::vector<std::string>{}) << team;
 }
 
 TEST_F(ArenaCommands, StartsUseFreeEntriesThenACoolTimeThatOneVideoEnds) {

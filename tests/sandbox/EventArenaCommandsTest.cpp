@@ -5,13 +5,16 @@
 // whatever team was sent, and that grant nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Server.h"
 #include "State.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/RivalMana.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -146,6 +149,16 @@ TEST_F(EventArenaCommands, AWinPaysEventCoinsUpToTheDaysCap) {
   EXPECT_EQ(points(), 0) << "a new day";
   EXPECT_EQ(fight("1")["get_coin"], 20);
   EXPECT_EQ(points(), 20);
+}
+
+// The rival of an event match casts its heroes' skills as the player's side does: its mana pool
+// pays for each of its five heroes' active skills.
+TEST_F(EventArenaCommands, TheRivalsManaPaysForItsHeroesSkills) {
+  const json s = Send("event.arena.start.php", "");
+  ASSERT_EQ(s["result"], 1) << s.dump();
+  const std::string team = s["match_data"]["DEFENSE_TEAM"];
+  EXPECT_EQ(std::count(team.begin(), team.end(), '|'), 5) << team;
+  EXPECT_EQ(sandbox_test::UnpaidSkills(team), std::vector<std::string>{}) << team;
 }
 
 TEST_F(EventArenaCommands, TheCoolTimeBarsStartsAndItsVideoEndsItOnce) {

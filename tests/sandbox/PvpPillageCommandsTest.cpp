@@ -7,10 +7,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Server.h"
 #include "State.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/RivalMana.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -63,6 +65,25 @@ TEST_F(PvpPillageCommands, TicketsChargeOnTheClockAndAStartSpendsOne) {
   EXPECT_LE(match["battle_bonus"].get<int>(), 4);
   EXPECT_EQ(Start(user)["result"], 1);
   EXPECT_EQ(Info()["BATTLE_TICKET"], 3);
+}
+
+// The computer opponents of the search cast their heroes' skills as a player's side does: their
+// mana pays for each of their heroes' active skills.
+TEST_F(PvpPillageCommands, TheComputerOpponentsManaPaysForTheirHeroesSkills) {
+  int computers = 0;
+  std::string old;
+  for (int i = 0; i < 6; ++i) {
+    const json match = Search(old, 1);
+    if (match["result"] != 1) break;
+    old = std::to_string(match["battle_match"]["USER_ID"].get<std::int64_t>());
+    if (match["battle_match"]["TYPE"] != 2) continue;
+    std::string team;
+    for (const json& h : match["battle_inven"]) team += std::to_string(h["ITEM_ID"].get<int>()) + "|";
+    team += "#" + std::to_string(match["battle_match"]["MANA"].get<int>());
+    EXPECT_EQ(sandbox_test::UnpaidSkills(team), std::vector<std::string>{}) << team;
+    ++computers;
+  }
+  EXPECT_GT(computers, 0) << "no computer opponent came up";
 }
 
 // An attack ends the attacker's running shield, but not a shield plus: the start's answer says

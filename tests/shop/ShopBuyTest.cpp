@@ -40,6 +40,30 @@ class ShopBuyTest : public ShopPopupServerTest {
   }
 };
 
+// The arena page opened before any screen handed it a list (the event arena's shop button: its
+// panel's answer has none) asks the league's list itself and shows it; a page holding a list
+// opens on it without asking again.
+TEST_F(ShopBuyTest, AnArenaPageOpenedWithoutAListAsksForTheLeaguesList) {
+  // The day's first answer pays arena coins, which the page's coin line then counts.
+  Script("arena.main.php", R"({"result":1,"user_data":{"itemList":[{"ITEM_ID":"P17","ITEM_CNT":130}]},)"
+                           R"("arena_shop_list":[)" +
+                               Row(1, "P101_5", "P17_30") + "," + Row(2, "C100", "P17_10") + "]}");
+  CLobbyUIManager& lobby = Lobby();
+  Shop().ShowArenaShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
+  ASSERT_TRUE(Answered());
+  Frames(3);
+  EXPECT_EQ(Sent("arena.main.php").size(), 1u);
+  EXPECT_EQ(Tiles().size(), 2u);
+  EXPECT_EQ(Shop().arenaPage().i_labelTitle->text(), Localization::Get("ARENA_SHOP"));
+  EXPECT_EQ(Shop().arenaPage().i_labelCoinInfo->text(), "x130");
+  Shop().Hide();
+  Frames(3);
+  Shop().ShowArenaShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(Sent("arena.main.php").size(), 1u);
+  EXPECT_EQ(Tiles().size(), 2u);
+}
+
 TEST_F(ShopBuyTest, TheBuyButtonSendsOneAndThePickerItsCountEachConfirmedWithItsAmount) {
   Script("arena.buy.item.php", R"({"result":1})");
   shop::ShopItem& tile = ArenaTile();

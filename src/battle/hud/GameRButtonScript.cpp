@@ -11,6 +11,7 @@
 #include "data/player/CUserData.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -56,12 +57,12 @@ void GameRButtonScript::Awake() {
 
 void GameRButtonScript::Build() {
   if (i_spriteAuto) return;
+  // The face is the button: the player sees what it does (on or off), and a locked face keeps
+  // its look under a small lock badge in its corner.
   auto face = [this](const char* name, float x, const char* sprite, std::function<void()> press, GameObject*& lock) {
-    engine::ui::Sprite* s = layerui::MakeSprite(name, &gameObject(), {x, 0, 0}, 96, 96, sprite,
-                                                Color::FromBytes(0x4a, 0x5a, 0x80), 20);
-    layerui::MakeButton("Press", &s->gameObject(), {0, 0, 0}, 96, 96, name, std::move(press));
-    lock = &layerui::MakeSprite("Lock", &s->gameObject(), {0, 0, 0}, 96, 96, "play_body_btt_lock", Color(0, 0, 0, 0.6f),
-                                22)
+    engine::ui::Sprite* s = layerui::MakeSprite(name, &gameObject(), {x, 0, 0}, 96, 96, sprite, Color::White(), 20);
+    s->gameObject().AddComponent<engine::ui::Button>()->AddOnClick(std::move(press));
+    lock = &layerui::MakeSprite("Lock", &s->gameObject(), {32, 32, 0}, 40, 40, "play_body_btt_lock", Color::White(), 22)
                 ->gameObject();
     lock->SetActive(false);
     return s;

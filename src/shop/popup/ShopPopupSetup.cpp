@@ -102,10 +102,9 @@ void InstallShopPopup() {
   };
 
   LobbyRoutes::Register("shop:arena", [](engine::GameObject& lobby) {
-    // The page opens at once and shows the server's arena list when it answers.
-    ShopUI& ui = ShopUI::Instance();
-    ui.ShowArenaShop(&lobby, "RefreshPlayerStatPanel");
-    ui.GetArenaShopList();
+    // The page opens at once and, holding no list yet, shows the server's arena list when it
+    // answers.
+    ShopUI::Instance().ShowArenaShop(&lobby, "RefreshPlayerStatPanel");
   });
   LobbyRoutes::Register("shop:booster", [](engine::GameObject& lobby) {
     ShopUI::Instance().ShowBoosterShop(&lobby, "RefreshPlayerStatPanel");

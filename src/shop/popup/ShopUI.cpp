@@ -172,7 +172,9 @@ void ShopUI::ShowInventoryShop(GameObject* receiver, const std::string& method) 
 void ShopUI::ShowRandomShop(GameObject* receiver, const std::string& method) {
   if (Open(Page::RANDOM, receiver, method)) m_random->Show(false);
 }
-void ShopUI::ShowArenaShop(GameObject* receiver, const std::string& method) { Open(Page::ARENA, receiver, method); }
+void ShopUI::ShowArenaShop(GameObject* receiver, const std::string& method) {
+  if (Open(Page::ARENA, receiver, method) && m_arena->TilesOnShow().empty()) GetArenaShopList();
+}
 void ShopUI::ShowGuildShop(GameObject* receiver, const std::string& method) { Open(Page::GUILD, receiver, method); }
 void ShopUI::ShowShieldShop(GameObject* receiver, const std::string& method) {
   if (Open(Page::SHIELD, receiver, method)) m_shield->ShowInfo(receiver);
@@ -519,6 +521,8 @@ void ShopUI::RefreshArenaShopList(const std::string& answer) {
     return;
   }
   SetArenaShopList(list.value(), 17);
+  // The answer's player data can hold the day's arena coins: the shown page counts them.
+  if (PageShown(Page::ARENA)) m_arena->RefreshCoinInfoByName();
 }
 
 void ShopUI::RefreshFail(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }

@@ -50,6 +50,8 @@ class ShopUI : public OverlayPopupFrame<ShopUI> {
   void ShowStaminaShop(engine::GameObject* receiver, const std::string& method, int warningType = 0, int count = 0);
   void ShowInventoryShop(engine::GameObject* receiver, const std::string& method);
   void ShowRandomShop(engine::GameObject* receiver, const std::string& method);
+  // The arena page; one opened before any arena list was handed to it (the event arena's
+  // shop button, whose panel has no list of its own) asks the server for the league's list.
   void ShowArenaShop(engine::GameObject* receiver, const std::string& method);
   void ShowGuildShop(engine::GameObject* receiver, const std::string& method);
   void ShowShieldShop(engine::GameObject* receiver, const std::string& method);
