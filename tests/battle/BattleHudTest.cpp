@@ -655,6 +655,43 @@ TEST(BattleHudGage, ATowersCountStaysInsideTheScreen) {
   }
 }
 
+// A unit at the field's edge with the camera closed in: its gauge's bars show whole on the
+// screen, a tower's wide bars with its count over them, and stand over the unit again once it
+// is clear of the edge (the bars were cut by the edge while the count alone stayed inside).
+TEST(BattleHudGage, AGaugesBarsStayWholeInsideTheScreen) {
+  const float edge = engine::render::CurrentScreen().width * 0.5f;
+  for (const UnitType type : {UnitType::BT, UnitType::A}) {
+    SCOPED_TRACE(type == UnitType::BT ? "tower" : "hero");
+    Hud h;
+    CAIBaseScript& unit = h.Hero();
+    unit.m_heroStat.nUnitType = type;
+    unit.m_heroStat.nHP = 200;
+    unit.NLife(200);
+    auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(unit, 1.0f));
+    const auto barRect = [](engine::GameObject* bar) { return bar->GetComponent<engine::ui::Sprite>()->WorldRect(); };
+    for (float x : {-edge + 4.0f, edge - 4.0f, 0.0f, -edge + 30.0f, edge - 60.0f, 0.0f}) {
+      SCOPED_TRACE(x);
+      gage->gameObject().transform().SetLocalPosition({x, 0, 0});
+      gage->Refresh();
+      for (engine::GameObject* bar : {gage->i_objHPSlider, gage->i_objSkillSlider}) {
+        ASSERT_TRUE(bar->activeInHierarchy()) << bar->name();
+        const engine::render::Rect r = barRect(bar);
+        EXPECT_GE(r.x, -edge - 0.01f) << bar->name();
+        EXPECT_LE(r.x + r.w, edge + 0.01f) << bar->name();
+      }
+      if (type == UnitType::BT) {
+        const engine::render::Rect count = gage->i_labelHP->TextRect();
+        EXPECT_GE(count.x, -edge - 0.01f);
+        EXPECT_LE(count.x + count.w, edge + 0.01f);
+      }
+      if (x == 0.0f) {
+        EXPECT_FLOAT_EQ(gage->i_objHPSlider->transform().parent()->localPosition().x, 0.0f)
+            << "the bars stand over the unit again";
+      }
+    }
+  }
+}
+
 TEST(BattleHudGage, EveryFollowerTakesTheGameCameraGiven) {
   Hud h;
   h.hud->ShowHPGage(h.Hero(), 1.0f);

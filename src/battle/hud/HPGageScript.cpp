@@ -1,6 +1,7 @@
 #include "battle/hud/HPGageScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/unit/CAIBaseScript.h"
 #include "data/game/CGameManager.h"
@@ -65,6 +66,9 @@ StageType HPGageScriptCurrentStageType() {
 float SkillFraction(float full, float cool) { return full <= 0.0f ? 1.0f : (full - cool) / full; }
 // A tower's count stands over its bar.
 constexpr engine::Vec3 kHPLabelAt{0, 18, 0};
+// How far from the gauge's place its bars and count may reach across (a tower's bars: 30.3 to
+// the left of it and twice the bar's width; its count's box is 160 wide).
+constexpr float kReach = 30.3f + kBarWidth + 2.0f;
 
 float SkillFraction(const CAIBaseScript& unit) { return SkillFraction(unit.FSkillMaxCool(), unit.FSkillCool()); }
 
@@ -85,6 +89,7 @@ void HPGageScript::Build() {
   if (!i_panel) i_panel = o.AddComponent<engine::ui::Panel>();
   // The bars and labels sit under one body, which the follower hides while off screen.
   GameObject* body = GameObject::Create("Body", &o);
+  m_body = body;
   i_sliderShield = MakeBar("Shield", body, {0, 8, 0}, 4, "play_mini_shield", Color::FromBytes(0xe0, 0xe0, 0xe8),
                            &i_objShieldSlider);
   i_sliderHP = MakeBar("HP", body, {0, 0, 0}, 7, kHPHigh, Color::FromBytes(0x52, 0xd0, 0x4a), &i_objHPSlider,
@@ -181,22 +186,38 @@ void HPGageScript::Refresh() {
                     m_fSkillValue,
                     unit->State() == AIState::SkillAttack,
                     gameObject().StructureStamp()};
-  KeepLabelOnScreen();
+  KeepOnScreen();
   if (m_hasShown && shown == m_shown) return;
   RefreshChanged(*unit, shown);
 }
 
-void HPGageScript::KeepLabelOnScreen() {
-  if (!i_labelHP || !i_labelHP->gameObject().activeInHierarchy()) return;
-  engine::Transform& t = i_labelHP->gameObject().transform();
-  // Measured from its own place over the bar, then moved by what it would stand past an edge.
-  if (t.localPosition() != kHPLabelAt) t.SetLocalPosition(kHPLabelAt);
-  const engine::render::Rect r = i_labelHP->TextRect();
+void HPGageScript::KeepOnScreen() {
+  if (!m_body || !m_body->activeInHierarchy()) return;
+  engine::Transform& t = m_body->transform();
+  const float shifted = t.localPosition().x;
   const float edge = engine::render::CurrentScreen().width * 0.5f;
+  // A gauge well inside the screen needs no look at its widgets (the widest, a tower's bars,
+  // reach about 91 units from the gauge's place, its count 80).
+  if (shifted == 0.0f && std::abs(gameObject().transform().position().x) + kReach <= edge) return;
+  // The bars and the count as they stand, then as they would stand unshifted.
+  bool any = false;
+  float left = 0.0f, right = 0.0f;
+  const auto take = [&](const engine::render::Rect& r) {
+    left = any ? std::min(left, r.x) : r.x;
+    right = any ? std::max(right, r.x + r.w) : r.x + r.w;
+    any = true;
+  };
+  for (GameObject* bar : {i_objHPSlider, i_objSkillSlider, i_objShieldSlider})
+    if (bar && bar->activeSelf())
+      if (const auto* back = bar->GetComponent<Sprite>()) take(back->WorldRect());
+  if (i_labelHP && i_labelHP->gameObject().activeSelf() && !i_labelHP->text().empty()) take(i_labelHP->TextRect());
+  if (!any) return;
+  left -= shifted;
+  right -= shifted;
   float shift = 0.0f;
-  if (r.x < -edge) shift = -edge - r.x;
-  else if (r.x + r.w > edge) shift = edge - (r.x + r.w);
-  if (shift != 0.0f) t.SetLocalPosition({kHPLabelAt.x + shift, kHPLabelAt.y, kHPLabelAt.z});
+  if (left < -edge) shift = -edge - left;
+  else if (right > edge) shift = edge - right;
+  if (shift != shifted) t.SetLocalPosition({shift, 0, 0});
 }
 
 void HPGageScript::RefreshChanged(CAIBaseScript& unit, const Shown& shown) {

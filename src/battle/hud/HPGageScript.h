@@ -94,9 +94,11 @@ class HPGageScript : public engine::Component, public IHPGage {
   };
   // Sets the bars from what this refresh read (the last differed).
   void RefreshChanged(CAIBaseScript& unit, const Shown& shown);
-  // A tower stands at the field's edge: when the camera closes in, its count is kept inside the
-  // screen, where the player reads it, instead of cut by the edge.
-  void KeepLabelOnScreen();
+  // A unit (a tower above all) may stand at the field's edge when the camera closes in: while
+  // its gauge shows, the bars and the count are moved together across, just enough to show
+  // whole inside the screen, instead of cut by the edge; back over the unit once it stands clear.
+  void KeepOnScreen();
+  engine::GameObject* m_body = nullptr;  // holds the bars and labels, hidden off screen
   Shown m_shown;
   bool m_hasShown = false;
 };

@@ -12,7 +12,7 @@ void Button::Awake() {
     w->SetTouchable(true);
     if (!target_) target_ = w;
   }
-  if (Widget* t = target_.Get()) defaultColor = t->color();
+  if (Widget* t = target_.Get(); t && !defaultColorSet_) defaultColor = t->color();
   lookSet_ = true;
   ApplyLook();
 }

@@ -28,9 +28,11 @@ class Button : public Component, public TouchReceiver {
 
   // The widget that shows the looks (the button's own by default).
   void SetTweenTarget(Widget* w) { target_ = w; }
-  // The normal look's colour (taken from the target widget when the button is made).
+  // The normal look's colour (taken from the target widget when the button wakes, unless one
+  // was set before: a button made under an object still off keeps the colour set on it).
   void SetDefaultColor(Color c) {
     defaultColor = c;
+    defaultColorSet_ = true;
     ApplyLook();
   }
   Color defaultColor = Color::White();
@@ -56,6 +58,7 @@ class Button : public Component, public TouchReceiver {
   bool isEnabled_ = true;
   State state_ = State::Normal;
   bool lookSet_ = false;
+  bool defaultColorSet_ = false;  // SetDefaultColor was called: waking keeps that colour
 };
 
 }  // namespace engine::ui

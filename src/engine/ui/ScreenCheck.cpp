@@ -1,5 +1,6 @@
 #include "engine/ui/ScreenCheck.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <unordered_map>
@@ -35,6 +36,9 @@ constexpr std::uint64_t kSettleFrames = 60;
 constexpr std::uint64_t kFigureFrames = 30, kCoverFrames = 10;
 // How far past the screen's edge a widget may reach (rounding of its place).
 constexpr float kEdgeSlack = 2.0f;
+// A picture drawn over a text at this alpha or more darkens it as a cover; from the second on,
+// it hides what it covers.
+constexpr float kFadedCover = 0.25f, kOpaqueCover = 0.8f;
 
 constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";
 
@@ -123,11 +127,25 @@ bool OnBareBox(Label& label, const std::vector<Widget*>& drawList, std::size_t a
   return true;
 }
 
+// A colour that darkens what it is drawn over.
+bool Dark(const Color& c) { return std::max({c.r, c.g, c.b}) <= 0.4f; }
+
+// Whether a picture is the dim a label's own cell lays over itself: its parent is one of the
+// label's ancestors below the camera's root (a cell, a button, a row).
+bool DimsItsOwnCell(const Label& label, const Widget& cover) {
+  const GameObject* holder = ParentOf(&cover.gameObject());
+  if (!holder || !ParentOf(holder)) return false;  // laid over the whole screen's root
+  for (const GameObject* p = ParentOf(&label.gameObject()); p; p = ParentOf(p))
+    if (p == holder) return true;
+  return false;
+}
+
 // A text hidden in part by a picture drawn over it: an opaque sprite or texture drawn later in
-// the same list that covers a good part of the text but not all of it. A text under a shade as
-// large as the screen, wholly under a picture, or under a window as large as a popup's is
-// behind what covers it, not cut by it. A widget of the label's own object or its ancestors is
-// its backing, not a cover.
+// the same list that covers a good part of the text but not all of it, or a faded one (a shade,
+// a dim) over a good part of it, in part or whole, through which the text shows darkened. A text
+// under a shade as large as the screen, wholly under an opaque picture, or under a window or a
+// shade as large as a popup's is behind what covers it, not cut by it. A widget of the label's
+// own object or its ancestors is its backing, not a cover.
 const Widget* CoverOf(Label& label, const render::Rect& text, const std::vector<Widget*>& drawList, std::size_t at,
                       const render::VirtualScreen& screen) {
   const float textArea = Area(text);
@@ -136,21 +154,29 @@ const Widget* CoverOf(Label& label, const render::Rect& text, const std::vector<
   for (std::size_t k = at + 1; k < drawList.size(); ++k) {
     Widget* w = drawList[k];
     const bool picture = ClassCast<Sprite>(w) || ClassCast<Texture>(w);
-    if (!picture || w->FinalAlpha() <= 0.01f) continue;
+    const float alpha = picture ? w->FinalAlpha() : 0.0f;
+    if (alpha <= 0.01f) continue;
     const render::Rect r = w->WorldRect();
     // A shade or backdrop over the whole screen: what lies under it is behind a popup.
     if (r.w >= screen.width - 1.0f && r.h >= screen.height - 1.0f) return nullptr;
-    if (w->FinalAlpha() < 0.8f) continue;
+    // Faint enough to read the text as it is (a soft glow, a pressed look's touch of shade).
+    if (alpha < kFadedCover) continue;
+    const bool faded = alpha < kOpaqueCover;
+    // A faded picture darkens a text when it is a shade (a dark colour; a glow or a flash lights
+    // what it lies on), and not one its own cell lays over itself (a used hero's dim, a locked
+    // button's lock): the shade of the label's own group greys the group as a whole.
+    if (faded && (!Dark(w->color()) || DimsItsOwnCell(label, *w))) continue;
     if (auto* s = ClassCast<Sprite>(w); s && s->spriteName().empty()) continue;
     render::Rect seen = r;
     render::Rect clip;
     if (w->ClipRect(clip)) seen = seen.Intersect(clip);
     const render::Rect o = seen.Intersect(text);
     if (o.w <= 0.5f || o.h <= 0.5f) continue;
-    // A text wholly under an opaque picture is hidden, not covered; one under a window as
-    // large as a popup's lies behind that popup.
+    // A text wholly under an opaque picture is hidden, not covered; one under a window or a
+    // shade as large as a popup's lies behind that popup. Under a smaller faded picture it
+    // shows darkened, wholly or in part.
     const bool whole = o.w >= text.w - 1.0f && o.h >= text.h - 1.0f;
-    if (whole || Area(seen) >= 0.15f * render::kDesignWidth * render::kDesignHeight) return nullptr;
+    if ((whole && !faded) || Area(seen) >= 0.15f * render::kDesignWidth * render::kDesignHeight) return nullptr;
     if (cover || Area(o) < 0.2f * textArea) continue;
     bool backing = false;
     for (const GameObject* p = ParentOf(&label.gameObject()); p && !backing; p = ParentOf(p))

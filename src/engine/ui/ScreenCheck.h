@@ -2,7 +2,8 @@
 // labels are laid out (beside the labels' fit check, LabelFit), which warns once per widget and
 // fault of what a player would see as broken: a text that reads like a key ("HERO_TYPE",
 // "{0}"), colour marks drawn as text, an empty label on the box made for it, a label or button
-// cut by the screen's edge, a text partly hidden by a picture drawn over it, and a sprite,
+// cut by the screen's edge, a text partly hidden by a picture drawn over it (or darkened under
+// a faded shade smaller than a popup's), and a sprite,
 // texture or figure drawn as its plain placeholder shape because the art table has no picture
 // for its name. The run's route check reads the
 // warnings. Like the fit check it runs while on; the app turns it on with its trace.
@@ -30,7 +31,7 @@ enum class Fault {
   Empty,        // an empty label on the box made for its text
   OffScreen,    // a label's text or a button reaching past the screen's edge
   Placeholder,  // a sprite, texture or figure drawn as its plain shape
-  Covered,      // a text partly hidden by a picture drawn over it
+  Covered,      // a text partly hidden by a picture drawn over it, or darkened under a faded one
 };
 std::string_view Name(Fault f);
 

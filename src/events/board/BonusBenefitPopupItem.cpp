@@ -108,6 +108,9 @@ BonusBenefitPopupItem* BonusBenefitPopupItem::Make(GameObject& parent, const std
   };
   item->button = layerui::MakeButton("Banner", root, {0, 0, 0}, kWidth, kHeight - 10, "", click, nullptr, 14);
   item->itemBgSprite = item->button->gameObject().GetComponent<engine::ui::Sprite>();
+  // The banner's picture shows in its own colours: the common button's blue would multiply into
+  // them (a purple and gold package banner drawn navy).
+  item->button->SetDefaultColor(Color::White());
   item->titleSprite = layerui::MakeSprite("Title", root, {-120, 45, 0}, 360, 56, "", Color::FromBytes(0, 0, 0, 0), 15);
   item->titleLabel = layerui::MakeLabel("TitleText", root, {-110, 45, 0}, 380, 50, 30, 16,
                                         Color::FromBytes(0xff, 0xe4, 0x80));

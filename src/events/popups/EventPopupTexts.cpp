@@ -9,6 +9,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 #include "lobby/CLobbyUIManager.h"
@@ -59,6 +60,10 @@ namespace {
 // Above every widget of the popups it opens over, their hero thumbnails (61 to 65) included:
 // nothing of the popup shows through the help or takes the taps meant for its close button.
 constexpr int kInfoDepth = 70;
+// The help's own panel, deeper than the popup's widgets (in no panel) and its lists (the gold
+// box ranking's panel is 10): figures placed in the popup (the beginner draw's heroes) draw
+// with the panel they lie in, so under the help's shade, not over it.
+constexpr int kInfoPanelDepth = 20;
 
 }  // namespace
 
@@ -66,6 +71,7 @@ void InfoSubPopup::Make(engine::GameObject* parent, const Looks& looks, const ch
                         std::function<void()> onClose) {
   using engine::ui::Localization;
   m_root = engine::GameObject::Create("InfoPopup", parent);
+  m_root->AddComponent<engine::ui::Panel>()->SetDepth(kInfoPanelDepth);
   engine::ui::Sprite* shade = layerui::MakeSprite("Shade", m_root, {0, 0, 0}, 680, looks.shadeHeight, "popup_shade",
                                                   engine::Color{0, 0, 0, 0.5f}, kInfoDepth);
   shade->SetTouchable(true);

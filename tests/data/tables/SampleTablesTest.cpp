@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/EnumNames.h"
 #include "data/tables/HeroRowCheck.h"
@@ -403,6 +404,35 @@ TEST(SampleReferences, EveryHeroClassHasItsTokenEmblem) {
   for (const auto& [id, row] : s.data.dicHeroDesc) {
     const std::string name(EnumName(row->nUnitType));
     EXPECT_TRUE(glyphs.contains("class_" + name)) << "hero " << id << " of class " << name << " has no emblem";
+  }
+}
+
+// A hero cell's class badge (`CUtils::GetUnitIconName`) shows the same emblem as the class's
+// tokens: a class with a badge of its own draws its "class_<class>" glyph there, and the badge
+// the other classes share draws a glyph no class with its own badge has (the badges once drew
+// the lancer's emblem on archers, the dragon's paw on monks and the monk on dragons).
+TEST(SampleReferences, EveryClassBadgeShowsItsClassEmblem) {
+  const json art = json::parse(ReadAll(ArtTable()), nullptr, false);
+  ASSERT_TRUE(art.is_object() && art.contains("iconFont") && art.contains("sprites"));
+  const json glyphs = art["iconFont"].value("glyphs", json::object());
+  const auto code = [&](const std::string& glyph) { return glyphs.value(glyph, std::string("no glyph ") + glyph); };
+  const auto badgeCode = [&](UnitType type) {
+    const std::string badge = CUtils::GetUnitIconName(type);
+    return code(art["sprites"].value(badge, json::object()).value("glyph", std::string()));
+  };
+  std::map<std::string, std::vector<std::string>> classesOfBadge;
+  for (std::size_t i = 0; i < EnumTraits<UnitType>::names.size(); ++i)
+    classesOfBadge[CUtils::GetUnitIconName(static_cast<UnitType>(i))].emplace_back(EnumTraits<UnitType>::names[i]);
+  std::set<std::string> ownCodes;
+  for (const auto& [badge, classes] : classesOfBadge)
+    if (classes.size() == 1) ownCodes.insert(code("class_" + classes[0]));
+  for (std::size_t i = 0; i < EnumTraits<UnitType>::names.size(); ++i) {
+    const auto type = static_cast<UnitType>(i);
+    const std::string name(EnumTraits<UnitType>::names[i]);
+    const std::string badge = CUtils::GetUnitIconName(type);
+    SCOPED_TRACE("class " + name + ", badge " + badge);
+    if (classesOfBadge[badge].size() == 1) EXPECT_EQ(badgeCode(type), code("class_" + name));
+    else EXPECT_FALSE(ownCodes.count(badgeCode(type))) << "the shared badge draws an emblem of its own class";
   }
 }
 

@@ -320,6 +320,39 @@ TEST_F(UiTest, HoverLookFollowsThePointer) {
   EXPECT_EQ(w->color(), b->defaultColor);
 }
 
+// A normal look's colour set on a button made under an object still off holds once the button
+// wakes; one made awake takes its widget's colour (it once took the widget's colour at waking
+// whatever was set: a banner given a white look woke with the blue of the common button).
+TEST_F(UiTest, ADefaultColourSetBeforeTheButtonWakesHolds) {
+  UICamera* cam = Root("Screen", 0);
+  const Color blue{0.2f, 0.5f, 0.8f, 1.0f};
+  for (const bool startOff : {true, false}) {
+    SCOPED_TRACE(startOff ? "made under an object off" : "made awake");
+    GameObject* holder = GameObject::Create(startOff ? "Off" : "On", &cam->gameObject());
+    if (startOff) holder->SetActive(false);
+    auto* w = Add<Sprite>("Banner", holder, {0, 0, 0}, 200, 100);
+    w->SetColor(blue);
+    auto* b = w->gameObject().AddComponent<Button>();
+    if (!startOff) {
+      EXPECT_EQ(b->defaultColor, blue);
+    }
+    b->SetDefaultColor(Color::White());
+    holder->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(b->defaultColor, Color::White());
+    EXPECT_EQ(w->color(), Color::White());
+    // A press and its release through the pointer come back to that colour.
+    driver().Press({0, 0});
+    Frames(1);
+    EXPECT_EQ(w->color(), b->pressedColor);
+    driver().Release({0, 0});
+    driver().Move({300, 300});
+    Frames(1);
+    EXPECT_EQ(w->color(), Color::White());
+    holder->SetActive(false);
+  }
+}
+
 TEST_F(UiTest, BackKeyIsSeenForOneFrame) {
   driver().BackKey();
   Frames(1);

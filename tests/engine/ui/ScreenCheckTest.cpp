@@ -144,6 +144,18 @@ TEST_F(ScreenCheckTest, EachPlantedFaultIsReportedOnceByItsPath) {
          t.Picture("Tile", &r, {120, 0, 0}, 100, 100, "tile", 6);
        },
        "covered: Screen/Line \"Buy three to get a fourth\" under Screen/Tile"},
+      {"a faded shade drawn over a whole text",
+       [](T& t, GameObject& r) {
+         t.Text("Notice", &r, {0, 0, 0}, 300, 40, "Tap to claim", 1);
+         t.Picture("Dim", &r, {0, 0, 0}, 360, 120, "shade", 6)->SetColor({0, 0, 0, 0.5f});
+       },
+       "covered: Screen/Notice \"Tap to claim\" under Screen/Dim"},
+      {"a faded shade drawn over part of a text",
+       [](T& t, GameObject& r) {
+         t.Text("Line", &r, {0, 0, 0}, 400, 40, "Buy three to get a fourth", 1);
+         t.Picture("Dim", &r, {150, 0, 0}, 200, 120, "shade", 6)->SetColor({0.1f, 0.1f, 0.15f, 0.4f});
+       },
+       "covered: Screen/Line \"Buy three to get a fourth\" under Screen/Dim"},
       {"a sprite with no picture",
        [](T& t, GameObject& r) {
          t.Picture("Guide", &r, {0, 0, 0}, 220, 320, "npc_plain_slab");
@@ -184,6 +196,19 @@ TEST_F(ScreenCheckTest, EachPlantedFaultIsReportedOnceByItsPath) {
          t.Text("Header", &r, {0, 300, 0}, 400, 40, "Lv.25 Guild Keeper", 1);
          t.Picture("Shade", &r, {0, 0, 0}, 720, 1280, "shade", 10)->SetAlpha(0.6f);
          t.Picture("Window", &r, {100, 300, 0}, 500, 400, "card", 11);
+       },
+       ""},
+      {"a glow and a faint shade over texts, a cell's own dim, and a popup's shade over the texts behind",
+       [](T& t, GameObject& r) {
+         t.Text("Title", &r, {0, 400, 0}, 400, 40, "Beginner Draw", 1);
+         t.Picture("Glow", &r, {0, 400, 0}, 300, 60, "shade", 6)->SetColor({1, 0.9f, 0.5f, 0.5f});
+         t.Text("Name", &r, {0, 300, 0}, 400, 40, "Golden Package", 1);
+         t.Picture("Touch", &r, {0, 300, 0}, 300, 60, "shade", 6)->SetColor({0, 0, 0, 0.15f});
+         GameObject* cell = t.Node("Hero", &r, {0, 200, 0});
+         t.Text("Level", t.Node("Body", cell), {0, 0, 0}, 100, 30, "Lv.1", 1);
+         t.Picture("Dim", cell, {0, 0, 0}, 120, 120, "shade", 6)->SetColor({0, 0, 0, 0.5f});
+         t.Text("Set", &r, {0, 0, 0}, 300, 40, "Set 4", 1);
+         t.Picture("Shade", &r, {0, 0, 0}, 680, 1080, "shade", 10)->SetColor({0, 0, 0, 0.5f});
        },
        ""},
       {"an inner popup's window over part of the screen's texts, with no shade",

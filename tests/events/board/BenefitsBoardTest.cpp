@@ -173,6 +173,35 @@ TEST_F(BenefitsBoardTest, APackagePageOverTheBoardClosesAloneOnTheBackKey) {
   EXPECT_EQ(BonusBenefitPopup::State(), tavrik::PopupOpenStates::NONE);
 }
 
+// A banner's background is its own picture, drawn untinted: the common button's blue once
+// multiplied into it (a purple and gold package banner drawn navy), and a tap's pressed look
+// gives way to the untinted picture again.
+TEST_F(BenefitsBoardTest, EachBannerShowsItsPictureInItsOwnColours) {
+  Enter();
+  BonusBenefitPopup* board = Open(Board(Banner("GOLDEN", 0, -1) + "," + Banner("BEGINNER", 0, -1),
+                                        Banner("OPEN_PICKUP", 0, 2026030110), Banner("HERO_GIFT", 1, -1)));
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->items().size(), 4u);
+  const auto untinted = [](const BonusBenefitPopupItem& item) {
+    const engine::Color c = item.itemBgSprite->color();
+    return c.r == 1.0f && c.g == 1.0f && c.b == 1.0f;
+  };
+  for (const BonusBenefitPopupItem* item : board->items()) {
+    SCOPED_TRACE(item->itemBgSprite->spriteName());
+    EXPECT_FALSE(item->itemBgSprite->spriteName().empty());
+    EXPECT_TRUE(untinted(*item));
+  }
+  BonusBenefitPopupItem* golden = Item(*board, Types::PACK_GOLDEN);
+  ASSERT_NE(golden, nullptr);
+  ASSERT_TRUE(client_.Tap(golden->button->gameObject()));
+  client_.Frames(10);
+  ASSERT_TRUE(shop::GemShopUI::HasInstance() && shop::GemShopUI::IsVisible());
+  client_.driver().BackKey();
+  client_.Frames(4);
+  ASSERT_FALSE(shop::GemShopUI::IsVisible());
+  EXPECT_TRUE(untinted(*golden)) << "after the tap";
+}
+
 TEST_F(BenefitsBoardTest, AnUnreadableAnswerKeepsTheBannersShown) {
   Enter();
   BonusBenefitPopup* board = Open(Board(Banner("GOLDEN", 0, -1) + "," + Banner("SP_CHALLENGE", 1, -1)));

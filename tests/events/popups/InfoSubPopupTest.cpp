@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "EventPopupFixture.h"
+#include "engine/figure/Figure.h"
+#include "engine/render/Display.h"
+#include "engine/render/VirtualScreen.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallClock.h"
 #include "events/popups/BeginnerEventPopupUI.h"
@@ -81,6 +84,41 @@ TEST_F(InfoSubPopupTest, TheHelpOpensByItsButtonAndClosesByItsOwnOrByTheBackKey)
     c.hide();
     client_.Frames(2);
   }
+}
+
+// The beginner draw's hero figures lie under the help's shade like the rest of the popup: the
+// picture at a figure's middle darkens when the help opens (figures once drew over the shade,
+// bright above the help).
+TEST_F(InfoSubPopupTest, TheHelpShadesTheBeginnerDrawsFigures) {
+  Enter();
+  engine::WallClock::SetDeviceTime(1'800'000'000.0);
+  CUserData::Instance().userInfoData.dateEventBeginner = engine::DateTime::FromUnixSeconds(engine::WallClock::UtcNow() +
+                                                                                           3600.0);
+  BeginnerEventPopupUI& popup = BeginnerEventPopupUI::Instance();
+  popup.ShowEventBeginnerInfo(BeginnerInfo());
+  client_.Frames(30);                       // the opening zoom ends
+  ASSERT_TRUE(client_.Tap("RightButton"));  // an arrow stops the sets' rotation
+  client_.Frames(2);
+  engine::figure::Figure* hero = popup.figure(0);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(hero->gameObject().activeInHierarchy());
+  const engine::Vec3 at = hero->transform().position();
+  const engine::Vec2 px = engine::render::CurrentScreen().ToPixels({at.x, at.y});
+  const auto brightness = [&] {
+    const engine::Color c = client_.display().Capture().At(static_cast<int>(px.x), static_cast<int>(px.y));
+    return c.r + c.g + c.b;
+  };
+  const float open = brightness();
+  ASSERT_GT(open, 0.3f) << "the figure shows at its place";
+  ASSERT_TRUE(client_.Tap("InfoButton"));
+  client_.Frames(30);
+  ASSERT_TRUE(popup.infoPopup()->activeSelf());
+  EXPECT_LT(brightness(), 0.7f * open) << "the figure is drawn over the help's shade";
+  ASSERT_TRUE(client_.Tap("InfoCloseButton"));
+  client_.Frames(2);
+  EXPECT_NEAR(brightness(), open, 0.05f) << "the figure shows as before once the help closes";
+  popup.Hide();
+  client_.Frames(2);
 }
 
 }  // namespace
