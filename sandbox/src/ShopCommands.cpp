@@ -91,7 +91,8 @@ const std::vector<EventList>& EventLists() {
        {{331, "P24_2", "P33_10", 3, false},
         {332, "J671_5", "P33_30", 0, false},
         {333, "P44_1", "P33_60", 1, false},
-        {334, "C5000", "P33_5", 0, false}}},
+        {334, "C5000", "P33_5", 0, false},
+        {335, "P21_5", "P33_15", 0, false}}},
   };
   return lists;
 }
