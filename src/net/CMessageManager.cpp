@@ -7,6 +7,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "net/CWWWConnect.h"
@@ -201,6 +202,9 @@ std::optional<std::string> CMessageManager::DisplayText(int nType, const std::st
   if (!shape) return std::nullopt;
   std::vector<std::string> fields = SplitFields(strMessage);
   if (fields.size() < shape->fields) return std::nullopt;
+  // The first field is the player's name as the player's client wrote it: its colour is kept,
+  // what the player typed shows as typed.
+  fields[0] = engine::ui::ColorMarks::EscapeName(fields[0]);
   switch (shape->form) {
     case Form::Hero:
       if (const auto id = ReadId(fields[1]))

@@ -38,6 +38,8 @@
 namespace {
 
 constexpr const char* kAlertTitle = "Alert";
+// The language whose texts stand in for the rows another language's table lacks.
+constexpr const char* kFallbackLocale = "EN_US";
 constexpr const char* kNetworkText = "Failed to connect to network.\nReturning to the main screen.";
 constexpr const char* kVersionText =
     "The client version is too old to connect.\n\nPlease update to the latest version.";
@@ -335,6 +337,13 @@ void CInitManager::DownloadAsset() {
         const std::string loaded = file.substr(std::string("Localization_").size());
         engine::ui::Localization::LoadCsv(loaded, *csv);
         engine::ui::Localization::SetLocale(loaded);
+        // A key the chosen language's table lacks reads in English rather than as its key.
+        if (loaded != kFallbackLocale)
+          if (const auto english = CAssetBundleManager::Instance().LoadText("Localization_" +
+                                                                                std::string(kFallbackLocale),
+                                                                            ASSETPATH::NONE))
+            engine::ui::Localization::LoadCsv(kFallbackLocale, *english);
+        engine::ui::Localization::SetFallbackLocale(loaded != kFallbackLocale ? kFallbackLocale : "");
       } else {
         engine::log::Warning("texts", "no " + file + " for " + locale);
       }

@@ -74,25 +74,21 @@ TEST(GuildRecordsTest, MembersTakeTheGuildsWorldAndSubStatsOnlyWithTheirFirstKey
   EXPECT_EQ(MakeGuildMember(row, 7, 0).nSubStat1, 3);
 }
 
-TEST(GuildRecordsTest, ANamesOwnMarksAreDrawnInItsColours) {
+TEST(GuildRecordsTest, ANamesOwnMarksShowAsTypedInItsColour) {
   GuildInfo g;
   g.strGuildName = "[ff0000]Red[-] Lancers";
   g.nNameColor = 0;
   const std::string shown = ShownGuildName(g);
-  // The guild's colour goes round the name, whose own marks colour its part: no mark shows as text.
-  EXPECT_EQ(engine::ui::ColorMarks::Strip(shown), "Red Lancers");
-  bool red = false;
-  for (const auto& r : engine::ui::ColorMarks::Parse(shown))
-    red = red || (r.text == "Red" && r.color == engine::Color::FromBytes(0xff, 0, 0));
-  EXPECT_TRUE(red) << shown;
+  // The guild's colour goes round the name; the marks its players typed show as typed.
+  const auto guild = engine::ui::ColorMarks::Parse(shown);
+  ASSERT_EQ(guild.size(), 1u) << shown;
+  EXPECT_EQ(guild[0].text, engine::ui::ColorMarks::Escape("[ff0000]Red[-] Lancers"));
+  EXPECT_EQ(guild[0].color, engine::Color::White());
   net::guild::MemberRow row;
   row.strName = "Kes[00ff00]trel";
-  const std::string member = MakeGuildMember(row, 1, 0).strName;
-  EXPECT_EQ(engine::ui::ColorMarks::Strip(member), "Kestrel");
-  const auto runs = engine::ui::ColorMarks::Parse(member);
-  ASSERT_FALSE(runs.empty());
-  EXPECT_EQ(runs.back().text, "trel");
-  EXPECT_EQ(runs.back().color, engine::Color::FromBytes(0, 0xff, 0));
+  const auto member = engine::ui::ColorMarks::Parse(MakeGuildMember(row, 1, 0).strName);
+  ASSERT_EQ(member.size(), 1u);
+  EXPECT_EQ(member[0].text, engine::ui::ColorMarks::Escape("Kes[00ff00]trel"));
 }
 
 TEST(GuildRecordsTest, TheNoticeTextCarriesBase64Names) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "HeroCellFixture.h"
+#include "engine/ui/Label.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -161,6 +162,13 @@ TEST_F(HeroCellTest, GuildWarCostFloorAndCrossTeamSwap) {
   cell_->SetButtonGuildWarMode(Row(&inTeam2));
   EXPECT_EQ(cell_->useText(), "IN_USE");
   EXPECT_EQ(cell_->dimCode(), "ALERT_TEAM_HERO_DUPLICATE");
+  // The yellow mark stands over the hero's picture: a dark outline keeps it legible on a light one.
+  engine::Transform* mark = cell_->gameObject().transform().Find("UseLabel");
+  ASSERT_NE(mark, nullptr);
+  const auto* use = mark->gameObject().GetComponent<engine::ui::Label>();
+  ASSERT_NE(use, nullptr);
+  EXPECT_EQ(use->effect(), engine::ui::Label::Effect::Outline);
+  EXPECT_LT(use->effectColor().r + use->effectColor().g + use->effectColor().b, 0.3f);
   // Same base hero: the swap is allowed.
   cell_->SetButtonGuildWarMode(Row(&kin));
   EXPECT_NE(cell_->dimCode(), "ALERT_TEAM_HERO_DUPLICATE");

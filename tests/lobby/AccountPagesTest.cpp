@@ -1,6 +1,12 @@
 // The options screen's account pages against the sandbox: a coupon pays once, a second
 // rename costs its price; and the language and account pages.
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "LobbyFixture.h"
 #include "core/ui/PopupUI.h"
@@ -140,6 +146,61 @@ TEST_F(LocalPages, ChoosingALanguageStoresItAndStartsTheClientAgainInIt) {
   EXPECT_EQ(engine::StoredSettings::Current().GetString("ZL_Locale", ""), "KO_KR");
   EXPECT_EQ(engine::ui::Localization::locale(), "KO_KR");
   ASSERT_TRUE(client_.FramesUntil([] { return GameObject::Find("splash") != nullptr; }, 900));
+}
+
+// The sample Korean table reads every key of the English one: its own row with the English
+// row's "{0}" holes and colour marks, or the English row in its place; a key neither has still
+// shows as itself.
+TEST(SampleTexts, EveryEnglishKeyReadsInKoreanWithTheEnglishHolesAndMarks) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts("KO_KR"));
+  const char* source = std::getenv("TESSAR_SOURCE_DIR");
+  std::ifstream in(std::string(source && *source ? source : ".") + "/sandbox/data/localization/Localization_EN_US.csv");
+  std::ostringstream csv;
+  csv << in.rdbuf();
+  const auto rows = engine::ui::Localization::ParseCsv(csv.str());
+  ASSERT_GT(rows.size(), 1000u);
+  // The holes and marks of a text, in order of kind: what a translation keeps.
+  const auto slots = [](const std::string& text) {
+    static const std::regex slot(R"(\{[0-9]+(:[^}]*)?\}|\[([0-9A-Fa-f]{6}([0-9A-Fa-f]{2})?|-)\])");
+    std::multiset<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), slot); it != std::sregex_iterator(); ++it) {
+      std::string s = it->str();
+      for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      out.insert(s);
+    }
+    return out;
+  };
+  std::size_t korean = 0;
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    if (rows[r].size() < 2 || rows[r][0].empty()) continue;
+    const std::string& key = rows[r][0];
+    std::string english = rows[r][1];
+    for (std::size_t at; (at = english.find("\\n")) != std::string::npos;) english.replace(at, 2, "\n");
+    const std::string shown = engine::ui::Localization::Get(key);
+    EXPECT_TRUE(engine::ui::Localization::Exists(key)) << key;
+    if (shown != english || english.empty()) ++korean;
+    EXPECT_EQ(slots(shown), slots(english)) << key << ": " << shown;
+  }
+  // The Korean table is complete for the sample texts: its rows, not the English ones, are read.
+  EXPECT_GT(korean, rows.size() * 9 / 10);
+  EXPECT_EQ(engine::ui::Localization::Get("NO_SUCH_TEXT_KEY"), "NO_SUCH_TEXT_KEY");
+}
+
+// After the switch to Korean the main screen reads in Korean: no label shows a key.
+TEST_F(LocalPages, AKoreanMainScreenShowsNoKey) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts("KO_KR"));
+  LobbyTest::Enter();
+  LobbyTest::Settle();
+  Seconds(2);
+  std::size_t shown = 0;
+  for (engine::ui::Label* l : GameObject::FindObjectsOfType<engine::ui::Label>()) {
+    if (!l->gameObject().activeInHierarchy()) continue;
+    ++shown;
+    EXPECT_FALSE(engine::ui::ScreenCheck::LooksLikeKey(l->shownText()))
+        << l->gameObject().name() << ": " << l->shownText();
+  }
+  EXPECT_GT(shown, 10u);
+  EXPECT_EQ(engine::ui::Localization::Get("MAIN_SIDE_QUEST"), "퀘스트");
 }
 
 }  // namespace

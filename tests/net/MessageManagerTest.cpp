@@ -130,6 +130,9 @@ TEST_F(MessageManagerTest, DisplayTextPerKind) {
       {24, "Kestrel@@WEAPON_12_99", "Kestrel found Storm Blade"},
       {6, "A{1}b", "Welcome A{1}b!"},     // a name is text, never a format
       {6, "Ann@@extra", "Welcome Ann!"},  // fields beyond the kind's are ignored
+      // A name keeps the colour round it; marks typed into it are made inert.
+      {6, "[ff0000]A[00ff00]nn[-]", "Welcome [ff0000]A[\u200B00ff00]nn[-]!"},
+      {6, "A[00ff00]nn", "Welcome A[\u200B00ff00]nn!"},
       {1, "Ann@@101", nullptr},
       {13, "Ann", nullptr},
       {0, "Ann", nullptr},

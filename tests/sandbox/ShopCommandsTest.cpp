@@ -167,6 +167,24 @@ TEST_F(ShopCommands, PurchasesPayTheirRowsAndGrantInUserData) {
 
 // The price-table purchases by their server codes: coin packs with their bonus, inventory
 // slots, the stamina refill, a VIP-free booster and a paid one.
+// The event arena account's event shop is paid with the event coins its wins pay (item 33):
+// it lists for that account only, and a purchase takes the coins and pays the row.
+TEST_F(ShopCommands, TheEventArenaCoinShopTakesItsCoins) {
+  const std::string arena = LoopbackClient::Account(1601, "sandbox-token-1601");
+  const json before = client_->World("profile.pocket.php", arena)["user_data"];
+  ASSERT_EQ(Items(before, "P33"), 40);
+  const json list = client_->World("eventshop.get.list.php", "event_id=33" + arena);
+  ASSERT_EQ(list["result"], 1) << list.dump();
+  ASSERT_NE(Entry(list["event_shop_list"], 334), nullptr);
+  EXPECT_EQ((*Entry(list["event_shop_list"], 334))["PRODUCT_PRICE"], "P33_5");
+  const json bought = client_->World("eventshop.buy.item.php", "product_id=334&product_key=C5000" + arena);
+  ASSERT_EQ(bought["result"], 1) << bought.dump();
+  EXPECT_EQ(Items(bought["user_data"], "P33"), 35);
+  EXPECT_EQ(bought["user_data"]["COINS"], before["COINS"].get<std::int64_t>() + 5000);
+  // The shop account has no such event: its list is refused.
+  EXPECT_EQ(Send("eventshop.get.list.php", "event_id=33")["reason"], "SERVERERROR_EVENTSHOP_UNOPENED");
+}
+
 TEST_F(ShopCommands, PriceRowsByServerCode) {
   const json before = Stored();
   const std::int64_t gems = before["GEMS"];

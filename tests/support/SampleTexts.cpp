@@ -9,15 +9,25 @@
 
 namespace testsupport {
 
-bool LoadSampleTexts() {
+namespace {
+// Loads the sample table of a locale; false when it cannot be read or holds no row.
+bool LoadTable(const std::string& locale) {
   const char* source = std::getenv("TESSAR_SOURCE_DIR");
   const std::string root = source && *source ? source : ".";
-  std::ifstream in(root + "/sandbox/data/localization/Localization_EN_US.csv", std::ios::binary);
+  std::ifstream in(root + "/sandbox/data/localization/Localization_" + locale + ".csv", std::ios::binary);
   if (!in) return false;
   std::ostringstream text;
   text << in.rdbuf();
-  if (engine::ui::Localization::LoadCsv("EN_US", text.str()) == 0) return false;
-  engine::ui::Localization::SetLocale("EN_US");
+  return engine::ui::Localization::LoadCsv(locale, text.str()) > 0;
+}
+}  // namespace
+
+bool LoadSampleTexts() { return LoadSampleTexts("EN_US"); }
+
+bool LoadSampleTexts(const std::string& locale) {
+  if (!LoadTable("EN_US") || (locale != "EN_US" && !LoadTable(locale))) return false;
+  engine::ui::Localization::SetLocale(locale);
+  engine::ui::Localization::SetFallbackLocale(locale != "EN_US" ? "EN_US" : "");
   return true;
 }
 

@@ -3,9 +3,15 @@
 // which ctest sets).
 #pragma once
 
+#include <string>
+
 namespace testsupport {
 
 // False when the table cannot be read.
 bool LoadSampleTexts();
+// The English table and the locale's sample table, the locale current and English standing in
+// for the rows it lacks, as the client loads a chosen language. False when a table cannot be
+// read.
+bool LoadSampleTexts(const std::string& locale);
 
 }  // namespace testsupport

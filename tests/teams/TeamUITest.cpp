@@ -5,6 +5,7 @@
 #include "TeamFixture.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Localization.h"
 #include "heroes/profile/TeamUI.h"
 #include "heroes/slots/TeamHeroButton.h"
@@ -52,11 +53,12 @@ TEST_F(TeamUITest, TheProfileDrawsItsTeamAndTheButtonsOfItsStatus) {
   EXPECT_EQ(slots, TeamUI::kNormalSlots);
   EXPECT_EQ(ui.NormalSlot(0)->heroInfo().nHeroId, 1001);
   EXPECT_FALSE(ui.NormalSlot(3)->lockShown());
-  // The name keeps its own colour marks inside the colour of its colour id: drawn, it reads
-  // "Marrow" in red, with no mark shown as text.
-  EXPECT_NE(ui.i_labelTitle->text().find("[ff0000]Marrow[-]"), std::string::npos) << ui.i_labelTitle->text();
-  EXPECT_NE(ui.i_labelTitle->shownText().find("Marrow"), std::string::npos);
-  EXPECT_EQ(ui.i_labelTitle->shownText().find('['), std::string::npos) << ui.i_labelTitle->shownText();
+  // The name is drawn in the colour of its colour id, the marks its player typed as typed.
+  const auto runs = engine::ui::ColorMarks::Parse(ui.i_labelTitle->text());
+  ASSERT_FALSE(runs.empty()) << ui.i_labelTitle->text();
+  EXPECT_NE(ui.i_labelTitle->shownText().find(engine::ui::ColorMarks::Escape("[ff0000]Marrow[-]")), std::string::npos)
+      << ui.i_labelTitle->shownText();
+  for (const auto& r : runs) EXPECT_NE(r.color, engine::Color::FromBytes(0xff, 0, 0)) << r.text;
   EXPECT_EQ(ui.friendStatus(), 1);
   EXPECT_TRUE(ui.deleteShown());
   EXPECT_FALSE(ui.addShown());

@@ -8,6 +8,7 @@
 #include "data/rules/CTimerManager.h"
 #include "data/rules/CUtils.h"
 #include "data/rules/PlayerShield.h"
+#include "engine/ui/ColorMarks.h"
 
 namespace user_data_reader {
 
@@ -61,7 +62,8 @@ void Reader::AccountKeys() {
       u.nColor = Int(V("COLOR"));
       u.strName = CUtils::GetColoredName(name, u.nColor);
     } else {
-      u.strName = name;
+      // The shown name: marks the player typed into it show as typed.
+      u.strName = engine::ui::ColorMarks::Escape(name);
       u.nColor = 0;
     }
     u.strRealName = name;

@@ -344,6 +344,7 @@ class CUtils {
   static std::string GetHeroLBuffDesc(const class LeaderSkillInfo* skill, int nLeaderSkillLV);
   static std::string GetOptionDesc(const OptionInfo& info);
   static std::string GetHexColorByColorId(int nColorId);
+  // "[rrggbb]name[-]": the name in its colour, any mark typed into the name made inert.
   static std::string GetColoredName(const std::string& name, int nColorId);
   static std::string GetColoredName(const std::string& name, const std::string& hexColor);
   static engine::Color GetGuildHonorColor(int nHonorId);

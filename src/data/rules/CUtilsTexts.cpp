@@ -10,6 +10,7 @@
 #include "data/tables/ActiveSkillInfo.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "data/tables/OptionInfo.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 
@@ -111,7 +112,8 @@ std::string CUtils::GetColoredName(const std::string& name, int nColorId) {
 }
 
 std::string CUtils::GetColoredName(const std::string& name, const std::string& hexColor) {
-  return Format("[{0}]{1}[-]", hexColor, name);
+  // A name is a player's own text: marks typed into it show as typed, inside the name's colour.
+  return Format("[{0}]{1}[-]", hexColor, engine::ui::ColorMarks::Escape(name));
 }
 
 engine::Color CUtils::GetGuildHonorColor(int nHonorId) {

@@ -135,6 +135,17 @@ std::string ColorMarks::Escape(std::string_view text) {
   return out;
 }
 
+std::string ColorMarks::EscapeName(std::string_view text) {
+  Color c;
+  const bool wrapped = text.size() >= 11 && text[0] == '[' && text[7] == ']' && ParseHex(text.substr(1, 6), c) &&
+                       text.substr(text.size() - 3) == "[-]";
+  if (!wrapped) return Escape(text);
+  std::string out(text.substr(0, 8));
+  out += Escape(text.substr(8, text.size() - 11));
+  out += "[-]";
+  return out;
+}
+
 std::string UnescapeMarks(std::string_view text) {
   constexpr std::string_view kZeroWidthSpace = "\u200B";
   std::string out;

@@ -37,6 +37,10 @@ class ColorMarks {
   // Makes a player's text safe for a label that parses marks: every "[" that would start a
   // mark is followed by a zero-width space so it is shown literally.
   static std::string Escape(std::string_view text);
+  // A name as a server or another client wrote it: one colour mark around the whole name
+  // ("[rrggbb]...[-]") is kept, and anything inside it, or in a name without one, that would
+  // read as a mark is escaped.
+  static std::string EscapeName(std::string_view text);
   // Reads "rrggbb" (6 hex digits) into a colour.
   static bool ParseHex(std::string_view six, Color& out);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/objects/FrameCaches.h"
 #include "engine/render/Fonts.h"
@@ -409,14 +410,33 @@ void Label::Draw(render::Canvas& canvas, float alpha) {
   // colour holds the label's alpha times its mark's ("[rrggbbaa]"), so the mark's share is drawn
   // over what fades the label.
   const float above = color_.a > 0.0f ? alpha / color_.a : 0.0f;
+  // The effect's offsets: four sides for an outline, one for a shadow.
+  const float d = effectDistance_ * std::fabs(scale.y);
+  const Vec2 outline[] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}};
+  const Vec2 shadow[] = {{d, -d}};
+  const std::span<const Vec2> offsets = effect_ == Effect::Outline  ? std::span<const Vec2>(outline)
+                                        : effect_ == Effect::Shadow ? std::span<const Vec2>(shadow)
+                                                                    : std::span<const Vec2>();
+  Color edge = effectColor_;
+  edge.a *= alpha;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& l = lines_[i];
     const float w = l.width * std::fabs(scale.x);
-    float x = r.x;
-    if (align_ == TextAlign::Center) x = r.x + (r.w - w) * 0.5f;
-    else if (align_ == TextAlign::Right) x = r.right() - w;
+    float left = r.x;
+    if (align_ == TextAlign::Center) left = r.x + (r.w - w) * 0.5f;
+    else if (align_ == TextAlign::Right) left = r.right() - w;
     // The font's line box is a little taller than the size; centre the size box in it.
     const float bottom = top - static_cast<float>(i) * lineH - size * 1.08f;
+    // The line's edge first, so that no glyph's edge covers its neighbour's face.
+    if (!offsets.empty()) {
+      float x = left;
+      for (const TextRun& run : l.runs) {
+        float advance = 0.0f;
+        for (const Vec2& o : offsets) advance = canvas.DrawText(run.text, {x + o.x, bottom + o.y}, size, edge, italic_);
+        x += advance;
+      }
+    }
+    float x = left;
     for (const TextRun& run : l.runs) {
       Color c = run.color;
       c.a = run.marked ? run.color.a * above : alpha;

@@ -53,6 +53,17 @@ class Label : public Widget {
   // The text is drawn slanted (a chat sender's own name).
   bool italic() const { return italic_; }
   void SetItalic(bool on) { italic_ = on; }
+  // An edge drawn round the glyphs in its own colour, `distance` units out: an outline on every
+  // side, or a shadow down and to the right. It keeps a text legible over a picture of any
+  // colour (the label's alpha fades it with the text).
+  enum class Effect { None, Shadow, Outline };
+  Effect effect() const { return effect_; }
+  Color effectColor() const { return effectColor_; }
+  void SetEffect(Effect effect, Color color = Color{0, 0, 0, 1}, float distance = 1.5f) {
+    effect_ = effect;
+    effectColor_ = color;
+    effectDistance_ = distance;
+  }
 
   // The smallest size shrinking goes to, in design units (a label designed smaller keeps its
   // size and does not shrink).
@@ -115,6 +126,9 @@ class Label : public Widget {
   Overflow overflow_ = Overflow::ShrinkContent;
   bool encoding_ = true;
   bool italic_ = false;
+  Effect effect_ = Effect::None;
+  Color effectColor_{0, 0, 0, 1};
+  float effectDistance_ = 1.5f;
   int maxLines_ = 0;
   std::vector<Line> lines_;
   int printedSize_ = 20;

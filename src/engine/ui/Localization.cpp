@@ -9,6 +9,7 @@ namespace {
 struct State {
   Localization::Loader loader;
   std::string locale;
+  std::string fallback;  // the locale whose table fills the current one's gaps
   std::map<std::string, std::unordered_map<std::string, std::string>, std::less<>> tables;
   // Keys already reported missing, per locale: each is logged once.
   std::map<std::string, std::unordered_set<std::string>, std::less<>> reported;
@@ -107,6 +108,14 @@ void Localization::SetLocale(const std::string& locale) {
 
 const std::string& Localization::locale() { return S().locale; }
 
+void Localization::SetFallbackLocale(const std::string& locale) {
+  auto& s = S();
+  s.fallback = locale;
+  if (!locale.empty() && !s.tables.count(locale)) LoadThroughLoader(locale);
+}
+
+const std::string& Localization::fallbackLocale() { return S().fallback; }
+
 std::size_t Localization::LoadCsv(const std::string& locale, std::string_view csv) {
   std::unordered_map<std::string, std::string> table;
   const auto rows = ParseCsv(csv);
@@ -136,25 +145,36 @@ void Localization::Reload() {
 
 void Localization::Clear() { S() = State{}; }
 
+namespace {
+// The row of a key in a locale's loaded table, or none.
+const std::string* Row(const std::string& locale, std::string_view key) {
+  auto& s = S();
+  auto t = s.tables.find(locale);
+  if (t == s.tables.end()) return nullptr;
+  auto e = t->second.find(std::string(key));
+  return e == t->second.end() ? nullptr : &e->second;
+}
+}  // namespace
+
 std::string Localization::Get(std::string_view key) {
   auto& s = S();
-  auto t = s.tables.find(s.locale);
-  if (t != s.tables.end()) {
-    auto e = t->second.find(std::string(key));
-    if (e != t->second.end()) return e->second;
-    // A key the loaded table lacks shows as itself; the gap is logged once per key and locale.
-    // A text with blanks is a text looked up once more (a formatted stat line), not a key.
+  if (const std::string* text = Row(s.locale, key)) return *text;
+  if (s.tables.count(s.locale)) {
+    // A key the loaded table lacks is logged once per key and locale. A text with blanks is a
+    // text looked up once more (a formatted stat line), not a key.
     const bool keyLike = !key.empty() && key.find_first_of(" \t\r\n") == std::string_view::npos;
     if (keyLike && s.reported[s.locale].insert(std::string(key)).second)
       log::Warning("text", "no " + s.locale + " row for " + std::string(key));
   }
+  // The fallback table's row; a key no table has shows as itself.
+  if (!s.fallback.empty() && s.fallback != s.locale)
+    if (const std::string* text = Row(s.fallback, key)) return *text;
   return std::string(key);
 }
 
 bool Localization::Exists(std::string_view key) {
   auto& s = S();
-  auto t = s.tables.find(s.locale);
-  return t != s.tables.end() && t->second.count(std::string(key)) > 0;
+  return Row(s.locale, key) != nullptr || (!s.fallback.empty() && Row(s.fallback, key) != nullptr);
 }
 
 }  // namespace engine::ui

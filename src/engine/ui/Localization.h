@@ -28,6 +28,10 @@ class Localization {
   // table is not yet loaded).
   static void SetLocale(const std::string& locale);
   static const std::string& locale();
+  // The locale whose table gives the text of a key the current locale's table lacks (none by
+  // default). Its table is loaded through the loader like any other.
+  static void SetFallbackLocale(const std::string& locale);
+  static const std::string& fallbackLocale();
   // Replaces a locale's table with this CSV text (and forgets which of its keys were reported
   // missing). Returns the number of entries read.
   static std::size_t LoadCsv(const std::string& locale, std::string_view csv);
@@ -36,10 +40,12 @@ class Localization {
   // Forgets all tables, the locale and the loader (tests).
   static void Clear();
 
-  // The text of the key in the current locale; the key itself when it has none, which is
-  // logged once per key as "text: no <locale> row for <key>" when the locale's table is loaded
-  // (a text with blanks, looked up again after formatting, is not logged).
+  // The text of the key in the current locale, else in the fallback locale; the key itself when
+  // neither has it. A key the current locale's loaded table lacks is logged once per key as
+  // "text: no <locale> row for <key>" (a text with blanks, looked up again after formatting, is
+  // not logged).
   static std::string Get(std::string_view key);
+  // Whether Get finds a text for the key (in the current or the fallback locale).
   static bool Exists(std::string_view key);
 
   // Splits CSV text into rows of fields.

@@ -11,6 +11,7 @@
 #include "data/rules/RewardCode.h"
 #include "engine/application/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
@@ -287,7 +288,7 @@ void GoldBoxPopupUI::ShowGoldBoxRankList(const std::string& answer) {
     row.nUserId = r.id;
     row.nScore = r.score;
     row.nUserLv = r.level;
-    row.strUserName = r.name;
+    row.strUserName = engine::ui::ColorMarks::EscapeName(r.name);
     row.strUserHeroData = r.hero;
     m_rows.push_back(std::move(row));
   }

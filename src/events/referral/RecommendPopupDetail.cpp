@@ -8,6 +8,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
@@ -259,8 +260,9 @@ void RecommendPopupDetail::ConfirmRecommend(const std::string& answer) {
   }
   OpenPanel(i_objConfirmPanel);
   m_strRecommendUser = *name;
-  // The owner's name is shown in its colours.
-  i_labelConfirmDesc->SetText(Format(Localization::Get("RECOMMEND_CONFIRM_USER"), m_strRecommendUser));
+  // The owner's name is shown in its colours, what its player typed as typed.
+  i_labelConfirmDesc->SetText(Format(Localization::Get("RECOMMEND_CONFIRM_USER"),
+                                     engine::ui::ColorMarks::EscapeName(m_strRecommendUser)));
 }
 
 void RecommendPopupDetail::OnClick_ContirmOK() {

@@ -12,6 +12,7 @@
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "guild/war/GuildWarContributionDetail.h"
@@ -167,8 +168,9 @@ GuildWarLogTally GuildWarLogPopup::Tally(const net::guildwar::LogAnswer& a) {
       GuildWarBattleLogInfo r;
       r.nUserId = CUtils::ParseLong(b.userId);
       r.nCrown = b.crown;
-      r.strName = b.name;
-      r.strEnemyName = b.enemyName;
+      // Players' names, shown as typed.
+      r.strName = engine::ui::ColorMarks::EscapeName(b.name);
+      r.strEnemyName = engine::ui::ColorMarks::EscapeName(b.enemyName);
       r.nETime = static_cast<int>(std::clamp<std::int64_t>(b.endTime, 0, INT32_MAX));
       r.nStatus = b.status;
       r.nLogType = std::abs(b.status);

@@ -172,6 +172,9 @@ GameObject* HeroButtonScript::MakeCell(GameObject& parent) {
   // The state text tells why a dimmed cell cannot be chosen ("Rental over", "Not usable"): it is
   // drawn over the dim overlay, where it reads at full strength.
   c->i_labelUse = MakeLabel("UseLabel", root, {0, 10, 0}, 112, 24, 16, 12, Color{1, 0.9f, 0.3f, 1});
+  // The yellow text stands over the hero's picture, whatever its colours: a dark outline keeps
+  // it legible on a light one.
+  c->i_labelUse->SetEffect(engine::ui::Label::Effect::Outline, Color{0.05f, 0.04f, 0.02f, 1}, 1.5f);
   // A fresh cell shows nothing but its background.
   hp->SetActive(false);
   c->i_objEmpty->SetActive(false);

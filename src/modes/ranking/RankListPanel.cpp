@@ -22,7 +22,6 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UnescapeMarks.h"
 #include "gameui/popups/HelpButton.h"
 #include "gameui/ranking/RankRowRules.h"
 #include "lobby/CLobbyUIManager.h"
@@ -500,8 +499,7 @@ void RankListPanel::ShowUserRankList(const std::string& answer) {
     info.nRank = r.nRank;
     info.nUserId = r.nId;
     info.nScore = static_cast<int>(r.nScore);
-    // The list's reader makes a name's own marks inert; the ranking draws names in their colours.
-    info.strUserName = engine::ui::UnescapeMarks(r.strName);
+    info.strUserName = r.strName;
     info.nUserLv = r.nLevel;
     info.strUserHeroData = r.strHeroData;
     info.nStagePoint = r.point.nStagePoint;
@@ -609,8 +607,7 @@ std::vector<AwarRankInfo> RankListPanel::AwarRows(const net::ranking::ListAnswer
     info.nUserId = r.nId;
     info.nWorldId = r.nWorld;
     info.nScore = static_cast<int>(r.nScore);
-    // The list's reader makes a name's own marks inert; the ranking draws names in their colours.
-    info.strUserName = engine::ui::UnescapeMarks(r.strName);
+    info.strUserName = r.strName;
     info.nUserLv = r.nLevel;
     info.strUserHeroData = r.strHeroData;
     info.nGrade = r.nGrade;

@@ -11,7 +11,6 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UnescapeMarks.h"
 #include "gameui/ranking/RankRowRules.h"
 #include "modes/ranking/RankOldContent.h"
 
@@ -88,8 +87,7 @@ void RankOld::SetInfoWorld(const net::ranking::ListAnswer& a) {
     info.nRank = r.nRank;
     info.nUserId = r.nId;
     info.nScore = static_cast<int>(r.nScore);
-    // The list's reader makes a name's own marks inert; the ranking draws names in their colours.
-    info.strUserName = engine::ui::UnescapeMarks(r.strName);
+    info.strUserName = r.strName;
     info.nUserLv = r.nLevel;
     info.strUserHeroData = r.strHeroData;
     m_worldRows.push_back(std::move(info));

@@ -4,7 +4,6 @@
 
 #include "data/game/OpponentTeamText.h"
 #include "data/rules/CUtils.h"
-#include "engine/ui/ColorMarks.h"
 #include "net/commands/AnswerFields.h"
 #include "net/commands/CommandText.h"
 
@@ -135,7 +134,7 @@ std::string ShownName(const std::string& raw, int color) {
   unquoted.reserve(raw.size());
   for (char ch : raw)
     if (ch != '"') unquoted += ch;
-  return CUtils::GetColoredName(engine::ui::ColorMarks::Escape(OpponentTeamText::UnescapeName(unquoted)), color);
+  return CUtils::GetColoredName(OpponentTeamText::UnescapeName(unquoted), color);
 }
 
 engine::Result<ListAnswer> ReadList(const std::string& answer) { return ReadAnyList(answer, false); }

@@ -283,11 +283,11 @@ void ChatContent::FillLine() {
     // Only the role keys the client writes are read as keys; any other text shows inert.
     i_labelRole->SetPlayerText(KnownRole(line.role) ? Localization::Get(line.role) : line.role);
   }
-  // Names are shown in their colours.
-  std::string name = line.name;
+  // Names are shown in their colours, with what their players typed shown as typed.
+  std::string name = ColorMarks::EscapeName(line.name);
   if (line.fieldCount >= 9) {
     name += " (";
-    name += line.guildName;
+    name += ColorMarks::EscapeName(line.guildName);
     name += ')';
   }
   i_labelName->SetText(name);

@@ -8,6 +8,7 @@
 #include "core/ui/ToastUI.h"
 #include "data/rules/CUtils.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
@@ -81,7 +82,8 @@ void MessageFriendButton::SetMessageInfo(const engine::Value& place) {
     title = flat;
   }
   i_labelTitle->SetPlayerText(title);
-  i_labelNormalData->SetText(m->strFromUserName);
+  // The sender's name in its colour, with what the sender typed shown as typed.
+  i_labelNormalData->SetText(engine::ui::ColorMarks::EscapeName(m->strFromUserName));
   i_labelRemind->SetText(RemainText(m->nRemindTime));
   i_spriteNew->SetActive(m->nMessageStatus == 0);
   i_objFriendRequest->SetActive(false);

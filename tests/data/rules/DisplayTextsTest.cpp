@@ -10,6 +10,7 @@
 #include "data/tables/ItemPriceInfo.h"
 #include "data/tables/LeaderSkillInfo.h"
 #include "data/tables/OptionInfo.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Sprite.h"
 #include "support/SampleTexts.h"
 
@@ -57,6 +58,11 @@ TEST(DisplayTest, NamesIconsAndGrades) {
   EXPECT_EQ(CUtils::GetHexColorByColorId(27), "432050");
   EXPECT_EQ(CUtils::GetHexColorByColorId(28), "FFFFFF");
   EXPECT_EQ(CUtils::GetColoredName("Kim", 8), "[FF5555]Kim[-]");
+  // Marks a player typed into a name show as typed, in the name's colour.
+  const auto runs = engine::ui::ColorMarks::Parse(CUtils::GetColoredName("[00ff00]K[-]im", 8));
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(engine::ui::ColorMarks::Strip(runs[0].text), engine::ui::ColorMarks::Escape("[00ff00]K[-]im"));
+  EXPECT_EQ(runs[0].color, engine::Color::FromBytes(0xFF, 0x55, 0x55));
   EXPECT_EQ(CUtils::GetGuildHonorColor(0), engine::Color::White());
   EXPECT_EQ(CUtils::GetGuildHonorColor(7), engine::Color::White());
   EXPECT_FALSE(CUtils::IsPercentageData(17));

@@ -231,6 +231,43 @@ TEST_F(UiTest, AMarksAlphaDimsItsRunTimesTheLabels) {
   }
 }
 
+// A yellow text over a light yellow plate: alone its darkest pixel is the plate's own; with an
+// outline dark pixels edge its glyphs, and a shadow draws them down and to the right only.
+TEST_F(UiTest, AnOutlinedLabelEdgesItsGlyphsOverALightPlate) {
+  UICamera* cam = Root("Hud", 0);
+  const Color plate = Color::FromBytes(0xf0, 0xe0, 0x90);
+  const struct {
+    Label::Effect effect;
+    bool dark;  // dark pixels stand in the label's box
+  } cases[] = {{Label::Effect::None, false}, {Label::Effect::Outline, true}, {Label::Effect::Shadow, true}};
+  std::vector<Label*> labels;
+  float y = 400;
+  for (const auto& c : cases) {
+    auto* back = Add<Sprite>("Plate", &cam->gameObject(), {0, y, 0}, 440, 120);
+    back->SetSpriteName("plain_plate");
+    back->SetColor(plate);
+    auto* l = Add<Label>("UseLabel", &cam->gameObject(), {0, y, 0}, 400, 100);
+    l->SetDepth(1);
+    l->SetFontSize(60);
+    l->SetColor(Color{1, 0.9f, 0.3f, 1});
+    l->SetEffect(c.effect, Color::Black(), 2.0f);
+    l->SetText("In use");
+    labels.push_back(l);
+    y -= 300;
+  }
+  ShownFrames(1);
+  const render::Image img = display().Capture();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE(static_cast<int>(cases[i].effect));
+    const PixelBox b = Box(labels[i]->WorldRect(), display().screen());
+    float darkest = 1.0f;
+    for (int py = b.y0; py < b.y1; ++py)
+      for (int px = b.x0; px < b.x1; ++px) darkest = std::min(darkest, img.At(px, py).g);
+    if (cases[i].dark) EXPECT_LT(darkest, 0.2f);
+    else EXPECT_GT(darkest, 0.5f);
+  }
+}
+
 TEST_F(UiTest, TextureShowsADecodedPicture) {
   // A 4 x 2 PNG: left half red, right half blue.
   SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -179,6 +179,30 @@ TEST(ColorMarks, EscapedPlayerTextKeepsItsMarks) {
   EXPECT_FALSE(ColorMarks::Parse(ColorMarks::Escape(typed))[0].marked);
 }
 
+TEST(ColorMarks, EscapedNamesKeepOnlyTheColourAroundThem) {
+  // What each name shows, and the colour of its one run (white: no mark read).
+  struct Case {
+    std::string written, shown;
+    Color colour;
+  } cases[] = {
+      {"[ff0000]Boss[-]", "Boss", Color::FromBytes(0xff, 0, 0)},
+      {"[ff0000]Bo[00ff00]ss[-][-]", "Bo[00ff00]ss[-]", Color::FromBytes(0xff, 0, 0)},
+      {"Kes[00ff00]trel[-]", "Kes[00ff00]trel[-]", Color::White()},
+      {"[00ff00]Vale", "[00ff00]Vale", Color::White()},
+      {"[ff0000]Ash[-]x", "[ff0000]Ash[-]x", Color::White()},
+      {"[b]Rook[/b]", "[b]Rook[/b]", Color::White()},
+  };
+  for (const Case& c : cases) {
+    const std::string escaped = ColorMarks::EscapeName(c.written);
+    const auto runs = ColorMarks::Parse(escaped);
+    ASSERT_EQ(runs.size(), 1u) << c.written;
+    EXPECT_EQ(ColorMarks::Strip(escaped), ColorMarks::Escape(c.shown)) << c.written;
+    EXPECT_EQ(runs[0].color, c.colour) << c.written;
+    // A name escaped once more reads the same (a name already made safe by its reader).
+    EXPECT_EQ(ColorMarks::EscapeName(escaped), escaped) << c.written;
+  }
+}
+
 TEST(ColorMarks, UnescapedTextReadsItsMarksAgain) {
   struct Case {
     std::string text;
@@ -250,6 +274,37 @@ TEST_F(LocalizationTest, LocalesComeFromTheLoaderAndReload) {
 
 // A key the table lacks is logged once, in the language in use, and again after the table
 // is loaded anew; a key that is there, Exists, and a formatted text looked up again log nothing.
+// A key the current table lacks reads from the fallback table; a key no table has shows as
+// itself, so a check that a text differs from its key still finds the gap.
+TEST_F(LocalizationTest, AKeyTheLanguageLacksReadsInTheFallbackLanguage) {
+  Localization::LoadCsv("EN_US", "KEY,EN_US\nOK,OK\nCANCEL,Cancel\nEMPTY,\n");
+  Localization::LoadCsv("KO_KR", "KEY,KO_KR\nOK,확인\n");
+  Localization::SetLocale("KO_KR");
+  Localization::SetFallbackLocale("EN_US");
+  const struct {
+    const char* key;
+    const char* text;
+    bool exists;
+  } cases[] = {
+      {"OK", "확인", true}, {"CANCEL", "Cancel", true}, {"EMPTY", "", true}, {"HERO_STAT_101", "HERO_STAT_101", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Localization::Get(c.key), c.text) << c.key;
+    EXPECT_EQ(Localization::Exists(c.key), c.exists) << c.key;
+  }
+  // With no fallback the gap shows its key again; the fallback's own locale reads its rows.
+  Localization::SetFallbackLocale("");
+  EXPECT_EQ(Localization::Get("CANCEL"), "CANCEL");
+  EXPECT_FALSE(Localization::Exists("CANCEL"));
+  Localization::SetFallbackLocale("EN_US");
+  Localization::SetLocale("EN_US");
+  EXPECT_EQ(Localization::Get("OK"), "OK");
+  // A table loaded under no locale name (as a test screen loads its texts) reads as any other.
+  Localization::LoadCsv("", "KEY,TEXT\nDAY,d\n");
+  Localization::SetLocale("");
+  EXPECT_EQ(Localization::Get("DAY"), "d");
+  EXPECT_EQ(Localization::Get("CANCEL"), "Cancel");
+}
+
 TEST_F(LocalizationTest, MissingKeyIsLoggedOncePerKeyAndLocale) {
   std::vector<std::string> lines;
   auto previous = log::SetSink([&](log::Level level, std::string_view text) {

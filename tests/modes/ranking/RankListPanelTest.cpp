@@ -65,6 +65,7 @@ struct R {
   int grade = 0;
   int world = 1;
   int oldRank = 0;
+  std::string name = "";  // "P" and the id when empty
 };
 std::string List(const std::vector<R>& rows, const nlohmann::json& own, int total, const std::string& extra = "") {
   nlohmann::json t = nlohmann::json::array(), d = nlohmann::json::array();
@@ -77,7 +78,7 @@ std::string List(const std::vector<R>& rows, const nlohmann::json& own, int tota
                  {"point", {{"stagePoint", 1}, {"infinityPoint", 2}, {"battlePoint", 3}, {"missionPoint", 4}}}});
     d.push_back({{"id", r.id},
                  {"detail",
-                  {{"name", "\"P" + std::to_string(r.id) + "\""},
+                  {{"name", r.name.empty() ? "\"P" + std::to_string(r.id) + "\"" : r.name},
                    {"color", 0},
                    {"level", 30},
                    {"heroData", r.hero},
@@ -220,6 +221,18 @@ TEST_F(RankListPanelTest, RowsDrawTheirHeroOnlyFromAReadableTextAndOpenTheTeamVi
   ASSERT_TRUE(RunUntil([&] { return world_->server().WorldArrivals().size() > before; }));
   EXPECT_NE(world_->server().WorldArrivals().back().query.find("9001"), std::string::npos)
       << world_->server().WorldArrivals().back().path;
+}
+
+// A player's name shows as typed in the list, marks and all, in the colour of its row.
+TEST_F(RankListPanelTest, MarksTypedIntoANameShowAsTyped) {
+  RankListPanel& p = Open(List({{.rank = 1, .id = 9001, .name = "[00ff00]Kes[-]trel"}}, {{"myScore", 1}, {"myRank", 4}},
+                               1));
+  auto* row = CellOf<RankUserButton>(p.userGrid(), 0);
+  ASSERT_NE(row, nullptr);
+  const auto runs = engine::ui::ColorMarks::Parse(row->nameLabel()->text());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].text, engine::ui::ColorMarks::Escape("[00ff00]Kes[-]trel"));
+  EXPECT_EQ(runs[0].color, engine::Color::White());
 }
 
 TEST_F(RankListPanelTest, TheDefenceWarListSortsByItsKeyAndNamesTheGrade) {

@@ -12,6 +12,7 @@
 #include "engine/http/FakeTransport.h"
 #include "engine/http/HttpClient.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/ColorMarks.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
@@ -123,6 +124,22 @@ TEST_F(ChatUITest, NamesShowTheirColoursRolesShowInertAndOwnLinesInItalics) {
   EXPECT_NE(war->nameLabel()->text().find(" ("), std::string::npos);
   EXPECT_EQ(war->worldId(), 2);
   EXPECT_EQ(forged->worldId(), 1);
+}
+
+// A name's colour comes from the mark its client put round it; marks a player typed into the
+// name or the guild's name show as typed and colour nothing.
+TEST_F(ChatUITest, MarksTypedIntoNamesShowAsTyped) {
+  ChatUI& c = OpenWorld();
+  c.SetWorldMessage(Answer({Element(1, B64("war") + "#[ff0000]Bo[00ff00]ss[-][-]#78#0#1#429#GUILD_MEMBER_RANK_2#2#" +
+                                           "[ff00ff]V[0000ff]ale[-]")}));
+  const auto lines = c.Lines(Room::World);
+  ASSERT_EQ(lines.size(), 1u);
+  engine::ui::Label* name = Content(lines[0])->nameLabel();
+  EXPECT_EQ(name->shownText(), engine::ui::ColorMarks::Escape("Bo[00ff00]ss[-] (V[0000ff]ale)"));
+  const auto runs = engine::ui::ColorMarks::Parse(name->text());
+  ASSERT_EQ(runs.size(), 4u);  // the name, " (", the guild's name, ")"
+  EXPECT_EQ(runs[0].color, engine::Color::FromBytes(0xff, 0, 0));
+  EXPECT_EQ(runs[2].color, engine::Color::FromBytes(0xff, 0, 0xff));
 }
 
 // The lines lie inside the view's window, the newest at its top below the tabs, and the

@@ -143,9 +143,8 @@ TEST_F(ForumTest, PagesPinOnceCountEveryEntryAndGradeTheHero) {
   EXPECT_EQ(f.curComment(), 3);  // the pinned one still counts
   EXPECT_EQ(f.gpaLabel()->text(), "-");
   EXPECT_EQ(f.userGrade(), 3);
-  // The name keeps its own marks inside its colour: drawn, they colour it.
-  EXPECT_NE(f.comments()[0].strUserName.find("[ff0000]"), std::string::npos);
-  EXPECT_EQ(engine::ui::ColorMarks::Strip(f.comments()[0].strUserName).find('['), std::string::npos);
+  // The name is inert inside its colour: drawn, its marks show as typed.
+  EXPECT_EQ(engine::ui::ColorMarks::Strip(f.comments()[0].strUserName), engine::ui::ColorMarks::Escape("N[ff0000]x"));
   f.AddSetForumInfo(Answer({}, {5, 1}, {}, "0.5", 10));
   EXPECT_EQ(Boards(f), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(f.curComment(), 5);

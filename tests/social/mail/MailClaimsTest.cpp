@@ -495,7 +495,7 @@ TEST_F(MailClaimsTest, AFriendMessageIsAnsweredAfterTheCheckAndDeletedAfterAskin
   List(p, {{{"MESSAGE_ID", 195020},
             {"REWARD_KEY", "FMSG"},
             {"FRIEND_ID", 1201},
-            {"FRIEND_NAME", "Oren"},
+            {"FRIEND_NAME", "Or[00ff00]en"},
             {"INFORMATION", "429_900_2_1_1_3"},
             {"TITLE", "Hello!\nSee you in the arena."}},
            {{"MESSAGE_ID", 7},
@@ -518,6 +518,11 @@ TEST_F(MailClaimsTest, AFriendMessageIsAnsweredAfterTheCheckAndDeletedAfterAskin
   ToastGone();
 
   MessageFriendButton* oren = Cell<MessageFriendButton>(p, MessageMode::Friend, 195020);
+  // Marks a sender typed into the name show as typed.
+  ASSERT_NE(oren, nullptr);
+  EXPECT_EQ(engine::ui::ColorMarks::Parse(oren->senderLabel()->text()),
+            (std::vector<engine::ui::TextRun>{
+                {engine::ui::ColorMarks::Escape("Or[00ff00]en"), engine::Color::White()}}));
   ASSERT_NE(oren, nullptr);
   ASSERT_TRUE(TapIn(*oren, {"Message", "ReplyButton"}));
   ASSERT_TRUE(RunUntil([] {
