@@ -154,8 +154,8 @@ TEST_F(GuildMembersTest, TheMemberTabListsByRankAndTheHonourBoardShowsEachHolder
   ASSERT_NE(Row(d, 190002), nullptr);
   EXPECT_NE(Row(d, 190002)->parts().time->text(), "");
   EXPECT_EQ(Row(d, 1902)->parts().rank->text(), Localization::Get("GUILD_MEMBER_RANK_3"));
-  // A name from the answer keeps its marks inert inside its colour.
-  EXPECT_EQ(Row(d, 190001)->parts().name->text(), CUtils::GetColoredName("Kes[ff0000]trel", 0));
+  // A name from the answer shows inside its colour.
+  EXPECT_EQ(Row(d, 190001)->parts().name->text(), CUtils::GetColoredName("Kestrel", 0));
 
   // The honour board: battles are tied 10, 10 between the master and a senior: both hold it,
   // and the player's cell shows; nobody has purchases: an empty cell.

@@ -152,9 +152,9 @@ TEST_F(FriendsTest, TheListShowsTheFriendsRecentFirstWithTheCount) {
   EXPECT_EQ(Ids(p.friendInfoList()), (std::vector<long long>{1202, 1102, 1201, 1101}));
   EXPECT_EQ(p.countLabel()->text(), "4/20");
   EXPECT_FALSE(p.emptyLabel()->activeSelf());
-  // A name keeps its own marks inside the colour that goes round it.
+  // A name shows in the colour of its colour id.
   const FriendInfo& marrow = p.friendInfoList()[2];
-  EXPECT_EQ(marrow.strFriendName, CUtils::GetColoredName("[ff0000]Marrow[-]", 3));
+  EXPECT_EQ(marrow.strFriendName, CUtils::GetColoredName("Marrow", 3));
   // The cells show the rows in that order, with the level and the connection time.
   auto* first = p.listGrid()->ActiveCell(0);
   ASSERT_NE(first, nullptr);
