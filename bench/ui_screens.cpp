@@ -3,7 +3,11 @@
 // the route, the way `tessar --headless --account N --open ROUTE --screenshot FILE` does (the
 // README's `--open` routes, each on the account the README names for it). Once the route has
 // had a few seconds to show (its answers in, its tweens done), its frames are drawn through the
-// software renderer with pictures, as the app's display draws them: the first drawn frame
+// software renderer with pictures, as the app's display draws them. A route still settling
+// then (a popup of a lesson growing into place: a zoom that plays once still under way) is given
+// more frames, up to a few seconds, until no such zoom runs, and its frames are timed again
+// when one began during them: what is timed is the route as it stays on the screen, not a
+// popup's opening. Then the first drawn frame
 // ("ms_first": it makes the kept text and sprite pictures), a second (which keeps what is drawn
 // the same way twice in a row) and the median of the next ones ("ms_drawn", the whole frame: the
 // game's update and the drawing). Beside each route, in the same run, the
@@ -13,7 +17,8 @@
 // in the run. Goal: every route's drawn frame within 8 ms.
 //
 // `--benchmark_filter="Route/1501|Slowest"` draws the shop sample's routes alone. Under callgrind,
-// collect DrawRouteFrames (--toggle-collect) to count one route's drawn frames.
+// collect DrawRouteFrames (--toggle-collect) to count one route's drawn frames (each take of a
+// route timed again).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -35,6 +40,7 @@
 #include "engine/render/Platform.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UITween.h"
 #include "lobby/LobbyHooks.h"
 
 namespace fs = std::filesystem;
@@ -43,9 +49,10 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr double kGoalMs = 8.0;
-constexpr int kTimedFrames = 9;       // drawn after the first, for the median
-constexpr int kReferenceFrames = 20;  // plain-shapes frames on each side of a route
-constexpr double kShowSeconds = 6.0;  // virtual seconds the route has to show before it is drawn
+constexpr int kTimedFrames = 9;         // drawn after the first, for the median
+constexpr int kReferenceFrames = 20;    // plain-shapes frames on each side of a route
+constexpr double kShowSeconds = 6.0;    // virtual seconds the route has to show before it is drawn
+constexpr double kSettleSeconds = 4.0;  // at most this many more while a zoom that plays once runs
 
 struct Route {
   int account;
@@ -184,6 +191,20 @@ constexpr Route kRoutes[] = {
     {2102, "alba"},
 };
 
+// Whether a zoom that plays once is under way (or waiting on its delay) on a shown object: a
+// popup or a card growing into place. Looping zooms (a pulsing arrow) and the slides and fades
+// of a still screen (the notice bar's message crossing it) are part of the route as it stays.
+bool Settling(engine::Engine& engine) {
+  bool settling = false;
+  engine.ForEachObject([&settling](engine::GameObject& o) {
+    if (!o.activeInHierarchy()) return true;
+    for (const engine::ui::TweenScale* t : o.GetComponents<engine::ui::TweenScale>())
+      if (t->enabled() && t->style == engine::ui::TweenStyle::Once) settling = true;
+    return !settling;
+  });
+  return settling;
+}
+
 double Median(std::vector<double> v) {
   if (v.empty()) return 0.0;
   std::sort(v.begin(), v.end());
@@ -254,6 +275,11 @@ Drawn DrawRoute(const Route& r) {
           while (!opened && Clock::now() < limit) engine.Frame();
           const double shown = engine::Time::unscaledTime() + kShowSeconds;
           while (opened && engine::Time::unscaledTime() < shown && Clock::now() < limit) engine.Frame();
+          const double settled = engine::Time::unscaledTime() + kSettleSeconds;
+          const auto settling = [&] {
+            return Settling(engine) && engine::Time::unscaledTime() < settled && Clock::now() < limit;
+          };
+          while (opened && settling()) engine.Frame();
           if (!opened || Clock::now() >= limit) d.error = "the route did not open within a minute";
           else {
             d.firstMs = DrawFirstRouteFrame(engine, platform.display());
@@ -261,6 +287,14 @@ Drawn DrawRoute(const Route& r) {
             // than the screen, stretched).
             DrawFirstRouteFrame(engine, platform.display());
             DrawRouteFrames(engine, platform.display(), d);
+            // A zoom that began during the timed frames (the lesson's next popup) is let run out,
+            // and the frames are timed again, until a run of them sees none or the time is up.
+            while (settling()) {
+              while (settling()) engine.Frame();
+              d.ms.clear();
+              DrawFirstRouteFrame(engine, platform.display());
+              DrawRouteFrames(engine, platform.display(), d);
+            }
           }
         }
       }

@@ -1789,6 +1789,20 @@ bool ZoomedFrom(int fromW, int fromH, int w, int h) {
   const float sy = static_cast<float>(h) / static_cast<float>(fromH);
   return sx > 0.5f && sx < 2.0f && std::fabs(sx - sy) <= 0.02f * std::max(sx, sy);
 }
+
+// Whether a widget's draw is a step of its world scale alone (its own size held, the scale
+// changed by one factor on both axes), drawn from a painting it can be stretched from: a factor
+// between 0.5 and 2 of the painting's sides, the same on both but for a pixel of rounding each.
+bool ScaledFrom(const Art::DrawnSize& d, int w, int h) {
+  if (d.size != d.lastSize || d.scale == d.lastScale || d.lastScale.x <= 0.0f || d.lastScale.y <= 0.0f) return false;
+  const float fx = d.scale.x / d.lastScale.x, fy = d.scale.y / d.lastScale.y;
+  if (std::fabs(fx - fy) > 0.001f * std::max(fx, fy)) return false;
+  if (d.paintedW <= 0 || d.paintedH <= 0) return false;
+  const float sx = static_cast<float>(w) / static_cast<float>(d.paintedW);
+  const float sy = static_cast<float>(h) / static_cast<float>(d.paintedH);
+  const float rounding = 1.0f / static_cast<float>(std::min(d.paintedW, d.paintedH));
+  return sx > 0.5f && sx < 2.0f && sy > 0.5f && sy < 2.0f && std::fabs(sx - sy) <= 0.02f * std::max(sx, sy) + rounding;
+}
 }  // namespace
 
 bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint, bool grey, const Rect* crop,
@@ -1820,9 +1834,12 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
   // A zooming picture is drawn from the painting it showed last, stretched over its box: a new
   // painting a frame costs a large frame far more than the stretch.
   if (drawn && !crop) {
-    const bool zooming = ZoomedFrom(drawn->w, drawn->h, w, h) && ZoomedFrom(drawn->paintedW, drawn->paintedH, w, h);
+    const bool zooming = (ZoomedFrom(drawn->w, drawn->h, w, h) && ZoomedFrom(drawn->paintedW, drawn->paintedH, w, h)) ||
+                         ScaledFrom(*drawn, w, h);
     drawn->w = w;
     drawn->h = h;
+    drawn->lastSize = drawn->size;
+    drawn->lastScale = drawn->scale;
     if (zooming) {
       w = drawn->paintedW;
       h = drawn->paintedH;

@@ -49,10 +49,14 @@ class Art {
   static bool HasToken(std::string_view name);
   // A widget's own record of its last draw: a picture that grows or shrinks evenly from one frame
   // to the next (a popup's zoom) is drawn from the painting it has, stretched, and is painted at
-  // its own size again once the size holds.
+  // its own size again once the size holds. The widget sets `size` and `scale` before each draw:
+  // a widget whose own size holds while its world scale changes evenly (a button inside a popup
+  // that grows) is zooming too, though a small side may round to the same pixels as before.
   struct DrawnSize {
     int w = 0, h = 0;                // the pixel size of the last draw
     int paintedW = 0, paintedH = 0;  // the size of the painting it showed
+    Vec2 size{0, 0}, scale{0, 0};    // the widget's own size (units) and world scale, this draw
+    Vec2 lastSize{0, 0}, lastScale{0, 0};
     DrawnSize() = default;
     // A copy (a widget made from another) starts with no record of its own.
     DrawnSize(const DrawnSize&) {}

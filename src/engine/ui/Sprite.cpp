@@ -81,7 +81,12 @@ bool Sprite::DrawPicture(render::Canvas& canvas, const render::Rect& r, float al
   const bool filled = type_ == SpriteType::Filled && fill_ < 1.0f;
   if (filled && fillDir_ == FillDirection::Radial360) return false;
   const Color tint{color_.r, color_.g, color_.b, alpha};
-  if (!filled) return render::Art::Draw(canvas, sprite_, r, tint, grey_, nullptr, &drawn_);
+  if (!filled) {
+    const Vec3 s = transform().lossyScale();
+    drawn_.size = {static_cast<float>(width()), static_cast<float>(height())};
+    drawn_.scale = {std::fabs(s.x), std::fabs(s.y)};
+    return render::Art::Draw(canvas, sprite_, r, tint, grey_, nullptr, &drawn_);
+  }
   render::Rect crop{0, 0, 1, 1};
   const float f = std::max(0.0f, fill_);
   if (fillDir_ == FillDirection::Vertical) {

@@ -202,6 +202,38 @@ TEST_F(ArtTest, AZoomingPicturePaintsWhenItShowsAndWhenItsSizeHolds) {
   EXPECT_EQ(Art::CachedPictures(), before + 1);
 }
 
+// A button inside a popup that grows (its own size held, the popup's scale stepping) zooms with
+// it, though its short side rounds to the same pixels from one step to the next; a change of its
+// own size at a held scale, or a scale that holds, paints it at its size.
+TEST_F(ArtTest, AWidgetInsideAGrowingPopupZoomsWithIt) {
+  ASSERT_TRUE(Art::LoadDefault());
+  if (!root_) root_ = Root("ArtRoot", 0);
+  GameObject* popup = GameObject::Create("Popup", &root_->gameObject());
+  popup->transform().SetLocalScale({0.9f, 0.9f, 1.0f});
+  Sprite* button = Add<Sprite>("btn_common", popup, {0, 0, 0}, 90, 50);
+  button->SetSpriteName("btn_common");
+  ShownFrames(1);
+  const std::size_t shown = Art::CachedPictures();
+  const auto& screen = display().screen();
+  for (const float k : {0.912f, 0.924f, 0.936f, 0.948f, 0.96f}) {
+    popup->transform().SetLocalScale({k, k, 1.0f});
+    ShownFrames(1);
+    const render::Rect r = button->WorldRect();
+    EXPECT_EQ(Art::CachedPictures(), shown) << "a zoom step at scale " << k << " (" << std::lround(r.w * screen.scale())
+                                            << "x" << std::lround(r.h * screen.scale()) << " pixels) painted anew";
+  }
+  ShownFrames(1);
+  EXPECT_EQ(Art::CachedPictures(), shown + 1) << "the scale held: painted at its size";
+  // Its own size changing while the scale holds is no zoom.
+  button->SetSize(100, 50);
+  ShownFrames(1);
+  EXPECT_EQ(Art::CachedPictures(), shown + 2);
+  // Nor is a scale that changes one axis alone (a squash).
+  popup->transform().SetLocalScale({0.97f, 0.96f, 1.0f});
+  ShownFrames(1);
+  EXPECT_EQ(Art::CachedPictures(), shown + 3);
+}
+
 // The shipped table's frames, bars and buttons, at their own size and stretched: their opaque
 // middles drawn in one piece (the frame caches) give the pixels of the middles drawn row band
 // by row band.
