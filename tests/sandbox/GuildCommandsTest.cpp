@@ -103,11 +103,9 @@ TEST_F(GuildCommands, MemberRowsShowTheSampleProfiles) {
     long long member;
     const char* key;
     json value;
-  } cases[] = {{1901, "BATTLE_CNT", 10},      {1901, "GBATTLE_POWER", 52000},
-               {1902, "ARENA_CNT", 15},       {190001, "NAME", "Kestrel"},
-               {190001, "LEVEL", 31},         {190001, "ITEM_ID", 664},
-               {190002, "PLAY_TIME", 259200}, {190002, "ITEM_ID", 728},
-               {190002, "BATTLE_CNT", 5}};
+  } cases[] = {{1901, "BATTLE_CNT", 10},      {1901, "GBATTLE_POWER", 52000}, {1902, "ARENA_CNT", 15},
+               {190001, "NAME", "Kestrel"},   {190001, "LEVEL", 31},          {190001, "ITEM_ID", 664},
+               {190002, "PLAY_TIME", 259200}, {190002, "ITEM_ID", 728},       {190002, "BATTLE_CNT", 5}};
   for (const auto& c : cases) {
     json row;
     for (const json& m : own["guild_data"]["guildMemberList"])
