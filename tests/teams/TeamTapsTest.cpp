@@ -13,10 +13,12 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
 #include "gameui/TapReach.h"
+#include "gameui/widgets/TeamCostAlert.h"
 #include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
 #include "heroes/cell/HeroButtonScript.h"
 #include "heroes/slots/TeamHeroButton.h"
+#include "support/DrawnOver.h"
 #include "support/SampleTexts.h"
 #include "teams/team/TeamInfoDetail.h"
 
@@ -101,6 +103,28 @@ TEST_F(TeamTapsTest, StripTokensOpenTheirCardOrChooseACellForTheirPosition) {
   EXPECT_EQ(Normal(1), (std::vector<int>{1, 0, 5, 0}));
   EXPECT_FALSE(p.IsSelectMode());
   EXPECT_TRUE(p.isTeamListChange());
+}
+
+// A team over the account's cost limit runs the cost-over banner; its scrolling strips pass
+// beside the help button, which stays in sight and takes its tap the whole time.
+TEST_F(TeamTapsTest, TheCostBannerOfATeamOverItsLimitLeavesTheHelpButtonInSight) {
+  for (int id = 1; id <= 4; ++id) Hero(id, 30);  // 120 against the limit of 100
+  TeamPanel& p = OpenLedByOne({1, 2, 3, 4});
+  ASSERT_TRUE(p.i_AlertCost->running());
+  ASSERT_NE(p.i_objHelpButton, nullptr);
+  const engine::ui::Widget* face = p.i_objHelpButton->GetComponent<engine::ui::Sprite>();
+  const engine::ui::Widget* caption = p.i_objHelpButton->GetComponentInChildren<engine::ui::Label>();
+  ASSERT_TRUE(face && caption);
+  // Over one full pass of the slower strip, a look every half second.
+  for (int look = 0; look < 12; ++look) {
+    SCOPED_TRACE(look);
+    // Only its own caption lies on the button's face.
+    EXPECT_EQ(testsupport::DrawnOver(*face), std::vector<std::string>{"label ? (Caption)"});
+    EXPECT_EQ(testsupport::DrawnOver(*caption), std::vector<std::string>{});
+    Frames(30);
+  }
+  EXPECT_TRUE(Tap(*p.i_objHelpButton));
+  EXPECT_TRUE(p.i_AlertCost->running());
 }
 
 // The screen against the sandbox, played by taps.

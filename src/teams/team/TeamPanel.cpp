@@ -40,6 +40,8 @@ constexpr int kPvpTutorialStep = 20;
 constexpr int kInfinityTutorialStep = 18;
 constexpr float kStripY = 175.0f;
 constexpr float kStripHeight = 200.0f;
+// Above the strip's clipping panel (3) and the hero list's (4).
+constexpr int kHelpPanelDepth = 5;
 
 UserInfo& Account() { return CUserData::Instance().userInfoData; }
 
@@ -115,9 +117,11 @@ GameObject* TeamPanel::Make(GameObject& parent) {
   layerui::MakeButton("Back", panel, {-300, 400, 0}, 90, 50, "<", call(&TeamPanel::OnClickBack), nullptr, 14);
   layerui::MakeButton("TeamMode", panel, {-110, 400, 0}, 260, 50, "", call(&TeamPanel::OnClickTeamPopup),
                       &p->i_labelTeamValue, 14);
-  // The help button sits above the strip; its place follows the slot set.
+  // The help button sits on the strip's top edge; its place follows the slot set. Its own panel
+  // lies above the strip's (and the hero list's), so the first slot's frame does not hide it.
   GameObject* stripTop = GameObject::Create("StripTop", panel);
   stripTop->transform().SetLocalPosition({0, kStripY, 0});
+  stripTop->AddComponent<engine::ui::Panel>()->SetDepth(kHelpPanelDepth);
   p->i_objHelpButton = &layerui::MakeButton(
                             "Help", stripTop, {-240, 94, 0}, 50, 44, "?", [] {}, nullptr, 24)
                             ->gameObject();
@@ -145,7 +149,10 @@ GameObject* TeamPanel::Make(GameObject& parent) {
   p->i_tweenBuffActive = flash("BuffFlash", {110, 345, 0}, 460);
   p->i_tweenCostActive = flash("CostFlash", {120, 400, 0}, 160);
   p->i_tweenPowerActive = flash("PowerFlash", {-200, 345, 0}, 260);
-  p->i_AlertCost = TeamCostAlert::Make(*panel, {0, 290, 0});
+  // The cost-over banner runs in the gap between the power row and the help button above the
+  // strip (its 36 units end where the button begins), so the scrolling strips never hide the
+  // button or take the place of its tap.
+  p->i_AlertCost = TeamCostAlert::Make(*panel, {0, kStripY + 134, 0});
 
   // The strip: a horizontal scroll view on a clipping panel; pages one screen width apart.
   GameObject* view = GameObject::Create("TeamScroll", panel);

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
 #include "data/tables/EnumNames.h"
 #include "data/tables/HeroRowCheck.h"
 #include "data/tables/TableEnums.h"
 #include "data/tables/TableLoad.h"
+#include "support/HeadlessClient.h"
 
 using namespace tables;
 
@@ -542,4 +545,51 @@ TEST(SampleReferences, PotentialAndWeaponStatsAreNamedByTheKeyTheyRaise) {
       if (w.value("SUB_TYPE", 0) != 0) check(where + " sub", w.value("SUB_TYPE", 0));
     }
   }
+}
+
+// An option card's text names what the card does to the hero wearing it: a text that shows a
+// value begins with the stat its kind raises (a level-20 card, whose upgrade line is not there
+// yet). The cost card read "Team cost +5.0%" and its kind has no effect; the defence card raised
+// HP under "Defence +{0}%".
+TEST(SampleReferences, AnOptionCardsTextNamesTheStatItRaises) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  std::map<std::string, std::string> english = EnglishRows();
+  const Sample s = LoadSample(SandboxData(), ArtTable());
+  testsupport::HeadlessClient client{{.platform = false}};  // the game manager the hero rules read
+  CGameManager::Instance().GameData().dicOptionData = s.data.dicOptionData;
+  HeroInfo bare;
+  bare.nLevel = 1;
+  bare.nAttack = bare.nHP = bare.nDefense = 10000;
+  bare.nCost = 20;
+  using Raised = bool (*)(const HeroInfo& worn, const HeroInfo& bare);
+  const std::pair<const char*, Raised> stats[] = {
+      {"Attack", [](const HeroInfo& w, const HeroInfo& b) { return w.nAttack > b.nAttack; }},
+      {"HP", [](const HeroInfo& w, const HeroInfo& b) { return w.nHP > b.nHP; }},
+      {"Defence", [](const HeroInfo& w, const HeroInfo& b) { return w.nDefense > b.nDefense; }},
+      {"Team cost", [](const HeroInfo& w, const HeroInfo& b) { return w.nCost != b.nCost; }},
+      {"Critical chance",
+       [](const HeroInfo& w, const HeroInfo& b) { return w.fOptionCriticalFactor > b.fOptionCriticalFactor; }},
+      {"Critical damage",
+       [](const HeroInfo& w, const HeroInfo& b) { return w.fOptionCriticalPower > b.fOptionCriticalPower; }},
+  };
+  int checked = 0;
+  for (const auto& [id, card] : s.data.dicOptionData) {
+    if (!card || card->nLevel > 20) continue;
+    char key[40];
+    std::snprintf(key, sizeof key, "HERO_OPTION_DESC_%03d", id / 100);
+    const std::string text = english[key];
+    if (text.find('{') == std::string::npos) continue;  // it promises no value
+    HeroInfo worn = bare;
+    worn.nOption1 = id;
+    CGameManager::Instance().SetOptionBuff(worn);
+    const auto named = std::find_if(std::begin(stats), std::end(stats),
+                                    [&](const auto& stat) { return text.rfind(stat.first, 0) == 0; });
+    if (named == std::end(stats)) {
+      ADD_FAILURE() << "card " << id << ": \"" << text << "\" names no stat a card raises";
+      continue;
+    }
+    EXPECT_TRUE(named->second(worn, bare)) << "card " << id << " reads \"" << text << "\" and does not raise it";
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }

@@ -29,6 +29,7 @@
 #include "guild/members/GuildMemberButton.h"
 #include "guild/members/GuildQuestJoinMemberPopup.h"
 #include "guild/members/GuildSubPopup.h"
+#include "heroes/ranking/RankHonorButton.h"
 #include "lobby/LobbyFixture.h"
 #include "net/NetHooks.h"
 #include "support/LogCapture.h"
@@ -200,6 +201,29 @@ TEST_F(GuildMembersTest, TheMemberTabListsByRankAndTheHonourBoardShowsEachHolder
   EXPECT_FALSE(d.CheckPopup());
   EXPECT_FALSE(Shown(d, "GuildMemberPanel"));
   EXPECT_FALSE(Shown(d, "GuildSubPopup"));
+}
+
+// Each honour's ranking names the statistic the honour is given for beside every member's value:
+// battles fought, guild quests joined, the guild-war team's power, crowns and arena battles (the
+// sample's members have given no support, so the sixth honour ranks nobody).
+TEST_F(GuildMembersTest, EachHonoursRankingNamesItsOwnStatistic) {
+  GuildSubDetailPanel& d = Open();
+  ASSERT_TRUE(client_.Tap("MembersButton"));
+  ASSERT_TRUE(client_.Tap("HonorTabButton"));
+  const struct {
+    int honour;
+    const char* statistic;
+  } cases[] = {{1, "Battles"}, {2, "Guild quests"}, {3, "War team power"}, {4, "Crowns"}, {5, "Arena battles"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.honour);
+    d.OnClickHonorDetail(c.honour);
+    client_.Steps(5, 1.0 / 60.0);
+    ASSERT_FALSE(d.honorRankRows().empty());
+    engine::GameObject* first = d.honorRankGrid()->ActiveCell(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetComponent<RankHonorButton>()->statLabel()->text(),
+              std::string(c.statistic) + " " + std::to_string(d.honorRankRows()[0].nHonorScore));
+  }
 }
 
 // A mate who never played here (the sample's master, seen by a plain member) reads a month ago,
