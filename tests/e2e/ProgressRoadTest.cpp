@@ -75,6 +75,7 @@ class ProgressRoad : public e2e::ClientRoadFixture {
     ASSERT_TRUE(StartServer());
     ASSERT_TRUE(server_->PatchAccountData(account, patch.dump()));
     account_ = account;
+    if (const char* e = std::getenv("SKILLS8_SEED")) seed = std::strtoull(e, nullptr, 10);
     StartClient(true, seed);
     std::string error;
     ASSERT_TRUE(app::UseSandboxAccount(sandbox::DefaultDataDir(), account, error)) << error;
