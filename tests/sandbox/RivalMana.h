@@ -1,6 +1,6 @@
 // Whether a sample rival can cast: the heroes of an opponent team text ("records|...#mana")
 // whose active skill costs more than the team's mana pool, read from the sample tables (the
-// hero row's skill in column 10, the skill row's cost in column 39).
+// hero row's active skill in column 11, the skill row's cost in column 39).
 #pragma once
 
 #include <filesystem>
@@ -26,7 +26,7 @@ inline std::vector<std::string> UnpaidSkills(const std::string& team) {
     }
     return values;
   };
-  static const std::map<int, int> skill = column("heroData", 10), cost = column("heroNewASkillData", 39);
+  static const std::map<int, int> skill = column("heroData", 11), cost = column("heroNewASkillData", 39);
   const std::size_t hash = team.find('#');
   if (hash == std::string::npos) return {"no mana in " + team};
   const int mana = std::stoi(team.substr(hash + 1));

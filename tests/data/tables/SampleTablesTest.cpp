@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/skill/SkillEffects.h"
 #include "data/game/CGameManager.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/CGameData.h"
@@ -257,6 +258,14 @@ std::vector<std::string> ReferenceFaults(const Sample& s) {
     if (!hero(h->nBaseHeroId)) faults.insert(where + ": base hero " + std::to_string(h->nBaseHeroId) + " is no hero");
     if (!d.dicHeroSkillDesc.Contains(h->nActiveSkillId))
       faults.insert(where + ": active skill " + std::to_string(h->nActiveSkillId) + " has no row");
+    else if (const auto* skill = d.dicHeroSkillDesc.Find(h->nActiveSkillId)) {
+      // The battle runs a cast's effect by its skill id (an id without a script only plays the
+      // pictures), and a hit takes the power as a percent of the caster's attack.
+      const std::string what = where + ": active skill " + std::to_string(h->nActiveSkillId);
+      if (!skill_fx::ScriptFor(h->nActiveSkillId)) faults.insert(what + " has no effect script");
+      if (*std::min_element((*skill)->fSkillPowers.begin(), (*skill)->fSkillPowers.end()) < 10.0f)
+        faults.insert(what + " has powers below percent size");
+    }
     if (!d.dicHeroLeaderSkillDesc.Contains(h->nLeaderSkillId))
       faults.insert(where + ": leader skill " + std::to_string(h->nLeaderSkillId) + " has no row");
     english(where, "HERO_NAME_" + std::to_string(id));
@@ -375,6 +384,15 @@ TEST(SampleReferences, APlantedFaultOfEachKindIsNamed) {
        "stageData: CHAPTER_NAME_20701 has no EN_US row"},
       {"a stage without its name", [&] { edit("localization/Localization_EN_US.csv", "STAGE_NAME_202011,", "X,"); },
        "stageData 202011: STAGE_NAME_202011 has no EN_US row"},
+      {"an active skill id past the scripts",
+       [&] {
+         edit("tables/heroNewASkillData.tsv", "2\tATTACK_1\t", "4291\tATTACK_1\t");
+         edit("tables/heroData.tsv", "\tA\tL\t4291\t2\t", "\tA\tL\t4291\t4291\t");
+       },
+       "heroData 429: active skill 4291 has no effect script"},
+      {"an active skill of fractional powers",
+       [&] { edit("tables/heroNewASkillData.tsv", "2\tATTACK_1\t100\t110\t", "2\tATTACK_1\t1.0\t1.1\t"); },
+       "heroData 429: active skill 2 has powers below percent size"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
