@@ -37,6 +37,12 @@ class PvpPillageCommands : public ::testing::Test {
     return client_->World(command, query.empty() ? account.substr(1) : query + account);
   }
   json Info() { return Post("battle.main.php")["battle_info"]; }
+  // The panel's state without the server's clock, which may tick between two asks.
+  json InfoWithoutClock() {
+    json info = Info();
+    info.erase("NOW");
+    return info;
+  }
   json Search(const std::string& old, int retry) {
     return Post("battle.match.php", "battle_user=&battle_old=" + old + "&battle_retry=" + std::to_string(retry));
   }
@@ -117,9 +123,9 @@ TEST_F(PvpPillageCommands, AStartEndsARunningShieldButNotAShieldPlus) {
 TEST_F(PvpPillageCommands, RefusalsLeaveTheAccountAsItWas) {
   const json match = Search("", 1);
   const std::int64_t user = match["battle_match"]["USER_ID"];
-  const json before = Info();
+  const json before = InfoWithoutClock();
   EXPECT_EQ(Start(user + 1)["result"], 2);
-  EXPECT_EQ(Info(), before);
+  EXPECT_EQ(InfoWithoutClock(), before);
   // The unfought match owes one free search, which leaves the previous opponent out.
   const json free = Search(std::to_string(user), 0);
   ASSERT_EQ(free["result"], 1) << free.dump();
