@@ -313,7 +313,7 @@ TEST(BattleHudSlot, EveryUnitOfTheSideHasItsSlotInsideTheRow) {
         EXPECT_EQ(slot.Hero(), c->m_objMyHeros[i].Get()) << i;
       }
       const float x = slot.transform().localPosition().x, half = 68.0f * slot.transform().localScale().x;
-      EXPECT_GE(x - half, right - 0.5f) << "slot " << i << " lies over the one before it";
+      EXPECT_GE(x - half, right - 0.5f) << "slot " << i << " starts past the screen's edge or over the slot before it";
       right = x + half;
     }
     EXPECT_EQ(shown, k.shown) << k.heroes << "+" << k.helpers;
