@@ -9,6 +9,7 @@
 #include "DuelResultFixture.h"
 #include "battle/hud/results/ArenaResultDetail.h"
 #include "battle/hud/results/ArenaResultPopup.h"
+#include "battle/hud/results/DuelResultCells.h"
 #include "battle/hud/results/HeroThumbScript.h"
 #include "battle/hud/results/ResultDetailPopupUI.h"
 #include "data/rules/CUtils.h"
@@ -219,8 +220,8 @@ TEST(ArenaResult, HeroCellsAndTheBackKey) {
   Fixture k(3);
   auto* s = k.Make<ArenaResultDetail>();
   s->ShowResult(LOSE, 7, -1, 2, 7, false);
-  ASSERT_EQ(s->i_heros.size(), 5u);
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(s->i_heros[i]->CellObject().activeSelf(), i < 3) << i;
+  ASSERT_EQ(s->i_heros.size(), static_cast<std::size_t>(duel_result::kHeroCells));
+  for (std::size_t i = 0; i < s->i_heros.size(); ++i) EXPECT_EQ(s->i_heros[i]->CellObject().activeSelf(), i < 3) << i;
   auto* first = dynamic_cast<HeroThumbStandIn*>(s->i_heros[0]);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->m_nHeroId, 201);

@@ -279,6 +279,51 @@ TEST(BattleHudSlot, HPDrainsByATenthOfTheGapAndWarnsAtAFifth) {
   EXPECT_EQ(slot.i_spriteIconGuide->spriteName(), "play_slot_thumb_warning");
 }
 
+// The bottom row has a slot for every unit of the player's side: five shown at least (the empty
+// ones with the empty look), and a sixth for a story team's helper after five heroes, the row
+// then drawn narrower so that all six stay inside the screen side by side.
+TEST(BattleHudSlot, EveryUnitOfTheSideHasItsSlotInsideTheRow) {
+  struct Case {
+    int heroes;
+    int helpers;
+    int shown;
+  };
+  for (const Case& k : {Case{1, 0, 5}, Case{5, 0, 5}, Case{4, 1, 5}, Case{5, 1, 6}}) {
+    ControllerFixture f;
+    std::vector<HeroInfo> team, friends;
+    for (int i = 0; i < k.heroes; ++i) team.push_back(controller_test::TeamHero(201 + i));
+    for (int i = 0; i < k.helpers; ++i) friends.push_back(controller_test::TeamHero(201));
+    CGameManager::Instance().m_playerInfoData = PlayerInfo(team, friends);
+    CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+    GameObject* o = GameObject::Create("UIManager");
+    o->SetTag("GameUIManager");
+    auto* hud = o->AddComponent<CGameUIManager>();
+    c->SetUIManager(hud);
+    hud->SetHeroList();
+    const int units = k.heroes + k.helpers;
+    ASSERT_EQ(static_cast<int>(c->m_objMyHeros.size()), units) << k.heroes << "+" << k.helpers;
+    float right = -360.0f;
+    int shown = 0;
+    for (int i = 0; i < static_cast<int>(hud->i_InGameHeroButtons.size()); ++i) {
+      InGameHeroScript& slot = *hud->i_InGameHeroButtons[i];
+      if (!slot.gameObject().activeSelf()) continue;
+      ++shown;
+      EXPECT_EQ(slot.HasBody(), i < units) << i;
+      if (i < units) {
+        EXPECT_EQ(slot.Hero(), c->m_objMyHeros[i].Get()) << i;
+      }
+      const float x = slot.transform().localPosition().x, half = 68.0f * slot.transform().localScale().x;
+      EXPECT_GE(x - half, right - 0.5f) << "slot " << i << " starts past the screen's edge or over the slot before it";
+      right = x + half;
+    }
+    EXPECT_EQ(shown, k.shown) << k.heroes << "+" << k.helpers;
+    EXPECT_LE(right, 360.0f) << k.heroes << "+" << k.helpers;
+    if (k.helpers > 0) {
+      EXPECT_TRUE(hud->i_InGameHeroButtons[k.heroes]->m_isHelper);
+    }
+  }
+}
+
 // The slot's HP text takes the word of the locale shown, also after a change of locale in the
 // middle of the slide, and writes numbers of every length.
 TEST(BattleHudSlot, TheHPTextFollowsTheLocaleAndTheNumbers) {

@@ -94,7 +94,7 @@ TEST(ResultDetailPopup, FillsBothSidesWithBlankRowsAndTheMvpLook) {
   Popup p({{300, 10, 1}, {900, 50, 2}, {100, 5, 0}}, {{50, 900, 0}, {50, 900, 0}});
   p.popup->SetMazeResultDetail();
   const auto& mine = p.popup->i_heroResults;
-  ASSERT_EQ(mine.size(), 5u);
+  ASSERT_EQ(mine.size(), static_cast<std::size_t>(ResultDetailPopupUI::kRows));
   EXPECT_EQ(mine[1]->i_labelRank->text(), "1");
   EXPECT_EQ(mine[1]->i_labelAtk->text(), "900");
   EXPECT_EQ(mine[1]->i_labelDef->text(), "50");
@@ -107,17 +107,17 @@ TEST(ResultDetailPopup, FillsBothSidesWithBlankRowsAndTheMvpLook) {
   EXPECT_EQ(mine[0]->i_labelRank->text(), "2");
   EXPECT_EQ(mine[0]->i_labelAtk->fontSize(), ResultDetailThumbScript::kFontSize);
   EXPECT_EQ(mine[0]->i_labelAtk->color(), engine::Color(0.5f, 0.5f, 0.5f, 1));
-  // 3 heroes on 5 rows: rows 3 and 4 are blank.
-  for (int i : {3, 4}) {
+  // 3 heroes on 6 rows: rows 3 to 5 are blank.
+  for (int i : {3, 4, 5}) {
     EXPECT_EQ(mine[i]->i_labelRank->text(), "") << i;
     EXPECT_EQ(mine[i]->i_labelAtk->text(), "") << i;
     EXPECT_TRUE(Popup::Thumb(mine[i]).m_isBlank) << i;
     EXPECT_FALSE(mine[i]->i_objMvp->activeSelf()) << i;
   }
   // The ranks the hero cells ask for, and outside the rows.
-  const int expected[] = {2, 1, 3, 0, 0};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(p.popup->GetRankByIndex(i), expected[i]) << i;
-  EXPECT_EQ(p.popup->GetRankByIndex(5), -1);
+  const int expected[] = {2, 1, 3, 0, 0, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(p.popup->GetRankByIndex(i), expected[i]) << i;
+  EXPECT_EQ(p.popup->GetRankByIndex(6), -1);
   EXPECT_EQ(p.popup->GetRankByIndex(-1), -1);
   // The opponents' equal pair are both MVPs.
   const auto& theirs = p.popup->i_emenyheroResults;

@@ -370,7 +370,6 @@ void CGameUIManager::Build() {
   i_objBottom->transform().SetLocalPosition({0, -540, 0});
   for (int i = 0; i < kHeroSlots; ++i) {
     GameObject* slot = GameObject::Create("HeroSlot", i_objBottom);
-    slot->transform().SetLocalPosition({-288.0f + 144.0f * i, 0, 0});
     auto* hero = slot->AddComponent<InGameHeroScript>();
     hero->TakeRefreshToHud();
     m_refreshedSlots.push_back(hero);
@@ -378,6 +377,7 @@ void CGameUIManager::Build() {
   }
   // Slot 0 is the leader's, with the large frame.
   for (std::size_t i = 0; i < i_InGameHeroButtons.size(); ++i) i_InGameHeroButtons[i]->m_isLarge = i == 0;
+  LayHeroSlots(kShownHeroSlots);
 
   // Middle: guide text, tooltip, blitz badge, banners, cut-in and the timing gauge.
   i_labelGuide = layerui::MakeLabel("Guide", root, {0, 160, 0}, 640, 60, 30, 30, Color::FromBytes(0xff, 0xf0, 0xa0));
@@ -533,7 +533,21 @@ void CGameUIManager::UpdateManaGage() {
 void CGameUIManager::SetHeroList() {
   CGameController* c = Controller();
   if (!c) return;
-  for (int i = 0; i < static_cast<int>(c->m_objMyHeros.size()); ++i) SetHeroButton(i);
+  const int units = static_cast<int>(c->m_objMyHeros.size());
+  LayHeroSlots(std::clamp(units, static_cast<int>(kShownHeroSlots), static_cast<int>(kHeroSlots)));
+  for (int i = 0; i < units; ++i) SetHeroButton(i);
+}
+
+void CGameUIManager::LayHeroSlots(int count) {
+  // Five slots 144 apart fill the 720-wide row; six are drawn at five sixths of that.
+  const float scale = count > kShownHeroSlots ? static_cast<float>(kShownHeroSlots) / static_cast<float>(count) : 1.0f;
+  const float pitch = 144.0f * scale;
+  for (int i = 0; i < static_cast<int>(i_InGameHeroButtons.size()); ++i) {
+    engine::Transform& t = i_InGameHeroButtons[i]->transform();
+    t.SetLocalPosition({pitch * (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f), 0, 0});
+    t.SetLocalScale({scale, scale, 1.0f});
+    i_InGameHeroButtons[i]->gameObject().SetActive(i < count);
+  }
 }
 
 void CGameUIManager::SetHeroButton(int nIndex) {

@@ -68,7 +68,11 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
     b.Method("OnClickGameOverButton", &CGameUIManager::OnClickGameOverButton);
   }
 
-  static constexpr int kHeroSlots = 5;
+  // The most units a side fields: the league, event and test arenas send six, and a story
+  // stage's five heroes take a friend's helper as a sixth.
+  static constexpr int kHeroSlots = 6;
+  // The row shows this many slots (empty ones with the empty look); a sixth unit widens it.
+  static constexpr int kShownHeroSlots = 5;
   static constexpr int kWaveMarkers = 10;
   static constexpr int kBagCells = 10;
 
@@ -249,6 +253,8 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   bool m_isPauseGuarded = false;
 
  private:
+  // Shows the first `count` bottom slots across the row (narrower slots when six) and hides the rest.
+  void LayHeroSlots(int count);
   void BuildPausePanel(engine::GameObject* root);
   void BuildResultScreens(engine::GameObject* root);
   engine::Routine CO_PressVictory();

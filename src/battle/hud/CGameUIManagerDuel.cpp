@@ -55,7 +55,7 @@ void CGameUIManagerDuel::Awake() {
   i_gridEnemy = row->AddComponent<engine::ui::Grid>();
   i_gridEnemy->cellWidth = kEnemyCell;
   i_gridEnemy->cellHeight = kEnemyCell;
-  for (int i = 0; i < kEnemySlots; ++i) {
+  for (int i = 0; i < EnemySlots(); ++i) {
     GameObject* slot = GameObject::Create("EnemySlot", row);
     i_InGameEnemyButtons.push_back(slot->AddComponent<InGameEnemyScript>());
     slot->SetActive(false);
@@ -125,7 +125,12 @@ void CGameUIManagerDuel::SetEnemyList() {
     button->gameObject().SetActive(shown);
     if (shown) button->SetEnemyData(*unit, i);
   }
-  if (i_gridEnemy) i_gridEnemy->Reposition();
+  // The row starts where five cells sit centred; a sixth moves it half a cell left.
+  if (i_gridEnemy) {
+    const float cells = n > kShownHeroSlots ? static_cast<float>(std::min(n, EnemySlots())) : kShownHeroSlots;
+    i_gridEnemy->transform().SetLocalPosition({-(cells - 1.0f) / 2.0f * kEnemyCell, kEnemyRowY, 0});
+    i_gridEnemy->Reposition();
+  }
 }
 
 void CGameUIManagerDuel::SetEnemyButton(int nIndex) {

@@ -36,7 +36,8 @@ class CGameUIManagerDuel : public CGameUIManager {
     b.Method("HideReadyPanel", &CGameUIManagerDuel::HideReadyPanel);
     b.Method("OnClickRageModeHelp", &CGameUIManagerDuel::OnClickRageModeHelp);
   }
-  static constexpr int kEnemySlots = 5;
+  // The arenas' opponents field up to six heroes.
+  static constexpr int kEnemySlots = 6;
 
   void SetWavePoint(int, int) override {}
   void SetEnemyList() override;
@@ -57,6 +58,8 @@ class CGameUIManagerDuel : public CGameUIManager {
   virtual BattleHooks::VersusMode GetVersusMode() const { return BattleHooks::VersusMode::AWAR; }
   virtual bool HasRageMode() const { return false; }
   virtual bool HasTimer() const { return true; }
+  // The opponent's slot row: one cell per hero the mode's opponent can field.
+  virtual int EnemySlots() const { return kEnemySlots; }
   virtual const char* RageHelpKey() const { return "ARENA_RAGE_MODE_INFO"; }
   virtual int RageMarkers() const { return 2; }
   // Where the rage banner stands: over the opponent's rows, or below the slot row (440, a cell
@@ -143,6 +146,8 @@ class CGameUIManagerAWar : public CGameUIManagerDuel {
   static constexpr int kFieldHeroes = 5;
   bool HasReadyPanel() const override { return true; }
   bool HasRageMode() const override { return true; }
+  // The defender's tower stands apart; its five field heroes take the row.
+  int EnemySlots() const override { return kFieldHeroes; }
 
   void SetHeroList() override;
   void SetHeroButton(int nIndex) override;

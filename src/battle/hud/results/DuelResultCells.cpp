@@ -28,6 +28,8 @@ void MakeBackdrop(GameObject* root, float boardY, float boardHeight) {
 void FillHeroCells(const std::vector<HeroThumbScript*>& cells, const ResultDetailPopupUI* popup) {
   const auto& team = CGameManager::Instance().m_playerInfoData.heroList;
   const std::size_t shown = std::min(team.size(), cells.size());
+  const float gap = shown > 0 ? std::min(kHeroCellGap, kHeroRowWidth / static_cast<float>(shown)) : kHeroCellGap;
+  const float scale = gap / kHeroCellGap;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     HeroThumbScript* cell = cells[i];
     if (!cell) continue;
@@ -35,8 +37,9 @@ void FillHeroCells(const std::vector<HeroThumbScript*>& cells, const ResultDetai
     if (i >= shown) continue;
     cell->SetHeroThumb(team[i]);
     if (popup && popup->GetRankByIndex(static_cast<int>(i)) == 1) cell->SetAce();
-    cell->CellObject().transform().SetLocalPosition(
-        {kHeroCellGap * static_cast<float>(i) - kHeroCellGap * static_cast<float>(shown - 1) / 2.0f, 0, 0});
+    engine::Transform& t = cell->CellObject().transform();
+    t.SetLocalPosition({gap * static_cast<float>(i) - gap * static_cast<float>(shown - 1) / 2.0f, 0, 0});
+    t.SetLocalScale({scale, scale, 1.0f});
   }
 }
 

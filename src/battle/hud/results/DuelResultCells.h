@@ -29,8 +29,11 @@ engine::GameObject* MakeTitle(const char* name, engine::GameObject* parent, engi
 // The shade over the battle, and (board height above 0) the screen's board centred at boardY.
 void MakeBackdrop(engine::GameObject* root, float boardY, float boardHeight);
 
-constexpr int kHeroCells = 5;
+// As many cells as the largest duel team: the league, event and test arenas field six.
+constexpr int kHeroCells = 6;
 constexpr float kHeroCellGap = 110.0f;
+// The width the shown cells share on the 640-wide board: six cells sit closer and smaller.
+constexpr float kHeroRowWidth = 620.0f;
 
 // Cell i shows hero i of the launched team (and the ace mark when the popup ranks row i first);
 // cells beyond the team are hidden and the shown ones are laid out centred.

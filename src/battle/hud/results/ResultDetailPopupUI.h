@@ -52,7 +52,7 @@ class ResultDetailPopupUI : public engine::Component {
     b.Method("Hide", &ResultDetailPopupUI::Hide);
   }
 
-  static constexpr int kRows = 5;  // rows per side
+  static constexpr int kRows = 6;  // rows per side: the arenas field six heroes a side
 
   // The rank keys of the units of one side, in their order (a missing unit counts as zeros).
   static std::vector<ResultRankKey> SetRankValue(const std::vector<engine::Ref<CAIBaseScript>>& battleResultInfoList);

@@ -17,7 +17,11 @@ void ResultDetailThumbScript::Build() {
   layerui::MakeSprite("RowBG", root, {0, 0, 0}, kWidth, kHeight - 6, "result_detail_row",
                       Color::FromBytes(0x1e, 0x24, 0x36), 56);
   i_heroThumb = HeroThumbScript::Create(*root, "HeroThumb");
-  if (i_heroThumb) i_heroThumb->CellObject().transform().SetLocalPosition({-kWidth / 2 + 55, 0, 0});
+  if (i_heroThumb) {
+    // The hero cell, drawn small enough to stay inside its row.
+    i_heroThumb->CellObject().transform().SetLocalPosition({-kWidth / 2 + 55, 0, 0});
+    i_heroThumb->CellObject().transform().SetLocalScale({kThumbScale, kThumbScale, 1.0f});
+  }
   i_labelRank = layerui::MakeLabel("Rank", root, {-150, 0, 0}, 80, 40, kFontSize, 60, grey);
   i_labelAtk = layerui::MakeLabel("Atk", root, {-20, 0, 0}, 170, 40, kFontSize, 60, grey);
   i_labelDef = layerui::MakeLabel("Def", root, {150, 0, 0}, 170, 40, kFontSize, 60, grey);

@@ -21,7 +21,8 @@ class ResultDetailThumbScript : public engine::Component {
   static void Bind(engine::ClassBinder<ResultDetailThumbScript>&) {}
 
   static constexpr int kWidth = 620;
-  static constexpr int kHeight = 96;
+  static constexpr int kHeight = 84;  // six rows a side fit the board
+  static constexpr float kThumbScale = 0.72f;
   static constexpr int kMvpFontSize = 32;
   static constexpr int kFontSize = 24;
 
