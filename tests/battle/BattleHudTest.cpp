@@ -677,6 +677,15 @@ TEST(BattleHudGage, OnlyATowersGaugeShowsItsLifeInFiguresOnWideBars) {
   }
 }
 
+// What the gauge's follower does once it has placed the gauge (the tests below place it by hand,
+// where the follower would put it over its unit).
+void Placed(HPGageScript& gage) {
+  auto* follow = gage.gameObject().GetComponent<UIFollowTarget>();
+  ASSERT_NE(follow, nullptr);
+  ASSERT_TRUE(follow->onPlaced) << "the follower keeps the gauge on screen once it has placed it";
+  follow->onPlaced();
+}
+
 // A tower at the field's edge with the camera closed in: its count stays whole on the screen,
 // and goes back over its bar when the tower stands clear of the edge again.
 TEST(BattleHudGage, ATowersCountStaysInsideTheScreen) {
@@ -690,6 +699,7 @@ TEST(BattleHudGage, ATowersCountStaysInsideTheScreen) {
   for (float x : {-edge + 4.0f, edge - 4.0f, 0.0f, -edge + 4.0f, 0.0f}) {
     gage->gameObject().transform().SetLocalPosition({x, 0, 0});
     gage->Refresh();
+    Placed(*gage);
     const engine::render::Rect r = gage->i_labelHP->TextRect();
     EXPECT_EQ(gage->i_labelHP->text(), "200/200");
     EXPECT_GE(r.x, -edge - 0.01f) << x;
@@ -718,6 +728,7 @@ TEST(BattleHudGage, AGaugesBarsStayWholeInsideTheScreen) {
       SCOPED_TRACE(x);
       gage->gameObject().transform().SetLocalPosition({x, 0, 0});
       gage->Refresh();
+      Placed(*gage);
       for (engine::GameObject* bar : {gage->i_objHPSlider, gage->i_objSkillSlider}) {
         ASSERT_TRUE(bar->activeInHierarchy()) << bar->name();
         const engine::render::Rect r = barRect(bar);

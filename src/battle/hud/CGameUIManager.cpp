@@ -649,6 +649,8 @@ IHPGage* CGameUIManager::ShowHPGage(CAIBaseScript& unit, float fUpFactor) {
     auto* follow = o->AddComponent<UIFollowTarget>();
     follow->target = engine::Ref<GameObject>(&unit.gameObject());
     follow->fUpfactor = fUpFactor;
+    // Both live on the gauge's object, so the gauge outlives no call of its follower.
+    follow->onPlaced = [g = gage] { g->KeepOnScreen(); };
     if (m_followers) m_followers->Add(*follow);
   }
   gage->ShowHPGage(unit);

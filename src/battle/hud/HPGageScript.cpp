@@ -186,7 +186,6 @@ void HPGageScript::Refresh() {
                     m_fSkillValue,
                     unit->State() == AIState::SkillAttack,
                     gameObject().StructureStamp()};
-  KeepOnScreen();
   if (m_hasShown && shown == m_shown) return;
   RefreshChanged(*unit, shown);
 }

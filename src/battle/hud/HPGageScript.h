@@ -32,6 +32,12 @@ class HPGageScript : public engine::Component, public IHPGage {
   ENGINE_COMPONENT(HPGageScript, engine::Component)
 
  public:
+  // A unit (a tower above all) may stand at the field's edge when the camera closes in: while
+  // its gauge shows, the bars and the count are moved together across, just enough to show
+  // whole inside the screen, instead of cut by the edge; back over the unit once it stands clear.
+  // Its follower runs it each time it places the gauge (when the gauge's place is asked for:
+  // the drawing asks every drawn frame), so a frame nobody draws pays nothing for it.
+  void KeepOnScreen();
   // Builds the gauge's widgets under its object (a panel, the three bars and two labels).
   void Build();
 
@@ -94,10 +100,6 @@ class HPGageScript : public engine::Component, public IHPGage {
   };
   // Sets the bars from what this refresh read (the last differed).
   void RefreshChanged(CAIBaseScript& unit, const Shown& shown);
-  // A unit (a tower above all) may stand at the field's edge when the camera closes in: while
-  // its gauge shows, the bars and the count are moved together across, just enough to show
-  // whole inside the screen, instead of cut by the edge; back over the unit once it stands clear.
-  void KeepOnScreen();
   engine::GameObject* m_body = nullptr;  // holds the bars and labels, hidden off screen
   Shown m_shown;
   bool m_hasShown = false;

@@ -105,6 +105,7 @@ void UIFollowTarget::Settle() {
   t->transform().MarkFollowed();
   const auto& s = engine::render::CurrentScreen();
   Follow(*camera, view.For(*camera, frame), {s.width, s.height});
+  if (onPlaced) onPlaced();
   mSettling = false;
   mChecked = {engine::Transform::FollowedChangeCount(),
               frame,

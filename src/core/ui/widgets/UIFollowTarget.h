@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/objects/Component.h"
@@ -49,6 +50,10 @@ class UIFollowTarget : public engine::Component, private engine::Transform::Sett
   engine::Vec3 targetPosition;             // fixed world point when there is no target
   float fUpfactor = 2.0f;                  // height added above the target
   bool disableIfInvisible = true;
+  // Run after each look that places the element, inside the settle (the element's own reads and
+  // those of its children ask nothing more of it): what depends on where the element stands is
+  // then worked out only when its place is asked for, as the place itself is.
+  std::function<void()> onPlaced;
 
   void SetGameCamera(engine::render::WorldCamera* camera) {
     mGameCamera = camera;

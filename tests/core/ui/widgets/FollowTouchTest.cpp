@@ -60,6 +60,30 @@ TEST_F(FollowTest, StartsHiddenAndFollowsTheTargetWithItsHeightInWholeUnits) {
   EXPECT_EQ(f->transform().localPosition(), Vec3(-180.0f, 180.0f, 0.0f));
 }
 
+// What hangs on the element's place runs once the follower has placed it, inside the settle (a
+// child read there asks nothing more of it), and not while no one asks where the element stands.
+TEST_F(FollowTest, ThePlacedHookRunsWhenThePlaceIsAskedAfterThePlacement) {
+  unit->transform().SetPosition({1.0f, 0.0f, 0.0f});
+  UIFollowTarget* f = MakeFollower(unit, 0.0f);
+  int runs = 0;
+  Vec3 seen;
+  f->onPlaced = [&] {
+    ++runs;
+    seen = f->transform().localPosition();
+    child->transform().position();  // a read under the settling element
+  };
+  Frames(1);
+  EXPECT_EQ(runs, 0) << "no one asked where the element stands";
+  EXPECT_EQ(f->transform().localPosition(), Vec3(90.0f, 0.0f, 0.0f));
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(seen, Vec3(90.0f, 0.0f, 0.0f));
+  unit->transform().SetPosition({2.0f, 0.0f, 0.0f});
+  Frames(1);
+  EXPECT_EQ(f->transform().localPosition(), Vec3(180.0f, 0.0f, 0.0f));
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(seen, Vec3(180.0f, 0.0f, 0.0f));
+}
+
 // A target standing still leaves the element where it is, until the element or a parent above
 // it is moved.
 TEST_F(FollowTest, AStillTargetIsPlacedAgainWhenTheElementOrItsParentsMove) {
