@@ -23,6 +23,9 @@ class DefenceCommands : public ::testing::Test {
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
     ASSERT_GT(server_->Start(0), 0) << server_->error();
+    // The server's clock stands still between the test's steps, so a second of real time
+    // passing between two asks cannot tick a ticket early.
+    server_->FollowClock(server_->Now());
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
   json Run(const std::string& command, const std::string& query = "") {
@@ -51,7 +54,8 @@ TEST_F(DefenceCommands, TheMainAnswerDrawsTheAccountsSeason) {
 }
 
 // The tickets refill one a cool time (1800 s on the sample) on the server's clock, from the
-// first look at them, up to the most (5) and no further.
+// first look at them, up to the most (5) and no further: one second short of a cool time
+// leaves them where they were.
 TEST_F(DefenceCommands, TicketsRefillOneACoolTimeUpToTheMost) {
   const json first = Run("defense.main.php");
   ASSERT_EQ(first["play_cnt"], 3) << first.dump();
