@@ -384,10 +384,11 @@ tap "Home"
 wait text "Adventure"
 )play",
        "Train a hero 1 time(s) (1/1)", "Claim", "COINS", 1000},
-      // Past region 1: a player at the end of region 1, its heroes grown to level 20 (region 2's
-      // casting enemies beat a level-1 team), plays region 2's first stage from the map as region
-      // 1's are played (a seed whose battle that team wins); the clear counts the main quest of that stage and the
-      // daily mission of adventure stages, and opens the chapter's next stage.
+      // Past region 1: the lobby sample at the end of region 1, with its level-1 heroes, plays
+      // region 2's first stage from the map as region 1's are played (region 2's groups climb
+      // from region 1's, and its dragon boss stands alone on its slot, so that team wins it);
+      // the clear counts the main quest of that stage and the daily mission of adventure stages,
+      // and opens the chapter's next stage.
       {"a_story_stage_in_region_2", 1101, "M14", kLectureAndVip, R"play(
 tap "Adventure"
 wait text "Ashen Coast"
@@ -407,8 +408,7 @@ wait text "Salt Road - 2" within 60
 tap "Home"
 wait text "Adventure"
 )play",
-       "Clear the stage (1/1)", "Reward", "GEMS", 50, 1, "Clear 5 adventure stages (1/5)",
-       R"({"NORMAL_STAGE": 1035, "invenList": [{"INVEN_ID": 11001, "ITEM_ID": 429, "EXP": 5050, "FUSION_COUNT": 1, "SKIN": 1}, {"INVEN_ID": 11002, "ITEM_ID": 664, "EXP": 5050, "FUSION_COUNT": 1, "SKIN": 1}, {"INVEN_ID": 11003, "ITEM_ID": 531, "EXP": 5050, "FUSION_COUNT": 1, "SKIN": 1}, {"INVEN_ID": 11004, "ITEM_ID": 671, "EXP": 5050, "FUSION_COUNT": 1, "SKIN": 1}, {"INVEN_ID": 11005, "ITEM_ID": 531, "EXP": 5050, "FUSION_COUNT": 1, "SKIN": 1, "HERO_ETC_1": 0, "HERO_ETC_2": "", "HERO_ETC_3": 2099010100}, {"INVEN_ID": 11006, "ITEM_ID": 905, "EXP": 5050, "FUSION_COUNT": 1, "SKIN": 1}, {"INVEN_ID": 11007, "ITEM_ID": 664, "EXP": 5050, "FUSION_COUNT": 1, "SKIN": 1, "HERO_ETC_1": 0, "HERO_ETC_2": "", "HERO_ETC_3": 2020010100}, {"INVEN_ID": 11008, "ITEM_ID": 19, "EXP": 5050, "FUSION_COUNT": 7, "SKIN": 2}]})",
+       "Clear the stage (1/1)", "Reward", "GEMS", 50, 1, "Clear 5 adventure stages (1/5)", R"({"NORMAL_STAGE": 1035})",
        "NORMAL_STAGE", 2011},
       // And in hard mode, on the account past six hard regions: region 7's first hard stage.
       {"a_hard_stage_in_region_7", 1801, "M18", kLectureAndVip, R"play(

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Server.h"
@@ -38,12 +41,15 @@ struct SampleStage {
 };
 
 // The stages of a data folder's stage table, the waves' cells by stage and wave number, the
-// pattern keys "<group>_<name>" and the enemy ids.
+// pattern keys "<group>_<name>" with their candidates "<enemy>_<level>", the enemy ids and
+// which of them are dragons.
 struct SampleWorld {
   std::vector<SampleStage> stages;
   std::map<int, std::map<int, std::vector<std::string>>> waves;
   std::set<std::string> patterns;
+  std::map<std::string, std::vector<std::string>> candidates;
   std::set<std::string> enemies;
+  std::set<std::string> dragons;
 
   explicit SampleWorld(const std::filesystem::path& dir) {
     for (const auto& c : SampleTable(dir, "stageData"))
@@ -57,14 +63,44 @@ struct SampleWorld {
     for (const auto& c : SampleTable(dir, "stagePatternData")) {
       if (!c[0].empty()) group = c[0];
       patterns.insert(group + "_" + c[1]);
+      for (std::size_t i = 2; i < c.size() && !c[i].empty(); ++i) candidates[group + "_" + c[1]].push_back(c[i]);
     }
-    for (const auto& c : SampleTable(dir, "enemyData")) enemies.insert(c[0]);
+    for (const auto& c : SampleTable(dir, "enemyData")) {
+      enemies.insert(c[0]);
+      if (c.size() > 5 && c[5] == "G") dragons.insert(c[0]);
+    }
   }
 
-  // What is wrong with a stage's waves as the battle reads them; empty when nothing is.
+  static std::string Enemy(const std::string& entry) { return entry.substr(0, entry.find('_')); }
+  static int Level(const std::string& entry) {
+    const auto bar = entry.find('_');
+    return bar == std::string::npos ? 0 : std::atoi(entry.c_str() + bar + 1);
+  }
+  // A story chapter (of the story, hard or hell map) past the tutorial's.
+  static bool IsStory(const std::string& chapter) {
+    const int c = std::stoi(chapter);
+    return (c > 100 && c <= 5000) || (c > 10000 && c <= 15000) || (c > 20000 && c <= 100000);
+  }
+  // The lowest and highest enemy level of a chapter's pattern groups; {0, 0} without any.
+  std::pair<int, int> Levels(const std::string& chapter) const {
+    std::pair<int, int> range{0, 0};
+    for (auto it = candidates.lower_bound(chapter + "_");
+         it != candidates.end() && it->first.rfind(chapter + "_", 0) == 0; ++it)
+      for (const std::string& e : it->second) {
+        const int level = Level(e);
+        range.first = range.first == 0 ? level : std::min(range.first, level);
+        range.second = std::max(range.second, level);
+      }
+    return range;
+  }
+
+  // What is wrong with a stage's waves as the battle reads them; empty when nothing is. Every
+  // dragon of a wave stands on the formation's slot 6, so a wave fields one at most; a story
+  // stage's fixed enemy stands within its chapter's levels.
   std::vector<std::string> Faults(const SampleStage& s) const {
     std::vector<std::string> out;
     const auto it = waves.find(s.id);
+    const int top = Levels(s.chapter).second;
     for (int w = 1; w <= s.waves; ++w) {
       const std::string where = std::to_string(s.id) + " wave " + std::to_string(w);
       const auto row = it == waves.end() ? nullptr : &it->second;
@@ -73,12 +109,48 @@ struct SampleWorld {
         out.push_back(where + " has no row");
         continue;
       }
+      int mayBeDragons = 0;
       for (const std::string& token : cells->second) {
         const bool fixed = token[0] == 'G' || token[0] == 'H';
-        const bool known = fixed ? enemies.count(token.substr(1, token.find('_') - 1)) > 0
+        const bool known = fixed ? enemies.count(Enemy(token.substr(1))) > 0
                                  : patterns.count(s.chapter + "_" + token) > 0;
-        if (!known) out.push_back(where + ": '" + token + "' names no enemy");
+        if (!known) {
+          out.push_back(where + ": '" + token + "' names no enemy");
+          continue;
+        }
+        bool dragon = fixed && dragons.count(Enemy(token.substr(1))) > 0;
+        if (!fixed)
+          for (const std::string& e : candidates.at(s.chapter + "_" + token))
+            dragon = dragon || dragons.count(Enemy(e));
+        mayBeDragons += dragon ? 1 : 0;
+        if (fixed && IsStory(s.chapter) && Level(token) > top)
+          out.push_back(where + ": '" + token + "' stands above its chapter's levels (to " + std::to_string(top) + ")");
       }
+      if (mayBeDragons > 1) out.push_back(where + " can field two dragons, which share slot 6");
+    }
+    return out;
+  }
+
+  // Where a difficulty's story chapters, in the order a player meets them, fall below the
+  // chapter before: the lowest or the highest level of its groups is lower.
+  std::vector<std::string> ClimbFaults() const {
+    std::vector<std::string> out;
+    std::set<int> chapters;
+    for (const SampleStage& s : stages)
+      if (IsStory(s.chapter)) chapters.insert(std::stoi(s.chapter));
+    std::map<int, std::pair<std::string, std::pair<int, int>>> last;  // by difficulty
+    for (const int c : chapters) {
+      const int difficulty = c > 20000 ? 2 : c > 10000 ? 1 : 0;
+      const std::string chapter = std::to_string(c);
+      const std::pair<int, int> levels = Levels(chapter);
+      if (const auto before = last.find(difficulty); before != last.end()) {
+        const auto& [name, was] = before->second;
+        if (levels.first < was.first || levels.second < was.second)
+          out.push_back("chapter " + chapter + " (levels " + std::to_string(levels.first) + " to " +
+                        std::to_string(levels.second) + ") falls below chapter " + name + " (" +
+                        std::to_string(was.first) + " to " + std::to_string(was.second) + ")");
+      }
+      last[difficulty] = {chapter, levels};
     }
     return out;
   }
@@ -115,8 +187,18 @@ TEST_F(SampleStages, EveryStageServedHasItsWavesAndTheSandboxTakesItsClear) {
   }
 }
 
-// The check above on a copy of the sample data with one wave row taken out and one wave naming
-// a pattern its chapter lacks: both are named.
+// A player meets the story chapters one after the other, on each difficulty: no chapter's
+// enemies stand below those of the chapter before (chapter 102's groups stood at levels 5 to 20
+// between 101's 1 to 9 and 103's 1 to 3).
+TEST(SampleStagesCheck, EachDifficultysStoryChaptersClimb) {
+  const SampleWorld world(sandbox::DefaultDataDir());
+  EXPECT_EQ(world.Levels("101"), (std::pair<int, int>{1, 2}));
+  for (const std::string& fault : world.ClimbFaults()) ADD_FAILURE() << fault;
+}
+
+// The checks above on a copy of the sample data with one wave row taken out, one wave naming a
+// pattern its chapter lacks, a fixed enemy above its chapter, a second dragon in a wave and a
+// chapter whose boss outgrows the chapters after it: each is named.
 TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("sample-stages-" + std::to_string(::getpid()));
@@ -131,14 +213,42 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
     for (std::string line; std::getline(in, line);) {
       if (line.rfind("107011\t2\t", 0) == 0) continue;
       if (line.rfind("2013\t1\t", 0) == 0) line = "2013\t1\tN9";
+      // A fixed enemy far above chapter 101's levels, and a second dragon beside a dragon boss.
+      if (line.rfind("1013\t3\t", 0) == 0) line = "1013\t3\tH5006_12\tG5007_2\tN3";
+      if (line.rfind("2011\t3\t", 0) == 0) line = "2011\t3\tN3\tBOSS1\tG5008_2";
+      out << line << "\n";
+    }
+  }
+  {
+    // Chapter 301's third group with a dragon among its ordinary enemies, and its boss at level 30,
+    // above every chapter after it.
+    std::ifstream in(sandbox::DefaultDataDir() / "tables" / "stagePatternData.tsv");
+    std::ofstream out(dir / "tables" / "stagePatternData.tsv", std::ios::trunc);
+    std::string group;
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> c = sandbox::TsvCells(line);
+      if (!c.empty() && !c[0].empty()) group = c[0];
+      if (group == "301" && c.size() > 1 && c[1] == "N3") line = "\tN3\t5009_2\t5010_2\t5011_2";
+      if (group == "301" && c.size() > 1 && c[1] == "BOSS1") line = "\tBOSS1\t5012_30";
       out << line << "\n";
     }
   }
   const SampleWorld world(dir);
   std::vector<std::string> faults;
   for (const SampleStage& s : world.stages)
-    for (const std::string& f : world.Faults(s)) faults.push_back(f);
-  EXPECT_EQ(faults, (std::vector<std::string>{"2013 wave 1: 'N9' names no enemy", "107011 wave 2 has no row"}));
+    for (const std::string& f : world.Faults(s))
+      if (f.rfind("30", 0) != 0 || f.find("dragons") == std::string::npos) faults.push_back(f);
+  EXPECT_EQ(faults, (std::vector<std::string>{
+                        "1013 wave 3: 'H5006_12' stands above its chapter's levels (to 2)",
+                        "2011 wave 3 can field two dragons, which share slot 6",
+                        "2013 wave 1: 'N9' names no enemy",
+                        "107011 wave 2 has no row",
+                    }));
+  // Every stage of chapter 301 whose wave 3 has N3 twice beside its boss fields two dragons.
+  EXPECT_EQ(world.Faults({3011, "301", 3}),
+            (std::vector<std::string>{"3011 wave 3 can field two dragons, which share slot 6"}));
+  EXPECT_EQ(world.ClimbFaults(),
+            (std::vector<std::string>{"chapter 401 (levels 1 to 3) falls below chapter 301 (1 to 30)"}));
   fs::remove_all(dir);
 }
 

@@ -274,6 +274,42 @@ std::vector<std::string> ReferenceFaults(const Sample& s) {
     if (!hero(e->nBaseHeroId))
       faults.insert("enemyData " + std::to_string(id) + ": base hero " + std::to_string(e->nBaseHeroId) +
                     " is no hero");
+  // A hero casts a skill of its own, named in the skill lists: two heroes on one active-skill
+  // row cast the same effect under the same name. The transformation figures (10000 to 10007,
+  // not heroes of the collection) take one row, Nyx (905) is the element-Z stand-in of Brann
+  // (429) with his whole row, and hero 27 fields the skill-effects hero 709's skill.
+  std::map<int, int> skillOwner;
+  for (const auto& [id, h] : d.dicHeroDesc) {
+    const std::string where = "heroData " + std::to_string(id);
+    english(where, "HERO_SKILL_NAME_" + std::to_string(h->nActiveSkillId));
+    english(where, "HERO_SKILL_DESC_" + std::to_string(h->nActiveSkillId));
+    if ((id >= 10000 && id <= 10007) || id == 905 || id == 27) continue;
+    const auto [owner, first] = skillOwner.emplace(h->nActiveSkillId, id);
+    if (!first)
+      faults.insert(where + ": active skill " + std::to_string(h->nActiveSkillId) + " is also hero " +
+                    std::to_string(owner->second) + "'s");
+  }
+  // A dragon casts its skills from its rotation of the boss skill table ("<skill>_<cool-down>"
+  // entries), whatever its side: every dragon of the hero and enemy tables has one whose every
+  // entry names a skill row and a cool-down.
+  const auto rotation = [&](const std::string& where, int id) {
+    const CGameData::TextList* entries = d.dicBossSkillData.Find(id);
+    if (!entries || entries->empty()) {
+      faults.insert(where + ": a dragon without its skill rotation");
+      return;
+    }
+    for (const std::string& entry : *entries) {
+      const auto bar = entry.find('_');
+      const int skill = std::atoi(entry.substr(0, bar).c_str());
+      const float cool = bar == std::string::npos ? 0.0f : std::strtof(entry.c_str() + bar + 1, nullptr);
+      if (!d.dicHeroSkillDesc.Contains(skill) || cool <= 0.0f)
+        faults.insert(where + ": rotation entry '" + entry + "' names no skill and cool-down");
+    }
+  };
+  for (const auto& [id, h] : d.dicHeroDesc)
+    if (h->nUnitType == UnitType::G) rotation("heroData " + std::to_string(id), id);
+  for (const auto& [id, e] : d.dicEnemyDesc)
+    if (e->nUnitType == UnitType::G) rotation("enemyData " + std::to_string(id), id);
   for (const auto& [id, row] : d.dicGachaHeroData)
     for (std::size_t i = 3; i < row.size(); ++i)
       if (const int h = std::atoi(row[i].c_str()); h != 0 && !hero(h))
@@ -393,6 +429,15 @@ TEST(SampleReferences, APlantedFaultOfEachKindIsNamed) {
       {"an active skill of fractional powers",
        [&] { edit("tables/heroNewASkillData.tsv", "2\tATTACK_1\t100\t110\t", "2\tATTACK_1\t1.0\t1.1\t"); },
        "heroData 429: active skill 2 has powers below percent size"},
+      {"a hero on another hero's skill row",
+       [&] { edit("tables/heroData.tsv", "\tG\tT\t2191\t158\t", "\tG\tT\t2191\t7\t"); },
+       "heroData 219: active skill 7 is also hero 103's"},
+      {"a skill without its name", [&] { edit("localization/Localization_EN_US.csv", "HERO_SKILL_NAME_213,", "X,"); },
+       "heroData 5: HERO_SKILL_NAME_213 has no EN_US row"},
+      {"a dragon without its rotation", [&] { edit("tables/bossSkillData.tsv", "5010\t10_12\n", ""); },
+       "enemyData 5010: a dragon without its skill rotation"},
+      {"a rotation entry without its cool-down", [&] { edit("tables/bossSkillData.tsv", "\t7_8\n", "\t7\n"); },
+       "heroData 103: rotation entry '7' names no skill and cool-down"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
