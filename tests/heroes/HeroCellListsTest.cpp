@@ -1,6 +1,9 @@
 // The cell in the option-card, combine, upgrade, potential, temple and piece-changer lists,
-// and the team check mark of the training list.
+// and the team check mark and state texts of the training list.
 #include "HeroCellFixture.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "support/SampleTexts.h"
 
 using engine::GameObject;
 using heroes::CellRow;
@@ -171,6 +174,33 @@ TEST_F(HeroCellListTest, TrainingCellsCheckTheAccountsNormalPvpAndDefenceWarTeam
     EXPECT_EQ(cell_->checkShown(), c.checked) << c.id;
     EXPECT_FALSE(cell_->isDim()) << "the mark neither dims";
     EXPECT_EQ(cell_->useText(), "") << "nor writes the label";
+  }
+}
+
+// A hero a training kind no longer takes says so on its cell in the player's words, inside the
+// cell: the longest of them ("Max limit break") takes two lines over the picture.
+TEST_F(HeroCellListTest, TrainingStateTextsFitTheCell) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  CGameManager::Instance().GameData().dicZLSetting.Set("MAX_PRIZM", 3);
+  owner_->roomLevel = 9;
+  HeroInfo& hero = Hero(21, 321, 321);
+  hero.nFusionCount = 3;
+  hero.nSkinCount = 3;
+  const struct {
+    TrainingType kind;
+    const char* key;
+  } cases[] = {{TrainingType::LIMIT_BREAK, "MAX_LIMITBREAK_HERO"},
+               {TrainingType::FUSION, "MAX_FUSION_HERO"},
+               {TrainingType::EVOLUTION, "MAX_EVOLUTION_HERO"},
+               {TrainingType::PRISM, "MAX_PRIZM_HERO"}};
+  engine::ui::Label* label = cellObj_->transform().Find("UseLabel")->gameObject().GetComponent<engine::ui::Label>();
+  ASSERT_TRUE(label);
+  for (const auto& c : cases) {
+    owner_->trainingKind = static_cast<int>(c.kind);
+    cell_->SetButtonTrainingMode(CellRow(&hero, "LEVEL", ownerObj_, 1, 1));
+    ASSERT_EQ(cell_->useText(), c.key);
+    EXPECT_EQ(label->text(), engine::ui::Localization::Get(c.key));
+    EXPECT_FALSE(label->overflowsBox()) << label->text();
   }
 }
 

@@ -155,6 +155,38 @@ TEST_F(TrainingRoomHero, TheNumberedKindButtonsGreyBelowTheirGatesAndTheEventMar
   EXPECT_FALSE(info.i_objTrainingEvent->activeSelf());
 }
 
+// At level 3 only experience training is open: the padlocks of Fusion, Evolution and Skill
+// Training cover no letter of their captions, which move left of the lock and come back whole
+// when the kind opens.
+TEST_F(TrainingRoomHero, ALockedKindsPadlockCoversNoLetterOfItsCaption) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  for (int level : {3, 14}) {
+    CUserData::Instance().userInfoData.nLevel = level;
+    TrainingPanel& p = Draw({Room(1, 1), Room(100, 1)});
+    p.OnClickTrainingRoom(0);
+    TrainingRoomInfo& info = *p.roomInfo();
+    client_.Steps(1, 1.0 / 60.0);
+    for (TrainingType kind : {TrainingType::FUSION, TrainingType::EVOLUTION, TrainingType::SKILL}) {
+      engine::GameObject* lock = info.KindLockOf(kind);
+      auto* caption = info.KindButtonOf(kind)
+                          ->gameObject()
+                          .transform()
+                          .Find("Caption")
+                          ->gameObject()
+                          .GetComponent<engine::ui::Label>();
+      ASSERT_EQ(lock->activeSelf(), level < 14) << caption->text();
+      const engine::render::Rect text = caption->TextRect();
+      const engine::render::Rect padlock =
+          lock->transform().Find("Padlock")->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect();
+      if (lock->activeSelf()) {
+        EXPECT_LE(text.right(), padlock.x) << caption->text();
+      }
+      EXPECT_FALSE(caption->overflowsBox()) << caption->text();
+    }
+    p.CloseInnerPopup();
+  }
+}
+
 TEST_F(TrainingRoomHero, APendingSetUpOpensItsRoomAndOneMatchingNoRoomOpensNothing) {
   Owned(11001, 1);
   CUserData::Instance().userInfoData.trainingList = {Room(1, 1), Room(2, 1), Room(100, 1)};

@@ -175,6 +175,8 @@ GameObject* HeroButtonScript::MakeCell(GameObject& parent) {
   // The yellow text stands over the hero's picture, whatever its colours: a dark outline keeps
   // it legible on a light one.
   c->i_labelUse->SetEffect(engine::ui::Label::Effect::Outline, Color{0.05f, 0.04f, 0.02f, 1}, 1.5f);
+  // A long state ("Max limit break") takes a second line over the picture.
+  c->i_labelUse->SetGrowLimit(0, 44);
   // A fresh cell shows nothing but its background.
   hp->SetActive(false);
   c->i_objEmpty->SetActive(false);

@@ -41,6 +41,11 @@ struct KindButton {
   bool highRoom;
   bool special;  // on the special room's set
 };
+// A kind button's caption box (the button is 180 wide), and the box left of the padlock, which
+// stands from 58 to 82 right of the button's centre.
+constexpr int kKindCaptionWidth = 160;
+constexpr int kLockedKindCaptionWidth = 132;
+constexpr float kLockedKindCaptionX = -14.0f;
 constexpr KindButton kKindButtons[] = {
     {"Exp", "TRAINING_EXP", TrainingType::EXP, 3, false, false},
     {"Fusion", "TRAINING_FUSION", TrainingType::FUSION, 4, false, false},
@@ -321,6 +326,13 @@ void TrainingRoomInfo::SetKindButtonFace(int row, bool open) {
   if (Sprite* face = b ? b->gameObject().GetComponent<Sprite>() : nullptr)
     face->SetSpriteName(open ? "00_button_gold_blue_s" : "00_button_silver_gray_s");
   if (GameObject* lock = i_kindLocks[static_cast<std::size_t>(row)]) lock->SetActive(!open);
+  // A locked button's caption moves left of the padlock at its right end, shrinking to fit, so
+  // the lock covers no letter of "Evolution" or "Skill Training".
+  if (Transform* t = b ? b->gameObject().transform().Find("Caption") : nullptr)
+    if (auto* caption = t->gameObject().GetComponent<Label>()) {
+      caption->SetWidth(open ? kKindCaptionWidth : kLockedKindCaptionWidth);
+      t->SetLocalPosition({open ? 0.0f : kLockedKindCaptionX, 0, 0});
+    }
 }
 
 Button* TrainingRoomInfo::KindButtonOf(TrainingType kind) const {
