@@ -162,13 +162,14 @@ TTF_Font* Open(const char* path, int kind, int pixelSize) {
 bool HasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-// Whether a text reads as a number (a count, a timer, an HP or damage text): digits are at least
-// a quarter of its bytes. Only such texts bring a size nearer to the question whether its digits
-// measure alike: a sentence with a number in it (a skill's note, and each piece its wrapping
-// tries) does not come back with other digits, and the question costs about 170 measures.
+// Whether a text reads as a number, or a short text around one (a count, a timer, an HP or
+// damage text, "Day 1"): digits are at least an eighth of its bytes. Only such texts bring a
+// size nearer to the question whether its digits measure alike: a sentence with a number in it
+// (a skill's note, and each piece its wrapping tries) does not come back with other digits, and
+// the question costs about 170 measures.
 bool ReadsAsNumber(std::string_view text) {
   const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return static_cast<std::size_t>(digits) * 4 >= text.size();
+  return static_cast<std::size_t>(digits) * 8 >= text.size();
 }
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
