@@ -159,16 +159,15 @@ TTF_Font* Open(const char* path, int kind, int pixelSize) {
   return TTF_OpenFont(path, pixelSize);
 }
 
-bool HasDigit(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool HasDigit(std::string_view text) { return std::any_of(text.begin(), text.end(), IsDecimalDigit); }
 // Whether a text reads as a number, or a short text around one (a count, a timer, an HP or
 // damage text, "Day 1"): digits are at least an eighth of its bytes. Only such texts bring a
 // size nearer to the question whether its digits measure alike: a sentence with a number in it
 // (a skill's note, and each piece its wrapping tries) does not come back with other digits, and
 // the question costs about 170 measures.
 bool ReadsAsNumber(std::string_view text) {
-  const auto digits = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto digits = std::count_if(text.begin(), text.end(), IsDecimalDigit);
   return static_cast<std::size_t>(digits) * 8 >= text.size();
 }
 bool IsAscii(std::string_view text) {
@@ -178,8 +177,7 @@ bool IsAscii(std::string_view text) {
 // The text with every digit as "0": the key of a number measured by the pattern of its digits.
 void DigitPattern(std::string_view text, std::string& pattern) {
   pattern.assign(text);
-  std::replace_if(
-      pattern.begin(), pattern.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
+  std::replace_if(pattern.begin(), pattern.end(), IsDecimalDigit, '0');
 }
 
 LastPattern& Last() { return C().last; }
