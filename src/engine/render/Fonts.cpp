@@ -81,7 +81,7 @@ Cache& C() {
 std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual>& Sizes() { return C().sizes; }
 
 constexpr std::size_t kMaxMeasured = 16384;  // emptied when full: a screen's texts come back at once
-constexpr int kNumbersBeforeAsking = 3;      // texts with digits a size measures before its digits are compared
+constexpr int kNumbersBeforeAsking = 3;      // numbers a size measures before its digits are compared
 
 bool EnsureInit() {
   if (TTF_WasInit()) return true;
@@ -159,8 +159,16 @@ TTF_Font* Open(const char* path, int kind, int pixelSize) {
   return TTF_OpenFont(path, pixelSize);
 }
 
-bool HasDigit(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool HasDigit(std::string_view text) { return std::any_of(text.begin(), text.end(), IsDecimalDigit); }
+// Whether a text reads as a number, or a short text around one (a count, a timer, an HP or
+// damage text, "Day 1"): digits are at least an eighth of its bytes. Only such texts bring a
+// size nearer to the question whether its digits measure alike: a sentence with a number in it
+// (a skill's note, and each piece its wrapping tries) does not come back with other digits, and
+// the question costs about 170 measures.
+bool ReadsAsNumber(std::string_view text) {
+  const auto digits = std::count_if(text.begin(), text.end(), IsDecimalDigit);
+  return static_cast<std::size_t>(digits) * 8 >= text.size();
 }
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -169,8 +177,7 @@ bool IsAscii(std::string_view text) {
 // The text with every digit as "0": the key of a number measured by the pattern of its digits.
 void DigitPattern(std::string_view text, std::string& pattern) {
   pattern.assign(text);
-  std::replace_if(
-      pattern.begin(), pattern.end(), [](char c) { return c >= '0' && c <= '9'; }, '0');
+  std::replace_if(pattern.begin(), pattern.end(), IsDecimalDigit, '0');
 }
 
 LastPattern& Last() { return C().last; }
@@ -265,8 +272,8 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
   }
   // A number that counts (an HP text each hit) is measured once per pattern of its digits when
   // the font's digits all measure alike: the text with every digit as "0" is the key. Whether
-  // they do is asked of a font once it has measured a few texts with digits one by one (a
-  // size that shows one number, a wave's, never pays for the question).
+  // they do is asked of a font once it has measured a few numbers one by one (a size that
+  // shows one number, a wave's, or sentences with numbers in them, never pays for the question).
   bool byPattern = false;
   if (digits && numbers->alike < 0) {
     if (auto it = sizes.find(Key{text, pixelSize}); it != sizes.end()) {
@@ -274,7 +281,7 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
       height = it->second.height;
       return it->second.ok;
     }
-    if (++numbers->measured >= kNumbersBeforeAsking) numbers->alike = DigitsAlike(f) ? 1 : 0;
+    if (ReadsAsNumber(text) && ++numbers->measured >= kNumbersBeforeAsking) numbers->alike = DigitsAlike(f) ? 1 : 0;
   }
   byPattern = digits && numbers->alike > 0;
   if (byPattern) {

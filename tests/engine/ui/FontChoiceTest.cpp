@@ -115,4 +115,41 @@ TEST(FontChoice, NumbersOneAfterAnotherMeasureAsEachAlone) {
   EXPECT_EQ(counted, alone);
 }
 
+// Whether a size's digits measure alike is asked once it has measured a few numbers, not
+// sentences with a number in them: a skill's note and the pieces its wrapping tries never come
+// back with other digits, and the question costs about 170 measures of its own. Asked or not,
+// every text measures as it does without the caches.
+TEST(FontChoice, NumbersAskTheDigitQuestionSentencesDoNot) {
+  using engine::render::Fonts;
+  constexpr int kSize = 24;
+  const std::vector<std::string> sentences = {
+      "Hits every enemy for 110% of attack, stunning each enemy it hits for a moment.",
+      "Hits every enemy for 110% ",
+      "Hits every enemy for 110% of ",
+      "Hits every enemy for 110% of attack, stunning",
+      "Strikes the nearest enemy for 100% of attack, knocking back each enemy it hits.",
+      "Strikes the nearest enemy for 100% of attack,"};
+  const std::vector<std::string> numbers = {"HP  987 / 1094", "13 / 300", "00:27", "HP  986 / 1094", "14 / 300"};
+  auto measure = [](const std::string& t) {
+    int w = -1, h = -1;
+    EXPECT_TRUE(Fonts::Measure(t, kSize, w, h)) << t;
+    return std::pair{w, h};
+  };
+  std::vector<std::pair<int, int>> alone;
+  Fonts::CloseAll();
+  engine::SetFrameCaches(false);
+  for (const auto* list : {&sentences, &numbers})
+    for (const std::string& t : *list) alone.push_back(measure(t));
+
+  Fonts::CloseAll();
+  engine::SetFrameCaches(true);
+  std::vector<std::pair<int, int>> cached;
+  for (const std::string& t : sentences) cached.push_back(measure(t));
+  EXPECT_FALSE(Fonts::NumbersMeasureByPattern(kSize)) << "asked after sentences alone";
+  for (const std::string& t : numbers) cached.push_back(measure(t));
+  EXPECT_TRUE(Fonts::NumbersMeasureByPattern(kSize)) << "not asked after " << numbers.size() << " numbers";
+  Fonts::CloseAll();
+  EXPECT_EQ(cached, alone);
+}
+
 }  // namespace
