@@ -58,7 +58,8 @@ engine::Routine CO_StartCarriedMode(std::string mode) {
     // The server counts a raid result only for an entry it gave: the day's free entry on the
     // main boss's step comes first (a refused one is logged, and its result refused in turn).
     auto entry = std::make_shared<std::string>();
-    co_await CO_AskBeforeBattle(net::raidmaze::RaidStartText(1, std::nullopt, 1), "the raid's entry", entry);
+    std::string entryText = net::raidmaze::RaidStartText(1, std::nullopt, 1);
+    co_await CO_AskBeforeBattle(std::move(entryText), "the raid's entry", entry);
     RaidStep step;
     step.nStepId = 1;
     step.nLevel = 1;
