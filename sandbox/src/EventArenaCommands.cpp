@@ -13,8 +13,8 @@
 //   "Rts/rts.main.php" lists them, "Rts/rts.schedule.php" records a run of a known setup
 //   ("TEST_ARENA_RUNS": run index to setup number; the sent team and comment are kept as sent
 //   and never used as an opponent) and answers its "idx"; "Rts/rts.get.team.php" answers a
-//   scheduled run's setup as "match_data" (an index it did not schedule keeps the landed sample
-//   answer). Test runs grant nothing.
+//   scheduled run's setup as "match_data", its heroes with the account's mana pool (an index it
+//   did not schedule keeps the landed sample answer). Test runs grant nothing.
 // Refusals are result 2 with a "reason".
 #include <algorithm>
 #include <cstdint>
@@ -161,6 +161,14 @@ json TestSchedule(CommandContext& c) {
   return {{"result", 1}, {"idx", idx}};
 }
 
+// A setup's opponent team: its heroes (the setup's team text up to its "#") with the account's
+// own mana pool ("MANA"), a player's pool, as the other arenas' rivals have: a setup's own pool
+// could pay for none of its heroes' skills, so its rivals never cast.
+std::string SetupTeam(const CommandContext& c, const json& setup) {
+  const std::string team = setup.value("team", std::string());
+  return team.substr(0, team.find('#')) + "#" + std::to_string(Stored(c.account.userData, "MANA"));
+}
+
 CommandHandler TestTeam(CommandHandler landed) {
   return [landed](CommandContext& c) -> json {
     const std::string* idx = c.query.Find("idx");
@@ -177,7 +185,7 @@ CommandHandler TestTeam(CommandHandler landed) {
               {"LEVEL", 30},
               {"ARENA_LEVEL", 10},
               {"ARENA_STAR", 0},
-              {"DEFENSE_TEAM", setup->value("team", std::string("#100"))}}}};
+              {"DEFENSE_TEAM", SetupTeam(c, *setup)}}}};
   };
 }
 

@@ -119,7 +119,8 @@ json TestArenaStatus(CommandContext& c) {
   return {{"result", 1}};
 }
 
-// The stored test team of an index: the account's own heroes.
+// The stored test team of an index: the account's own heroes with its own mana pool, which pays
+// for their skills as the player's side pays for the same heroes'.
 json TestArenaTeam(CommandContext& c) {
   const std::int64_t idx = Number(c, "idx");
   if (idx < 0) throw CommandError{"SERVERERROR_PARAMS", "idx is negative"};
@@ -142,7 +143,7 @@ json TestArenaTeam(CommandContext& c) {
             {"LEVEL", 10},
             {"ARENA_LEVEL", 10},
             {"ARENA_STAR", 0},
-            {"DEFENSE_TEAM", team + "#40"}}}};
+            {"DEFENSE_TEAM", team + "#" + std::to_string(Stored(c.account.userData, "MANA"))}}}};
 }
 
 json Sanc(CommandContext& c) {

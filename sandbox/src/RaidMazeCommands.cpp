@@ -4,7 +4,8 @@
 // step's boss health "DEFENSE_DATA" (the current boss's health and the bosses down, which the
 // raid list and start hand back), and the maze pattern with both sides' gauges. The sandbox
 // checks what it can: gauges are shares within [0, 1] and keep their count from battle to
-// battle, bosses never come back, and a raid attempt takes no more from a boss than it had.
+// battle, bosses never come back, a raid attempt takes no more from a boss than it had, and a
+// raid result closes the entry "annh.start.php" gave for its step (none given: refused).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -528,6 +529,8 @@ json RaidStatus(CommandContext& c) {
   const std::string& team = c.Require("team_data");
   if (team.find('#') == std::string::npos) throw CommandError{"SERVERERROR_PARAMS", "team_data ends with #mana"};
   json& d = c.account.userData;
+  // A result closes the entry the sandbox gave for its step ("ANNH_ENTRY", kept by the entry).
+  if (HeldNumber(d, "ANNH_ENTRY") != step) Refuse("SERVERERROR_RAID_NO_ENTRY", "a raid result only for an entry given");
   json& steps = d["ANNH_DEFENSE_DATA"];
   if (!steps.is_object()) steps = json::object();
   const std::string key = std::to_string(step);
@@ -537,6 +540,7 @@ json RaidStatus(CommandContext& c) {
     if (down < oldDown) Refuse("SERVERERROR_RAID_DATA");
     if (down == oldDown && oldHp > 0 && point > oldHp) Refuse("SERVERERROR_RAID_POINT");
   }
+  d.erase("ANNH_ENTRY");
   const std::int64_t before = d.value("ANNH_POINT", std::int64_t{0});
   d["ANNH_POINT"] = before + point;
   steps[key] = clear == 1 ? std::string() : text;
@@ -667,6 +671,8 @@ json RaidEnter(CommandContext& c) {
   } else if (!TakeItem(c.account, "P" + std::to_string(kRaidPotion), 1, changed)) {
     Refuse("SERVERERROR_ITEM");
   }
+  // The entry stays open for this step's one result.
+  d["ANNH_ENTRY"] = step;
   return {{"result", 1},
           {"user_data", changed},
           {"annh_step_info",

@@ -97,6 +97,23 @@ void NoteMemoryClear(CommandContext& c, int stageId, int star, json& changes) {
   data["STORY_CLEAR_CNT"] = std::min(kMemoryClearRewards, Stored(data, "STORY_CLEAR_CNT") + 1);
 }
 
+// A clear of any other stage: its best stars in the clear list the client reads at sign-in
+// (cleared marks, stars, the next stage's row opened), so a restart shows what the battle's end
+// showed. A new entry's piece count is 3, which the client reads as "keep the chapter's pieces".
+void NoteStageClear(CommandContext& c, int stageId, int star, json& changes) {
+  if (IsMemoryStage(c.state, stageId)) return;
+  json& list = c.account.userData["clearList"];
+  if (!list.is_array()) list = json::array();
+  bool kept = false;
+  for (json& e : list)
+    if (e.is_object() && HeldNumber(e, "STAGE_ID") == stageId) {
+      e["STAR"] = std::max<std::int64_t>(HeldNumber(e, "STAR"), star);
+      kept = true;
+    }
+  if (!kept) list.push_back({{"STAGE_ID", stageId}, {"STAR", star}, {"CNT", 3}});
+  changes["clearList"] = list;
+}
+
 // The kept entry count of a trial or lost stage's lobby, or none for another stage.
 // (chapters 6001 to 7000 and 16001 to 17000 are lost areas, 7001 to 8000 and 17001 to 18000
 // trial areas).
@@ -279,6 +296,7 @@ json StageClear(CommandContext& c) {
   if (!known) cleared.push_back(stageId);
   changes["CLEAR_STAGES"] = cleared;
   NoteMemoryClear(c, stageId, star, changes);
+  NoteStageClear(c, stageId, star, changes);
   // A normal story stage moves the account's story progress on to it (the client counts every
   // normal stage up to NORMAL_STAGE as cleared and plays the next one); a mode stage does not.
   if (stageId < kFirstModeStage && stageId > HeldNumber(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;

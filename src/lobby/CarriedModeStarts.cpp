@@ -10,6 +10,8 @@
 #include "data/player/CUserData.h"
 #include "data/tables/TableEnums.h"
 #include "engine/application/Log.h"
+#include "lobby/DuelModeLaunch.h"
+#include "net/commands/RaidMazeCommands.h"
 
 namespace lobby {
 
@@ -53,6 +55,11 @@ engine::Routine CO_StartCarriedMode(std::string mode) {
     // The first stage of the first memory chapter, fought by the account's first heroes.
     gm.MemoryGameStart(kSampleMemoryStage, 0, 0, FirstHeroes(5), nullptr, 0);
   } else if (mode == "raid") {
+    // The server counts a raid result only for an entry it gave: the day's free entry on the
+    // main boss's step comes first (a refused one is logged, and its result refused in turn).
+    auto entry = std::make_shared<std::string>();
+    std::string entryText = net::raidmaze::RaidStartText(1, std::nullopt, 1);
+    co_await CO_AskBeforeBattle(std::move(entryText), "the raid's entry", entry);
     RaidStep step;
     step.nStepId = 1;
     step.nLevel = 1;

@@ -91,21 +91,6 @@ class LaunchAnswer : public engine::Component {
   bool done = false;
 };
 
-// Sends a command and waits for its answer: `out` gets the answer's text, empty when refused.
-engine::Routine CO_Ask(std::string command, std::string what, std::shared_ptr<std::string> out) {
-  engine::GameObject* o = engine::GameObject::Create("LaunchAnswer");
-  engine::Ref<LaunchAnswer> answer(o->AddComponent<LaunchAnswer>());
-  answer.Get()->what = std::move(what);
-  CWWWConnect::Instance().Connect(command, o, "OnAnswer", "OnFail");
-  // The condition is a named local, not a temporary of the co_await: GCC 12 destroys such a
-  // temporary twice, and a second release of the lambda's copy of the reference freed its
-  // watch on the answer while the answer still lived (heap use after free at its end).
-  const auto answered = [answer] { return !answer.Get() || answer.Get()->done; };
-  co_await engine::WaitUntil(answered);
-  if (LaunchAnswer* a = answer.Get()) *out = a->text;
-  engine::GameObject::Destroy(o);
-}
-
 // The league the sky arena's battle is fought in: the account's own from the sky arena's main
 // answer ("atype", 1 gold, 2 silver); an account that has chosen none fights in the silver one.
 // The answer's grade and rank become the account's, as the sky arena's page takes them, so the
@@ -149,6 +134,21 @@ ArenaSeason ArenaSeasonOf(const std::string& answer) {
 
 }  // namespace
 
+// Sends a command and waits for its answer: `out` gets the answer's text, empty when refused.
+engine::Routine CO_AskBeforeBattle(std::string command, std::string what, std::shared_ptr<std::string> out) {
+  engine::GameObject* o = engine::GameObject::Create("LaunchAnswer");
+  engine::Ref<LaunchAnswer> answer(o->AddComponent<LaunchAnswer>());
+  answer.Get()->what = std::move(what);
+  CWWWConnect::Instance().Connect(command, o, "OnAnswer", "OnFail");
+  // The condition is a named local, not a temporary of the co_await: GCC 12 destroys such a
+  // temporary twice, and a second release of the lambda's copy of the reference freed its
+  // watch on the answer while the answer still lived (heap use after free at its end).
+  const auto answered = [answer] { return !answer.Get() || answer.Get()->done; };
+  co_await engine::WaitUntil(answered);
+  if (LaunchAnswer* a = answer.Get()) *out = a->text;
+  engine::GameObject::Destroy(o);
+}
+
 bool IsDuelModeName(std::string_view name) { return std::find(kModes.begin(), kModes.end(), name) != kModes.end(); }
 
 engine::Routine CO_StartDuelMode(std::string mode) {
@@ -160,7 +160,7 @@ engine::Routine CO_StartDuelMode(std::string mode) {
     u.nCurrentArenaTeam = 6;
     DuelModeLaunchFillTeam(u.nHeroArenaTeamList, 6);
     auto main = std::make_shared<std::string>();
-    co_await CO_Ask(net::shop::ArenaMainText(), "the arena's main", main);
+    co_await CO_AskBeforeBattle(net::shop::ArenaMainText(), "the arena's main", main);
     const ArenaSeason s = ArenaSeasonOf(*main);
     engine::log::Trace("lobby", "the arena battle is fought in league " + std::to_string(s.nArenaType) +
                                     " under rule " + std::to_string(s.nBan));
@@ -170,7 +170,7 @@ engine::Routine CO_StartDuelMode(std::string mode) {
     // The server picks the event opponent: the start comes first and the battle fights its
     // answer's opponent (the sample one when the start is refused or unreadable).
     auto start = std::make_shared<std::string>();
-    co_await CO_Ask(net::eventarena::StartText(), "the event arena's start", start);
+    co_await CO_AskBeforeBattle(net::eventarena::StartText(), "the event arena's start", start);
     DefenderInfo rival = SampleOpponent(5);
     if (const auto match = net::eventarena::ReadStart(*start); match)
       rival = CGameControllerArena::TestDefender(*match);
@@ -189,7 +189,7 @@ engine::Routine CO_StartDuelMode(std::string mode) {
   } else if (mode == "skyarena") {
     DuelModeLaunchFillTeam(u.nHeroSkyArenaTeamList, 9);
     auto main = std::make_shared<std::string>();
-    co_await CO_Ask(net::sky::MainText(), "the sky arena's main", main);
+    co_await CO_AskBeforeBattle(net::sky::MainText(), "the sky arena's main", main);
     const int league = SkyLeague(*main);
     engine::log::Trace("lobby", "the sky battle is fought in league " + std::to_string(league));
     // The sample rival is drawn from the player's own grade, as the sky arena's match list is.

@@ -4,6 +4,7 @@
 // sky arena's battle is fought in the account's own league, asked of the world first.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,8 @@ namespace lobby {
 // The mode names the route takes.
 bool IsDuelModeName(std::string_view name);
 engine::Routine CO_StartDuelMode(std::string mode);
+// Sends a command a battle launch needs answered first and waits for its answer: `out` gets
+// the answer's text, empty when refused (the refusal is logged with its reason).
+engine::Routine CO_AskBeforeBattle(std::string command, std::string what, std::shared_ptr<std::string> out);
 
 }  // namespace lobby

@@ -174,6 +174,8 @@ TEST_F(HeroCellTest, StateTextOfADimmedCellIsDrawnOverTheDim) {
   const Case cases[] = {
       {[&] { cell_->SetButtonArenaMode(Row(&rented)); }, "HERO_BUTTON_RENT_TIMEOVER"},
       {[&] { cell_->SetButtonArenaMode(banned); }, "NO_USE"},
+      // A hero the stage's chapter bars (a daily dungeon's unit-type rule).
+      {[&] { cell_->SetButtonStageMode(banned); }, "NO_USE"},
   };
   for (const Case& c : cases) {
     c.set();

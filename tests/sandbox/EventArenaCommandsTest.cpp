@@ -184,11 +184,27 @@ TEST_F(EventArenaCommands, ATestRunFightsTheSandboxsOwnSetupAndGrantsNothing) {
   const json team = Send("Rts/rts.get.team.php", "idx=" + std::to_string(idx));
   ASSERT_EQ(team["result"], 1) << team.dump();
   EXPECT_EQ(team["match_data"]["DEFENSE_TEAM"],
-            "531,35,2,1,2,2,0,0,0,0|905,35,2,1,2,2,0,0,0,0|19,35,2,1,2,2,0,0,0,0#60");
+            "531,35,2,1,2,2,0,0,0,0|905,35,2,1,2,2,0,0,0,0|19,35,2,1,2,2,0,0,0,0#300");
   const json post = Send("Rts/rts.set.status.php", "idx=" + std::to_string(idx) + "&arena_user=7002" + kPost);
   ASSERT_EQ(post["result"], 1) << post.dump();
   EXPECT_FALSE(post.contains("user_data")) << post.dump();
   EXPECT_FALSE(post.contains("get_coin")) << post.dump();
+}
+
+// The test arena's rivals cast as the other arenas' do: each setup's team, and the team of an
+// index no run scheduled, comes with a mana pool that pays for every hero's active skill.
+TEST_F(EventArenaCommands, TheTestArenasRivalsManaPaysForTheirHeroesSkills) {
+  const json list = Send("Rts/rts.main.php", "");
+  ASSERT_EQ(list["rts_list"].size(), 2u) << list.dump();
+  std::vector<std::string> teams;
+  for (const json& setup : list["rts_list"]) {
+    const json run = Send("Rts/rts.schedule.php", "no=" + std::to_string(setup["no"].get<int>()) + "&team=1|#1&comm=");
+    ASSERT_EQ(run["result"], 1) << run.dump();
+    teams.push_back(Send("Rts/rts.get.team.php",
+                         "idx=" + std::to_string(run["idx"].get<int>()))["match_data"]["DEFENSE_TEAM"]);
+  }
+  teams.push_back(Send("Rts/rts.get.team.php", "idx=900")["match_data"]["DEFENSE_TEAM"]);
+  for (const std::string& team : teams) EXPECT_EQ(sandbox_test::UnpaidSkills(team), std::vector<std::string>{}) << team;
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ TEST_F(ModeCommands, TheTestArenaAnswersItsPostAndServesItsStoredTeam) {
   EXPECT_EQ(m["USER_ID"], 7004);
   const std::string team = m["DEFENSE_TEAM"];
   EXPECT_EQ(team.rfind("429,10,1,1,1,1,0,0,0,0,1,0,,0|", 0), 0u) << team;  // the account's first hero
-  EXPECT_EQ(team.substr(team.size() - 4), "|#40") << team;
+  // The account's own mana pool (1101's 300), which pays for its heroes' skills.
+  EXPECT_EQ(team.substr(team.size() - 5), "|#300") << team;
   EXPECT_EQ(Run("Rts/rts.get.team.php", "&idx=-1")["result"], 0);
 }
 

@@ -1,13 +1,15 @@
 // The raid and maze result posts: the maze keeps its pattern and gauges (shares within 0..1,
 // their count kept through the run, a victory only with a cleared enemy cell); the raid keeps a
 // step's boss health for its list and start, refuses a boss that comes back or points above
-// the health left; the defence war reads the client's own outcome and team text.
+// the health left, and counts a result only for the entry it gave; the defence war reads the
+// client's own outcome and team text.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/UserDataSetter.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -20,10 +22,16 @@ struct Sandbox {
   sandbox::Server server{sandbox::ServerOptions{}};
   std::unique_ptr<LoopbackClient> client;
   Sandbox() {
+    sandbox_test::AddUserDataSetter(server, "test.set.data.php");
     EXPECT_GT(server.Start(0), 0) << server.error();
     client = std::make_unique<LoopbackClient>(server.BaseAddress());
   }
   json World(const std::string& command, const std::string& query) { return client->World(command, query + Me()); }
+  // A raid result with the entry of its step open first, as the sandbox asks.
+  json RaidResult(const std::string& query) {
+    World("test.set.data.php", "key=ANNH_ENTRY&value=1");
+    return World("annh.set.status.php", query);
+  }
 };
 
 // 16 cells, the seventh the given type (11 a cleared enemy, 6 an open one).
@@ -62,17 +70,37 @@ std::string Raid(const std::string& data, int point, int clear = 0) {
 
 TEST(RaidMazeCommands, TheRaidCarriesItsBossHealthAndChecksThePoints) {
   Sandbox s;
-  EXPECT_EQ(s.World("annh.set.status.php", Raid("2500_0", 7500))["result"], 1);
+  EXPECT_EQ(s.RaidResult(Raid("2500_0", 7500))["result"], 1);
   const json list = s.World("annh.main.php", "");
   EXPECT_EQ(list["annh_step_list"][0]["DEFENSE_DATA"], "2500_0") << list.dump();
-  EXPECT_EQ(s.World("annh.set.status.php", Raid("1000_0", 3000))["result"], 2);  // more than the 2500 left
-  EXPECT_EQ(s.World("annh.set.status.php", Raid("500_1", 4000))["result"], 1);   // the boss fell, the next took some
-  EXPECT_EQ(s.World("annh.set.status.php", Raid("9000_0", 10))["result"], 2);    // a fallen boss never comes back
-  const json clear = s.World("annh.set.status.php", Raid("0_2", 500, 1));
+  EXPECT_EQ(s.RaidResult(Raid("1000_0", 3000))["result"], 2);  // more than the 2500 left
+  EXPECT_EQ(s.RaidResult(Raid("500_1", 4000))["result"], 1);   // the boss fell, the next took some
+  EXPECT_EQ(s.RaidResult(Raid("9000_0", 10))["result"], 2);    // a fallen boss never comes back
+  const json clear = s.RaidResult(Raid("0_2", 500, 1));
   EXPECT_EQ(clear["result"], 1);
   EXPECT_EQ(clear["prev_point"], 11500);
   EXPECT_EQ(s.World("annh.main.php", "")["annh_step_list"][0]["DEFENSE_DATA"], "");
-  EXPECT_EQ(s.World("annh.set.status.php", Raid("12", 1))["result"], 0);
+  EXPECT_EQ(s.RaidResult(Raid("12", 1))["result"], 0);
+}
+
+// A raid result names an entry the sandbox gave and did not close: one result an entry, of the
+// entry's own step; without one it is refused and counts nothing.
+TEST(RaidMazeCommands, ARaidResultClosesTheEntryItsStepWasGiven) {
+  Sandbox s;
+  const auto points = [&] { return s.World("annh.main.php", "")["annh_step_list"][0]["DEFENSE_DATA"]; };
+  const auto refused = [](const json& a) {
+    EXPECT_EQ(a.value("result", -1), 2) << a.dump();
+    EXPECT_EQ(a.value("reason", ""), "SERVERERROR_RAID_NO_ENTRY") << a.dump();
+  };
+  refused(s.World("annh.set.status.php", Raid("2500_0", 7500)));  // no entry at all
+  EXPECT_EQ(points(), "");
+  ASSERT_EQ(s.World("annh.start.php", "annh_step_no=101&annh_member_no=&price_type=1")["result"], 1);
+  refused(s.World("annh.set.status.php", Raid("2500_0", 7500)));  // the entry is of step 101
+  ASSERT_EQ(s.World("annh.start.php", "annh_step_no=1&annh_member_no=&price_type=1")["result"], 1);
+  EXPECT_EQ(s.World("annh.set.status.php", Raid("2500_0", 7500))["result"], 1);
+  EXPECT_EQ(points(), "2500_0");
+  refused(s.World("annh.set.status.php", Raid("2000_0", 500)));  // the entry is closed
+  EXPECT_EQ(points(), "2500_0");
 }
 
 TEST(RaidMazeCommands, TheDefenceWarReadsTheClientsOutcome) {

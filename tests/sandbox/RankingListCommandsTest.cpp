@@ -68,6 +68,8 @@ TEST(RankingListCommands, ARaidBattleRaisesItsGuildsRaidScore) {
   const std::int64_t score = before["user_ranking"]["myScore"].get<std::int64_t>();
   // The master's own 12,400 points of the season are part of guild 230's score.
   EXPECT_GE(score, 12400);
+  // The battle's entry first: the raid counts a result only for an entry it gave.
+  ASSERT_EQ(client.World("annh.start.php", "annh_step_no=101&annh_member_no=&price_type=1" + master)["result"], 1);
   const json fought = client.World("annh.set.status.php",
                                    "point=700&annh_step_no=101&defense_data=300_0&is_clear=0&log=0&annh_member_no=" +
                                        std::string("&team_data=201%2C10%7C%2331&team_power=5") + master);

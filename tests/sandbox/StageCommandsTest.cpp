@@ -61,6 +61,34 @@ TEST_F(StageCommands, AClearIsPaidByTheSandboxsRule) {
 // The reward tokens of a clear are the stage's drop codes, then bombs, one code for each of the
 // popup's six tokens; the codes before the first bomb (at most four) are what the picking wins
 // whichever tokens are tapped, so the clear pays them: coins and items here.
+// A clear is kept in the clear list the sign-in hands the client, with the best stars of its
+// clears: a daily dungeon's stage (beyond every story progress) shows cleared after a restart,
+// which opens its chapter's next row.
+TEST_F(StageCommands, AClearIsKeptInTheClearListWithItsBestStars) {
+  const auto stars = [&] {
+    const json list = client_->World("profile.get.stage.php", LoopbackClient::Account(1001, "sandbox-token-1001"));
+    std::map<int, int> out;
+    for (const json& e : list["user_data"]["clearList"]) out[e["STAGE_ID"].get<int>()] = e["STAR"].get<int>();
+    return out;
+  };
+  EXPECT_EQ(stars().count(50012), 0u);
+  const struct {
+    int star;
+    int kept;
+  } clears[] = {{2, 2}, {3, 3}, {1, 3}};
+  for (const auto& c : clears) {
+    const json a = Clear("stage_id=50012&star=" + std::to_string(c.star) + "&kill_soldier_count=0&kill_hero_count=0" +
+                         kRest);
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    EXPECT_EQ(stars()[50012], c.kept) << c.star;
+  }
+  // The answer carries the list too, so the client's marks follow at once.
+  const json again = Clear(std::string("stage_id=1011&star=3&kill_soldier_count=0&kill_hero_count=0") + kRest);
+  ASSERT_TRUE(again["user_data"].contains("clearList")) << again.dump();
+  EXPECT_EQ(stars()[1011], 3);
+  EXPECT_EQ(stars()[50012], 3);
+}
+
 TEST_F(StageCommands, AClearsTokensAreTheStagesDropsThenBombsAndTheWonOnesArePaid) {
   const json a = Clear(std::string("stage_id=1011&star=3&kill_soldier_count=0&kill_hero_count=0") + kRest);
   ASSERT_EQ(a["result"], 1) << a.dump();

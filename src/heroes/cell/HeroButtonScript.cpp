@@ -765,7 +765,10 @@ void HeroButtonScript::SetPickerRow(const CellRow& row, PickerKind kind, ButtonM
   const HeroInfo* hero = row.Hero(0);
   if (!hero) return;  // these pickers always send a hero; a row without one is not drawn
   bool selectable = true;
-  if (kind == PickerKind::ARENA || kind == PickerKind::EVENT_ARENA || kind == PickerKind::TEST_ARENA)
+  // The stage's row carries whether the stage's chapter bars the hero, the arenas' whether
+  // their rules do: a barred hero is drawn unusable and ignores taps.
+  if (kind == PickerKind::STAGE || kind == PickerKind::ARENA || kind == PickerKind::EVENT_ARENA ||
+      kind == PickerKind::TEST_ARENA)
     selectable = !row.Bool(3).value_or(false);
   m_pickerKind = kind;
   SetPickerHero(hero, "", row.Object(2), mode, selectable);

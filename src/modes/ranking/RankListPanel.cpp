@@ -158,7 +158,9 @@ void RankListPanel::Awake() {
   i_spriteMyArrow = layerui::MakeSprite("MyArrow", my, {130, 0, 0}, 22, 22, "arrow_rank", Color::White(), 22);
   i_labelMyDiff = layerui::MakeLabel("MyDiff", my, {170, 0, 0}, 70, 26, 18, 22);
   i_labelMyChange = layerui::MakeLabel("MyChange", my, {150, 0, 0}, 40, 26, 18, 22);
-  layerui::MakeButton(
+  // The own player's team: on the world and defence-war lists only (the guild lists' own
+  // block is the guild's, which has no team).
+  i_buttonMyTeam = layerui::MakeButton(
       "MyTeamButton", my, {-150, -2, 0}, 124, 36, Localization::Get("RANK_MY_TEAM"),
       [me] {
         GameObject* o = me.Get();
@@ -431,6 +433,7 @@ void RankListPanel::ShowViews(RankType shown) {
   const bool guild = shown == RankType::RANK_GUILD || shown == RankType::RANK_RAID;
   i_spriteMyRibbon->gameObject().SetActive(guild);
   if (guild) m_myHero.Hide();
+  i_buttonMyTeam->gameObject().SetActive(!guild);
   i_labelMyChange->gameObject().SetActive(false);
   i_labelMyDiff->gameObject().SetActive(false);
   i_spriteMyArrow->gameObject().SetActive(false);

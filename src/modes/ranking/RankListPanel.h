@@ -21,6 +21,7 @@
 class HelpButton;
 class UIReuseableGrid;
 namespace engine::ui {
+class Button;
 class Label;
 class Sprite;
 }  // namespace engine::ui
@@ -94,6 +95,7 @@ class RankListPanel : public LobbyPanel {
   engine::ui::Sprite* myBadge() const { return i_spriteMyBadge; }
   engine::ui::Label* myChangeLabel() const { return i_labelMyChange; }
   engine::ui::Label* myDiffLabel() const { return i_labelMyDiff; }
+  engine::ui::Button* myTeamButton() const { return i_buttonMyTeam; }
   engine::ui::Sprite* tabSprite(RankType type) const;
   const std::string& helpType() const { return m_strHelpType; }
   HelpButton* helpButton() const { return i_helpButton; }
@@ -152,6 +154,7 @@ class RankListPanel : public LobbyPanel {
   engine::ui::Label* i_labelMyChange = nullptr;
   engine::ui::Label* i_labelMyDiff = nullptr;
   engine::ui::Sprite* i_spriteMyArrow = nullptr;
+  engine::ui::Button* i_buttonMyTeam = nullptr;  // the own team's view, hidden on the guild lists
   engine::ui::Sprite* i_spriteAwarGrade = nullptr;
   engine::ui::Label* i_labelAwarGrade = nullptr;
   engine::ui::Sprite* i_tabUser = nullptr;

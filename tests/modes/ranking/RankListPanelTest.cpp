@@ -223,6 +223,39 @@ TEST_F(RankListPanelTest, RowsDrawTheirHeroOnlyFromAReadableTextAndOpenTheTeamVi
       << world_->server().WorldArrivals().back().path;
 }
 
+// The own block's "My Team" opens the player's own team view from the players' list and the
+// defence-war view of it from the defence war's; the guild lists' own block is the guild's,
+// which has no team, so the button is not there to be tapped.
+TEST_F(RankListPanelTest, MyTeamOpensTheOwnTeamOnThePlayersListsOnly) {
+  const long long me = CUserData::Instance().userInfoData.nUserId;
+  CUserData::Instance().userInfoData.nGuildId = 230;
+  RankListPanel& p = Open(List({{1, 9001}}, {{"myScore", 1}, {"myRank", 1}}, 1));
+  const std::string own = "fmemberno=" + std::to_string(me);
+  const auto tapMyTeam = [&](const char* path) {
+    const std::size_t before = Arrivals(path).size();
+    ASSERT_TRUE(client_.Tap(Localization::Get("RANK_MY_TEAM"))) << Shown();
+    ASSERT_TRUE(RunUntil([&] { return Arrivals(path).size() > before; })) << path;
+    EXPECT_EQ(LastQuery(path), own) << path;
+  };
+  tapMyTeam("profile.get.inven.php");
+  // The team view shows over the panel; its OK closes it.
+  if (client_.Tap(Localization::Get("BASIC_OK"))) RunUntil([] { return false; }, 0.5);
+
+  for (const char* list : {"RANK_GUILD", "RANK_RAID"}) {
+    Answer(List({{1, 230}},
+                {{"myScore", 90}, {"myRank", 1}, {"myData", {{"name", "Mine"}, {"color", 0}, {"symbol", 3}}}}, 11),
+           [&] { p.OnChangeRankValue(list, true); });
+    EXPECT_TRUE(p.myGuildView()->activeInHierarchy()) << list;
+    EXPECT_FALSE(p.myTeamButton()->gameObject().activeInHierarchy()) << list;
+    EXPECT_FALSE(client_.Tap(Localization::Get("RANK_MY_TEAM"))) << list << ": " << Shown();
+  }
+
+  Answer(List({{1, 9001, "429_0_1_0", 3, 1}}, {{"myScore", 300}, {"myRank", 1}, {"myData", {{"dlevel", 3}}}}, 1),
+         [&] { ASSERT_TRUE(client_.Tap(Localization::Get("RANK_AWAR"))) << Shown(); });
+  EXPECT_TRUE(p.myTeamButton()->gameObject().activeInHierarchy());
+  tapMyTeam("profile.defense.team.php");
+}
+
 // A player's name shows as typed in the list, marks and all, in the colour of its row.
 TEST_F(RankListPanelTest, MarksTypedIntoANameShowAsTyped) {
   RankListPanel& p = Open(List({{.rank = 1, .id = 9001, .name = "[00ff00]Kes[-]trel"}}, {{"myScore", 1}, {"myRank", 4}},

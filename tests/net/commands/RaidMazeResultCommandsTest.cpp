@@ -78,7 +78,8 @@ COMMAND_MEET_ROWS(RaidMazeResults) {
   maze.battleStatus = 2;
   maze.userPattern = "3|4|4|4|4|4|4|4|4|4|4|4|4|4|4|4";
   return {
-      {.name = "raid status", .text = RaidStatusText(raid)},
+      {.name = "raid status", .text = RaidStatusText(raid), .before = {RaidStartText(1, std::nullopt, 1)}},
+      {.name = "raid status without an entry", .text = RaidStatusText(raid), .result = 2},
       {.name = "raid time", .text = RaidTimeText(1), .read = Reads(ReadRaidTime)},
       {.name = "maze status (a loss)", .text = MazeStatusText(maze), .read = Reads([](const std::string& a) {
                                                                        return ReadMazeStatus(a, false);
