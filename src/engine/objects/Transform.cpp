@@ -27,6 +27,14 @@ std::uint64_t Transform::WorldStampAsIs() const {
   return stamp;
 }
 
+void Transform::NoteSubtreeChangeAbove() {
+  // A count above the last read was given to a transform only with every one above it, and a
+  // parent given since walked its new parents: the walk can stop at the first such one.
+  const std::uint64_t count = subtreeStamp_;
+  for (GameObject* p = parent_; p && p->transform_.subtreeStamp_ <= subtreeRead_; p = p->transform_.parent_)
+    p->transform_.subtreeStamp_ = count;
+}
+
 void Transform::SettleChain() const {
   for (const Transform* t = this; t; t = t->parent())
     if (Settler* s = t->settler_) s->Settle();
