@@ -81,12 +81,14 @@ class Transform {
     subtreeRead_ = subtreeCount_;
     return subtreeStamp_;
   }
-  // Notes a change at this transform, for it and each one above. Once a change was noted above
-  // since the last stamp was read, the ones above that already read anew and the walk stops
-  // there, so a transform set many times between two reads walks its parents once.
+  // Notes a change at this transform, for it and each one above. A transform whose last change
+  // came after the last read of any stamp has its parents read anew already (each change since
+  // walked up to one that had, and a new parent is walked at once): a transform set many times
+  // between two reads walks its parents once.
   void NoteSubtreeChange() {
+    const bool noted = subtreeStamp_ > subtreeRead_;
     subtreeStamp_ = ++subtreeCount_;
-    if (parent_) NoteSubtreeChangeAbove();
+    if (!noted && parent_) NoteSubtreeChangeAbove();
   }
 
   GameObject& gameObject() const { return owner_; }
