@@ -12,6 +12,7 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/StageDropTessarScript.h"
 #include "engine/objects/FrameCaches.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
 #include "support/battle/HudScene.h"
@@ -57,6 +58,7 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
   GameObject* cell = &s.hud->i_dropTessars.back()->gameObject();
   const bool cellShown = cell->activeSelf();
   engine::ui::Widget* face = nullptr;
+  engine::ui::Label* note = nullptr;
   const Bands start = Measure(*s.hud);
   EXPECT_GT(start.header.h, 0.0f);
   EXPECT_GT(start.bar.h, 0.0f);
@@ -98,6 +100,8 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
        true},
       {"its holder switched off", [&] { deep->transform().parent()->gameObject().SetActive(false); }, true},
       {"its holder on again", [&] { deep->transform().parent()->gameObject().SetActive(true); }, true},
+      {"its holder moved", [&] { Shift(deep->transform().parent()->gameObject(), 200.0f); }, true},
+      {"its holder moved back", [&] { Shift(deep->transform().parent()->gameObject(), -200.0f); }, true},
       {"it moved under the last slot, staying where it is",
        [&] { deep->transform().SetParent(&bottom->transform().children().back()->transform()); }, false},
       {"it switched off there", [&] { deep->SetEnabled(false); }, true},
@@ -136,6 +140,25 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
        },
        true},
       {"the made part destroyed", [&] { GameObject::Destroy(made); }, false},
+      // A label that sizes its box to its text resizes when it is laid out.
+      {"a label under the top bar, growing downwards",
+       [&] {
+         note = GameObject::Create("Note", top)->AddComponent<engine::ui::Label>();
+         note->SetPivot(engine::ui::Pivot::Top);
+         note->SetSize(200, 20);
+         note->SetFontSize(20);
+         note->SetOverflow(engine::ui::Overflow::ResizeHeight);
+         note->SetText("1");
+         note->Layout();
+       },
+       false},
+      {"its text laid out on many lines",
+       [&] {
+         note->SetText(std::string(60, '\n'));
+         note->Layout();
+       },
+       true},
+      {"the label destroyed", [&] { GameObject::Destroy(&note->gameObject()); }, true},
       {"the last bag cell switched off", [&] { cell->SetActive(false); }, false},
       {"a tall widget made under it",
        [&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -114,11 +115,19 @@ struct KeptParts {
   };
   // The widgets of the part's own object, or of one object right under it and everything under
   // that (a hero slot of the slot bar), in the order a walk of the part meets them.
+  // The edges an object's widgets reached when last measured, kept with what they were
+  // measured at: the object's subtree stamp (nothing under it moved, resized or switched since)
+  // and world stamp (nothing above it moved).
+  struct Bounds {
+    std::uint64_t subtree = ~0ull, world = ~0ull;  // ~0: not measured yet
+    float lo = 0.0f, hi = 0.0f;
+  };
   struct Group {
     const GameObject* object;
     std::uint64_t creation = 0;   // the object's creation number
     std::uint64_t stamp = ~0ull;  // its structure stamp when looked into
     std::vector<Measured> widgets;
+    Bounds bounds;
   };
   struct Part {
     const GameObject* object;
@@ -126,6 +135,7 @@ struct KeptParts {
     // The part's own widgets first, then one group per object right under it: a change under
     // one hero slot (its glow switched) looks into that slot alone again.
     std::vector<Group> groups;
+    Bounds bounds;
   };
   // The HUD's camera as the last look found it, while nothing under the HUD changed.
   const GameObject* hud = nullptr;
@@ -182,6 +192,33 @@ void GrowByGroup(KeptParts::Group& g, float& lo, float& hi) {
   }
 }
 
+// Widens lo..hi to the edges kept in `kept` while the object's subtree and world stamps still
+// read as they were measured at; else measures them anew with `measure` (which widens the
+// range it is given) and keeps them. The same edges as measuring each time: a range is the
+// lowest and highest of its rectangles' edges, whichever way they are grouped.
+template <class Measure>
+void GrowByKeptBounds(const GameObject& o, KeptParts::Bounds& kept, float& lo, float& hi, Measure&& measure) {
+  const std::uint64_t subtree = o.transform().SubtreeStamp(), world = o.transform().WorldStamp();
+  if (kept.subtree != subtree || kept.world != world) {
+    kept.lo = std::numeric_limits<float>::max();
+    kept.hi = std::numeric_limits<float>::lowest();
+    measure(kept.lo, kept.hi);
+    kept.subtree = subtree;
+    kept.world = world;
+  }
+  lo = std::min(lo, kept.lo);
+  hi = std::max(hi, kept.hi);
+}
+
+// As GrowByGroup, after the group's widgets were read again if something under it changed; its
+// edges are kept while nothing under its object or above it moved.
+void GrowByKeptGroup(KeptParts::Group& g, bool own, float& lo, float& hi) {
+  GrowByKeptBounds(*g.object, g.bounds, lo, hi, [&g, own](float& glo, float& ghi) {
+    KeepGroupWidgets(g, own);
+    GrowByGroup(g, glo, ghi);
+  });
+}
+
 // The lowest and highest edges of the shown widgets of the named parts under the HUD's camera.
 template <std::size_t N>
 void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& names, KeptParts& kept, float& lo,
@@ -220,24 +257,29 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
   }
   for (KeptParts::Part& part : kept.parts) {
     if (!part.object->activeInHierarchy()) continue;
-    if (part.stamp != part.object->StructureStamp()) {
-      part.stamp = part.object->StructureStamp();
-      const auto& under = part.object->transform().children();
-      bool sameChildren = part.groups.size() == under.size() + 1;
-      for (std::size_t i = 0; sameChildren && i < under.size(); ++i)
-        sameChildren = part.groups[i + 1].object == under[i] &&
-                       part.groups[i + 1].creation == under[i]->creationOrder();
-      if (!sameChildren) {
-        part.groups.assign(1, {part.object});
-        for (const GameObject* child : under) part.groups.push_back({child, child->creationOrder()});
+    // A part nothing moved, resized or switched in or above since it was measured reaches
+    // where it did; else each group under it is looked at, and measured only if it changed.
+    GrowByKeptBounds(*part.object, part.bounds, lo, hi, [&part](float& plo, float& phi) {
+      if (part.stamp != part.object->StructureStamp()) {
+        part.stamp = part.object->StructureStamp();
+        const auto& under = part.object->transform().children();
+        bool sameChildren = part.groups.size() == under.size() + 1;
+        for (std::size_t i = 0; sameChildren && i < under.size(); ++i)
+          sameChildren = part.groups[i + 1].object == under[i] &&
+                         part.groups[i + 1].creation == under[i]->creationOrder();
+        if (!sameChildren) {
+          part.groups.assign(1, {part.object});
+          for (const GameObject* child : under) part.groups.push_back({child, child->creationOrder()});
+        }
+        // The part's own widgets are read again at each change under it; a group under it only
+        // when something under its object changed.
+        part.groups[0].stamp = ~0ull;
       }
-      // The part's own widgets are read again at each change under it; a group under it only
-      // when something under its object changed.
-      part.groups[0].stamp = ~0ull;
-      KeepGroupWidgets(part.groups[0], true);
-      for (std::size_t i = 1; i < part.groups.size(); ++i) KeepGroupWidgets(part.groups[i], false);
-    }
-    for (KeptParts::Group& g : part.groups) GrowByGroup(g, lo, hi);
+      // The part's own widgets are measured again at each change under it (its subtree stamp
+      // counts its children's changes too); the widgets that did not move keep their measures.
+      part.groups[0].bounds = {};
+      for (std::size_t i = 0; i < part.groups.size(); ++i) GrowByKeptGroup(part.groups[i], i == 0, plo, phi);
+    });
   }
 }
 
@@ -255,8 +297,7 @@ void GrowByObjects(const std::vector<T*>& objects, KeptParts& kept, float& lo, f
     KeptParts::Group& g = kept.cells[i];
     if (g.object != &o || g.creation != o.creationOrder()) g = {&o, o.creationOrder()};
     if (!o.activeInHierarchy()) continue;
-    KeepGroupWidgets(g, false);
-    GrowByGroup(g, lo, hi);
+    GrowByKeptGroup(g, false, lo, hi);
   }
 }
 
@@ -470,13 +511,14 @@ int CGameUIManager::EaseMana(int nShown, int nReal) {
 
 // "[5AAAFE]{0}[-] / {1}" written out: the shown mana eases to the real one frame by frame.
 std::string CGameUIManager::ManaText(int nShown, int nMax) {
-  std::string text;
-  text.reserve(32);  // one allocation for the whole text
-  text += "[5AAAFE]";
-  text += std::to_string(nShown);
-  text += "[-] / ";
-  text += std::to_string(nMax);
-  return text;
+  // Written into one buffer and made a text once (no text for each number).
+  constexpr std::string_view open = "[5AAAFE]", close = "[-] / ";
+  char text[open.size() + close.size() + 24];
+  char* end = std::copy(open.begin(), open.end(), text);
+  end = std::to_chars(end, end + 12, nShown).ptr;
+  end = std::copy(close.begin(), close.end(), end);
+  end = std::to_chars(end, end + 12, nMax).ptr;
+  return std::string(text, end);
 }
 
 namespace {

@@ -127,9 +127,11 @@ class GameObject {
   std::uint64_t StructureStamp() const { return structureStamp_; }
   // Notes a change at an object (and so under each of its parents); null: one with no place in
   // any tree (a setting that changes every walk).
+  // Such a change is one of the subtree's too (Transform::SubtreeStamp).
   static void NoteStructureChange(GameObject* at) {
     ++structureCount_;
     for (GameObject* o = at; o; o = o->transform_.parent_) o->structureStamp_ = structureCount_;
+    if (at) at->transform_.NoteSubtreeChange();
   }
   // The order objects were made in (every object a larger number than the ones before).
   std::uint64_t creationOrder() const { return order_; }

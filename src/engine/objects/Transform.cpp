@@ -27,6 +27,14 @@ std::uint64_t Transform::WorldStampAsIs() const {
   return stamp;
 }
 
+void Transform::NoteSubtreeChangeAbove() {
+  // A count above the last read was given to a transform only with every one above it (a
+  // parent given since walked its new parents): the walk can stop at the first such one.
+  const std::uint64_t count = subtreeStamp_;
+  for (GameObject* p = parent_; p && p->transform_.subtreeStamp_ <= subtreeRead_; p = p->transform_.parent_)
+    p->transform_.subtreeStamp_ = count;
+}
+
 void Transform::SettleChain() const {
   for (const Transform* t = this; t; t = t->parent())
     if (Settler* s = t->settler_) s->Settle();
@@ -133,7 +141,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
   }
   RefreshUnderSettler();
-  Touch();                                   // the new parent, and the scale set just above
+  Touch();  // the new parent, and the scale set just above
+  // The new parents have not seen this subtree's changes since the last read.
+  if (parent_) NoteSubtreeChangeAbove();
   GameObject::NoteStructureChange(&owner_);  // and under the new parent
   owner_.RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy() : true);
 }

@@ -72,6 +72,25 @@ class Transform {
   void TrackChanges() { tracked_ = true; }
   bool tracked() const { return tracked_; }
 
+  // Grows whenever this transform or anything under it changes: a place, rotation or scale
+  // set, a parent given or a child come or gone, an object switched on or off, a component
+  // made, switched or gone, a widget resized (NoteSubtreeChange). A change above it is not
+  // counted (its WorldStamp tells that one). What a walk under an object found and measured
+  // (the rectangles of the widgets under it) holds while this and its world stamp read the same.
+  std::uint64_t SubtreeStamp() const {
+    subtreeRead_ = subtreeCount_;
+    return subtreeStamp_;
+  }
+  // Notes a change at this transform, for it and each one above. A transform whose last change
+  // came after the last read of any stamp has its parents read anew already (each change since
+  // walked up to one that had, and a new parent is walked at once): a transform set many times
+  // between two reads walks its parents once.
+  void NoteSubtreeChange() {
+    const bool noted = subtreeStamp_ > subtreeRead_;
+    subtreeStamp_ = ++subtreeCount_;
+    if (!noted && parent_) NoteSubtreeChangeAbove();
+  }
+
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const {
@@ -142,7 +161,14 @@ class Transform {
     ownStamp_ = ++changeCount_;
     trackedChanges_ += tracked_;
     followedChanges_ += followed_;
+    NoteSubtreeChange();
   }
+  // The subtree counts: every change takes a new one; the count when a stamp was last read.
+  inline static std::uint64_t subtreeCount_ = 0;
+  inline static std::uint64_t subtreeRead_ = 0;
+  // Gives the transforms above this one its subtree count, up to the first that already reads
+  // a count above the last read (then so does every one above that).
+  void NoteSubtreeChangeAbove();
 
   GameObject& owner_;
   GameObject* parent_ = nullptr;
@@ -151,6 +177,7 @@ class Transform {
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
   std::uint64_t ownStamp_ = 0;
+  std::uint64_t subtreeStamp_ = 0;  // the count of the last change here or under here
   Settler* settler_ = nullptr;
   bool underSettler_ = false;                      // this transform or one above it has a settler
   inline static std::vector<Transform*> settled_;  // the transforms with a settler

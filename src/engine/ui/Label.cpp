@@ -281,6 +281,7 @@ const std::vector<Label::Line>& Label::Layout() {
   auto heightOf = [&](std::size_t lines, float s) { return lines * (s + spacingY_) - spacingY_; };
   bool linesLost = false;
   bool grew = false;  // the box grew into the room its screen gives
+  const int widthBefore = width_, heightBefore = height_;
   switch (overflow_) {
     case Overflow::ResizeFreely: {
       wrap(size, 0.0f);
@@ -328,6 +329,7 @@ const std::vector<Label::Line>& Label::Layout() {
       break;
     }
   }
+  if (width_ != widthBefore || height_ != heightBefore) NoteResize();
   if (maxLines_ > 0 && static_cast<int>(lines_.size()) > maxLines_) {
     lines_.resize(static_cast<std::size_t>(maxLines_));
     linesLost = true;

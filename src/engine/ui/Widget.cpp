@@ -27,13 +27,25 @@ Vec2 PivotOffset(Pivot p) {
 }
 
 void Widget::SetWidth(int w) {
-  width_ = std::max(0, w);
+  w = std::max(0, w);
+  if (w != width_) NoteResize();
+  width_ = w;
   NoteSettingsChange();
 }
 void Widget::SetHeight(int h) {
-  height_ = std::max(0, h);
+  h = std::max(0, h);
+  if (h != height_) NoteResize();
+  height_ = h;
   NoteSettingsChange();
 }
+
+void Widget::SetPivot(Pivot p) {
+  if (p == pivot_) return;
+  pivot_ = p;
+  NoteResize();
+}
+
+void Widget::NoteResize() { transform().NoteSubtreeChange(); }
 
 namespace {
 // The widgets that lay themselves out and changed since the last take (null: destroyed since).
@@ -217,6 +229,7 @@ void Widget::UpdateAnchors() {
   if (width != width_ || height != height_) {
     width_ = width;
     height_ = height;
+    NoteResize();
     NoteSettingsChange();
   }
   const Vec2 po = PivotOffset(pivot_);

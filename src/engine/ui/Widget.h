@@ -47,7 +47,7 @@ class Widget : public Component {
     SetHeight(h);
   }
   Pivot pivot() const { return pivot_; }
-  void SetPivot(Pivot p) { pivot_ = p; }
+  void SetPivot(Pivot p);
   int depth() const { return depth_; }
   void SetDepth(int d) {
     if (d == depth_) return;
@@ -126,6 +126,9 @@ class Widget : public Component {
     ++settingsChanges_;
     if (laysOut_ && layoutQueueAt_ == kNotQueued) QueueLayout();
   }
+  // Notes a new size or pivot for what is kept of the rectangles under an object
+  // (Transform::SubtreeStamp); a widget that sets its own size calls it on a change.
+  void NoteResize();
   // Set by the widgets that lay themselves out (labels), in their constructor.
   bool laysOut_ = false;
   // Whether any edge has an anchor set.

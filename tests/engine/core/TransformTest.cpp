@@ -241,6 +241,120 @@ TEST(TransformTest, ChildrenOfADestroyedObjectReadItAsTheirRoot) {
   EXPECT_EQ(read, Vec3(11, 0, 0));
 }
 
+// A subtree's stamp moves with every kind of change at or under its object, and a change
+// elsewhere (a sibling's subtree, a parent above) leaves it. Each case is read before and after.
+TEST(TransformTest, ASubtreeStampMovesWithEachChangeUnderItAndWithNoOther) {
+  struct Part : Component {
+    ENGINE_COMPONENT(Part, Component)
+  };
+  Engine engine;
+  GameObject* root = GameObject::Create("root");
+  GameObject* a = GameObject::Create("a", root);
+  GameObject* mid = GameObject::Create("mid", a);
+  GameObject* deep = GameObject::Create("deep", mid);
+  GameObject* b = GameObject::Create("b", root);
+  GameObject* bChild = GameObject::Create("bChild", b);
+  GameObject* wanderer = GameObject::Create("wanderer", b);
+  Part* part = deep->AddComponent<Part>();
+  GameObject* made = nullptr;
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool aMoves, bMoves;
+  };
+  const std::vector<Case> cases = {
+      {"a deep child moves",
+       [&] {
+         deep->transform().SetLocalPosition({1, 2, 3});
+       },
+       true, false},
+      {"it turns",
+       [&] {
+         deep->transform().SetLocalEulerAngles({0, 0, 30});
+       },
+       true, false},
+      {"it is scaled",
+       [&] {
+         deep->transform().SetLocalScale({2, 2, 1});
+       },
+       true, false},
+      {"it is placed in the world",
+       [&] {
+         deep->transform().SetPosition({5, 5, 0});
+       },
+       true, false},
+      {"the object itself moves",
+       [&] {
+         a->transform().SetLocalPosition({0, 7, 0});
+       },
+       true, false},
+      {"a child is hidden", [&] { deep->SetActive(false); }, true, false},
+      {"it is shown", [&] { deep->SetActive(true); }, true, false},
+      {"a component is switched off", [&] { part->SetEnabled(false); }, true, false},
+      {"a component is added", [&] { deep->AddComponent<Part>(); }, true, false},
+      {"a child is made", [&] { made = GameObject::Create("made", mid); }, true, false},
+      {"children change places", [&] { made->transform().SetAsFirstSibling(); }, true, false},
+      {"a child is destroyed", [&] { GameObject::Destroy(made); }, true, false},
+      {"a child moves in from the sibling", [&] { wanderer->transform().SetParent(&mid->transform()); }, true, true},
+      {"it moves out again", [&] { wanderer->transform().SetParent(&b->transform()); }, true, true},
+      {"the sibling's child moves",
+       [&] {
+         bChild->transform().SetLocalPosition({9, 0, 0});
+       },
+       false, true},
+      {"the sibling is hidden", [&] { b->SetActive(false); }, false, true},
+      {"the parent above moves",
+       [&] {
+         root->transform().SetLocalPosition({0, 0, 4});
+       },
+       false, false},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t aWas = a->transform().SubtreeStamp(), bWas = b->transform().SubtreeStamp();
+    const std::uint64_t rootWas = root->transform().SubtreeStamp();
+    c.change();
+    EXPECT_EQ(a->transform().SubtreeStamp() != aWas, c.aMoves) << c.what;
+    EXPECT_EQ(b->transform().SubtreeStamp() != bWas, c.bMoves) << c.what;
+    EXPECT_NE(root->transform().SubtreeStamp(), rootWas) << c.what;
+  }
+}
+
+// The walk up stops at a parent that already took a change since the last read: what lies
+// above it reads anew as well, whichever branch the change came from and wherever it was since.
+TEST(TransformTest, ASubtreeStampMovesAfterChangesNotedInOtherBranchesSinceTheLastRead) {
+  Engine engine;
+  GameObject* root = GameObject::Create("root");
+  GameObject* a = GameObject::Create("a", root);
+  GameObject* deep = GameObject::Create("deep", GameObject::Create("mid", a));
+  GameObject* b = GameObject::Create("b", root);
+  GameObject* wanderer = GameObject::Create("wanderer", b);
+
+  std::uint64_t aWas = a->transform().SubtreeStamp();
+  b->transform().SetLocalPosition({1, 0, 0});  // the root takes a change, unread
+  deep->transform().SetLocalPosition({2, 0, 0});
+  EXPECT_NE(a->transform().SubtreeStamp(), aWas) << "a change under a after one under b";
+
+  // A child changed since the last read, then moved under a: a reads anew, and so it does for
+  // a change under the child after the next read.
+  aWas = a->transform().SubtreeStamp();
+  wanderer->transform().SetLocalPosition({3, 0, 0});
+  wanderer->transform().SetParent(&deep->transform(), false);
+  EXPECT_NE(a->transform().SubtreeStamp(), aWas) << "a child came in";
+  aWas = a->transform().SubtreeStamp();
+  const std::uint64_t rootWas = root->transform().SubtreeStamp();
+  wanderer->transform().SetLocalPosition({4, 0, 0});
+  EXPECT_NE(a->transform().SubtreeStamp(), aWas) << "the child that came in moves";
+  EXPECT_NE(root->transform().SubtreeStamp(), rootWas) << "the child that came in moves";
+  // Two changes between two reads move the stamp once each time it is read.
+  aWas = a->transform().SubtreeStamp();
+  deep->transform().SetLocalPosition({5, 0, 0});
+  deep->transform().SetLocalPosition({6, 0, 0});
+  const std::uint64_t once = a->transform().SubtreeStamp();
+  EXPECT_NE(once, aWas);
+  EXPECT_EQ(a->transform().SubtreeStamp(), once) << "nothing changed since";
+}
+
 TEST(WallClockTest, DeviceTimeAndZoneCanBeSetAndTimeMovesWithTheEngine) {
   Engine engine{EngineOptions{.frameLength = 0.5}};
   WallClock::SetDeviceTime(1'700'000'000.25);

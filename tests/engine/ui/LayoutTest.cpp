@@ -154,6 +154,63 @@ TEST_F(UiTest, AnchorsSetOnAWidgetThatHadNoneApplyFromTheNextFrame) {
   }
 }
 
+// A widget's new size or pivot is a change of the subtree above it (what is kept of the
+// rectangles under an object holds while its subtree stamp does): set by a setter, by its
+// anchors or by a label's own layout. A size set to what it was, a fill or a colour is none.
+TEST_F(UiTest, ResizedWidgetsMoveTheSubtreeStampAboveThem) {
+  UICamera* cam = Root("Screen", 0);
+  GameObject* bar = GameObject::Create("Bar", &cam->gameObject());
+  auto* fill = Add<Sprite>("Fill", bar, {0, 0, 0}, 100, 10);
+  auto* text = Add<Label>("Text", bar, {0, 0, 0}, 40, 20);
+  text->SetFontSize(20);
+  text->SetOverflow(Overflow::ResizeFreely);
+  text->SetText("1");
+  text->Layout();
+  auto* anchored = Add<Sprite>("Anchored", bar, {0, 0, 0}, 10, 10);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool moves;
+  };
+  const std::vector<Case> cases = {
+      {"a width set", [&] { fill->SetWidth(60); }, true},
+      {"a height set", [&] { fill->SetHeight(12); }, true},
+      {"the same size set again", [&] { fill->SetSize(60, 12); }, false},
+      {"a pivot set", [&] { fill->SetPivot(Pivot::Left); }, true},
+      {"the same pivot set again", [&] { fill->SetPivot(Pivot::Left); }, false},
+      {"a fill and a colour",
+       [&] {
+         fill->SetType(SpriteType::Filled);
+         fill->SetFillAmount(0.5f);
+         fill->SetColor(Color(1, 0, 0, 1));
+       },
+       false},
+      {"a label laid out wider",
+       [&] {
+         text->SetText("123456");
+         text->Layout();
+       },
+       true},
+      {"its text laid out again to the same size",
+       [&] {
+         text->SetText("654321");
+         text->Layout();
+       },
+       false},
+      {"anchors that resize",
+       [&] {
+         anchored->SetAnchor(nullptr, 10, 20, -10, -20);
+         anchored->UpdateAnchors();
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t was = bar->transform().SubtreeStamp();
+    c.change();
+    EXPECT_EQ(bar->transform().SubtreeStamp() != was, c.moves) << c.what;
+  }
+}
+
 TEST_F(UiTest, AlphaCascadesFromWidgetsAndPanels) {
   UICamera* cam = Root("Popup", 0);
   auto* panel = cam->gameObject().AddComponent<Panel>();
