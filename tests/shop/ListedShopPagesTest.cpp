@@ -124,6 +124,33 @@ TEST_F(ListedShopPagesTest, TheEventPageIsTallFromFiveProductsAndScrollsFromSeve
   }
 }
 
+// An event page of one to four products is the short page (body lower, background shorter) and
+// its tiles go down with its body: the title and the coin count stay clear of them and every
+// tile lies on the background, as on the tall page of five.
+TEST_F(ListedShopPagesTest, AShortPageKeepsItsTitleAndCoinCountClearOfItsTiles) {
+  CUserData::Instance().userInfoData.itemList.Set("P63", 40);
+  for (int n : {1, 4, 5}) {
+    SCOPED_TRACE(n);
+    shop::EventShopDetail& page = EventPage("[]", ListOf(n), 63);
+    ASSERT_EQ(static_cast<int>(page.TilesOnShow().size()), n);
+    EXPECT_FLOAT_EQ(page.i_objBody->transform().localPosition().y, n >= 5 ? 520.0f : 400.0f);
+    EXPECT_EQ(page.i_spriteBG->height(), n >= 5 ? 1050 : 780);
+    const engine::ui::Widget* title =
+        page.i_objBody->transform().Find("Title")->gameObject().GetComponent<engine::ui::Label>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(page.i_labelCoinInfo->text(), "x40");
+    for (shop::ShopItem* t : page.TilesOnShow()) {
+      const engine::render::Rect tile = t->i_spriteBG->WorldRect();
+      EXPECT_FALSE(Overlap(tile, title->WorldRect())) << t->m_nProductId;
+      EXPECT_FALSE(Overlap(tile, page.i_labelCoinInfo->WorldRect())) << t->m_nProductId;
+      EXPECT_FALSE(Overlap(tile, page.i_spriteCoin->WorldRect())) << t->m_nProductId;
+      EXPECT_TRUE(Inside(tile, page.i_spriteBG->WorldRect())) << t->m_nProductId;
+    }
+    Shop().Hide();
+    Frames(30);
+  }
+}
+
 TEST_F(ListedShopPagesTest, AnEventAbove1000ShowsItsDescriptionAndOneUpTo1000ItsCurrency) {
   CUserData::Instance().userInfoData.itemList.Set("P63", 17);
   shop::EventShopDetail& page = EventPage("[]", ListOf(2), 63);

@@ -24,6 +24,15 @@
 
 namespace shoptest {
 
+// Two boxes of a page overlap (world units).
+inline bool Overlap(const engine::render::Rect& a, const engine::render::Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+}
+// Box a lies inside box b.
+inline bool Inside(const engine::render::Rect& a, const engine::render::Rect& b) {
+  return a.x >= b.x && a.right() <= b.right() && a.y >= b.y && a.top() <= b.top();
+}
+
 class ShopPopupTest : public lobbytest::LobbyTest {
  protected:
   explicit ShopPopupTest(bool withServer = false) : LobbyTest(withServer, [] { shop::InstallShopPopup(); }) {
