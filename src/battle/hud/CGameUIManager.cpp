@@ -394,8 +394,11 @@ void CGameUIManager::Build() {
                                            Color::FromBytes(0xff, 0x60, 0x40), 32);
   i_spriteBlitzCombo->gameObject().SetActive(false);
 
+  // The centre banners stand in the middle of the screen, over the field: clear of the header's
+  // marks (the rage banner below the opponent's row), the skill-power banner of a skin's cast
+  // below the cut-in's art.
   GameObject* messages = GameObject::Create("MessagePanel", root);
-  messages->transform().SetLocalPosition({0, 260, 0});
+  messages->transform().SetLocalPosition({0, 0, 0});
   i_messagePanel = messages->AddComponent<GameMessagePanel>();
   i_skillUI = GameObject::Create("SkillUI", root)->AddComponent<SkillUI>();
   i_scSkillIntensityPopup = GameObject::Create("SkillIntensity", root)->AddComponent<InGameSkillInsensityScript>();
