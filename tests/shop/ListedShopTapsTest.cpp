@@ -87,19 +87,9 @@ TEST_F(ListedShopTapsTest, AMileagePageOfOneToFourProductsKeepsItsHeaderClearOfI
     shop::MileageShopDetail& page = Shop().mileagePage();
     ASSERT_TRUE(Until([&] { return static_cast<int>(page.TilesOnShow().size()) == n; }));
     Frames(3);
-    EXPECT_FLOAT_EQ(page.i_objBody->transform().localPosition().y, n >= 5 ? 520.0f : 400.0f);
-    EXPECT_EQ(page.i_spriteBG->height(), n >= 5 ? 1100 : 830);
-    const engine::ui::Widget* title =
-        page.i_objBody->transform().Find("Title")->gameObject().GetComponent<engine::ui::Label>();
-    ASSERT_NE(title, nullptr);
     EXPECT_EQ(page.i_labelCoinInfo->text(), "x100");
-    for (shop::ShopItem* t : page.TilesOnShow()) {
-      const engine::render::Rect tile = t->i_spriteBG->WorldRect();
-      EXPECT_FALSE(Overlap(tile, title->WorldRect())) << t->m_nProductId;
-      EXPECT_FALSE(Overlap(tile, page.i_labelCoinInfo->WorldRect())) << t->m_nProductId;
-      EXPECT_FALSE(Overlap(tile, page.i_labelDesc->WorldRect())) << t->m_nProductId;
-      EXPECT_TRUE(Inside(tile, page.i_spriteBG->WorldRect())) << t->m_nProductId;
-    }
+    ExpectPageLayout(page, *page.i_objBody, n >= 5 ? 520.0f : 400.0f, *page.i_spriteBG, n >= 5 ? 1100 : 830,
+                     {page.i_labelCoinInfo, page.i_labelDesc});
     Shop().Hide();
     Frames(30);
   }
