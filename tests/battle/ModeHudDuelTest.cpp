@@ -6,11 +6,13 @@
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerSkyArena.h"
 #include "battle/hud/GameMessagePanel.h"
+#include "battle/hud/HPGageScript.h"
 #include "battle/hud/InGameSlots.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ModalLayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 
@@ -114,9 +116,9 @@ bool HudBoxesOverlap(const engine::render::Rect& a, const engine::render::Rect& 
   return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
 }
 
-// The centre banners stand in the middle of the screen: the end banners' bands (victory, game
-// over, draw) leave the rage banner under the opponent's row in view, whole, in the three
-// modes that show it.
+// The centre banners stand in the middle of the screen, over the units' gauges: the end
+// banners' bands (victory, game over, draw) leave the rage banner under the opponent's row in
+// view, whole, in the three modes that show it.
 template <typename Hud>
 void ExpectEndBannersClearOfTheRageBanner(StageType type) {
   ModeHudFixture<Hud> h(type);
@@ -127,6 +129,10 @@ void ExpectEndBannersClearOfTheRageBanner(StageType type) {
   RageBanner& r = h.hud->m_rage;
   ASSERT_TRUE(r.IsShown());
   GameMessagePanel& p = *h.hud->i_messagePanel;
+  // The banners lie over the units' gauges they pass over in the middle of the field.
+  const auto* bannerPanel = p.gameObject().GetComponent<engine::ui::Panel>();
+  ASSERT_NE(bannerPanel, nullptr);
+  for (float z : {-10.0f, 0.0f, 10.0f}) EXPECT_GT(bannerPanel->depth(), HPGageScript::DepthForZ(z)) << z;
   for (void (CGameUIManager::*show)() :
        {&CGameUIManager::ShowVictoryMessage, &CGameUIManager::ShowGameOverMessage, &CGameUIManager::ShowDrawMessage}) {
     (h.hud->*show)();
