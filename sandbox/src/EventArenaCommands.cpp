@@ -1,5 +1,6 @@
 // The event arena's and the test arena's commands, from the account's user data:
-// - "EVENT_ARENA" holds the season: "END" (server time it closes; none or past: closed), "COST"
+// - "EVENT_ARENA" holds the season: "END" (server time it closes; none or past: closed) or
+//   "LENGTH" (seconds it runs from the first look, which then stores its "END"), "COST"
 //   (the cost cap), "LEVEL", "STAR", "RANK" and "CNT" (rank and count only at grade 0),
 //   "TARGET", "DAILY_POINT" (the event coins, item 33, the day's wins paid; "POINT_DAY" the day
 //   they count), "MAX_POINT" (their daily cap), "COOL" (seconds of cool time after each start),
@@ -40,7 +41,16 @@ const json& Season(const CommandContext& c) {
   return it != c.account.userData.end() && it->is_object() ? *it : none;
 }
 
-bool SeasonOpen(const CommandContext& c) { return Stored(Season(c), "END") > c.state.clock.Now(); }
+// The season's end: "END" as stored; a season given by its "LENGTH" (seconds) ends that long
+// after the first look at it, then kept as its "END", as a live season has its end date.
+std::int64_t SeasonEnd(CommandContext& c) {
+  const auto it = c.account.userData.find("EVENT_ARENA");
+  if (it == c.account.userData.end() || !it->is_object()) return 0;
+  if (!it->contains("END") && it->contains("LENGTH")) (*it)["END"] = c.state.clock.Now() + Stored(*it, "LENGTH");
+  return Stored(*it, "END");
+}
+
+bool SeasonOpen(CommandContext& c) { return SeasonEnd(c) > c.state.clock.Now(); }
 
 std::int64_t EventArenaCommandsCoolLeft(const CommandContext& c) {
   return std::max<std::int64_t>(0, Stored(c.account.userData, "EVENT_ARENA_COOL_END") - c.state.clock.Now());
@@ -65,7 +75,7 @@ json EventMain(CommandContext& c) {
                  {"arena_data", data},
                  {"arenaCost", Stored(s, "COST", 100)},
                  {"ban_list", s.value("ban_list", json::array({0}))},
-                 {"end_time", Stored(s, "END") - c.state.clock.Now()},
+                 {"end_time", SeasonEnd(c) - c.state.clock.Now()},
                  {"slot", s.value("slot", json::array())},
                  {"rent", s.value("rent", std::string())}};
   return answer;

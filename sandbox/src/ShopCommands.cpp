@@ -86,13 +86,13 @@ const std::vector<EventList>& EventLists() {
         {634, "P44_1", "P63_3", 0, true},
         {635, "C5000", "P63_2", 0, false}}},
       {1001, {{10011, "P24_3", "G30", 2, false}, {10012, "OP_19", "G150", 1, false}}},
-      // The event arena's coin shop, paid with the coins its wins pay (item 33).
+      // The event arena's coin shop, paid with the coins its wins pay (item 33): four products,
+      // the short page.
       {33,
        {{331, "P24_2", "P33_10", 3, false},
         {332, "J671_5", "P33_30", 0, false},
         {333, "P44_1", "P33_60", 1, false},
-        {334, "C5000", "P33_5", 0, false},
-        {335, "P21_5", "P33_15", 0, false}}},
+        {334, "C5000", "P33_5", 0, false}}},
   };
   return lists;
 }

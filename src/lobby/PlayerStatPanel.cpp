@@ -209,8 +209,7 @@ void PlayerStatPanel::Build() {
     x += 120;
   }
   // The sub-menu toggle and its panel of further tabs.
-  Sprite* subButton = layerui::MakeSprite("SubMenu", bt, {300, 100, 0}, 108, 84, "btn_common",
-                                          Color::FromBytes(0x3a, 0x8f, 0xd8), 52);
+  Sprite* subButton = layerui::MakeSprite("SubMenu", bt, {300, 100, 0}, 108, 84, "btn_common", Color::White(), 52);
   subButton->SetTouchable(true);
   Label* subCaption = layerui::MakeLabel("Caption", &subButton->gameObject(), {0, 0, 0}, 100, 70, 22, 53);
   subCaption->SetText(Localization::Get("LOBBY_MENU_ETC"));

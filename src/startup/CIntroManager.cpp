@@ -135,8 +135,7 @@ void CIntroManager::BuildLayout() {
   i_texture_up = MakePicture("PictureUp", root, 4);
 
   // Fast-forward while held (bottom left), skip everything (top right).
-  Sprite* fast = layerui::MakeSprite("FastForward", root, {-250, -560, 0}, 180, 80, "btn_common",
-                                     Color::FromBytes(0x3a, 0x8f, 0xd8), 20);
+  Sprite* fast = layerui::MakeSprite("FastForward", root, {-250, -560, 0}, 180, 80, "btn_common", Color::White(), 20);
   fast->SetTouchable(true);
   Label* fastCaption = layerui::MakeLabel("Caption", &fast->gameObject(), {0, 0, 0}, 160, 64, 30, 21);
   fastCaption->SetText(Localization::Get("INTRO_FAST"));

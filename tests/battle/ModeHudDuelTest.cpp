@@ -5,11 +5,14 @@
 #include "ModeHudFakes.h"
 #include "battle/hud/CGameUIManagerDuel.h"
 #include "battle/hud/CGameUIManagerSkyArena.h"
+#include "battle/hud/GameMessagePanel.h"
+#include "battle/hud/HPGageScript.h"
 #include "battle/hud/InGameSlots.h"
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/ModalLayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 
@@ -106,6 +109,61 @@ TEST(DuelHud, RageBannerFollowsTheStepWithOneSoundPerChange) {
   EXPECT_TRUE(r.i_objRageStep[1]->activeSelf());
   EXPECT_TRUE(tween->enabled()) << "step 3 replays the label's tweens";
   EXPECT_EQ(h.Clips(), firstSound);
+}
+
+// Two boxes on the HUD overlap (world units).
+bool HudBoxesOverlap(const engine::render::Rect& a, const engine::render::Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+}
+
+// The centre banners stand in the middle of the screen, over the units' gauges: the end
+// banners' bands (victory, game over, draw) leave the rage banner under the opponent's row in
+// view, whole, in the three modes that show it.
+template <typename Hud>
+void ExpectEndBannersClearOfTheRageBanner(StageType type) {
+  ModeHudFixture<Hud> h(type);
+  h.Frames(1);
+  h.c->isRage = true;
+  h.c->m_fRageStep = 3.0f;
+  h.Frames(1);
+  RageBanner& r = h.hud->m_rage;
+  ASSERT_TRUE(r.IsShown());
+  GameMessagePanel& p = *h.hud->i_messagePanel;
+  // The banners lie over the units' gauges they pass over in the middle of the field.
+  const auto* bannerPanel = p.gameObject().GetComponent<engine::ui::Panel>();
+  ASSERT_NE(bannerPanel, nullptr);
+  for (float z : {-10.0f, 0.0f, 10.0f}) EXPECT_GT(bannerPanel->depth(), HPGageScript::DepthForZ(z)) << z;
+  for (void (CGameUIManager::*show)() :
+       {&CGameUIManager::ShowVictoryMessage, &CGameUIManager::ShowGameOverMessage, &CGameUIManager::ShowDrawMessage}) {
+    (h.hud->*show)();
+    h.Frames(1);
+    SCOPED_TRACE(p.Shown());
+    for (GameObject* banner : {p.i_objVictory, p.i_objGameOver, p.i_objDraw}) {
+      if (!banner || !banner->activeSelf()) continue;
+      for (const engine::ui::Widget* w : banner->GetComponentsInChildren<engine::ui::Widget>(false)) {
+        EXPECT_FALSE(HudBoxesOverlap(w->WorldRect(), r.i_labelRageStep->WorldRect())) << w->gameObject().name();
+        EXPECT_FALSE(HudBoxesOverlap(w->WorldRect(), r.i_spriteRageMode->WorldRect())) << w->gameObject().name();
+        for (GameObject* marker : r.i_objRageStep)
+          EXPECT_FALSE(HudBoxesOverlap(w->WorldRect(), marker->GetComponent<engine::ui::Sprite>()->WorldRect()))
+              << w->gameObject().name();
+      }
+    }
+  }
+}
+
+TEST(DuelHud, TheEndBannersLeaveTheRageBannerInView) {
+  {
+    SCOPED_TRACE("arena");
+    ExpectEndBannersClearOfTheRageBanner<CGameUIManagerArena>(StageType::ARENA);
+  }
+  {
+    SCOPED_TRACE("sanc");
+    ExpectEndBannersClearOfTheRageBanner<CGameUIManagerSanc>(StageType::SANC);
+  }
+  {
+    SCOPED_TRACE("defence war");
+    ExpectEndBannersClearOfTheRageBanner<CGameUIManagerAWar>(StageType::AWAR);
+  }
 }
 
 TEST(DuelHud, TheBattleStaysReadyThroughTheVersusTimingAndStartsOnHideReadyPanel) {

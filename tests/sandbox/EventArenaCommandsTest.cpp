@@ -1,11 +1,12 @@
 // The event and test arenas' commands against account 1601: the event main answer from the
-// account's season, a start that needs an open season and an ended cool time, a result that
-// counts only for the started match and only once, a win's event coins under the day's cap, the cool-time video reward
-// once per cool time, and test runs that are scheduled for known setups only, served from the sandbox's own setups
-// whatever team was sent, and that grant nothing.
+// account's season (a week from its first look), a start that needs an open season and an ended cool time, a result
+// that counts only for the started match and only once, a win's event coins under the day's cap, the cool-time video
+// reward once per cool time, and test runs that are scheduled for known setups only, served from the sandbox's own
+// setups whatever team was sent, and that grant nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -63,6 +64,22 @@ TEST_F(EventArenaCommands, TheMainAnswerShowsTheSeason) {
   EXPECT_FALSE(m["rent"].get<std::string>().empty());
   EXPECT_GT(m["end_time"].get<long long>(), 0);
   SetSeason("END", "1");
+  Refused(Send("event.arena.main.php", ""), "SERVERERROR_EVENT_ARENA_UNOPENED");
+  Refused(Send("event.arena.start.php", ""), "SERVERERROR_EVENT_ARENA_UNOPENED");
+}
+
+// The sample season runs a week from the first look at it (as the other seasons end within
+// theirs), not to a fixed date years away: the end stays where the first look put it, counts
+// down with the clock and closes the season when it passes.
+TEST_F(EventArenaCommands, TheSampleSeasonEndsAWeekAfterItsFirstLook) {
+  const std::int64_t t0 = 1'800'000'000;
+  server_->FollowClock(t0);
+  const json first = Send("event.arena.main.php", "");
+  ASSERT_EQ(first["result"], 1) << first.dump();
+  EXPECT_EQ(first["end_time"], 7 * 86400);
+  server_->FollowClock(t0 + 3600);
+  EXPECT_EQ(Send("event.arena.main.php", "")["end_time"], 7 * 86400 - 3600);
+  server_->FollowClock(t0 + 7 * 86400);
   Refused(Send("event.arena.main.php", ""), "SERVERERROR_EVENT_ARENA_UNOPENED");
   Refused(Send("event.arena.start.php", ""), "SERVERERROR_EVENT_ARENA_UNOPENED");
 }

@@ -124,6 +124,23 @@ TEST_F(ListedShopPagesTest, TheEventPageIsTallFromFiveProductsAndScrollsFromSeve
   }
 }
 
+// An event page of one to four products is the short page (body lower, background shorter) and
+// its tiles go down with its body: the title and the coin count stay clear of them and every
+// tile lies on the background, as on the tall page of five.
+TEST_F(ListedShopPagesTest, AShortPageKeepsItsTitleAndCoinCountClearOfItsTiles) {
+  CUserData::Instance().userInfoData.itemList.Set("P63", 40);
+  for (int n : {1, 4, 5}) {
+    SCOPED_TRACE(n);
+    shop::EventShopDetail& page = EventPage("[]", ListOf(n), 63);
+    ASSERT_EQ(static_cast<int>(page.TilesOnShow().size()), n);
+    EXPECT_EQ(page.i_labelCoinInfo->text(), "x40");
+    ExpectPageLayout(page, *page.i_objBody, n >= 5 ? 520.0f : 400.0f, *page.i_spriteBG, n >= 5 ? 1050 : 780,
+                     {page.i_labelCoinInfo, page.i_spriteCoin});
+    Shop().Hide();
+    Frames(30);
+  }
+}
+
 TEST_F(ListedShopPagesTest, AnEventAbove1000ShowsItsDescriptionAndOneUpTo1000ItsCurrency) {
   CUserData::Instance().userInfoData.itemList.Set("P63", 17);
   shop::EventShopDetail& page = EventPage("[]", ListOf(2), 63);

@@ -67,6 +67,34 @@ TEST_F(ListedShopTapsTest, AMileageTileBoughtByItsButtonAsksForTheListAgain) {
   EXPECT_TRUE(Until([&] { return Sent("mileage.shop.php").size() == 2; }));
 }
 
+// The mileage page shown with one, four and five products: the short page of up to four and the
+// tall page both keep the title, the description and the coin count clear of the tiles, and
+// every tile on the background.
+TEST_F(ListedShopTapsTest, AMileagePageOfOneToFourProductsKeepsItsHeaderClearOfItsTiles) {
+  CUserData::Instance().userInfoData.itemList.Set("P62", 100);
+  CLobbyUIManager& lobby = Lobby();
+  for (int n : {1, 4, 5}) {
+    SCOPED_TRACE(n);
+    std::string list;
+    for (int i = 0; i < n; ++i)
+      list += std::string(i ? "," : "") + R"({"PRODUCT_ID":)" + std::to_string(701 + i) + R"(,"PRODUCT_KEY":)" +
+              std::to_string(701 + i) +
+              R"(,"PRODUCT_VALUE":"P21_5","PRODUCT_PRICE":"P62_10","PRODUCT_LIMIT":0,"PRODUCT_BUY_MAX":0,)"
+              R"("PRODUCT_CNT":0,"IS_MULTI":0})";
+    world_->server().ClearScript();
+    Script("mileage.shop.php", R"({"result":1,"eno":7,"shop_list":[)" + list + R"(],"next_shop_list":[]})");
+    Shop().ShowMileageShop(&lobby.gameObject(), "RefreshPlayerStatPanel");
+    shop::MileageShopDetail& page = Shop().mileagePage();
+    ASSERT_TRUE(Until([&] { return static_cast<int>(page.TilesOnShow().size()) == n; }));
+    Frames(3);
+    EXPECT_EQ(page.i_labelCoinInfo->text(), "x100");
+    ExpectPageLayout(page, *page.i_objBody, n >= 5 ? 520.0f : 400.0f, *page.i_spriteBG, n >= 5 ? 1100 : 830,
+                     {page.i_labelCoinInfo, page.i_labelDesc});
+    Shop().Hide();
+    Frames(30);
+  }
+}
+
 TEST_F(ListedShopTapsTest, TheMileagePreviewOpensByItsButtonAndTheBackKeyClosesItFirst) {
   CLobbyUIManager& lobby = Lobby();
   Shop().ShowMileageShop(&lobby.gameObject(), "RefreshPlayerStatPanel");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,45 @@
 #include "data/player/CUserData.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "gameui/popups/PopupRules.h"
 #include "lobby/LobbyFixture.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/ShopCommands.h"
 #include "shop/popup/ArenaShopDetail.h"
+#include "shop/popup/ShopDetail.h"
 #include "shop/popup/ShopPopupSetup.h"
 #include "shop/popup/ShopUI.h"
 
 namespace shoptest {
+
+// A listed page's layout by its number of products: its body where the layout puts it, its
+// background that high, and every shown tile on the background and clear of the header's
+// widgets (its title, counts and description).
+inline void ExpectPageLayout(shop::ShopDetail& page, engine::GameObject& body, float bodyY,
+                             const engine::ui::Sprite& background, int height,
+                             std::initializer_list<const engine::ui::Widget*> header) {
+  const auto overlap = [](const engine::render::Rect& a, const engine::render::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.top() && b.y < a.top();
+  };
+  const auto inside = [](const engine::render::Rect& a, const engine::render::Rect& b) {
+    return a.x >= b.x && a.right() <= b.right() && a.y >= b.y && a.top() <= b.top();
+  };
+  EXPECT_FLOAT_EQ(body.transform().localPosition().y, bodyY);
+  EXPECT_EQ(background.height(), height);
+  const engine::Transform* titleAt = body.transform().Find("Title");
+  ASSERT_NE(titleAt, nullptr);
+  for (shop::ShopItem* t : page.TilesOnShow()) {
+    const engine::render::Rect tile = t->i_spriteBG->WorldRect();
+    EXPECT_FALSE(overlap(tile, titleAt->gameObject().GetComponent<engine::ui::Label>()->WorldRect()))
+        << t->m_nProductId << " under the title";
+    for (const engine::ui::Widget* w : header)
+      EXPECT_FALSE(overlap(tile, w->WorldRect())) << t->m_nProductId << " under " << w->gameObject().name();
+    EXPECT_TRUE(inside(tile, background.WorldRect())) << t->m_nProductId;
+  }
+}
 
 class ShopPopupTest : public lobbytest::LobbyTest {
  protected:

@@ -75,7 +75,7 @@ class BattleHudBase : public engine::Component, public IGameUIManager {
     m_nGaugeSteps = nSteps;
     m_nGaugeGrade = nGrade;
   }
-  // The skill calls, in order ("ShowSkillInsensityGage", "ShowSkillTooltip 4291 2", ...).
+  // The skill calls, in order ("ShowSkillInsensityGage", "ShowSkillTooltip 97 2", ...).
   const std::vector<std::string>& SkillCalls() const { return m_listSkillCalls; }
 
  protected:

@@ -57,6 +57,7 @@ constexpr float kFlightSeconds = 1.5f;
 // A flight that the tween never finished (no frames of tweens, a stopped token) lands anyway.
 constexpr float kFlightFallbackRealSeconds = 3.0f;
 constexpr float kTooltipSeconds = 2.5f;
+constexpr int kMessagePanelDepth = 10;  // the centre banners' panel: over the gauges, under the popups
 constexpr int kManaWidth = 560;
 constexpr int kBagCellGap = 100;
 
@@ -435,8 +436,13 @@ void CGameUIManager::Build() {
                                            Color::FromBytes(0xff, 0x60, 0x40), 32);
   i_spriteBlitzCombo->gameObject().SetActive(false);
 
+  // The centre banners stand in the middle of the screen, over the field: clear of the header's
+  // marks (the rage banner below the opponent's row), the skill-power banner of a skin's cast
+  // below the cut-in's art. Their panel draws over the units' gauges (panels 1 to 6) and under
+  // the popups (50).
   GameObject* messages = GameObject::Create("MessagePanel", root);
-  messages->transform().SetLocalPosition({0, 260, 0});
+  messages->transform().SetLocalPosition({0, 0, 0});
+  messages->AddComponent<engine::ui::Panel>()->SetDepth(kMessagePanelDepth);
   i_messagePanel = messages->AddComponent<GameMessagePanel>();
   i_skillUI = GameObject::Create("SkillUI", root)->AddComponent<SkillUI>();
   i_scSkillIntensityPopup = GameObject::Create("SkillIntensity", root)->AddComponent<InGameSkillInsensityScript>();

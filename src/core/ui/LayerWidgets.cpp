@@ -50,7 +50,8 @@ Label* MakeLabel(const char* name, GameObject* parent, Vec3 pos, int w, int h, i
 
 Button* MakeButton(const char* name, GameObject* parent, Vec3 pos, int w, int h, const std::string& caption,
                    std::function<void()> onClick, Label** captionOut, int depth) {
-  Sprite* s = MakeSprite(name, parent, pos, w, h, "btn_common", Color::FromBytes(0x3a, 0x8f, 0xd8), depth);
+  // The button's picture carries its own blue: drawn in white, it shows as painted.
+  Sprite* s = MakeSprite(name, parent, pos, w, h, "btn_common", Color::White(), depth);
   auto* b = s->gameObject().AddComponent<Button>();
   b->AddOnClick(std::move(onClick));
   Label* l = MakeLabel("Caption", &s->gameObject(), {0, 0, 0}, w - 20, h - 16, 30, depth + 1);

@@ -19,7 +19,9 @@ engine::ui::Sprite* MakeSprite(const char* name, engine::GameObject* parent, eng
                                const char* sprite, engine::Color color, int depth);
 engine::ui::Label* MakeLabel(const char* name, engine::GameObject* parent, engine::Vec3 pos, int w, int h, int fontSize,
                              int depth, engine::Color color = engine::Color::White());
-// A sliced sprite with a button and a centred caption; the caption label is returned too.
+// A sliced sprite with a button and a centred caption; the caption label is returned too. The
+// sprite is the common button picture "btn_common" in white: a widget colour multiplies its
+// picture, and this one is painted in its own blue.
 engine::ui::Button* MakeButton(const char* name, engine::GameObject* parent, engine::Vec3 pos, int w, int h,
                                const std::string& caption, std::function<void()> onClick,
                                engine::ui::Label** captionOut = nullptr, int depth = 20);

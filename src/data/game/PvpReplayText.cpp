@@ -5,6 +5,7 @@
 
 #include "data/game/OpponentTeamText.h"
 #include "data/rules/CUtils.h"
+#include "engine/ui/ColorMarks.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ std::string PvpReplayText::Name(std::string_view field) {
     }
     plain += field[i];
   }
-  return OpponentTeamText::UnescapeName(plain);
+  // The name is a rival's own text: it keeps the colour round it, marks typed inside show as typed.
+  return engine::ui::ColorMarks::EscapeName(OpponentTeamText::UnescapeName(plain));
 }
 
 std::optional<int> PvpReplayText::Version(std::string_view text) {

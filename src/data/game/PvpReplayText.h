@@ -28,10 +28,11 @@ class PvpReplayText {
   // Reads a replay text. Empty, "null", fewer than five parts, a header of fewer than four
   // fields or fewer than three lists are errors. Hero entries of fewer than ten fields and
   // unknown heroes are skipped; names are read with their escapes undone ("%2C", "\u0041"),
-  // a malformed escape kept as text.
+  // a malformed escape kept as text, and their typed colour marks made inert (Name).
   static engine::Result<PvpReplay> Parse(std::string_view text);
   // The version alone (the sixth part), without reading the rest.
   static std::optional<int> Version(std::string_view text);
-  // A name as the headers carry it: percent escapes, then backslash escapes, undone.
+  // A name as the headers carry it: percent escapes, then backslash escapes, undone; the name
+  // shown as typed (a colour round the whole name kept, every colour mark inside made inert).
   static std::string Name(std::string_view field);
 };

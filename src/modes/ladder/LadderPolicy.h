@@ -151,6 +151,9 @@ struct LadderPolicy {
   bool slotLives = false;
   // The hero list's rows are those of a squad being picked (the maze's squad view).
   bool squadList = false;
+  // A slot being chosen dims the texts above the slots (the ladders' team screens); the maze's
+  // squad and battle team are chosen with their counts and texts in view, undimmed.
+  bool dimWhileChoosing = true;
   // The hero card changed a hero (its option cards, its growth): the owner rebuilds what it
   // keeps of it before the editor redraws.
   std::function<void()> heroChanged;

@@ -445,7 +445,7 @@ void LadderTeamEditor::SelectHeroMode(int p, const HeroInfo* hero) {
   m_hasSelectedHero = hero != nullptr;
   m_selectedHero = hero ? *hero : HeroInfo{};
   m_isSelectMode = true;
-  LadderTeamEditorShow(i_objTopDim.Get(), true);
+  LadderTeamEditorShow(i_objTopDim.Get(), m_policy.dimWhileChoosing);
   LadderTeamEditorShow(i_objBottomDim.Get(), false);
   m_nTargetPosition = p;
   m_nSelectedPosition = p;

@@ -150,8 +150,7 @@ ShopPackageItem* ShopPackageItem::Make(GameObject& parent, const std::string& ke
     t->i_labelLimitTime = layerui::MakeLabel("LimitTime", root, {-160, -115, 0}, 300, 30, 20, 6,
                                              Color::FromBytes(0xff, 0xb0, 0x60));
   // The buy button carries the price text as its caption.
-  engine::ui::Sprite* buy = layerui::MakeSprite("Buy", root, {200, -140, 0}, 220, 64, "btn_common",
-                                                Color::FromBytes(0x3a, 0x8f, 0xd8), 7);
+  engine::ui::Sprite* buy = layerui::MakeSprite("Buy", root, {200, -140, 0}, 220, 64, "btn_common", Color::White(), 7);
   t->i_buttonBuy = buy->gameObject().AddComponent<PackageBuyButton>();
   t->i_buttonBuy->AddOnClick(call(&ShopPackageItem::OnClickBuy));
   t->i_labelPrice = layerui::MakeLabel("Price", &buy->gameObject(), {0, 0, 0}, 200, 44, 24, 8);

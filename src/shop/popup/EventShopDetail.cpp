@@ -52,7 +52,7 @@ EventShopDetail* EventShopDetail::Make(GameObject& parent) {
   d->i_objDetailButton = &layerui::MakeButton("Detail", d->i_objBody, {250, -95, 0}, 120, 44,
                                               Localization::Get("EVENT_SHOP_DETAIL"), [d] { d->OnClickDetail(); })
                               ->gameObject();
-  // The tiles stay in place; the body (background, title, currency) moves with the layout.
+  // The tiles are placed for the tall page's body; a short page moves them with its body.
   d->BuildPool(280, 800);
   return d;
 }
@@ -81,9 +81,12 @@ void EventShopDetail::SetItemList(const std::vector<net::shop::ProductLimit>& li
   const int n = static_cast<int>(list.size());
   const bool tall = n >= kTallFrom;
   const bool scroll = n >= kScrollFrom;
-  i_objBody->transform().SetLocalPosition({0, tall ? 520.0f : 400.0f, 0});
+  const float bodyY = tall ? kTallBodyY : 400.0f;
+  i_objBody->transform().SetLocalPosition({0, bodyY, 0});
   i_spriteBG->SetHeight(tall ? 1050 : 780);
   i_spriteBG->gameObject().transform().SetLocalPosition({0, tall ? -525.0f : -390.0f, 0});
+  // The tiles go down with the lower body of a short page, clear of its title and coin count.
+  ShiftPool(kTallBodyY - bodyY);
   if (i_objScroll) i_objScroll->SetActive(scroll);
   if (i_scroll) {
     i_scroll->SetEnabled(scroll);

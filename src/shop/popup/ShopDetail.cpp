@@ -19,8 +19,11 @@ std::vector<ShopItem*> ShopDetail::TilesOnShow() const {
 }
 
 void ShopDetail::BuildPool(float top, int viewHeight) {
-  GameObject* view = GameObject::Create("Scroll", &gameObject());
-  view->transform().SetLocalPosition({0, top - static_cast<float>(viewHeight) / 2.0f, 0});
+  // The view sits in a holder the page may move: the scroll view keeps its own place.
+  m_poolHolder = GameObject::Create("Pool", &gameObject());
+  m_poolScrollBarY = top - static_cast<float>(viewHeight) / 2.0f;
+  GameObject* view = GameObject::Create("Scroll", m_poolHolder);
+  view->transform().SetLocalPosition({0, m_poolScrollBarY, 0});
   auto* clip = view->AddComponent<engine::ui::Panel>();
   clip->SetClipping(engine::ui::Clipping::SoftClip);
   clip->SetClipRegion(0, 0, 660, static_cast<float>(viewHeight));
@@ -45,6 +48,14 @@ void ShopDetail::BuildPool(float top, int viewHeight) {
                                      8, viewHeight - 20, "scroll_bar", engine::Color::FromBytes(0x80, 0x80, 0x90), 6)
                      ->gameObject();
   i_objScroll->SetActive(false);
+}
+
+void ShopDetail::ShiftPool(float dy) {
+  if (m_poolHolder) m_poolHolder->transform().SetLocalPosition({0, -dy, 0});
+  if (i_objScroll) {
+    const engine::Vec3 p = i_objScroll->transform().localPosition();
+    i_objScroll->transform().SetLocalPosition({p.x, m_poolScrollBarY - dy, p.z});
+  }
 }
 
 void ShopDetail::Fill(const std::vector<net::shop::ProductRow>& rows, const char* where,

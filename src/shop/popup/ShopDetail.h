@@ -45,10 +45,17 @@ class ShopDetail : public engine::Component {
   engine::ui::ScrollView* i_scroll = nullptr;
   std::map<int, int> m_dicItemLimit;
 
+ private:
+  engine::GameObject* m_poolHolder = nullptr;  // holds the clipping view the grid scrolls in
+  float m_poolScrollBarY = 0.0f;               // the scroll bar's place, as built
+
  protected:
   // Builds the pool, the grid on a clipping view of the given height, and the scroll bar, under
   // the page's object.
   void BuildPool(float top, int viewHeight);
+  // Places the view and the scroll bar dy below (above, when negative) where BuildPool put them:
+  // a page whose body moves with its layout takes its tiles along.
+  void ShiftPool(float dy);
   // The page fill: the pool hidden under i_objReady, one tile under i_objSale per good row (a
   // bad row is logged and its tile stays hidden; rows beyond the pool are logged and not shown),
   // the scroll bar by the number of products, the page shown. fill sets one tile from its row.

@@ -10,7 +10,9 @@
 #include "core/ui/LayerWidgets.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Sprite.h"
 #include "gameui/TapReach.h"
 
 namespace layertest {
@@ -154,6 +156,24 @@ TEST_F(PopupTapsTest, AToastTakesOnlyTheTapsOnItselfAndATapOnItClosesIt) {
   EXPECT_EQ(pressed, 1) << "the tap on the toast reached the screen";
   ASSERT_TRUE(Tap("Start"));
   EXPECT_EQ(pressed, 2);
+}
+
+// A common button shows its picture as painted: the picture carries the button's blue, and a
+// widget colour multiplies its picture, so the button draws it in white, before a tap and after
+// it (the pressed look passes).
+TEST_F(PopupTapsTest, ACommonButtonDrawsItsPictureInItsOwnColours) {
+  int pressed = 0;
+  engine::ui::Button* button = layerui::MakeButton("Start", &screen_->gameObject(), {0, 300, 0}, 240, 80, "Start",
+                                                   [&] { ++pressed; });
+  auto* picture = button->gameObject().GetComponent<engine::ui::Sprite>();
+  ASSERT_NE(picture, nullptr);
+  Frames(2);
+  EXPECT_EQ(picture->spriteName(), "btn_common");
+  EXPECT_EQ(picture->color(), engine::Color::White());
+  ASSERT_TRUE(Tap("Start"));
+  Frames(2);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(picture->color(), engine::Color::White());
 }
 
 }  // namespace

@@ -72,6 +72,24 @@ TEST_F(PvpReplayTextTest, NamesKeepNoRegularExpressionEscapes) {
   EXPECT_EQ(r->defender.strName, "B.ob");
 }
 
+// A rival's name shows as typed: a colour mark typed into it (plain or percent-escaped) is made
+// inert, a colour round the whole name is kept, as every other player name.
+TEST_F(PvpReplayTextTest, TypedColourMarksInNamesShowAsTyped) {
+  struct Case {
+    const char* field;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"A[00ff00]nn", "A[\u200B00ff00]nn"}, Case{"A%5B00ff00%5Dnn", "A[\u200B00ff00]nn"},
+                        Case{"[ff0000]A[00ff00]nn[-]", "[ff0000]A[\u200B00ff00]nn[-]"},
+                        Case{"\\[ff0000]B", "[\u200Bff0000]B"}, Case{"Bob", "Bob"}}) {
+    const auto r = PvpReplayText::Parse(std::string("7,30,") + c.field + ",50#101,40,2,1,3,1,0,0,0,0,2|#9,31," +
+                                        c.field + ",60#103,10,0,1,1,1,0,0,0,0|#1|2|3");
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_EQ(r->attacker.strName, c.shown) << c.field;
+    EXPECT_EQ(r->defender.strName, c.shown) << c.field;
+  }
+}
+
 // The client's own header ("7,30,,50": no name), five parts and no version; empty lists read
 // empty; short entries and unknown heroes are skipped; names with broken escapes stay text.
 TEST_F(PvpReplayTextTest, ReadsTheClientHeaderAndSkipsWhatCannotBeRead) {

@@ -444,10 +444,12 @@ TEST_F(MazePanelTest, TheBattleTeamIsEditedOnTheLaddersEditorAndSavedAsTeam100) 
   EXPECT_FLOAT_EQ(e.slot(1, 0)->life(), 0.5f);
   EXPECT_FALSE(e.slot(1, 1)->lifeShown());
 
-  // An empty slot's tap opens the list: the squad's heroes with life left, never the spent one.
+  // An empty slot's tap opens the list: the squad's heroes with life left, never the spent one;
+  // the team's texts stay undimmed.
   ASSERT_TRUE(client_.Tap(e.slot(1, 1)->gameObject()));
   client_.Steps(3, 1.0 / 60.0);
   ASSERT_TRUE(e.isInvenShown());
+  EXPECT_FALSE(e.topDimShown());
   std::vector<int> offered;
   for (const HeroInfo& h : e.invenRows()) offered.push_back(h.nId);
   std::sort(offered.begin(), offered.end());
@@ -599,9 +601,9 @@ TEST_F(MazePanelTest, TheLockedBattleSlotTakesItsTapWithoutAClick) {
 }
 
 // The squad is picked on the shared team editor's ten slots: an empty slot's tap opens the owned
-// heroes, a listed hero's tap places it (full life), a hero already in the squad is dimmed and
-// places nothing, a placed hero's tap opens its card, which may release it; the confirmation
-// sends the squad in slot order.
+// heroes (the squad's count left undimmed), a listed hero's tap places it (full life), a hero already in the squad is
+// dimmed and places nothing, a placed hero's tap opens its card, which may release it; the confirmation sends the squad
+// in slot order.
 TEST_F(MazePanelTest, TheSquadIsPickedOnTheSharedEditorsTenSlots) {
   Prepare();
   Script("maze.main.php", R"({"result":1,"set_team":1,"user_heroes":"","reset_maze":1})");
@@ -625,6 +627,8 @@ TEST_F(MazePanelTest, TheSquadIsPickedOnTheSharedEditorsTenSlots) {
     ASSERT_TRUE(client_.Tap(e.slot(1, slot)->gameObject()));
     client_.Steps(3, 1.0 / 60.0);
     ASSERT_TRUE(e.isInvenShown());
+    // The squad's count stays readable while its slot is chosen: no dim lies over it.
+    EXPECT_FALSE(e.topDimShown());
     engine::GameObject* cell = cellOf(id);
     ASSERT_NE(cell, nullptr) << id;
     ASSERT_TRUE(client_.Tap(*cell));

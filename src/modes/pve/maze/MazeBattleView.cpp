@@ -64,6 +64,8 @@ LadderPolicy MazeBattleView::Policy(std::function<std::vector<HeroInfo>()> squad
   p.slotColumns = 5;
   p.slotColumnStep = 124;
   p.slotLives = true;
+  // A chosen slot opens the list with the team's texts in view, as the squad's does.
+  p.dimWhileChoosing = false;
   p.heroChanged = std::move(heroChanged);
   // Slot 3 opens at player level 5: below it the slot shows its lock, takes no hero from the
   // list and ignores its taps.

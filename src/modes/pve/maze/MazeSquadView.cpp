@@ -44,6 +44,7 @@ LadderPolicy MazeSquadView::Policy(std::function<std::vector<int>&()> squadIds, 
   UseMazeHeroList(p);
   p.cellRefresh = "RefreshMazeSelectHeroData";
   p.squadList = true;
+  p.dimWhileChoosing = false;
   p.saveText = [](const std::string&) { return std::string(); };
   p.saveOnlyChanged = true;
   p.saveOnDisable = false;
