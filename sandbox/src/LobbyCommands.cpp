@@ -312,9 +312,11 @@ bool Bit(CommandContext& c, const char* key) {
 
 // The end of the main tutorial, finished or skipped: once per account. The account leaves the
 // tutorial state (its first quest "M0" becomes "M1", new), so the next login does not resume it.
-// The heroes of the tutorial battle, which a new player keeps as the first team when the
-// tutorial ends, so the first story stage can be played.
+// The heroes of the tutorial battle, which a new player keeps when the tutorial ends, so the
+// first story stage can be played. Team 1 fields the first three: a story team's fourth place
+// opens at player level 5, and a hero standing there would fight unseen behind its lock.
 constexpr int kFirstTeamHeroes[] = {429, 664, 531, 671};
+constexpr int kFirstTeamPlaces = 3;
 constexpr int kFirstTeamCost = 60;
 
 // An account without heroes gets the first team: the heroes, team 1 of them, its leader and the
@@ -330,7 +332,7 @@ void GiveFirstTeam(json& d, json& changes) {
   for (int hero : kFirstTeamHeroes) {
     ++slot;
     heroes.push_back({{"INVEN_ID", slot}, {"ITEM_ID", hero}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1}});
-    team["INDEX_" + std::to_string(slot)] = slot;
+    team["INDEX_" + std::to_string(slot)] = slot <= kFirstTeamPlaces ? slot : 0;
   }
   json teams = json::array({team});
   for (int id = 2; id <= kStoryTeams; ++id) teams.push_back({{"TEAM_ID", id}, {"INDEX_1", (id - 1) % slot + 1}});

@@ -103,6 +103,32 @@ TEST_F(NewPlayerRoad, ANewPlayerTapsThroughTheTutorialToTheMapsFirstChapterAndCo
   // The chapter's story plays (tapped through) over its stage list.
   ASSERT_TRUE(TalkUntil([&] { return Shown("The Old Road") && !Shown("Text"); })) << Screen();
   EXPECT_FALSE(Logged("waits until the tutorial ends")) << Trail();
+  // The first stage's information: the new team's three heroes stand in the first three places,
+  // the fourth is locked below player level 5 and holds no one behind its lock (whoever stood
+  // there would fight unseen), and a tap on it does nothing.
+  ASSERT_TRUE(TalkUntil([&] { return !Shown("Tap"); })) << Screen();
+  ASSERT_EQ(Play(R"play(
+tap "NormalButton" in "1011" within 30
+wait text "START" within 30
+wait seconds 1
+)play"),
+            "");
+  const auto team = CUserData::Instance().userInfoData.nHeroTeamList_1;
+  ASSERT_GE(team.size(), 4u);
+  EXPECT_NE(team[2], 0);
+  EXPECT_EQ(team[3], 0) << "the fourth place opens at level 5";
+  int locks = 0, levels = 0;
+  for (const engine::ui::Sighting& s : engine::ui::VisibleWidgets()) {
+    locks += s.widget->gameObject().name() == "Lock" ? 1 : 0;
+    const engine::GameObject& o = s.widget->gameObject();
+    levels += o.name() == "Level" && o.parent() && o.parent()->name() == "Active" ? 1 : 0;
+  }
+  EXPECT_EQ(locks, 1) << Screen();
+  EXPECT_EQ(levels, 3) << Screen();
+  const std::string before = Screen();
+  ASSERT_EQ(Play("tap \"Lock\"\nwait seconds 1"), "");
+  EXPECT_EQ(Screen(), before);
+  ASSERT_EQ(Play("back\nwait seconds 1"), "");
 
   // A second client on the same data dir signs in as the same player, out of the tutorial.
   StopClient();

@@ -285,6 +285,53 @@ TEST(SampleStagesCheck, EveryStageServedIsNamedInEveryLocale) {
   }
 }
 
+// The player levels gates ("STAGE_LV_LOCK_<stage>" of the settings table) by stage id.
+std::map<int, int> LevelGates(const std::filesystem::path& dir) {
+  std::map<int, int> gates;
+  const std::string prefix = "STAGE_LV_LOCK_";
+  for (const auto& c : SampleTable(dir, "ZLInfoData"))
+    if (c.size() > 1 && c[0].rfind(prefix, 0) == 0) gates[std::stoi(c[0].substr(prefix.size()))] = std::stoi(c[1]);
+  return gates;
+}
+
+// The gates a player who comes to each story stage at the level of `reached` (stage -> level
+// before its first clear) cannot pass, named.
+std::vector<std::string> GateFaults(const std::map<int, int>& gates, const std::map<int, std::int64_t>& reached) {
+  std::vector<std::string> out;
+  for (const auto& [stage, level] : gates)
+    if (const auto it = reached.find(stage); it != reached.end() && it->second < level)
+      out.push_back("stage " + std::to_string(stage) + " needs level " + std::to_string(level) +
+                    "; the stages before it reach level " + std::to_string(it->second));
+  return out;
+}
+
+// A new player's story, each stage cleared once in order from the first story stage (the
+// tutorial battle pays nothing): the sandbox's clears bring the account to every stage's level
+// gate before the player comes to it. Gates of levels 5 and 8 on chapter 2 stood where its
+// clears reach levels 2 and 3, a wall a new player could only climb by dozens of replays.
+TEST_F(SampleStages, TheStorysClearsReachEveryStagesLevelGate) {
+  ASSERT_TRUE(server_->PatchAccountData(1001, R"({"LEVEL": 1, "EXP": 0, "NORMAL_STAGE": 0})"));
+  const SampleWorld world(sandbox::DefaultDataDir());
+  std::vector<int> story;
+  for (const SampleStage& s : world.stages)
+    if (s.chapter != "100" && std::stoi(s.chapter) <= 5000) story.push_back(s.id);
+  std::sort(story.begin(), story.end());
+  ASSERT_GE(story.size(), 10u);
+  std::map<int, std::int64_t> reached;
+  for (const int stage : story) {
+    reached[stage] = Data().value("LEVEL", std::int64_t{0});
+    ASSERT_EQ(Clear(stage)["result"], 1) << stage;
+  }
+  EXPECT_EQ(reached.at(1011), 1);
+  const std::map<int, int> gates = LevelGates(sandbox::DefaultDataDir());
+  ASSERT_TRUE(gates.count(1021)) << "chapter 2 opens at a level";
+  EXPECT_EQ(GateFaults(gates, reached), std::vector<std::string>{});
+  // The same walk against chapter 2's former gates: both are named.
+  EXPECT_EQ(GateFaults({{1021, 5}, {1025, 8}}, reached),
+            (std::vector<std::string>{"stage 1021 needs level 5; the stages before it reach level 2",
+                                      "stage 1025 needs level 8; the stages before it reach level 3"}));
+}
+
 // A clear beyond the account's progress moves it on, in region 1 and past it, for story, hard
 // and hell stages alike; a replay of an earlier stage leaves it.
 TEST_F(SampleStages, AClearInAnyRegionMovesItsOwnProgress) {

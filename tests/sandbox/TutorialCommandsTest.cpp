@@ -89,9 +89,10 @@ TEST_F(TutorialCommands, TheTutorialBattlesStartFreeOnlyWhileTheTutorialRuns) {
 
 }  // namespace
 
-// The tutorial's end gives a player who has no hero the tutorial battle's four heroes as team 1,
-// a leader for each other story team and the cost they need; a player who holds heroes keeps
-// exactly those.
+// The tutorial's end gives a player who has no hero the tutorial battle's four heroes, the first
+// three as team 1 (its fourth place opens at player level 5, so a fourth hero would stand behind
+// the lock), a leader for each other story team and the cost they need; a player who holds
+// heroes keeps exactly those.
 TEST(TutorialFirstTeam, ThePlayerWithoutHeroesGetsTheFirstTeamAndNoOneElseDoes) {
   struct Case {
     const char* name;
@@ -117,7 +118,7 @@ TEST(TutorialFirstTeam, ThePlayerWithoutHeroesGetsTheFirstTeamAndNoOneElseDoes) 
     ASSERT_EQ(data["invenList"].size(), c.kept) << data.dump();
     if (c.kept == 4) {
       EXPECT_EQ(a["user_data"]["invenList"], data["invenList"]);
-      EXPECT_EQ(data["teamList"][0], json::parse(R"({"TEAM_ID":1,"INDEX_1":1,"INDEX_2":2,"INDEX_3":3,"INDEX_4":4})"));
+      EXPECT_EQ(data["teamList"][0], json::parse(R"({"TEAM_ID":1,"INDEX_1":1,"INDEX_2":2,"INDEX_3":3,"INDEX_4":0})"));
       // Every story team has a leader, so the client may save a change of team 1.
       ASSERT_EQ(data["teamList"].size(), 5u) << data.dump();
       for (std::size_t i = 1; i < 5; ++i) {
