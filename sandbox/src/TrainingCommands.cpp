@@ -58,7 +58,11 @@ void MaterialiseSeeds(Account& a, std::int64_t now) {
     json list = json::array();
     for (const json& s : *it) {
       if (!s.is_object()) continue;
-      json room = {{"ROOM_NO", Int(s, "ROOM_NO")}, {"ROOM_LV", Int(s, "ROOM_LV", 1)}, {"BOOSTER_END", 0}};
+      // The special room takes no upgrade: it stands at the top level, so that every rarity fits
+      // its kinds, whatever level a seed gives it.
+      const std::int64_t no = Int(s, "ROOM_NO");
+      const std::int64_t lv = no == kSpecialRoom ? kMaxUpgradeLevel : Int(s, "ROOM_LV", 1);
+      json room = {{"ROOM_NO", no}, {"ROOM_LV", lv}, {"BOOSTER_END", 0}};
       const std::int64_t status = Int(s, "TRAINING_STATUS");
       room["TRAINING_STATUS"] = status;
       if (status != 0) {

@@ -165,7 +165,9 @@ TEST_F(SandboxTest, GuestSignInThenWorldCommandsChangeThePlayer) {
 }
 
 // A new account owns the first training room and the special room, both empty (the list ends
-// with the special room); the rooms between are bought.
+// with the special room); the rooms between are bought. The first room starts at level 1 and is
+// upgraded; the special room takes no upgrade and stands at the top level, so that a hero of
+// any rarity fits its kinds.
 TEST_F(SandboxTest, ANewAccountOwnsTheFirstTrainingRoom) {
   const auto [no, token] = GuestSignIn("device-rooms");
   const json rooms = World("training.get.rooms.php", Account(no, token));
@@ -174,10 +176,9 @@ TEST_F(SandboxTest, ANewAccountOwnsTheFirstTrainingRoom) {
   ASSERT_EQ(list.size(), 2u) << rooms.dump();
   EXPECT_EQ(list[0]["ROOM_NO"], 1);
   EXPECT_EQ(list[1]["ROOM_NO"], 100);
-  for (const json& room : list) {
-    EXPECT_EQ(room["ROOM_LV"], 1);
-    EXPECT_EQ(room["TRAINING_STATUS"], 0);
-  }
+  EXPECT_EQ(list[0]["ROOM_LV"], 1);
+  EXPECT_EQ(list[1]["ROOM_LV"], 5);
+  for (const json& room : list) EXPECT_EQ(room["TRAINING_STATUS"], 0);
 }
 
 TEST_F(SandboxTest, MalformedRequestsGetAJsonErrorAndTheServerKeepsServing) {

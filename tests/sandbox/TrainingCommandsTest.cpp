@@ -50,6 +50,19 @@ TEST_F(TrainingCommands, TheSampleRoomsAreLaidOnTheClockOnce) {
   EXPECT_EQ((*RoomOf(b, 1))["TRAINING_STIME"], room1["TRAINING_STIME"]);
 }
 
+// The special room takes no upgrade, so it stands at the top level whatever its seed says
+// (this sample seeds it at level 1): a hero of any rarity fits its kinds.
+TEST_F(TrainingCommands, TheSpecialRoomStandsAtTheTopLevel) {
+  const json a = Run("training.get.rooms.php");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  EXPECT_EQ((*RoomOf(a, 1))["ROOM_LV"], 2);  // a numbered room keeps its seed's level
+  ASSERT_NE(RoomOf(a, 100), nullptr);
+  EXPECT_EQ((*RoomOf(a, 100))["ROOM_LV"], 5);
+  // Its level is not raised any further.
+  const json up = Run("training.upgrade.room.php", "room_no=100");
+  EXPECT_EQ(up["result"], 2) << up.dump();
+}
+
 TEST_F(TrainingCommands, ARoomIsBoughtAtTheSandboxsPriceWhateverTheClientSends) {
   const std::int64_t gems = Run("training.get.rooms.php")["user_data"]["GEMS"].get<std::int64_t>();
   const json a = Run("training.buy.room.php", "gems=0");

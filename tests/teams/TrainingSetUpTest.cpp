@@ -13,6 +13,7 @@
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
+#include "data/rules/CUtils.h"
 #include "data/rules/SharedSortFilter.h"
 #include "data/tables/QuestType.h"
 #include "engine/settings/StoredSettings.h"
@@ -21,6 +22,7 @@
 #include "gameui/TapReach.h"
 #include "heroes/card/HeroCardScreens.h"
 #include "heroes/card/HeroDetailUI.h"
+#include "heroes/cell/HeroButtonScript.h"
 #include "lobby/LobbyHooks.h"
 #include "net/services/ServiceLog.h"
 #include "teams/training/EffectPopupUI.h"
@@ -362,6 +364,41 @@ TEST_F(TrainingSetUp, PrismMaxAndPressAndHoldFollowTheirFrames) {
       (std::vector<std::pair<int, int>>{
           {0, 2}, {30, 3}, {45, 4}, {52, 5}, {55, 6}, {56, 10}, {57, 14}, {58, 18}, {59, 22}, {60, 26}, {61, 30}}));
   s.OnRelease();
+}
+
+// Prisms raise the owned hero's limit count past its rarity, where the battle record's count is
+// cut: the status, the cell, the panel and the picker read the owned count, so a hero holding
+// "MAX_PRIZM" prisms is told so and refused at the tap, before any start is sent, and one short
+// of it by two can take two.
+TEST_F(TrainingSetUp, PrismsCountOnTheOwnedHeroPastItsRarity) {
+  Design(401, 4);
+  Own(5, 401).nSkinCount = 200;
+  Own(6, 401).nSkinCount = 198;
+  Items({{"P47", 5}});
+  Price("TRAINING_PRIZM", "C1000", 3600);
+  TrainingRoomSetPanel& s = SetUp(TrainingType::PRISM);
+  client_.Frames(2);
+  auto cellOf = [&](int id) -> heroes::HeroButtonScript* {
+    for (auto* c : s.i_objInvenGrid->gameObject().GetComponentsInChildren<heroes::HeroButtonScript>())
+      if (c->hero() && c->hero()->nId == id) return c;
+    return nullptr;
+  };
+  heroes::HeroButtonScript* full = cellOf(5);
+  heroes::HeroButtonScript* open = cellOf(6);
+  ASSERT_NE(full, nullptr);
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(CUtils::GetTrainingStatus(*full->hero(), TrainingType::PRISM, 3), TRAINING_HERO_STATUS::TRAINING_MAX);
+  EXPECT_EQ(full->useText(), "MAX_PRIZM_HERO");
+  EXPECT_EQ(open->useText(), "");
+  ASSERT_TRUE(client_.Tap(full->gameObject()));
+  EXPECT_EQ(LastToast(), engine::ui::Localization::Get("TRAINING_PRIZM_MAX_ERROR"));
+  EXPECT_EQ(s.BaseHeroInfo(), nullptr);
+  ASSERT_TRUE(client_.Tap(open->gameObject()));
+  ASSERT_NE(s.BaseHeroInfo(), nullptr);
+  EXPECT_EQ(s.BaseHeroInfo()->nId, 6);
+  s.OnClickPrizmMax();
+  EXPECT_EQ(s.curPrizmCount(), 2);
+  EXPECT_EQ(s.i_labelPrizmCoins->text(), "x 2000");
 }
 
 TEST_F(TrainingSetUp, SettingTheRoomAgainStopsAPrismHoldStillRunning) {

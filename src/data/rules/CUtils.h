@@ -199,6 +199,11 @@ class CUtils {
 
   // --- Training status ---
   static TRAINING_HERO_STATUS GetTrainingStatus(const HeroInfo& hero, TrainingType nTrainingType, int nRoomLv);
+  // A hero's limit count as the server keeps it: the owned record's count, which prisms raise
+  // past the rarity that the battle record's count is cut to; a hero not owned keeps its own.
+  static int GetHeroPrizmCount(const HeroInfo& hero);
+  // Prisms the hero can still take before the game's "MAX_PRIZM" (0 when that is not set).
+  static int GetHeroPrizmLeft(const HeroInfo& hero);
 
   // --- Quiz timing, switches and stage rules ---
   static bool IsQuizActive(int nDegree, bool isForce);

@@ -1,7 +1,10 @@
 // Training status of a hero for one kind of training: whether it can start now, lacks
 // materials or a condition, is in training already or is at the top for that kind.
+#include <algorithm>
+
 #include "data/game/CGameManager.h"
 #include "data/game/HeroInfo.h"
+#include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/EnumNames.h"
 #include "engine/ui/Format.h"
@@ -91,12 +94,22 @@ TRAINING_HERO_STATUS CUtils::GetTrainingStatus(const HeroInfo& hero, TrainingTyp
       return GetHeroPieceCount(hero.nBaseHeroId) < need ? S::TRAINING_NOT_ENOUGH_MATERIAL : S::TRAINING_ENOUGH_MATERIAL;
     }
     case TrainingType::PRISM: {
-      const auto* max = data.dicZLSetting.Find("MAX_PRIZM");
-      if (hero.nSkinCount >= (max ? *max : 0)) return S::TRAINING_MAX;
+      if (GetHeroPrizmLeft(hero) <= 0) return S::TRAINING_MAX;
       return GetItemCount(47) < 1 ? S::TRAINING_NOT_ENOUGH_MATERIAL : S::TRAINING_ENOUGH_MATERIAL;
     }
     case TrainingType::MAX_FUSION:
       return hero.nFusionCount < hero.nRarity ? S::TRAINING_ENOUGH_MATERIAL : S::TRAINING_MAX;
     default: return S::TRAINING_ENOUGH_MATERIAL;
   }
+}
+
+int CUtils::GetHeroPrizmCount(const HeroInfo& hero) {
+  const MyHeroInfo* owned = CUserData::Instance().userInfoData.heroList.Find(hero.nId);
+  if (hero.nId <= 0 || !owned || owned->nHeroId != hero.nHeroId) return hero.nSkinCount;
+  return std::max(owned->nSkinCount, hero.nSkinCount);
+}
+
+int CUtils::GetHeroPrizmLeft(const HeroInfo& hero) {
+  const int* most = CGameManager::Instance().GameData().dicZLSetting.Find("MAX_PRIZM");
+  return std::max(0, (most ? *most : 0) - GetHeroPrizmCount(hero));
 }

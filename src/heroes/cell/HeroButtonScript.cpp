@@ -665,12 +665,10 @@ void HeroButtonScript::RefreshTrainingHeroData() {
       break;
     }
     case TrainingType::SKILL: atMax = hero->nActiveSkillLevel == 20; break;
-    case TrainingType::PRISM: {
-      const int* most = CGameManager::Instance().GameData().dicZLSetting.Find("MAX_PRIZM");
-      atMax = hero->nSkinCount >= (most ? *most : 0);
+    case TrainingType::PRISM:
+      atMax = CUtils::GetHeroPrizmLeft(*hero) <= 0;
       maxKey = "MAX_PRIZM_HERO";
       break;
-    }
     case TrainingType::EXP:
     case TrainingType::EXP_1:
     case TrainingType::EXP_2:

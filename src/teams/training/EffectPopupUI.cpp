@@ -518,7 +518,7 @@ bool EffectPopupUI::ShouldRetry() const {
     case TrainingType::PRISM: {
       // The same bound the set-up panel checks, so a retry never opens a prism run it refuses.
       const auto* max = CGameManager::Instance().GameData().dicZLSetting.Find("MAX_PRIZM");
-      return n.nSkinCount < (max ? *max : kDefaultMaxPrizm);
+      return CUtils::GetHeroPrizmCount(n) < (max ? *max : kDefaultMaxPrizm);
     }
     default: return false;
   }

@@ -123,10 +123,7 @@ Fodder FodderOf(const HeroInfo& hero, TrainingType kind) {
   return f;
 }
 
-int PrizmCap(const HeroInfo& hero) {
-  const int* most = CGameManager::Instance().GameData().dicZLSetting.Find("MAX_PRIZM");
-  return std::max(0, (most ? *most : 0) - hero.nSkinCount);
-}
+int PrizmCap(const HeroInfo& hero) { return CUtils::GetHeroPrizmLeft(hero); }
 
 std::string ExpPriceId(int roomLv, int tier) { return Format("TRAINING_EXP_{0}_{1}", roomLv, tier); }
 

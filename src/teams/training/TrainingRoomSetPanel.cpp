@@ -470,11 +470,9 @@ void TrainingRoomSetPanel::SelectBase(const HeroInfo& heroInfo) {
       case TrainingType::LIMIT_BREAK:
         if (h.nSkinCount >= h.nRarity) refusal = "TRAINING_LIMITBREAK_MAX_ERROR";
         break;
-      case TrainingType::PRISM: {
-        const int* most = data.dicZLSetting.Find("MAX_PRIZM");
-        if (h.nSkinCount >= (most ? *most : 0)) refusal = "TRAINING_PRIZM_MAX_ERROR";
+      case TrainingType::PRISM:
+        if (CUtils::GetHeroPrizmLeft(h) <= 0) refusal = "TRAINING_PRIZM_MAX_ERROR";
         break;
-      }
       default: break;
     }
   }

@@ -22,7 +22,7 @@ namespace {
 
 class MissionListTest : public missiontest::MissionTest {
  protected:
-  MissionListTest() : MissionTest(1961) {}
+  explicit MissionListTest(int account = 1961) : MissionTest(account) {}
   MissionListPanel& Open() {
     if (!CLobbyUIManager::Find()) Enter();
     CLobbyUIManager::Find()->ShowPanel(LobbyMenu::MISSION);
@@ -119,6 +119,30 @@ TEST_F(MissionListTest, ClaimingATierListsTheNextTierOfItsSeries) {
   EXPECT_EQ(CUserData::Instance().userInfoData.nCoins, coins + 3000);
   // The list is not asked again after a claim.
   EXPECT_EQ(Queries("mission.list.php").size(), 1u);
+}
+
+// An account with no mission progress sees each series at its first tier, and each count text
+// reads right for its goal: the arena series' first goal is a single win.
+class FirstTierMissionTest : public MissionListTest {
+ protected:
+  FirstTierMissionTest() : MissionListTest(1105) {}
+};
+
+TEST_F(FirstTierMissionTest, EachCountTextReadsRightForItsGoal) {
+  MissionListPanel& p = Open();
+  const struct {
+    int id;
+    const char* desc;
+  } cases[] = {
+      {1201, "Win 1 arena battle(s)."},
+      {10001, "Reach the lobby 1 time(s) in the first week."},
+      {201, "Clear 10 adventure stages."},
+  };
+  for (const auto& c : cases) {
+    MissionButton* cell = Cell(p, c.id);
+    ASSERT_NE(cell, nullptr) << c.id;
+    EXPECT_EQ(cell->desc()->text(), c.desc) << c.id;
+  }
 }
 
 TEST_F(MissionListTest, AListAnswerThatIsNoJsonKeepsTheLastList) {
