@@ -2139,6 +2139,10 @@ bool Art::WritesIntoPixels(const Canvas& canvas, float alpha) {
   return DirectScreen(canvas).pixels != nullptr && (Byte(alpha) == 255 || BlendMatchesRenderer(true));
 }
 
+bool Art::StretchesIntoPixels(const Canvas& canvas) {
+  return DirectScreen(canvas).pixels != nullptr && StretchMatchesRenderer();
+}
+
 std::size_t Art::CachedPictures() { return Pictures().size(); }
 std::size_t Art::TokensPainted() { return PaintedTokenCount(); }
 
