@@ -248,16 +248,13 @@ struct Drawn {
 // A frame while the route shows: drawn, and timed as a zoom frame when a zoom that plays once
 // runs in it and ran in the frame before (DrawZoomFrame). The first frame of a zoom is where its
 // popup shows and makes its pictures (as ms_first does for the still frames): it is not timed.
-[[gnu::noipa]] double DrawZoomFrame(engine::Engine& engine, engine::render::Display& display) {
-  display.RequestFrame();
-  const auto start = Clock::now();
-  engine.Frame();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+[[gnu::noipa]] void DrawZoomFrame(engine::Engine& engine, engine::render::Display& display, Drawn& d) {
+  d.zoomMs.push_back(DrawFirstRouteFrame(engine, display));
 }
 [[gnu::noipa]] void DrawShowingFrame(engine::Engine& engine, engine::render::Display& display, Drawn& d) {
   const bool zooming = Settling(engine);
   if (zooming && d.zooming) {
-    d.zoomMs.push_back(DrawZoomFrame(engine, display));
+    DrawZoomFrame(engine, display, d);
   } else {
     display.RequestFrame();
     engine.Frame();
