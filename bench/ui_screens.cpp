@@ -1,24 +1,26 @@
 // One drawn frame of each lobby route: the client in-process, headless, against the built-in
 // sandbox, signed in as the route's sample account, walks from the splash to the lobby and opens
 // the route, the way `tessar --headless --account N --open ROUTE --screenshot FILE` does (the
-// README's `--open` routes, each on the account the README names for it). Once the route has
-// had a few seconds to show (its answers in, its tweens done), its frames are drawn through the
-// software renderer with pictures, as the app's display draws them. A route still settling
-// then (a popup of a lesson growing into place: a zoom that plays once still under way) is given
-// more frames, up to a few seconds, until no such zoom runs, and its frames are timed again
-// when one began during them: what is timed is the route as it stays on the screen, not a
-// popup's opening. Then the first drawn frame
-// ("ms_first": it makes the kept text and sprite pictures), a second (which keeps what is drawn
-// the same way twice in a row) and the median of the next ones ("ms_drawn", the whole frame: the
-// game's update and the drawing). Beside each route, in the same run, the
-// plain-shapes reference of bench/ui_draw (the UI demo's design screen drawn with plain shapes)
-// is timed just before and just after its road ("ms_plain_shapes", the mean of the two medians,
-// and "of_plain_shapes", the route's frame over it). The last row names the slowest route drawn
-// in the run. Goal: every route's drawn frame within 8 ms.
+// README's `--open` routes, each on the account the README names for it). From the route's
+// opening on, every frame is drawn through the software renderer with pictures, as the app's
+// display draws them, and a frame in which a zoom that plays once runs (a popup or card growing
+// into place) is timed as a zoom frame ("ms_zoom": their median, "ms_zoom_max": the slowest,
+// "zoom_frames": how many; the first of a zoom paints its pictures). Once the route has had a
+// few seconds to show (its answers in, its tweens done), a route still settling (a popup of a
+// lesson growing into place) is given more frames, up to a few seconds, until no such zoom runs,
+// and its frames are timed again when one began during them: the still figures are the route as
+// it stays on the screen. Then the first still frame ("ms_first": what the route's last changes
+// make), a second (which keeps what is drawn the same way twice in a row) and the median of the
+// next ones ("ms_drawn", the whole frame: the game's update and the drawing). Beside each route,
+// in the same run, the plain-shapes reference of bench/ui_draw (the UI demo's design screen
+// drawn with plain shapes) is timed just before and just after its road ("ms_plain_shapes", the
+// mean of the two medians, and "of_plain_shapes", the route's frame over it). The last row names
+// the slowest route, its still frame or its zoom frames' median, whichever is slower, and the
+// slowest zoom frame. Goal: every route's drawn frame, zoom frames included, within 8 ms.
 //
 // `--benchmark_filter="Route/1501|Slowest"` draws the shop sample's routes alone. Under callgrind,
-// collect DrawRouteFrames (--toggle-collect) to count one route's drawn frames (each take of a
-// route timed again).
+// collect DrawRouteFrames (--toggle-collect) to count one route's still frames (each take of a
+// route timed again), DrawZoomFrame for its zoom frames.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -221,7 +223,9 @@ double PlainShapesMs() {
 struct Drawn {
   std::string error;
   double firstMs = 0.0;
-  std::vector<double> ms;  // the timed frames after the first
+  std::vector<double> ms;      // the timed frames after the first
+  std::vector<double> zoomMs;  // the frames in which a zoom that plays once ran
+  bool zooming = false;        // whether one ran in the last frame
 };
 
 // The route's first drawn frame (it makes the kept text and sprite pictures), then the frames
@@ -239,6 +243,23 @@ struct Drawn {
     engine.Frame();
     d.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
+}
+
+// A frame while the route shows: drawn, and timed as a zoom frame when a zoom that plays once
+// runs in it and ran in the frame before (DrawZoomFrame). The first frame of a zoom is where its
+// popup shows and makes its pictures (as ms_first does for the still frames): it is not timed.
+[[gnu::noipa]] void DrawZoomFrame(engine::Engine& engine, engine::render::Display& display, Drawn& d) {
+  d.zoomMs.push_back(DrawFirstRouteFrame(engine, display));
+}
+[[gnu::noipa]] void DrawShowingFrame(engine::Engine& engine, engine::render::Display& display, Drawn& d) {
+  const bool zooming = Settling(engine);
+  if (zooming && d.zooming) {
+    DrawZoomFrame(engine, display, d);
+  } else {
+    display.RequestFrame();
+    engine.Frame();
+  }
+  d.zooming = zooming;
 }
 
 // One road from the splash into the route on a fresh sandbox and data folder.
@@ -274,12 +295,13 @@ Drawn DrawRoute(const Route& r) {
           const auto limit = Clock::now() + std::chrono::seconds(60);
           while (!opened && Clock::now() < limit) engine.Frame();
           const double shown = engine::Time::unscaledTime() + kShowSeconds;
-          while (opened && engine::Time::unscaledTime() < shown && Clock::now() < limit) engine.Frame();
+          while (opened && engine::Time::unscaledTime() < shown && Clock::now() < limit)
+            DrawShowingFrame(engine, platform.display(), d);
           const double settled = engine::Time::unscaledTime() + kSettleSeconds;
           const auto settling = [&] {
             return Settling(engine) && engine::Time::unscaledTime() < settled && Clock::now() < limit;
           };
-          while (opened && settling()) engine.Frame();
+          while (opened && settling()) DrawShowingFrame(engine, platform.display(), d);
           if (!opened || Clock::now() >= limit) d.error = "the route did not open within a minute";
           else {
             d.firstMs = DrawFirstRouteFrame(engine, platform.display());
@@ -290,7 +312,7 @@ Drawn DrawRoute(const Route& r) {
             // A zoom that began during the timed frames (the lesson's next popup) is let run out,
             // and the frames are timed again, until a run of them sees none or the time is up.
             while (settling()) {
-              while (settling()) engine.Frame();
+              while (settling()) DrawShowingFrame(engine, platform.display(), d);
               d.ms.clear();
               DrawFirstRouteFrame(engine, platform.display());
               DrawRouteFrames(engine, platform.display(), d);
@@ -308,8 +330,11 @@ Drawn DrawRoute(const Route& r) {
 }
 
 struct Slowest {
-  std::string name;
+  std::string name;  // the route whose still frame or zoom frames' median is the slowest
   double ms = 0.0, plainMs = 0.0;
+  bool zoom = false;     // whether that figure is its zoom frames' median
+  std::string zoomName;  // the route with the slowest single zoom frame
+  double zoomMaxMs = 0.0;
   int routes = 0, overGoal = 0;
 };
 Slowest& TheSlowest() {
@@ -327,19 +352,30 @@ void BM_Route(benchmark::State& state, Route r) {
       break;
     }
     const double ms = Median(d.ms), plain = 0.5 * (before + after);
+    const double zoomMs = Median(d.zoomMs);
+    const double zoomMaxMs = d.zoomMs.empty() ? 0.0 : *std::max_element(d.zoomMs.begin(), d.zoomMs.end());
     state.SetIterationTime(ms / 1000.0);
     state.counters["ms_drawn"] = ms;
     state.counters["ms_first"] = d.firstMs;
+    state.counters["ms_zoom"] = zoomMs;
+    state.counters["ms_zoom_max"] = zoomMaxMs;
+    state.counters["zoom_frames"] = static_cast<double>(d.zoomMs.size());
     state.counters["ms_plain_shapes"] = plain;
-    state.counters["of_plain_shapes"] = plain > 0 ? ms / plain : 0.0;
+    state.counters["of_plain_shapes"] = plain > 0 ? std::max(ms, zoomMs) / plain : 0.0;
     state.counters["goal_ms"] = kGoalMs;
+    const std::string name = std::to_string(r.account) + "@" + r.route;
     Slowest& s = TheSlowest();
     ++s.routes;
-    if (ms > kGoalMs) ++s.overGoal;
-    if (ms > s.ms) {
-      s.ms = ms;
+    if (std::max(ms, zoomMs) > kGoalMs) ++s.overGoal;
+    if (std::max(ms, zoomMs) > s.ms) {
+      s.ms = std::max(ms, zoomMs);
+      s.zoom = zoomMs > ms;
       s.plainMs = plain;
-      s.name = std::to_string(r.account) + "@" + r.route;
+      s.name = name;
+    }
+    if (zoomMaxMs > s.zoomMaxMs) {
+      s.zoomMaxMs = zoomMaxMs;
+      s.zoomName = name;
     }
   }
 }
@@ -349,12 +385,15 @@ void BM_SlowestRoute(benchmark::State& state) {
   }
   const Slowest& s = TheSlowest();
   state.counters["ms_drawn"] = s.ms;
+  state.counters["ms_zoom_max"] = s.zoomMaxMs;
   state.counters["ms_plain_shapes"] = s.plainMs;
   state.counters["of_plain_shapes"] = s.plainMs > 0 ? s.ms / s.plainMs : 0.0;
   state.counters["goal_ms"] = kGoalMs;
   state.counters["routes"] = s.routes;
   state.counters["over_goal"] = s.overGoal;
-  state.SetLabel(s.name.empty() ? "no route drawn" : "slowest: " + s.name);
+  std::string label = s.name.empty() ? "no route drawn" : "slowest: " + s.name + (s.zoom ? " (zoom frames)" : "");
+  if (!s.zoomName.empty()) label += "; slowest zoom frame: " + s.zoomName;
+  state.SetLabel(label);
 }
 
 const bool kRegistered = [] {

@@ -1523,18 +1523,160 @@ void WriteRuns(const ScreenPixels& screen, const CachedPicture& pic, const SDL_R
   }
 }
 
-// The kept stretch of a picture's cut over a box that runs at least a pixel past the screen's
-// edge (see StretchedPicture), made on the second draw in a row of the same cut and box; null
-// while it is not kept, or for a box inside the screen (the renderer stretches and blends
-// those in one pass, its own way).
+// How the renderer stretches a picture (nearest, not smoothed) over a box of whole pixels: in one
+// pass, each screen pixel blended from the picture's pixel under its middle, each product
+// divided by 255 (a box inside the screen), or first into a picture of the whole box, unblended,
+// which it then blends over the screen as a copy at its own size is blended (a box that runs
+// past the screen's edge). `Copy` is that first step alone, into a clear picture.
+enum class StretchPass { OnePass, ThroughBox, Copy };
+
+// The picture's pixel (0 to `from` - 1) under the middle of each of `n` pixels of a stretch, as
+// the renderer steps them: in 16.16 fixed point, from half a step on.
+void StretchSteps(int from, int n, std::vector<int>& at) {
+  const std::int64_t step = (static_cast<std::int64_t>(from) << 16) / n;
+  at.resize(static_cast<std::size_t>(n));
+  std::int64_t pos = step / 2;
+  for (int& a : at) {
+    a = static_cast<int>(pos >> 16);
+    pos += step;
+  }
+}
+
+// Writes the part `src` of a kept picture stretched over the pixel box `box`, what of it lies in
+// `clip`, into `pixels` (`pitch` pixels a row) as the pass writes it: the picture's opaque pixels
+// copied, see-through ones blended, clear ones left; every visible one blended when faded (`fade`
+// below 255). Only the visible rows and columns are stepped, and a row of the picture shown on
+// several screen rows is gathered once.
+void WriteStretched(std::uint32_t* pixels, int pitch, const SDL_Rect& clip, const CachedPicture& pic,
+                    const SDL_Rect& src, const SDL_Rect& box, std::uint32_t fade, StretchPass pass) {
+  const int x0 = std::max(box.x, clip.x), x1 = std::min(box.x + box.w, clip.x + clip.w);
+  const int y0 = std::max(box.y, clip.y), y1 = std::min(box.y + box.h, clip.y + clip.h);
+  if (x0 >= x1 || y0 >= y1 || src.w <= 0 || src.h <= 0) return;
+  thread_local std::vector<int> cols, rows, firstCol;
+  thread_local std::vector<std::uint32_t> line;
+  StretchSteps(src.w, box.w, cols);
+  StretchSteps(src.h, box.h, rows);
+  // The first box column showing each column of the cut (or a later one), and one past the last.
+  firstCol.assign(static_cast<std::size_t>(src.w) + 1, box.w);
+  for (int j = box.w - 1; j >= 0; --j) firstCol[static_cast<std::size_t>(cols[static_cast<std::size_t>(j)])] = j;
+  for (int k = src.w - 1; k >= 0; --k)
+    firstCol[static_cast<std::size_t>(k)] = std::min(firstCol[static_cast<std::size_t>(k)],
+                                                     firstCol[static_cast<std::size_t>(k) + 1]);
+  line.resize(static_cast<std::size_t>(box.w));
+  const int jLo = x0 - box.x, jHi = x1 - box.x;
+  int gathered = -1;
+  for (int y = y0; y < y1; ++y) {
+    const int sy = src.y + rows[static_cast<std::size_t>(y - box.y)];
+    const std::uint32_t* from = pic.pixels.data() + static_cast<std::size_t>(sy) * static_cast<std::size_t>(pic.w);
+    if (sy != gathered) {
+      for (int j = jLo; j < jHi; ++j)
+        line[static_cast<std::size_t>(j)] = from[src.x + cols[static_cast<std::size_t>(j)]];
+      gathered = sy;
+    }
+    const std::uint32_t* in = line.data();
+    std::uint32_t* to = pixels + static_cast<std::ptrdiff_t>(y) * pitch + box.x;
+    const std::uint32_t end = pic.rowRuns[static_cast<std::size_t>(sy) + 1];
+    for (std::uint32_t i = pic.rowRuns[static_cast<std::size_t>(sy)]; i < end; ++i) {
+      const CachedPicture::Run& run = pic.runs[i];
+      const int rx0 = std::max<int>(run.x0, src.x) - src.x, rx1 = std::min<int>(run.x1, src.x + src.w) - src.x;
+      if (rx0 >= rx1) continue;
+      const int j0 = std::max(firstCol[static_cast<std::size_t>(rx0)], jLo);
+      const int j1 = std::min(firstCol[static_cast<std::size_t>(rx1)], jHi);
+      if (j0 >= j1) continue;
+      int j = j0;
+      if (pass == StretchPass::Copy || (fade == 255u && run.opaque)) {
+        std::memcpy(to + j0, in + j0, static_cast<std::size_t>(j1 - j0) * 4);
+      } else if (fade < 255u || pass == StretchPass::OnePass) {
+        if constexpr (kBytesInOrder)
+          j = BlendRun4(in, to, j, j1, [fade](const std::uint32_t* f, std::uint32_t* t) { FadedOver4(f, t, fade); });
+        for (; j < j1; ++j) to[j] = FadedOver(in[j], to[j], fade);
+      } else {
+        if constexpr (kBytesInOrder)
+          j = BlendRun4(in, to, j, j1, [](const std::uint32_t* f, std::uint32_t* t) { Over4(f, t); });
+        for (; j < j1; ++j) to[j] = Over(in[j], to[j]);
+      }
+    }
+  }
+}
+
+// The pass the renderer takes for a box of whole pixels on a screen of that size.
+StretchPass PassFor(const SDL_Rect& box, int screenW, int screenH) {
+  return box.x < 0 || box.y < 0 || box.x + box.w > screenW || box.y + box.h > screenH ? StretchPass::ThroughBox
+                                                                                      : StretchPass::OnePass;
+}
+
+// Whether WriteStretched gives the renderer's own stretches on this machine, checked once (a
+// picture of every kind of pixel stretched larger and smaller, cut, faded, inside the screen and
+// past its edges under a clip); when not, stretched pictures are left to the renderer.
+bool StretchMatchesRenderer() {
+  static const bool same = [] {
+    constexpr int kW = 37, kH = 29, kScreenW = 64, kScreenH = 48;
+    CachedPicture pic;
+    pic.w = kW;
+    pic.h = kH;
+    pic.pixels.resize(static_cast<std::size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const auto v = static_cast<std::uint32_t>(x * 31 + y * 17);
+        const std::uint32_t a = (x + y) % 5 == 0 ? 0u : (x * y) % 3 == 0 ? 255u : (v * 7u) & 0xffu;
+        pic.pixels[static_cast<std::size_t>(y * kW + x)] = a << 24 | (v & 0xffu) << 16 | ((v >> 2) & 0xffu) << 8 |
+                                                           (x ^ y);
+      }
+    FindRuns(pic);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pic.pixels.data(), kW, kH, 32, kW * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = screen ? SDL_CreateSoftwareRenderer(screen) : nullptr;
+    SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
+    bool ok = t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND) == 0 &&
+              SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest) == 0 &&
+              screen->format->format == SDL_PIXELFORMAT_ARGB8888 && screen->pitch == kScreenW * 4;
+    struct Probe {
+      SDL_Rect src, box, clip;
+    };
+    const Probe probes[] = {
+        {{0, 0, kW, kH}, {5, 4, 50, 37}, {0, 0, kScreenW, kScreenH}},    // larger, inside
+        {{0, 0, kW, kH}, {10, 8, 20, 15}, {0, 0, kScreenW, kScreenH}},   // smaller, inside
+        {{3, 4, 20, 17}, {1, 2, 57, 41}, {0, 0, kScreenW, kScreenH}},    // a cut, larger
+        {{0, 0, kW, kH}, {-7, -5, 80, 61}, {3, 2, 55, 40}},              // past the edges, clipped
+        {{2, 1, 33, 27}, {-3, 20, 30, 40}, {0, 0, kScreenW, kScreenH}},  // past the bottom, smaller
+    };
+    std::vector<std::uint32_t> want;
+    for (const std::uint32_t fade : {255u, 90u})
+      for (const Probe& p : probes) {
+        if (!ok) break;
+        auto* px = static_cast<std::uint32_t*>(screen->pixels);
+        auto paint = [&] {
+          for (int i = 0; i < kScreenW * kScreenH; ++i)
+            px[i] = (i % 7 == 0 ? 0x80000000u : 0xff000000u) | (static_cast<std::uint32_t>(i) * 2654435761u >> 8);
+        };
+        paint();
+        ok = SDL_SetTextureAlphaMod(t, static_cast<Uint8>(fade)) == 0 && SDL_RenderSetClipRect(r, &p.clip) == 0 &&
+             SDL_RenderCopy(r, t, &p.src, &p.box) == 0 && SDL_RenderFlush(r) == 0;
+        want.assign(px, px + kScreenW * kScreenH);
+        paint();
+        WriteStretched(px, kScreenW, p.clip, pic, p.src, p.box, fade, PassFor(p.box, kScreenW, kScreenH));
+        ok = ok && std::equal(want.begin(), want.end(), px);
+      }
+    if (t) SDL_DestroyTexture(t);
+    if (r) SDL_DestroyRenderer(r);
+    if (screen) SDL_FreeSurface(screen);
+    if (from) SDL_FreeSurface(from);
+    if (!ok) log::Info(kArea, "the renderer stretches its own way: stretched pictures are drawn by it (slower)");
+    return ok;
+  }();
+  return same;
+}
+
+// The kept stretch of a picture's cut over a box that runs past the screen's edge (see
+// StretchedPicture), made on the second draw in a row of the same cut and box; null while it is
+// not kept, or for a box inside the screen (the renderer stretches and blends those in one pass).
 const CachedPicture* KeptStretched(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src,
-                                   const SDL_FRect& dst) {
+                                   const SDL_FRect& dst, const SDL_Rect& box) {
   SDL_Surface* target = canvas.target();
   if (!target) return nullptr;
   const int w = target->w, h = target->h;
-  const bool pastEdge = dst.x <= -1.0f || dst.y <= -1.0f || dst.x + dst.w >= static_cast<float>(w) + 1.0f ||
-                        dst.y + dst.h >= static_cast<float>(h) + 1.0f;
-  if (!pastEdge) return nullptr;
+  if (PassFor(box, w, h) != StretchPass::ThroughBox) return nullptr;
   auto same = [&](const StretchedPicture& k) {
     return k.from == &pic && k.src.x == src.x && k.src.y == src.y && k.src.w == src.w && k.src.h == src.h &&
            SameBits(k.dst, dst) && k.screenW == w && k.screenH == h;
@@ -1543,7 +1685,7 @@ const CachedPicture* KeptStretched(const Canvas& canvas, const CachedPicture& pi
   auto it = std::find_if(kept.begin(), kept.end(), [&](const StretchedPicture& k) { return k.from == &pic; });
   if (it != kept.end() && same(*it) && it->made) return &it->shown;
   if (it == kept.end() || !same(*it)) {
-    // Seen for the first time (or at another box): noted, drawn by the renderer this time.
+    // Seen for the first time (or at another box): noted, stretched straight into the screen.
     if (it == kept.end()) {
       if (kept.size() >= kMaxStretched) kept.erase(kept.begin());
       kept.emplace_back();
@@ -1552,35 +1694,17 @@ const CachedPicture* KeptStretched(const Canvas& canvas, const CachedPicture& pi
     *it = StretchedPicture{&pic, src, dst, w, h, false, {}};
     return nullptr;
   }
-  // The same box again: the renderer's stretch of the picture, copied without a blend into a
-  // clear screen of the same size, is what it blends over the screen.
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pic.pixels.data()), pic.w, pic.h,
-                                                         32, pic.w * 4, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* into = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = into ? SDL_CreateSoftwareRenderer(into) : nullptr;
-  SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
-  bool ok = t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE) == 0 && SDL_RenderCopyF(r, t, &src, &dst) == 0 &&
-            SDL_RenderFlush(r) == 0 && into->format->format == SDL_PIXELFORMAT_ARGB8888 && into->pitch == w * 4;
-  CachedPicture shown;
-  if (ok) {
-    shown.w = w;
-    shown.h = h;
-    shown.box = {0, 0, w, h};
-    const auto* p = static_cast<const std::uint32_t*>(into->pixels);
-    shown.pixels.assign(p, p + static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    FindRuns(shown);
-  }
-  if (t) SDL_DestroyTexture(t);
-  if (r) SDL_DestroyRenderer(r);
-  if (into) SDL_FreeSurface(into);
-  if (from) SDL_FreeSurface(from);
-  if (!ok) {
-    kept.erase(it);
-    return nullptr;
-  }
-  it->shown = std::move(shown);
+  // The same box again: the stretch of the picture over a clear screen of the same size, which
+  // the renderer blends over the screen.
+  CachedPicture& shown = it->shown;
+  shown.w = w;
+  shown.h = h;
+  shown.box = {0, 0, w, h};
+  shown.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+  WriteStretched(shown.pixels.data(), w, {0, 0, w, h}, pic, src, box, 255u, StretchPass::Copy);
+  FindRuns(shown);
   it->made = true;
-  return &it->shown;
+  return &shown;
 }
 
 // Copies a kept picture (the part `src`) to the pixel box from tl to br: at its own size in
@@ -1604,15 +1728,33 @@ void Blit(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, V
       return;
     }
   }
-  // A faded one too: past the screen's edge the renderer stretches the picture unblended first
-  // and blends the stretch over the screen with the fade, as the kept stretch is blended here.
-  if (!exact && inside && !pic.pixels.empty() && (fade == 255 || BlendMatchesRenderer(true))) {
+  // A stretched one, faded or not, written the way the renderer stretches it (when it does so
+  // here, and the picture is not smoothed): past the screen's edge kept as stretched once drawn
+  // twice at the same box, else stretched straight into the screen, only where it shows.
+  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+  if (!exact && inside && !pic.pixels.empty() && (fade == 255 || BlendMatchesRenderer(true)) &&
+      SDL_GetTextureScaleMode(pic.texture, &scaleMode) == 0 && scaleMode == SDL_ScaleModeNearest) {
     const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
-    if (const ScreenPixels screen = DirectScreen(canvas); screen.pixels)
-      if (const CachedPicture* shown = KeptStretched(canvas, pic, src, dst)) {
-        if (fade > 0) WriteRuns(screen, *shown, {0, 0, shown->w, shown->h}, {0, 0}, fade);
+    // The renderer's box in whole pixels: each of its numbers cut to an integer.
+    const SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                       static_cast<int>(dst.h)};
+    const ScreenPixels screen = DirectScreen(canvas);
+    if (screen.pixels && box.w > 0 && box.h > 0 && (box.w != src.w || box.h != src.h) && StretchMatchesRenderer()) {
+      SDL_Surface* target = canvas.target();
+      const StretchPass pass = PassFor(box, target->w, target->h);
+      const SDL_Rect& c = screen.clip;
+      // A box inside the screen that a clip cuts is left to the renderer, which cuts the picture
+      // to match.
+      const bool held = box.x >= c.x && box.y >= c.y && box.x + box.w <= c.x + c.w && box.y + box.h <= c.y + c.h;
+      if (pass == StretchPass::ThroughBox || held) {
+        if (const CachedPicture* shown = KeptStretched(canvas, pic, src, dst, box)) {
+          if (fade > 0) WriteRuns(screen, *shown, {0, 0, shown->w, shown->h}, {0, 0}, fade);
+        } else if (fade > 0) {
+          WriteStretched(screen.pixels, screen.pitch, c, pic, src, box, fade, pass);
+        }
         return;
       }
+    }
   }
   SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(pic.texture, fade);
@@ -1995,6 +2137,10 @@ void Art::Note(std::string_view name, bool pictured) {
 
 bool Art::WritesIntoPixels(const Canvas& canvas, float alpha) {
   return DirectScreen(canvas).pixels != nullptr && (Byte(alpha) == 255 || BlendMatchesRenderer(true));
+}
+
+bool Art::StretchesIntoPixels(const Canvas& canvas) {
+  return DirectScreen(canvas).pixels != nullptr && StretchMatchesRenderer();
 }
 
 std::size_t Art::CachedPictures() { return Pictures().size(); }

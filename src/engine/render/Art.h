@@ -83,6 +83,9 @@ class Art {
   // headless canvas whose renderer blends the way the pictures' writer does, with the frame
   // caches on) rather than copied by its renderer; the pixels are the same either way.
   static bool WritesIntoPixels(const Canvas& canvas, float alpha = 1.0f);
+  // Whether stretched pictures (a popup's zoom, a background larger than the screen) are written
+  // straight into the canvas's pixels too, stepped as the renderer's own stretch steps them.
+  static bool StretchesIntoPixels(const Canvas& canvas);
 
   // The icon font file found on this machine (empty when none of the table's paths exists).
   static const std::string& IconFontPath();

@@ -261,6 +261,112 @@ TEST_F(ArtDrawTest, PicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
   EXPECT_TRUE(direct.Pixels() == long_way.Pixels());
 }
 
+// A popup's opening zoom: a picture drawn at one size and then at sizes that grow (or shrink)
+// by one factor is stretched from its first painting. Written into the screen's pixels, each
+// step gives the renderer's own stretch over the busy background: inside the screen, past its
+// edges (only the part on the screen is written), faded, under a clip that holds it and under
+// one that cuts it; and the stretch covers its new box, corners and centre, not the old one.
+TEST_F(ArtDrawTest, AZoomingPictureIsStretchedAsTheRendererStretchesIt) {
+  struct Zoom {
+    const char* what;
+    const char* name;
+    Rect from;                 // the first, painted size
+    std::vector<float> steps;  // factors of it about its centre, each drawn stretched
+    float alpha = 1.0f;
+    std::optional<Rect> clip;
+  };
+  const std::vector<Zoom> zooms = {
+      {"a full-screen card growing into place", "btn_blue", {-306, -531, 612, 1062}, {1.02f, 1.06f, 1.111f}},
+      {"a see-through frame growing", "glass_half", {-150, -60, 300, 120}, {1.05f, 1.3f, 1.9f}},
+      {"a frame shrinking", "glass_strong", {-250, -150, 500, 300}, {0.95f, 0.8f, 0.6f}},
+      {"a faded frame growing", "glass_faint", {-200, -100, 400, 200}, {1.1f, 1.2f}, 0.6f},
+      {"a see-through picture growing past the screen's edges", "glass_faint", {-360, -640, 720, 1280}, {1.05f, 1.2f}},
+      {"a faded picture growing past the screen's edges", "btn_blue", {-340, -600, 680, 1200}, {1.1f, 1.3f}, 0.45f},
+      {"under a clip that holds it",
+       "glass_half",
+       {-150, -60, 300, 120},
+       {1.1f, 1.2f},
+       1.0f,
+       Rect{-250, -150, 500, 300}},
+      {"under a clip that cuts it", "btn_blue", {-150, -60, 300, 120}, {1.1f, 1.3f}, 0.8f, Rect{-100, -200, 120, 400}},
+      {"past the screen's edges under a clip",
+       "glass_strong",
+       {-360, -640, 720, 1280},
+       {1.1f},
+       1.0f,
+       Rect{-300, -500, 333, 777}},
+  };
+  Target direct, long_way;
+  ASSERT_TRUE(Art::StretchesIntoPixels(direct.Direct())) << "stretched pictures are written into the screen";
+  ASSERT_FALSE(Art::StretchesIntoPixels(long_way.ThroughRenderer()));
+  const auto scaled = [](const Rect& r, float k) {
+    const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+    return Rect{cx - r.w * k * 0.5f, cy - r.h * k * 0.5f, r.w * k, r.h * k};
+  };
+  for (const Zoom& z : zooms) {
+    Art::DrawnSize onDirect, onLongWay;
+    std::vector<Rect> sizes{z.from};
+    for (float k : z.steps) sizes.push_back(scaled(z.from, k));
+    int firstW = 0;
+    for (std::size_t step = 0; step < sizes.size(); ++step) {
+      const std::string what = std::string(z.what) + ", step " + std::to_string(step);
+      for (Target* t : {&direct, &long_way}) {
+        t->Paint();
+        Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
+        if (z.clip) canvas.PushClip(*z.clip);
+        EXPECT_TRUE(Art::Draw(canvas, z.name, sizes[step], {1, 1, 1, z.alpha}, false, nullptr,
+                              t == &direct ? &onDirect : &onLongWay))
+            << what;
+        if (z.clip) canvas.PopClip();
+      }
+      const auto a = direct.Pixels(), b = long_way.Pixels();
+      EXPECT_TRUE(a == b) << what << ": first difference at " << FirstDifference(a, b, direct.surface->pitch / 4);
+      if (step == 0) {
+        firstW = onDirect.paintedW;
+      } else {
+        EXPECT_EQ(onDirect.paintedW, firstW) << what << ": stretched from its first painting";
+      }
+    }
+  }
+
+  // The card's last step, stretched from its 612 x 1062 painting to 680 x 1180: the pixels at the
+  // new box's corners and centre are the painting's own, drawn over the screen, and just outside
+  // the box the screen is as it was.
+  Target t;
+  const Rect card{-306, -531, 612, 1062};
+  t.Paint();
+  const auto background = t.Pixels();
+  Canvas canvas = t.Direct();
+  ASSERT_TRUE(Art::Draw(canvas, "btn_blue", card, Color::White(), false));
+  const auto painted = t.Pixels();
+  const int pitch = t.surface->pitch / 4;
+  auto at = [pitch](const std::vector<std::uint32_t>& px, int x, int y) {
+    return px[static_cast<std::size_t>(y * pitch + x)];
+  };
+  t.Paint();
+  Art::DrawnSize record;
+  record.w = record.paintedW = 612;
+  record.h = record.paintedH = 1062;
+  ASSERT_TRUE(Art::Draw(canvas, "btn_blue", {-340, -590, 680, 1180}, Color::White(), false, nullptr, &record));
+  EXPECT_EQ(record.paintedW, 612) << "stretched, not painted anew";
+  const auto zoomed = t.Pixels();
+  // The painting spans x 54 to 665, y 109 to 1170; the stretch x 20 to 699, y 50 to 1229. Each
+  // screen pixel shows the painting's pixel under its middle: ten pixels in from each corner,
+  // nine of the painting's; the centre, the centre.
+  const struct {
+    int x, y, fromX, fromY;
+  } points[] = {
+      {30, 60, 63, 118}, {689, 60, 656, 118}, {30, 1219, 63, 1161}, {689, 1219, 656, 1161}, {360, 640, 360, 640}};
+  for (const auto& p : points) {
+    SCOPED_TRACE("screen pixel " + std::to_string(p.x) + ", " + std::to_string(p.y));
+    const std::uint32_t want = at(painted, p.fromX, p.fromY);
+    ASSERT_EQ(want >> 24, 0xffu) << "an opaque pixel of the frame";
+    EXPECT_EQ(at(zoomed, p.x, p.y), want);
+  }
+  for (const auto& [x, y] : {std::pair{19, 640}, std::pair{700, 640}, std::pair{360, 49}, std::pair{360, 1230}})
+    EXPECT_EQ(at(zoomed, x, y), at(background, x, y)) << "outside the stretch at " << x << ", " << y;
+}
+
 // Translucent fills (a popup's shade) over the busy screen: those that cover the whole clip are
 // blended into the screen's pixels directly and give the renderer's own pixels, as do the others.
 TEST_F(ArtDrawTest, TranslucentFillsGiveTheRenderersOwnPixels) {
