@@ -103,10 +103,18 @@ engine::Routine CO_StartPvp() {
   auto found = std::make_shared<std::string>();
   const std::string search = net::pvp::MatchText(std::nullopt, 1);
   co_await CO_AskBeforeBattle(search, "the pillage search", found);
-  const auto match = net::pvp::ReadMatch(*found);
-  const std::int64_t opponent = match ? match->user.userId : 0;
-  const bool npc = match ? match->user.type == 2 : true;
-  if (match) {
+  std::int64_t opponent = 0;
+  bool npc = true, matched = false;
+  {
+    // The read answer ends before the next co_await; only its plain values cross it.
+    const auto match = net::pvp::ReadMatch(*found);
+    if (match) {
+      matched = true;
+      opponent = match->user.userId;
+      npc = match->user.type == 2;
+    }
+  }
+  if (matched) {
     net::pvp::StartRequest request;
     request.battleUser = opponent;
     request.isNPC = npc;
