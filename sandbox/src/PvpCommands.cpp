@@ -15,10 +15,10 @@
 // to 16, or free with "battle_retry=0" only for a match not fought; a pool of computer
 // opponents and the other accounts' PvP teams, the previous opponent left out, bonus types 0
 // to 4; the match kept in "PVP_MATCH"), "battle.start.php" (only against that match; spends a
-// ticket), "battle.get.revenge.php" and "battle.start.revenge.php" (a battle mail of
-// "PVP_REVENGES"); either start ends the attacker's shield unless it is a shield plus. A kept replay's headers are the
-// account's and the match's, written here. A started battle against another account also leaves a battle mail with its
-// replay in that account's "mailbox" (and a revenge entry for it).
+// ticket; the match's one "battle.set.status.php" result closes it), "battle.get.revenge.php" and
+// "battle.start.revenge.php" (a battle mail of "PVP_REVENGES"); either start ends the attacker's shield unless it is a
+// shield plus. A kept replay's headers are the account's and the match's, written here. A started battle against
+// another account also leaves a battle mail with its replay in that account's "mailbox" (and a revenge entry for it).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -247,10 +247,9 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleDa
   c.state.pending.accounts.insert(other->first);
 }
 
-// A won battle pays its points, soul stones and coins; a revenge (`revengeGems` 0 or more) pays
-// the gems its opponent was shown with in place of the coins.
-json PvpResult(CommandContext& c, std::int64_t revengeGems) {
-  const bool win = ReadWin(c);
+// A won battle (`win`, read by ReadWin) pays its points, soul stones and coins; a revenge (`revengeGems` 0 or more)
+// pays the gems its opponent was shown with in place of the coins.
+json PvpResult(CommandContext& c, bool win, std::int64_t revengeGems) {
   // A post without battle data keeps no replay.
   if (const std::string* data = c.query.Find("battle_data")) {
     CheckBattleData(c, *data);
@@ -289,8 +288,6 @@ json PvpResult(CommandContext& c, std::int64_t revengeGems) {
       {"battle_reward", {{"coins", revenge ? 0 : kPvpCoins}, {"gems", revenge ? revengeGems : 0}, {"items", stones}}},
       {"user_data", changed}};
 }
-
-json PvpStatus(CommandContext& c) { return PvpResult(c, -1); }
 
 // --- The pillage panel: tickets, search, start, revenge ---
 
@@ -502,6 +499,22 @@ json PvpStart(CommandContext& c) {
   return {{"result", 1}, {"user_data", changed}};
 }
 
+// A live battle's result closes the match the account searched and started, naming its
+// opponent in "battle_user" (the match is then "reported"); a result of no such match (none
+// started, one already reported, or another opponent) is refused.
+json PvpStatus(CommandContext& c) {
+  const bool win = ReadWin(c);
+  json& d = c.account.userData;
+  const std::int64_t user = Whole(c.Require("battle_user"), "battle_user");
+  const auto held = d.find("PVP_MATCH");
+  if (held == d.end() || !held->is_object() || !held->value("started", false) || held->value("reported", false) ||
+      HeldNumber(*held, "revenge") != 0 || HeldNumber(*held, "USER_ID") != user)
+    Refuse("SERVERERROR_PVP_NO_BATTLE", "a result only for the account's started match, once");
+  json answer = PvpResult(c, win, -1);
+  (*held)["reported"] = true;
+  return answer;
+}
+
 // The account's battle mail of a message id ("PVP_REVENGES": message id, attacker, shield).
 const json* RevengeMail(const json& d, std::int64_t message) {
   const auto mails = d.find("PVP_REVENGES");
@@ -560,8 +573,9 @@ json PvpRevengeResult(CommandContext& c) {
       HeldNumber(*held, "revenge") != message)
     Refuse("SERVERERROR_PVP_MATCH", "a revenge result only for the revenge started");
   const std::int64_t gems = std::max<std::int64_t>(0, HeldNumber(*held, "coins"));
-  json answer = PvpResult(c, gems);
+  json answer = PvpResult(c, ReadWin(c), gems);
   (*held)["revenge"] = 0;
+  (*held)["reported"] = true;
   if (auto revenges = d.find("PVP_REVENGES"); revenges != d.end() && revenges->is_array())
     revenges->erase(std::remove_if(revenges->begin(), revenges->end(),
                                    [message](const json& m) { return HeldNumber(m, "message_id") == message; }),

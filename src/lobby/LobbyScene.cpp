@@ -1,6 +1,9 @@
 #include "lobby/LobbyScene.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "lobby/LobbyMenuNames.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/InfinityCommands.h"
+#include "net/commands/PvpCommands.h"
 
 namespace lobby {
 
@@ -92,9 +96,40 @@ DefenderInfo SampleRival(std::size_t nCount = 5) {
 
 engine::Routine CO_StartPvp() {
   if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  // The server takes a result only for a match it gave and saw started: a search and a start
+  // against its opponent come first, and the battle names that opponent (a refused search or
+  // start is logged, and the result is refused in turn). The commands and answers are named
+  // locals across the co_awaits.
+  auto found = std::make_shared<std::string>();
+  const std::string search = net::pvp::MatchText(std::nullopt, 1);
+  co_await CO_AskBeforeBattle(search, "the pillage search", found);
+  std::int64_t opponent = 0;
+  bool npc = true, matched = false;
+  {
+    // The read answer ends before the next co_await; only its plain values cross it.
+    const auto match = net::pvp::ReadMatch(*found);
+    if (match) {
+      matched = true;
+      opponent = match->user.userId;
+      npc = match->user.type == 2;
+    }
+  }
+  if (matched) {
+    net::pvp::StartRequest request;
+    request.battleUser = opponent;
+    request.isNPC = npc;
+    const int team = CUserData::Instance().userInfoData.nCurrentPVPTeam;
+    request.currentTeam = team == 10 || team == 11 ? team : 9;
+    const std::string start = net::pvp::StartText(request);
+    auto started = std::make_shared<std::string>();
+    co_await CO_AskBeforeBattle(start, "the pillage start", started);
+  }
   engine::log::Trace("lobby", "starts a PvP battle against a sample opponent");
   // As many heroes as the player's team: an even fight.
-  CGameManager::Instance().PVPGameStart(SampleRival(std::max<std::size_t>(PvpTeamCount(), 1)));
+  DefenderInfo rival = SampleRival(std::max<std::size_t>(PvpTeamCount(), 1));
+  rival.nUserId = opponent;
+  rival.isNPC = npc;
+  CGameManager::Instance().PVPGameStart(rival);
 }
 
 // The replay of a sample battle: the account as the recorded attacker against the sample

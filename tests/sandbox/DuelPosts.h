@@ -5,6 +5,9 @@
 // without draws posts a draw as a loss.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -29,6 +32,21 @@ inline std::string DuelPost(std::string_view command, int outcome) {
   }
   if (command == "battle.set.status.php") return "battle_status=" + code(false);
   return {};
+}
+
+// A PvP result counts only for a match the account searched and started: searches and starts
+// one as the client does before its battle, through `send` (a command and its query, to which
+// it adds the account), and gives the opponent as the result post names it, "battle_user=ID&"
+// (ID 0 when the search was refused; a refused start leaves the match unstarted).
+using WorldSend = std::function<nlohmann::json(const char* command, const std::string& query)>;
+inline std::string StartedPvpMatch(const WorldSend& send) {
+  const nlohmann::json match = send("battle.match.php", "battle_user=&battle_old=&battle_retry=1");
+  const std::int64_t user = match.value("result", 0) == 1 ? match["battle_match"].value("USER_ID", std::int64_t{0}) : 0;
+  const bool npc = user != 0 && match["battle_match"].value("TYPE", 0) == 2;
+  if (user != 0)
+    send("battle.start.php", "battle_user=" + std::to_string(user) + "&isNPC=" + (npc ? "1" : "0") +
+                                 "&message_id=0&current_team=9&hero_ids=");
+  return "battle_user=" + std::to_string(user) + "&";
 }
 
 }  // namespace sandbox_test

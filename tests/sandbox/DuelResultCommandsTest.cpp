@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "Server.h"
 #include "State.h"
@@ -28,9 +30,17 @@ class DuelResultCommands : public ::testing::Test {
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
+  json Send(const char* command, const std::string& query) {
+    return client_->World(command, query + LoopbackClient::Account(1001, "sandbox-token-1001"));
+  }
+  // A PvP result is posted for a match searched and started first.
   json Run(const char* command, int outcome) {
-    return client_->World(command, sandbox_test::DuelPost(command, outcome) +
-                                       LoopbackClient::Account(1001, "sandbox-token-1001"));
+    const std::string match = std::string_view(command) == "battle.set.status.php"
+                                  ? sandbox_test::StartedPvpMatch([this](const char* c, const std::string& q) {
+                                      return Send(c, q);
+                                    })
+                                  : std::string();
+    return Send(command, match + sandbox_test::DuelPost(command, outcome));
   }
 
   std::unique_ptr<sandbox::Server> server_;

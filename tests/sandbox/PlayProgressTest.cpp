@@ -42,6 +42,12 @@ class PlayProgress : public ::testing::Test {
     return client_->World(command,
                           query + LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
   }
+  // A PvP result of the account's is posted for a match searched and started first.
+  std::string PvpMatch(int account) {
+    return sandbox_test::StartedPvpMatch([this, account](const char* command, const std::string& query) {
+      return Send(account, command, query);
+    });
+  }
   // The listed progress of every mission of the account, by mission id.
   std::map<std::int64_t, std::int64_t> Missions(int account) {
     std::map<std::int64_t, std::int64_t> out;
@@ -110,9 +116,10 @@ TEST_F(PlayProgress, EachPlayRaisesTheMissionThatCountsItAndNoOther) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.play);
+    const std::string match = std::string(c.command) == "battle.set.status.php" ? PvpMatch(c.account) : "";
     // The collector and friends tiers take what the account holds when first listed.
     const auto before = Missions(c.account);
-    const json a = Send(c.account, c.command, c.query);
+    const json a = Send(c.account, c.command, match + c.query);
     ASSERT_FALSE(a.contains("transport_error")) << a.dump();
     const auto after = Missions(c.account);
     for (const auto& [id, count] : after) {
@@ -150,6 +157,10 @@ TEST_F(PlayProgress, ARevengeCountsAsAPvpBattleAndPaysItsGemsOnce) {
   EXPECT_EQ(Missions(kPillager).at(4), before.at(4) + 1) << "daily 4 counts the revenge";
   // The same result again is refused and pays and counts nothing; the revenge is spent.
   EXPECT_EQ(Send(kPillager, "battle.set.revenge.php", won)["result"], 2);
+  // Nor does the revenge's match take a live battle's result.
+  EXPECT_EQ(Send(kPillager, "battle.set.status.php",
+                 "battle_user=1601&" + DuelPost("battle.set.status.php", 0))["reason"],
+            "SERVERERROR_PVP_NO_BATTLE");
   EXPECT_EQ(pocket("GEMS"), gemsBefore + gems);
   EXPECT_EQ(Missions(kPillager).at(4), before.at(4) + 1);
   EXPECT_EQ(Send(kPillager, "battle.get.revenge.php", "message_id=7001")["reason"], "SERVERERROR_PVP_REVENGE");
@@ -206,7 +217,7 @@ TEST_F(PlayProgress, TheChallengesCountThePlaysOfTheirKindsUpToTheirGoals) {
   // 2102: three of ten pillage battles, two of ten blitz finishers, five of five tower plays.
   const auto before = Challenges(2102);
   ASSERT_EQ(before.size(), 13u) << Send(2102, "challenge.list.php", "").dump();
-  ASSERT_EQ(Send(2102, "battle.set.status.php", DuelPost("battle.set.status.php", 1))["result"], 1);
+  ASSERT_EQ(Send(2102, "battle.set.status.php", PvpMatch(2102) + DuelPost("battle.set.status.php", 1))["result"], 1);
   ASSERT_EQ(Send(2102, "stage.clear.php",
                  Clear(1013, 3, "").replace(Clear(1013).find("blitz_count=0"), 13, "blitz_count=4"))["result"],
             1);

@@ -94,9 +94,9 @@ class PvpBattleMail : public ::testing::Test {
 TEST_F(PvpBattleMail, AStartedBattleLeavesOneMailWhoseReplayOnlyTheDefenderFetches) {
   const std::int64_t defender = SearchPlayer();
   ASSERT_NE(defender, 0);
-  // A match searched but not started, and a started one whose post names a hero the attacker
-  // lacks: no mail.
-  ASSERT_EQ(Result(defender, "1", kOwnRecord)["result"], 1);
+  // A match searched but not started takes no result, and a started one's post naming a hero
+  // the attacker lacks is refused: no mail.
+  EXPECT_EQ(Result(defender, "1", kOwnRecord)["result"], 2);
   EXPECT_TRUE(BattleMails(defender).empty());
   ASSERT_EQ(Start(defender)["result"], 1);
   const json refused = Result(defender, "1", kOwnRecord + "999,10,1,0,1,1,0,0,0,0|");
@@ -104,8 +104,8 @@ TEST_F(PvpBattleMail, AStartedBattleLeavesOneMailWhoseReplayOnlyTheDefenderFetch
   EXPECT_TRUE(BattleMails(defender).empty());
 
   ASSERT_EQ(Result(defender, "1", kOwnRecord)["result"], 1);
-  // The same battle posted again leaves no second mail.
-  ASSERT_EQ(Result(defender, "0", kOwnRecord)["result"], 1);
+  // The same battle posted again is refused and leaves no second mail.
+  EXPECT_EQ(Result(defender, "0", kOwnRecord)["result"], 2);
   // The defender's mail outlasts a restart of the sandbox.
   Restart();
   const std::vector<json> mails = BattleMails(defender);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Server.h"
+#include "sandbox/DuelPosts.h"
 #include "sandbox/LoopbackClient.h"
 #include "sandbox/UserDataSetter.h"
 
@@ -26,8 +27,14 @@ class PvpCommands : public ::testing::Test {
   json Post(const char* command, const std::string& query) {
     return client_->World(command, query + LoopbackClient::Account(1101, "sandbox-token-1101"));
   }
+  // A result is posted for a match searched and started first: `match` names its opponent.
+  std::string Match() {
+    return sandbox_test::StartedPvpMatch([this](const char* command, const std::string& query) {
+      return Post(command, query);
+    });
+  }
   static std::string Battle(const std::string& status, const std::string& records) {
-    return "isNPC=1&battle_user=5000&battle_status=" + status + "&battle_data=1101,12,,31#" + records +
+    return "isNPC=1&battle_status=" + status + "&battle_data=1101,12,,31#" + records +
            "&hero_log=0,429,664,0,0,0&team_power=10&battle_power=10&leader_coin=1&log=0&current_team=0&herolist_id=";
   }
 
@@ -37,11 +44,11 @@ class PvpCommands : public ::testing::Test {
 
 TEST_F(PvpCommands, TheAccountsOwnTeamIsAcceptedAndPaid) {
   const json win = Post("battle.set.status.php",
-                        Battle("1", "429,10,1,0,1,1,0,0,0,0,1,0,,0|664,10,1,0,1,1,0,0,0,0,1,0,,0|"));
+                        Match() + Battle("1", "429,10,1,0,1,1,0,0,0,0,1,0,,0|664,10,1,0,1,1,0,0,0,0,1,0,,0|"));
   ASSERT_EQ(win["result"], 1) << win.dump();
   EXPECT_EQ(win["battle_status"], 1);
   EXPECT_EQ(win["battle_reward"]["coins"], 300);
-  const json loss = Post("battle.set.status.php", Battle("0", "429,10,1,0,1,1,0,0,0,0,1,0,,0|"));
+  const json loss = Post("battle.set.status.php", Match() + Battle("0", "429,10,1,0,1,1,0,0,0,0,1,0,,0|"));
   EXPECT_EQ(loss["result"], 1);
   EXPECT_EQ(loss["battle_status"], 0);
   EXPECT_FALSE(loss.contains("battle_reward"));
@@ -70,7 +77,7 @@ TEST_F(PvpCommands, AWinsSoulStonesArePaidUpToTheDaysLimit) {
     SCOPED_TRACE(k.lootedBefore);
     ASSERT_EQ(Post("test.set.pvp.php", "key=PVP_DAILY_ITEM&value=" + std::to_string(k.lootedBefore))["result"], 1);
     const std::int64_t held = stones();
-    const json win = Post("battle.set.status.php", won);
+    const json win = Post("battle.set.status.php", Match() + won);
     ASSERT_EQ(win["result"], 1) << win.dump();
     EXPECT_EQ(win["battle_reward"]["items"], k.paid);
     EXPECT_EQ(stones(), held + k.paid);
@@ -91,11 +98,13 @@ TEST_F(PvpCommands, AForeignHeroOrAnUnknownOutcomeIsRefused) {
       {Battle("1", "429,10,1,0,1,1,0,0,0,0,1,0,,0|999,10,1,0,1,1,0,0,0,0,1,0,,0|"), 2},  // not the account's
       {Battle("1", "x429,10|"), 0},                                                      // no hero id
       {Battle("3", "429,10|"), 0},                                                       // no such outcome
-      {"isNPC=1&battle_user=5000&battle_status=1&battle_data=no-team", 0},
+      {"isNPC=1&battle_status=1&battle_data=no-team", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(Post("battle.set.status.php", c.query)["result"], c.result) << c.query;
+  // A refused result leaves its match open: one match serves every case and the win after them.
+  const std::string match = Match();
+  for (const auto& c : cases) EXPECT_EQ(Post("battle.set.status.php", match + c.query)["result"], c.result) << c.query;
   // Refusals pay nothing: the next win is the first.
-  const json win = Post("battle.set.status.php", Battle("1", "429,10|"));
+  const json win = Post("battle.set.status.php", match + Battle("1", "429,10|"));
   EXPECT_EQ(win["battle_info"]["DAILY_WIN"], 1);
 }
 

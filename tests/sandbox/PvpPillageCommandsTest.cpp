@@ -147,6 +147,49 @@ TEST_F(PvpPillageCommands, RefusalsLeaveTheAccountAsItWas) {
   EXPECT_EQ(empty["reason"], "SERVERERROR_NOT_ENOUGH_TICKET");
 }
 
+// A live battle's result counts only for the match the account searched and started, naming
+// its opponent, and only once: before the start, for another opponent, a second time, or from
+// another account it is refused with its reason and pays nothing.
+TEST_F(PvpPillageCommands, AResultClosesTheStartedMatchOnce) {
+  const auto result = [this](int account, std::int64_t user) {
+    return client_->World("battle.set.status.php",
+                          "isNPC=1&battle_user=" + std::to_string(user) +
+                              "&battle_status=1&battle_data=1701,25,,300#905,10,1,0,1,1,0,0,0,0|&hero_log=&team_power=1"
+                              "&battle_power=1&leader_coin=1&log=0&current_team=0&herolist_id=" +
+                              LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
+  };
+  const auto refused = [](const json& a) {
+    EXPECT_EQ(a.value("result", -9), 2) << a.dump();
+    EXPECT_EQ(a.value("reason", ""), "SERVERERROR_PVP_NO_BATTLE");
+    EXPECT_FALSE(a.contains("user_data"));
+  };
+  {
+    SCOPED_TRACE("no match at all");
+    refused(result(1701, 900001));
+  }
+  const std::int64_t user = Search("", 1)["battle_match"]["USER_ID"];
+  {
+    SCOPED_TRACE("searched, not started");
+    refused(result(1701, user));
+  }
+  ASSERT_EQ(Start(user)["result"], 1);
+  {
+    SCOPED_TRACE("another opponent than the match's");
+    refused(result(1701, user + 1));
+  }
+  {
+    SCOPED_TRACE("another account naming this account's match");
+    refused(result(1101, user));
+  }
+  const json win = result(1701, user);
+  ASSERT_EQ(win["result"], 1) << win.dump();
+  EXPECT_EQ(win["battle_info"]["DAILY_WIN"], 1) << "the refusals paid nothing";
+  {
+    SCOPED_TRACE("the closed match again");
+    refused(result(1701, user));
+  }
+}
+
 // The battle mail's revenge: the attacker's team as a text whose header carries the mana, the
 // gems as the loot; the revenge start only after the revenge was loaded. The battle keeps a
 // six-part replay whose headers the sandbox wrote.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Server.h"
+#include "sandbox/DuelPosts.h"
 #include "sandbox/LoopbackClient.h"
 #include "sandbox/SampleDataCopy.h"
 
@@ -18,7 +19,7 @@ using sandbox_test::LoopbackClient;
 namespace {
 
 std::string PvpPost(const std::string& records) {
-  return "isNPC=1&battle_user=5000&battle_status=1&battle_data=1101,12,,31#" + records +
+  return "isNPC=1&battle_status=1&battle_data=1101,12,,31#" + records +
          "&hero_log=0,429,664,0,0,0&team_power=10&battle_power=10&leader_coin=1&log=0&current_team=0&herolist_id=";
 }
 
@@ -46,6 +47,10 @@ TEST(Refusals, EveryFamilyAnswersARuleRefusalWithResultTwoAndItsReason) {
   auto run = [&](int account, const std::string& command, const std::string& query) {
     return client.World(command, query + LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
   };
+  // The PvP result is posted for a match searched and started first.
+  const std::string pvpMatch = sandbox_test::StartedPvpMatch([&](const char* command, const std::string& query) {
+    return run(1101, command, query);
+  });
   const struct {
     const char* family;
     int account;
@@ -66,7 +71,8 @@ TEST(Refusals, EveryFamilyAnswersARuleRefusalWithResultTwoAndItsReason) {
       {"mode", 1101, "", 0, "event.arena.set.status.php", "arena_user=9001&arena_status=1",
        "SERVERERROR_ARENA_UNOPENED"},
       {"pvp", 1101, "", 0, "battle.set.status.php",
-       PvpPost("429,10,1,0,1,1,0,0,0,0,1,0,,0|999,10,1,0,1,1,0,0,0,0,1,0,,0|"), "SERVERERROR_HERO_NOT_FOUND"},
+       pvpMatch + PvpPost("429,10,1,0,1,1,0,0,0,0,1,0,,0|999,10,1,0,1,1,0,0,0,0,1,0,,0|"),
+       "SERVERERROR_HERO_NOT_FOUND"},
       {"raid and maze", 1101, "", 0, "maze.set.status.php", MazeRun(), "SERVERERROR_MAZE_PATTERN"},
       {"guild war", 1101, "", 721, "gbattle.set.stair.php", "stair=2&battle_id=9",
        "SERVERERROR_GUILD_BATTLE_USER_TIME_OUT"},

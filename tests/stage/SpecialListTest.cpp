@@ -62,6 +62,38 @@ TEST_F(SpecialListTest, EachChapterShowsOnceInBuildOrderWithItsLongestTime) {
   EXPECT_EQ(keys.i_labelPrice->text(), "2");
 }
 
+// Every cell names its chapter's kind in words: a range with a kind of its own shows that kind,
+// and the lost-area chapters (6001 to 7000), whose range names none, keep the template's
+// special kind rather than an empty label.
+TEST_F(SpecialListTest, EveryCellShowsItsChaptersKind) {
+  engine::ui::Localization::LoadCsv("EN_US",
+                                    "KEY,EN_US\nSPECIAL_DUNGEON_WEAPON,Weapon\nSPECIAL_DUNGEON_TRIAL,Trial\n"
+                                    "SPECIAL_DUNGEON_SPECIAL,Special\nSPECIAL_DUNGEON_GUERILLA,Guerrilla\n"
+                                    "SPECIAL_DUNGEON_DAILY,Daily\n");
+  engine::ui::Localization::SetLocale("EN_US");
+  Events({Event(GameEventType::DAILY_STAGE, "", "5001"), Event(GameEventType::GUERRILLA_STAGE, "", "5101"),
+          Event(GameEventType::SPECIAL_STAGE, "", "5203"), Event(GameEventType::OPEN_STAGE, "P19_2", "6001"),
+          Event(GameEventType::DEVIL_STAGE, "", "7001"), Event(GameEventType::OPEN_STAGE, "P20_3", "9001")});
+  SpecialStageListPanel& p = List();
+  p.SetStageList(R"({"result":1,"special_stage_list":[]})");
+  const struct {
+    int chapter;
+    const char* picture;
+    const char* text;
+  } cases[] = {
+      {5001, "stage_image_title_daily", "Daily"},    {5101, "stage_image_title_guerilla", "Guerrilla"},
+      {5203, "stage_image_title_advent", "Special"}, {6001, "stage_image_title_advent", "Special"},
+      {7001, "stage_image_title_trial", "Trial"},    {9001, "stage_image_title_weapon", "Weapon"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chapter);
+    SpecialChapterButton* cell = p.Cell(c.chapter);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->i_spriteLabelBG->spriteName(), c.picture);
+    EXPECT_EQ(cell->i_labelChapterType->text(), c.text);
+  }
+}
+
 TEST_F(SpecialListTest, DevilStagesGoWithTheQuestAndVipChaptersNeedLevelNine) {
   Events({Event(GameEventType::DEVIL_STAGE, "", "7001"), Event(GameEventType::VIP_OPEN_STAGE, "P20_1", "5203")});
   SpecialStageListPanel& p = List();

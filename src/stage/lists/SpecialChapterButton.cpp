@@ -35,6 +35,9 @@ void Show(GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 std::string Loc(const std::string& key) { return Localization::Get(key); }
+
+// The special chapters' kind (5201 to 6000), which the cell template also shows.
+constexpr SpecialChapterButton::Kind kSpecialKind{"stage_image_title_advent", "SPECIAL_DUNGEON_SPECIAL", false};
 }  // namespace
 
 void SpecialChapterButton::Bind(ClassBinder<SpecialChapterButton>& b) {
@@ -58,9 +61,12 @@ SpecialChapterButton* SpecialChapterButton::Make(GameObject& parent, int chapter
       },
       nullptr, 20);
   if (auto* s = face->gameObject().GetComponent<Sprite>()) s->SetColor(Color::FromBytes(0x34, 0x2c, 0x44));
-  c->i_spriteLabelBG = layerui::MakeSprite("Kind", cell, {-250, 45, 0}, 140, 36, "stage_image_title_daily",
+  // The template's kind is the plain special one: the chapters whose range names no kind of
+  // their own (the lost-area chapters 6001 to 7000, and any below 5001) keep it.
+  c->i_spriteLabelBG = layerui::MakeSprite("Kind", cell, {-250, 45, 0}, 140, 36, kSpecialKind.picture,
                                            Color::FromBytes(0x80, 0x50, 0xc0), 22);
   c->i_labelChapterType = layerui::MakeLabel("KindText", &c->i_spriteLabelBG->gameObject(), {0, 0, 0}, 140, 30, 18, 23);
+  c->i_labelChapterType->SetText(Loc(kSpecialKind.text));
   c->i_labelChapterName = layerui::MakeLabel("Name", cell, {-40, 40, 0}, 280, 60, 24, 22);
   c->i_labelChapterDesc = layerui::MakeLabel("Desc", cell, {-60, -25, 0}, 440, 70, 18, 22, Color{0.8f, 0.8f, 0.8f, 1});
   c->i_objRemainTime = GameObject::Create("RemainTime", cell);
@@ -115,7 +121,7 @@ SpecialChapterButton::Kind SpecialChapterButton::KindOf(int c) {
   if (c >= 8001) return {"stage_image_title_advent", "SPECIAL_DUNGEON_EVENT", false};
   if (c >= 7001) return {"stage_image_title_trial", "SPECIAL_DUNGEON_TRIAL", false};
   if (c >= 6001) return {nullptr, nullptr, false};
-  if (c >= 5201) return {"stage_image_title_advent", "SPECIAL_DUNGEON_SPECIAL", false};
+  if (c >= 5201) return kSpecialKind;
   if (c == 5006 || c >= 5101) return {"stage_image_title_guerilla", "SPECIAL_DUNGEON_GUERILLA", true};
   if (c >= 5001) return {"stage_image_title_daily", "SPECIAL_DUNGEON_DAILY", true};
   return {nullptr, nullptr, false};

@@ -126,8 +126,17 @@ COMMAND_MEET_ROWS(Pvp) {
   using command_meet::Reads;
   BattlePost win = kBattle;
   win.isVictory = true;
+  // A live result names the match searched and started before it: the fresh sandbox's first
+  // search for account 1101 gives player 1961.
+  win.battleUser = 1961;
+  const std::vector<std::string> matched = {MatchText(std::nullopt, 1),
+                                            StartText({.battleUser = 1961, .currentTeam = 9})};
   return {
-      {.name = "pvp status", .text = StatusText(StatusPost{.isNPC = true, .battle = win}), .read = Reads(ReadStatus)},
+      {.name = "pvp status",
+       .text = StatusText(StatusPost{.battle = win}),
+       .read = Reads(ReadStatus),
+       .before = matched},
+      {.name = "pvp status without a started match", .text = StatusText(StatusPost{.battle = win}), .result = 2},
       {.name = "pvp revenge",
        .text = RevengeText(7001, kBattle),
        .read = Reads(ReadStatus),
