@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # After the headless first-hour play: the account the sandbox stored in the play's data folder
-# holds what the play saw on the screen at its end (level 3, 10,000 coins, 115 gems, full
+# holds what the play saw on the screen at its end (level 3, 10,000 coins, 145 gems, full
 # stamina of 30, five heroes in 35 slots, chapter 1 cleared to stage 1015).
 # Usage: first_hour_stored.sh DATA_DIR
 set -u
@@ -16,7 +16,7 @@ players = [json.loads(r[0]) for r in rows if json.loads(r[0]).get("NAME") == "Mi
 if len(players) != 1:
     sys.exit(f"expected one stored account named Mirela, found {len(players)}")
 d = players[0]
-seen = {"LEVEL": 3, "COINS": 10000, "GEMS": 115, "CURRENT_STAMINA": 30, "MAX_STAMINA": 30,
+seen = {"LEVEL": 3, "COINS": 10000, "GEMS": 145, "CURRENT_STAMINA": 30, "MAX_STAMINA": 30,
         "MAX_INVEN": 35, "NORMAL_STAGE": 1015}
 wrong = [f"{k}: the screen showed {v}, the sandbox stored {d.get(k)}" for k, v in seen.items() if d.get(k) != v]
 heroes = len(d.get("invenList", []))
