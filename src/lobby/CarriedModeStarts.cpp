@@ -18,6 +18,8 @@ namespace lobby {
 namespace {
 
 constexpr int kSampleMemoryStage = 1040011;
+// The defence war's sample defender: five heroes in the field and three on the bench.
+constexpr std::size_t kSampleDefenderHeroes = 8, kSampleDefenderField = 5;
 
 // The account's first heroes as battle records, at most n.
 std::vector<HeroInfo> FirstHeroes(std::size_t n) {
@@ -107,7 +109,19 @@ engine::Routine CO_StartCarriedMode(std::string mode) {
     d.nLevel = user.nLevel;
     d.nMana = std::max(user.nMana, 1);
     d.heroList.push_back(gm.GenerateTowerInfoData(1, 1, 1, 1));
-    for (const HeroInfo& h : FirstHeroes(2)) d.heroList.push_back(h);
+    // A defender fields five heroes before its tower, as every defence team does (a start needs
+    // its first five slots filled), and a bench of three; an account of fewer heroes lends them
+    // in turn.
+    const std::vector<HeroInfo> heroes = FirstHeroes(kSampleDefenderHeroes);
+    for (std::size_t i = 0; !heroes.empty() && i < kSampleDefenderHeroes; ++i) {
+      const HeroInfo& h = heroes[i % heroes.size()];
+      if (i < kSampleDefenderField) {
+        d.heroList.push_back(h);
+      } else {
+        d.standByHeroList.push_back(h);
+        d.standByHeroListData.push_back(h);
+      }
+    }
     gm.AWarGameStart(TowerUpgradeInfo{}, d);
   }
 }

@@ -3,10 +3,17 @@
 // and detail page through a finger's taps.
 #include "GachaPanelFixture.h"
 
+#include <SDL.h>
+
+#include <cstdint>
+
 #include "engine/input/Input.h"
+#include "engine/render/Art.h"
+#include "engine/render/Canvas.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "gacha/side/GachaPickupEventPopupUi.h"
 #include "gacha/summon/GachaSpTessarBoxScript.h"
 #include "lobby/LobbyHooks.h"
@@ -117,6 +124,42 @@ TEST_F(GachaPanelTest, ASaleShowsOnThePremiumAndEventTenDrawsOnly) {
       EXPECT_EQ((c.id == 2 ? p.i_labelPremiumMultiGem : p.i_labelEventMultiGem)->text(), "x 2400");
     }
   }
+}
+
+// The sale mark, drawn with the shipped art as the player sees it, is a red badge under its
+// white percentage: its middle is bright and mostly red, not a dark blot.
+TEST_F(GachaPanelTest, TheSaleMarkDrawsARedBadge) {
+  GachaPanel& p = Open();
+  p.SetSalePrice(2, 2400);
+  Detail(p, 2);
+  ASSERT_TRUE(p.i_objSale->activeSelf());
+  const auto* mark = p.i_objSale->transform().Find("Mark")->gameObject().GetComponent<engine::ui::Sprite>();
+  ASSERT_NE(mark, nullptr);
+  const bool artLoaded = engine::render::Art::Loaded();
+  ASSERT_TRUE(artLoaded || engine::render::Art::LoadDefault());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  const engine::render::VirtualScreen screen = engine::render::VirtualScreen::For(720, 1280);
+  {
+    engine::render::Canvas canvas(renderer, screen, surface);
+    // Centred on the screen, away from the rounded corners and the edge.
+    const engine::render::Rect r{-mark->width() / 2.0f, -mark->height() / 2.0f, static_cast<float>(mark->width()),
+                                 static_cast<float>(mark->height())};
+    EXPECT_TRUE(engine::render::Art::Draw(canvas, mark->spriteName(), r, mark->color(), false));
+  }
+  const auto* px = static_cast<const std::uint32_t*>(surface->pixels);
+  const std::uint32_t mid = px[640 * surface->pitch / 4 + 360];
+  const int red = (mid >> 16) & 0xff, green = (mid >> 8) & 0xff, blue = mid & 0xff;
+  EXPECT_GE(red, 150) << std::hex << mid;
+  EXPECT_GT(red, green + 60) << std::hex << mid;
+  EXPECT_GT(red, blue + 60) << std::hex << mid;
+  engine::render::Canvas::ForgetRenderer(renderer);
+  engine::render::Art::ForgetRenderer(renderer);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  if (!artLoaded) engine::render::Art::Reset();
 }
 
 TEST_F(GachaPanelTest, EachGachaIdOpensItsPage) {

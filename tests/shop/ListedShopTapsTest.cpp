@@ -4,6 +4,8 @@
 // list closes the popup with a toast.
 #include "shop/ShopPopupFixture.h"
 
+#include <algorithm>
+
 #include "engine/ui/Localization.h"
 #include "shop/popup/EventShopDetail.h"
 #include "shop/popup/MileageShopDetail.h"
@@ -68,8 +70,9 @@ TEST_F(ListedShopTapsTest, AMileageTileBoughtByItsButtonAsksForTheListAgain) {
 }
 
 // The mileage page shown with one, four and five products: the short page of up to four and the
-// tall page both keep the title, the description and the coin count clear of the tiles, and
-// every tile on the background.
+// tall page both keep the title, the description and the coin count clear of the tiles, every
+// tile on the background, and the tiles' first row just under the header (its next-list button
+// and description), not below a band of empty page: the tiles go along with the body.
 TEST_F(ListedShopTapsTest, AMileagePageOfOneToFourProductsKeepsItsHeaderClearOfItsTiles) {
   CUserData::Instance().userInfoData.itemList.Set("P62", 100);
   CLobbyUIManager& lobby = Lobby();
@@ -90,6 +93,14 @@ TEST_F(ListedShopTapsTest, AMileagePageOfOneToFourProductsKeepsItsHeaderClearOfI
     EXPECT_EQ(page.i_labelCoinInfo->text(), "x100");
     ExpectPageLayout(page, *page.i_objBody, n >= 5 ? 520.0f : 400.0f, *page.i_spriteBG, n >= 5 ? 1100 : 830,
                      {page.i_labelCoinInfo, page.i_labelDesc});
+    const engine::Transform* next = page.i_objBody->transform().Find("NextInfo");
+    ASSERT_NE(next, nullptr);
+    const float headerBottom = std::min(next->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect().y,
+                                        page.i_labelDesc->WorldRect().y);
+    float tilesTop = -1e9f;
+    for (shop::ShopItem* t : page.TilesOnShow()) tilesTop = std::max(tilesTop, t->i_spriteBG->WorldRect().top());
+    EXPECT_LT(headerBottom - tilesTop, 40.0f)
+        << "the header ends at " << headerBottom << ", the tiles start at " << tilesTop;
     Shop().Hide();
     Frames(30);
   }

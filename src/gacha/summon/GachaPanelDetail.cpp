@@ -120,7 +120,9 @@ void GachaPanel::BuildDetailPage(GameObject& panel) {
   // The sale mark over the ten-draw price.
   i_objSale = GameObject::Create("Sale", d);
   i_objSale->transform().SetLocalPosition({250, -150, 0});
-  layerui::MakeSprite("Mark", i_objSale, {0, 0, 0}, 110, 44, "btn_common", Color::FromBytes(0xd8, 0x3a, 0x4a), 24);
+  // The sale picture in its own red: a tint multiplies a picture's colours, so red over the blue
+  // button art would draw it nearly black under the white percentage.
+  layerui::MakeSprite("Mark", i_objSale, {0, 0, 0}, 110, 44, "gacha_sale_mark", Color::White(), 24);
   i_labelSale = layerui::MakeLabel("Label", i_objSale, {0, 0, 0}, 100, 40, 26, 25);
   i_objSale->SetActive(false);
 

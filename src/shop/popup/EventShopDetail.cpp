@@ -78,20 +78,7 @@ void EventShopDetail::SetItemList(const std::vector<net::shop::ProductLimit>& li
         return it == m_dicItemLimit.end() ? 0 : it->second;
       });
   if (i_gridItems) i_gridItems->Reposition();
-  const int n = static_cast<int>(list.size());
-  const bool tall = n >= kTallFrom;
-  const bool scroll = n >= kScrollFrom;
-  const float bodyY = tall ? kTallBodyY : 400.0f;
-  i_objBody->transform().SetLocalPosition({0, bodyY, 0});
-  i_spriteBG->SetHeight(tall ? 1050 : 780);
-  i_spriteBG->gameObject().transform().SetLocalPosition({0, tall ? -525.0f : -390.0f, 0});
-  // The tiles go down with the lower body of a short page, clear of its title and coin count.
-  ShiftPool(kTallBodyY - bodyY);
-  if (i_objScroll) i_objScroll->SetActive(scroll);
-  if (i_scroll) {
-    i_scroll->SetEnabled(scroll);
-    i_scroll->ResetPosition();
-  }
+  LayOutBodyByCount(*i_objBody, *i_spriteBG, static_cast<int>(list.size()), 1050, 780);
   (void)shown;
   gameObject().SetActive(true);
 }

@@ -17,9 +17,6 @@ namespace shop {
 class EventShopDetail : public ShopDetail {
   ENGINE_COMPONENT(EventShopDetail, ShopDetail)
  public:
-  static constexpr int kTallFrom = 5;  // products from which the page is tall
-  static constexpr int kScrollFrom = 7;
-  static constexpr float kTallBodyY = 520;  // the tall page's body; the short page's is lower
   static void Bind(engine::ClassBinder<EventShopDetail>& b);
   static EventShopDetail* Make(engine::GameObject& parent);
 

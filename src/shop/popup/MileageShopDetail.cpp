@@ -85,8 +85,9 @@ MileageShopDetail* MileageShopDetail::Make(GameObject& parent) {
   d->i_labelCoinInfo = layerui::MakeLabel("CoinLabel", coin, {30, 0, 0}, 100, 36, 24, 6);
   layerui::MakeButton("NextInfo", d->i_objBody, {230, -140, 0}, 160, 44, Localization::Get("MILEAGE_SHOP_NEXT"),
                       [d] { d->OnClickDetail(); });
-  // The tiles stay in place; the body (background, title, currency) moves with the layout.
-  d->BuildPool(215, 780);
+  // The tiles are placed under the tall page's header (its description and next-list button); a
+  // short page moves them with its body.
+  d->BuildPool(345, 900);
   d->i_objNextInfo = GameObject::Create("NextInfo", root);
   layerui::MakeSprite("NextBG", d->i_objNextInfo, {0, 0, 0}, 660, 900, "shop_page_bg",
                       engine::Color::FromBytes(0x1c, 0x22, 0x30), 10)
@@ -129,17 +130,7 @@ void MileageShopDetail::SetItemList(const std::string& answer) {
       [](ShopItem& t, const std::string& code) { t.SetMileageItem(code); },
       [](const net::shop::ListedRow& r) { return r.bought; });
   if (i_gridItems) i_gridItems->Reposition();
-  const int n = static_cast<int>(read->rows.size());
-  const bool tall = n >= 5;
-  const bool scroll = n >= 7;
-  i_objBody->transform().SetLocalPosition({0, tall ? 520.0f : 400.0f, 0});
-  i_spriteBG->SetHeight(tall ? 1100 : 830);
-  i_spriteBG->gameObject().transform().SetLocalPosition({0, tall ? -550.0f : -415.0f, 0});
-  if (i_objScroll) i_objScroll->SetActive(scroll);
-  if (i_scroll) {
-    i_scroll->SetEnabled(scroll);
-    i_scroll->ResetPosition();
-  }
+  LayOutBodyByCount(*i_objBody, *i_spriteBG, static_cast<int>(read->rows.size()), 1100, 830);
   for (std::size_t a = 0; a < i_mileageShopHeroes.size(); ++a) {
     MileageShopHeroContent* c = i_mileageShopHeroes[a];
     c->gameObject().SetActive(a < read->next.size());

@@ -58,6 +58,22 @@ void ShopDetail::ShiftPool(float dy) {
   }
 }
 
+void ShopDetail::LayOutBodyByCount(GameObject& body, engine::ui::Sprite& bg, int n, int tallHeight, int shortHeight) {
+  const bool tall = n >= kTallFrom;
+  const bool scroll = n >= kScrollFrom;
+  const float bodyY = tall ? kTallBodyY : kShortBodyY;
+  const int height = tall ? tallHeight : shortHeight;
+  body.transform().SetLocalPosition({0, bodyY, 0});
+  bg.SetHeight(height);
+  bg.gameObject().transform().SetLocalPosition({0, -static_cast<float>(height) / 2.0f, 0});
+  ShiftPool(kTallBodyY - bodyY);
+  if (i_objScroll) i_objScroll->SetActive(scroll);
+  if (i_scroll) {
+    i_scroll->SetEnabled(scroll);
+    i_scroll->ResetPosition();
+  }
+}
+
 void ShopDetail::Fill(const std::vector<net::shop::ProductRow>& rows, const char* where,
                       const std::function<void(ShopItem&, const net::shop::ProductRow&)>& fill) {
   for (ShopItem* t : i_objItems) {

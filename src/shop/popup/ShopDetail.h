@@ -11,6 +11,7 @@
 #include "engine/objects/Component.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "net/commands/ShopCommands.h"
 #include "shop/popup/ShopItem.h"
 
@@ -56,6 +57,14 @@ class ShopDetail : public engine::Component {
   // Places the view and the scroll bar dy below (above, when negative) where BuildPool put them:
   // a page whose body moves with its layout takes its tiles along.
   void ShiftPool(float dy);
+  // The layout of the event and mileage pages by their number of products n: from 5 on the tall
+  // page (body at kTallBodyY, background tallHeight high), below it the short page (body at
+  // kShortBodyY, shortHeight high); the scroll from 7 on. The tiles, built for the tall body,
+  // go along with the body, so the page's header stands just above them on both.
+  static constexpr int kTallFrom = 5;
+  static constexpr int kScrollFrom = 7;
+  static constexpr float kTallBodyY = 520, kShortBodyY = 400;
+  void LayOutBodyByCount(engine::GameObject& body, engine::ui::Sprite& bg, int n, int tallHeight, int shortHeight);
   // The page fill: the pool hidden under i_objReady, one tile under i_objSale per good row (a
   // bad row is logged and its tile stays hidden; rows beyond the pool are logged and not shown),
   // the scroll bar by the number of products, the page shown. fill sets one tile from its row.

@@ -522,6 +522,8 @@ TEST_F(AWarRosterTapTest, AnOpenSlotsTapAndAHerosTapPlaceTheHero) {
   client_.Steps(3, 1.0 / 60.0);
   ASSERT_TRUE(e.isInvenShown());
   EXPECT_EQ(e.targetPosition(), 1);
+  // The roster's caption and the tower's grade stay readable: no dim lies over them.
+  EXPECT_FALSE(e.topDimShown());
   engine::GameObject* cell = nullptr;
   for (const auto& [index, ref] : e.invenGrid()->activeCells()) {
     engine::GameObject* o = ref.Get();

@@ -214,6 +214,9 @@ LadderPolicy AWarInfoPanel::RosterPolicy(std::function<bool(int slot)> slotOpen)
   p.slotColumnStep = 128;
   p.slotRowStep = 150;
   p.slotScale = 0.62f;
+  // A slot being chosen opens the picker with the roster's caption and the tower's grade in
+  // view, undimmed: the defence war's editor has no dim over its texts.
+  p.dimWhileChoosing = false;
   if (slotOpen) p.slotAllows = [slotOpen](int slot, const HeroInfo&) { return slotOpen(slot); };
   return p;
 }
