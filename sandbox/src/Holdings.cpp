@@ -72,6 +72,22 @@ std::int64_t HeroLevelByExp(const State& s, std::int64_t exp) {
   return level;
 }
 
+std::int64_t UserLevelByExp(const State& s, std::int64_t exp) {
+  std::int64_t level = 0;
+  for (std::size_t k = 0; k < s.userLevelExp.size() && s.userLevelExp[k] <= exp; ++k)
+    level = static_cast<std::int64_t>(k) + 1;
+  return s.maxUserLevel > 0 ? std::min<std::int64_t>(level, s.maxUserLevel) : level;
+}
+
+void AddAccountExp(nlohmann::json& data, const State& s, std::int64_t exp, nlohmann::json& changed) {
+  data["EXP"] = HeldNumber(data, "EXP") + exp;
+  changed["EXP"] = data["EXP"];
+  if (const std::int64_t reached = UserLevelByExp(s, HeldNumber(data, "EXP")); reached > HeldNumber(data, "LEVEL")) {
+    data["LEVEL"] = reached;
+    changed["LEVEL"] = reached;
+  }
+}
+
 std::int64_t NextWeaponId(Account& a) {
   std::int64_t next = std::max<std::int64_t>(1, HeldNumber(a.userData, "NEXT_WEAPON_ID"));
   if (const auto list = a.userData.find("weaponList"); list != a.userData.end() && list->is_array())

@@ -22,6 +22,14 @@ std::string HeldText(const nlohmann::json& o, const char* key);
 // A hero's level by its experience on the hero level table (1 below the table's second row).
 std::int64_t HeroLevelByExp(const State& s, std::int64_t exp);
 
+// The player level of an experience total: the last level whose start it reached, at most the
+// highest level; 0 without a level table.
+std::int64_t UserLevelByExp(const State& s, std::int64_t exp);
+
+// Adds `exp` to the account's "EXP" and raises its "LEVEL" to the level the new total reaches
+// (a level never falls: samples may sit above their total), noting both in `changed`.
+void AddAccountExp(nlohmann::json& data, const State& s, std::int64_t exp, nlohmann::json& changed);
+
 // Adds coins to "COINS" and returns the new total.
 std::int64_t AddCoins(Account& a, std::int64_t coins);
 

@@ -173,13 +173,6 @@ json MissionCommandsList(CommandContext& c) {
   return {{"result", 1}, {"mission_list", list}};
 }
 
-std::int64_t LevelOf(const State& s, std::int64_t exp) {
-  std::int64_t level = 0;
-  for (std::size_t k = 0; k < s.userLevelExp.size() && s.userLevelExp[k] <= exp; ++k)
-    level = static_cast<std::int64_t>(k) + 1;
-  return s.maxUserLevel > 0 ? std::min<std::int64_t>(level, s.maxUserLevel) : level;
-}
-
 // Pays a row's reward into the player data; the changed keys go into `changes`.
 void Pay(CommandContext& c, const json& row, json& changes) {
   json& d = c.account.userData;
@@ -198,13 +191,7 @@ void Pay(CommandContext& c, const json& row, json& changes) {
   else if (type == "GACHA") d[kFreeSummons] = HeldNumber(d, kFreeSummons) + 1;
   else if (!type.empty() && n > 0) GiveReward(c.account, type, static_cast<int>(n), changes);
   if (const std::int64_t exp = HeldNumber(row, "MISSION_EXP"); exp > 0 && HeldNumber(row, "TYPE") == 2) {
-    d["EXP"] = HeldNumber(d, "EXP") + exp;
-    changes["EXP"] = d["EXP"];
-    const std::int64_t level = LevelOf(c.state, HeldNumber(d, "EXP"));
-    if (level > HeldNumber(d, "LEVEL")) {
-      d["LEVEL"] = level;
-      changes["LEVEL"] = level;
-    }
+    AddAccountExp(d, c.state, exp, changes);
   }
 }
 

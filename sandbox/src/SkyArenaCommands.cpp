@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "DuelLadders.h"
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -221,14 +222,7 @@ void PaySeason(CommandContext& c, json& season, json& changed) {
   }
   json& d = c.account.userData;
   if (gems > 0) changed["GEMS"] = d["GEMS"] = Stored(d, "GEMS") + gems;
-  if (exp > 0) {
-    changed["EXP"] = d["EXP"] = Stored(d, "EXP") + exp;
-    std::int64_t level = 0;
-    for (std::size_t k = 0; k < c.state.userLevelExp.size() && c.state.userLevelExp[k] <= Stored(d, "EXP"); ++k)
-      level = static_cast<std::int64_t>(k) + 1;
-    if (c.state.maxUserLevel > 0) level = std::min<std::int64_t>(level, c.state.maxUserLevel);
-    if (level > Stored(d, "LEVEL")) changed["LEVEL"] = d["LEVEL"] = level;
-  }
+  if (exp > 0) AddAccountExp(d, c.state, exp, changed);
 }
 
 json SkyArenaCommandsMain(CommandContext& c) {

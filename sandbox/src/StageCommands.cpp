@@ -159,15 +159,6 @@ json LostStatus(CommandContext& c) {
           {"reset_max_count", kAreaResetsADay},
           {"reset_forgotten_cnt", Stored(c.account.userData, "FORGOTTEN_RESET_CNT")}};
 }
-// The player level of an experience total: the last level whose start it reached, at most the
-// highest level; 0 without a level table.
-std::int64_t UserLevelOf(const State& state, std::int64_t exp) {
-  std::int64_t level = 0;
-  for (std::size_t k = 0; k < state.userLevelExp.size() && state.userLevelExp[k] <= exp; ++k)
-    level = static_cast<std::int64_t>(k) + 1;
-  return state.maxUserLevel > 0 ? std::min<std::int64_t>(level, state.maxUserLevel) : level;
-}
-
 // The team's own heroes a clear names ("inven_id": inventory ids joined by "|"), each given
 // the stage's experience up to the total of its highest level on the level table (a hero
 // already past it keeps its own). Answers the changed hero records.
@@ -286,7 +277,7 @@ json StageClear(CommandContext& c) {
   changes["EXP"] = HeldNumber(data, "EXP") + exp;
   // The level the new total reaches, when above the stored one (samples may sit above their
   // total: a level never falls).
-  const std::int64_t reached = UserLevelOf(c.state, changes["EXP"].get<std::int64_t>());
+  const std::int64_t reached = UserLevelByExp(c.state, changes["EXP"].get<std::int64_t>());
   if (reached > HeldNumber(data, "LEVEL")) changes["LEVEL"] = reached;
   json cleared = data.contains("CLEAR_STAGES") && data["CLEAR_STAGES"].is_array() ? data["CLEAR_STAGES"]
                                                                                   : json::array();
@@ -746,15 +737,15 @@ json StageAuto(CommandContext& c) {
   const std::int64_t coins = kCoinsPerWave * cost->second.waves, exp = kExpPerWave * cost->second.waves;
   data["CURRENT_STAMINA"] = have - own;
   data["COINS"] = HeldNumber(data, "COINS") + coins;
-  data["EXP"] = HeldNumber(data, "EXP") + exp;
   SetItemCount(data, ticket, held - tickets);
   // The pass pays the stage's drops as a clear's picking does: the tokens its result reveals.
   const json drops = cost->second.drops;
   json changes = json::object();
   PayRewardTokens(data, drops, changes);
+  // Its experience raises the level as a clear's does.
+  AddAccountExp(data, c.state, exp, changes);
   changes["CURRENT_STAMINA"] = data["CURRENT_STAMINA"];
   changes["COINS"] = data["COINS"];
-  changes["EXP"] = data["EXP"];
   changes["itemList"] = data["itemList"];
   return {{"result", 1},
           {"stage_info", {{"stage_id", stageId}, {"stage_coin", coins}, {"stage_exp", exp}}},

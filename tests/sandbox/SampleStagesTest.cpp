@@ -305,10 +305,28 @@ std::vector<std::string> GateFaults(const std::map<int, int>& gates, const std::
   return out;
 }
 
+// The main quests asking for a player level ("USER_LEVEL_UP", the level in column 4) that a
+// player who has just cleared the stage of the quest before them ("STAGE_CLEAR", column 2) has
+// not reached, by `after` (stage -> level after its first clear), named. The quests come one at
+// a time in order, so a level beyond the road holds every quest after it back.
+std::vector<std::string> QuestLevelFaults(const std::filesystem::path& dir, const std::map<int, std::int64_t>& after) {
+  std::vector<std::string> out;
+  int stage = 0;
+  for (const auto& c : SampleTable(dir, "mainQuestData")) {
+    if (c.size() < 5) continue;
+    if (c[1] == "STAGE_CLEAR") stage = std::stoi(c[2]);
+    const auto it = after.find(stage);
+    if (c[1] == "USER_LEVEL_UP" && it != after.end() && it->second < std::stoi(c[4]))
+      out.push_back(c[0] + " asks for level " + c[4] + " after stage " + std::to_string(stage) +
+                    ", which the story reaches at level " + std::to_string(it->second));
+  }
+  return out;
+}
+
 // A new player's story, each stage cleared once in order from the first story stage (the
 // tutorial battle pays nothing): the sandbox's clears bring the account to every stage's level
-// gate before the player comes to it. Gates of levels 5 and 8 on chapter 2 stood where its
-// clears reach levels 2 and 3, a wall a new player could only climb by dozens of replays.
+// gate before the player comes to it, and to each main quest's level by the stage before it. Gates of levels 5 and 8 on
+// chapter 2 stood where its clears reach levels 2 and 3, a wall a new player could only climb by dozens of replays.
 TEST_F(SampleStages, TheStorysClearsReachEveryStagesLevelGate) {
   ASSERT_TRUE(server_->PatchAccountData(1001, R"({"LEVEL": 1, "EXP": 0, "NORMAL_STAGE": 0})"));
   const SampleWorld world(sandbox::DefaultDataDir());
@@ -317,10 +335,11 @@ TEST_F(SampleStages, TheStorysClearsReachEveryStagesLevelGate) {
     if (s.chapter != "100" && std::stoi(s.chapter) <= 5000) story.push_back(s.id);
   std::sort(story.begin(), story.end());
   ASSERT_GE(story.size(), 10u);
-  std::map<int, std::int64_t> reached;
+  std::map<int, std::int64_t> reached, after;
   for (const int stage : story) {
     reached[stage] = Data().value("LEVEL", std::int64_t{0});
     ASSERT_EQ(Clear(stage)["result"], 1) << stage;
+    after[stage] = Data().value("LEVEL", std::int64_t{0});
   }
   EXPECT_EQ(reached.at(1011), 1);
   const std::map<int, int> gates = LevelGates(sandbox::DefaultDataDir());
@@ -330,6 +349,11 @@ TEST_F(SampleStages, TheStorysClearsReachEveryStagesLevelGate) {
   EXPECT_EQ(GateFaults({{1021, 5}, {1025, 8}}, reached),
             (std::vector<std::string>{"stage 1021 needs level 5; the stages before it reach level 2",
                                       "stage 1025 needs level 8; the stages before it reach level 3"}));
+  // The main quests' level steps are within the road too: the quest after stage 1025 asked for
+  // level 12 and the one after stage 2015 for level 25, hundreds of clears away.
+  EXPECT_EQ(QuestLevelFaults(sandbox::DefaultDataDir(), after), std::vector<std::string>{});
+  EXPECT_EQ(after.at(1025), 3);
+  EXPECT_EQ(after.at(2015), 4);
 }
 
 // A clear beyond the account's progress moves it on, in region 1 and past it, for story, hard

@@ -68,6 +68,26 @@ TEST_F(StageRoadCommands, AQuickPassOfAThreeStarStageTakesTicketsAndStaminaAndPa
   EXPECT_EQ(Run("stage.auto.php", "stage_id=50011&ticket=1&stage_stamina=5")["result"], 1);
 }
 
+// A quick pass's experience raises the account's level as a clear's does: a pass across a
+// level's start answers and stores the new level (level 11 starts at 4000), one short of it
+// keeps the level, and a sample above its total never falls.
+TEST_F(StageRoadCommands, AQuickPassAcrossALevelsStartRaisesTheLevel) {
+  const struct {
+    std::int64_t exp, level;  // the account before the pass
+    std::int64_t after;       // its level after a pass of stage 1011 (30 experience)
+  } cases[] = {{3990, 10, 11}, {3960, 10, 10}, {0, 10, 10}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(server_->PatchAccountData(1101,
+                                          json{{"EXP", c.exp}, {"LEVEL", c.level}, {"CURRENT_STAMINA", 50}}.dump()));
+    const json a = Run("stage.auto.php", "stage_id=1011&ticket=1&stage_stamina=5");
+    ASSERT_EQ(a["result"], 1) << a.dump();
+    ASSERT_EQ(a["stage_info"]["stage_exp"], 30);
+    EXPECT_EQ(a["user_data"]["EXP"], c.exp + 30) << c.exp;
+    EXPECT_EQ(a["user_data"].value("LEVEL", c.level), c.after) << c.exp;
+    EXPECT_EQ(Data()["LEVEL"], c.after) << c.exp;
+  }
+}
+
 TEST_F(StageRoadCommands, QuickPassesThatDoNotHoldAreRefused) {
   const struct {
     const char* query;
