@@ -881,6 +881,9 @@ GameObject* BuildMain(GameObject& parent) {
       auto* trial = FillLooks<MainMenuTrial>(o, look);
       trial->i_objMarks = MarkRow(o, 5, "main_mode_mark");
       trial->i_objEffectOn = Effect(o, "EffectOn", Color::FromBytes(0xb0, 0x80, 0xff));
+      // Below its level an answer leaves the door's looks as built: it is built locked with no
+      // entry marks, so a player under level 60 sees "Lv.60", not five entries of a shut mode.
+      trial->SetProgressInfo(0, 0);
       door = trial;
     } else if (look.type == StageType::INFINITY_) {
       auto* infinity = FillLooks<MainMenuInfinity>(o, look);
