@@ -252,7 +252,11 @@ TEST_F(MainScreenTest, TheTrialDoorBelowItsLevelShowsItsLockAndNoEntries) {
   EXPECT_TRUE(trial.i_objOff->activeSelf());
   EXPECT_FALSE(trial.i_objOn->activeSelf());
   EXPECT_EQ(ShownMarks(trial.i_objMarks), 0);
-  EXPECT_EQ(trial.i_objOff->transform().Find("Lock")->gameObject().GetComponent<engine::ui::Label>()->text(), "Lv.60");
+  const auto* lock = trial.i_objOff->transform().Find("Lock")->gameObject().GetComponent<engine::ui::Label>();
+  EXPECT_EQ(lock->text(), "Lv.60");
+  // The level stands inside the locked frame, which takes the tap, never beside it.
+  EXPECT_LE(lock->width(),
+            trial.i_objOff->transform().Find("Frame")->gameObject().GetComponent<engine::ui::Sprite>()->width());
   EXPECT_TRUE(trial.i_objNormal->activeSelf());
   EXPECT_FALSE(trial.IsAvailable());
   // At level 60 the same answer opens it with its five entries.

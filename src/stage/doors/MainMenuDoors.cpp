@@ -767,7 +767,8 @@ Door* FillLooks(GameObject* o, const DoorLook& look) {
       ->gameObject()
       .template AddComponent<Button>()
       ->AddOnClick([door] { door->OnClick(); });
-  layerui::MakeLabel("Lock", door->i_objOff, {0, -20, 0}, 200, 40, 22, 33, Color::FromBytes(0xa0, 0xa0, 0xa8))
+  // Inside the frame too: a wider label would stand on screen, untappable, before its frame.
+  layerui::MakeLabel("Lock", door->i_objOff, {0, -20, 0}, 156, 40, 22, 33, Color::FromBytes(0xa0, 0xa0, 0xa8))
       ->SetText(look.level > 0 ? "Lv." + std::to_string(look.level) : std::string());
   door->i_objOff->SetActive(false);
   // The door's picture: its mode's emblem, greyed while the door is locked.
