@@ -1,14 +1,15 @@
 // The defence war's lobby commands: its main answer, play bonus, tower shop and start.
 // State lives in the account's user data: the season's points and grade ("DEFENSE_POINT",
 // "D_LEVEL", shared with the result post of DuelResultCommands.cpp), the promotion series
-// ("DEFENSE_UP", "DEFENSE_HISTORY", "DEFENSE_RANK"), the tower levels ("DEFENSE_TOWER": t_power,
+// ("DEFENSE_UP", "DEFENSE_HISTORY"), the tower levels ("DEFENSE_TOWER": t_power,
 // t_defense, t_skill, t_fattribute ... t_lattribute, each at least 1) and the bought hero slots
 // ("DEFENSE_SLOT"), the play tickets charged on the server clock ("DEFENSE_TICKET" of
 // "DEFENSE_MAX_TICKET", one each "DEFENSE_COOL_TIME", the next at "DEFENSE_PLAY_TIME"), the paid
 // refills ("DEFENSE_RESET"), the play bonus ("DEFENSE_BONUS", one a battle started), the draws
 // ("DEFENSE_GACHAS") and the started battle ("DEFENSE_MATCH", which the result post needs and
 // clears). The roster is the account's teams 201, 202 and 203. Prices, tower costs, the gacha
-// and the opponent are the sandbox's own rows below, whatever the client sends. Refusals are
+// and the opponent are the sandbox's own rows below, whatever the client sends. The place in the
+// grade ("d_rank") is the one the grade's ranking list gives the account. Refusals are
 // result 2 with a "reason" and leave the account as it was.
 #include <algorithm>
 #include <cstdint>
@@ -114,7 +115,7 @@ json MainAnswer(CommandContext& c) {
             {"d_point", points},
             {"d_level", Grade(d)},
             {"up", HeldNumber(d, "DEFENSE_UP")},
-            {"d_rank", HeldNumber(d, "DEFENSE_RANK", 1)},
+            {"d_rank", DefenceGradeRank(c)},
             {"history", HeldNumber(d, "DEFENSE_HISTORY")},
             {"apoint", 100 - points % 100},
             {"t_slot", std::clamp<std::int64_t>(HeldNumber(d, "DEFENSE_SLOT"), 0, kMaxSlots)},

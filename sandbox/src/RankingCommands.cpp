@@ -195,12 +195,19 @@ json UserList(CommandContext& c, bool old) {
           {"total_count", static_cast<int>(players.size())}};
 }
 
-json DefenseList(CommandContext& c, bool all) {
+// The defence war's players by their points, all grades or the asking account's grade only.
+std::vector<Player> DefensePlayers(const CommandContext& c, bool all) {
   std::vector<Player> players = Players(c, [](const json& d) {
     return std::max<std::int64_t>(0, HeldNumber(d, "DEFENSE_POINT"));
   });
   const std::int64_t myGrade = DefenseGrade(c.account.userData);
   if (!all) std::erase_if(players, [myGrade](const Player& p) { return p.grade != myGrade; });
+  return players;
+}
+
+json DefenseList(CommandContext& c, bool all) {
+  const std::vector<Player> players = DefensePlayers(c, all);
+  const std::int64_t myGrade = DefenseGrade(c.account.userData);
   json total = json::array(), detail = json::array();
   int myRank = 0, rank = 0;
   for (const Player& p : players) {
@@ -360,6 +367,13 @@ json LevelRank(CommandContext& c) {
 }
 
 }  // namespace
+
+int DefenceGradeRank(const CommandContext& c) {
+  const std::vector<Player> players = DefensePlayers(c, false);
+  for (std::size_t i = 0; i < players.size(); ++i)
+    if (players[i].id == c.account.memberno) return static_cast<int>(i) + 1;
+  return 0;
+}
 
 void AddRankingCommands(CommandTable& table) {
   table["ranking.list.php"] = List;

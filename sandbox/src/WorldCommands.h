@@ -205,6 +205,9 @@ void AddEventBoardCommands(CommandTable& table);
 // (MailCommands.cpp) and the friends list (FriendCommands.cpp).
 void AddDefenceCommands(CommandTable& table);
 void AddRankingCommands(CommandTable& table);
+// The asking account's place in its defence-war grade, as the grade's ranking list ranks it
+// (RankingCommands.cpp); 0 when it is not in the list.
+int DefenceGradeRank(const CommandContext& c);
 void AddMailCommands(CommandTable& table);
 // Puts a mail into the account's box under the next id of that box (the member number x 100
 // and up) and marks the account to be stored; returns the id. The caller fills the mail.

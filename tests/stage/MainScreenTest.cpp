@@ -241,6 +241,31 @@ TEST_F(MainScreenTest, StageDoorsReadTheirEntriesAndTables) {
   EXPECT_TRUE(war.IsAvailable());
 }
 
+// Below level 60 the trial door keeps the looks it was built with, whatever the answer says:
+// locked, its level shown and no entry marks, also while the region event runs.
+TEST_F(MainScreenTest, TheTrialDoorBelowItsLevelShowsItsLockAndNoEntries) {
+  CUserData::Instance().userInfoData.nLevel = 30;
+  Events({GameEventType::ORDEAL_REGION});
+  MainPanel& p = Main();
+  auto& trial = DoorOf<MainMenuTrial>(p);
+  p.SetInfo(R"({"o_max_cnt":5,"o_current_cnt":0})");
+  EXPECT_TRUE(trial.i_objOff->activeSelf());
+  EXPECT_FALSE(trial.i_objOn->activeSelf());
+  EXPECT_EQ(ShownMarks(trial.i_objMarks), 0);
+  const auto* lock = trial.i_objOff->transform().Find("Lock")->gameObject().GetComponent<engine::ui::Label>();
+  EXPECT_EQ(lock->text(), "Lv.60");
+  // The level stands inside the locked frame, which takes the tap, never beside it.
+  EXPECT_LE(lock->width(),
+            trial.i_objOff->transform().Find("Frame")->gameObject().GetComponent<engine::ui::Sprite>()->width());
+  EXPECT_TRUE(trial.i_objNormal->activeSelf());
+  EXPECT_FALSE(trial.IsAvailable());
+  // At level 60 the same answer opens it with its five entries.
+  CUserData::Instance().userInfoData.nLevel = 60;
+  p.SetInfo(R"({"o_max_cnt":5,"o_current_cnt":0})");
+  EXPECT_TRUE(trial.i_objOn->activeSelf());
+  EXPECT_EQ(ShownMarks(trial.i_objMarks), 5);
+}
+
 TEST_F(MainScreenTest, DoorEffectsAndTheGuildWarStatusComeOnAfterTheirDelays) {
   UserInfo& u = CUserData::Instance().userInfoData;
   u.nLevel = 60;

@@ -767,7 +767,8 @@ Door* FillLooks(GameObject* o, const DoorLook& look) {
       ->gameObject()
       .template AddComponent<Button>()
       ->AddOnClick([door] { door->OnClick(); });
-  layerui::MakeLabel("Lock", door->i_objOff, {0, -20, 0}, 200, 40, 22, 33, Color::FromBytes(0xa0, 0xa0, 0xa8))
+  // Inside the frame too: a wider label would stand on screen, untappable, before its frame.
+  layerui::MakeLabel("Lock", door->i_objOff, {0, -20, 0}, 156, 40, 22, 33, Color::FromBytes(0xa0, 0xa0, 0xa8))
       ->SetText(look.level > 0 ? "Lv." + std::to_string(look.level) : std::string());
   door->i_objOff->SetActive(false);
   // The door's picture: its mode's emblem, greyed while the door is locked.
@@ -881,6 +882,9 @@ GameObject* BuildMain(GameObject& parent) {
       auto* trial = FillLooks<MainMenuTrial>(o, look);
       trial->i_objMarks = MarkRow(o, 5, "main_mode_mark");
       trial->i_objEffectOn = Effect(o, "EffectOn", Color::FromBytes(0xb0, 0x80, 0xff));
+      // Below its level an answer leaves the door's looks as built: it is built locked with no
+      // entry marks, so a player under level 60 sees "Lv.60", not five entries of a shut mode.
+      trial->SetProgressInfo(0, 0);
       door = trial;
     } else if (look.type == StageType::INFINITY_) {
       auto* infinity = FillLooks<MainMenuInfinity>(o, look);

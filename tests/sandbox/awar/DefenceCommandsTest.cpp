@@ -53,6 +53,16 @@ TEST_F(DefenceCommands, TheMainAnswerDrawsTheAccountsSeason) {
   EXPECT_GT(m["play_time"].get<std::int64_t>(), m["now"].get<std::int64_t>());
 }
 
+// The place in the grade the panel shows is the one the grade's ranking list gives the account.
+TEST_F(DefenceCommands, TheMainAnswersPlaceInTheGradeIsTheGradeRankings) {
+  const json m = Run("defense.main.php");
+  const json list = Run("ranking.list.php", "ranking_type=defense&all=0&index=0");
+  ASSERT_EQ(list["result"], 1) << list.dump();
+  const json& own = list["user_ranking"]["myRank"];
+  ASSERT_GT(own.get<int>(), 0) << list.dump();
+  EXPECT_EQ(m["d_rank"], own) << m.dump();
+}
+
 // The tickets refill one a cool time (1800 s on the sample) on the server's clock, from the
 // first look at them, up to the most (5) and no further: one second short of a cool time
 // leaves them where they were.
