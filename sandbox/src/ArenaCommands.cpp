@@ -294,7 +294,7 @@ json Start(CommandContext& c) {
                 {"LEVEL", Stored(d, "LEVEL", 1)},
                 {"ARENA_LEVEL", Stored(d, "ARENA_LEVEL", 10)},
                 {"ARENA_STAR", Stored(d, "ARENA_STAR")},
-                {"DEFENSE_TEAM", team + "#" + std::to_string(Stored(d, "MANA"))}};
+                {"DEFENSE_TEAM", WithAccountMana(team, d)}};
   // An opponent of the master grade is a ranked player too: the one just above the player.
   if (match["ARENA_LEVEL"] == 0) match["ARENA_RANK"] = std::max<std::int64_t>(1, Stored(d, "ARENA_RANK", 1) - 1);
   return {{"result", 1}, {"match_data", match}, {"user_data", changed}};

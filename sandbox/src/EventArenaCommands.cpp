@@ -108,7 +108,7 @@ json EventOpponent(const CommandContext& c) {
           {"LEVEL", 20},
           {"ARENA_LEVEL", 10},
           {"ARENA_STAR", 0},
-          {"DEFENSE_TEAM", team + "#" + std::to_string(Stored(c.account.userData, "MANA"))}};
+          {"DEFENSE_TEAM", WithAccountMana(team, c.account.userData)}};
 }
 
 json EventStart(CommandContext& c) {
@@ -171,14 +171,6 @@ json TestSchedule(CommandContext& c) {
   return {{"result", 1}, {"idx", idx}};
 }
 
-// A setup's opponent team: its heroes (the setup's team text up to its "#") with the account's
-// own mana pool ("MANA"), a player's pool, as the other arenas' rivals have: a setup's own pool
-// could pay for none of its heroes' skills, so its rivals never cast.
-std::string SetupTeam(const CommandContext& c, const json& setup) {
-  const std::string team = setup.value("team", std::string());
-  return team.substr(0, team.find('#')) + "#" + std::to_string(Stored(c.account.userData, "MANA"));
-}
-
 CommandHandler TestTeam(CommandHandler landed) {
   return [landed](CommandContext& c) -> json {
     const std::string* idx = c.query.Find("idx");
@@ -195,7 +187,8 @@ CommandHandler TestTeam(CommandHandler landed) {
               {"LEVEL", 30},
               {"ARENA_LEVEL", 10},
               {"ARENA_STAR", 0},
-              {"DEFENSE_TEAM", SetupTeam(c, *setup)}}}};
+              // A setup's own pool could pay for none of its heroes' skills, so its rivals never cast.
+              {"DEFENSE_TEAM", WithAccountMana(setup->value("team", std::string()), c.account.userData)}}}};
   };
 }
 

@@ -143,7 +143,7 @@ json TestArenaTeam(CommandContext& c) {
             {"LEVEL", 10},
             {"ARENA_LEVEL", 10},
             {"ARENA_STAR", 0},
-            {"DEFENSE_TEAM", team + "#" + std::to_string(Stored(c.account.userData, "MANA"))}}}};
+            {"DEFENSE_TEAM", WithAccountMana(team, c.account.userData)}}}};
 }
 
 json Sanc(CommandContext& c) {

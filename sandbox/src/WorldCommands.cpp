@@ -312,6 +312,10 @@ std::int64_t Stored(const json& data, const char* key, std::int64_t fallback) {
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
 }
 
+std::string WithAccountMana(const std::string& team, const json& data) {
+  return team.substr(0, team.find('#')) + "#" + std::to_string(Stored(data, "MANA"));
+}
+
 void StartDayCounts(json& data, std::int64_t now, const char* dayKey, std::initializer_list<const char*> counts) {
   const std::int64_t day = now / 86400;
   const bool newDay = data.contains(dayKey) && Stored(data, dayKey) != day;

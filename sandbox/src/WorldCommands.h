@@ -259,6 +259,10 @@ std::optional<std::int64_t> WholeOrNone(const std::string& text);
 std::vector<std::string> SplitText(const std::string& text, char sep);
 // A whole number kept under `key` in a player's data (or an entry of it), else `fallback`.
 std::int64_t Stored(const nlohmann::json& data, const char* key, std::int64_t fallback = 0);
+// A rival's team text: its heroes' records (a team text up to its "#") and the account's own
+// mana pool ("MANA"), a player's pool, which pays for those heroes' skills as the player's side
+// pays for the same heroes'.
+std::string WithAccountMana(const std::string& team, const nlohmann::json& data);
 // A kept flag: true, or a whole number other than 0.
 bool Flag(const nlohmann::json& data, const char* key);
 // Counts of one day kept under `counts`, set to 0 when the UTC day of `now` is not the one
