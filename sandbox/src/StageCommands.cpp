@@ -32,6 +32,8 @@ namespace sandbox {
 namespace {
 
 constexpr std::int64_t kCoinsPerWave = 100;
+// A stage off the map (a daily, special, lost, trial, event or memory stage, the opening
+// battle) pays 10 experience a wave.
 constexpr std::int64_t kExpPerWave = 10;
 constexpr int kLastStoryChapter = 100000;  // the chapters above it are memory stages
 constexpr int kAllMemoryQuests = 7;
@@ -228,6 +230,14 @@ void PayRewardTokens(json& data, const json& codes, json& changes) {
   }
 }
 
+// A stage of the story, hard or hell map: chapters 1 to 10 of a region (chapter 100 is the
+// opening battle's, and the mode chapters lie off the map).
+bool OnTheMap(int stageId) {
+  const int chapter = stageId / 10;
+  if (chapter > kLastHellChapter || (chapter <= kLastNormalChapter && stageId >= kFirstModeStage)) return false;
+  return chapter % 100 >= 1 && chapter % 100 <= 10;
+}
+
 // The chapter-clear reward code of a clear of `stageId`: paid when it is the last stage of a
 // story chapter of the map (no stage after it in the chapter); empty for any other stage. A
 // chapter that ends its region (the next chapter has no first stage) pays "G10" at normal and
@@ -236,15 +246,24 @@ void PayRewardTokens(json& data, const json& codes, json& changes) {
 // last chapter the card pack its map node shows ("OP_102").
 std::string ChapterClearReward(const State& state, int stageId) {
   const int chapter = stageId / 10;
-  // Only the map's chapters (1 to 10 of a region) pay; chapter 100 is the opening battle's.
-  if (chapter > kLastHellChapter || (chapter <= kLastNormalChapter && stageId >= kFirstModeStage)) return {};
-  if (chapter % 100 < 1 || chapter % 100 > 10) return {};
+  if (!OnTheMap(stageId)) return {};
   if (!state.stageCosts.contains(stageId) || state.stageCosts.contains(stageId + 1)) return {};
   const bool regionEnds = !state.stageCosts.contains(chapter * 10 + 11);
   if (chapter <= kLastHardChapter) return regionEnds ? "G10" : "G5";
   if (regionEnds) return kHellRegionPack;
   const int place = chapter % 10000;
   return "G" + std::to_string(place > 899 ? 60 : place > 699 ? 50 : place < 400 ? 30 : 40);
+}
+
+// The experience a clear or a quick pass of `stageId` pays the account and, for a clear, each
+// hero of its team: on a chapter of the story, hard or hell map, the stage's stamina times a
+// rate that rises by 3 a region (6 in region 1, 24 in region 7), so the later stages carry a
+// player up the steeper steps of the level table; on any other stage 10 a wave.
+std::int64_t StageExp(const State& state, int stageId, int waves) {
+  const auto cost = state.stageCosts.find(stageId);
+  if (!OnTheMap(stageId) || cost == state.stageCosts.end()) return kExpPerWave * waves;
+  const std::int64_t region = stageId / 10 % 10000 / 100;
+  return cost->second.stamina * (3 * region + 3);
 }
 
 // The story progress a clear of `stageId` is measured against: the normal, hard or hell stage
@@ -272,7 +291,7 @@ json StageClear(CommandContext& c) {
 
   json& data = c.account.userData;
   json changes = json::object();
-  const std::int64_t exp = kExpPerWave * rule->second.waves;
+  const std::int64_t exp = StageExp(c.state, stageId, rule->second.waves);
   changes["COINS"] = HeldNumber(data, "COINS") + kCoinsPerWave * rule->second.waves;
   changes["EXP"] = HeldNumber(data, "EXP") + exp;
   // The level the new total reaches, when above the stored one (samples may sit above their
@@ -465,7 +484,7 @@ json StageStart(CommandContext& c) {
   c.account.userData["CURRENT_STAMINA"] = have - charge;
   json info = {{"stage_id", id},
                {"stage_coin", kCoinsPerWave * rule->waves},
-               {"stage_exp", kExpPerWave * rule->waves},
+               {"stage_exp", StageExp(c.state, id, rule->waves)},
                {"luck_point", 0},
                {"drop_heroes", json::array()}};
   return {{"result", 1}, {"stage_info", info}, {"user_data", {{"CURRENT_STAMINA", have - charge}}}};
@@ -734,7 +753,8 @@ json StageAuto(CommandContext& c) {
   ChargeStamina(c.account, c.state.clock.Now());
   const std::int64_t have = HeldNumber(data, "CURRENT_STAMINA");
   if (have < own) Refuse("SERVERERROR_STAMINA");
-  const std::int64_t coins = kCoinsPerWave * cost->second.waves, exp = kExpPerWave * cost->second.waves;
+  const std::int64_t coins = kCoinsPerWave * cost->second.waves;
+  const std::int64_t exp = StageExp(c.state, stageId, cost->second.waves);
   data["CURRENT_STAMINA"] = have - own;
   data["COINS"] = HeldNumber(data, "COINS") + coins;
   SetItemCount(data, ticket, held - tickets);
@@ -742,7 +762,8 @@ json StageAuto(CommandContext& c) {
   const json drops = cost->second.drops;
   json changes = json::object();
   PayRewardTokens(data, drops, changes);
-  // Its experience raises the level as a clear's does.
+  // Its experience raises the level as a clear's does. It is the account's only: the pass
+  // names no team and its result shows the player's level line alone, so no hero gains.
   AddAccountExp(data, c.state, exp, changes);
   changes["CURRENT_STAMINA"] = data["CURRENT_STAMINA"];
   changes["COINS"] = data["COINS"];

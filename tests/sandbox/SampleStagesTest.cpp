@@ -156,6 +156,22 @@ struct SampleWorld {
   }
 };
 
+// A new player's story walked through the sandbox: its stages in order, and before and after
+// each first clear the player's level, and before it the level of the team's hero.
+struct StoryRoad {
+  std::vector<int> story;
+  std::map<int, std::int64_t> reached, after, heroes;
+};
+
+// The level a hero's experience total reaches on tables/heroRankUpData.tsv (each row the total
+// of its level).
+std::int64_t HeroLevel(const std::filesystem::path& dir, std::int64_t exp) {
+  std::int64_t level = 0;
+  std::ifstream in(dir / "tables" / "heroRankUpData.tsv");
+  for (std::string line; std::getline(in, line) && !line.empty() && std::stoll(line) <= exp;) ++level;
+  return level;
+}
+
 class SampleStages : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -171,6 +187,27 @@ class SampleStages : public ::testing::Test {
   }
   json Data() {
     return client_->World("profile.pocket.php", LoopbackClient::Account(1001, "sandbox-token-1001"))["user_data"];
+  }
+  // Every story stage cleared once in order from the first (the tutorial battle pays nothing)
+  // by a new player whose team is one hero of level 1 (hero 7).
+  StoryRoad WalkStory() {
+    StoryRoad road;
+    const json hero = {{"INVEN_ID", 7}, {"ITEM_ID", 429}, {"EXP", 0}, {"FUSION_COUNT", 0}, {"SKIN", 1}};
+    EXPECT_TRUE(server_->PatchAccountData(
+        1001, json{{"LEVEL", 1}, {"EXP", 0}, {"NORMAL_STAGE", 0}, {"invenList", json::array({hero})}}.dump()));
+    const SampleWorld world(sandbox::DefaultDataDir());
+    for (const SampleStage& s : world.stages)
+      if (s.chapter != "100" && std::stoi(s.chapter) <= 5000) road.story.push_back(s.id);
+    std::sort(road.story.begin(), road.story.end());
+    for (const int stage : road.story) {
+      const json before = Data();
+      road.reached[stage] = before.value("LEVEL", std::int64_t{0});
+      road.heroes[stage] = HeroLevel(sandbox::DefaultDataDir(), before["invenList"][0].value("EXP", std::int64_t{0}));
+      const json a = Clear(stage);
+      EXPECT_EQ(a["result"], 1) << stage << " " << a.dump();
+      road.after[stage] = Data().value("LEVEL", std::int64_t{0});
+    }
+    return road;
   }
 
   std::unique_ptr<sandbox::Server> server_;
@@ -248,7 +285,7 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
   EXPECT_EQ(world.Faults({3011, "301", 3}),
             (std::vector<std::string>{"3011 wave 3 can field two dragons, which share slot 6"}));
   EXPECT_EQ(world.ClimbFaults(),
-            (std::vector<std::string>{"chapter 401 (levels 1 to 3) falls below chapter 301 (1 to 30)"}));
+            (std::vector<std::string>{"chapter 401 (levels 7 to 10) falls below chapter 301 (2 to 30)"}));
   fs::remove_all(dir);
 }
 
@@ -323,24 +360,39 @@ std::vector<std::string> QuestLevelFaults(const std::filesystem::path& dir, cons
   return out;
 }
 
+// The main screen's mode doors by the level they open at: the level-up notices of the sample
+// texts ("UNLOCK_DESC_LV_<level>"), the door each announces.
+std::map<int, std::string> DoorLevels(const std::filesystem::path& dir) {
+  std::map<int, std::string> doors;
+  const std::string prefix = "UNLOCK_DESC_LV_";
+  std::ifstream in(dir / "localization" / "Localization_EN_US.csv");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(prefix, 0) == 0 && line.find(',') != std::string::npos)
+      doors[std::atoi(line.c_str() + prefix.size())] = line.substr(line.find(',') + 1);
+  return doors;
+}
+
+// The doors up to level `upTo` that a player who has cleared the whole story, at level `end`,
+// still finds shut, named.
+std::vector<std::string> DoorFaults(const std::map<int, std::string>& doors, std::int64_t end, int upTo) {
+  std::vector<std::string> out;
+  for (const auto& [level, notice] : doors)
+    if (level <= upTo && end < level)
+      out.push_back("the level " + std::to_string(level) + " door (" + notice +
+                    ") stays shut after the story, at level " + std::to_string(end));
+  return out;
+}
+
 // A new player's story, each stage cleared once in order from the first story stage (the
 // tutorial battle pays nothing): the sandbox's clears bring the account to every stage's level
-// gate before the player comes to it, and to each main quest's level by the stage before it. Gates of levels 5 and 8 on
+// gate before the player comes to it, to each main quest's level by the stage before it, and
+// past every mode door up to the special stages' by the story's end. Gates of levels 5 and 8 on
 // chapter 2 stood where its clears reach levels 2 and 3, a wall a new player could only climb by dozens of replays.
 TEST_F(SampleStages, TheStorysClearsReachEveryStagesLevelGate) {
-  ASSERT_TRUE(server_->PatchAccountData(1001, R"({"LEVEL": 1, "EXP": 0, "NORMAL_STAGE": 0})"));
-  const SampleWorld world(sandbox::DefaultDataDir());
-  std::vector<int> story;
-  for (const SampleStage& s : world.stages)
-    if (s.chapter != "100" && std::stoi(s.chapter) <= 5000) story.push_back(s.id);
-  std::sort(story.begin(), story.end());
-  ASSERT_GE(story.size(), 10u);
-  std::map<int, std::int64_t> reached, after;
-  for (const int stage : story) {
-    reached[stage] = Data().value("LEVEL", std::int64_t{0});
-    ASSERT_EQ(Clear(stage)["result"], 1) << stage;
-    after[stage] = Data().value("LEVEL", std::int64_t{0});
-  }
+  const StoryRoad road = WalkStory();
+  ASSERT_GE(road.story.size(), 10u);
+  const std::vector<int>& story = road.story;
+  const std::map<int, std::int64_t>&reached = road.reached, &after = road.after;
   EXPECT_EQ(reached.at(1011), 1);
   const std::map<int, int> gates = LevelGates(sandbox::DefaultDataDir());
   ASSERT_TRUE(gates.count(1021)) << "chapter 2 opens at a level";
@@ -353,7 +405,81 @@ TEST_F(SampleStages, TheStorysClearsReachEveryStagesLevelGate) {
   // level 12 and the one after stage 2015 for level 25, hundreds of clears away.
   EXPECT_EQ(QuestLevelFaults(sandbox::DefaultDataDir(), after), std::vector<std::string>{});
   EXPECT_EQ(after.at(1025), 3);
-  EXPECT_EQ(after.at(2015), 4);
+  EXPECT_EQ(after.at(2015), 5);
+  // The later stages pay more (their stamina times a rate that climbs by region), so the story
+  // opens the doors a new player meets before the hard map, the special stages at level 12 the
+  // last of them, by its clears alone: pillage in region 3, the tower in region 4, memories in
+  // region 6, the special stages at stage 7014; the daily missions bring each one sooner.
+  const std::map<int, std::string> doors = DoorLevels(sandbox::DefaultDataDir());
+  ASSERT_TRUE(doors.count(8) && doors.count(12)) << "the tower's and the special stages' doors";
+  EXPECT_EQ(DoorFaults(doors, after.at(story.back()), 12), std::vector<std::string>{});
+  const auto openedAt = [&](std::int64_t level) {
+    for (const int stage : story)
+      if (after.at(stage) >= level) return stage;
+    return 0;
+  };
+  EXPECT_EQ(openedAt(6), 3012);
+  EXPECT_EQ(openedAt(8), 4015);
+  EXPECT_EQ(openedAt(10), 6012);
+  EXPECT_EQ(openedAt(12), 7014);
+  // At 30 experience a stage the story ended at level 7, short of the tower's door and those
+  // after it.
+  EXPECT_EQ(
+      DoorFaults(doors, 7, 12),
+      (std::vector<std::string>{
+          "the level 8 door (The tower opens: climb it floor by floor.) stays shut after the story, at level 7",
+          "the level 10 door (Memories open: play the heroes' own stories.) stays shut after the story, at level 7",
+          "the level 12 door (Special stages open on the main screen.) stays shut after the story, at level 7"}));
+}
+
+// The story chapters whose strongest enemy stands more than one level above the team's hero
+// as the road brings it to the chapter's first stage (`heroes`: stage -> the hero's level
+// before its first clear), named.
+std::vector<std::string> RoadFaults(const SampleWorld& world, const std::map<int, std::int64_t>& heroes) {
+  std::vector<std::string> out;
+  std::set<int> chapters;
+  for (const auto& [stage, level] : heroes) chapters.insert(stage / 10);
+  for (const int c : chapters) {
+    const std::int64_t hero = heroes.lower_bound(c * 10)->second;
+    const int top = world.Levels(std::to_string(c)).second;
+    if (top > hero + 1)
+      out.push_back("chapter " + std::to_string(c) + "'s enemies reach level " + std::to_string(top) +
+                    "; the road's heroes come to it at level " + std::to_string(hero));
+  }
+  return out;
+}
+
+// The story's enemies climb with the heroes the road raises: from region 3 on each chapter's
+// boss stands at the level of the team's heroes as they come to the chapter, or one below
+// (region 7's at 17 before heroes of level 18), its waves three levels under it, as chapter
+// 102's boss of level 3 meets heroes of level 3; none runs above the heroes by more than one.
+// Regions 3 to 7 stood at levels 1 to 4 before heroes of levels 8 to 20. The heroes the old pay
+// of 30 a stage raised (level 10 by region 7) would find chapters 401 to 701 above them.
+TEST_F(SampleStages, TheStorysEnemiesClimbWithTheRoadsHeroes) {
+  const StoryRoad road = WalkStory();
+  const SampleWorld world(sandbox::DefaultDataDir());
+  EXPECT_EQ(RoadFaults(world, road.heroes), std::vector<std::string>{});
+  const struct {
+    int chapter;
+    std::int64_t hero;  // the hero's level at the chapter's first stage
+    int top;            // the chapter's strongest enemy
+  } chapters[] = {{101, 1, 2}, {102, 3, 3}, {301, 8, 7}, {401, 10, 10}, {501, 12, 12}, {601, 15, 15}, {701, 18, 17}};
+  for (const auto& c : chapters) {
+    EXPECT_EQ(road.heroes.at(c.chapter * 10 + 1), c.hero) << c.chapter;
+    EXPECT_EQ(world.Levels(std::to_string(c.chapter)).second, c.top) << c.chapter;
+  }
+  std::map<int, std::int64_t> oldRoad;
+  std::int64_t exp = 0;
+  for (const int stage : road.story) {
+    oldRoad[stage] = HeroLevel(sandbox::DefaultDataDir(), exp);
+    exp += 30;
+  }
+  EXPECT_EQ(RoadFaults(world, oldRoad),
+            (std::vector<std::string>{
+                "chapter 401's enemies reach level 10; the road's heroes come to it at level 7",
+                "chapter 501's enemies reach level 12; the road's heroes come to it at level 8",
+                "chapter 601's enemies reach level 15; the road's heroes come to it at level 9",
+                "chapter 701's enemies reach level 17; the road's heroes come to it at level 10"}));
 }
 
 // A clear beyond the account's progress moves it on, in region 1 and past it, for story, hard

@@ -257,6 +257,55 @@ TEST(StageClearHeroes, TheTeamsHeroesGainTheStagesExperienceAndTheBossIsListedOn
   EXPECT_EQ(pocket["user_data"]["bossList"], json::array({1011}));
 }
 
+// A stage's experience is one figure in its start answer, its clear and its quick pass: on the
+// story, hard and hell maps the stage's stamina times 6 in region 1, 3 more a region (chapter
+// 102's 6 stamina pay 36, region 7's last stage 12 x 24); off the map, 10 a wave. A clear pays
+// it to the account and to its team's hero, a quick pass to the account only.
+TEST_F(StageCommands, AStagesExperienceRisesWithItsStaminaAndRegion) {
+  const struct {
+    int stage, star, stamina;
+    std::int64_t exp;
+  } cases[] = {
+      {1011, 3, 5, 30},      // story region 1
+      {1021, 3, 6, 36},      // region 1, 6 stamina
+      {2011, 3, 7, 63},      // region 2: 7 x 9
+      {7015, 3, 12, 288},    // region 7: 12 x 24
+      {107011, 3, 15, 360},  // hard region 7: 15 x 24
+      {201011, 3, 10, 60},   // hell region 1: 10 x 6
+      {50012, 3, 9, 30},     // a daily stage of three waves
+      {1040011, 7, 6, 20},   // a memory stage of two waves
+  };
+  const json hero = {{"INVEN_ID", 11001}, {"ITEM_ID", 429}, {"EXP", 0}, {"FUSION_COUNT", 0}, {"SKIN", 1}};
+  for (const auto& c : cases) {
+    const std::string id = std::to_string(c.stage);
+    ASSERT_TRUE(server_->PatchAccountData(1001, json{{"EXP", 0},
+                                                     {"CURRENT_STAMINA", 60},
+                                                     {"invenList", json::array({hero})},
+                                                     {"eventList", json::array()},
+                                                     {"itemList", json::array({{{"ITEM_ID", "P24"}, {"ITEM_CNT", 5}}})}}
+                                                    .dump()));
+    const json start = client_->World("stage.start.php", "stage_id=" + id + "&stage_stamina=0&leader_coin=0" +
+                                                             LoopbackClient::Account(1001, "sandbox-token-1001"));
+    ASSERT_EQ(start["result"], 1) << id << " " << start.dump();
+    EXPECT_EQ(start["stage_info"]["stage_exp"], c.exp) << id;
+    const json clear = Clear("stage_id=" + id + "&star=" + std::to_string(c.star) +
+                             "&kill_soldier_count=0&kill_hero_count=0&leader_skill=0&helper_user_id=&helper_type="
+                             "&hero_log=&blitz_count=0&inven_id=11001");
+    ASSERT_EQ(clear["result"], 1) << id << " " << clear.dump();
+    EXPECT_EQ(clear["user_data"]["EXP"], c.exp) << id;
+    EXPECT_EQ(clear["user_data"]["invenList"][0]["EXP"], c.exp) << id;
+    // The quick pass costs the stage's own stamina here (no stamina event runs).
+    const json pass = client_->World("stage.auto.php", "stage_id=" + id +
+                                                           "&ticket=1&stage_stamina=" + std::to_string(c.stamina) +
+                                                           LoopbackClient::Account(1001, "sandbox-token-1001"));
+    ASSERT_EQ(pass["result"], 1) << id << " " << pass.dump();
+    EXPECT_EQ(pass["stage_info"]["stage_exp"], c.exp) << id;
+    EXPECT_EQ(pass["user_data"]["EXP"], 2 * c.exp) << id;
+    EXPECT_FALSE(pass["user_data"].contains("invenList")) << id;
+    EXPECT_EQ(Pocket()["user_data"]["invenList"][0]["EXP"], c.exp) << id << ": the pass paid a hero";
+  }
+}
+
 // The level a clear's new total reaches by the player level table, when above the stored
 // level; a sample account that sits above its total keeps its level. A new level refills the
 // stamina to its maximum, as the level-up board says, and the answer carries the refill.
