@@ -1,7 +1,8 @@
 // Stage results: "stage.clear.php" checks what the client reports against the sample stage
 // rules (a known stage, a star value of 1 to 3, no more kills than the stage fields) and pays
-// the clear from the sandbox's own rule, never from the client's word: coins and experience
-// by the stage's waves, the stage noted among the account's cleared stages. A report that
+// the clear from the sandbox's own rule, never from the client's word: coins by the stage's
+// waves, experience by its stamina and region (StageExp), the stage noted among the account's
+// cleared stages. A report that
 // fails the checks changes nothing and answers result 2 with its reason.
 // Around it: the helper list and the stage start (stamina charged by the quick pass's rule:
 // the stage table's, under the account's stamina events; the client's figure is not read),
