@@ -81,6 +81,18 @@ TEST(SampleLevels, EveryPlayersExperienceLiesInItsLevel) {
   }
 }
 
+// Each sample player holds the battle mana every account starts with ("MANA" of the new guest's
+// template): the chapter 2 road's new player, left "as the first hour leaves one", held 0, so
+// its battles started with no mana for a skill and its story play fought weaker than a player.
+TEST(SampleLevels, EveryPlayerHoldsTheStartingMana) {
+  sandbox::State state;
+  std::vector<std::string> errors;
+  state.Open(sandbox::DefaultDataDir(), {}, false, errors);
+  ASSERT_FALSE(state.accounts.empty());
+  for (const auto& [memberno, a] : state.accounts)
+    EXPECT_GE(a.userData.value("MANA", std::int64_t{0}), sandbox::kStartingMana) << "account " << memberno;
+}
+
 // The lecture's steps open a day apart from its event's start: a sample account meets its first
 // day on the day the world is seeded, and one already on day n of it started it n - 1 days ago
 // (kNow is 21:00 on the event clock, UTC + 9 h, of 2026-12-30).
