@@ -122,7 +122,7 @@ json* TeamEntry(json& d, std::int64_t id) {
   json& list = d["teamList"];
   if (!list.is_array()) list = json::array();
   for (json& e : list)
-    if (e.is_object() && Stored(e, "TEAM_ID") == id) return &e;
+    if (e.is_object() && HeldNumber(e, "TEAM_ID") == id) return &e;
   return nullptr;
 }
 
@@ -132,7 +132,7 @@ std::map<std::int64_t, int> Owned(const json& d) {
   const auto it = d.find("invenList");
   if (it != d.end() && it->is_array())
     for (const json& e : *it)
-      if (e.is_object()) out[Stored(e, "INVEN_ID")] = static_cast<int>(Stored(e, "ITEM_ID"));
+      if (e.is_object()) out[HeldNumber(e, "INVEN_ID")] = static_cast<int>(HeldNumber(e, "ITEM_ID"));
   return out;
 }
 
@@ -140,7 +140,7 @@ std::map<std::int64_t, int> Owned(const json& d) {
 void CheckTeam(CommandContext& c, const std::vector<std::int64_t>& ids, bool current) {
   const json& d = c.account.userData;
   const auto owned = Owned(d);
-  const std::int64_t type = Stored(d, "ARENA_TYPE");
+  const std::int64_t type = HeldNumber(d, "ARENA_TYPE");
   const std::vector<int> bans = BanList(d);
   const int ban = type == 4 || bans.empty() ? 0 : bans[0];
   std::set<std::int64_t> seen;
@@ -164,23 +164,23 @@ void CheckTeam(CommandContext& c, const std::vector<std::int64_t>& ids, bool cur
 }
 
 std::int64_t CoolLeft(const CommandContext& c) {
-  return std::max<std::int64_t>(0, Stored(c.account.userData, "ARENA_COOL_END") - c.state.clock.Now());
+  return std::max<std::int64_t>(0, HeldNumber(c.account.userData, "ARENA_COOL_END") - c.state.clock.Now());
 }
 
 json ArenaData(CommandContext& c) {
   json& d = c.account.userData;
-  const std::int64_t grade = Stored(d, "ARENA_LEVEL", 10);
-  json data = {{"ARENA_TYPE", Stored(d, "ARENA_TYPE")},
+  const std::int64_t grade = HeldNumber(d, "ARENA_LEVEL", 10);
+  json data = {{"ARENA_TYPE", HeldNumber(d, "ARENA_TYPE")},
                {"ARENA_LEVEL", grade},
-               {"ARENA_STAR", Stored(d, "ARENA_STAR")},
+               {"ARENA_STAR", HeldNumber(d, "ARENA_STAR")},
                {"PLAY_TIME", CoolLeft(c)},
                {"DAILY_POINT", DayPoints(d, kLeagueArenaPoints, c.state.clock.Now())},
-               {"MAX_POINT", Stored(d, "ARENA_MAX_POINT", kLeagueArenaDailyMax)},
+               {"MAX_POINT", HeldNumber(d, "ARENA_MAX_POINT", kLeagueArenaDailyMax)},
                {"arena_reward",
                 json::array({{{"rewardKey", kDailyRewardItem}, {"rewardVal", std::to_string(kDailyRewardCoins)}}})}};
   if (grade == 0) {
-    data["ARENA_RANK"] = Stored(d, "ARENA_RANK", 1);
-    data["ARENA_CNT"] = Stored(d, "ARENA_CNT", kMasterCount);
+    data["ARENA_RANK"] = HeldNumber(d, "ARENA_RANK", 1);
+    data["ARENA_CNT"] = HeldNumber(d, "ARENA_CNT", kMasterCount);
   }
   return data;
 }
@@ -190,18 +190,18 @@ json ArenaMain(CommandContext& c) {
   const std::int64_t now = c.state.clock.Now();
   const std::int64_t end = Flag(d, "ARENA_SEASON_CLOSED") ? 0 : kSeasonSeconds - now % kSeasonSeconds;
   json answer = {{"result", 1},
-                 {"a_max_cnt", Stored(d, "ARENA_FREE_MAX", kFreeMax)},
-                 {"a_cnt", Stored(d, "ARENA_FREE_CNT", kFreeMax)},
-                 {"arenaCost", CostCap(Stored(d, "ARENA_TYPE"))},
+                 {"a_max_cnt", HeldNumber(d, "ARENA_FREE_MAX", kFreeMax)},
+                 {"a_cnt", HeldNumber(d, "ARENA_FREE_CNT", kFreeMax)},
+                 {"arenaCost", CostCap(HeldNumber(d, "ARENA_TYPE"))},
                  {"end_time", end},
                  {"ban_list", BanList(d)},
                  {"arena_shop_list", ArenaShopList(c.account)},
                  {"arena_data", ArenaData(c)}};
-  const std::int64_t type = Stored(d, "ARENA_TYPE");
+  const std::int64_t type = HeldNumber(d, "ARENA_TYPE");
   // A player in a league is paid the day's arena reward by the first main answer of each server
   // day, noted in the answer's "user_data".
   if (type >= 1 && type <= 4 && !Flag(d, "ARENA_SEASON_CLOSED") &&
-      Stored(d, "ARENA_DAILY_PAID_DAY", -1) != now / 86400) {
+      HeldNumber(d, "ARENA_DAILY_PAID_DAY", -1) != now / 86400) {
     json changed = json::object();
     GiveReward(c.account, kDailyRewardItem, kDailyRewardCoins, changed);
     d["ARENA_DAILY_PAID_DAY"] = now / 86400;
@@ -222,7 +222,7 @@ json SetType(CommandContext& c) {
   const auto type = WholeOrNone(c.Require("arena_type"));
   if (!type || *type < 1 || *type > 4) throw CommandError{"SERVERERROR_PARAMS", "arena_type is 1 to 4"};
   json& d = c.account.userData;
-  if (const std::int64_t now = Stored(d, "ARENA_TYPE"); now >= 1 && now <= 4) Refuse("SERVERERROR_ARENA_TYPE_SET");
+  if (const std::int64_t now = HeldNumber(d, "ARENA_TYPE"); now >= 1 && now <= 4) Refuse("SERVERERROR_ARENA_TYPE_SET");
   // The statuses run NEWBIE, SILVER, GOLD, CHAMPION; only an enterable league (status 1) is taken.
   static constexpr int kOrder[] = {4, 2, 1, 3};
   const auto list = d.find("ARENA_TYPE_LIST");
@@ -239,7 +239,7 @@ json SetType(CommandContext& c) {
 
 json Start(CommandContext& c) {
   json& d = c.account.userData;
-  const std::int64_t type = Stored(d, "ARENA_TYPE");
+  const std::int64_t type = HeldNumber(d, "ARENA_TYPE");
   if (type < 1 || type > 4) Refuse("SERVERERROR_ARENA_SET_TYPE");
   if (Flag(d, "ARENA_SEASON_CLOSED")) Refuse("SERVERERROR_ARENA_UNOPENED");
   const auto current = WholeOrNone(c.Require("current_team"));
@@ -256,21 +256,21 @@ json Start(CommandContext& c) {
                                                  CheckTeam(c, ids, isCurrent);
                                                });
   std::set<std::int64_t> named;
-  for (const json& e : sent) named.insert(Stored(e, "TEAM_ID"));
+  for (const json& e : sent) named.insert(HeldNumber(e, "TEAM_ID"));
   for (const json& e : sent) {
-    const std::int64_t id = Stored(e, "TEAM_ID");
+    const std::int64_t id = HeldNumber(e, "TEAM_ID");
     if (json* old = TeamEntry(d, id)) *old = e;
     else d["teamList"].push_back(e);
   }
   if (!named.count(*current)) {
     std::vector<std::int64_t> ids(kSlots, 0);
     if (const json* t = TeamEntry(d, *current))
-      for (int k = 0; k < kSlots; ++k) ids[k] = Stored(*t, ("INDEX_" + std::to_string(k + 1)).c_str());
+      for (int k = 0; k < kSlots; ++k) ids[k] = HeldNumber(*t, ("INDEX_" + std::to_string(k + 1)).c_str());
     CheckTeam(c, ids, true);
   }
 
   // A free entry when one is left, else a cool time begins.
-  const std::int64_t free = Stored(d, "ARENA_FREE_CNT", kFreeMax);
+  const std::int64_t free = HeldNumber(d, "ARENA_FREE_CNT", kFreeMax);
   if (free > 0) d["ARENA_FREE_CNT"] = free - 1;
   else d["ARENA_COOL_END"] = c.state.clock.Now() + kCoolSeconds;
   json& currents = d["CURRENT_TEAM_LIST"];
@@ -291,12 +291,12 @@ json Start(CommandContext& c) {
   json match = {{"USER_ID", kOpponentId},
                 {"NAME", "Rival"},
                 {"COLOR", 0},
-                {"LEVEL", Stored(d, "LEVEL", 1)},
-                {"ARENA_LEVEL", Stored(d, "ARENA_LEVEL", 10)},
-                {"ARENA_STAR", Stored(d, "ARENA_STAR")},
+                {"LEVEL", HeldNumber(d, "LEVEL", 1)},
+                {"ARENA_LEVEL", HeldNumber(d, "ARENA_LEVEL", 10)},
+                {"ARENA_STAR", HeldNumber(d, "ARENA_STAR")},
                 {"DEFENSE_TEAM", WithAccountMana(team, d)}};
   // An opponent of the master grade is a ranked player too: the one just above the player.
-  if (match["ARENA_LEVEL"] == 0) match["ARENA_RANK"] = std::max<std::int64_t>(1, Stored(d, "ARENA_RANK", 1) - 1);
+  if (match["ARENA_LEVEL"] == 0) match["ARENA_RANK"] = std::max<std::int64_t>(1, HeldNumber(d, "ARENA_RANK", 1) - 1);
   return {{"result", 1}, {"match_data", match}, {"user_data", changed}};
 }
 
@@ -332,7 +332,7 @@ void AddArenaCommands(CommandTable& table) {
 // The league arena's video reward (slot 4): the running cool time ends, once per cool time.
 json ArenaVideoReward(CommandContext& c) {
   json& d = c.account.userData;
-  if (Stored(d, "ARENA_COOL_END") <= c.state.clock.Now()) Refuse("SERVERERROR_PROMOTION_NOT_READY");
+  if (HeldNumber(d, "ARENA_COOL_END") <= c.state.clock.Now()) Refuse("SERVERERROR_PROMOTION_NOT_READY");
   d["ARENA_COOL_END"] = c.state.clock.Now();
   return {{"result", 1}};
 }

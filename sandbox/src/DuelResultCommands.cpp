@@ -41,7 +41,7 @@ int ArenaStars(int grade) {
 
 std::int64_t DayPoints(json& record, const DailyPointKeys& keys, std::int64_t now) {
   StartDayCounts(record, now, keys.day, {keys.points});
-  return std::max<std::int64_t>(0, Stored(record, keys.points));
+  return std::max<std::int64_t>(0, HeldNumber(record, keys.points));
 }
 
 std::int64_t PayDailyCapped(json& record, const DailyPointKeys& keys, std::int64_t cap, std::int64_t coins,

@@ -46,14 +46,14 @@ const json& Season(const CommandContext& c) {
 std::int64_t SeasonEnd(CommandContext& c) {
   const auto it = c.account.userData.find("EVENT_ARENA");
   if (it == c.account.userData.end() || !it->is_object()) return 0;
-  if (!it->contains("END") && it->contains("LENGTH")) (*it)["END"] = c.state.clock.Now() + Stored(*it, "LENGTH");
-  return Stored(*it, "END");
+  if (!it->contains("END") && it->contains("LENGTH")) (*it)["END"] = c.state.clock.Now() + HeldNumber(*it, "LENGTH");
+  return HeldNumber(*it, "END");
 }
 
 bool SeasonOpen(CommandContext& c) { return SeasonEnd(c) > c.state.clock.Now(); }
 
 std::int64_t EventArenaCommandsCoolLeft(const CommandContext& c) {
-  return std::max<std::int64_t>(0, Stored(c.account.userData, "EVENT_ARENA_COOL_END") - c.state.clock.Now());
+  return std::max<std::int64_t>(0, HeldNumber(c.account.userData, "EVENT_ARENA_COOL_END") - c.state.clock.Now());
 }
 
 json EventMain(CommandContext& c) {
@@ -61,19 +61,19 @@ json EventMain(CommandContext& c) {
   // The day's points are the event coins the day's wins paid (ModeCommands.cpp).
   json& s = c.account.userData["EVENT_ARENA"];
   const std::int64_t points = DayPoints(s, kEventArenaPoints, c.state.clock.Now());
-  json data = {{"ARENA_LEVEL", Stored(s, "LEVEL", 10)},
-               {"ARENA_STAR", Stored(s, "STAR")},
-               {"ARENA_TARGET", Stored(s, "TARGET")},
+  json data = {{"ARENA_LEVEL", HeldNumber(s, "LEVEL", 10)},
+               {"ARENA_STAR", HeldNumber(s, "STAR")},
+               {"ARENA_TARGET", HeldNumber(s, "TARGET")},
                {"PLAY_TIME", EventArenaCommandsCoolLeft(c)},
                {"DAILY_POINT", points},
-               {"MAX_POINT", Stored(s, "MAX_POINT", kEventArenaDailyMax)}};
+               {"MAX_POINT", HeldNumber(s, "MAX_POINT", kEventArenaDailyMax)}};
   if (s.contains("RANK")) {
-    data["ARENA_RANK"] = Stored(s, "RANK");
-    data["ARENA_CNT"] = Stored(s, "CNT");
+    data["ARENA_RANK"] = HeldNumber(s, "RANK");
+    data["ARENA_CNT"] = HeldNumber(s, "CNT");
   }
   json answer = {{"result", 1},
                  {"arena_data", data},
-                 {"arenaCost", Stored(s, "COST", 100)},
+                 {"arenaCost", HeldNumber(s, "COST", 100)},
                  {"ban_list", s.value("ban_list", json::array({0}))},
                  {"end_time", SeasonEnd(c) - c.state.clock.Now()},
                  {"slot", s.value("slot", json::array())},
@@ -94,12 +94,12 @@ json EventOpponent(const CommandContext& c) {
     for (const json& hero : *it) {
       if (n == 5) break;
       if (!hero.is_object() || !hero.contains("ITEM_ID")) continue;
-      const std::int64_t id = Stored(hero, "ITEM_ID");
+      const std::int64_t id = HeldNumber(hero, "ITEM_ID");
       const auto base = c.state.heroBases.find(static_cast<int>(id));
       if (!bases.insert(base != c.state.heroBases.end() ? base->second : id).second) continue;
-      team += std::to_string(Stored(hero, "ITEM_ID")) + "," +
-              std::to_string(HeroLevelByExp(c.state, Stored(hero, "EXP"))) + "," +
-              std::to_string(Stored(hero, "FUSION_COUNT", 1)) + ",1,1,1,0,0,0,0|";
+      team += std::to_string(HeldNumber(hero, "ITEM_ID")) + "," +
+              std::to_string(HeroLevelByExp(c.state, HeldNumber(hero, "EXP"))) + "," +
+              std::to_string(HeldNumber(hero, "FUSION_COUNT", 1)) + ",1,1,1,0,0,0,0|";
       ++n;
     }
   return {{"USER_ID", kEventOpponentId},
@@ -116,7 +116,7 @@ json EventStart(CommandContext& c) {
   if (EventArenaCommandsCoolLeft(c) > 0) Refuse("SERVERERROR_EVENT_ARENA_COOL_TIME", "the cool time runs");
   json& d = c.account.userData;
   d["EVENT_ARENA_MATCH"] = kEventOpponentId;
-  const std::int64_t cool = Stored(Season(c), "COOL");
+  const std::int64_t cool = HeldNumber(Season(c), "COOL");
   if (cool > 0) d["EVENT_ARENA_COOL_END"] = c.state.clock.Now() + cool;
   return {{"result", 1}, {"match_data", EventOpponent(c)}};
 }
@@ -129,7 +129,7 @@ CommandHandler EventResult(CommandHandler landed) {
     if (const auto closed = d.find("ARENA_SEASON_CLOSED");
         closed != d.end() && (closed->is_boolean() ? closed->get<bool>() : closed->is_number() && *closed != 0))
       return landed(c);
-    const std::int64_t match = Stored(d, "EVENT_ARENA_MATCH", 0);
+    const std::int64_t match = HeldNumber(d, "EVENT_ARENA_MATCH", 0);
     if (match == 0) Refuse("SERVERERROR_EVENT_ARENA_NO_MATCH", "no started event match");
     const std::string* user = c.query.Find("arena_user");
     if (!user || WholeOrNone(*user) != match)
@@ -144,7 +144,7 @@ const json* Setup(const CommandContext& c, std::int64_t no) {
   const auto it = c.account.userData.find("TEST_ARENA_SETUPS");
   if (it == c.account.userData.end() || !it->is_array()) return nullptr;
   for (const json& s : *it)
-    if (s.is_object() && Stored(s, "no", -1) == no) return &s;
+    if (s.is_object() && HeldNumber(s, "no", -1) == no) return &s;
   return nullptr;
 }
 
@@ -152,7 +152,7 @@ json TestMain(CommandContext& c) {
   json list = json::array();
   if (const auto it = c.account.userData.find("TEST_ARENA_SETUPS"); it != c.account.userData.end() && it->is_array())
     for (const json& s : *it)
-      if (s.is_object()) list.push_back({{"no", Stored(s, "no")}, {"comm", s.value("comm", std::string())}});
+      if (s.is_object()) list.push_back({{"no", HeldNumber(s, "no")}, {"comm", s.value("comm", std::string())}});
   return {{"result", 1}, {"rts_list", list}};
 }
 
@@ -162,7 +162,7 @@ json TestSchedule(CommandContext& c) {
   const std::string& team = c.Require("team");
   if (team.empty()) Refuse("SERVERERROR_ARENA_TEAM_EMPTY", "the run has no team");
   json& d = c.account.userData;
-  const std::int64_t idx = Stored(d, "TEST_ARENA_NEXT_IDX", 1);
+  const std::int64_t idx = HeldNumber(d, "TEST_ARENA_NEXT_IDX", 1);
   d["TEST_ARENA_NEXT_IDX"] = idx + 1;
   json& runs = d["TEST_ARENA_RUNS"];
   if (!runs.is_object()) runs = json::object();
@@ -177,11 +177,11 @@ CommandHandler TestTeam(CommandHandler landed) {
     const json& runs = c.account.userData.value("TEST_ARENA_RUNS", json::object());
     if (!idx || !runs.is_object() || !runs.contains(*idx)) return landed(c);
     const json& run = runs[*idx];
-    const json* setup = run.is_object() ? Setup(c, Stored(run, "no", -1)) : nullptr;
+    const json* setup = run.is_object() ? Setup(c, HeldNumber(run, "no", -1)) : nullptr;
     if (!setup) Refuse("SERVERERROR_TEST_ARENA_NO_SETUP", "the run's setup is gone");
     return {{"result", 1},
             {"match_data",
-             {{"USER_ID", 7000 + Stored(*setup, "no")},
+             {{"USER_ID", 7000 + HeldNumber(*setup, "no")},
               {"NAME", setup->value("comm", std::string("Test"))},
               {"COLOR", 0},
               {"LEVEL", 30},

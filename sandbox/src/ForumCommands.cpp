@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Holdings.h"
 #include "Server.h"
 #include "State.h"
 #include "WorldCommands.h"
@@ -108,16 +109,16 @@ std::vector<Comment> Gather(const State& state, int forumId) {
     const auto posts = d.find("forumPosts");
     if (posts == d.end() || !posts->is_array()) continue;
     for (const json& p : *posts) {
-      if (!p.is_object() || Stored(p, "FORUM_ID") != forumId) continue;
+      if (!p.is_object() || HeldNumber(p, "FORUM_ID") != forumId) continue;
       Comment c;
-      c.boardNo = static_cast<int>(Stored(p, "BOARD_NO"));
+      c.boardNo = static_cast<int>(HeldNumber(p, "BOARD_NO"));
       c.forumId = forumId;
       c.userId = id;
       c.name = d.value("NAME", "");
-      c.color = static_cast<int>(Stored(d, "COLOR"));
-      c.level = static_cast<int>(Stored(d, "LEVEL"));
+      c.color = static_cast<int>(HeldNumber(d, "COLOR"));
+      c.level = static_cast<int>(HeldNumber(d, "LEVEL"));
       c.message = p.value("MESSAGE", "");
-      c.time = Stored(p, "TIME");
+      c.time = HeldNumber(p, "TIME");
       out.push_back(std::move(c));
     }
   }
@@ -237,7 +238,7 @@ json Delete(CommandContext& c) {
   const std::int64_t board = NumberOf(c, "board_no");
   json& posts = ListOf(c.account, "forumPosts");
   for (auto it = posts.begin(); it != posts.end(); ++it)
-    if (it->is_object() && Stored(*it, "BOARD_NO") == board) {
+    if (it->is_object() && HeldNumber(*it, "BOARD_NO") == board) {
       posts.erase(it);
       return {{"result", 1}};
     }
@@ -304,7 +305,7 @@ json Write(CommandContext& c) {
   const std::string text = Trimmed(*message);
   const std::size_t units = Utf16Units(text);
   if (units == 0 || units > static_cast<std::size_t>(kMaxUnits)) Refuse("FORUM_WRITE_LENGTH_ERROR", "1 to 100 units");
-  const std::int64_t seq = Stored(c.account.userData, "forumPostSeq") + 1;
+  const std::int64_t seq = HeldNumber(c.account.userData, "forumPostSeq") + 1;
   c.account.userData["forumPostSeq"] = seq;
   const std::int64_t board = c.account.memberno * 1000 + seq % 1000;
   ListOf(c.account, "forumPosts")

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 #include "engine/crypto/Crypto.h"
@@ -29,9 +30,9 @@ bool FriendCommandsLists(const json& data, const char* key, std::int64_t id) {
 const json* RepresentativeHero(const json& data) {
   const auto heroes = data.find("invenList");
   if (heroes == data.end() || !heroes->is_array()) return nullptr;
-  const std::int64_t leader = Stored(data, "LEADER");
+  const std::int64_t leader = HeldNumber(data, "LEADER");
   for (const json& h : *heroes)
-    if (h.is_object() && Stored(h, "INVEN_ID") == leader) return &h;
+    if (h.is_object() && HeldNumber(h, "INVEN_ID") == leader) return &h;
   for (const json& h : *heroes)
     if (h.is_object()) return &h;
   return nullptr;
@@ -40,7 +41,7 @@ const json* RepresentativeHero(const json& data) {
 std::int64_t PlayTime(const CommandContext& c, const Account& other) {
   const auto ages = c.account.userData.find("friendPlayTimes");
   const std::int64_t sample = ages != c.account.userData.end() && ages->is_object()
-                                  ? Stored(*ages, std::to_string(other.memberno).c_str())
+                                  ? HeldNumber(*ages, std::to_string(other.memberno).c_str())
                                   : 0;
   return SecondsSinceLastPlay(c.state, other, sample);
 }
@@ -50,28 +51,28 @@ json Row(const CommandContext& c, const Account& other, int status) {
   json row = {{"RELATION_ID", other.memberno},
               {"FRIEND_USER_ID", other.memberno},
               {"FRIEND_NAME", d.value("NAME", "")},
-              {"FRIEND_COLOR", Stored(d, "COLOR")},
-              {"FRIEND_LEVEL", Stored(d, "LEVEL")},
+              {"FRIEND_COLOR", HeldNumber(d, "COLOR")},
+              {"FRIEND_LEVEL", HeldNumber(d, "LEVEL")},
               {"FRIEND_PLAY_TIME", PlayTime(c, other)},
               {"FRIEND_STATUS", status}};
   const json* hero = RepresentativeHero(d);
   const json none = json::object();
   const json& h = hero ? *hero : none;
-  row["FRIEND_HERO_ID"] = Stored(h, "ITEM_ID");
-  row["FRIEND_HERO_EXP"] = Stored(h, "EXP");
-  row["FRIEND_FUSION_COUNT"] = Stored(h, "FUSION_COUNT");
-  row["FRIEND_HERO_SKIN"] = Stored(h, "SKIN");
-  row["FRIEND_HERO_IMAGE"] = Stored(h, "IMAGE", 1);
-  row["FRIEND_ACTIVE_SKILL"] = Stored(h, "ACTIVE_SKILL", 1);
-  row["FRIEND_LEADER_SKILL"] = Stored(h, "LEADER_SKILL", 1);
+  row["FRIEND_HERO_ID"] = HeldNumber(h, "ITEM_ID");
+  row["FRIEND_HERO_EXP"] = HeldNumber(h, "EXP");
+  row["FRIEND_FUSION_COUNT"] = HeldNumber(h, "FUSION_COUNT");
+  row["FRIEND_HERO_SKIN"] = HeldNumber(h, "SKIN");
+  row["FRIEND_HERO_IMAGE"] = HeldNumber(h, "IMAGE", 1);
+  row["FRIEND_ACTIVE_SKILL"] = HeldNumber(h, "ACTIVE_SKILL", 1);
+  row["FRIEND_LEADER_SKILL"] = HeldNumber(h, "LEADER_SKILL", 1);
   for (int k = 1; k <= 4; ++k) {
     const std::string key = "OP_" + std::to_string(k);
-    row["FRIEND_HERO_OP_" + std::to_string(k)] = Stored(h, key.c_str());
+    row["FRIEND_HERO_OP_" + std::to_string(k)] = HeldNumber(h, key.c_str());
   }
   if (h.contains("HERO_ETC_1")) {
-    row["HERO_ETC_1"] = Stored(h, "HERO_ETC_1");
+    row["HERO_ETC_1"] = HeldNumber(h, "HERO_ETC_1");
     row["HERO_ETC_2"] = h.value("HERO_ETC_2", "");
-    row["HERO_ETC_3"] = Stored(h, "HERO_ETC_3");
+    row["HERO_ETC_3"] = HeldNumber(h, "HERO_ETC_3");
   }
   return row;
 }

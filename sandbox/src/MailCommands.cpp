@@ -134,7 +134,7 @@ json SetStatus(CommandContext& c, const char* only) {
       json& friends = u["friendList"];
       if (!friends.is_array()) friends = json::array();
       // "FRIEND_COUNT" is the account's friend limit; the friends it has are counted.
-      if (static_cast<std::int64_t>(friends.size()) >= Stored(u, "FRIEND_COUNT", kFriendLimit))
+      if (static_cast<std::int64_t>(friends.size()) >= HeldNumber(u, "FRIEND_COUNT", kFriendLimit))
         Refuse("SERVERERROR_FRIEND_LIMIT");
       const std::int64_t from = NumberOf(mail, "FRIEND_ID");
       if (std::find(friends.begin(), friends.end(), json(from)) == friends.end()) friends.push_back(from);

@@ -49,9 +49,9 @@ json& MentorOf(Account& a) {
   if (!m.is_object()) m = json::object();
   return m;
 }
-int TypeOf(Account& a) { return static_cast<int>(Stored(MentorOf(a), "type")); }
-std::int64_t PartnerOf(Account& a) { return Stored(MentorOf(a), "partner"); }
-int LevelOf(const Account& a) { return static_cast<int>(Stored(a.userData, "LEVEL")); }
+int TypeOf(Account& a) { return static_cast<int>(HeldNumber(MentorOf(a), "type")); }
+std::int64_t PartnerOf(Account& a) { return HeldNumber(MentorOf(a), "partner"); }
+int LevelOf(const Account& a) { return static_cast<int>(HeldNumber(a.userData, "LEVEL")); }
 
 // Sets one side of the relation and the lobby's view of it.
 void SetSide(Account& a, int type, std::int64_t partner) {
@@ -81,7 +81,7 @@ const json* HeroByInven(const json& data, std::int64_t inven) {
   const auto heroes = data.find("invenList");
   if (heroes == data.end() || !heroes->is_array()) return nullptr;
   for (const json& h : *heroes)
-    if (h.is_object() && Stored(h, "INVEN_ID") == inven) return &h;
+    if (h.is_object() && HeldNumber(h, "INVEN_ID") == inven) return &h;
   return nullptr;
 }
 
@@ -91,23 +91,23 @@ json TeamOf(const Account& a) {
   const json& d = a.userData;
   const auto teams = d.find("teamList");
   if (teams == d.end() || !teams->is_array()) return out;
-  const std::int64_t current = Stored(d, "CURRENT_TEAM", 1);
+  const std::int64_t current = HeldNumber(d, "CURRENT_TEAM", 1);
   for (const json& t : *teams) {
-    if (!t.is_object() || Stored(t, "TEAM_ID") != current) continue;
+    if (!t.is_object() || HeldNumber(t, "TEAM_ID") != current) continue;
     for (int slot = 1; slot <= 5; ++slot) {
       const std::string key = "INDEX_" + std::to_string(slot);
-      const json* h = HeroByInven(d, Stored(t, key.c_str()));
+      const json* h = HeroByInven(d, HeldNumber(t, key.c_str()));
       if (!h) continue;
-      json row = {{"ITEM_ID", Stored(*h, "ITEM_ID")},
-                  {"EXP", Stored(*h, "EXP")},
-                  {"ACTIVE_SKILL", Stored(*h, "ACTIVE_SKILL", 1)},
-                  {"LEADER_SKILL", Stored(*h, "LEADER_SKILL", 1)},
-                  {"IMAGE", Stored(*h, "IMAGE", 1)},
-                  {"FUSION_COUNT", Stored(*h, "FUSION_COUNT")},
-                  {"SKIN", Stored(*h, "SKIN")}};
+      json row = {{"ITEM_ID", HeldNumber(*h, "ITEM_ID")},
+                  {"EXP", HeldNumber(*h, "EXP")},
+                  {"ACTIVE_SKILL", HeldNumber(*h, "ACTIVE_SKILL", 1)},
+                  {"LEADER_SKILL", HeldNumber(*h, "LEADER_SKILL", 1)},
+                  {"IMAGE", HeldNumber(*h, "IMAGE", 1)},
+                  {"FUSION_COUNT", HeldNumber(*h, "FUSION_COUNT")},
+                  {"SKIN", HeldNumber(*h, "SKIN")}};
       for (int k = 1; k <= 4; ++k) {
         const std::string op = "OP_" + std::to_string(k);
-        row[op] = Stored(*h, op.c_str());
+        row[op] = HeldNumber(*h, op.c_str());
       }
       out.push_back(row);
     }
@@ -138,13 +138,16 @@ json Main(CommandContext& c) {
   Account* partner = Partner(c);
   json answer = {{"result", 1},
                  {"mentor_type", TypeOf(c.account)},
-                 {"gift_date", Stored(m, "gift_date")},
-                 {"gift_cnt", Stored(m, "gift_cnt", kGiftsPerDay)}};
+                 {"gift_date", HeldNumber(m, "gift_date")},
+                 {"gift_cnt", HeldNumber(m, "gift_cnt", kGiftsPerDay)}};
   if (partner && (TypeOf(c.account) == 1 || TypeOf(c.account) == 2)) {
     const json& d = partner->userData;
-    answer["mentor_data"] = {{"USER_ID", partner->memberno},        {"NAME", d.value("NAME", "")},
-                             {"COLOR", Stored(d, "COLOR")},         {"LEVEL", Stored(d, "LEVEL")},
-                             {"PLAY_TIME", Stored(d, "PLAY_TIME")}, {"minvenList", TeamOf(*partner)}};
+    answer["mentor_data"] = {{"USER_ID", partner->memberno},
+                             {"NAME", d.value("NAME", "")},
+                             {"COLOR", HeldNumber(d, "COLOR")},
+                             {"LEVEL", HeldNumber(d, "LEVEL")},
+                             {"PLAY_TIME", HeldNumber(d, "PLAY_TIME")},
+                             {"minvenList", TeamOf(*partner)}};
   }
   answer["mentor_rhistory"] = History(c, partner);
   json levels = json::array();
@@ -161,7 +164,7 @@ json Main(CommandContext& c) {
 }
 
 const json* Representative(const json& d) {
-  if (const json* h = HeroByInven(d, Stored(d, "LEADER"))) return h;
+  if (const json* h = HeroByInven(d, HeldNumber(d, "LEADER"))) return h;
   const auto heroes = d.find("invenList");
   if (heroes != d.end() && heroes->is_array())
     for (const json& h : *heroes)
@@ -182,22 +185,22 @@ json ApplyList(CommandContext& c) {
     if (!name->empty() && n.find(*name) == std::string::npos) continue;
     json row = {{"USER_ID", no},
                 {"NAME", n},
-                {"COLOR", Stored(d, "COLOR")},
-                {"LEVEL", Stored(d, "LEVEL")},
-                {"PLAY_TIME", Stored(d, "PLAY_TIME")}};
+                {"COLOR", HeldNumber(d, "COLOR")},
+                {"LEVEL", HeldNumber(d, "LEVEL")},
+                {"PLAY_TIME", HeldNumber(d, "PLAY_TIME")}};
     const json none = json::object();
     const json* hp = Representative(d);
     const json& h = hp ? *hp : none;
-    row["HERO_ID"] = Stored(h, "ITEM_ID");
-    row["HERO_EXP"] = Stored(h, "EXP");
-    row["HERO_ACTIVE_SKILL"] = Stored(h, "ACTIVE_SKILL", 1);
-    row["HERO_LEADER_SKILL"] = Stored(h, "LEADER_SKILL", 1);
-    row["HERO_IMAGE"] = Stored(h, "IMAGE", 1);
-    row["FUSION_COUNT"] = Stored(h, "FUSION_COUNT");
-    row["HERO_SKIN"] = Stored(h, "SKIN");
+    row["HERO_ID"] = HeldNumber(h, "ITEM_ID");
+    row["HERO_EXP"] = HeldNumber(h, "EXP");
+    row["HERO_ACTIVE_SKILL"] = HeldNumber(h, "ACTIVE_SKILL", 1);
+    row["HERO_LEADER_SKILL"] = HeldNumber(h, "LEADER_SKILL", 1);
+    row["HERO_IMAGE"] = HeldNumber(h, "IMAGE", 1);
+    row["FUSION_COUNT"] = HeldNumber(h, "FUSION_COUNT");
+    row["HERO_SKIN"] = HeldNumber(h, "SKIN");
     for (int k = 1; k <= 4; ++k) {
       const std::string op = "OP_" + std::to_string(k);
-      row["HERO_" + op] = Stored(h, op.c_str());
+      row["HERO_" + op] = HeldNumber(h, op.c_str());
     }
     list.push_back(row);
   }
@@ -267,7 +270,7 @@ json SendGift(CommandContext& c) {
   Account* partner = Partner(c);
   if (!partner) Refuse("SERVERERROR_MENTOR_CANCEL_TYPE ", "no partner to send to");
   json& m = MentorOf(c.account);
-  const std::int64_t left = Stored(m, "gift_cnt", kGiftsPerDay);
+  const std::int64_t left = HeldNumber(m, "gift_cnt", kGiftsPerDay);
   if (left <= 0) Refuse("SERVERERROR_MENTOR_GIFT_COUNT", "no gifts left today");
   const std::string code = gift->code;
   json changes = json::object();
@@ -275,8 +278,8 @@ json SendGift(CommandContext& c) {
   if (code[0] == 'C' || code[0] == 'G') {
     const char* key = code[0] == 'G' ? "GEMS" : "COINS";
     const std::int64_t cost = std::stoll(code.substr(1));
-    if (Stored(c.account.userData, key) < cost) Refuse("MENTOR_GIFT_NOT_ENOUGH", "the sender holds too little");
-    c.account.userData[key] = Stored(c.account.userData, key) - cost;
+    if (HeldNumber(c.account.userData, key) < cost) Refuse("MENTOR_GIFT_NOT_ENOUGH", "the sender holds too little");
+    c.account.userData[key] = HeldNumber(c.account.userData, key) - cost;
     changes[key] = c.account.userData[key];
     PayReward(partner->userData, code, partnerChanges);
   } else {

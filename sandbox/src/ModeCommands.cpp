@@ -80,7 +80,7 @@ json LeagueArena(CommandContext& c) {
   // entry rises and the answer carries it.
   json& d = c.account.userData;
   const std::int64_t paid = status == 1 ? PayDailyCapped(d, kLeagueArenaPoints,
-                                                         Stored(d, "ARENA_MAX_POINT", kLeagueArenaDailyMax),
+                                                         HeldNumber(d, "ARENA_MAX_POINT", kLeagueArenaDailyMax),
                                                          kArenaCoins, c.state.clock.Now())
                                         : 0;
   answer["get_coin"] = paid;
@@ -103,7 +103,7 @@ json EventArena(CommandContext& c) {
                             : status == 0 ? DuelOutcome::LOSE
                                           : DuelOutcome::DRAW);
   answer["arena_status"] = status;
-  const std::int64_t cap = Stored(season, "MAX_POINT", kEventArenaDailyMax);
+  const std::int64_t cap = HeldNumber(season, "MAX_POINT", kEventArenaDailyMax);
   const std::int64_t paid = status == 1
                                 ? PayDailyCapped(season, kEventArenaPoints, cap, kEventCoins, c.state.clock.Now())
                                 : 0;
@@ -131,8 +131,9 @@ json TestArenaTeam(CommandContext& c) {
     for (const json& hero : *it) {
       if (n == kTestOpponentHeroes) break;
       if (!hero.is_object() || !hero.contains("ITEM_ID")) continue;
-      team += std::to_string(Stored(hero, "ITEM_ID")) + ",10," + std::to_string(Stored(hero, "FUSION_COUNT", 1)) +
-              ",1,1,1,0,0,0,0," + std::to_string(Stored(hero, "SKIN", 1)) + ",0,,0|";
+      team += std::to_string(HeldNumber(hero, "ITEM_ID")) + ",10," +
+              std::to_string(HeldNumber(hero, "FUSION_COUNT", 1)) + ",1,1,1,0,0,0,0," +
+              std::to_string(HeldNumber(hero, "SKIN", 1)) + ",0,,0|";
       ++n;
     }
   return {{"result", 1},
@@ -170,8 +171,8 @@ json SkyArena(CommandContext& c) {
   Number(c, "log");
   c.Require("teams");
   c.Require("hero_log");
-  const std::int64_t oldLevel = std::clamp<std::int64_t>(Stored(d, "SKY_ARENA_LEVEL", 10), 0, 10);
-  const std::int64_t oldWin = Stored(d, "SKY_ARENA_WIN"), oldLose = Stored(d, "SKY_ARENA_LOSE");
+  const std::int64_t oldLevel = std::clamp<std::int64_t>(HeldNumber(d, "SKY_ARENA_LEVEL", 10), 0, 10);
+  const std::int64_t oldWin = HeldNumber(d, "SKY_ARENA_WIN"), oldLose = HeldNumber(d, "SKY_ARENA_LOSE");
   std::int64_t level = oldLevel, win = oldWin, lose = oldLose;
   if (status == 1) {
     ++win;
@@ -193,7 +194,7 @@ json SkyArena(CommandContext& c) {
                  {"acoin", 0},
                  {"alevel", level},
                  {"old_alevel", oldLevel},
-                 {"arank", level == 0 ? Stored(d, "SKY_ARENA_RANK", 1) : 0},
+                 {"arank", level == 0 ? HeldNumber(d, "SKY_ARENA_RANK", 1) : 0},
                  {"awin", win % kSkyArenaMarks},
                  {"alose", lose % kSkyArenaMarks},
                  {"old_awin", oldWin % kSkyArenaMarks},

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -55,7 +56,7 @@ std::pair<std::int64_t, std::int64_t> Counts(const State& s, const Account& a) {
   for (const auto& [id, other] : s.accounts)
     if (id != a.memberno && Entered(other.userData, a.memberno)) ++referred;
   const json sample = a.userData.value("referralSample", json::object());
-  return {Stored(sample, "tcnt") + referred, Stored(sample, "acnt") + referred};
+  return {HeldNumber(sample, "tcnt") + referred, HeldNumber(sample, "acnt") + referred};
 }
 
 json RecommendGet(CommandContext& c) {
@@ -71,14 +72,14 @@ json RecommendGet(CommandContext& c) {
             {"mcnt", side["entered"].size()},
             {"tcnt", tcnt},
             {"acnt", acnt},
-            {"rewardno", Stored(side, "rewardno")},
+            {"rewardno", HeldNumber(side, "rewardno")},
             {"rewards", rewards}}}};
 }
 
 // "recommend.set.php": claims the step after the last one claimed, once it is reached.
 json RecommendSet(CommandContext& c) {
   json& side = Side(c.account);
-  const std::int64_t claimed = Stored(side, "rewardno");
+  const std::int64_t claimed = HeldNumber(side, "rewardno");
   const auto due = std::find_if(std::begin(kLadder), std::end(kLadder),
                                 [claimed](const Step& s) { return s.key > claimed; });
   if (due == std::end(kLadder)) Refuse("SERVERERROR_RECOMMEND_COMPLETE", "every step is claimed");

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -58,14 +59,14 @@ int GradeOf(std::int64_t points) {
 std::int64_t UsedToday(const CommandContext& c) {
   const json& d = c.account.userData;
   const std::int64_t today = c.state.clock.Now() / 86400;
-  if (d.contains("SANC_CNT_DAY") && Stored(d, "SANC_CNT_DAY") != today) return 0;
-  return std::max<std::int64_t>(0, Stored(d, "SANC_CNT"));
+  if (d.contains("SANC_CNT_DAY") && HeldNumber(d, "SANC_CNT_DAY") != today) return 0;
+  return std::max<std::int64_t>(0, HeldNumber(d, "SANC_CNT"));
 }
 
 std::int64_t RefreshesToday(const CommandContext& c) {
   const json& d = c.account.userData;
-  if (Stored(d, "SANC_REFRESH_DAY", -1) != c.state.clock.Now() / 86400) return 0;
-  return std::max<std::int64_t>(0, Stored(d, "SANC_REFRESH_CNT"));
+  if (HeldNumber(d, "SANC_REFRESH_DAY", -1) != c.state.clock.Now() / 86400) return 0;
+  return std::max<std::int64_t>(0, HeldNumber(d, "SANC_REFRESH_CNT"));
 }
 
 std::int64_t RefreshPrice(const CommandContext& c) {
@@ -116,7 +117,7 @@ json ListAnswer(CommandContext& c) {
 }
 
 void SetNewList(json& d) {
-  const std::int64_t serial = Stored(d, "SANC_LIST_SERIAL") + 1;
+  const std::int64_t serial = HeldNumber(d, "SANC_LIST_SERIAL") + 1;
   d["SANC_LIST_SERIAL"] = serial;
   d["SANC_BATTLE_LIST"] = NewList(serial);
 }
@@ -128,13 +129,13 @@ void RequireSeason(const json& d) {
 json Main(CommandContext& c) {
   json& d = c.account.userData;
   const bool open = Flag(d, "SANC_SEASON_OPEN");
-  const std::int64_t points = std::max<std::int64_t>(0, Stored(d, "SANC_POINT"));
+  const std::int64_t points = std::max<std::int64_t>(0, HeldNumber(d, "SANC_POINT"));
   json answer = {{"result", 1},
                  {"user_info", {{"SANC_LEVEL", GradeOf(points)}, {"NEW_POINT", points}}},
                  {"season_info", {{"BAN", StoredText(d, "SANC_BAN", "1_10_429_10")}}},
                  {"user_cnt", {{"EVENT_SANC_CNT", UsedToday(c)}}},
                  {"check_season", open ? 1 : 0},
-                 {"max_cnt", Stored(d, "SANC_MAX_CNT", kMaxCnt)},
+                 {"max_cnt", HeldNumber(d, "SANC_MAX_CNT", kMaxCnt)},
                  {"set_match", BattleList(d).empty() ? 1 : 0},
                  {"reward_list", json::array()},
                  {"end_time", open ? kSancCommandsSeasonSeconds - c.state.clock.Now() % kSancCommandsSeasonSeconds : 0},
@@ -143,7 +144,7 @@ json Main(CommandContext& c) {
   // The rewards of a closed season are announced once.
   if (const auto r = d.find("SANC_REWARD_LIST"); r != d.end() && r->is_array() && !r->empty()) {
     answer["reward_list"] = *r;
-    answer["old_user_info"] = {{"SANC_LEVEL", Stored(d, "SANC_OLD_LEVEL")}};
+    answer["old_user_info"] = {{"SANC_LEVEL", HeldNumber(d, "SANC_OLD_LEVEL")}};
     d.erase("SANC_REWARD_LIST");
   }
   return answer;
@@ -164,7 +165,7 @@ json SetBattle(CommandContext& c) {
   json answer;
   if (*refresh == 1) {
     const std::int64_t price = RefreshPrice(c);
-    const std::int64_t gems = Stored(d, "GEMS");
+    const std::int64_t gems = HeldNumber(d, "GEMS");
     if (gems < price) Refuse("SERVERERROR_NOT_ENOUGH_GEMS", "a refresh costs " + std::to_string(price));
     d["GEMS"] = gems - price;
     d["SANC_REFRESH_CNT"] = RefreshesToday(c) + 1;
@@ -187,9 +188,9 @@ std::map<std::int64_t, int> OwnedBases(const CommandContext& c) {
   if (it == d.end() || !it->is_array()) return out;
   for (const json& e : *it) {
     if (!e.is_object()) continue;
-    const int design = static_cast<int>(Stored(e, "ITEM_ID"));
+    const int design = static_cast<int>(HeldNumber(e, "ITEM_ID"));
     const auto base = c.state.heroBases.find(design);
-    out[Stored(e, "INVEN_ID")] = base != c.state.heroBases.end() && base->second != 0 ? base->second : design;
+    out[HeldNumber(e, "INVEN_ID")] = base != c.state.heroBases.end() && base->second != 0 ? base->second : design;
   }
   return out;
 }
@@ -198,7 +199,7 @@ json* TeamEntry(json& d, std::int64_t id) {
   json& list = d["teamList"];
   if (!list.is_array()) list = json::array();
   for (json& e : list)
-    if (e.is_object() && Stored(e, "TEAM_ID") == id) return &e;
+    if (e.is_object() && HeldNumber(e, "TEAM_ID") == id) return &e;
   return nullptr;
 }
 
@@ -223,10 +224,10 @@ json Start(CommandContext& c) {
   const auto current = WholeOrNone(c.Require("current_team"));
   if (!current || std::find(std::begin(kTeams), std::end(kTeams), *current) == std::end(kTeams))
     throw CommandError{"SERVERERROR_PARAMS", "current_team is not a Sanc team"};
-  if (UsedToday(c) >= Stored(d, "SANC_MAX_CNT", kMaxCnt)) Refuse("SERVERERROR_SANC_CNT");
+  if (UsedToday(c) >= HeldNumber(d, "SANC_MAX_CNT", kMaxCnt)) Refuse("SERVERERROR_SANC_CNT");
   bool listed = false;
   for (const json& e : BattleList(d))
-    if (e.is_object() && Stored(e, "SANC_BATTLE_NO") == *battle && Stored(e, "CLEAR") == 0) listed = true;
+    if (e.is_object() && HeldNumber(e, "SANC_BATTLE_NO") == *battle && HeldNumber(e, "CLEAR") == 0) listed = true;
   if (!listed) Refuse("SERVERERROR_NOT_MATCH", "battle " + std::to_string(*battle) + " is not on the list");
 
   // The teams the start carries, checked before any is kept.
@@ -238,20 +239,20 @@ json Start(CommandContext& c) {
                                                  CheckTeam(owned, ids, isCurrent);
                                                });
   std::set<std::int64_t> named;
-  for (const json& e : sent) named.insert(Stored(e, "TEAM_ID"));
+  for (const json& e : sent) named.insert(HeldNumber(e, "TEAM_ID"));
   if (!named.count(*current)) {
     std::vector<std::int64_t> ids(kSlots, 0);
     if (const json* t = TeamEntry(d, *current))
-      for (std::size_t k = 0; k < kSlots; ++k) ids[k] = Stored(*t, ("INDEX_" + std::to_string(k + 1)).c_str());
+      for (std::size_t k = 0; k < kSlots; ++k) ids[k] = HeldNumber(*t, ("INDEX_" + std::to_string(k + 1)).c_str());
     CheckTeam(owned, ids, true);
   }
   for (const json& e : sent) {
-    if (json* old = TeamEntry(d, Stored(e, "TEAM_ID"))) *old = e;
+    if (json* old = TeamEntry(d, HeldNumber(e, "TEAM_ID"))) *old = e;
     else d["teamList"].push_back(e);
   }
   // The battle is fought once: its entry is closed for later starts.
   for (json& e : BattleList(d))
-    if (e.is_object() && Stored(e, "SANC_BATTLE_NO") == *battle) e["CLEAR"] = 1;
+    if (e.is_object() && HeldNumber(e, "SANC_BATTLE_NO") == *battle) e["CLEAR"] = 1;
   d["SANC_CNT"] = UsedToday(c) + 1;
   d["SANC_CNT_DAY"] = c.state.clock.Now() / 86400;
   json& currents = d["CURRENT_TEAM_LIST"];

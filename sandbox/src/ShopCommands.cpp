@@ -495,7 +495,7 @@ std::optional<json> AreaResetBuy(CommandContext& c) {
     const std::optional<std::int64_t> n = WholeOrNone(item.substr(prefix.size()));
     json& d = c.account.userData;
     AreaEntryDay(d, c.state.clock.Now());
-    const std::int64_t used = Stored(d, l.resets);
+    const std::int64_t used = HeldNumber(d, l.resets);
     if (!n || *n < 1) Refuse("SHOP_UNKNOWN_ITEM", item);
     if (used >= kAreaResetsADay) Refuse("LOST_RESET_MAX_ALERT");
     if (*n != used + 1) Refuse("SHOP_UNKNOWN_ITEM", item + " is not the next reset");

@@ -47,16 +47,16 @@ constexpr int kOpponentMana = 120;
 constexpr int kMasterCount = 60;
 
 bool HasLeague(const json& d) {
-  const std::int64_t t = Stored(d, "SKY_ARENA_TYPE");
+  const std::int64_t t = HeldNumber(d, "SKY_ARENA_TYPE");
   return t == 1 || t == 2;
 }
 int CostCap(std::int64_t type) { return type == 1 ? 200 : 150; }
 
 std::int64_t CoolLeft(const CommandContext& c) {
-  return std::max<std::int64_t>(0, Stored(c.account.userData, "SKY_ARENA_COOL_END") - c.state.clock.Now());
+  return std::max<std::int64_t>(0, HeldNumber(c.account.userData, "SKY_ARENA_COOL_END") - c.state.clock.Now());
 }
 std::int64_t RematchLeft(const CommandContext& c) {
-  return std::max<std::int64_t>(0, Stored(c.account.userData, "SKY_ARENA_REMATCH_END") - c.state.clock.Now());
+  return std::max<std::int64_t>(0, HeldNumber(c.account.userData, "SKY_ARENA_REMATCH_END") - c.state.clock.Now());
 }
 
 // Owned heroes in inventory order: inventory id and design id.
@@ -65,7 +65,7 @@ std::vector<std::pair<std::int64_t, int>> Owned(const json& d) {
   const auto it = d.find("invenList");
   if (it != d.end() && it->is_array())
     for (const json& e : *it)
-      if (e.is_object()) out.emplace_back(Stored(e, "INVEN_ID"), static_cast<int>(Stored(e, "ITEM_ID")));
+      if (e.is_object()) out.emplace_back(HeldNumber(e, "INVEN_ID"), static_cast<int>(HeldNumber(e, "ITEM_ID")));
   return out;
 }
 int BaseOf(const CommandContext& c, int design) {
@@ -77,7 +77,7 @@ json* SkyArenaCommandsTeamEntry(json& d, std::int64_t id) {
   json& list = d["teamList"];
   if (!list.is_array()) list = json::array();
   for (json& e : list)
-    if (e.is_object() && Stored(e, "TEAM_ID") == id) return &e;
+    if (e.is_object() && HeldNumber(e, "TEAM_ID") == id) return &e;
   return nullptr;
 }
 
@@ -87,7 +87,7 @@ std::vector<std::int64_t> StoredLineUp(json& d) {
   for (int t = 0; t < 3; ++t)
     if (const json* e = SkyArenaCommandsTeamEntry(d, kSkyArenaCommandsTeams[t]))
       for (int s = 0; s < kSkyArenaCommandsSlots; ++s)
-        ids[t * kSkyArenaCommandsSlots + s] = Stored(*e, ("INDEX_" + std::to_string(s + 1)).c_str());
+        ids[t * kSkyArenaCommandsSlots + s] = HeldNumber(*e, ("INDEX_" + std::to_string(s + 1)).c_str());
   return ids;
 }
 
@@ -118,7 +118,7 @@ void CheckLineUp(CommandContext& c, const std::vector<std::int64_t>& ids) {
     if (const auto row = c.state.arenaHeroes.find(hero->second); row != c.state.arenaHeroes.end())
       cost += row->second.cost;
   }
-  if (cost > CostCap(Stored(d, "SKY_ARENA_TYPE"))) Refuse("SERVERERROR_ARENA_TEAM_COST");
+  if (cost > CostCap(HeldNumber(d, "SKY_ARENA_TYPE"))) Refuse("SERVERERROR_ARENA_TEAM_COST");
 }
 
 // A line-up for an account that never kept one: its first heroes of distinct base heroes.
@@ -142,9 +142,9 @@ void Draw(CommandContext& c) {
   std::vector<int> designs;
   for (const auto& [inven, design] : Owned(d)) designs.push_back(design);
   if (designs.empty()) designs.push_back(1);
-  const std::int64_t draw = Stored(d, "SKY_ARENA_MCNT") + 1;
+  const std::int64_t draw = HeldNumber(d, "SKY_ARENA_MCNT") + 1;
   d["SKY_ARENA_MCNT"] = draw;
-  const std::int64_t grade = Stored(d, "SKY_ARENA_LEVEL", 10);
+  const std::int64_t grade = HeldNumber(d, "SKY_ARENA_LEVEL", 10);
   json list = json::array();
   for (int i = 0; i < kOpponents; ++i) {
     std::string team;
@@ -168,32 +168,32 @@ void Draw(CommandContext& c) {
 void SettleFight(json& d) {
   const auto f = d.find("SKY_ARENA_FIGHT");
   if (f == d.end() || !f->is_object()) return;
-  const std::int64_t mid = Stored(*f, "mid");
-  const bool won = Stored(d, "SKY_ARENA_WIN") > Stored(*f, "win");
+  const std::int64_t mid = HeldNumber(*f, "mid");
+  const bool won = HeldNumber(d, "SKY_ARENA_WIN") > HeldNumber(*f, "win");
   json& list = d["SKY_ARENA_MATCH"];
   if (list.is_array())
     for (json& e : list)
-      if (Stored(e, "mid") == mid) e["status"] = won ? 1 : 2;
+      if (HeldNumber(e, "mid") == mid) e["status"] = won ? 1 : 2;
   d.erase("SKY_ARENA_FIGHT");
 }
 
 json MainKeys(CommandContext& c) {
   json& d = c.account.userData;
   const std::int64_t now = c.state.clock.Now();
-  const std::int64_t grade = std::clamp<std::int64_t>(Stored(d, "SKY_ARENA_LEVEL", 10), 0, 10);
-  const std::int64_t type = Stored(d, "SKY_ARENA_TYPE");
+  const std::int64_t grade = std::clamp<std::int64_t>(HeldNumber(d, "SKY_ARENA_LEVEL", 10), 0, 10);
+  const std::int64_t type = HeldNumber(d, "SKY_ARENA_TYPE");
   json a = {
       {"result", 1},
       {"cost", CostCap(type)},
       {"atype", HasLeague(d) ? type : 0},
       {"actime", CoolLeft(c)},
       {"alevel", grade},
-      {"awin", Stored(d, "SKY_ARENA_WIN") % kSkyArenaMarks},
-      {"alose", Stored(d, "SKY_ARENA_LOSE") % kSkyArenaMarks},
+      {"awin", HeldNumber(d, "SKY_ARENA_WIN") % kSkyArenaMarks},
+      {"alose", HeldNumber(d, "SKY_ARENA_LOSE") % kSkyArenaMarks},
       {"amax_win", kSkyArenaMarks},
       {"amax_lose", kSkyArenaMarks},
-      {"arank", grade == 0 ? Stored(d, "SKY_ARENA_RANK", 1) : 0},
-      {"atotal", grade == 0 ? Stored(d, "SKY_ARENA_CNT", kMasterCount) : 0},
+      {"arank", grade == 0 ? HeldNumber(d, "SKY_ARENA_RANK", 1) : 0},
+      {"atotal", grade == 0 ? HeldNumber(d, "SKY_ARENA_CNT", kMasterCount) : 0},
       {"buff", 1 + (now / 86400) % 11},
       {"nerf", 1 + (now / 86400 + 5) % 11},
       {"etime",
@@ -217,11 +217,11 @@ void PaySeason(CommandContext& c, json& season, json& changed) {
   for (const json& r : *rewards) {
     const std::string key = r.is_object() ? r.value("rkey", std::string()) : std::string();
     // As the popup reads the list: of each kind the last one counts.
-    if (key == "GEM") gems = std::max<std::int64_t>(0, Stored(r, "rval"));
-    if (key == "EXP") exp = std::max<std::int64_t>(0, Stored(r, "rval"));
+    if (key == "GEM") gems = std::max<std::int64_t>(0, HeldNumber(r, "rval"));
+    if (key == "EXP") exp = std::max<std::int64_t>(0, HeldNumber(r, "rval"));
   }
   json& d = c.account.userData;
-  if (gems > 0) changed["GEMS"] = d["GEMS"] = Stored(d, "GEMS") + gems;
+  if (gems > 0) changed["GEMS"] = d["GEMS"] = HeldNumber(d, "GEMS") + gems;
   if (exp > 0) AddAccountExp(d, c.state, exp, changed);
 }
 
@@ -234,8 +234,8 @@ json SkyArenaCommandsMain(CommandContext& c) {
     answer["reason"] = "SERVERERROR_SKY_ARENA_SET_TYPE";
     const auto enter = d.find("SKY_ARENA_ENTER");
     const json open = enter != d.end() && enter->is_object() ? *enter : json{{"gold", 0}, {"silver", 1}};
-    answer["enter_gold"] = Stored(open, "gold");
-    answer["enter_silver"] = Stored(open, "silver");
+    answer["enter_gold"] = HeldNumber(open, "gold");
+    answer["enter_silver"] = HeldNumber(open, "silver");
     answer["reward_list"] = json::array();
     if (const auto s = d.find("SKY_ARENA_SEASON"); s != d.end() && s->is_object()) {
       for (const char* key : {"reward_list", "old_alevel", "old_arank", "old_atype"})
@@ -258,8 +258,8 @@ json SetType(CommandContext& c) {
   if (HasLeague(d)) Refuse("SERVERERROR_SKY_ARENA_TYPE_SET");
   const auto enter = d.find("SKY_ARENA_ENTER");
   const json open = enter != d.end() && enter->is_object() ? *enter : json{{"gold", 0}, {"silver", 1}};
-  if (Stored(open, *type == 1 ? "gold" : "silver") != 1) Refuse("SERVERERROR_SKY_ARENA_SET_TYPE_CLOSED");
-  const std::int64_t bonus = Stored(d, "SKY_ARENA_LEVEL_BONUS");
+  if (HeldNumber(open, *type == 1 ? "gold" : "silver") != 1) Refuse("SERVERERROR_SKY_ARENA_SET_TYPE_CLOSED");
+  const std::int64_t bonus = HeldNumber(d, "SKY_ARENA_LEVEL_BONUS");
   d["SKY_ARENA_TYPE"] = *type;
   d["SKY_ARENA_LEVEL"] = bonus > 0 ? std::min<std::int64_t>(bonus, 10) : 10;
   d["SKY_ARENA_WIN"] = 0;
@@ -282,13 +282,13 @@ json Match(CommandContext& c) {
 json Rematch(CommandContext& c) {
   json& d = c.account.userData;
   if (!HasLeague(d)) Refuse("SERVERERROR_SKY_ARENA_SET_TYPE");
-  if (Stored(d, "SKY_ARENA_LEVEL", 10) == 0) Refuse("SERVERERROR_SKY_ARENA_MASTER_REMATCH");
+  if (HeldNumber(d, "SKY_ARENA_LEVEL", 10) == 0) Refuse("SERVERERROR_SKY_ARENA_MASTER_REMATCH");
   const std::string* cash = c.query.Find("is_cash");
   if (cash && *cash != "0" && *cash != "1") throw CommandError{"SERVERERROR_PARAMS", "is_cash is 0 or 1"};
   // The sandbox's own clock decides: before the free time a re-roll costs its price.
   json answer = {{"result", 1}};
   if (RematchLeft(c) > 0) {
-    const std::int64_t gems = Stored(d, "GEMS");
+    const std::int64_t gems = HeldNumber(d, "GEMS");
     if (gems < kRematchPrice) Refuse("SERVERERROR_NOT_ENOUGH_GEM");
     d["GEMS"] = gems - kRematchPrice;
     answer["user_data"] = {{"GEMS", gems - kRematchPrice}};
@@ -296,7 +296,7 @@ json Rematch(CommandContext& c) {
     d["SKY_ARENA_REMATCH_END"] = c.state.clock.Now() + kRematchSeconds;
   }
   Draw(c);
-  answer["mcnt"] = Stored(d, "SKY_ARENA_MCNT");
+  answer["mcnt"] = HeldNumber(d, "SKY_ARENA_MCNT");
   return answer;
 }
 
@@ -311,9 +311,9 @@ json SkyArenaCommandsStart(CommandContext& c) {
   json* opponent = nullptr;
   if (json& list = d["SKY_ARENA_MATCH"]; list.is_array())
     for (json& e : list)
-      if (Stored(e, "mid") == *mid) opponent = &e;
+      if (HeldNumber(e, "mid") == *mid) opponent = &e;
   if (!opponent) Refuse("SERVERERROR_SKY_ARENA_NOT_FOUND_MATCH");
-  if (Stored(*opponent, "status") != 0) Refuse("SERVERERROR_SKY_ARENA_FOUGHT");
+  if (HeldNumber(*opponent, "status") != 0) Refuse("SERVERERROR_SKY_ARENA_FOUGHT");
   if (CoolLeft(c) > 0) Refuse("SERVERERROR_SKY_ARENA_COOL_TIME");
 
   std::vector<std::int64_t> ids = StoredLineUp(d);
@@ -340,12 +340,12 @@ json SkyArenaCommandsStart(CommandContext& c) {
   if (sent) {
     const std::vector<json> entries = TeamEntries(ids);
     for (const json& e : entries) {
-      if (json* old = SkyArenaCommandsTeamEntry(d, Stored(e, "TEAM_ID"))) *old = e;
+      if (json* old = SkyArenaCommandsTeamEntry(d, HeldNumber(e, "TEAM_ID"))) *old = e;
       else d["teamList"].push_back(e);
     }
     answer["user_data"] = {{"teamList", entries}};
   }
-  d["SKY_ARENA_FIGHT"] = {{"mid", *mid}, {"win", Stored(d, "SKY_ARENA_WIN")}};
+  d["SKY_ARENA_FIGHT"] = {{"mid", *mid}, {"win", HeldNumber(d, "SKY_ARENA_WIN")}};
   d["SKY_ARENA_COOL_END"] = c.state.clock.Now() + kCoolSeconds;
   return answer;
 }
@@ -379,7 +379,7 @@ json SkyArenaCommandsRank(CommandContext& c) {
 // The sky arena's video reward (slot 6): the running cool time ends, once per cool time.
 json SkyArenaVideoReward(CommandContext& c) {
   json& d = c.account.userData;
-  if (Stored(d, "SKY_ARENA_COOL_END") <= c.state.clock.Now()) Refuse("SERVERERROR_PROMOTION_NOT_READY");
+  if (HeldNumber(d, "SKY_ARENA_COOL_END") <= c.state.clock.Now()) Refuse("SERVERERROR_PROMOTION_NOT_READY");
   d["SKY_ARENA_COOL_END"] = c.state.clock.Now();
   return {{"result", 1}};
 }

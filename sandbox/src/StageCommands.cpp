@@ -97,7 +97,7 @@ void NoteMemoryClear(CommandContext& c, int stageId, int star, json& changes) {
     }
   if (!kept) list.push_back({{"STAGE_ID", stageId}, {"STAR", star}, {"CNT", 1}});
   changes["clearList"] = list;
-  data["STORY_CLEAR_CNT"] = std::min(kMemoryClearRewards, Stored(data, "STORY_CLEAR_CNT") + 1);
+  data["STORY_CLEAR_CNT"] = std::min(kMemoryClearRewards, HeldNumber(data, "STORY_CLEAR_CNT") + 1);
 }
 
 // A clear of any other stage: its best stars in the clear list the client reads at sign-in
@@ -132,16 +132,16 @@ void TakeAreaEntry(CommandContext& c, int stageId) {
   const char* key = AreaEntryKey(stageId);
   if (!key) return;
   AreaEntryDay(c.account.userData, c.state.clock.Now());
-  const std::int64_t used = Stored(c.account.userData, key);
+  const std::int64_t used = HeldNumber(c.account.userData, key);
   if (used >= kAreaEntriesADay) Refuse("SERVERERROR_ENTER_COUNT");
   c.account.userData[key] = used + 1;
 }
 
 json StoryMain(CommandContext& c) {
   const json& data = c.account.userData;
-  const std::int64_t left = std::max<std::int64_t>(0, Stored(data, "STORY_BOOSTER_END") - c.state.clock.Now());
+  const std::int64_t left = std::max<std::int64_t>(0, HeldNumber(data, "STORY_BOOSTER_END") - c.state.clock.Now());
   return {{"result", 1},
-          {"scnt", Stored(data, "STORY_CLEAR_CNT")},
+          {"scnt", HeldNumber(data, "STORY_CLEAR_CNT")},
           {"mscnt", kMemoryClearRewards},
           {"bbtime", Flag(data, "STORY_BOOSTER_CLOSED") ? -1 : left}};
 }
@@ -150,17 +150,17 @@ json TrialStatus(CommandContext& c) {
   AreaEntryDay(c.account.userData, c.state.clock.Now());
   return {{"result", 1},
           {"max_count", kAreaEntriesADay},
-          {"ordeal_cnt", Stored(c.account.userData, "ORDEAL_CNT")},
+          {"ordeal_cnt", HeldNumber(c.account.userData, "ORDEAL_CNT")},
           {"reset_max_count", kAreaResetsADay},
-          {"reset_ordeal_cnt", Stored(c.account.userData, "ORDEAL_RESET_CNT")}};
+          {"reset_ordeal_cnt", HeldNumber(c.account.userData, "ORDEAL_RESET_CNT")}};
 }
 json LostStatus(CommandContext& c) {
   AreaEntryDay(c.account.userData, c.state.clock.Now());
   return {{"result", 1},
           {"max_count", kAreaEntriesADay},
-          {"forgotten_cnt", Stored(c.account.userData, "FORGOTTEN_CNT")},
+          {"forgotten_cnt", HeldNumber(c.account.userData, "FORGOTTEN_CNT")},
           {"reset_max_count", kAreaResetsADay},
-          {"reset_forgotten_cnt", Stored(c.account.userData, "FORGOTTEN_RESET_CNT")}};
+          {"reset_forgotten_cnt", HeldNumber(c.account.userData, "FORGOTTEN_RESET_CNT")}};
 }
 // The team's own heroes a clear names ("inven_id": inventory ids joined by "|"), each given
 // the stage's experience up to the total of its highest level on the level table (a hero

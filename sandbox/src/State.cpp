@@ -241,19 +241,25 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
       }
     }
   }
+  // The game settings, "<key>\t<number>" a line; a line whose number does not read is left out.
   if (std::ifstream in(dataDir / "tables" / "ZLInfoData.tsv"); in) {
+    std::map<std::string, int> settings;
     for (std::string line; std::getline(in, line);) {
-      if (line.rfind("REPLAY_VERSION\t", 0) == 0) {
-        replayVersion = std::atoi(line.c_str() + 15);
+      const auto tab = line.find('\t');
+      if (tab == std::string::npos) continue;
+      try {
+        settings[line.substr(0, tab)] = std::stoi(line.substr(tab + 1));
+      } catch (const std::logic_error&) {
         continue;
       }
-      if (line.rfind("MAX_LEVEL\t", 0) != 0) continue;
-      try {
-        maxUserLevel = std::stoi(line.substr(10));
-      } catch (const std::logic_error&) {
-        maxUserLevel = 0;
-      }
     }
+    const auto setting = [&](const char* key) {
+      const auto it = settings.find(key);
+      return it == settings.end() ? 0 : it->second;
+    };
+    maxUserLevel = setting("MAX_LEVEL");
+    replayVersion = setting("REPLAY_VERSION");
+    maxPrizm = setting("MAX_PRIZM");
   }
   // The price table the client reads too, so a price the server charges is the one shown.
   if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in) {

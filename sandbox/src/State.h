@@ -111,6 +111,9 @@ struct State {
   int maxUserLevel = 0;
   // The replay format's version ("REPLAY_VERSION" of ZLInfoData), appended to each kept replay.
   int replayVersion = 0;
+  // The most prisms a hero takes ("MAX_PRIZM" of ZLInfoData; 0 when missing, which refuses
+  // every prism run as the client's rules do).
+  int maxPrizm = 0;
   // The training start's own price tables (TrainingCommands.cpp reads them): each hero's base
   // hero, unit kind, sub-kind and evolution pieces (heroData), the fusion and evolution cost
   // rows by key ("62FB"; fusionTrainingData, items as id and count, id 0 the hero's own base

@@ -360,7 +360,7 @@ json FriendRequest(CommandContext& c) {
   // A full friend list takes no more requests ("FRIEND_COUNT" is the limit).
   const auto friends = c.account.userData.find("friendList");
   const std::int64_t count = friends != c.account.userData.end() && friends->is_array() ? friends->size() : 0;
-  if (count >= Stored(c.account.userData, "FRIEND_COUNT", kFriendLimit)) Refuse("SERVERERROR_FRIEND_LIMIT");
+  if (count >= HeldNumber(c.account.userData, "FRIEND_COUNT", kFriendLimit)) Refuse("SERVERERROR_FRIEND_LIMIT");
   json& requests = c.account.userData["friendRequests"];
   if (!requests.is_array()) requests = json::array();
   requests.push_back(id);

@@ -241,7 +241,6 @@ std::int64_t ExpGain(const std::string& kind, std::int64_t roomLv) {
   return base * (10 + std::max<std::int64_t>(0, roomLv - 1)) / 10;
 }
 constexpr int kMaxSkillLevel = 20;
-constexpr int kMaxPrizm = 200;
 
 // The experience total of the highest level a hero reaches: its design row's level, held to
 // the rows of the level table (0 without a table).
@@ -281,7 +280,7 @@ std::int64_t ApplyRun(CommandContext& c, const std::string& kind, std::int64_t r
   } else if (kind == "limit_break") {
     hero["SKIN"] = std::min(rarity, Int(hero, "SKIN") + 1);
   } else if (kind == "prism") {
-    hero["SKIN"] = std::min<std::int64_t>(kMaxPrizm, Int(hero, "SKIN") + prisms);
+    hero["SKIN"] = std::min<std::int64_t>(c.state.maxPrizm, Int(hero, "SKIN") + prisms);
   } else if (kind == "evolution") {
     // The evolved hero is a new record of the target hero, fused from nothing; the old one goes.
     std::int64_t next = 0;
@@ -534,7 +533,7 @@ StartCost CostOf(CommandContext& c, const std::string& type, const json& hero, s
     cost.kind = "limit_break";
   } else if (type == "prism") {
     if (prisms < 1) Refuse("TRAINING_PRIZM_ITEM_ERROR", "no prism count");
-    if (skin + prisms > kMaxPrizm) Refuse("TRAINING_PRIZM_MAX_ERROR");
+    if (skin + prisms > s.maxPrizm) Refuse("TRAINING_PRIZM_MAX_ERROR");
     const std::int64_t each = PriceAmountOf(s, "TRAINING_PRIZM");
     const auto seconds = s.priceCounts.find("TRAINING_PRIZM");
     if (each < 0 || seconds == s.priceCounts.end()) Refuse("SERVERERROR_TRAINING_PRICE", "no prism row");

@@ -307,18 +307,13 @@ std::vector<json> ReadSentTeams(const std::string& list, const std::vector<std::
   return sent;
 }
 
-std::int64_t Stored(const json& data, const char* key, std::int64_t fallback) {
-  const auto it = data.find(key);
-  return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
-}
-
 std::string WithAccountMana(const std::string& team, const json& data) {
-  return team.substr(0, team.find('#')) + "#" + std::to_string(Stored(data, "MANA"));
+  return team.substr(0, team.find('#')) + "#" + std::to_string(HeldNumber(data, "MANA"));
 }
 
 void StartDayCounts(json& data, std::int64_t now, const char* dayKey, std::initializer_list<const char*> counts) {
   const std::int64_t day = now / 86400;
-  const bool newDay = data.contains(dayKey) && Stored(data, dayKey) != day;
+  const bool newDay = data.contains(dayKey) && HeldNumber(data, dayKey) != day;
   data[dayKey] = day;
   if (newDay)
     for (const char* key : counts) data[key] = 0;

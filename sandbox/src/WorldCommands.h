@@ -257,8 +257,6 @@ std::int64_t WholeNumber(const std::string& text, const std::string& key);
 std::optional<std::int64_t> WholeOrNone(const std::string& text);
 // The parts of a text between separators; empty parts count ("" is one empty part).
 std::vector<std::string> SplitText(const std::string& text, char sep);
-// A whole number kept under `key` in a player's data (or an entry of it), else `fallback`.
-std::int64_t Stored(const nlohmann::json& data, const char* key, std::int64_t fallback = 0);
 // A rival's team text: its heroes' records (a team text up to its "#") and the account's own
 // mana pool ("MANA"), a player's pool, which pays for those heroes' skills as the player's side
 // pays for the same heroes'.

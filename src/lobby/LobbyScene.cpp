@@ -16,6 +16,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Routine.h"
 #include "engine/scenes/SceneManager.h"
+#include "gameui/opponents/PvpOpponent.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/CarriedModeStarts.h"
 #include "lobby/DuelModeLaunch.h"
@@ -103,21 +104,18 @@ engine::Routine CO_StartPvp() {
   auto found = std::make_shared<std::string>();
   const std::string search = net::pvp::MatchText(std::nullopt, 1);
   co_await CO_AskBeforeBattle(search, "the pillage search", found);
-  std::int64_t opponent = 0;
-  bool npc = true, matched = false;
+  // The opponent the match named, with its own team, as the pillage panel fields it; without a
+  // match (a refused search) the sample rival of the account's heroes stands in.
+  std::optional<DefenderInfo> matched;
   {
-    // The read answer ends before the next co_await; only its plain values cross it.
+    // The read answer ends before the next co_await; only the record made of it crosses it.
     const auto match = net::pvp::ReadMatch(*found);
-    if (match) {
-      matched = true;
-      opponent = match->user.userId;
-      npc = match->user.type == 2;
-    }
+    if (match) matched = gameui::PvpOpponentOf(*match);
   }
   if (matched) {
     net::pvp::StartRequest request;
-    request.battleUser = opponent;
-    request.isNPC = npc;
+    request.battleUser = matched->nUserId;
+    request.isNPC = matched->isNPC;
     const int team = CUserData::Instance().userInfoData.nCurrentPVPTeam;
     request.currentTeam = team == 10 || team == 11 ? team : 9;
     const std::string start = net::pvp::StartText(request);
@@ -125,10 +123,14 @@ engine::Routine CO_StartPvp() {
     co_await CO_AskBeforeBattle(start, "the pillage start", started);
   }
   engine::log::Trace("lobby", "starts a PvP battle against a sample opponent");
-  // As many heroes as the player's team: an even fight.
+  // The stand-in fields as many heroes as the player's team: an even fight.
   DefenderInfo rival = SampleRival(std::max<std::size_t>(PvpTeamCount(), 1));
-  rival.nUserId = opponent;
-  rival.isNPC = npc;
+  if (matched && matched->heroList && !matched->heroList->empty()) {
+    rival = std::move(*matched);
+  } else if (matched) {
+    rival.nUserId = matched->nUserId;
+    rival.isNPC = matched->isNPC;
+  }
   CGameManager::Instance().PVPGameStart(rival);
 }
 

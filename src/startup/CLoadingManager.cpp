@@ -72,6 +72,8 @@ Routine CLoadingManager::CO_Loading() {
   Time::SetFixedDeltaTime(0.02f);
   if (const auto& finish = StartupHooks::Current().finishLoadingScene) finish();
   i_camara->SetEnabled(false);
+  // From here the next scene shows on its own: its texts are no longer the loading tip's.
+  log::Trace("loading scene", "gone; " + CGameManager::Instance().m_strNextScene + " shows");
   co_await NextFrame();
   GameObject::Destroy(&gameObject());
 }

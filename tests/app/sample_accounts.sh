@@ -55,7 +55,7 @@ guild_guide() {
   cat <<EOF
 tap "DoorGUILD_WAR"
 wait text "Friends who fight together grow stronger." within 30
-tap "This is your guild, $1. Friends who fight together grow stronger."
+tap "Welcome to the guild hall, $1. Friends who fight together grow stronger."
 wait text "take part in the raids." within 10
 tap "Check in every day, help your guild mates and take part in the raids."
 EOF

@@ -10,13 +10,12 @@
 #include <utility>
 
 #include "engine/figure/SkeletonData.h"
+#include "support/SourceTree.h"
 
 namespace {
 
 std::filesystem::path Figures() {
-  const char* root = std::getenv("TESSAR_SOURCE_DIR");
-  const std::filesystem::path source = root ? std::filesystem::path(root)
-                                            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::filesystem::path source = testsupport::SourceTree();
   return source / "sandbox" / "data" / "figures";
 }
 

@@ -26,6 +26,7 @@
 #include "data/tables/TableLoad.h"
 #include "engine/objects/FrameCaches.h"
 #include "engine/render/Effects.h"
+#include "support/SourceTree.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace {
@@ -193,9 +194,7 @@ TEST(ShotPools, AShotSkillsFirstKeyFliesAndComesBack) {
 // The sample tables
 
 std::filesystem::path SandboxTables() {
-  const char* root = std::getenv("TESSAR_SOURCE_DIR");
-  const std::filesystem::path source = root ? std::filesystem::path(root)
-                                            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::filesystem::path source = testsupport::SourceTree();
   return source / "sandbox" / "data" / "tables";
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -288,5 +289,33 @@ TEST_P(BattleFraming, EveryLivingUnitStaysInsideTheFieldFromTheStartOfTheFightTo
 
 INSTANTIATE_TEST_SUITE_P(EachLaunch, BattleFraming, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<BattleCase>& info) { return std::string(info.param.name); });
+
+// The PvP launch fights the opponent of the match it searched and started, with that opponent's
+// own team as the server answered it (the pillage panel's record), not the account's own heroes.
+class PvpLaunch : public e2e::ClientRoadFixture {
+ protected:
+  PvpLaunch() : ClientRoadFixture("tessar-pvp-launch", true) {}
+};
+
+TEST_F(PvpLaunch, TheBattleFieldsTheMatchedOpponentsTeam) {
+  ASSERT_TRUE(StartServer());
+  StartClient(false);
+  std::string error;
+  ASSERT_TRUE(app::UseSandboxAccount(sandbox::DefaultDataDir(), 1101, error)) << error;
+  LobbyHooks::Current().battlePvp = true;
+  ASSERT_TRUE(RunUntil([&] { return InScene("GameScenePVP"); }, 120)) << "no PvP battle";
+  const nlohmann::json account = nlohmann::json::parse(server_->AccountData(1101), nullptr, false);
+  ASSERT_TRUE(account.contains("PVP_MATCH")) << "no match was searched";
+  const nlohmann::json& match = account["PVP_MATCH"];
+  std::vector<int> answered, fielded;
+  for (const nlohmann::json& h : match.value("heroes", nlohmann::json::array()))
+    answered.push_back(h.value("ITEM_ID", 0));
+  const DefenderInfo& rival = CGameManager::Instance().DefenderInfoData();
+  ASSERT_TRUE(rival.heroList);
+  for (const HeroInfo& h : *rival.heroList) fielded.push_back(h.nHeroId);
+  ASSERT_FALSE(answered.empty());
+  EXPECT_EQ(fielded, answered);
+  EXPECT_EQ(rival.nUserId, match.value("USER_ID", std::int64_t{0}));
+}
 
 }  // namespace

@@ -348,7 +348,7 @@ wait text "Adventure"
       {"a_guild_joined", 1903, "M15", kLectureAndVip, R"play(
 tap "DoorGUILD_WAR"
 wait text "Friends who fight together grow stronger." within 30
-tap "This is your guild, Guild Seeker. Friends who fight together grow stronger."
+tap "Welcome to the guild hall, Guild Seeker. Friends who fight together grow stronger."
 wait text "take part in the raids." within 10
 tap "Check in every day, help your guild mates and take part in the raids."
 wait text "Dawn Lancers" within 30

@@ -3,12 +3,14 @@
 // rules do not allow with a reason, taking nothing.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/SampleDataCopy.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -17,8 +19,9 @@ namespace {
 
 class TrainingStart : public ::testing::Test {
  protected:
-  void SetUp() override {
-    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+  void SetUp() override { Serve(sandbox::ServerOptions{}); }
+  void Serve(const sandbox::ServerOptions& options) {
+    server_ = std::make_unique<sandbox::Server>(options);
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
     rooms_ = Run("training.get.rooms.php");
@@ -126,6 +129,35 @@ TEST_F(TrainingStart, TheExpTutorialCodeIsFreeOncePerAccount) {
   EXPECT_EQ((*RoomOf(c, 4))["TRAINING_ETIME"].get<std::int64_t>() -
                 (*RoomOf(c, 4))["TRAINING_STIME"].get<std::int64_t>(),
             3600);
+}
+
+// The prism cap is the game setting "MAX_PRIZM" the client reads too: with it lowered to 3 in
+// the data, a run past it is refused with its reason and one up to it is collected to it.
+TEST_F(TrainingStart, ThePrismCapIsTheGameSetting) {
+  sandbox::ServerOptions options;
+  options.dataDir = sandbox_test::SampleDataWith("tessar-prism-cap", 1102, {});
+  const auto settings = options.dataDir / "tables" / "ZLInfoData.tsv";
+  std::string text;
+  {
+    std::ifstream in(settings);
+    for (std::string line; std::getline(in, line);)
+      text += (line.rfind("MAX_PRIZM\t", 0) == 0 ? "MAX_PRIZM\t3" : line) + "\n";
+  }
+  std::ofstream(settings) << text;
+  Serve(options);
+  const json refused = Run("training.set.room.php", "room_no=4&training_type=prism&inven_id=11009&prism_cnt=4&coins=0");
+  EXPECT_EQ(refused["result"], 2) << refused.dump();
+  EXPECT_EQ(refused.value("reason", std::string()), "TRAINING_PRIZM_MAX_ERROR");
+  const json a = Run("training.set.room.php", "room_no=4&training_type=prism&inven_id=11009&prism_cnt=3&coins=0");
+  ASSERT_EQ(a["result"], 1) << a.dump();
+  server_->AdvanceClock(3 * 3600 + 1);
+  const json b = Run("training.success.prism.php", "room_no=4");
+  ASSERT_EQ(b["result"], 1) << b.dump();
+  for (const json& h : b["user_data"]["invenList"]) {
+    if (h["INVEN_ID"] == 11009) {
+      EXPECT_EQ(h["SKIN"], 3);
+    }
+  }
 }
 
 }  // namespace

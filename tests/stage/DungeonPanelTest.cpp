@@ -34,6 +34,7 @@
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
 #include "support/ShownBefore.h"
+#include "support/SourceTree.h"
 
 using namespace stagetest;
 
@@ -174,10 +175,9 @@ TEST_F(DungeonTest, APageShowsTheNodesOfTheChaptersTheWorldHas) {
 // table, and the page's picture (assets/TEXTURE_MAP) draws a place under each of those nodes
 // and none where no node stands: a place a player sees is a chapter to play.
 TEST_F(DungeonTest, EachPagesPictureDrawsAPlaceUnderEachOfItsNodesAndNoOther) {
-  const char* root = std::getenv("TESSAR_SOURCE_DIR");
-  ASSERT_NE(root, nullptr) << "ctest sets TESSAR_SOURCE_DIR";
-  std::ifstream table(std::filesystem::path(root) / "sandbox/data/tables/stageData.tsv");
-  ASSERT_TRUE(table.good());
+  const std::filesystem::path path = testsupport::SourceTree() / "sandbox/data/tables/stageData.tsv";
+  std::ifstream table(path);
+  ASSERT_TRUE(table.good()) << "no sample stage table at " << path;
   std::map<int, int> stages;  // chapter id -> its stage count
   for (std::string line; std::getline(table, line);)
     if (const int chapter = CUtils::ParseInt(line.substr(0, line.find('\t'))); chapter > 100) ++stages[chapter];

@@ -6,15 +6,14 @@
 #include <string>
 
 #include "engine/ui/Localization.h"
+#include "support/SourceTree.h"
 
 namespace testsupport {
 
 namespace {
 // Loads the sample table of a locale; false when it cannot be read or holds no row.
 bool LoadTable(const std::string& locale) {
-  const char* source = std::getenv("TESSAR_SOURCE_DIR");
-  const std::string root = source && *source ? source : ".";
-  std::ifstream in(root + "/sandbox/data/localization/Localization_" + locale + ".csv", std::ios::binary);
+  std::ifstream in(SourceTree() / "sandbox/data/localization" / ("Localization_" + locale + ".csv"), std::ios::binary);
   if (!in) return false;
   std::ostringstream text;
   text << in.rdbuf();

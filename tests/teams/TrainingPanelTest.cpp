@@ -489,6 +489,28 @@ TEST_F(TrainingHandOver, ASkillCollectOpensThePopupWithTheHeroBeforeAndAfterAndT
   EXPECT_TRUE(client_.FramesUntil([&] { return popup.i_objPerfectBonus->activeSelf(); }, 120));
 }
 
+// A prism run on a hero past its limit breaks: its battle records stop at the rarity, so the
+// result line counts the prisms on the owned hero (it read "+0" from the records).
+TEST_F(TrainingHandOver, APrismCollectCountsThePrismsTheOwnedHeroGained) {
+  using engine::ui::Localization;
+  const std::string locale = Localization::locale();
+  Localization::LoadCsv("PRISM_TEST", "TRAINING_RESULT_SKIN_1,Prism +{0}\n");
+  Localization::SetLocale("PRISM_TEST");
+  MyHeroInfo& owned = Owned(11004);
+  CGameManager::Instance().GameData().dicHeroDesc.Find(429)->get()->nRarity = 6;
+  owned.nSkinCount = 8;
+  TrainingPanel& p = Draw({Finished(1, TrainingType::PRISM, 11004), Room(100, 1)});
+  p.OnClickTrainingRoom(0);
+  CUserData::Instance().userInfoData.heroList.Find(11004)->nSkinCount = 11;
+  CUserData::Instance().userInfoData.trainingList[0] = Room(1, 1);
+  p.ShowTrainingResult(R"({"result":1})");
+  ASSERT_TRUE(EffectPopupUI::IsVisible());
+  EffectPopupUI& popup = EffectPopupUI::Instance();
+  EXPECT_EQ(popup.heroInfo().nSkinCount, 6);  // the record, cut to the rarity
+  EXPECT_EQ(popup.i_labelPrizmInfo->text(), "Prism +3");
+  Localization::SetLocale(locale);
+}
+
 TEST_F(TrainingHandOver, AFusionCollectHasNoBonusAndAnEvolutionGoesToTheHeroCard) {
   auto& standIn = *training::Neighbours().standIn;
   standIn.calls.clear();

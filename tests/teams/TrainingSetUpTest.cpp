@@ -25,6 +25,7 @@
 #include "heroes/cell/HeroButtonScript.h"
 #include "lobby/LobbyHooks.h"
 #include "net/services/ServiceLog.h"
+#include "support/SourceTree.h"
 #include "teams/training/EffectPopupUI.h"
 #include "teams/training/TrainingFodder.h"
 #include "teams/training/TrainingRoomSetPanel.h"
@@ -699,9 +700,7 @@ TEST_F(TrainingLoop, ChooserSetUpStartCountdownCollectResultAndRetry) {
 
 // The sample English table, as the client reads it.
 std::string SampleEnglish() {
-  const char* root = std::getenv("TESSAR_SOURCE_DIR");
-  const std::filesystem::path source = root ? std::filesystem::path(root)
-                                            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::filesystem::path source = testsupport::SourceTree();
   std::ifstream in(source / "sandbox" / "data" / "localization" / "Localization_EN_US.csv");
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

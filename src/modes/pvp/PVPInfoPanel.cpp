@@ -26,6 +26,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
+#include "gameui/opponents/PvpOpponent.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
@@ -70,13 +71,6 @@ void Show(const Ref<GameObject>& o, bool on) {
   if (GameObject* g = o.Get()) g->SetActive(on);
 }
 bool Shown(const Ref<GameObject>& o) { return o.Get() && o.Get()->activeSelf(); }
-
-HeroInfo OpponentHeroOf(const net::team::ProfileHero& h) {
-  const int level = CUtils::GetHeroLevelByExp(h.itemId, h.exp);
-  return CGameManager::Instance().GenerateHeroInfoData(h.itemId, level, h.fusionCount, h.skin, h.image, h.activeSkill,
-                                                       h.leaderSkill, true, h.op1, h.op2, h.op3, h.op4, h.etc1, h.etc2,
-                                                       h.etc3);
-}
 
 }  // namespace
 
@@ -494,19 +488,7 @@ void PVPInfoPanel::ShowDefender(const std::string& answer) {
   }
   m_isStatusSetDefender = true;
   m_isFreeRetry = false;
-  DefenderInfo d;
-  d.nUserId = a->user.userId;
-  d.isNPC = a->user.type == 2;
-  d.strName = CUtils::GetColoredName(a->user.name, a->user.color);
-  d.nMana = a->user.mana;
-  d.nLevel = a->user.level;
-  d.nItems = a->items;
-  d.nCoins = a->coins;
-  d.nPoints = a->points;
-  d.nBonusType = a->bonus;
-  d.heroList = std::make_shared<std::vector<HeroInfo>>();
-  for (const auto& h : a->heroes) d.heroList->push_back(OpponentHeroOf(h));
-  m_defenderInfoData = std::move(d);
+  m_defenderInfoData = gameui::PvpOpponentOf(*a);
   if (CLobbyUIManager* m = CLobbyUIManager::Find()) m->RefreshPlayerStatPanel();
   StopRoutine(m_defenderRoutine);
   m_defenderRoutine = StartRoutine(CO_SetDefender());

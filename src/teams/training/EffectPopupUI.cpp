@@ -291,7 +291,8 @@ int EffectPopupUI::DesignRarity() const {
 
 void EffectPopupUI::ShowTrainingResult(TrainingPanel* trainingPanel, const HeroInfo& heroInfo,
                                        const HeroInfo& prevHeroInfo, const TrainingRoom& trainingRoom, int nBonus,
-                                       TrainingType trainingType, GameObject* obj, const std::string& strMethod) {
+                                       TrainingType trainingType, GameObject* obj, const std::string& strMethod,
+                                       int nPrevPrizmCount) {
   if (IsVisible()) return;
   m_trainingPanel = trainingPanel;
   m_trainingRoom = trainingRoom;
@@ -315,6 +316,7 @@ void EffectPopupUI::ShowTrainingResult(TrainingPanel* trainingPanel, const HeroI
   }
 
   m_prevHeroInfo = prevHeroInfo;
+  m_nPrevPrizmCount = nPrevPrizmCount;
   m_trainingType = trainingType;
   m_nBonusType = nBonus;
   m_heroInfo = heroInfo;
@@ -496,7 +498,11 @@ void EffectPopupUI::FillKind() {
       i_labelPrizmNewAttackPlus->SetText(Plus(n.nAttack - o.nAttack));
       i_labelPrizmNewDefensePlus->SetText(Plus(n.nDefense - o.nDefense));
       i_labelPrizmNewHPPlus->SetText(Plus(n.nHP - o.nHP));
-      i_labelPrizmInfo->SetText(Format(Localization::Get("TRAINING_RESULT_SKIN_1"), n.nSkinCount - o.nSkinCount));
+      // The prisms the run added, counted on the owned hero: its battle records stop at the
+      // rarity, so they showed +0 for a hero past its limit breaks.
+      const int before = m_nPrevPrizmCount >= 0 ? m_nPrevPrizmCount : o.nSkinCount;
+      i_labelPrizmInfo->SetText(Format(Localization::Get("TRAINING_RESULT_SKIN_1"),
+                                       CUtils::GetHeroPrizmCount(n) - before));
       StartRoutine(SetAnimation("enchant"));
       break;
     }

@@ -35,9 +35,12 @@ class EffectPopupUI : public ModalLayer<EffectPopupUI> {
   static void Bind(engine::ClassBinder<EffectPopupUI>& b);
 
   // Fills and shows the popup; ignored while it shows. nBonus: 0 none, 1 great, other perfect.
+  // nPrevPrizmCount: the owned hero's limit count before a prism run (the battle records cut it
+  // to the rarity, so a hero at its limit breaks shows its prisms only there); -1 takes the
+  // record's count.
   void ShowTrainingResult(TrainingPanel* trainingPanel, const HeroInfo& heroInfo, const HeroInfo& prevHeroInfo,
                           const TrainingRoom& trainingRoom, int nBonus, TrainingType trainingType,
-                          engine::GameObject* obj, const std::string& strMethod);
+                          engine::GameObject* obj, const std::string& strMethod, int nPrevPrizmCount = -1);
   // Moves the sequence on by one player action (a tap, the back key).
   void Next();
   void OnClickRetry();
@@ -163,8 +166,9 @@ class EffectPopupUI : public ModalLayer<EffectPopupUI> {
 
   engine::Ref<engine::GameObject> m_objReceiver;
   std::string m_strOkFunction;
-  HeroInfo m_heroInfo;      // after the training
-  HeroInfo m_prevHeroInfo;  // before it
+  HeroInfo m_heroInfo;         // after the training
+  HeroInfo m_prevHeroInfo;     // before it
+  int m_nPrevPrizmCount = -1;  // the owned limit count before a prism run; -1 the record's
   // Experience added per frame by the count. 64 bits, and kept within what is left to count,
   // so the presses of Next that multiply it can never overflow it.
   std::int64_t m_nExpFactor = 0;

@@ -563,6 +563,7 @@ void TrainingPanel::OnClickTrainingResult(int nIndex) {
   if (row->keepsHero) {
     if (const MyHeroInfo* h = CUserData::Instance().userInfoData.heroList.Find(r->nHeroId)) {
       m_prevHeroInfo = CGameManager::Instance().GenerateHeroInfoData(*h);
+      m_nPrevPrizmCount = h->nSkinCount;
       m_hasPrevHero = true;
     }
   }
@@ -607,7 +608,7 @@ void TrainingPanel::ShowTrainingResult(const std::string& answer) {
       const HeroInfo after = CGameManager::Instance().GenerateHeroInfoData(*h);
       if (const TrainingRoom* room = Slot(m_nPrevRoomIndex))
         EffectPopupUI::Instance().ShowTrainingResult(this, after, m_prevHeroInfo, *room, m_lastBonus, kind,
-                                                     &gameObject(), "");
+                                                     &gameObject(), "", m_nPrevPrizmCount);
       if (kind == TrainingType::LIMIT_BREAK) SendAllMessage(after, kind);
     } else {
       engine::log::Warning(kTrainingPanelArea, Format("the trained hero {0} is no longer owned", m_prevHeroInfo.nId));

@@ -125,6 +125,7 @@ class TrainingPanel : public LobbyPanel {
   mutable std::array<TrainingRoom, training::kSlotCount> m_placeholders{};
   int m_nPrevRoomIndex = -1;
   HeroInfo m_prevHeroInfo;
+  int m_nPrevPrizmCount = 0;  // the owned hero's limit count before the collect (uncut)
   bool m_hasPrevHero = false;
   TrainingType m_prevTrainingType = TrainingType::NONE;
   std::string m_strBuyCode;

@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/skill/SkillEffects.h"
@@ -29,7 +30,9 @@
 #include "data/tables/HeroRowCheck.h"
 #include "data/tables/TableEnums.h"
 #include "data/tables/TableLoad.h"
+#include "engine/ui/Localization.h"
 #include "support/HeadlessClient.h"
+#include "support/SourceTree.h"
 
 using namespace tables;
 
@@ -42,12 +45,7 @@ std::string ReadAll(const std::filesystem::path& path) {
   return text.str();
 }
 
-std::filesystem::path SourceTree() {
-  // ctest names the source tree; run by hand, this file's own place in it does.
-  const char* root = std::getenv("TESSAR_SOURCE_DIR");
-  return root ? std::filesystem::path(root)
-              : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-}
+std::filesystem::path SourceTree() { return testsupport::SourceTree(); }
 
 std::filesystem::path SandboxData() { return SourceTree() / "sandbox" / "data"; }
 
@@ -655,4 +653,161 @@ TEST(SampleReferences, AnOptionCardsTextNamesTheStatItRaises) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+}
+
+namespace {
+
+// A localisation table of the sample by key, its texts unquoted.
+std::map<std::string, std::string> SampleRows(const fs::path& dir, const std::string& locale) {
+  std::map<std::string, std::string> rows;
+  const std::string csv = ReadAll(dir / "localization" / ("Localization_" + locale + ".csv"));
+  for (const std::vector<std::string>& row : engine::ui::Localization::ParseCsv(csv))
+    if (row.size() >= 2 && !row[0].empty() && row[0] != "KEY") rows[row[0]] = row[1];
+  return rows;
+}
+
+// Whether an English text is a sentence a player reads (two words or more, ending in ".", "!"
+// or "?"), which the Korean table must say in Korean; names and numbers are no sentences.
+bool IsSentence(const std::string& text) {
+  if (text.empty() || std::string_view(".!?").find(text.back()) == std::string_view::npos) return false;
+  int words = 0;
+  bool inWord = false;
+  for (const char c : text) {
+    const bool letter = std::isalpha(static_cast<unsigned char>(c)) != 0;
+    if (letter && !inWord) ++words;
+    inWord = letter;
+  }
+  return words >= 2;
+}
+
+// The Korean rows that repeat their English sentence, one line a row.
+std::vector<std::string> EnglishSentencesInKorean(const fs::path& dir) {
+  const std::map<std::string, std::string> english = SampleRows(dir, "EN_US");
+  std::vector<std::string> faults;
+  for (const auto& [key, text] : SampleRows(dir, "KO_KR")) {
+    const auto en = english.find(key);
+    if (en != english.end() && en->second == text && IsSentence(text))
+      faults.push_back("KO_KR " + key + " is the English \"" + text + "\"");
+  }
+  return faults;
+}
+
+// What each hero's leader skill text says it reaches against what its row's target reaches in
+// battle: 0 the team's side-wide effect, 1 and 100 every hero, an element's target the heroes of
+// that element, and an element's leader skill reaches the leader's own element. One line a fault.
+std::vector<std::string> LeaderSkillSubjectFaults(const fs::path& dir, const fs::path& art) {
+  const Sample s = LoadSample(dir, art);
+  const std::map<std::string, std::string> english = SampleRows(dir, "EN_US"), korean = SampleRows(dir, "KO_KR");
+  static const std::map<int, Properties> kElementTargets = {
+      {2, Properties::F},  {3, Properties::W},  {4, Properties::T}, {14, Properties::K},
+      {20, Properties::K}, {16, Properties::L}, {21, Properties::L}};
+  const auto row = [](const std::map<std::string, std::string>& rows, const std::string& key) {
+    const auto it = rows.find(key);
+    return it == rows.end() ? std::string() : it->second;
+  };
+  std::set<std::string> faults;
+  for (const auto& [id, hero] : s.data.dicHeroDesc) {
+    const auto* skill = s.data.dicHeroLeaderSkillDesc.Find(hero->nLeaderSkillId);
+    if (!skill || !*skill) continue;  // the reference check names a missing row
+    const int target = (*skill)->nSkillTarget;
+    const std::string where = "heroData " + std::to_string(id) + ": leader skill " +
+                              std::to_string(hero->nLeaderSkillId);
+    std::string subjectEn, subjectKo;
+    if (target == 0) {
+      subjectEn = "The team:", subjectKo = "팀 전체:";
+    } else if (target == 1 || target == 100) {
+      subjectEn = "Every hero:", subjectKo = "모든 영웅:";
+    } else if (const auto element = kElementTargets.find(target); element != kElementTargets.end()) {
+      const std::string code(EnumName(element->second));
+      subjectEn = row(english, "PROPERTY_" + code) + " heroes:";
+      subjectKo = row(korean, "PROPERTY_" + code) + " 속성 영웅:";
+      if (element->second != hero->nProperty)
+        faults.insert(where + " of a " + row(english, "PROPERTY_" + std::string(EnumName(hero->nProperty))) +
+                      " hero reaches " + subjectEn.substr(0, subjectEn.size() - 1));
+    } else {
+      faults.insert(where + ": target " + std::to_string(target) + " is none this check reads");
+      continue;
+    }
+    const std::string key = "HERO_LBUFF_DESC_" + std::to_string(hero->nLeaderSkillId);
+    for (const auto& [locale, text, subject] :
+         {std::tuple{"EN_US", row(english, key), subjectEn}, std::tuple{"KO_KR", row(korean, key), subjectKo}})
+      if (!text.starts_with(subject))
+        faults.insert(where + ": " + locale + " \"" + text + "\" where its target reaches \"" + subject + "\"");
+  }
+  return {faults.begin(), faults.end()};
+}
+
+}  // namespace
+
+// The Korean sample says its sentences in Korean: a row that kept the English sentence showed
+// English in the middle of Korean screens (the stage's key door and the tower's name did).
+TEST(SampleTexts, EveryKoreanRowOfAnEnglishSentenceIsKorean) {
+  if (!fs::is_directory(SandboxData() / "localization")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  for (const std::string& fault : EnglishSentencesInKorean(SandboxData())) ADD_FAILURE() << fault;
+}
+
+// A hero's leader skill text names what its row reaches: Zodo, a Light hero, read "Fire heroes"
+// over a row whose target was the Fire heroes.
+TEST(SampleTexts, EveryLeaderSkillTextNamesWhatItsRowReaches) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  for (const std::string& fault : LeaderSkillSubjectFaults(SandboxData(), ArtTable())) ADD_FAILURE() << fault;
+}
+
+// Both checks on copies of the sample with one fault planted: each is named.
+TEST(SampleTexts, APlantedTextFaultIsNamed) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  const fs::path dir = fs::temp_directory_path() / ("sample-texts-" + std::to_string(::getpid()));
+  const auto edit = [&](const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = ReadAll(dir / file);
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << " holds no " << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(dir / file, std::ios::binary) << text;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    std::function<std::vector<std::string>()> check;
+    std::string fault;
+  } cases[] = {
+      {"a Korean row left in English",
+       [&] {
+         edit("localization/Localization_KO_KR.csv", "STAGE_KEY_PRICE,가격이 바뀌었습니다.",
+              "STAGE_KEY_PRICE,The price has changed.");
+       },
+       [&] { return EnglishSentencesInKorean(dir); }, "KO_KR STAGE_KEY_PRICE is the English"},
+      {"a Light hero's skill reaching Fire heroes",
+       [&] {
+         edit("tables/heroNewLSkillData.tsv", "7281\t4\t16\t", "7281\t4\t2\t");
+         edit("localization/Localization_EN_US.csv", "HERO_LBUFF_DESC_7281,Light heroes",
+              "HERO_LBUFF_DESC_7281,Fire heroes");
+         edit("localization/Localization_KO_KR.csv", "HERO_LBUFF_DESC_7281,빛 속성", "HERO_LBUFF_DESC_7281,불 속성");
+       },
+       [&] { return LeaderSkillSubjectFaults(dir, ArtTable()); },
+       "heroData 728: leader skill 7281 of a Light hero reaches Fire heroes"},
+      {"a text naming another element than its row",
+       [&] {
+         edit("localization/Localization_EN_US.csv", "HERO_LBUFF_DESC_5311,Water heroes",
+              "HERO_LBUFF_DESC_5311,Fire heroes");
+       },
+       [&] { return LeaderSkillSubjectFaults(dir, ArtTable()); },
+       "heroData 531: leader skill 5311: EN_US \"Fire heroes: HP up by a share of {0}.\" where its target reaches "
+       "\"Water heroes:\""},
+      {"a side-wide skill's text naming every hero",
+       [&] {
+         edit("localization/Localization_KO_KR.csv", "HERO_LBUFF_DESC_4291,팀 전체", "HERO_LBUFF_DESC_4291,모든 영웅");
+       },
+       [&] { return LeaderSkillSubjectFaults(dir, ArtTable()); }, "leader skill 4291: KO_KR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::copy(SandboxData(), dir, fs::copy_options::recursive);
+    c.plant();
+    const std::vector<std::string> faults = c.check();
+    bool named = false;
+    for (const std::string& f : faults) named = named || f.find(c.fault) != std::string::npos;
+    EXPECT_TRUE(named) << "no fault names '" << c.fault << "'; faults: " << ::testing::PrintToString(faults);
+  }
+  fs::remove_all(dir);
 }
