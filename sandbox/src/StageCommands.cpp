@@ -372,14 +372,14 @@ bool PayGems(CommandContext& c, std::int64_t gems, json& changes) {
   return true;
 }
 
-// One lender of the story helper list.
-json Lender(std::int64_t user, const char* name, int color, int level, int hero, int type) {
+// One lender of the story helper list: the lender's level and the lent hero's experience.
+json Lender(std::int64_t user, const char* name, int level, int hero, std::int64_t exp, int type) {
   return {{"FRIEND_USER_ID", user},
           {"FRIEND_NAME", name},
-          {"FRIEND_COLOR", color},
+          {"FRIEND_COLOR", 0},
           {"FRIEND_LEVEL", level},
           {"HERO_ID", hero},
-          {"HERO_EXP", 0},
+          {"HERO_EXP", exp},
           {"HERO_IMAGE", 0},
           {"HERO_ACTIVE_SKILL", 1},
           {"HERO_LEADER_SKILL", 1},
@@ -393,14 +393,37 @@ json Lender(std::int64_t user, const char* name, int color, int level, int hero,
           {"TYPE", type}};
 }
 
+// The experience at which a hero reaches `level`, kept to the hero's highest level.
+std::int64_t LentHeroExp(const State& s, int hero, int level) {
+  if (const auto rule = s.heroRules.find(hero); rule != s.heroRules.end() && rule->second.maxLevel > 0)
+    level = std::min(level, rule->second.maxLevel);
+  if (level <= 1 || s.heroLevelExp.empty()) return 0;
+  return s.heroLevelExp[std::min<std::size_t>(static_cast<std::size_t>(level - 1), s.heroLevelExp.size() - 1)];
+}
+
 json StageHelper(CommandContext& c) {
   int id = 0;
   if (!KnownStage(c, &id)) Refuse("STAGE_UNKNOWN");
+  // The lenders are players a little ahead of the one who asks (its own level and a lead each,
+  // up to the game's highest level), and they lend heroes at the levels the stage's chapter
+  // fields its enemies: the friends theirs at the chapter's highest, the others at its lowest.
+  const State& s = c.state;
+  const std::int64_t own = std::max<std::int64_t>(1, HeldNumber(c.account.userData, "LEVEL", 1));
+  const auto lead = [&](int ahead) {
+    const std::int64_t level = own + ahead;
+    return static_cast<int>(s.maxUserLevel > 0 ? std::min<std::int64_t>(level, s.maxUserLevel) : level);
+  };
+  const auto cost = s.stageCosts.find(id);
+  const int chapter = cost != s.stageCosts.end() && cost->second.chapter > 0 ? cost->second.chapter : id / 10;
+  const auto levels = s.chapterEnemyLevels.find(chapter);
+  const auto [low, high] = levels != s.chapterEnemyLevels.end() ? levels->second : std::pair<int, int>{1, 1};
   // The sample lenders: a friend, a player who is not a friend, a recommended player, and a
   // second friend whose hero the account already took today (its history entry holds 1, so
   // the client does not offer it). The history names a lender as "<kind>_<user id>".
-  json lenders = json::array({Lender(9001, "Sandbox Friend", 0, 12, 101, 1), Lender(9002, "Passer-by", 0, 8, 664, 0),
-                              Lender(9003, "Guide", 0, 20, 531, 3), Lender(9004, "Old Friend", 0, 15, 671, 1)});
+  json lenders = json::array({Lender(9001, "Sandbox Friend", lead(2), 101, LentHeroExp(s, 101, high), 1),
+                              Lender(9002, "Passer-by", lead(0), 664, LentHeroExp(s, 664, low), 0),
+                              Lender(9003, "Guide", lead(4), 531, LentHeroExp(s, 531, low), 3),
+                              Lender(9004, "Old Friend", lead(3), 671, LentHeroExp(s, 671, high), 1)});
   json history = json::array({json{{"helper", "friend_9004"}, {"date", 1}}});
   return {{"result", 1}, {"helper_list", lenders}, {"point_history", history}};
 }

@@ -148,6 +148,28 @@ void ReadStageRules(const fs::path& file, std::map<int, State::StageRule>& stage
   }
 }
 
+// "chapter, pattern, candidate, ..." rows, the chapter written on a group's first row only;
+// each candidate is "<enemy>_<level>". Rows and candidates that do not read are skipped.
+void ReadChapterEnemyLevels(const fs::path& file, std::map<int, std::pair<int, int>>& levels) {
+  std::ifstream in(file);
+  int chapter = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> cells = TsvCells(line);
+    if (cells.size() < 3) continue;
+    if (!cells[0].empty()) chapter = WholeOrNone(cells[0]).value_or(0);
+    if (chapter <= 0) continue;
+    for (std::size_t i = 2; i < cells.size(); ++i) {
+      const std::size_t bar = cells[i].find('_');
+      if (bar == std::string::npos) continue;
+      const int level = static_cast<int>(WholeOrNone(cells[i].substr(bar + 1)).value_or(0));
+      if (level <= 0) continue;
+      auto [it, first] = levels.try_emplace(chapter, level, level);
+      if (!first) it->second = {std::min(it->second.first, level), std::max(it->second.second, level)};
+    }
+  }
+}
+
 }  // namespace
 
 // "chapter, stage number, stamina, element, map, waves, tickets, ..." rows; the id is the
@@ -207,6 +229,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
     standardOffers = o["eventList"];
   ReadStageRules(dataDir / "tables" / "stageNewDetailData.tsv", stages, errors);
   ReadStageCosts(dataDir / "tables" / "stageData.tsv", stageCosts);
+  ReadChapterEnemyLevels(dataDir / "tables" / "stagePatternData.tsv", chapterEnemyLevels);
   if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {
     for (std::string line; std::getline(in, line);) {
       const std::vector<std::string> cells = TsvCells(line);

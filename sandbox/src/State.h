@@ -84,6 +84,10 @@ struct State {
     int chapter = 0;  // above 100000: a memory stage
   };
   std::map<int, StageCost> stageCosts;
+  // The lowest and highest enemy level of each chapter's pattern groups (chapter id -> levels),
+  // from tables/stagePatternData.tsv: the helper list lends heroes at the levels a player of the
+  // chapter fights.
+  std::map<int, std::pair<int, int>> chapterEnemyLevels;
   // Each main and sub quest's goal and reward code by quest id, from tables/mainQuestData.tsv
   // and tables/subQuestData.tsv: the quest save pays a reward from them.
   struct QuestRule {

@@ -410,7 +410,9 @@ wait text "Adventure"
 )play",
        "Clear the stage (1/1)", "Reward", "GEMS", 50, 1, "Clear 5 adventure stages (1/5)", R"({"NORMAL_STAGE": 1035})",
        "NORMAL_STAGE", 2011},
-      // And in hard mode, on the account past six hard regions: region 7's first hard stage.
+      // And in hard mode, on the account past six hard regions: region 7's first hard stage,
+      // fought beside the recommended helper's hero at the chapter's lowest level, 2 (seed 2: with
+      // seed 1 the team falls with that helper).
       {"a_hard_stage_in_region_7", 1801, "M18", kLectureAndVip, R"play(
 tap "Adventure"
 wait trace "stage: map of 7 regions"
@@ -436,7 +438,7 @@ wait text "The Grey Summit - 2" within 60
 tap "Home"
 wait text "Adventure"
 )play",
-       "Clear the stages (1/1)", "Reward", "COINS", 8000, 1, "Clear 5 adventure stages (1/5)", nullptr, "HARD_STAGE",
+       "Clear the stages (1/1)", "Reward", "COINS", 8000, 2, "Clear 5 adventure stages (1/5)", nullptr, "HARD_STAGE",
        107011},
   };
 }

@@ -131,6 +131,37 @@ struct SampleWorld {
     return out;
   }
 
+  // A chapter of the special door's list: daily (5001 to 5100), special (5101 to 5999) and
+  // event (8001 to 9999) chapters; the lost and trial chapters between them have doors of their own.
+  static bool BehindSpecialDoor(const std::string& chapter) {
+    const int c = std::stoi(chapter);
+    return (c >= 5001 && c <= 5999) || (c >= 8001 && c <= 9999);
+  }
+  // The special door opens at player level 12, and the sample's players come to it with the heroes
+  // they started with, at level 1 (account 1801 is of level 30 with level-1 teams): a chapter
+  // behind it fields enemies of that level and no dragon, whose cast takes a level-1 team whole.
+  static constexpr int kSpecialDoorTeamLevel = 1;
+  // The chapters behind the special door whose groups stand above its teams, named.
+  std::vector<std::string> DoorFaults() const {
+    std::vector<std::string> out;
+    std::set<std::string> chapters;
+    for (const SampleStage& s : stages)
+      if (BehindSpecialDoor(s.chapter)) chapters.insert(s.chapter);
+    for (const std::string& chapter : chapters) {
+      const int top = Levels(chapter).second;
+      std::set<std::string> drawn;
+      for (auto it = candidates.lower_bound(chapter + "_");
+           it != candidates.end() && it->first.rfind(chapter + "_", 0) == 0; ++it)
+        for (const std::string& e : it->second)
+          if (dragons.count(Enemy(e))) drawn.insert(Enemy(e));
+      if (top > kSpecialDoorTeamLevel)
+        out.push_back("chapter " + chapter + " fields enemies to level " + std::to_string(top) +
+                      ", above the special door's level-" + std::to_string(kSpecialDoorTeamLevel) + " teams");
+      for (const std::string& d : drawn) out.push_back("chapter " + chapter + " fields the dragon " + d);
+    }
+    return out;
+  }
+
   // Where a difficulty's story chapters, in the order a player meets them, fall below the
   // chapter before: the lowest or the highest level of its groups is lower.
   std::vector<std::string> ClimbFaults() const {
@@ -233,9 +264,18 @@ TEST(SampleStagesCheck, EachDifficultysStoryChaptersClimb) {
   for (const std::string& fault : world.ClimbFaults()) ADD_FAILURE() << fault;
 }
 
+// The daily, special and event chapters of the special door are won by the teams its players
+// bring: chapters 5101, 5203 and 9001 kept the dragon 5010 as their boss (levels 3 and 4), which
+// beat account 1801's level-1 teams in every try, as chapter 5001 did before its own groups.
+TEST(SampleStagesCheck, TheSpecialDoorsChaptersStandAtItsTeamsLevel) {
+  const SampleWorld world(sandbox::DefaultDataDir());
+  for (const std::string& fault : world.DoorFaults()) ADD_FAILURE() << fault;
+}
+
 // The checks above on a copy of the sample data with one wave row taken out, one wave naming a
-// pattern its chapter lacks, a fixed enemy above its chapter, a second dragon in a wave and a
-// chapter whose boss outgrows the chapters after it: each is named.
+// pattern its chapter lacks, a fixed enemy above its chapter, a second dragon in a wave, a
+// chapter whose boss outgrows the chapters after it and a special chapter with a dragon boss
+// above its door's teams: each is named.
 TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("sample-stages-" + std::to_string(::getpid()));
@@ -258,7 +298,7 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
   }
   {
     // Chapter 301's third group with a dragon among its ordinary enemies, and its boss at level 30,
-    // above every chapter after it.
+    // above every chapter after it; chapter 5203's boss the dragon 5010 at level 4 once more.
     std::ifstream in(sandbox::DefaultDataDir() / "tables" / "stagePatternData.tsv");
     std::ofstream out(dir / "tables" / "stagePatternData.tsv", std::ios::trunc);
     std::string group;
@@ -267,6 +307,7 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
       if (!c.empty() && !c[0].empty()) group = c[0];
       if (group == "301" && c.size() > 1 && c[1] == "N3") line = "\tN3\t5009_2\t5010_2\t5011_2";
       if (group == "301" && c.size() > 1 && c[1] == "BOSS1") line = "\tBOSS1\t5012_30";
+      if (group == "5203" && c.size() > 1 && c[1] == "BOSS1") line = "\tBOSS1\t5010_4";
       out << line << "\n";
     }
   }
@@ -286,6 +327,10 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
             (std::vector<std::string>{"3011 wave 3 can field two dragons, which share slot 6"}));
   EXPECT_EQ(world.ClimbFaults(),
             (std::vector<std::string>{"chapter 401 (levels 7 to 10) falls below chapter 301 (2 to 30)"}));
+  EXPECT_EQ(world.DoorFaults(), (std::vector<std::string>{
+                                    "chapter 5203 fields enemies to level 4, above the special door's level-1 teams",
+                                    "chapter 5203 fields the dragon 5010",
+                                }));
   fs::remove_all(dir);
 }
 

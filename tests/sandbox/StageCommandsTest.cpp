@@ -8,7 +8,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
@@ -459,6 +461,32 @@ TEST_F(BattleCommands, RetriesAndStaminaArePricedByTheSandbox) {
   EXPECT_EQ(Field("CURRENT_STAMINA"), stamina + Field("MAX_STAMINA"));
   EXPECT_EQ(Field("GEMS"), gems - 50);
   EXPECT_EQ(Run("itemshop.buy.item.php", "buy_item=gemPack")["result"], 2);
+}
+
+// The lenders stand a little ahead of the player who asks, and lend heroes at the levels of the
+// stage's chapter: the friends' at its highest enemy level, the others' at its lowest (every
+// lender lent a level-1 hero and stood at the same levels whatever the stage and the player).
+TEST_F(BattleCommands, TheLendersStandAheadOfThePlayerWithHeroesOfTheStagesLevels) {
+  const std::int64_t level = Field("LEVEL");
+  ASSERT_GT(level, 1);
+  // The experience totals of hero levels 1, 2, 5 and 9 (tables/heroRankUpData.tsv).
+  const struct {
+    const char* stage;
+    std::int64_t friends, others;  // the lent heroes' experience
+  } cases[] = {{"1011", 50, 0}, {"60011", 980, 320}, {"101011", 50, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stage);
+    const json helpers = Run("stage.helper.php", std::string("stage_id=") + c.stage);
+    ASSERT_EQ(helpers["result"], 1);
+    std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> lenders;
+    for (const json& h : helpers["helper_list"])
+      lenders.emplace_back(h["FRIEND_USER_ID"], h["FRIEND_LEVEL"], h["HERO_EXP"]);
+    EXPECT_EQ(lenders,
+              (std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>>{{9001, level + 2, c.friends},
+                                                                                 {9002, level, c.others},
+                                                                                 {9003, level + 4, c.others},
+                                                                                 {9004, level + 3, c.friends}}));
+  }
 }
 
 TEST_F(BattleCommands, TheStartChargesStaminaAndRefusesAShortAccount) {

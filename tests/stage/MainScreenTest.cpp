@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/ui/ErrorPopupUI.h"
 #include "core/ui/PopupUI.h"
@@ -15,6 +17,7 @@
 #include "data/tables/CGameData.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "data/tables/QuestInfo.h"
+#include "data/tables/StageInfo.h"
 #include "engine/figure/Figure.h"
 #include "engine/figure/SkeletonData.h"
 #include "engine/http/HttpClient.h"
@@ -35,6 +38,7 @@
 #include "net/CWWWConnect.h"
 #include "net/MemberHandler.h"
 #include "stage/StageSetup.h"
+#include "stage/doors/LobbySpecialInfo.h"
 #include "stage/doors/MainMenuDoors.h"
 #include "support/LogCapture.h"
 #include "support/SampleTexts.h"
@@ -393,6 +397,45 @@ TEST_F(MainScreenTest, SpecialEventsGoInChapterOrderAndTheLongerOfTwoStays) {
   maindoor::MergeStageEvent(list, special);
   maindoor::MergeStageEvent(list, shorter);
   EXPECT_EQ(list.size(), 2u);
+}
+
+// The special door previews the first stage's icon code of each running chapter, four side by
+// side, each inside the door's frame (at 56 units apart the outer two stood half outside it, the
+// first one off the screen's left edge).
+TEST_F(MainScreenTest, TheSpecialDoorsFourPreviewsStandInsideItsFrame) {
+  CUserData::Instance().userInfoData.nLevel = 20;
+  const std::pair<const char*, const char*> chapters[] = {
+      {"5001", "C1000"}, {"5101", "J17"}, {"5203", "P21"}, {"9001", "C500"}};
+  std::vector<EventInfo> events;
+  for (const auto& [chapter, icon] : chapters) {
+    auto first = std::make_shared<StageInfo>();
+    first->nChapterId = std::atoi(chapter);
+    first->nId = first->nChapterId * 10 + 1;
+    first->nStageType = StageType::SPECIAL;
+    first->strIcon = icon;
+    CGameManager::Instance().GameData().dicStageData.Set(first->nId, first);
+    EventInfo e = MainScreenEvent(GameEventType::SPECIAL_STAGE);
+    e.strValue2 = chapter;
+    events.push_back(e);
+  }
+  CUserData::Instance().userInfoData.eventList = events;
+  MainPanel& p = Main();
+  p.SetInfo("{}");
+  auto& special = DoorOf<MainMenuSpecial>(p);
+  ASSERT_EQ(special.events().size(), 4u);
+  engine::GameObject* look = special.i_objOn->activeSelf() ? special.i_objOn : special.i_objOff;
+  const auto frame = look->transform().Find("Frame")->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect();
+  int shown = 0;
+  for (LobbySpecialInfo* preview : special.i_objSpecialInfo) {
+    ASSERT_NE(preview, nullptr);
+    if (!preview->gameObject().activeInHierarchy() || !preview->backgroundShown()) continue;
+    ++shown;
+    const auto r =
+        preview->gameObject().transform().Find("BG")->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect();
+    EXPECT_GE(r.x, frame.x) << preview->gameObject().name();
+    EXPECT_LE(r.right(), frame.right()) << preview->gameObject().name();
+  }
+  EXPECT_EQ(shown, 4);
 }
 
 TEST_F(MainScreenTest, TheDefenceWarAndMemoryDoorsFollowTheirModeAndBooster) {

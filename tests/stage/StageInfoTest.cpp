@@ -17,6 +17,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITween.h"
 #include "gameui/figures/HeroFigure.h"
@@ -791,6 +792,42 @@ TEST_F(StageInfoTest, HelperRowsPickDropAndOpenTheCard) {
   ASSERT_NE(p.helper(), nullptr);
   EXPECT_EQ(p.helper()->nHelperUserId, 501);
   StageInfoPanel::SetScreens(nullptr);
+}
+
+// A story row shows the lender's level, the level the list names for the helper (the maximum-level
+// text where it reaches the hero's highest level), not the lent hero's level from its experience;
+// three rows stand whole inside the list's clipped view (the third was cut by its lower edge).
+TEST_F(StageInfoTest, HelperRowsShowTheLendersLevelAndStandWholeInTheirView) {
+  for (int id : {1001, 1003}) (*CGameManager::Instance().GameData().dicHeroDesc.Find(id))->nMaxLevel = 30;
+  StageInfoPanel& p = OpenStage(1011);
+  p.ShowSubFriendList(R"({"result":1,"helper_list":[
+      {"FRIEND_USER_ID":501,"FRIEND_NAME":"Ann","FRIEND_LEVEL":14,"TYPE":0,"HERO_ID":1001,"HERO_EXP":0},
+      {"FRIEND_USER_ID":502,"FRIEND_NAME":"Bob","FRIEND_LEVEL":40,"TYPE":3,"HERO_ID":1003,"HERO_EXP":0},
+      {"FRIEND_USER_ID":503,"FRIEND_NAME":"Cid","FRIEND_LEVEL":3,"TYPE":0,"HERO_ID":1001,"HERO_EXP":0}],
+      "point_history":[]})");
+  client_.Frames(2);
+  ASSERT_EQ(p.i_objHelperGrid->activeCells().size(), 3u);
+  const std::string lv = engine::ui::Localization::Get("BASIC_LV");
+  const std::map<std::int64_t, std::string> levels{
+      {501, lv + ".14"}, {502, lv + "." + engine::ui::Localization::Get("BASIC_SMALL_MAX")}, {503, lv + ".3"}};
+  auto* view = p.i_objHelperGrid->transform().parent()->gameObject().GetComponent<engine::ui::Panel>();
+  ASSERT_NE(view, nullptr);
+  const auto clip = view->WorldClipRect();
+  const auto inside = [&](const engine::render::Rect& r) {
+    return r.x >= clip.x - 0.5f && r.right() <= clip.right() + 0.5f && r.y >= clip.y - 0.5f &&
+           r.top() <= clip.top() + 0.5f;
+  };
+  for (const auto& [index, cell] : p.i_objHelperGrid->activeCells()) {
+    auto* row = cell.Get()->GetComponent<HelperButton>();
+    ASSERT_NE(row->helper(), nullptr);
+    SCOPED_TRACE(row->helper()->nHelperUserId);
+    EXPECT_EQ(row->i_labelLevel->text(), levels.at(row->helper()->nHelperUserId));
+    EXPECT_TRUE(inside(row->i_spriteBG->WorldRect()));
+    for (const engine::ui::Widget* w : std::initializer_list<const engine::ui::Widget*>{
+             row->i_labelName, row->i_labelType, row->i_labelLevel, row->i_labelPower, row->i_labelReward,
+             row->i_spriteHero, row->i_spriteReward})
+      EXPECT_TRUE(inside(w->WorldRect())) << w->gameObject().name();
+  }
 }
 
 // A raid helper of a base hero already in the team is refused by the panel: the row stays

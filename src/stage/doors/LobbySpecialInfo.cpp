@@ -28,8 +28,9 @@ LobbySpecialInfo* LobbySpecialInfo::Make(GameObject& parent, const char* name, V
   GameObject* o = GameObject::Create(name, &parent);
   o->transform().SetLocalPosition(pos);
   auto* s = o->AddComponent<LobbySpecialInfo>();
-  // Drawn at half size on the tile: the icon keeps its 100 units inside.
-  o->transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+  // Drawn at a third of its size on the tile, so four stand side by side inside the door's frame;
+  // the icon keeps its 100 units inside.
+  o->transform().SetLocalScale({kTileScale, kTileScale, 1.0f});
   s->i_objBG = &layerui::MakeSprite("BG", o, {0, 0, 0}, 112, 112, "slot_bg", Color::FromBytes(0x22, 0x24, 0x33), 34)
                     ->gameObject();
   s->i_objHero = GameObject::Create("Hero", o);

@@ -18,6 +18,10 @@ class LobbySpecialInfo : public engine::Component {
   ENGINE_COMPONENT(LobbySpecialInfo, engine::Component)
  public:
   static constexpr int kStars = 6;
+  // The preview's scale on a door and the distance between two previews' centres there: four
+  // of its 112-unit backgrounds fit a door's 164-unit frame.
+  static constexpr float kTileScale = 0.32f;
+  static constexpr float kTileStep = 40.0f;
   static void Bind(engine::ClassBinder<LobbySpecialInfo>&) {}
   static LobbySpecialInfo* Make(engine::GameObject& parent, const char* name, engine::Vec3 pos);
 

@@ -853,8 +853,9 @@ GameObject* BuildMain(GameObject& parent) {
       auto* special = FillLooks<MainMenuSpecial>(o, look);
       special->i_objEvent = GameObject::Create("Events", o);
       for (int i = 0; i < MainMenuSpecial::kPreviews; ++i) {
-        special->i_objSpecialInfo[i] = LobbySpecialInfo::Make(*special->i_objEvent, "Preview",
-                                                              {-84.0f + 56.0f * static_cast<float>(i), 40, 0});
+        const float x = LobbySpecialInfo::kTileStep *
+                        (static_cast<float>(i) - static_cast<float>(MainMenuSpecial::kPreviews - 1) / 2.0f);
+        special->i_objSpecialInfo[i] = LobbySpecialInfo::Make(*special->i_objEvent, "Preview", {x, 40, 0});
         special->i_objSpecialInfo[i]->gameObject().SetActive(false);
       }
       GameObject* hero = GameObject::Create("Character", o);

@@ -54,25 +54,25 @@ GameObject* HelperButton::MakeListCell(GameObject& parent, GameObject* panel) {
   // The hero icon on the left, with its own button for the hero card.
   GameObject* hero = GameObject::Create("Hero", body);
   hero->transform().SetLocalPosition({-255, 6, 0});
-  c->i_spriteHero = layerui::MakeSprite("Icon", hero, {-5, 0, 0}, 84, 84, "hero_thumb", Color::White(), 12);
+  c->i_spriteHero = layerui::MakeSprite("Icon", hero, {-5, 0, 0}, 72, 72, "hero_thumb", Color::White(), 12);
   c->i_spriteHero->gameObject().AddComponent<Button>()->AddOnClick(call(&HelperButton::OnClickHero));
-  c->i_spriteProperty = layerui::MakeSprite("Property", hero, {-40, 36, 0}, 24, 24, "", Color::White(), 14);
-  c->i_spriteUnitType = layerui::MakeSprite("UnitType", hero, {30, 36, 0}, 24, 24, "", Color::White(), 14);
-  c->i_spritePotential = layerui::MakeSprite("Potential", hero, {30, -20, 0}, 24, 24, "", Color::White(), 14);
+  c->i_spriteProperty = layerui::MakeSprite("Property", hero, {-36, 28, 0}, 22, 22, "", Color::White(), 14);
+  c->i_spriteUnitType = layerui::MakeSprite("UnitType", hero, {26, 28, 0}, 22, 22, "", Color::White(), 14);
+  c->i_spritePotential = layerui::MakeSprite("Potential", hero, {26, -16, 0}, 22, 22, "", Color::White(), 14);
   for (int i = 0; i < kStars; ++i)
-    c->i_spriteStars[i] = layerui::MakeSprite("Star", hero, {-45.0f + 16.0f * static_cast<float>(i), -48, 0}, 14, 14,
+    c->i_spriteStars[i] = layerui::MakeSprite("Star", hero, {-45.0f + 16.0f * static_cast<float>(i), -42, 0}, 14, 14,
                                               "team_thumb_star_clear", Color::White(), 15);
-  c->i_labelSkinCount = layerui::MakeLabel("SkinCount", hero, {48, -48, 0}, 30, 16, 12, 15);
+  c->i_labelSkinCount = layerui::MakeLabel("SkinCount", hero, {48, -42, 0}, 30, 16, 12, 15);
   // The lender: name on its plate, the kind below.
-  c->i_spriteNamePlate = layerui::MakeSprite("NamePlate", body, {-40, 22, 0}, 280, 36, "helper_name_normal",
+  c->i_spriteNamePlate = layerui::MakeSprite("NamePlate", body, {-40, 18, 0}, 280, 34, "helper_name_normal",
                                              Color::FromBytes(0x30, 0x30, 0x48), 11);
-  c->i_labelName = layerui::MakeLabel("Name", body, {-40, 22, 0}, 270, 32, 20, 13);
-  c->i_labelType = layerui::MakeLabel("Type", body, {-40, -22, 0}, 270, 28, 16, 13);
-  c->i_labelLevel = layerui::MakeLabel("Level", body, {140, 22, 0}, 120, 28, 18, 13);
-  c->i_labelPower = layerui::MakeLabel("Power", body, {140, -22, 0}, 120, 28, 18, 13);
+  c->i_labelName = layerui::MakeLabel("Name", body, {-40, 18, 0}, 270, 30, 20, 13);
+  c->i_labelType = layerui::MakeLabel("Type", body, {-40, -20, 0}, 270, 26, 16, 13);
+  c->i_labelLevel = layerui::MakeLabel("Level", body, {140, 18, 0}, 120, 28, 18, 13);
+  c->i_labelPower = layerui::MakeLabel("Power", body, {140, -20, 0}, 120, 28, 18, 13);
   // The reward for taking this helper.
-  c->i_spriteReward = layerui::MakeSprite("RewardIcon", body, {262, 12, 0}, 40, 40, "heart", Color::White(), 12);
-  c->i_labelReward = layerui::MakeLabel("Reward", body, {262, -28, 0}, 80, 26, 18, 13);
+  c->i_spriteReward = layerui::MakeSprite("RewardIcon", body, {262, 10, 0}, 36, 36, "heart", Color::White(), 12);
+  c->i_labelReward = layerui::MakeLabel("Reward", body, {262, -26, 0}, 80, 24, 18, 13);
   c->SetBlank();
   return cell;
 }
@@ -109,6 +109,12 @@ std::optional<HelperButton::Reward> HelperButton::RewardOf(const HelperHeroInfo&
   }
 }
 
+std::string HelperButton::LevelText(const HelperHeroInfo& h) {
+  // The row's level is the helper record's own: the lender's level on a story list, the lent
+  // hero's on a raid list (the list fills it so); the hero id gives the maximum-level text.
+  return Format("{0}.{1}", Localization::Get("BASIC_LV"), CUtils::GetHeroLevelText(h.nHeroId, h.nHelperLevel));
+}
+
 void HelperButton::SetHelper(const HelperHeroInfo& helper) {
   Show(i_objBody, true);
   m_helperInfo = helper;
@@ -136,8 +142,7 @@ void HelperButton::SetHelper(const HelperHeroInfo& helper) {
   if (!potential.empty()) i_spritePotential->SetSpriteName(potential);
   CUtils::SetStar(m_record, std::vector<Sprite*>(i_spriteStars.begin(), i_spriteStars.end()), i_labelSkinCount);
   i_spriteProperty->SetSpriteName(CUtils::GetPropertyGuideName(m_record.nProperty));
-  i_labelLevel->SetText(Format("{0}.{1}", Localization::Get("BASIC_LV"),
-                               CUtils::GetHeroLevelText(m_record.nHeroId, m_record.nLevel)));
+  i_labelLevel->SetText(LevelText(m_helperInfo));
   i_labelPower->SetText(Format("{0:N0}", CUtils::GetHeroPower(m_record)));
   RefreshStatus();
 }

@@ -27,7 +27,8 @@ class HelperButton : public engine::Component {
  public:
   static constexpr int kStars = 6;
   static constexpr int kWidth = 640;
-  static constexpr int kHeight = 112;
+  // Three rows fill the panel's helper view (300 high) inside its frame.
+  static constexpr int kHeight = 100;
 
   static void Bind(engine::ClassBinder<HelperButton>& b);
   // Builds one row under parent (the panel's helper grid) for the given panel, blank.
@@ -56,6 +57,9 @@ class HelperButton : public engine::Component {
     int width = 0;  // 0: the icon's natural size
   };
   static std::optional<Reward> RewardOf(const HelperHeroInfo& helper);
+  // The level text of a helper: "Lv." and the record's level (the maximum-level text at the
+  // hero's highest level).
+  static std::string LevelText(const HelperHeroInfo& helper);
 
   const HelperHeroInfo* helper() const { return m_hasHelper ? &m_helperInfo : nullptr; }
   const HeroInfo& record() const { return m_record; }

@@ -252,7 +252,8 @@ GameObject* StageInfoPanel::MakeLayout() {
   helperView->transform().SetLocalPosition({0, -140, 0});
   auto* helperClip = helperView->AddComponent<engine::ui::Panel>();
   helperClip->SetClipping(engine::ui::Clipping::SoftClip);
-  helperClip->SetClipRegion(0, 0, 680, 300);  // ends 20 above the start buttons
+  // It ends 20 above the start buttons and holds three rows whole.
+  helperClip->SetClipRegion(0, 0, 680, 3 * HelperButton::kHeight);
   helperClip->SetDepth(3);
   auto* helperScroll = helperView->AddComponent<engine::ui::ScrollView>();
   helperScroll->movement = engine::ui::Movement::Vertical;

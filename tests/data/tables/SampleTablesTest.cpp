@@ -290,10 +290,10 @@ std::vector<std::string> ReferenceFaults(const Sample& s) {
   // A dragon casts its skills from its rotation of the boss skill table ("<skill>_<cool-down>"
   // entries), whatever its side: every dragon of the hero and enemy tables has one whose every
   // entry names a skill row and a cool-down.
-  const auto rotation = [&](const std::string& where, int id) {
+  const auto rotation = [&](const std::string& where, int id, const char* owner = "a dragon") {
     const CGameData::TextList* entries = d.dicBossSkillData.Find(id);
     if (!entries || entries->empty()) {
-      faults.insert(where + ": a dragon without its skill rotation");
+      faults.insert(where + ": " + owner + " without its skill rotation");
       return;
     }
     for (const std::string& entry : *entries) {
@@ -308,6 +308,15 @@ std::vector<std::string> ReferenceFaults(const Sample& s) {
     if (h->nUnitType == UnitType::G) rotation("heroData " + std::to_string(id), id);
   for (const auto& [id, e] : d.dicEnemyDesc)
     if (e->nUnitType == UnitType::G) rotation("enemyData " + std::to_string(id), id);
+  // A row of the table that no dragon owns is a rotation all the same, read the day its unit
+  // becomes a boss that casts from it: each entry names its skill and cool-down too (the rows of
+  // enemies 5006, 5011 and 5012 held bare skill ids, two of no skill row, or nothing).
+  for (const auto& [id, entries] : d.dicBossSkillData) {
+    const auto* hero = d.dicHeroDesc.Find(id);
+    const auto* enemy = d.dicEnemyDesc.Find(id);
+    const bool dragon = (hero && (*hero)->nUnitType == UnitType::G) || (enemy && (*enemy)->nUnitType == UnitType::G);
+    if (!dragon) rotation("bossSkillData " + std::to_string(id), id, "a row");
+  }
   for (const auto& [id, row] : d.dicGachaHeroData)
     for (std::size_t i = 3; i < row.size(); ++i)
       if (const int h = std::atoi(row[i].c_str()); h != 0 && !hero(h))
@@ -335,6 +344,21 @@ std::vector<std::string> ReferenceFaults(const Sample& s) {
     if (st->nChapterId < 100000) english("stageData", "CHAPTER_NAME_" + std::to_string(st->nChapterId));
     if (st->nStageType == StageType::NORMAL && st->nChapterId % 10000 < 1000)
       chapters.insert({st->nChapterId % 1000 / 100, st->nStageLevel});
+    // A chapter's first stage carries the icon its door draws. The special door's previews read
+    // it as a reward code (a hero's pieces "J", an item "P", coins "C", experience "EXP" or a
+    // hero "H" and its id); any other text reads as a hero id, and none hides the preview whole
+    // (the four chapters held their art names). A map node draws the pieces of a "J" code.
+    const int chapter = st->nChapterId;
+    if (id % 10 != 1 || st->strIcon.empty()) continue;
+    const std::string& icon = st->strIcon;
+    const int named = std::atoi(icon.c_str() + (icon.rfind("EXP", 0) == 0 ? 3 : 1));
+    const bool special = (chapter >= 5001 && chapter <= 5999) || (chapter >= 8001 && chapter <= 9999);
+    const bool shown = icon[0] == 'J'   ? hero(named)
+                       : icon[0] == 'P' ? d.dicItemInfoData.Contains(named)
+                       : icon[0] == 'H' ? hero(named)
+                                        : icon[0] == 'C' || icon.rfind("EXP", 0) == 0;
+    if (icon[0] == 'J' ? !shown : special && !shown)
+      faults.insert(where + ": icon '" + icon + "' is no reward code its door draws");
   }
   const std::int32_t* open = d.dicZLSetting.Find("WORLD_OPEN");
   for (int region = 1; open && region <= *open; ++region)
@@ -436,6 +460,16 @@ TEST(SampleReferences, APlantedFaultOfEachKindIsNamed) {
        "enemyData 5010: a dragon without its skill rotation"},
       {"a rotation entry without its cool-down", [&] { edit("tables/bossSkillData.tsv", "\t7_8\n", "\t7\n"); },
        "heroData 103: rotation entry '7' names no skill and cool-down"},
+      {"a special chapter's icon of its art name",
+       [&] { edit("tables/stageData.tsv", "0.1\tJ17\tJ17_1", "0.1\tstage_51011\tJ17_1"); },
+       "stageData 51011: icon 'stage_51011' is no reward code its door draws"},
+      {"a chapter's piece icon of no hero", [&] { edit("tables/stageData.tsv", "0.1\tJ187\t", "0.1\tJ1870\t"); },
+       "stageData 1031: icon 'J1870' is no reward code its door draws"},
+      {"an enemy's row without its cool-down",
+       [&] { edit("tables/bossSkillData.tsv", "5011\t17_12\n", "5011\t171\n"); },
+       "bossSkillData 5011: rotation entry '171' names no skill and cool-down"},
+      {"an enemy's empty row", [&] { edit("tables/bossSkillData.tsv", "5012\t90_12\n", "5012\n"); },
+       "bossSkillData 5012: a row without its skill rotation"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
