@@ -51,6 +51,12 @@ TEST_F(GuildServiceCommands, TheOwnGuildAnswerCarriesItsVipValuesAndShop) {
   for (const json& p : own["guild_shop_list"]) {
     soldOut += p["PRODUCT_STATUS"] != 0;
     EXPECT_FALSE(p.contains("LIMIT")) << "the limit is the server's own";
+    // The count picker of a product bought several at once shows an item, a hero's pieces or an
+    // option card by its code ("P21_5"); a coin or gem product is bought one at a time.
+    const std::string code = p.value("PRODUCT_VALUE", std::string());
+    if (p.value("IS_MULTI", 0) != 0) {
+      EXPECT_NE(std::string("PJO").find(code.substr(0, 1)), std::string::npos) << code;
+    }
   }
   EXPECT_EQ(soldOut, 1);
   // 1901's attendance is not asked for; no rank reward is reported to it.
