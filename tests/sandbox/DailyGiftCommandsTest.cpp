@@ -122,6 +122,14 @@ TEST_F(DailyGiftCommands, AStampBoardStampsOneDayAServerDayAndPaysItOnce) {
   const json next = Run("event.gconnect.main.php");
   EXPECT_EQ(next["day"], 2);
   EXPECT_EQ(next["is_get"], 1);
+  // Day 3 pays its ticket.
+  server_->AdvanceClock(86400);
+  const json third = Run("event.gconnect.main.php");
+  ASSERT_EQ(third["day"], 3);
+  bool ticket = false;
+  for (const json& e : third["user_data"].value("itemList", json::array()))
+    ticket = ticket || e.value("ITEM_ID", std::string()) == "P96";
+  EXPECT_TRUE(ticket) << third.dump();
   // The 30-day board keeps its own count.
   const json thirty = Run("event.nconnect.main.php");
   EXPECT_EQ(thirty["day"], 1);
