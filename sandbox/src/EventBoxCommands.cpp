@@ -3,7 +3,8 @@
 // account's own progress kept in its player data:
 // - "beginner.main.php" the period's length and the five hero sets; "beginner.set.status.php"
 //   draws three heroes of a set (kept aside until "beginner.reward.php" status=1 gives them,
-//   status=0 draws again); "beginner" in the player data.
+//   status=0 draws again), only in the beginner period ("BEGINNER_STATUS" 1) and until its
+//   heroes are kept; "beginner" in the player data.
 // - "rental.main.php" the featured hero, whether it was rented or kept and the three missions;
 //   "rental.rent.hero.php" gives the hero as a rental once; "rental.set.hero.php" keeps it, only
 //   after all three missions; "rental" in the player data ("cslot": the progress).
@@ -14,7 +15,8 @@
 // Refusals (result 2): no running event ("SERVERERROR_HUNT_TIMEOUT"), a rent twice
 // ("RENT_EVENT_ALREADY"), a keep before the missions or twice ("RENT_EVENT_NOT_CLEAR"), a box
 // beyond the points ("GOLDBOX_NOT_ENOUGH_POINT"), a keep or redraw with nothing drawn
-// ("BEGINNER_NOT_DRAWN").
+// ("BEGINNER_NOT_DRAWN"), a beginner draw past the period or after its heroes were kept
+// ("SERVERERROR_EVENT_TIMEOUT").
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -186,10 +188,19 @@ json BeginnerMain(CommandContext& c) {
   return {{"result", 1}, {"beginner_time", HeldNumber(s, "time")}, {"beginner_reward", s.value("sets", json::array())}};
 }
 
+// The beginner draw is the beginner period's ("BEGINNER_STATUS" 1 in the player data) and its
+// heroes are kept once: a draw or a claim outside it, or after the heroes were kept, is refused.
+json& BeginnerProgressOrRefuse(CommandContext& c) {
+  json& p = Progress(c, "beginner");
+  if (HeldNumber(c.account.userData, "BEGINNER_STATUS") != 1 || p.value("claimed", false))
+    Refuse("SERVERERROR_EVENT_TIMEOUT", "the beginner period is over or its heroes were kept");
+  return p;
+}
+
 json BeginnerDraw(CommandContext& c) {
   const json sets = Sample(c, "beginner").value("sets", json::array());
   if (sets.empty()) Refuse("SERVERERROR_HUNT_TIMEOUT");
-  json& p = Progress(c, "beginner");
+  json& p = BeginnerProgressOrRefuse(c);
   const json& set = sets[NextDraw(c.account, "beginnerDraws") % sets.size()];
   const json heroes = set.value("reward", json::array());
   p["drawn"] = heroes;
@@ -199,7 +210,7 @@ json BeginnerDraw(CommandContext& c) {
 json BeginnerReward(CommandContext& c) {
   const std::string& status = c.Require("status");
   if (status != "0" && status != "1") throw CommandError{"SERVERERROR_PARAMS", "status is 0 or 1"};
-  json& p = Progress(c, "beginner");
+  json& p = BeginnerProgressOrRefuse(c);
   const json drawn = p.value("drawn", json::array());
   if (drawn.empty()) Refuse("BEGINNER_NOT_DRAWN");
   json changed = json::object();

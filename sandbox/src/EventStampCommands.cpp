@@ -34,9 +34,15 @@ std::vector<std::string> DayRewards(int days, int day) {
   }
 }
 
-// Coins, gems and stamina are counted on the account (the new counts noted in `changed`); the
-// other kinds are shown only.
+// Coins, gems and stamina are counted on the account and items ("P96_1") given (the new counts
+// noted in `changed`); the heroes and the summon's ticket are shown only.
 void Pay(CommandContext& c, const std::string& code, json& changed) {
+  if (const auto bar = code.find('_'); code.size() > 1 && code[0] == 'P' && bar != std::string::npos) {
+    const auto n = WholeOrNone(code.substr(bar + 1));
+    if (n && *n > 0 && WholeOrNone(code.substr(1, bar - 1)))
+      GiveReward(c.account, code.substr(0, bar), static_cast<int>(*n), changed);
+    return;
+  }
   if (code.size() < 2 || code.substr(1).find_first_not_of("0123456789") != std::string::npos) return;
   PayCounted(c.account, code[0], std::atoll(code.c_str() + 1), c.state.clock.Now(), changed);
 }

@@ -5,8 +5,9 @@
 //   "gvip_etime"), the shop list "guild_shop_list" (a product sold out by the sample or once
 //   the player has bought its limit), "gvip_connect" 0 when the attendance of a member whose
 //   attendance follows the day ("daily_members") is due today, "gvip_reward" 0 while the
-//   day's gift is not taken, and "reward_data": a rank reward of "rank_rewards" reported to its
-//   player once, "rtype" -1 otherwise;
+//   day's gift is not taken, and "reward_data": a rank reward of "rank_rewards" paid (its rank
+//   row's codes in the answer's "user_data") and reported to its player once, "rtype" -1
+//   otherwise;
 // - "guild.set.connect.php": a member's attendance of the day;
 // - "guild.set.dreward.php": the guild VIP's daily gift of the guild's tier ("gdaily_reward"),
 //   once a day on the sandbox clock (UTC days); a second one is refused;
@@ -92,6 +93,34 @@ bool Grant(Account& a, const std::string& code, std::int64_t times, json& change
     return true;
   }
   return false;
+}
+
+// Pays a reported rank reward: the codes of its row in the item price table
+// ("GUILD_RANK_REWARD_<rank>" for a weekly reward, "GUILD_SEASON_RANK_REWARD_<rank>" otherwise,
+// codes joined by "|"), the row the lobby's reward popup shows. Coins, gems and friend points
+// ("C_n", "G_n", "F_n") are counted and option card packs ("OP_<pack>_<n>") opened into n
+// cards; the summon codes ("GACHA", "JGACHA") have no sample item and are shown only.
+void PayRankReward(const State& s, Account& a, int rtype, std::int64_t rank, json& changed) {
+  const auto row = s.prices.find((rtype == 0 ? "GUILD_RANK_REWARD_" : "GUILD_SEASON_RANK_REWARD_") +
+                                 std::to_string(rank));
+  if (row == s.prices.end()) return;
+  std::size_t from = 0;
+  while (from <= row->second.size()) {
+    const std::size_t bar = row->second.find('|', from);
+    const std::string code = row->second.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+    from = bar == std::string::npos ? row->second.size() + 1 : bar + 1;
+    const auto last = code.rfind('_');
+    const auto n = last == std::string::npos ? std::nullopt : WholeOrNone(code.substr(last + 1));
+    if (!n || *n < 1 || code.rfind("GACHA", 0) == 0 || code.rfind("JGACHA", 0) == 0) continue;
+    if (code.rfind("OP_", 0) == 0) {
+      OpenCardPacks(a, *n, changed);
+    } else if (code[0] == 'F' && last == 1) {
+      a.userData["FRIENDSHIP_POINT"] = HeldNumber(a.userData, "FRIENDSHIP_POINT") + *n;
+      changed["FRIENDSHIP_POINT"] = a.userData["FRIENDSHIP_POINT"];
+    } else if ((code[0] == 'C' || code[0] == 'G') && last == 1) {
+      Grant(a, code, 1, changed);
+    }
+  }
 }
 
 State::GuildMember& MemberOrRefuse(CommandContext& c) {
@@ -189,12 +218,17 @@ void AddServiceValues(const State& s, const State::Guild& g, Account* viewer, js
   const std::int64_t today = Today(s);
   if (DailyMember(s, viewer->memberno) && Mark(*viewer, "connectDay") != today) answer["gvip_connect"] = 0;
   if (Mark(*viewer, "giftDay") != today) answer["gvip_reward"] = 0;
-  // A rank reward is reported to its player once.
+  // A rank reward is paid and reported to its player once: the answer's "user_data" carries
+  // what it gave, so the header and the inventory show it with the popup.
   const json rewards = s.guildServices.value("rank_rewards", json::object());
   if (const auto r = rewards.find(std::to_string(viewer->memberno));
       r != rewards.end() && r->is_object() && Mark(*viewer, "rewardReported") == 0) {
-    answer["reward_data"] = {
-        {"rtype", r->value("rtype", 0)}, {"rank", r->value("rank", 1)}, {"rcnt", r->value("rcnt", 0)}};
+    const int rtype = r->value("rtype", 0);
+    const std::int64_t rank = r->value("rank", std::int64_t{1});
+    answer["reward_data"] = {{"rtype", rtype}, {"rank", rank}, {"rcnt", r->value("rcnt", 0)}};
+    json changed = json::object();
+    PayRankReward(s, *viewer, rtype, rank, changed);
+    if (!changed.empty()) answer["user_data"] = std::move(changed);
     Marks(*viewer)["rewardReported"] = 1;
   }
 }

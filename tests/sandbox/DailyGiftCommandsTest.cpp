@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
@@ -82,6 +83,31 @@ TEST_F(DailyGiftCommands, ACalendarAnswersEveryDayAndMovesOnOnceADay) {
   }
 }
 
+// Each day of a calendar pays what its cell shows, a day at a time: the ticket of day 4, the
+// free summon of day 5, the ten pieces of day 6 and the option card pack of day 10.
+TEST_F(DailyGiftCommands, ACalendarDayPaysTheItemsItsCellShows) {
+  const auto itemCount = [](const json& a, const std::string& item) {
+    for (const json& e : a["user_data"].value("itemList", json::array()))
+      if (e.value("ITEM_ID", std::string()) == item) return e.value("ITEM_CNT", 0);
+    return -1;
+  };
+  const int freeBefore = Run("gacha.get.event.php").value("gfree_cnt", 0);
+  std::vector<json> days;
+  for (int day = 0; day < 10; ++day) {
+    days.push_back(Run("profile.connect.reward.php", "connect_type=1"));
+    ASSERT_EQ(days.back()["is_on"], true) << day;
+    server_->AdvanceClock(86400);
+  }
+  EXPECT_EQ(days[3]["reward"], "P96_1");
+  EXPECT_GE(itemCount(days[3], "P96"), 1) << days[3].dump();
+  EXPECT_EQ(days[4]["reward"], "GACHA_1");
+  EXPECT_EQ(Run("gacha.get.event.php").value("gfree_cnt", 0), freeBefore + 1);
+  EXPECT_EQ(days[5]["reward"], "J130_10");
+  EXPECT_GE(itemCount(days[5], "J130"), 10) << days[5].dump();
+  EXPECT_EQ(days[9]["reward"], "OP_1");
+  EXPECT_FALSE(days[9]["user_data"].value("optionList", json::array()).empty()) << days[9].dump();
+}
+
 TEST_F(DailyGiftCommands, AStampBoardStampsOneDayAServerDayAndPaysItOnce) {
   const json first = Run("event.gconnect.main.php");
   EXPECT_EQ(first["day"], 1);
@@ -96,6 +122,14 @@ TEST_F(DailyGiftCommands, AStampBoardStampsOneDayAServerDayAndPaysItOnce) {
   const json next = Run("event.gconnect.main.php");
   EXPECT_EQ(next["day"], 2);
   EXPECT_EQ(next["is_get"], 1);
+  // Day 3 pays its ticket.
+  server_->AdvanceClock(86400);
+  const json third = Run("event.gconnect.main.php");
+  ASSERT_EQ(third["day"], 3);
+  bool ticket = false;
+  for (const json& e : third["user_data"].value("itemList", json::array()))
+    ticket = ticket || e.value("ITEM_ID", std::string()) == "P96";
+  EXPECT_TRUE(ticket) << third.dump();
   // The 30-day board keeps its own count.
   const json thirty = Run("event.nconnect.main.php");
   EXPECT_EQ(thirty["day"], 1);

@@ -100,7 +100,16 @@ TEST_F(EventBoxCommands, TheBeginnerRewardNeedsADrawAndTheStatusFollowsTheQuesti
   const json keep = Send("beginner.reward.php", "status=1");
   ASSERT_EQ(keep.value("result", 0), 1) << keep.dump();
   EXPECT_EQ(keep["user_data"]["invenList"].size(), 3u);
-  Refused(Send("beginner.reward.php", "status=0"), "BEGINNER_NOT_DRAWN");
+  // The heroes are kept once: the draw is over for the account.
+  Refused(Send("beginner.reward.php", "status=0"), "SERVERERROR_EVENT_TIMEOUT");
+  Refused(Send("beginner.set.status.php"), "SERVERERROR_EVENT_TIMEOUT");
+}
+
+// A player past the beginner period (the lobby sample 1101) sees the sets but draws none.
+TEST_F(EventBoxCommands, TheBeginnerDrawIsRefusedPastTheBeginnerPeriod) {
+  const std::string lobby = LoopbackClient::Account(1101, "sandbox-token-1101");
+  EXPECT_EQ(client_->World("beginner.main.php", lobby.substr(1))["beginner_reward"].size(), 5u);
+  Refused(client_->World("beginner.set.status.php", lobby.substr(1)), "SERVERERROR_EVENT_TIMEOUT");
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ TEST_F(GuildServiceCommands, TheOwnGuildAnswerCarriesItsVipValuesAndShop) {
   for (const json& p : own["guild_shop_list"]) {
     soldOut += p["PRODUCT_STATUS"] != 0;
     EXPECT_FALSE(p.contains("LIMIT")) << "the limit is the server's own";
+    // The count picker of a product bought several at once shows an item, a hero's pieces or an
+    // option card by its code ("P21_5"); a coin or gem product is bought one at a time.
+    const std::string code = p.value("PRODUCT_VALUE", std::string());
+    if (p.value("IS_MULTI", 0) != 0) {
+      EXPECT_NE(std::string("PJO").find(code.substr(0, 1)), std::string::npos) << code;
+    }
   }
   EXPECT_EQ(soldOut, 1);
   // 1901's attendance is not asked for; no rank reward is reported to it.
@@ -70,6 +76,7 @@ TEST_F(GuildServiceCommands, TheRankRewardIsReportedOnceThenTheAttendanceIsDueOn
   EXPECT_EQ(first["gvip_connect"], 0);
   const json second = Send(1909, "guild.main.php");
   EXPECT_EQ(second["reward_data"]["rtype"], -1) << "reported once";
+  EXPECT_FALSE(second.contains("user_data")) << "paid once";
   ASSERT_EQ(Send(1909, "guild.set.connect.php")["result"], 1);
   EXPECT_EQ(Send(1909, "guild.main.php")["gvip_connect"], 1);
   server_->AdvanceClock(86400);
@@ -77,6 +84,18 @@ TEST_F(GuildServiceCommands, TheRankRewardIsReportedOnceThenTheAttendanceIsDueOn
   const json none = Send(1903, "guild.set.connect.php");
   EXPECT_EQ(none["result"], 2);
   EXPECT_EQ(none["reason"], "SERVERERROR_GUILDNO");
+}
+
+// The reported reward is paid with its report: rank 2's weekly row is three option card packs
+// ("OP_15_3"), opened into three cards beside the five of card 10101 that 1909 holds.
+TEST_F(GuildServiceCommands, TheReportedRankRewardIsPaidIntoTheAccount) {
+  Join1909();
+  const json first = Send(1909, "guild.main.php");
+  ASSERT_EQ(first["reward_data"]["rank"], 2);
+  int gained = 0;
+  for (const json& e : first.value("user_data", json::object()).value("optionList", json::array()))
+    gained += e.value("OPTION_CNT", 0) - (e.value("OPTION_ID", 0) == 10101 ? 5 : 0);
+  EXPECT_EQ(gained, 3) << first.dump();
 }
 
 TEST_F(GuildServiceCommands, TheDailyGiftIsGivenOnceADay) {
