@@ -29,13 +29,6 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 // Half the stretch of floor a battle is fought on (units are held inside it).
 constexpr float kFloorHalfWidth = 15.0f;
 
-float DeltaAngle(float current, float target) {
-  float d = std::fmod(target - current, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  if (d < -180.0f) d += 360.0f;
-  return d;
-}
-
 // Whether two values are the same to the bit (a zero keeps its sign).
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
@@ -58,7 +51,8 @@ float Glide(float current, float target, float& velocity, float smoothTime, floa
 
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt, bool skipRest) {
   if (skipRest && AtRest(current, target, velocity)) return current;
-  return engine::tween::SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, dt);
+  return engine::tween::SmoothDamp(current, current + engine::tween::DeltaAngle(current, target), velocity, smoothTime,
+                                   dt);
 }
 
 // Glides a transform's place (world or local) towards a target and gives where it stands. A place

@@ -156,8 +156,8 @@ struct KeptParts {
 // again on the same object keeps what was measured of it (a switch of one glow measures none of
 // the slot's other widgets again): its rectangle stands while its stamp, size and pivot do.
 void KeepGroupWidgets(KeptParts::Group& g, bool own) {
-  if (g.stamp == g.object->StructureStamp()) return;
-  g.stamp = g.object->StructureStamp();
+  if (g.stamp == g.object->WidgetStructureStamp()) return;
+  g.stamp = g.object->WidgetStructureStamp();
   const std::vector<engine::ui::Widget*> found = own ? g.object->GetComponents<engine::ui::Widget>()
                                                      : g.object->GetComponentsInChildren<engine::ui::Widget>(false);
   std::vector<KeptParts::Measured> widgets;

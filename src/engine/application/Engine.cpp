@@ -572,7 +572,7 @@ void Engine::AttachComponent(GameObject& object, std::unique_ptr<Component> comp
   c->slot_ = components_.size();
   object.components_.push_back(std::move(component));
   components_.push_back(c);
-  GameObject::NoteStructureChange(&object);
+  GameObject::NoteComponentChange(*c);
   if (object.activeInHierarchy() && !object.destroying_) EnableComponent(*c);
 }
 
@@ -626,7 +626,7 @@ void Engine::QueueDestroy(Component& component) {
   if (component.destroying_) return;
   component.destroying_ = true;
   ListCaller(component);
-  GameObject::NoteStructureChange(component.owner_);
+  GameObject::NoteComponentChange(component);
   destroyComponents_.push_back(&component);
   if (!inFrame_) FlushDestroys();
 }
@@ -714,7 +714,7 @@ void Engine::DestroyComponentNow(Component& c) {
   if (c.awoken_) Guard(&c, "OnDestroy", [&c] { c.OnDestroy(); });
   components_[c.slot_] = nullptr;
   ++deadSlots_;
-  GameObject::NoteStructureChange(c.owner_);
+  GameObject::NoteComponentChange(c);
   if (c.startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
   needsCompaction_ = true;
   auto& list = c.owner_->components_;

@@ -61,6 +61,10 @@ struct ClassInfo {
   // class's own first): made once with the class so a lookup is one hash, not a walk of texts.
   std::unordered_map<std::string_view, RoutineEntry> routineIndex;
   bool indexed = false;
+  // Whether the widget walks look at this class (GameObject::SeenByWidgetWalks), as worked out
+  // when `seenRound` classes had been named (0: not yet).
+  mutable std::uint32_t seenRound = 0;
+  mutable bool seenByWalks = false;
 
   // The method of that name here or in a base; the one whose parameter fits the value when
   // there are several, else one without parameter.

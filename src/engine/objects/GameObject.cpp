@@ -4,6 +4,7 @@
 #include "engine/application/Log.h"
 #include "engine/objects/FrameCaches.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -19,6 +20,30 @@ bool FrameCachesOn() { return g_frameCaches; }
 void SetFrameCaches(bool on) {
   g_frameCaches = on;
   GameObject::NoteStructureChange(nullptr);
+}
+
+namespace {
+std::vector<const ClassInfo*>& WalkedClasses() {
+  static std::vector<const ClassInfo*> classes;
+  return classes;
+}
+}  // namespace
+
+void GameObject::SeenByWidgetWalks(const ClassInfo& base) {
+  std::vector<const ClassInfo*>& classes = WalkedClasses();
+  if (std::find(classes.begin(), classes.end(), &base) == classes.end()) classes.push_back(&base);
+}
+
+void GameObject::NoteComponentChange(const Component& component) {
+  const ClassInfo& info = component.GetClass();
+  const std::vector<const ClassInfo*>& classes = WalkedClasses();
+  // Worked out again once more classes were named since.
+  if (info.seenRound != classes.size() + 1) {
+    info.seenByWalks = std::any_of(classes.begin(), classes.end(),
+                                   [&info](const ClassInfo* c) { return info.IsA(*c); });
+    info.seenRound = static_cast<std::uint32_t>(classes.size() + 1);
+  }
+  NoteStructureChange(component.owner_, info.seenByWalks);
 }
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)), transform_(*this) {}

@@ -128,11 +128,18 @@ class GameObject {
   // Notes a change at an object (and so under each of its parents); null: one with no place in
   // any tree (a setting that changes every walk).
   // Such a change is one of the subtree's too (Transform::SubtreeStamp).
-  static void NoteStructureChange(GameObject* at) {
-    ++structureCount_;
-    for (GameObject* o = at; o; o = o->transform_.parent_) o->structureStamp_ = structureCount_;
-    if (at) at->transform_.NoteSubtreeChange();
-  }
+  static void NoteStructureChange(GameObject* at) { NoteStructureChange(at, true); }
+  // The same counts for the changes a walk of the drawn widgets can find: every structure change
+  // but a component made, switched or gone whose class is none of those the walks look at
+  // (widgets, panels, cameras: see SeenByWidgetWalks). A tween or a script put on a widget's
+  // object, or switched, leaves them; a list of widgets found by a walk holds while they hold.
+  static std::uint64_t WidgetStructureCount() { return widgetStructureCount_; }
+  std::uint64_t WidgetStructureStamp() const { return widgetStructureStamp_; }
+  // Notes a change of a component's own state (made, switched, queued for destruction, gone):
+  // a change of the widgets' structure too when its class is one the walks look at.
+  static void NoteComponentChange(const Component& component);
+  // Names a class (with every class derived from it) as one the widget walks look at.
+  static void SeenByWidgetWalks(const ClassInfo& base);
   // The order objects were made in (every object a larger number than the ones before).
   std::uint64_t creationOrder() const { return order_; }
 
@@ -184,9 +191,21 @@ class GameObject {
   static Engine& CurrentEngine();
   void RefreshActiveInHierarchy(bool parentActive);
 
+  static void NoteStructureChange(GameObject* at, bool forWidgets) {
+    ++structureCount_;
+    if (forWidgets) ++widgetStructureCount_;
+    for (GameObject* o = at; o; o = o->transform_.parent_) {
+      o->structureStamp_ = structureCount_;
+      if (forWidgets) o->widgetStructureStamp_ = widgetStructureCount_;
+    }
+    if (at) at->transform_.NoteSubtreeChange();
+  }
+
   inline static std::uint64_t structureCount_ = 0;
+  inline static std::uint64_t widgetStructureCount_ = 0;
   inline static std::uint64_t nextOrder_ = 0;
   std::uint64_t structureStamp_ = 0;
+  std::uint64_t widgetStructureStamp_ = 0;
   std::uint64_t order_ = ++nextOrder_;
 
   Engine& engine_;

@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/random/EffectRandom.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Smoothing.h"
 
 namespace engine::tween {
 namespace {
@@ -144,12 +145,7 @@ void SceneTween::Apply(float k) {
     case Kind::Scale: tr.SetLocalScale(from_ + (to_ - from_) * k); break;
     case Kind::Rotate: {
       // Each angle turns the short way round: from 350 to 0 is 10 degrees on, not 350 back.
-      auto turn = [](float from, float to) {
-        float d = std::fmod(to - from, 360.0f);
-        if (d > 180.0f) d -= 360.0f;
-        if (d < -180.0f) d += 360.0f;
-        return d;
-      };
+      auto turn = [](float from, float to) { return DeltaAngle(from, to); };
       const Vec3 e = from_ + Vec3{turn(from_.x, to_.x), turn(from_.y, to_.y), turn(from_.z, to_.z)} * k;
       if (args_.isLocal) tr.SetLocalEulerAngles(e);
       else tr.SetEulerAngles(e);

@@ -1,6 +1,7 @@
 #include "engine/tween/Smoothing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::tween {
 
@@ -23,6 +24,16 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     velocity = (output - originalTarget) / deltaTime;
   }
   return output;
+}
+
+float DeltaAngle(float current, float target) {
+  float d = target - current;
+  // The remainder of a difference under a whole turn is the difference itself, to the bit (a zero
+  // keeps its sign): it is worked out only for one of a turn or more (or not finite).
+  if (!(std::fabs(d) < 360.0f)) d = std::fmod(d, 360.0f);
+  if (d > 180.0f) d -= 360.0f;
+  if (d < -180.0f) d += 360.0f;
+  return d;
 }
 
 }  // namespace engine::tween

@@ -12,4 +12,9 @@ namespace engine::tween {
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = std::numeric_limits<float>::infinity());
 
+// The turn from one angle to another the short way round, in degrees from -180 to 180 (from 350
+// to 0 is 10 on, not 350 back): the difference's remainder after whole turns, brought within half
+// a turn.
+float DeltaAngle(float current, float target);
+
 }  // namespace engine::tween

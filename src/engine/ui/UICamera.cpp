@@ -66,6 +66,10 @@ constexpr std::size_t kNone = ~std::size_t{0};
 }  // namespace
 
 UICamera::UICamera() {
+  // The walks below look at widgets, panels and cameras: only their comings, goings and
+  // switches (beside the objects') count as a change under a camera.
+  for (const ClassInfo* c : {&Widget::StaticClass(), &Panel::StaticClass(), &UICamera::StaticClass()})
+    GameObject::SeenByWidgetWalks(*c);
   Cameras& cams = TheCameras();
   cams.made.Add(this);
   cams.drawOrderStructure = ~0ull;
@@ -84,7 +88,7 @@ UICamera::~UICamera() {
 void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::size_t before) const {
   if (!isRoot && before != kNone) {
     const Walked& last = walkedBefore_[before];
-    if (last.stamp == o.StructureStamp() && last.panelAbove == panel) {
+    if (last.stamp == o.WidgetStructureStamp() && last.panelAbove == panel) {
       const std::size_t keptAt = kept_.size(), walkedAt = walked_.size();
       kept_.insert(kept_.end(), keptBefore_.begin() + last.keptBegin, keptBefore_.begin() + last.keptEnd);
       NoteFoundAgain(last.keptBegin, last.keptEnd, keptAt);
@@ -104,7 +108,8 @@ void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::s
     }
   }
   const std::size_t me = walked_.size();
-  walked_.push_back({&o, o.creationOrder(), o.StructureStamp(), panel, static_cast<std::uint32_t>(kept_.size()), 0, 0});
+  walked_.push_back({&o, o.creationOrder(), o.WidgetStructureStamp(), panel, static_cast<std::uint32_t>(kept_.size()),
+                     0, 0});
   if (o.activeInHierarchy() && (isRoot || !FirstComponentOf<UICamera>(o))) {
     if (const Panel* p = FirstComponentOf<Panel>(o); p && p->enabled()) panel = p;
     const std::uint32_t bit = 1u << (o.layer() & 31);
@@ -185,7 +190,8 @@ std::vector<UICamera*> UICamera::All(bool includeInactive) {
 }
 
 const std::vector<UICamera*>& UICamera::DrawOrder() {
-  // Which cameras draw changes only with the objects' structure (made, destroyed, switched)
+  // Which cameras draw changes only with the widgets' structure (objects and cameras made,
+  // destroyed, switched)
   // and their order only with a depth. A change elsewhere (a shot made, an effect gone) that
   // leaves the same cameras drawing keeps the order.
   Cameras& kept = TheCameras();
@@ -194,7 +200,7 @@ const std::vector<UICamera*>& UICamera::DrawOrder() {
     SortByDepth(kept.walkedOrder);
     return kept.walkedOrder;
   }
-  if (kept.drawOrderStructure == GameObject::StructureCount() && kept.drawOrderDepths == DepthChanges())
+  if (kept.drawOrderStructure == GameObject::WidgetStructureCount() && kept.drawOrderDepths == DepthChanges())
     return kept.drawOrder;
   // The cameras All(false) finds, compared in place with the last ones.
   bool sameCameras = kept.drawOrderStructure != ~0ull;
@@ -217,7 +223,7 @@ const std::vector<UICamera*>& UICamera::DrawOrder() {
     kept.drawOrder = kept.drawing;
     SortByDepth(kept.drawOrder);
   }
-  kept.drawOrderStructure = GameObject::StructureCount();
+  kept.drawOrderStructure = GameObject::WidgetStructureCount();
   kept.drawOrderDepths = DepthChanges();
   return kept.drawOrder;
 }
@@ -225,7 +231,7 @@ const std::vector<UICamera*>& UICamera::DrawOrder() {
 const std::vector<UICamera::Kept>& UICamera::KeptWidgets() const {
   // Walked only with the camera's object active: the states under it then change only by
   // changes under it, which move its stamp.
-  const std::uint64_t stamp = gameObject().StructureStamp();
+  const std::uint64_t stamp = gameObject().WidgetStructureStamp();
   if (keptStamp_ != stamp) {
     // The last walk's records are read while the new ones are made.
     const bool hasBefore = keptStamp_ != ~0ull && !walked_.empty() && walked_.front().object == &gameObject();
@@ -264,6 +270,12 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
     }
   }
   Order& order = orders_[touchOnly ? 1 : 0];
+  // The drawing list as it was made, while nothing under the camera changed for the walks, the
+  // mask is the one it was made with and no depth changed since it was ordered (the common
+  // frame: what the longer way below comes to then, without its steps).
+  if (!touchOnly && order.kept == keptVersion_ && order.mask == mask && order.depths == DepthChanges() &&
+      keptStamp_ == gameObject().WidgetStructureStamp() && gameObject().activeInHierarchy() && FrameCachesOn())
+    return order.list;
   if (!FrameCachesOn()) {
     std::vector<Entry> entries;
     Collect(gameObject(), 0, mask, entries, touchOnly);

@@ -62,7 +62,7 @@ class UICamera : public Component {
   // kept: good until the next call (copy it to keep it longer).
   static const std::vector<UICamera*>& DrawOrder();
   // The cameras are known as they are made and destroyed, and a camera's widgets are found by
-  // a walk under it only when something under it changed (its object's StructureStamp); in
+  // a walk under it only when something under it changed (its object's WidgetStructureStamp); in
   // between, the kept lists are filtered and ordered by the depths, masks and flags of the
   // moment.
 

@@ -270,6 +270,50 @@ TEST_F(KeptDrawListTest, WidgetsThatComeAndGoAreOrderedAsAFreshWalkOrdersThem) {
     }
 }
 
+// A component of a class the walks do not look at (a tween, a script) made, switched or gone on
+// a widget's object moves the object's structure stamp but not the widgets' one, so no camera
+// walks again for it; a widget, panel or camera of any class derived from them, and every change
+// of an object, moves both. After each change the kept lists read what a fresh walk finds.
+TEST_F(KeptDrawListTest, OnlyChangesTheWalksCanFindMoveTheWidgetsStamp) {
+  Marker* marker = nullptr;
+  GameObject* holder = &a->gameObject();
+  const struct {
+    const char* what;
+    GameObject* at;  // where the change is
+    bool widgets;    // whether the widgets' stamp moves
+    std::function<void()> change;
+  } changes[] = {
+      {"a component that is no widget added", holder, false, [&] { marker = holder->AddComponent<Marker>(); }},
+      {"it switched off", holder, false, [&] { marker->SetEnabled(false); }},
+      {"it switched on", holder, false, [&] { marker->SetEnabled(true); }},
+      {"it destroyed", holder, false, [&] { GameObject::Destroy(marker); }},
+      {"a label added", holder, true, [&] { holder->AddComponent<Label>()->SetSize(20, 20); }},
+      {"a widget switched off", holder, true, [&] { a->SetEnabled(false); }},
+      {"the widget destroyed", holder, true, [&] { GameObject::Destroy(a); }},
+      {"the panel switched off", panelObject, true, [&] { panel->SetEnabled(false); }},
+      {"a panel added", holder, true, [&] { holder->AddComponent<Panel>()->SetDepth(4); }},
+      {"a camera added under the root", holder, true, [&] { holder->AddComponent<UICamera>(); }},
+      {"an object switched off", holder, true, [&] { holder->SetActive(false); }},
+      {"an object made", holder, true, [&] { GameObject::Create("Made", holder); }},
+  };
+  Frames(1);
+  for (const auto& [what, at, widgets, change] : changes) {
+    Look();
+    const std::uint64_t structure = at->StructureStamp(), walked = at->WidgetStructureStamp();
+    const std::uint64_t rootWalked = outer->gameObject().WidgetStructureStamp();
+    change();
+    Frames(1);
+    EXPECT_NE(at->StructureStamp(), structure) << what;
+    EXPECT_EQ(at->WidgetStructureStamp() != walked, widgets) << what;
+    EXPECT_EQ(outer->gameObject().WidgetStructureStamp() != rootWalked, widgets) << what;
+    const Seen kept = Look();
+    SetFrameCaches(false);
+    const Seen fresh = Look();
+    SetFrameCaches(true);
+    EXPECT_TRUE(kept == fresh) << "after " << what;
+  }
+}
+
 // The kept draw list keeps its version while nothing changes and takes a new one when a widget
 // comes, when a depth reorders it, or when other widgets came and went even if the same ones
 // came back; a depth that changes nothing in the order, or a component that is no widget,

@@ -2,9 +2,13 @@
 // (finish callbacks, reverse, groups).
 #include "UiFixture.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/tween/SceneTween.h"
+#include "engine/tween/Smoothing.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UITween.h"
 
@@ -148,6 +152,34 @@ TEST_F(UiTest, RotationTurnsTheShortWayRound) {
     Frames(2, 0.25);
     EXPECT_NEAR(std::fmod(o->transform().localEulerAngles().y - c.to + 540.0f, 360.0f) - 180.0f, 0.0f, 0.05f);
     GameObject::Destroy(o);
+  }
+}
+
+// The short turn between two angles is the remainder after whole turns brought within half a
+// turn, to the bit: a difference under a turn (a zero keeping its sign), one of a turn or more
+// either way, and ones that are not finite.
+TEST(DeltaAngle, IsTheShortTurnOfTheRemainderToTheBit) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float current, target;
+  } cases[] = {
+      {0.0f, 0.0f},       {0.0f, -0.0f},     {-0.0f, 0.0f},         {350.0f, 0.0f},  {0.0f, 350.0f}, {10.0f, 190.0f},
+      {190.0f, 10.0f},    {0.0f, 180.0f},    {0.0f, -180.0f},       {0.1f, 359.99f}, {0.0f, 360.0f}, {360.0f, 0.0f},
+      {0.0f, 359.99997f}, {-400.0f, 400.0f}, {0.0f, 720.5f},        {1e6f, -3.25f},  {12.5f, 12.5f}, {-0.0f, -0.0f},
+      {0.0f, inf},        {inf, 0.0f},       {0.0f, std::nanf("")},
+  };
+  auto reference = [](float current, float target) {
+    float d = std::fmod(target - current, 360.0f);
+    if (d > 180.0f) d -= 360.0f;
+    if (d < -180.0f) d += 360.0f;
+    return d;
+  };
+  for (const auto& [current, target] : cases) {
+    const float got = DeltaAngle(current, target), want = reference(current, target);
+    EXPECT_TRUE(std::bit_cast<std::uint32_t>(got) == std::bit_cast<std::uint32_t>(want) ||
+                (std::isnan(got) && std::isnan(want)))
+        << current << " to " << target << ": " << got << ", not " << want;
+    EXPECT_TRUE(std::isnan(want) || (want >= -180.0f && want <= 180.0f)) << current << " to " << target;
   }
 }
 
