@@ -1,7 +1,9 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "engine/objects/FrameCaches.h"
@@ -33,6 +35,12 @@ std::size_t NextCodepoint(std::string_view s, std::size_t i) {
 
 void Label::SetText(std::string text) {
   text_ = std::move(text);
+  NoteSettingsChange();
+}
+
+void Label::AssignText(std::string_view text) {
+  if (text == text_) return;
+  text_.assign(text);
   NoteSettingsChange();
 }
 
@@ -235,9 +243,26 @@ bool Label::TakeDigitsInPlace() {
     }
     digitPlacesFor_ = layoutCount_;
   }
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    const char c = text_[i];
-    if (c == kept[i]) continue;
+  // The texts are gone through eight bytes at a time: a counting number changes a digit or two
+  // of a text that is otherwise the kept one.
+  const std::size_t n = kept.size();
+  const char* now = text_.data();
+  const char* was = kept.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (n - i >= 8) {
+        std::uint64_t a = 0, b = 0;
+        std::memcpy(&a, now + i, 8);
+        std::memcpy(&b, was + i, 8);
+        if (a == b) {
+          i += 7;
+          continue;
+        }
+        i += static_cast<std::size_t>(std::countr_zero(a ^ b)) / 8;  // the first byte that differs
+      }
+    }
+    const char c = now[i];
+    if (c == was[i]) continue;
     const std::uint32_t place = digitPlaces_[i];
     if (place == kFixedByte || !IsDigit(c)) return false;
     runs[place >> 16].text[place & 0xFFFF] = c;
