@@ -214,7 +214,11 @@ void InGameHeroScript::Refresh(GameStatus status) {
                     hero->FSkillCool(), hero->State() == AIState::Die, hero->m_isEnableSkill, hasSkill,
                     hasSkill && hero->m_fSkillManaCostPlusFactor > 1.0f};
   if (m_hasShown && engine::SameBits(shown, m_shown)) return;
+  RefreshChanged(shown);
+}
 
+void InGameHeroScript::RefreshChanged(const Shown& shown) {
+  const bool hasSkill = shown.hasSkill;
   const int life = shown.life;
   if (m_nCurrentHP < life) {
     const int step = std::clamp((life - m_nCurrentHP) / 20, 1, 3000);

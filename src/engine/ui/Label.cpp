@@ -40,7 +40,9 @@ void Label::SetText(std::string text) {
 
 void Label::AssignText(std::string_view text) {
   if (text == text_) return;
-  text_.assign(text);
+  // A counting number keeps its length most of the time: its bytes are written over the old.
+  if (text.size() == text_.size()) std::memcpy(text_.data(), text.data(), text.size());
+  else text_.assign(text);
   NoteSettingsChange();
 }
 
