@@ -278,6 +278,16 @@ TEST(BattleHudSlot, HPDrainsByATenthOfTheGapAndWarnsAtAFifth) {
   slot.Refresh();
   EXPECT_EQ(slot.i_spriteHP->spriteName(), "play_progress_hp_01");
   EXPECT_EQ(slot.i_spriteIconGuide->spriteName(), "play_slot_thumb_warning");
+  EXPECT_EQ(slot.i_spriteBG->spriteName(), "play_slot_body_warning");
+  EXPECT_EQ(slot.i_spriteNameGuide->spriteName(), "play_slot_name_warning");
+  // The leader's large slot takes the large frame of each look.
+  slot.m_isLarge = true;
+  hero.NLife(2010);
+  slot.m_nCurrentHP = 2010;
+  slot.Refresh();
+  EXPECT_EQ(slot.i_spriteIconGuide->spriteName(), "play_slot_thumb_l_normal");
+  EXPECT_EQ(slot.i_spriteBG->spriteName(), "play_slot_body_normal");
+  EXPECT_EQ(slot.i_spriteNameGuide->spriteName(), "play_slot_name_normal");
 }
 
 // The bottom row has a slot for every unit of the player's side: five shown at least (the empty

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <string_view>
 
 #include "battle/controller/CGameController.h"
 #include "battle/unit/CAIBaseScript.h"
@@ -138,11 +140,18 @@ void InGameHeroScript::SetLook(const char* state) {
   m_lookState = state;
   if (m_strLook == state) return;
   m_strLook = state;
-  const std::string frame = m_isLarge || m_isHelper ? engine::ui::Format("play_slot_thumb_l_{0}", state)
-                                                    : engine::ui::Format("play_slot_thumb_{0}", state);
-  i_spriteIconGuide->SetSpriteName(frame);
-  i_spriteBG->SetSpriteName(engine::ui::Format("play_slot_body_{0}", state));
-  i_spriteNameGuide->SetSpriteName(engine::ui::Format("play_slot_name_{0}", state));
+  // Each name is its stem and the state, joined in one allocation (a skill coming ready or
+  // used changes the look several times a battle).
+  const std::string_view look = state;
+  const auto named = [look](std::string_view stem) {
+    std::string name;
+    name.reserve(stem.size() + look.size());
+    name.append(stem).append(look);
+    return name;
+  };
+  i_spriteIconGuide->SetSpriteName(named(m_isLarge || m_isHelper ? "play_slot_thumb_l_" : "play_slot_thumb_"));
+  i_spriteBG->SetSpriteName(named("play_slot_body_"));
+  i_spriteNameGuide->SetSpriteName(named("play_slot_name_"));
 }
 
 void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroStat, int nIndex) {
