@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -20,6 +21,17 @@ const render::VirtualScreen& Design() {
 float Measure(std::string_view s, float size) { return render::Canvas::MeasureText(s, size, Design()).x; }
 // The pixel size a text is measured at (as MeasureText takes it).
 int DesignPixels(float size) { return std::max(1, static_cast<int>(std::lround(size * Design().scale()))); }
+// The same for a label's whole font size, worked out once for each size: a counting number asks
+// at each new text.
+int DesignPixels(int size) {
+  constexpr int kSizes = 256;
+  static const std::array<int, kSizes + 1> table = [] {
+    std::array<int, kSizes + 1> t{};
+    for (int i = 0; i <= kSizes; ++i) t[static_cast<std::size_t>(i)] = DesignPixels(static_cast<float>(i));
+    return t;
+  }();
+  return size >= 0 && size <= kSizes ? table[static_cast<std::size_t>(size)] : DesignPixels(static_cast<float>(size));
+}
 bool IsOneAsciiLine(std::string_view s) {
   for (char ch : s)
     if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80) return false;
@@ -292,8 +304,8 @@ const std::vector<Label::Line>& Label::Layout() {
     // last text did; only the characters of its runs change.
     // Its digits are written into the kept runs, where the marks' parse would put them.
     if (sameBox && plainLine_ && FrameCachesOn() && k.text.size() == text_.size() &&
-        render::Fonts::NumbersMeasureByPattern(DesignPixels(static_cast<float>(fontSize_))) && TakeDigitsInPlace()) {
-      k.text.assign(text_);
+        render::Fonts::NumbersMeasureByPattern(DesignPixels(fontSize_)) && TakeDigitsInPlace()) {
+      std::memcpy(k.text.data(), text_.data(), text_.size());  // of the same length
       ++layoutCount_;
       digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
       laidOutChanges_ = settingsChanges_;
