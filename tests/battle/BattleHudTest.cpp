@@ -225,6 +225,7 @@ TEST(BattleHudMana, TheShownValueEasesTowardsTheRealOne) {
   EXPECT_EQ(CGameUIManager::EaseMana(5, 0), 4);
   EXPECT_EQ(CGameUIManager::EaseMana(7, 7), 7);
   EXPECT_EQ(CGameUIManager::ManaText(5, 300), "[5AAAFE]5[-] / 300");
+  EXPECT_EQ(CGameUIManager::ManaText(-2147483647 - 1, 2147483647), "[5AAAFE]-2147483648[-] / 2147483647");
 
   Hud h;
   h.c->m_nMaxMana = 3000;
@@ -277,6 +278,16 @@ TEST(BattleHudSlot, HPDrainsByATenthOfTheGapAndWarnsAtAFifth) {
   slot.Refresh();
   EXPECT_EQ(slot.i_spriteHP->spriteName(), "play_progress_hp_01");
   EXPECT_EQ(slot.i_spriteIconGuide->spriteName(), "play_slot_thumb_warning");
+  EXPECT_EQ(slot.i_spriteBG->spriteName(), "play_slot_body_warning");
+  EXPECT_EQ(slot.i_spriteNameGuide->spriteName(), "play_slot_name_warning");
+  // The leader's large slot takes the large frame of each look.
+  slot.m_isLarge = true;
+  hero.NLife(2010);
+  slot.m_nCurrentHP = 2010;
+  slot.Refresh();
+  EXPECT_EQ(slot.i_spriteIconGuide->spriteName(), "play_slot_thumb_l_normal");
+  EXPECT_EQ(slot.i_spriteBG->spriteName(), "play_slot_body_normal");
+  EXPECT_EQ(slot.i_spriteNameGuide->spriteName(), "play_slot_name_normal");
 }
 
 // The bottom row has a slot for every unit of the player's side: five shown at least (the empty
@@ -350,6 +361,13 @@ TEST(BattleHudSlot, TheHPTextFollowsTheLocaleAndTheNumbers) {
   Localization::SetLocale("slot_a");
   slot.Refresh();
   EXPECT_EQ(slot.i_labelHP->text(), "HP  3 / 0");
+  // A word longer than any locale's is written whole too.
+  const std::string longWord(120, 'W');
+  Localization::LoadCsv("slot_c", "KEY,slot_c\nBASIC_HP," + longWord + "\n");
+  Localization::SetLocale("slot_c");
+  slot.Refresh();
+  EXPECT_EQ(slot.i_labelHP->text(), longWord + "  2 / 0");
+  Localization::SetLocale("slot_a");
 }
 
 // A fallen hero's slot, refreshed frame after frame with its bar drained below a fifth, shows
@@ -477,7 +495,9 @@ TEST(BattleHudGage, HPFillDepthAndStatusTexts) {
   hero.m_heroStat.nHP = 100;
   auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(hero, 1.0f));
   EXPECT_EQ(h.hud->ShowHPGage(hero, 1.0f), gage);  // one gauge per unit, kept
-  for (auto [life, sprite] : {std::pair{20, "play_mini_hp01"}, std::pair{19, "play_mini_hp02"}}) {
+  // Back and forth across the fifth: each crossing names the bar's sprite again.
+  for (auto [life, sprite] : {std::pair{20, "play_mini_hp01"}, std::pair{19, "play_mini_hp02"},
+                              std::pair{20, "play_mini_hp01"}, std::pair{19, "play_mini_hp02"}}) {
     hero.NLife(life);
     gage->Refresh();
     EXPECT_EQ(gage->i_spriteHP->spriteName(), sprite) << life;
@@ -516,6 +536,12 @@ TEST(BattleHudGage, HPFillDepthAndStatusTexts) {
   hero.gameObject().SetActive(true);
   h.hud->ShowHPGage(hero, 1.0f);
   EXPECT_TRUE(gage->gameObject().activeSelf());
+  // It enters with the full bar's sprite, and its first refresh at a low life names the low one.
+  EXPECT_EQ(gage->i_spriteHP->spriteName(), "play_mini_hp01");
+  hero.m_heroStat.nHP = 100;
+  hero.NLife(10);
+  gage->Refresh();
+  EXPECT_EQ(gage->i_spriteHP->spriteName(), "play_mini_hp02");
 }
 
 // Frame after frame the skill bar slides to the elapsed share of the cool-down (0.02 a frame

@@ -516,15 +516,18 @@ int CGameUIManager::EaseMana(int nShown, int nReal) {
 }
 
 // "[5AAAFE]{0}[-] / {1}" written out: the shown mana eases to the real one frame by frame.
-std::string CGameUIManager::ManaText(int nShown, int nMax) {
-  // Written into one buffer and made a text once (no text for each number).
+std::string_view CGameUIManager::WriteManaText(int nShown, int nMax, ManaTextRoom& room) {
   constexpr std::string_view open = "[5AAAFE]", close = "[-] / ";
-  char text[open.size() + close.size() + 24];
-  char* end = std::copy(open.begin(), open.end(), text);
+  char* end = std::copy(open.begin(), open.end(), room.data());
   end = std::to_chars(end, end + 12, nShown).ptr;
   end = std::copy(close.begin(), close.end(), end);
   end = std::to_chars(end, end + 12, nMax).ptr;
-  return std::string(text, end);
+  return {room.data(), static_cast<std::size_t>(end - room.data())};
+}
+
+std::string CGameUIManager::ManaText(int nShown, int nMax) {
+  ManaTextRoom room;
+  return std::string(WriteManaText(nShown, nMax, room));
 }
 
 namespace {
@@ -571,7 +574,9 @@ void CGameUIManager::UpdateManaGage() {
   if (i_labelMana && (m_nCurrentMana != m_nLabelMana || max != m_nLabelMaxMana)) {
     m_nLabelMana = m_nCurrentMana;
     m_nLabelMaxMana = max;
-    i_labelMana->SetText(ManaText(m_nCurrentMana, max));
+    // Written into a buffer and then into the label's own room: no text made for each number.
+    ManaTextRoom room;
+    i_labelMana->AssignText(WriteManaText(m_nCurrentMana, max, room));
   }
 }
 

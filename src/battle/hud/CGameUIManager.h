@@ -5,8 +5,10 @@
 // Its result screens keep the shared HUD base's panel state, buttons and unattended presses.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -193,6 +195,9 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   // ===== Pure rules =====
   static std::string StageTitle();
   static std::string ManaText(int nShown, int nMax);
+  // The same text written into a buffer of the caller's (room for its mark and two numbers).
+  using ManaTextRoom = std::array<char, 40>;
+  static std::string_view WriteManaText(int nShown, int nMax, ManaTextRoom& room);
   // One frame of the mana gauge's easing from the shown value towards the real one.
   static int EaseMana(int nShown, int nReal);
   static SkillTooltipText TooltipFor(const ActiveSkillInfo& skill, int nSkillLevel, int nBlitzStep,

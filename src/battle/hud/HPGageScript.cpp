@@ -135,7 +135,8 @@ void HPGageScript::ShowHPGage(CAIBaseScript& unit) {
 
   m_scriptAI = engine::Ref<CAIBaseScript>(&unit);
   m_nCurrentHP = unit.m_heroStat.nHP;
-  i_spriteHP->SetSpriteName(kHPHigh);
+  m_hpSprite = nullptr;
+  SetHPSprite(kHPHigh);
 
   const StageType stage = HPGageScriptCurrentStageType();
   const bool skillBar = unit.m_isTeam || IsTwoSidedStage(stage) || unit.m_isBoss ? true : unit.m_isSkill;
@@ -228,7 +229,7 @@ void HPGageScript::RefreshChanged(CAIBaseScript& unit, const Shown& shown) {
   if (hp != i_sliderHP->value()) i_sliderHP->SetValue(hp);
   if (i_labelHP->gameObject().activeSelf()) i_labelHP->SetText(engine::ui::Format("{0}/{1}", m_nCurrentHP, maxHP));
   // The single-precision bar against the double 0.2: exactly a fifth still counts as above.
-  i_spriteHP->SetSpriteName(static_cast<double>(hp) > 0.2 ? kHPHigh : kHPLow);
+  SetHPSprite(static_cast<double>(hp) > 0.2 ? kHPHigh : kHPLow);
 
   const float shield = unit.HPShieldGage();
   if (shield > 0.0f && i_objHPSlider->activeSelf()) {
@@ -253,6 +254,13 @@ void HPGageScript::RefreshChanged(CAIBaseScript& unit, const Shown& shown) {
   // reads otherwise.
   m_shown = shown;
   m_hasShown = true;
+}
+
+void HPGageScript::SetHPSprite(const char* name) {
+  // Named once a change: the names are this file's literals, the same address the same name.
+  if (name == m_hpSprite) return;
+  m_hpSprite = name;
+  i_spriteHP->SetSpriteName(name);
 }
 
 void HPGageScript::SetAlpha(float fAlpha) {

@@ -100,6 +100,9 @@ class HPGageScript : public engine::Component, public IHPGage {
   };
   // Sets the bars from what this refresh read (the last differed).
   void RefreshChanged(CAIBaseScript& unit, const Shown& shown);
+  // The HP bar's sprite (one of the file's names), set only when it changes.
+  void SetHPSprite(const char* name);
+  const char* m_hpSprite = nullptr;      // the name SetHPSprite last set
   engine::GameObject* m_body = nullptr;  // holds the bars and labels, hidden off screen
   Shown m_shown;
   bool m_hasShown = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
+#include <string_view>
 
 #include "battle/controller/CGameController.h"
 #include "battle/unit/CAIBaseScript.h"
@@ -110,22 +112,25 @@ const std::string& InGameHeroScript::HPWord() const {
   return m_strHPWord;
 }
 
-std::string InGameHeroScript::HPText(int nShown) const {
-  // "{0}  {1} / {2}" written out: the text changes each frame while the bar slides to the unit's
-  // HP, and the composite formatter would read its pattern and box its numbers each time.
+void InGameHeroScript::ShowHPText(int nShown) {
+  // "{0}  {1} / {2}" written out into one buffer and handed to the label's own room: the text
+  // changes each frame while the bar slides to the unit's HP, and the composite formatter would
+  // read its pattern and box its numbers each time.
   const std::string& hp = HPWord();
-  char numbers[32];
-  char* end = std::to_chars(numbers, numbers + 12, nShown).ptr;
+  char text[96];
+  if (hp.size() > sizeof text - 32) {  // a word longer than any locale's: written the long way
+    i_labelHP->SetText(engine::ui::Format("{0}  {1} / {2}", hp, nShown, m_heroStat.nHP));
+    return;
+  }
+  char* end = std::copy(hp.begin(), hp.end(), text);
+  *end++ = ' ';
+  *end++ = ' ';
+  end = std::to_chars(end, end + 12, nShown).ptr;
   *end++ = ' ';
   *end++ = '/';
   *end++ = ' ';
-  end = std::to_chars(end, numbers + sizeof numbers, m_heroStat.nHP).ptr;
-  std::string text;
-  text.reserve(hp.size() + 2 + static_cast<std::size_t>(end - numbers));  // one allocation for the whole text
-  text += hp;
-  text += "  ";
-  text.append(numbers, end);
-  return text;
+  end = std::to_chars(end, end + 12, m_heroStat.nHP).ptr;
+  i_labelHP->AssignText(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void InGameHeroScript::SetLook(const char* state) {
@@ -135,11 +140,18 @@ void InGameHeroScript::SetLook(const char* state) {
   m_lookState = state;
   if (m_strLook == state) return;
   m_strLook = state;
-  const std::string frame = m_isLarge || m_isHelper ? engine::ui::Format("play_slot_thumb_l_{0}", state)
-                                                    : engine::ui::Format("play_slot_thumb_{0}", state);
-  i_spriteIconGuide->SetSpriteName(frame);
-  i_spriteBG->SetSpriteName(engine::ui::Format("play_slot_body_{0}", state));
-  i_spriteNameGuide->SetSpriteName(engine::ui::Format("play_slot_name_{0}", state));
+  // Each name is its stem and the state, joined in one allocation (a skill coming ready or
+  // used changes the look several times a battle).
+  const std::string_view look = state;
+  const auto named = [look](std::string_view stem) {
+    std::string name;
+    name.reserve(stem.size() + look.size());
+    name.append(stem).append(look);
+    return name;
+  };
+  i_spriteIconGuide->SetSpriteName(named(m_isLarge || m_isHelper ? "play_slot_thumb_l_" : "play_slot_thumb_"));
+  i_spriteBG->SetSpriteName(named("play_slot_body_"));
+  i_spriteNameGuide->SetSpriteName(named("play_slot_name_"));
 }
 
 void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroStat, int nIndex) {
@@ -170,7 +182,7 @@ void InGameHeroScript::SetHeroData(const HeroInfo& heroInfo, const AIInfo& heroS
   i_labelLv->SetText(engine::ui::Format("{0}.{1}", Localization::Get("BASIC_LV"), heroInfo.nLevel));
   const int life = hero ? hero->NLife() : heroStat.nHP;
   m_nCurrentHP = life;
-  i_labelHP->SetText(HPText(life));
+  ShowHPText(life);
   i_spriteHP->SetWidth(Width(heroStat.nHP > 0 ? static_cast<float>(life) / heroStat.nHP : 0.0f, kHPWidth));
   i_labelSkill->SetText("");
   i_spriteSkillGage->SetWidth(0);
@@ -211,7 +223,11 @@ void InGameHeroScript::Refresh(GameStatus status) {
                     hero->FSkillCool(), hero->State() == AIState::Die, hero->m_isEnableSkill, hasSkill,
                     hasSkill && hero->m_fSkillManaCostPlusFactor > 1.0f};
   if (m_hasShown && engine::SameBits(shown, m_shown)) return;
+  RefreshChanged(shown);
+}
 
+void InGameHeroScript::RefreshChanged(const Shown& shown) {
+  const bool hasSkill = shown.hasSkill;
   const int life = shown.life;
   if (m_nCurrentHP < life) {
     const int step = std::clamp((life - m_nCurrentHP) / 20, 1, 3000);
@@ -233,7 +249,7 @@ void InGameHeroScript::Refresh(GameStatus status) {
   const bool dead = shown.dead;
   if (!dead && m_nLabelHP != m_nCurrentHP) {
     m_nLabelHP = m_nCurrentHP;
-    i_labelHP->SetText(HPText(m_nCurrentHP));
+    ShowHPText(m_nCurrentHP);
   }
   // The look is set once, to the one the slot ends the frame with (each look names three
   // sprites).

@@ -107,10 +107,14 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   };
   Shown m_shown;
   bool m_hasShown = false;
+  // Sets the widgets from what this refresh read (the last differed). Kept out of the refresh,
+  // which most frames ends at the comparison: that part stays a small call.
+  [[gnu::noinline]] void RefreshChanged(const Shown& shown);
   int m_nLabelHP = -1;
   int m_nLabelCost = -1;
   int m_nLabelColour = -1;
-  std::string HPText(int nShown) const;
+  // Writes the HP text of a shown HP on its label.
+  void ShowHPText(int nShown);
   // The localised "HP" word of the text, kept with the locale it was read in.
   const std::string& HPWord() const;
   mutable std::string m_strHPWord, m_strHPWordLocale;

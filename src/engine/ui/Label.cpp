@@ -1,7 +1,10 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "engine/objects/FrameCaches.h"
@@ -18,6 +21,17 @@ const render::VirtualScreen& Design() {
 float Measure(std::string_view s, float size) { return render::Canvas::MeasureText(s, size, Design()).x; }
 // The pixel size a text is measured at (as MeasureText takes it).
 int DesignPixels(float size) { return std::max(1, static_cast<int>(std::lround(size * Design().scale()))); }
+// The same for a label's whole font size, worked out once for each size: a counting number asks
+// at each new text.
+int DesignPixels(int size) {
+  constexpr int kSizes = 256;
+  static const std::array<int, kSizes + 1> table = [] {
+    std::array<int, kSizes + 1> t{};
+    for (int i = 0; i <= kSizes; ++i) t[static_cast<std::size_t>(i)] = DesignPixels(static_cast<float>(i));
+    return t;
+  }();
+  return size >= 0 && size <= kSizes ? table[static_cast<std::size_t>(size)] : DesignPixels(static_cast<float>(size));
+}
 bool IsOneAsciiLine(std::string_view s) {
   for (char ch : s)
     if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80) return false;
@@ -33,6 +47,14 @@ std::size_t NextCodepoint(std::string_view s, std::size_t i) {
 
 void Label::SetText(std::string text) {
   text_ = std::move(text);
+  NoteSettingsChange();
+}
+
+void Label::AssignText(std::string_view text) {
+  if (text == text_) return;
+  // A counting number keeps its length most of the time: its bytes are written over the old.
+  if (text.size() == text_.size()) std::memcpy(text_.data(), text.data(), text.size());
+  else text_.assign(text);
   NoteSettingsChange();
 }
 
@@ -235,9 +257,26 @@ bool Label::TakeDigitsInPlace() {
     }
     digitPlacesFor_ = layoutCount_;
   }
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    const char c = text_[i];
-    if (c == kept[i]) continue;
+  // The texts are gone through eight bytes at a time: a counting number changes a digit or two
+  // of a text that is otherwise the kept one.
+  const std::size_t n = kept.size();
+  const char* now = text_.data();
+  const char* was = kept.data();
+  for (std::size_t i = 0; i < n; ++i) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (n - i >= 8) {
+        std::uint64_t a = 0, b = 0;
+        std::memcpy(&a, now + i, 8);
+        std::memcpy(&b, was + i, 8);
+        if (a == b) {
+          i += 7;
+          continue;
+        }
+        i += static_cast<std::size_t>(std::countr_zero(a ^ b)) / 8;  // the first byte that differs
+      }
+    }
+    const char c = now[i];
+    if (c == was[i]) continue;
     const std::uint32_t place = digitPlaces_[i];
     if (place == kFixedByte || !IsDigit(c)) return false;
     runs[place >> 16].text[place & 0xFFFF] = c;
@@ -265,8 +304,8 @@ const std::vector<Label::Line>& Label::Layout() {
     // last text did; only the characters of its runs change.
     // Its digits are written into the kept runs, where the marks' parse would put them.
     if (sameBox && plainLine_ && FrameCachesOn() && k.text.size() == text_.size() &&
-        render::Fonts::NumbersMeasureByPattern(DesignPixels(static_cast<float>(fontSize_))) && TakeDigitsInPlace()) {
-      k.text.assign(text_);
+        render::Fonts::NumbersMeasureByPattern(DesignPixels(fontSize_)) && TakeDigitsInPlace()) {
+      std::memcpy(k.text.data(), text_.data(), text_.size());  // of the same length
       ++layoutCount_;
       digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
       laidOutChanges_ = settingsChanges_;

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/ColorMarks.h"
@@ -24,6 +25,9 @@ class Label : public Widget {
   Label() { laysOut_ = true; }
   const std::string& text() const { return text_; }
   void SetText(std::string text);
+  // Sets the text from one written elsewhere (a counting number's buffer) into the text's own
+  // room, with no new allocation; the text it holds already is no change at all.
+  void AssignText(std::string_view text);
   // Shows a player's text exactly as typed (marks not read).
   void SetPlayerText(std::string text);
   int fontSize() const { return fontSize_; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UiFixture.h"
@@ -223,6 +224,19 @@ TEST_F(LabelShortcutsTest, ACountingNumberIsLaidOutAsANewOne) {
        18,
        Overflow::ResizeFreely},
       {"a number in a clamped box", {"x100", "x101", "x199"}, 200, 30, 26, Overflow::ClampContent},
+      {"digits that change alone at the head of a run of eight bytes",
+       {"Gold of 1 and 22 of 3", "Gold of 2 and 22 of 3", "Gold of 2 and 22 of 4", "Gold of 7 and 22 of 9"},
+       400,
+       30,
+       20,
+       Overflow::ShrinkContent},
+      {"a long text whose digits change at its start, its middle and its end",
+       {"1 of 22 of 333 of 4444 of 55555", "2 of 22 of 333 of 4444 of 55555", "2 of 22 of 334 of 4444 of 55555",
+        "2 of 22 of 334 of 4444 of 55556", "2 of 29 of 334 of 4449 of 55556", "9 of 99 of 999 of 9999 of 99999"},
+       400,
+       30,
+       20,
+       Overflow::ShrinkContent},
       {"a typed number", {"[11]22", "[12]22", "[12]23"}, 200, 30, 20, Overflow::ShrinkContent, false},
       {"a typed number after a mark",
        {"[5AAAFE]95", "[5AAAFE]96", "[5AAAFF]96"},
@@ -273,8 +287,10 @@ TEST_F(LabelShortcutsTest, ACountingNumberIsLaidOutAsANewOne) {
     for (int round = 0; round < 2; ++round)
       for (const char* text : k.texts) {
         SetFrameCaches(true);
-        if (k.encoding) l->SetText(text);
-        else l->SetPlayerText(text);
+        // The second round writes the texts from a buffer, as a counting number does.
+        if (!k.encoding) l->SetPlayerText(text);
+        else if (round == 0) l->SetText(text);
+        else l->AssignText(std::string_view(text));
         const unsigned layouts = l->layoutCount();
         const Laid again = LaidOf(*l);
         EXPECT_NE(l->layoutCount(), layouts) << k.what << ": " << text << " counts as a new layout";
@@ -303,6 +319,8 @@ TEST_F(LabelShortcutsTest, ALabelGivenAnyOneNewSettingIsLaidOutAgain) {
   };
   const std::vector<Case> cases = {
       {"text", [](Settings& k) { k.text = "Other words"; }, [](Label& l, const Settings& k) { l.SetText(k.text); }},
+      {"text from a buffer", [](Settings& k) { k.text = "Other words"; },
+       [](Label& l, const Settings& k) { l.AssignText(std::string_view(k.text)); }},
       {"player text",
        [](Settings& k) {
          k.player = true;

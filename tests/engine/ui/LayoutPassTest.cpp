@@ -2,6 +2,7 @@
 // its settings changed, in the next frame, and the labels that did not change are not visited.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "UiFixture.h"
 #include "engine/ui/Label.h"
@@ -36,6 +37,9 @@ TEST_F(LayoutPassTest, AChangedLabelIsLaidOutInTheNextFrameAndNoOtherIsVisited) 
   };
   const Case cases[] = {
       {"a new text", [](Label& l) { l.SetText("Forty thousand"); }, true},
+      {"a new text written from a buffer", [](Label& l) { l.AssignText(std::string_view("Forty thousand")); }, true},
+      {"a text of the same length written from a buffer", [](Label& l) { l.AssignText(std::string_view("Fifty")); },
+       false},
       {"a larger font", [](Label& l) { l.SetFontSize(40); }, true},
       {"a player's text", [](Label& l) { l.SetPlayerText("[ff0000]red[-] typed"); }, true},
       {"a new colour", [](Label& l) { l.SetColor(Color::FromBytes(200, 10, 10)); }, false},
@@ -69,6 +73,24 @@ TEST_F(LayoutPassTest, AChangedLabelIsLaidOutInTheNextFrameAndNoOtherIsVisited) 
     changed.SetSpacingY(0);
     Frames(1);
   }
+}
+
+// A counting number written from its buffer each frame, the same as it stands in a frame where
+// it did not move: that frame lays nothing out, and the next new number is shown.
+TEST_F(LayoutPassTest, AnAssignedTextItHoldsAlreadyIsNoChange) {
+  Label& l = *labels[1];
+  l.AssignText(std::string_view("1200 / 1500"));
+  Frames(1);
+  const unsigned layouts = l.layoutCount();
+  const std::string held = l.text();
+  l.AssignText(std::string_view(held));
+  Frames(1);
+  EXPECT_EQ(display().labelsLaidOut(), 0u) << "the same text was laid out again";
+  EXPECT_EQ(l.layoutCount(), layouts);
+  l.AssignText(std::string_view("1199 / 1500"));
+  Frames(1);
+  EXPECT_EQ(display().labelsLaidOut(), 1u);
+  EXPECT_EQ(l.shownText(), "1199 / 1500");
 }
 
 TEST_F(LayoutPassTest, ALabelChangedWhileHiddenIsLaidOutWhenShownAgain) {
