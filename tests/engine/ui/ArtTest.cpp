@@ -16,6 +16,7 @@
 #include "engine/render/Art.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
 
 namespace engine::ui {
 namespace {
@@ -232,6 +233,40 @@ TEST_F(ArtTest, AWidgetInsideAGrowingPopupZoomsWithIt) {
   popup->transform().SetLocalScale({0.97f, 0.96f, 1.0f});
   ShownFrames(1);
   EXPECT_EQ(Art::CachedPictures(), shown + 3);
+}
+
+// A popup growing into place under its scale tween, with a frame, a button and a texture showing
+// a named picture: its pictures are painted when it shows, each at the size it shows at and at
+// the size the zoom ends at, and never again while it zooms or when the zoom ends, so its last
+// frame costs what a still frame does; that frame has the pixels of a fresh painting.
+TEST_F(ArtTest, APopupZoomingInPaintsWhenItShowsAndEndsOnPicturesItHas) {
+  ASSERT_TRUE(Art::LoadDefault());
+  if (!root_) root_ = Root("ArtRoot", 0);
+  GameObject* popup = GameObject::Create("Popup", &root_->gameObject());
+  popup->transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+  Add<Sprite>("frame", popup, {0, 0, 0}, 600, 900)->SetSpriteName("popup_bg");
+  Add<Sprite>("button", popup, {0, -380, 0}, 220, 64)->SetSpriteName("btn_common");
+  Add<Texture>("package", popup, {0, 100, 0}, 560, 320)->SetTextureName("shop_package_GEM_07");
+  ASSERT_TRUE(Art::Has("popup_bg") && Art::Has("btn_common") && Art::Has("shop_package_GEM_07"));
+  auto* zoom = TweenScale::Begin(popup, 0.25f, {1, 1, 1});
+  ShownFrames(1);
+  const std::size_t shown = Art::CachedPictures();
+  EXPECT_EQ(shown, 6u) << "each picture at its first size and at the size the zoom ends at";
+  int steps = 0;
+  while (zoom->enabled() && steps < 60) {
+    ShownFrames(1);
+    ++steps;
+    EXPECT_EQ(Art::CachedPictures(), shown)
+        << "zoom step " << steps << " at scale " << popup->transform().localScale().x << " painted anew";
+  }
+  ASSERT_FALSE(zoom->enabled()) << "the zoom ended";
+  ASSERT_GT(steps, 3);
+  ShownFrames(1);
+  EXPECT_EQ(Art::CachedPictures(), shown) << "the frame after the zoom painted its pictures";
+  const render::Image ended = display().Capture();
+  // A fresh table paints the same pixels at that size.
+  ASSERT_TRUE(Art::LoadDefault());
+  EXPECT_TRUE(ended.pixels == Shot().pixels) << "the zoom's end differs from a fresh painting";
 }
 
 // The shipped table's frames, bars and buttons, at their own size and stretched: their opaque
