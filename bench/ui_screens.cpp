@@ -5,7 +5,10 @@
 // opening on, every frame is drawn through the software renderer with pictures, as the app's
 // display draws them, and a frame in which a zoom that plays once runs (a popup or card growing
 // into place) is timed as a zoom frame ("ms_zoom": their median, "ms_zoom_max": the slowest,
-// "zoom_frames": how many; the first of a zoom paints its pictures). Once the route has had a
+// "zoom_frames": how many; the first of a zoom paints its pictures), and the two frames after a
+// zoom's last step as its end ("ms_zoom_end": the slowest of them, where the popup first stands
+// at its size with its pictures at that size, and what lies under it is drawn the same way twice
+// in a row). Once the route has had a
 // few seconds to show (its answers in, its tweens done), a route still settling (a popup of a
 // lesson growing into place) is given more frames, up to a few seconds, until no such zoom runs,
 // and its frames are timed again when one began during them: the still figures are the route as
@@ -15,8 +18,10 @@
 // in the same run, the plain-shapes reference of bench/ui_draw (the UI demo's design screen
 // drawn with plain shapes) is timed just before and just after its road ("ms_plain_shapes", the
 // mean of the two medians, and "of_plain_shapes", the route's frame over it). The last row names
-// the slowest route, its still frame or its zoom frames' median, whichever is slower, and the
-// slowest zoom frame. Goal: every route's drawn frame, zoom frames included, within 8 ms.
+// the slowest route, its still frame or its zoom frames' median, whichever is slower, the slowest
+// single zoom frame and the slowest end of a zoom, each with its route and over its route's
+// reference ("zoom_max_of_plain", "zoom_end_of_plain"). Goal: every route's drawn frame, zoom frames included, within 8
+// ms.
 //
 // `--benchmark_filter="Route/1501|Slowest"` draws the shop sample's routes alone. Under callgrind,
 // collect DrawRouteFrames (--toggle-collect) to count one route's still frames (each take of a
@@ -225,7 +230,9 @@ struct Drawn {
   double firstMs = 0.0;
   std::vector<double> ms;      // the timed frames after the first
   std::vector<double> zoomMs;  // the frames in which a zoom that plays once ran
+  double zoomEndMs = 0.0;      // the slowest of the two frames after a zoom's last step
   bool zooming = false;        // whether one ran in the last frame
+  int sinceZoom = 2;           // frames drawn since the last one in which a zoom ran
 };
 
 // The route's first drawn frame (it makes the kept text and sprite pictures), then the frames
@@ -248,17 +255,24 @@ struct Drawn {
 // A frame while the route shows: drawn, and timed as a zoom frame when a zoom that plays once
 // runs in it and ran in the frame before (DrawZoomFrame). The first frame of a zoom is where its
 // popup shows and makes its pictures (as ms_first does for the still frames): it is not timed.
+// The two frames after a zoom's last step are timed as its end (DrawZoomEndFrame).
 [[gnu::noipa]] void DrawZoomFrame(engine::Engine& engine, engine::render::Display& display, Drawn& d) {
   d.zoomMs.push_back(DrawFirstRouteFrame(engine, display));
+}
+[[gnu::noipa]] void DrawZoomEndFrame(engine::Engine& engine, engine::render::Display& display, Drawn& d) {
+  d.zoomEndMs = std::max(d.zoomEndMs, DrawFirstRouteFrame(engine, display));
 }
 [[gnu::noipa]] void DrawShowingFrame(engine::Engine& engine, engine::render::Display& display, Drawn& d) {
   const bool zooming = Settling(engine);
   if (zooming && d.zooming) {
     DrawZoomFrame(engine, display, d);
+  } else if (!zooming && d.sinceZoom < 2) {
+    DrawZoomEndFrame(engine, display, d);
   } else {
     display.RequestFrame();
     engine.Frame();
   }
+  d.sinceZoom = zooming ? 0 : d.sinceZoom + 1;
   d.zooming = zooming;
 }
 
@@ -302,19 +316,26 @@ Drawn DrawRoute(const Route& r) {
             return Settling(engine) && engine::Time::unscaledTime() < settled && Clock::now() < limit;
           };
           while (opened && settling()) DrawShowingFrame(engine, platform.display(), d);
+          // A still frame that is one of the two after a zoom's last step is timed as its end too.
+          const auto drawStill = [&] {
+            const double ms = DrawFirstRouteFrame(engine, platform.display());
+            if (d.sinceZoom < 2) d.zoomEndMs = std::max(d.zoomEndMs, ms);
+            ++d.sinceZoom;
+            return ms;
+          };
           if (!opened || Clock::now() >= limit) d.error = "the route did not open within a minute";
           else {
-            d.firstMs = DrawFirstRouteFrame(engine, platform.display());
+            d.firstMs = drawStill();
             // The second keeps what is drawn the same way twice in a row (a background larger
             // than the screen, stretched).
-            DrawFirstRouteFrame(engine, platform.display());
+            drawStill();
             DrawRouteFrames(engine, platform.display(), d);
             // A zoom that began during the timed frames (the lesson's next popup) is let run out,
             // and the frames are timed again, until a run of them sees none or the time is up.
             while (settling()) {
               while (settling()) DrawShowingFrame(engine, platform.display(), d);
               d.ms.clear();
-              DrawFirstRouteFrame(engine, platform.display());
+              drawStill();
               DrawRouteFrames(engine, platform.display(), d);
             }
           }
@@ -333,8 +354,10 @@ struct Slowest {
   std::string name;  // the route whose still frame or zoom frames' median is the slowest
   double ms = 0.0, plainMs = 0.0;
   bool zoom = false;     // whether that figure is its zoom frames' median
-  std::string zoomName;  // the route with the slowest single zoom frame
-  double zoomMaxMs = 0.0;
+  std::string zoomName;  // the route with the slowest single zoom frame, and its reference
+  double zoomMaxMs = 0.0, zoomPlainMs = 0.0;
+  std::string endName;  // the route with the slowest end of a zoom, and its reference
+  double zoomEndMs = 0.0, endPlainMs = 0.0;
   int routes = 0, overGoal = 0;
 };
 Slowest& TheSlowest() {
@@ -359,6 +382,7 @@ void BM_Route(benchmark::State& state, Route r) {
     state.counters["ms_first"] = d.firstMs;
     state.counters["ms_zoom"] = zoomMs;
     state.counters["ms_zoom_max"] = zoomMaxMs;
+    state.counters["ms_zoom_end"] = d.zoomEndMs;
     state.counters["zoom_frames"] = static_cast<double>(d.zoomMs.size());
     state.counters["ms_plain_shapes"] = plain;
     state.counters["of_plain_shapes"] = plain > 0 ? std::max(ms, zoomMs) / plain : 0.0;
@@ -375,7 +399,13 @@ void BM_Route(benchmark::State& state, Route r) {
     }
     if (zoomMaxMs > s.zoomMaxMs) {
       s.zoomMaxMs = zoomMaxMs;
+      s.zoomPlainMs = plain;
       s.zoomName = name;
+    }
+    if (d.zoomEndMs > s.zoomEndMs) {
+      s.zoomEndMs = d.zoomEndMs;
+      s.endPlainMs = plain;
+      s.endName = name;
     }
   }
 }
@@ -386,13 +416,24 @@ void BM_SlowestRoute(benchmark::State& state) {
   const Slowest& s = TheSlowest();
   state.counters["ms_drawn"] = s.ms;
   state.counters["ms_zoom_max"] = s.zoomMaxMs;
+  state.counters["ms_zoom_end"] = s.zoomEndMs;
   state.counters["ms_plain_shapes"] = s.plainMs;
   state.counters["of_plain_shapes"] = s.plainMs > 0 ? s.ms / s.plainMs : 0.0;
+  state.counters["zoom_max_plain_shapes"] = s.zoomPlainMs;
+  state.counters["zoom_max_of_plain"] = s.zoomPlainMs > 0 ? s.zoomMaxMs / s.zoomPlainMs : 0.0;
+  state.counters["zoom_end_plain_shapes"] = s.endPlainMs;
+  state.counters["zoom_end_of_plain"] = s.endPlainMs > 0 ? s.zoomEndMs / s.endPlainMs : 0.0;
   state.counters["goal_ms"] = kGoalMs;
   state.counters["routes"] = s.routes;
   state.counters["over_goal"] = s.overGoal;
   std::string label = s.name.empty() ? "no route drawn" : "slowest: " + s.name + (s.zoom ? " (zoom frames)" : "");
-  if (!s.zoomName.empty()) label += "; slowest zoom frame: " + s.zoomName;
+  auto ms = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", v);
+    return std::string(text);
+  };
+  if (!s.zoomName.empty()) label += "; slowest zoom frame: " + s.zoomName + " " + ms(s.zoomMaxMs);
+  if (!s.endName.empty()) label += "; slowest zoom end: " + s.endName + " " + ms(s.zoomEndMs);
   state.SetLabel(label);
 }
 

@@ -1923,6 +1923,18 @@ bool Art::HasToken(std::string_view name) {
 }
 
 namespace {
+// The pixel size of a picture over a rectangle's sides (units): a very large rectangle (a
+// scrolling background) gets a smaller picture, stretched.
+std::pair<int, int> PixelSize(float rw, float rh, float unit) {
+  int w = static_cast<int>(std::lround(rw * unit)), h = static_cast<int>(std::lround(rh * unit));
+  if (w > kMaxSide || h > kMaxSide) {
+    const float k = static_cast<float>(kMaxSide) / static_cast<float>(std::max(w, h));
+    w = std::max(1, static_cast<int>(static_cast<float>(w) * k));
+    h = std::max(1, static_cast<int>(static_cast<float>(h) * k));
+  }
+  return {w, h};
+}
+
 // Whether a picture went from one pixel size to the other as a zoom does: both sides by about
 // the same factor, not by a pixel or two of rounding.
 bool ZoomedFrom(int fromW, int fromH, int w, int h) {
@@ -1963,16 +1975,47 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
   }
   const VirtualScreen& screen = canvas.screen();
   const float unit = screen.scale();
-  int w = static_cast<int>(std::lround(r.w * unit)), h = static_cast<int>(std::lround(r.h * unit));
-  if (w > kMaxSide || h > kMaxSide) {
-    // A very large rectangle (a scrolling background) gets a smaller picture, stretched.
-    const float k = static_cast<float>(kMaxSide) / static_cast<float>(std::max(w, h));
-    w = std::max(1, static_cast<int>(static_cast<float>(w) * k));
-    h = std::max(1, static_cast<int>(static_cast<float>(h) * k));
-  }
+  auto [w, h] = PixelSize(r.w, r.h, unit);
   if (w <= 0 || h <= 0) return true;  // under a pixel: nothing shows
   if (Rec().on) Note(name, true);
   if (tint.a <= 0.0f) return true;
+  SDL_Renderer* renderer = canvas.renderer();
+  // The tint is baked into the kept texture (in steps of 8 of 255): tinted copies in the
+  // software renderer are several times slower than plain ones.
+  auto step = [](float v) { return static_cast<Uint8>(std::min(255, (Byte(v) + 4) / 8 * 8)); };
+  const std::array<Uint8, 3> baked{step(tint.r), step(tint.g), step(tint.b)};
+  const bool keepPixels = canvas.target() != nullptr;
+  // The kept picture of the name at a pixel size, painted on first use. Each painter returns the
+  // margin inside which its picture may be opaque (-1: none).
+  auto keep = [&](int pw, int ph) {
+    std::string base;
+    AppendKey(base, renderer, name, pw, ph, grey);
+    std::string key = base;
+    if (baked[0] != 255 || baked[1] != 255 || baked[2] != 255) {
+      key += "|t";
+      key += std::to_string(baked[0] << 16 | baked[1] << 8 | baked[2]);
+    }
+    return KeptPicture(renderer, key, base, pw, ph, grey, baked, keepPixels, [&](Painter& p) {
+      const int edge = static_cast<int>(std::ceil(std::max(recipe.corner, recipe.edgeWidth) * unit)) + 2;
+      const float side = static_cast<float>(std::min(pw, ph));
+      switch (recipe.kind) {
+        case Kind::Icon:
+          PaintIcon(p, recipe, unit, n);
+          return recipe.backing == Backing::Circle  ? static_cast<int>(side * 0.15f) + 1
+                 : recipe.backing == Backing::Round ? static_cast<int>(side * 0.22f) + 1
+                                                    : -1;
+        case Kind::Frame: PaintFrame(p, recipe, unit); return edge;
+        case Kind::Bar: PaintBar(p, recipe, unit); return edge;
+        case Kind::Floor: PaintFloor(p, recipe, n, unit); return 0;
+        case Kind::Portrait: PaintPortrait(p, recipe, n, unit); return -1;
+        case Kind::Token: PaintToken(p, recipe, n, TokenLook{}); return -1;
+        case Kind::Scenery: PaintScenery(p, recipe, n); return 0;
+        case Kind::Tint: p.Box(0, 0, static_cast<float>(pw), static_cast<float>(ph), 0, Color::White()); return 0;
+        case Kind::Figure: PaintFigure(p, recipe, n); return -1;
+      }
+      return -1;
+    });
+  };
   // A zooming picture is drawn from the painting it showed last, stretched over its box: a new
   // painting a frame costs a large frame far more than the stretch.
   if (drawn && !crop) {
@@ -1988,41 +2031,16 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
     } else {
       drawn->paintedW = w;
       drawn->paintedH = h;
+      // A zoom starts from this painting: the one at the size it ends at is made now too, so the
+      // zoom's last frame draws as a still frame does rather than painting its whole popup.
+      const Vec2 end = drawn->endScale, now = drawn->scale;
+      if (end.x > 0.0f && end.y > 0.0f && now.x > 0.0f && now.y > 0.0f && end != now) {
+        const auto [ew, eh] = PixelSize(r.w * end.x / now.x, r.h * end.y / now.y, unit);
+        if (ew > 0 && eh > 0 && (ew != w || eh != h)) keep(ew, eh);
+      }
     }
   }
-  SDL_Renderer* renderer = canvas.renderer();
-  std::string base;
-  AppendKey(base, renderer, name, w, h, grey);
-  // The tint is baked into the kept texture (in steps of 8 of 255): tinted copies in the
-  // software renderer are several times slower than plain ones.
-  auto step = [](float v) { return static_cast<Uint8>(std::min(255, (Byte(v) + 4) / 8 * 8)); };
-  const std::array<Uint8, 3> baked{step(tint.r), step(tint.g), step(tint.b)};
-  std::string key = base;
-  if (baked[0] != 255 || baked[1] != 255 || baked[2] != 255) {
-    key += "|t";
-    key += std::to_string(baked[0] << 16 | baked[1] << 8 | baked[2]);
-  }
-  // Each painter returns the margin inside which its picture may be opaque (-1: none).
-  const bool keepPixels = canvas.target() != nullptr;
-  const CachedPicture* pic = KeptPicture(renderer, key, base, w, h, grey, baked, keepPixels, [&](Painter& p) {
-    const int edge = static_cast<int>(std::ceil(std::max(recipe.corner, recipe.edgeWidth) * unit)) + 2;
-    switch (recipe.kind) {
-      case Kind::Icon:
-        PaintIcon(p, recipe, unit, n);
-        return recipe.backing == Backing::Circle  ? static_cast<int>(static_cast<float>(std::min(w, h)) * 0.15f) + 1
-               : recipe.backing == Backing::Round ? static_cast<int>(static_cast<float>(std::min(w, h)) * 0.22f) + 1
-                                                  : -1;
-      case Kind::Frame: PaintFrame(p, recipe, unit); return edge;
-      case Kind::Bar: PaintBar(p, recipe, unit); return edge;
-      case Kind::Floor: PaintFloor(p, recipe, n, unit); return 0;
-      case Kind::Portrait: PaintPortrait(p, recipe, n, unit); return -1;
-      case Kind::Token: PaintToken(p, recipe, n, TokenLook{}); return -1;
-      case Kind::Scenery: PaintScenery(p, recipe, n); return 0;
-      case Kind::Tint: p.Box(0, 0, static_cast<float>(w), static_cast<float>(h), 0, Color::White()); return 0;
-      case Kind::Figure: PaintFigure(p, recipe, n); return -1;
-    }
-    return -1;
-  });
+  const CachedPicture* pic = keep(w, h);
   if (!pic) return false;
   Rect shown = r;
   SDL_Rect src{0, 0, pic->w, pic->h};

@@ -52,10 +52,13 @@ class Art {
   // its own size again once the size holds. The widget sets `size` and `scale` before each draw:
   // a widget whose own size holds while its world scale changes evenly (a button inside a popup
   // that grows) is zooming too, though a small side may round to the same pixels as before.
+  // When the widget knows the world scale its zoom ends at (`endScale`), the painting at that
+  // size is made with the one the zoom starts from, so the frame where the zoom ends finds it.
   struct DrawnSize {
     int w = 0, h = 0;                // the pixel size of the last draw
     int paintedW = 0, paintedH = 0;  // the size of the painting it showed
     Vec2 size{0, 0}, scale{0, 0};    // the widget's own size (units) and world scale, this draw
+    Vec2 endScale{0, 0};             // the world scale when the zoom under way ends (0: none)
     Vec2 lastSize{0, 0}, lastScale{0, 0};
     DrawnSize() = default;
     // A copy (a widget made from another) starts with no record of its own.

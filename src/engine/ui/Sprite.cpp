@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/render/Art.h"
+#include "engine/ui/UITween.h"
 
 namespace engine::ui {
 namespace {
@@ -12,6 +13,25 @@ using Table = std::map<std::string, std::map<std::string, Atlas::SpriteInfo, std
 Table& Atlases() {
   static Table t;
   return t;
+}
+
+// Notes a widget's own size and world scale in its picture's record before a draw, and, when its
+// world scale moved since the last draw, the world scale it will have once the zoom under way
+// ends: that of a scale tween playing once on the widget or above it, at its end.
+void NoteDrawn(const Widget& w, render::Art::DrawnSize& d) {
+  const Vec3 s = w.transform().lossyScale();
+  d.size = {static_cast<float>(w.width()), static_cast<float>(w.height())};
+  d.scale = {std::fabs(s.x), std::fabs(s.y)};
+  d.endScale = {0, 0};
+  if (d.scale == d.lastScale) return;
+  for (const Transform* t = &w.transform(); t; t = t->parent())
+    for (const TweenScale* tween : t->gameObject().GetComponents<TweenScale>()) {
+      if (!tween->enabled() || tween->style != TweenStyle::Once) continue;
+      const Vec3 end = tween->forward() ? tween->to : tween->from, now = t->localScale();
+      if (now.x != 0.0f && now.y != 0.0f)
+        d.endScale = {d.scale.x * std::fabs(end.x / now.x), d.scale.y * std::fabs(end.y / now.y)};
+      return;
+    }
 }
 }  // namespace
 
@@ -82,9 +102,7 @@ bool Sprite::DrawPicture(render::Canvas& canvas, const render::Rect& r, float al
   if (filled && fillDir_ == FillDirection::Radial360) return false;
   const Color tint{color_.r, color_.g, color_.b, alpha};
   if (!filled) {
-    const Vec3 s = transform().lossyScale();
-    drawn_.size = {static_cast<float>(width()), static_cast<float>(height())};
-    drawn_.scale = {std::fabs(s.x), std::fabs(s.y)};
+    NoteDrawn(*this, drawn_);
     return render::Art::Draw(canvas, sprite_, r, tint, grey_, nullptr, &drawn_);
   }
   render::Rect crop{0, 0, 1, 1};
@@ -110,9 +128,12 @@ void Texture::Draw(render::Canvas& canvas, float alpha) {
     return;
   }
   if (texture_.empty()) return;
-  if (render::Art::Loaded() &&
-      render::Art::Draw(canvas, texture_, WorldRect(), {color_.r, color_.g, color_.b, alpha}, false))
-    return;
+  if (render::Art::Loaded()) {
+    NoteDrawn(*this, drawn_);
+    if (render::Art::Draw(canvas, texture_, WorldRect(), {color_.r, color_.g, color_.b, alpha}, false, nullptr,
+                          &drawn_))
+      return;
+  }
   const Color n = render::ColorFromName(texture_);
   canvas.FillRect(WorldRect(), {n.r * color_.r, n.g * color_.g, n.b * color_.b, alpha});
 }

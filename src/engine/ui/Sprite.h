@@ -93,6 +93,7 @@ class Texture : public Widget {
  private:
   std::string texture_;
   std::shared_ptr<const render::Picture> picture_;
+  render::Art::DrawnSize drawn_;
 };
 
 // Grey-scale of a colour (for greyed-out sprites and figures).

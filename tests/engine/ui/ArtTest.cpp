@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "engine/render/Art.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UITween.h"
 
 namespace engine::ui {
 namespace {
@@ -232,6 +236,74 @@ TEST_F(ArtTest, AWidgetInsideAGrowingPopupZoomsWithIt) {
   popup->transform().SetLocalScale({0.97f, 0.96f, 1.0f});
   ShownFrames(1);
   EXPECT_EQ(Art::CachedPictures(), shown + 3);
+}
+
+// A widget of a kind under a parent, at a place and size.
+template <class W>
+W* WidgetUnder(GameObject* parent, const char* name, Vec3 at, int w, int h) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->transform().SetLocalPosition(at);
+  W* widget = o->AddComponent<W>();
+  widget->SetSize(w, h);
+  return widget;
+}
+
+// A popup growing into place under its scale tween, with a frame, a button and a texture showing
+// a named picture: its pictures are painted when it shows, each at the size it shows at and at
+// the size the zoom ends at, and never again while it zooms or when the zoom ends, so its last
+// frame costs what a still frame does; that frame has the pixels of a fresh painting. `frame`
+// draws one frame, `capture` takes the last one drawn.
+void ZoomInEndsOnPicturesItHas(GameObject* root, const std::function<void()>& frame,
+                               const std::function<render::Image()>& capture) {
+  ASSERT_TRUE(Art::LoadDefault());
+  GameObject* popup = GameObject::Create("Popup", root);
+  popup->transform().SetLocalScale({0.8f, 0.8f, 1.0f});
+  WidgetUnder<Sprite>(popup, "frame", {0, 0, 0}, 600, 900)->SetSpriteName("popup_bg");
+  WidgetUnder<Sprite>(popup, "button", {0, -380, 0}, 220, 64)->SetSpriteName("btn_common");
+  WidgetUnder<Texture>(popup, "package", {0, 100, 0}, 560, 320)->SetTextureName("shop_package_GEM_07");
+  ASSERT_TRUE(Art::Has("popup_bg") && Art::Has("btn_common") && Art::Has("shop_package_GEM_07"));
+  auto* zoom = TweenScale::Begin(popup, 0.25f, {1, 1, 1});
+  frame();
+  const std::size_t shown = Art::CachedPictures();
+  EXPECT_EQ(shown, 6u) << "each picture at its first size and at the size the zoom ends at";
+  int steps = 0;
+  while (zoom->enabled() && steps < 60) {
+    frame();
+    ++steps;
+    EXPECT_EQ(Art::CachedPictures(), shown)
+        << "zoom step " << steps << " at scale " << popup->transform().localScale().x << " painted anew";
+  }
+  ASSERT_FALSE(zoom->enabled()) << "the zoom ended";
+  ASSERT_GT(steps, 3);
+  frame();
+  EXPECT_EQ(Art::CachedPictures(), shown) << "the frame after the zoom painted its pictures";
+  const render::Image ended = capture();
+  // A fresh table paints the same pixels at that size.
+  ASSERT_TRUE(Art::LoadDefault());
+  frame();
+  EXPECT_TRUE(ended.pixels == capture().pixels) << "the zoom's end differs from a fresh painting";
+}
+
+TEST_F(ArtTest, APopupZoomingInPaintsWhenItShowsAndEndsOnPicturesItHas) {
+  if (!root_) root_ = Root("ArtRoot", 0);
+  ZoomInEndsOnPicturesItHas(
+      &root_->gameObject(), [this] { ShownFrames(1); }, [this] { return display().Capture(); });
+}
+
+// The same in the window, whose renderer copies the kept pictures itself.
+TEST(ArtWindowTest, APopupZoomingInPaintsWhenItShowsAndEndsOnPicturesItHas) {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Engine engine;
+  render::DisplayOptions o;
+  o.headless = false;
+  auto display = std::make_unique<render::Display>(engine, o);
+  ::unsetenv("SDL_VIDEODRIVER");
+  if (display->headless()) GTEST_SKIP() << "no offscreen video driver in this SDL";
+  GameObject* root = GameObject::Create("ArtRoot");
+  root->AddComponent<UICamera>();
+  ZoomInEndsOnPicturesItHas(
+      root, [&engine] { engine.Step(1.0 / 60.0); }, [&display] { return display->Capture(); });
+  Art::Reset();
 }
 
 // The shipped table's frames, bars and buttons, at their own size and stretched: their opaque
