@@ -312,12 +312,9 @@ TEST_F(TutorialOverlayTest, AShownStepIsTheTutorialQuestsProgress) {
     int progress;
     QuestStatus status;
   } cases[] = {
-      {0, 301, {10}, 10, QuestStatus::PROGRESS},
-      {0, 301, {10, 250}, 250, QuestStatus::PROGRESS},
-      {0, 301, {250, 10}, 10, QuestStatus::PROGRESS},
-      {0, 301, {250, 301}, 301, QuestStatus::COMPLETE},
-      {20, 20, {10}, 0, QuestStatus::PROGRESS},
-      {20, 20, {10, 20}, 20, QuestStatus::COMPLETE},
+      {0, 301, {10}, 10, QuestStatus::PROGRESS},      {0, 301, {10, 250}, 250, QuestStatus::PROGRESS},
+      {0, 301, {250, 10}, 10, QuestStatus::PROGRESS}, {0, 301, {250, 301}, 301, QuestStatus::COMPLETE},
+      {20, 20, {10}, 0, QuestStatus::PROGRESS},       {20, 20, {10, 20}, 20, QuestStatus::COMPLETE},
   };
   for (const Case& c : cases) {
     auto quest = std::make_shared<QuestInfo>();
