@@ -16,6 +16,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A won battle's end: its reward tokens picked and the result left for the lobby.
+const std::string kTokensToLobby = R"play(wait text "Open the tokens" within 30
+tap "Tessar" number 1
+wait seconds 1
+tap "Tessar" number 2
+wait seconds 1
+tap "Tessar" number 3
+wait seconds 1
+tap "Tessar" number 4
+tap "NEXT" within 30
+wait text "VICTORY" within 30
+tap "LOBBY" within 30
+)play";
+
 class NewPlayerRoad : public e2e::ClientRoadFixture {
  protected:
   NewPlayerRoad() : ClientRoadFixture("tessar-newplayer", false) {}
@@ -124,18 +138,8 @@ wait trace "battle: start NORMAL stage 1011" within 60
 tap "HeroSlot" number 1 until trace "battle: wave 2 of 3" within 120
 tap "HeroSlot" number 2 until trace "battle: wave 3 of 3" within 120
 tap "HeroSlot" number 3 until trace "battle: clear" within 120
-wait text "Open the tokens" within 30
-tap "Tessar" number 1
-wait seconds 1
-tap "Tessar" number 2
-wait seconds 1
-tap "Tessar" number 3
-wait seconds 1
-tap "Tessar" number 4
-tap "NEXT" within 30
-wait text "VICTORY" within 30
-tap "LOBBY" within 30
-wait trace "tutorial: step 2301" within 60
+)play" + kTokensToLobby +
+                     R"play(wait trace "tutorial: step 2301" within 60
 )play",
                  600),
             "")
@@ -171,18 +175,8 @@ wait seconds 2
 tap "Text"
 tap "HeroSlot" number 3 until trace "by team hero 531" within 60
 tap "HeroSlot" number 2 until trace "battle: clear" within 300
-wait text "Open the tokens" within 30
-tap "Tessar" number 1
-wait seconds 1
-tap "Tessar" number 2
-wait seconds 1
-tap "Tessar" number 3
-wait seconds 1
-tap "Tessar" number 4
-tap "NEXT" within 30
-wait text "VICTORY" within 30
-tap "LOBBY" within 30
-wait trace "tutorial: step 2601" within 60
+)play" + kTokensToLobby +
+                     R"play(wait trace "tutorial: step 2601" within 60
 )play",
                  600),
             "")

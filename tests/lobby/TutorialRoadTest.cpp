@@ -147,8 +147,8 @@ TEST_F(TutorialRoad, TheStepsTheScreensStartPlayTheirSequencesByTaps) {
   RunUntil([] { return false; }, 0.1);
   // The first step each screen asks for, and the steps the player then meets.
   const std::vector<std::vector<int>> sequences = {
-      {901, 902}, {905},  {1601, 1602}, {1701}, {2401, 2402}, {3401, 3402}, {3901}, {4801, 4802},
-      {4901},     {4910}, {5001, 5002}, {7201}, {7701, 7702}, {7901},       {8701}, {9201}};
+      {901, 902, 903}, {905},  {1601, 1602}, {1701}, {2401, 2402}, {3401, 3402}, {3901}, {4801, 4802},
+      {4901},          {4910}, {5001, 5002}, {7201}, {7701, 7702}, {7901},       {8701}, {9201}};
   for (const std::vector<int>& steps : sequences) {
     SCOPED_TRACE(steps.front());
     testsupport::LogCapture log;
