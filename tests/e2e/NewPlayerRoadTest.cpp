@@ -132,7 +132,7 @@ tap "TouchBox"
 wait trace "tutorial: step 2116" within 30
 tap "TouchBox"
 tap "Text" until trace "story: closed" within 60
-wait text "Tap the first stage to fight it." within 30
+wait text "Fight the first stage." within 30
 tap "TouchBox"
 wait trace "battle: start NORMAL stage 1011" within 60
 tap "HeroSlot" number 1 until trace "battle: wave 2 of 3" within 120
@@ -161,7 +161,7 @@ tap "Text" until trace "tutorial: step 2302" within 20
 tap "TouchBox"
 wait trace "tutorial: step 2303" within 30
 tap "TouchBox"
-wait text "Tap the second stage to fight it." within 30
+wait text "Fight the second stage." within 30
 tap "TouchBox"
 wait trace "battle: start NORMAL stage 1012" within 60
 wait trace "tutorial: step 901" within 30
