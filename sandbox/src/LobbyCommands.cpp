@@ -310,8 +310,6 @@ bool Bit(CommandContext& c, const char* key) {
   return v == "1";
 }
 
-// The end of the main tutorial, finished or skipped: once per account. The account leaves the
-// tutorial state (its first quest "M0" becomes "M1", new), so the next login does not resume it.
 // The heroes of the tutorial battle, which a new player keeps when the tutorial ends, so the
 // first story stage can be played. Team 1 fields the first three: a story team's fourth place
 // opens at player level 5, and a hero standing there would fight unseen behind its lock.
@@ -324,6 +322,9 @@ constexpr int kFirstTeamCost = 60;
 // account's story teams have one: the client saves a change of its story teams only while all
 // five have a leader. An account that holds heroes keeps what it has.
 constexpr int kStoryTeams = 5;
+
+}  // namespace
+
 void GiveFirstTeam(json& d, json& changes) {
   if (auto heroes = d.find("invenList"); heroes != d.end() && heroes->is_array() && !heroes->empty()) return;
   json heroes = json::array();
@@ -344,6 +345,11 @@ void GiveFirstTeam(json& d, json& changes) {
   for (auto& [key, value] : values.items()) d[key] = changes[key] = value;
 }
 
+namespace {
+
+// The end of the main tutorial, finished or skipped: once per account. The account leaves the
+// tutorial state (its first quest "M0" becomes "M1", new), so the next login does not resume it.
+// An account made before guests got their first team at sign-up gets it here.
 json SuccessTutorial(CommandContext& c) {
   (void)Bit(c, "palmor_connection");
   (void)Bit(c, "is_skip");

@@ -283,6 +283,8 @@ struct Server::Impl {
         a.loginToken = RandomToken();
         a.userData = state.guestTemplate;
         a.userData["USER_ID"] = a.memberno;
+        json given = json::object();
+        GiveFirstTeam(a.userData, given);
         a.named = false;  // a new guest names itself in the naming scene (the join command)
         const std::int64_t no = a.memberno;
         state.accounts[no] = std::move(a);

@@ -114,6 +114,10 @@ void AddModeCommands(CommandTable& table);
 
 // The quest tables' goals and rewards the quest save pays from (LobbyCommands.cpp).
 void ReadQuestTables(const std::filesystem::path& dataDir, State& state);
+// A new account's first team: the heroes, team 1 of them, its leader and the cost they need;
+// an account that holds heroes keeps what it has (LobbyCommands.cpp). A new guest gets it at
+// sign-up, so the tutorial's battles after the first one fight with it.
+void GiveFirstTeam(nlohmann::json& data, nlohmann::json& changes);
 // The tutorial's own start of its two battles (stages 1011 and 1012, no team sent) while the
 // account's main tutorial has not ended: it costs no stamina (LobbyCommands.cpp).
 bool TutorialBattleStart(const CommandContext& c, int stageId);

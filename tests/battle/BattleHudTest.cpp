@@ -1009,17 +1009,21 @@ TEST(BattleHudTutorial, AMissedLessonShowsItsPageAndReArmsTheGauge) {
   EXPECT_GT(g.m_fGage, 0.0f);
 }
 
+// Steps 1 and 2 force the first hero's cast at once (its skill still cooling down); 3 does nothing.
 TEST(BattleHudTutorial, StepsOneAndTwoForceTheFirstHerosSkill) {
   Hud h;
-  auto* casts = h.Hero().gameObject().AddComponent<CastRecorder>();
-  h.hud->ClickTutorialNext(1);
-  EXPECT_EQ(casts->count, 1);
+  CAIBaseScript& hero = h.SlowHero();
+  auto cast = [&](int step) {
+    hero.State(AIState::Idle);
+    hero.m_fSkillCoolTime = 5.0f;
+    h.hud->ClickTutorialNext(step);
+    return hero.State() == AIState::SkillAttack;
+  };
+  EXPECT_TRUE(cast(1));
   EXPECT_TRUE(h.hud->i_labelGuide->gameObject().activeSelf());
   EXPECT_EQ(h.hud->i_labelGuide->text(), engine::ui::Localization::Get("TUTORIAL_GAME_GUIDE"));
-  h.hud->ClickTutorialNext(2);
-  EXPECT_EQ(casts->count, 2);
-  h.hud->ClickTutorialNext(3);
-  EXPECT_EQ(casts->count, 2);
+  EXPECT_TRUE(cast(2));
+  EXPECT_FALSE(cast(3));
 }
 
 TEST(BattleHudHeroFigure, OnlyPlainModelNamesAreLookedUp) {

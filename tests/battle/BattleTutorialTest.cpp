@@ -75,18 +75,40 @@ TEST(BattleTutorial, SkillButtonsDoNothingBelowProgress101) {
   auto* recorder = c->m_objMyHeros.front()->gameObject().AddComponent<SkillRecorder>();
   c->DoSkill(0);
   EXPECT_EQ(recorder->casts, 0);
-  c->DoForceSkill(0);  // the tutorial's own steps still cast
-  EXPECT_EQ(recorder->casts, 1);
   SetProgress(101);
   EXPECT_FALSE(c->IsSkillTutorialBlocking());
   c->DoSkill(0);
-  EXPECT_EQ(recorder->casts, 2);
+  EXPECT_EQ(recorder->casts, 1);
   c->m_isSkillBlock = true;  // a scripted moment
   EXPECT_TRUE(c->IsSkillTutorialBlocking());
   c->m_isSkillBlock = false;
   CUserData::Instance().userInfoData.isTutorial = false;
   SetProgress(0);
   EXPECT_FALSE(c->IsSkillTutorialBlocking());
+}
+
+// The tutorial's guided skill step casts the leader's skill at once: past the tutorial's gate
+// and past the unit's own checks (a skill still cooling down), where a button tap casts nothing.
+TEST(BattleTutorial, TheGuidedSkillStepCastsWhereAButtonTapCannot) {
+  ControllerFixture f;
+  CGameController* c = f.SetUp(Stage({{"H1101_5"}}, 1012));
+  CUserData::Instance().userInfoData.isTutorial = true;
+  ASSERT_FALSE(c->m_objMyHeros.empty());
+  CAIBaseScript* leader = c->m_objMyHeros.front().Get();
+  ASSERT_TRUE(leader);
+  auto skill = std::make_shared<ActiveSkillInfo>();
+  skill->nSkillId = 4291;
+  leader->m_heroStat.activeSkillInfo = skill;
+  for (int progress : {100, 2304}) {
+    SCOPED_TRACE(progress);
+    SetProgress(progress);
+    leader->State(AIState::Idle);
+    leader->m_fSkillCoolTime = 5.0f;
+    c->DoSkill(0);
+    EXPECT_NE(leader->State(), AIState::SkillAttack);
+    c->DoForceSkill(0);
+    EXPECT_EQ(leader->State(), AIState::SkillAttack);
+  }
 }
 
 TEST(BattleTutorial, TheBackupIsSentOnceTheStepOnScreenCloses) {

@@ -8,12 +8,27 @@
 
 #include "ClientRoadFixture.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "engine/ui/Finder.h"
 #include "support/Taps.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// A won battle's end: its reward tokens picked and the result left for the lobby.
+const std::string kTokensToLobby = R"play(wait text "Open the tokens" within 30
+tap "Tessar" number 1
+wait seconds 1
+tap "Tessar" number 2
+wait seconds 1
+tap "Tessar" number 3
+wait seconds 1
+tap "Tessar" number 4
+tap "NEXT" within 30
+wait text "VICTORY" within 30
+tap "LOBBY" within 30
+)play";
 
 class NewPlayerRoad : public e2e::ClientRoadFixture {
  protected:
@@ -22,7 +37,8 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
     ClientRoadFixture::SetUp();
     StartServer();
   }
-  void StartClient() { ClientRoadFixture::StartClient(true); }
+  // Seed 1: the draws of the battles the road fights.
+  void StartClient() { ClientRoadFixture::StartClient(true, 1); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_->Frame();
@@ -64,6 +80,20 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
         },
         seconds);
   }
+  // A new client on the same data dir, signed in again.
+  void Restart() {
+    StopClient();
+    testsupport::ResetGlobalState();
+    log_.clear();
+    engine::log::SetTraceEnabled(true);
+    tavrik::AutoAnswer::enabled = false;
+    StartClient();
+    ASSERT_TRUE(RunUntil([&] { return Shown("GAME START") || Shown("OK"); })) << Screen();
+    if (!Shown("GAME START")) {
+      ASSERT_TRUE(Tap("OK")) << Screen();
+    }
+    ASSERT_TRUE(Tap("GAME START")) << Screen();
+  }
   std::string Screen() {
     std::string out;
     for (const std::string& t : engine::ui::VisibleTexts()) out += "[" + t + "] ";
@@ -72,7 +102,7 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
   std::string Trail() const { return log_.size() > 4000 ? log_.substr(log_.size() - 4000) : log_; }
 };
 
-TEST_F(NewPlayerRoad, ANewPlayerTapsThroughTheTutorialToTheMapsFirstChapterAndComesBackOutOfTheTutorial) {
+TEST_F(NewPlayerRoad, ANewPlayerTapsThroughTheTutorialsRoadAndComesBackWhereItLeftOff) {
   StartClient();
   // The title: the data download, then the guest sign-in.
   ASSERT_TRUE(Tap("OK")) << Screen();
@@ -86,65 +116,80 @@ TEST_F(NewPlayerRoad, ANewPlayerTapsThroughTheTutorialToTheMapsFirstChapterAndCo
   input_->Type("Rowan");
   Frames(2);
   ASSERT_TRUE(Tap("OK")) << Screen();
-  // The lobby's tutorial step sits on the quest button; a tap on its caption takes it.
-  ASSERT_TRUE(RunUntil([&] { return Shown("Tap the quest button to see your mission."); })) << Screen();
+  // The lobby's tutorial leads to chapter 1's first stage with the first team of three: the
+  // fourth place opens at level 5 and holds no one.
+  ASSERT_TRUE(RunUntil([&] { return Shown("Your first story stage waits on the adventure map, Rowan."); })) << Screen();
   EXPECT_TRUE(CUserData::Instance().userInfoData.isTutorial);
-  ASSERT_TRUE(Tap("Quest")) << Screen();
-  // The first quest's reward; the next quest is accepted and ends the tutorial on the server.
-  ASSERT_TRUE(Tap("Reward")) << Screen();
-  ASSERT_TRUE(RunUntil([&] { return Logged("profile.success.tutorial.php -> result 1"); })) << Screen();
-  EXPECT_FALSE(CUserData::Instance().userInfoData.isTutorial);
-  ASSERT_TRUE(RunUntil([&] { return Shown("The first stage"); })) << Screen();
-  ASSERT_TRUE(Tap("Close")) << Screen();
-  // The map: chapter 1 is where the player stands, at 0 %, and the chapters after it are locked.
-  ASSERT_TRUE(Tap("Adventure")) << Screen();
-  ASSERT_TRUE(RunUntil([&] { return Shown("Chapter 1") && Shown("0%") && !Shown("Chapter 2"); })) << Screen();
-  ASSERT_TRUE(Tap("Chapter 1")) << Screen();
-  // The chapter's story plays (tapped through) over its stage list.
-  ASSERT_TRUE(TalkUntil([&] { return Shown("The Old Road") && !Shown("Text"); })) << Screen();
-  EXPECT_FALSE(Logged("waits until the tutorial ends")) << Trail();
-  // The first stage's information: the new team's three heroes stand in the first three places,
-  // the fourth is locked below player level 5 and holds no one behind its lock (whoever stood
-  // there would fight unseen), and a tap on it does nothing.
-  ASSERT_TRUE(TalkUntil([&] { return !Shown("Tap"); })) << Screen();
-  ASSERT_EQ(Play(R"play(
-tap "NormalButton" in "1011" within 30
-wait text "START" within 30
-wait seconds 1
-)play"),
-            "");
   const auto team = CUserData::Instance().userInfoData.nHeroTeamList_1;
   ASSERT_GE(team.size(), 4u);
   EXPECT_NE(team[2], 0);
   EXPECT_EQ(team[3], 0) << "the fourth place opens at level 5";
-  int locks = 0, levels = 0;
-  for (const engine::ui::Sighting& s : engine::ui::VisibleWidgets()) {
-    locks += s.widget->gameObject().name() == "Lock" ? 1 : 0;
-    const engine::GameObject& o = s.widget->gameObject();
-    levels += o.name() == "Level" && o.parent() && o.parent()->name() == "Active" ? 1 : 0;
-  }
-  EXPECT_EQ(locks, 1) << Screen();
-  EXPECT_EQ(levels, 3) << Screen();
-  const std::string before = Screen();
-  ASSERT_EQ(Play("tap \"Lock\"\nwait seconds 1"), "");
-  EXPECT_EQ(Screen(), before);
-  ASSERT_EQ(Play("back\nwait seconds 1"), "");
+  // Its touch boxes on Adventure, chapter 1 (whose story plays over the stage list) and the
+  // stage start stage 1011 directly; back from its battle the tutorial shows the road to 1012.
+  ASSERT_EQ(Play(R"play(
+tap "Text" until trace "tutorial: step 2115" within 20
+tap "TouchBox"
+wait trace "tutorial: step 2116" within 30
+tap "TouchBox"
+tap "Text" until trace "story: closed" within 60
+wait text "Fight the first stage." within 30
+tap "TouchBox"
+wait trace "battle: start NORMAL stage 1011" within 60
+tap "HeroSlot" number 1 until trace "battle: wave 2 of 3" within 120
+tap "HeroSlot" number 2 until trace "battle: wave 3 of 3" within 120
+tap "HeroSlot" number 3 until trace "battle: clear" within 120
+)play" + kTokensToLobby +
+                     R"play(wait trace "tutorial: step 2301" within 60
+)play",
+                 600),
+            "")
+      << Trail();
+  // The step shown is the tutorial quest's progress, which the server keeps.
+  EXPECT_TRUE(RunUntil([] { return CUtils::GetMainQuest().nData == 2301; }, 10)) << CUtils::GetMainQuest().nData;
 
-  // A second client on the same data dir signs in as the same player, out of the tutorial.
-  StopClient();
-  testsupport::ResetGlobalState();
-  log_.clear();
-  engine::log::SetTraceEnabled(true);
-  tavrik::AutoAnswer::enabled = false;
-  StartClient();
-  ASSERT_TRUE(RunUntil([&] { return Shown("GAME START") || Shown("OK"); })) << Screen();
-  if (!Shown("GAME START")) {
-    ASSERT_TRUE(Tap("OK")) << Screen();
-  }
-  ASSERT_TRUE(Tap("GAME START")) << Screen();
+  // A second client on the same data dir: the tutorial resumes at the road to stage 1012, from
+  // the progress the server kept.
+  Restart();
+  ASSERT_TRUE(RunUntil([&] { return InScene("LobbyScene") && Logged("tutorial: step 2301"); })) << Trail();
+  EXPECT_FALSE(Logged("tutorial: step 2114")) << Trail();
+  EXPECT_TRUE(CUserData::Instance().userInfoData.isTutorial);
+  // Stage 1012 completes the tutorial's quest at its start; back in the lobby the quest opens,
+  // and its reward draws the first mission, whose acceptance ends the tutorial on the server.
+  ASSERT_EQ(Play(R"play(
+wait text "Well fought, Rowan! The next stage of chapter 1 waits for you." within 30
+tap "Text" until trace "tutorial: step 2302" within 20
+tap "TouchBox"
+wait trace "tutorial: step 2303" within 30
+tap "TouchBox"
+wait text "Fight the second stage." within 30
+tap "TouchBox"
+wait trace "battle: start NORMAL stage 1012" within 60
+wait trace "tutorial: step 901" within 30
+wait seconds 2
+tap "Text" until trace "tutorial: step 903" within 20
+wait seconds 1
+tap "TouchBox"
+wait trace "by team hero 429" within 30
+tap "HeroSlot" number 2 until trace "tutorial: step 905" within 60
+wait seconds 2
+tap "Text"
+tap "HeroSlot" number 3 until trace "by team hero 531" within 60
+tap "HeroSlot" number 2 until trace "battle: clear" within 300
+)play" + kTokensToLobby +
+                     R"play(wait trace "tutorial: step 2601" within 60
+)play",
+                 600),
+            "")
+      << Trail();
+  ASSERT_TRUE(Tap("Reward")) << Screen();
+  ASSERT_TRUE(RunUntil([] { return !CUserData::Instance().userInfoData.isTutorial; })) << Screen();
+  RunUntil([] { return false; }, 3);  // the tutorial's end reaches the server
+
+  // A third client signs in as the same player, out of the tutorial.
+  Restart();
   ASSERT_TRUE(RunUntil([&] { return InScene("LobbyScene") && Logged("lobby: arrived as Rowan"); })) << Trail();
   EXPECT_FALSE(CUserData::Instance().userInfoData.isTutorial);
-  EXPECT_FALSE(Logged("tutorial: step 2101")) << Trail();
+  EXPECT_FALSE(Logged("tutorial: step")) << Trail();
 }
 
 }  // namespace

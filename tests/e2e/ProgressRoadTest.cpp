@@ -94,7 +94,7 @@ class ProgressRoad : public e2e::ClientRoadFixture {
 
 TEST_F(ProgressRoad, AWonStageCountsTheMainQuestOfItsStageAndTheQuestPaysItsCoins) {
   StartAs(1101, {{"questList", json::array({{{"QUEST_ID", "M1"}, {"QUEST_DATA", 0}}})}});
-  LobbyHooks::Current().battleStage = 1011;
+  LobbyHooks::Current().battleStage = 1013;  // the stage M1 asks for
   const std::string toQuest = std::string(kSignIn) + kWonStageToMainScreen + R"play(
 tap "Quest"
 wait text "Clear the stage (1/1)"

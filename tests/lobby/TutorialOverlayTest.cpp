@@ -302,6 +302,38 @@ TEST_F(TutorialOverlayTest, ASpecialStepOfKind3AsksTheManagerAndGoesOnAtOnce) {
   EXPECT_FALSE(TutorialUI::IsShowing());
 }
 
+// The tutorial quest's progress is the last step shown: the battles and the lobby's resume read
+// it as a step id, and a quest naming one step completes there.
+TEST_F(TutorialOverlayTest, AShownStepIsTheTutorialQuestsProgress) {
+  struct Case {
+    int target;
+    int goal;
+    std::vector<int> steps;
+    int progress;
+    QuestStatus status;
+  } cases[] = {
+      {0, 301, {10}, 10, QuestStatus::PROGRESS},      {0, 301, {10, 250}, 250, QuestStatus::PROGRESS},
+      {0, 301, {250, 10}, 10, QuestStatus::PROGRESS}, {0, 301, {250, 301}, 301, QuestStatus::COMPLETE},
+      {20, 20, {10}, 0, QuestStatus::PROGRESS},       {20, 20, {10, 20}, 20, QuestStatus::COMPLETE},
+  };
+  for (const Case& c : cases) {
+    auto quest = std::make_shared<QuestInfo>();
+    quest->strId = "M0";
+    quest->nQuestType = QuestType::TUTORIAL;
+    quest->nMissionTarget = c.target;
+    quest->nMissionGoal = c.goal;
+    auto& quests = CUserData::Instance().userInfoData.questList;
+    quests = {UserQuest{quest, 0, QuestStatus::PROGRESS}};
+    for (int step : c.steps) {
+      Ui().Show(step);
+      Appear();
+    }
+    Ui().Hide();
+    EXPECT_EQ(quests.front().nData, c.progress) << c.target << " " << c.steps.back();
+    EXPECT_EQ(quests.front().nStatus, c.status) << c.target << " " << c.steps.back();
+  }
+}
+
 // The development skip is compiled into development builds only; outside the lobby scene it
 // only says so.
 TEST_F(TutorialOverlayTest, TheDevelopmentSkipWorksOnlyInTheLobbyOfADevelopmentBuild) {

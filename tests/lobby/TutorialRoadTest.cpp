@@ -132,7 +132,7 @@ TEST_F(TutorialRoad, ABottomMenuPressDuringTheTutorialOpensNothingAndSaysWhy) {
   EXPECT_TRUE(log.Has("waits until the tutorial ends")) << log.Text();
 }
 
-// The steps the game's screens start on their own are sequences of the sample table: each plays
+// The steps the game's screens and battles start on their own are sequences of the sample table: each plays
 // by taps as a player meets it (a dialogue's text typed out with the player's name, a pointer's
 // line, a touch box taken), no step is reported missing, and the last tap hides the overlay.
 TEST_F(TutorialRoad, TheStepsTheScreensStartPlayTheirSequencesByTaps) {
@@ -146,9 +146,9 @@ TEST_F(TutorialRoad, TheStepsTheScreensStartPlayTheirSequencesByTaps) {
   ui.Hide();
   RunUntil([] { return false; }, 0.1);
   // The first step each screen asks for, and the steps the player then meets.
-  const std::vector<std::vector<int>> sequences = {{1601, 1602}, {1701}, {2401, 2402}, {3401, 3402}, {3901},
-                                                   {4801, 4802}, {4901}, {4910},       {5001, 5002}, {7201},
-                                                   {7701, 7702}, {7901}, {8701},       {9201}};
+  const std::vector<std::vector<int>> sequences = {
+      {901, 902, 903}, {905},  {1601, 1602}, {1701}, {2401, 2402}, {3401, 3402}, {3901}, {4801, 4802},
+      {4901},          {4910}, {5001, 5002}, {7201}, {7701, 7702}, {7901},       {8701}, {9201}};
   for (const std::vector<int>& steps : sequences) {
     SCOPED_TRACE(steps.front());
     testsupport::LogCapture log;

@@ -37,13 +37,17 @@ class TutorialCommands : public ::testing::Test {
 
 TEST_F(TutorialCommands, AQuestIsPaidOnceAndOnlyWhenItsStoredProgressReachedTheGoal) {
   const std::int64_t gems = Pocket().value("GEMS", std::int64_t{0});
-  // M0 (goal 1, G50) is stored at 0: naming it complete is refused and stores nothing.
-  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=M0&quest_data=M0_1")["reason"],
+  // M0 (the tutorial's quest: the step shown is its progress, goal step 2304, G50) is stored at
+  // 0, then at a step short of the goal: naming it complete is refused and stores nothing.
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=M0&quest_data=M0_2304")["reason"],
             "SERVERERROR_QUEST_NOT_COMPLETE");
-  const json saved = Run("profile.update.quest.php", "quest_complete=&quest_data=M0_1,S1_-1");
+  ASSERT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M0_2117")["result"], 1);
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=M0&quest_data=M1_-1")["reason"],
+            "SERVERERROR_QUEST_NOT_COMPLETE");
+  const json saved = Run("profile.update.quest.php", "quest_complete=&quest_data=M0_2304,S1_-1");
   ASSERT_EQ(saved["result"], 1) << saved.dump();
   EXPECT_EQ(saved["user_data"]["questList"],
-            json::parse(R"([{"QUEST_ID":"M0","QUEST_DATA":1},{"QUEST_ID":"S1","QUEST_DATA":-1}])"));
+            json::parse(R"([{"QUEST_ID":"M0","QUEST_DATA":2304},{"QUEST_ID":"S1","QUEST_DATA":-1}])"));
   const json paid = Run("profile.update.quest.php", "quest_complete=M0&quest_data=M1_-1");
   ASSERT_EQ(paid["result"], 1) << paid.dump();
   EXPECT_EQ(paid["user_data"]["GEMS"], gems + 50);

@@ -179,6 +179,10 @@ class CGameController : public engine::Component {
   float FTimeScale() const { return m_fTimeScale; }
   void FTimeScale(float value);
   void SaveLog(int nType, float fData, std::int64_t nData);
+  // A hero button's cast without the tutorial's checks: the unit's own rules still apply (a
+  // skill cooling down, a locked or stunned unit casts nothing). The duel modes' buttons use it.
+  void CastSkillOf(int nIndex);
+  // The tutorial's guided cast: the hero casts at once, past the unit's own checks.
   void DoForceSkill(int nIndex);
   void SuccessBlitzCombo(bool isSuccess);
   void SetSkillCount(bool isTeam);

@@ -202,13 +202,18 @@ void CGameController::SaveLog(int nType, float fData, std::int64_t nData) {
 void CGameController::DoSkill(int nIndex) {
   // A scripted moment or an early tutorial step leaves the skill buttons without effect.
   if (IsSkillTutorialBlocking()) return;
-  DoForceSkill(nIndex);
+  CastSkillOf(nIndex);
+}
+
+void CGameController::CastSkillOf(int nIndex) {
+  if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_objMyHeros.size()) return;
+  // The cast itself belongs to the skill half of the unit; a unit that cannot cast ignores it.
+  if (CAIBaseScript* u = m_objMyHeros[static_cast<std::size_t>(nIndex)].Get()) u->SendMessage("DoSkill");
 }
 
 void CGameController::DoForceSkill(int nIndex) {
   if (nIndex < 0 || static_cast<std::size_t>(nIndex) >= m_objMyHeros.size()) return;
-  // The cast itself belongs to the skill half of the unit; a unit that cannot cast ignores it.
-  if (CAIBaseScript* u = m_objMyHeros[static_cast<std::size_t>(nIndex)].Get()) u->SendMessage("DoSkill");
+  if (CAIBaseScript* u = m_objMyHeros[static_cast<std::size_t>(nIndex)].Get()) u->DoSkill(false, true);
 }
 
 void CGameController::SuccessBlitzCombo(bool isSuccess) {

@@ -18,7 +18,7 @@ class TutorialOverlayScreen : public ITutorialUI {
 };
 
 // The first steps `--open tutorial:ID` can show.
-inline constexpr int kTutorialRoutes[] = {401, 2101, 2601, 2605, 3005, 3907, 806};
+inline constexpr int kTutorialRoutes[] = {401, 2101, 2114, 2301, 2426, 2601, 2605, 3005, 3907, 806};
 
 void InstallTutorial();
 

@@ -260,8 +260,10 @@ engine::Routine TutorialUI::CO_Step(int nGeneration) {
   }
   if (nGeneration != m_nGeneration) co_return;  // the special action moved on or hid the overlay
   if (CUtils::GetMainQuest().questInfo && CUtils::GetMainQuest().questInfo->nQuestType == QuestType::TUTORIAL &&
-      CUtils::CheckQuest(static_cast<int>(QuestType::TUTORIAL), 1, 0, id)) {
-    // The server keeps the progress the step gave, so the quest's reward can be collected.
+      CUtils::CheckQuest(static_cast<int>(QuestType::TUTORIAL), id, 0, id)) {
+    // The step shown is the tutorial quest's progress: the battles' tutorial moments and the
+    // lobby's resume read it as a step id. The server keeps it, so a restart resumes there and
+    // the quest's reward can be collected.
     if (CLobbyUIManager* lobby = CLobbyUIManager::Find()) lobby->SaveQuest(nullptr, "", "", "");
   }
   if (id <= kLastIntroStep && IsVisible()) i_objSkipAll->SetActive(true);

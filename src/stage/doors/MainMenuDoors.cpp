@@ -25,6 +25,7 @@
 #include "gameui/figures/HeroFigure.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/main/MainPanel.h"
+#include "lobby/tutorial/TutorialWidget.h"
 #include "net/commands/LobbyCommands.h"
 
 using namespace engine;
@@ -760,6 +761,9 @@ Door* FillLooks(GameObject* o, const DoorLook& look) {
   door->i_objOn = GameObject::Create("On", o);
   Sprite* frame = layerui::MakeSprite("Frame", door->i_objOn, {0, 0, 0}, 164, 280, "main_mode_frame", look.color, 30);
   frame->gameObject().AddComponent<Button>()->AddOnClick([door] { door->OnClick(); });
+  // The tutorial's touch steps to the adventure map put their box on the story door; on the map
+  // itself the door is hidden and the step's own box stands on chapter 1.
+  if (look.type == StageType::NORMAL) TutorialWidget::Mark(frame->gameObject(), {2115, 2302});
   door->i_objOff = GameObject::Create("Off", o);
   // A locked door still answers its tap: the main screen's gates say why it is closed.
   layerui::MakeSprite("Frame", door->i_objOff, {0, 0, 0}, 164, 280, "main_mode_frame",

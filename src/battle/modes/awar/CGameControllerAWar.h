@@ -26,7 +26,7 @@ class CGameControllerAWar : public CGameControllerDuelBase {
   // Recomputes the rage step from the time left.
   bool IsRageMode() override;
   void StopSkillInsensity() override;
-  void DoSkill(int nIndex) override { DoForceSkill(nIndex); }
+  void DoSkill(int nIndex) override { CastSkillOf(nIndex); }
   void SaveDoSkill() override {}
   void ExitByPauseButton() override;
   void InitializeTeam() override { BuildAWarSide(true); }

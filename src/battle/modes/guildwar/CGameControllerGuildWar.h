@@ -28,7 +28,7 @@ class CGameControllerGuildWar : public CGameControllerDuelBase {
   void SetFloorTint(engine::Color colour) override;
   void InitStage() override;
   void StopSkillInsensity() override;
-  void DoSkill(int nIndex) override { DoForceSkill(nIndex); }
+  void DoSkill(int nIndex) override { CastSkillOf(nIndex); }
   void SaveDoSkill() override {}
   void ExitByPauseButton() override;
   // Back from the background: more than 720 s since the start loses at once.

@@ -18,7 +18,7 @@ class CGameControllerMaze : public CGameControllerDuelBase {
   float GameTime() override { return m_fGameTime; }
   bool AutoSkill() override { return m_isAutoSkill; }
   void AutoSkill(bool value) override;
-  void DoSkill(int nIndex) override { DoForceSkill(nIndex); }
+  void DoSkill(int nIndex) override { CastSkillOf(nIndex); }
   void CheckTime() override {}
   // The pause menu's quit: back to the lobby without a result post.
   void ExitByPauseButton() override;

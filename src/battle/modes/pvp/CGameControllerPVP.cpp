@@ -73,7 +73,7 @@ void CGameControllerPVP::StopSkillInsensity() {
 
 void CGameControllerPVP::DoSkill(int nIndex) {
   if (IsReplay()) return;
-  DoForceSkill(nIndex);
+  CastSkillOf(nIndex);
 }
 
 void CGameControllerPVP::PvpStep() {
@@ -81,7 +81,7 @@ void CGameControllerPVP::PvpStep() {
   if (status != GameStatus::PAUSE && status != GameStatus::GAMEOVER) {
     if (IsReplay()) {
       const CReplayFeed::Step step = m_replay.Take(m_nFrameCounter, static_cast<int>(m_objMyHeros.size()));
-      if (step.skillSlot) DoForceSkill(*step.skillSlot);
+      if (step.skillSlot) CastSkillOf(*step.skillSlot);
       if (step.stopGauge && m_gameUIManager) m_gameUIManager->StopSkillInsensity();
       if (step.autoSkill) m_isAutoSkill = *step.autoSkill;
     }

@@ -26,7 +26,7 @@ class CGameControllerRaid : public CGameControllerDuelBase {
   bool AutoSkill() override { return m_isAutoSkill; }
   void AutoSkill(bool value) override;
   bool IsRageMode() override { return m_fRageStep > 0.0f; }
-  void DoSkill(int nIndex) override { DoForceSkill(nIndex); }
+  void DoSkill(int nIndex) override { CastSkillOf(nIndex); }
   // The player's side revives as in every duel (a skill's revival of one of its dead, bones in
   // the slots of its dead, the helper from its record in the last slot). Nothing of the boss
   // side comes back: its die count is the index of the boss in the chain and its dead are the
