@@ -89,6 +89,59 @@ TEST(SetUpBuff, TheLeaderComesBeforeTheHelper) {
   EXPECT_EQ(c->m_nRevival, 0);
 }
 
+// The team leader's stat types raise each unit its target reaches by the share the hero card
+// shows; a unit of another element keeps its stats.
+TEST(SetUpBuff, LeaderStatTypesRaiseTheUnitsTheirTargetReaches) {
+  struct Stats {
+    int attack, defence, hp, life;
+    float critical;
+  };
+  const auto setUp = [](int type) {
+    ControllerFixture f;
+    HeroInfo fire = TeamHero(201), water = TeamHero(202);
+    fire.nProperty = Properties::F;
+    water.nProperty = Properties::W;
+    fire.nDefense = water.nDefense = 50;  // the seeded hero has none
+    CGameManager::Instance().m_playerInfoData = PlayerInfo({type == 0 ? fire : WithLeader(fire, type, 2, 0.2f), water},
+                                                           {});
+    CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
+    std::vector<Stats> units;
+    for (const auto& r : c->m_objMyHeros) {
+      const AIInfo& s = r.Get()->m_heroStat;
+      units.push_back({s.nAttack, s.nDefense, s.nHP, r.Get()->m_nLife, s.fCriticalFactor});
+    }
+    return units;
+  };
+  const std::vector<Stats> before = setUp(0);
+  ASSERT_EQ(before.size(), 2u);
+  ASSERT_GT(before[0].defence, 0);
+  const auto up = [](int v) { return static_cast<int>(static_cast<float>(v) * 1.2f); };
+  const Stats& b = before[0];
+  const struct {
+    int type;
+    Stats fire;
+  } cases[] = {
+      {1, {up(b.attack), b.defence, b.hp, b.life, b.critical}},
+      {2, {b.attack, up(b.defence), b.hp, b.life, b.critical}},
+      {3, {b.attack, b.defence, up(b.hp), up(b.hp), b.critical}},  // a unit at full life stays full
+      {4, {b.attack, b.defence, b.hp, b.life, b.critical + 0.2f}},
+  };
+  for (const auto& k : cases) {
+    const std::vector<Stats> after = setUp(k.type);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].attack, k.fire.attack) << k.type;
+    EXPECT_EQ(after[0].defence, k.fire.defence) << k.type;
+    EXPECT_EQ(after[0].hp, k.fire.hp) << k.type;
+    EXPECT_EQ(after[0].life, k.fire.life) << k.type;
+    EXPECT_FLOAT_EQ(after[0].critical, k.fire.critical) << k.type;
+    // The Water hero is not a Fire hero: the leader skill misses it.
+    EXPECT_EQ(after[1].attack, before[1].attack) << k.type;
+    EXPECT_EQ(after[1].defence, before[1].defence) << k.type;
+    EXPECT_EQ(after[1].hp, before[1].hp) << k.type;
+    EXPECT_FLOAT_EQ(after[1].critical, before[1].critical) << k.type;
+  }
+}
+
 TEST(SetUpBuff, SkillTargetsByElementKindAndTeam) {
   auto hero = [](Properties p, UnitType t, int base = 0, UnitSType s = UnitSType::NONE) {
     HeroInfo h;

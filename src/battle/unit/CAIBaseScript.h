@@ -215,6 +215,9 @@ class CAIBaseScript : public engine::Component {
   void ShowHPGage();
 
   // --- Stats and buffs ---
+  // Multiplies attack, defence and maximum life (cut toward zero, life at least 1); a unit at
+  // full life stays at full life.
+  void ScaleStats(float attack, float defence, float life);
   void SetLeaderSkillBuff(const AIInfo* heroStat, int nBuffType, float fBuffPower, float fSubBuffRate, int nCount,
                           float fSubBuffRate2);
   void SetStageStatBuff(float fBuff);
@@ -555,7 +558,6 @@ class CAIBaseScript : public engine::Component {
   engine::Routine MoveToJumpPositionRoutine(const engine::Value& x);
   // The art cut-in's end, 1.7 s after it showed.
   engine::Routine HideSkillBGAfter();
-  void ScaleStats(float attack, float defence, float life);
 
   // Shared helpers for the routines.
   engine::Routine WaitUnpausedStep();

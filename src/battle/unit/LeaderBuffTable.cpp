@@ -9,6 +9,12 @@ LeaderBuffTable& LeaderBuffTable::Shared() {
 }
 
 LeaderBuffTable::LeaderBuffTable() {
+  // Leader stat types: the unit's attack, defence, HP or critical chance goes up by the power,
+  // a share (0.24 is a quarter less a hundredth), as the hero card's text writes it.
+  Register(1, [](CAIBaseScript& u, const LeaderBuffArgs& a) { u.ScaleStats(1.0f + a.fBuffPower, 1.0f, 1.0f); });
+  Register(2, [](CAIBaseScript& u, const LeaderBuffArgs& a) { u.ScaleStats(1.0f, 1.0f + a.fBuffPower, 1.0f); });
+  Register(3, [](CAIBaseScript& u, const LeaderBuffArgs& a) { u.ScaleStats(1.0f, 1.0f, 1.0f + a.fBuffPower); });
+  Register(4, [](CAIBaseScript& u, const LeaderBuffArgs& a) { u.m_heroStat.fCriticalFactor += a.fBuffPower; });
   // Wave buffs: no stat block, sub-rates 0, count 1.
   Register(1090, [](CAIBaseScript& u, const LeaderBuffArgs& a) { u.SetLifeMode(a.fBuffPower, &u, false, true); });
   Register(1196, [](CAIBaseScript& u, const LeaderBuffArgs&) {

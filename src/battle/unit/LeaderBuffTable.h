@@ -1,6 +1,8 @@
-// The effects of leader-skill and wave buff types on one unit, keyed by type. The wave types
-// (1090, 1196, 1202, 1222, 1224) are built in; leader types are added as their effects are
-// known. An unknown type does nothing.
+// The effects of leader-skill and wave buff types on one unit, keyed by type. The leader stat
+// types (1 attack, 2 defence, 3 HP, 4 critical chance) and the wave types (1090, 1196, 1202,
+// 1222, 1224) are built in; other leader types are added as their effects are known. The types
+// the controller applies side-wide (mana, revivals, potions, ...) have no unit effect. An
+// unknown type does nothing.
 #pragma once
 
 #include <functional>

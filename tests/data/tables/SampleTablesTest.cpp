@@ -727,8 +727,10 @@ std::vector<std::string> EnglishSentencesInKorean(const fs::path& dir) {
 }
 
 // What each hero's leader skill text says it reaches against what its row's target reaches in
-// battle: 0 the team's side-wide effect, 1 and 100 every hero, an element's target the heroes of
-// that element, and an element's leader skill reaches the leader's own element. One line a fault.
+// battle: 0 the team's side-wide effect, 100 the team (side-wide and each hero), 1 every hero,
+// an element's target the heroes of that element, and an element's leader skill reaches the
+// leader's own element. A stat type (1 attack, 2 defence, 3 HP, 4 critical chance) works on each
+// hero it reaches, so on target 0, which reaches the side alone, it does nothing. One line a fault.
 std::vector<std::string> LeaderSkillSubjectFaults(const fs::path& dir, const fs::path& art) {
   const Sample s = LoadSample(dir, art);
   const std::map<std::string, std::string> english = SampleRows(dir, "EN_US"), korean = SampleRows(dir, "KO_KR");
@@ -747,9 +749,11 @@ std::vector<std::string> LeaderSkillSubjectFaults(const fs::path& dir, const fs:
     const std::string where = "heroData " + std::to_string(id) + ": leader skill " +
                               std::to_string(hero->nLeaderSkillId);
     std::string subjectEn, subjectKo;
-    if (target == 0) {
+    if (const int type = (*skill)->nSkillType; target == 0 && type >= 1 && type <= 4)
+      faults.insert(where + ": stat type " + std::to_string(type) + " on target 0 reaches no hero");
+    if (target == 0 || target == 100) {
       subjectEn = "The team:", subjectKo = "팀 전체:";
-    } else if (target == 1 || target == 100) {
+    } else if (target == 1) {
       subjectEn = "Every hero:", subjectKo = "모든 영웅:";
     } else if (const auto element = kElementTargets.find(target); element != kElementTargets.end()) {
       const std::string code(EnumName(element->second));
@@ -832,6 +836,10 @@ TEST(SampleTexts, APlantedTextFaultIsNamed) {
          edit("localization/Localization_KO_KR.csv", "HERO_LBUFF_DESC_4291,팀 전체", "HERO_LBUFF_DESC_4291,모든 영웅");
        },
        [&] { return LeaderSkillSubjectFaults(dir, ArtTable()); }, "leader skill 4291: KO_KR"},
+      {"the team's attack on the side-wide target alone",
+       [&] { edit("tables/heroNewLSkillData.tsv", "4291\t1\t100\t", "4291\t1\t0\t"); },
+       [&] { return LeaderSkillSubjectFaults(dir, ArtTable()); },
+       "leader skill 4291: stat type 1 on target 0 reaches no hero"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
