@@ -11,6 +11,7 @@
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/RunningEvent.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -18,15 +19,7 @@ using sandbox_test::LoopbackClient;
 namespace {
 
 json Event(const char* kind, const char* word, const char* chapter) {
-  return {{"NO", 1},
-          {"OPTION_KEY", kind},
-          {"STIME", 2020010100},
-          {"ETIME", 2099010100},
-          {"OPTION_STIME", 0},
-          {"OPTION_ETIME", 0},
-          {"OPTION_DAY", 7},
-          {"OPTION_VALUE1", word},
-          {"OPTION_VALUE2", chapter}};
+  return sandbox_test::RunningEvent(kind, word, chapter);
 }
 
 std::int64_t CoinsOf(const json& codes) {
