@@ -437,15 +437,16 @@ wait text "Adventure"
 )play",
        "Clear the stage (1/1)", "Reward", "GEMS", 50, 1, "Clear 5 adventure stages (1/5)", R"({"NORMAL_STAGE": 1035})",
        "NORMAL_STAGE", 2011},
-      // And in hard mode, on the account past six hard regions: region 7's first hard stage.
-      {"a_hard_stage_in_region_7", 1801, "M18", kLectureAndVip, R"play(
+      // And in hard mode, on the account past six hard regions with a team of level 20: region
+      // 7's first hard stage.
+      {"a_hard_stage_in_region_7", 1802, "M18", kLectureAndVip, R"play(
 tap "Adventure"
 wait trace "stage: map of 7 regions"
 tap "LevelChoice"
 tap "HARD" within 20
 wait text "Ashfall Peaks (Hard)"
 wait text "held by far stronger enemies." within 10
-tap "This is hard mode, Maze Runner. Its stages are the story's stages, held by far stronger enemies."
+tap "This is hard mode, Summit Walker. Its stages are the story's stages, held by far stronger enemies."
 wait text "opens when you clear the one before it." within 10
 tap "Hard stages drop better rewards. Each hard region opens when you clear the one before it."
 tap "Chapter 1"
