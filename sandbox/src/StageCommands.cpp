@@ -1,11 +1,13 @@
 // Stage results: "stage.clear.php" checks what the client reports against the sample stage
 // rules (a known stage, a star value of 1 to 3, no more kills than the stage fields) and pays
 // the clear from the sandbox's own rule, never from the client's word: coins by the stage's
-// waves, experience by its stamina and region (StageExp), the stage noted among the account's
-// cleared stages. A report that
+// waves, experience by its stamina and region (StageExp), each under the stage events the
+// client marks on the stage (StageBonus.h: experience or coins doubled, drops half again), the
+// stage noted among the account's cleared stages. A report that
 // fails the checks changes nothing and answers result 2 with its reason.
 // Around it: the helper list and the stage start (stamina charged by the quick pass's rule:
-// the stage table's, under the account's stamina events; the client's figure is not read),
+// the stage table's, under the account's stamina events; the client's figure is not read; its
+// answer names the experience and coins a clear pays under the stage's events),
 // the failure, the paid retry (priced from the sandbox's own price table, paid in gems), the
 // video reward of a retry, the quest progress post and the tower's
 // clear (the tower level and a run's points checked).
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "Holdings.h"
+#include "StageBonus.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -196,11 +199,18 @@ json PayHeroExperience(CommandContext& c, std::int64_t exp) {
 std::int64_t ItemCount(const json& data, const std::string& item);
 void SetItemCount(json& data, const std::string& item, std::int64_t count);
 
+// The stage's drop codes, each half again under a drop bonus.
+json StageDrops(const State::StageCost& cost, const StageBonus& bonus) {
+  json codes = json::array();
+  for (const std::string& code : cost.drops) codes.push_back(bonus.drop ? BonusDrop(code) : code);
+  return codes;
+}
+
 // The reward tokens of a clear: the stage's drop codes, then bombs, one code a token.
-json RewardTokens(const State& state, int stageId) {
+json RewardTokens(const State& state, int stageId, const StageBonus& bonus) {
   json codes = json::array();
   if (const auto cost = state.stageCosts.find(stageId); cost != state.stageCosts.end())
-    for (const std::string& code : cost->second.drops)
+    for (const json& code : StageDrops(cost->second, bonus))
       if (codes.size() < kRewardTokens) codes.push_back(code);
   while (codes.size() < kRewardTokens) codes.push_back(kBomb);
   return codes;
@@ -259,13 +269,18 @@ std::string ChapterClearReward(const State& state, int stageId) {
 // The experience a clear or a quick pass of `stageId` pays the account and, for a clear, each
 // hero of its team: on a chapter of the story, hard or hell map, the stage's stamina times a
 // rate that rises by 3 a region (6 in region 1, 24 in region 7), so the later stages carry a
-// player up the steeper steps of the level table; on any other stage 10 a wave.
-std::int64_t StageExp(const State& state, int stageId, int waves) {
+// player up the steeper steps of the level table; on any other stage 10 a wave. An experience
+// bonus doubles it.
+std::int64_t StageExp(const State& state, int stageId, int waves, const StageBonus& bonus) {
   const auto cost = state.stageCosts.find(stageId);
-  if (!OnTheMap(stageId) || cost == state.stageCosts.end()) return kExpPerWave * waves;
+  const std::int64_t factor = bonus.exp ? 2 : 1;
+  if (!OnTheMap(stageId) || cost == state.stageCosts.end()) return factor * kExpPerWave * waves;
   const std::int64_t region = stageId / 10 % 10000 / 100;
-  return cost->second.stamina * (3 * region + 3);
+  return factor * cost->second.stamina * (3 * region + 3);
 }
+
+// The coins a start answers and a clear or quick pass pays: 100 a wave, doubled by a coin bonus.
+std::int64_t StageCoins(int waves, const StageBonus& bonus) { return (bonus.coin ? 2 : 1) * kCoinsPerWave * waves; }
 
 // The story progress a clear of `stageId` is measured against: the normal, hard or hell stage
 // the account has reached (every stage up to it counts as cleared).
@@ -292,8 +307,9 @@ json StageClear(CommandContext& c) {
 
   json& data = c.account.userData;
   json changes = json::object();
-  const std::int64_t exp = StageExp(c.state, stageId, rule->second.waves);
-  changes["COINS"] = HeldNumber(data, "COINS") + kCoinsPerWave * rule->second.waves;
+  const StageBonus bonus = StageBonusOf(data, stageId, c.state.clock.Now());
+  const std::int64_t exp = StageExp(c.state, stageId, rule->second.waves, bonus);
+  changes["COINS"] = HeldNumber(data, "COINS") + StageCoins(rule->second.waves, bonus);
   changes["EXP"] = HeldNumber(data, "EXP") + exp;
   // The level the new total reaches, when above the stored one (samples may sit above their
   // total: a level never falls).
@@ -324,7 +340,7 @@ json StageClear(CommandContext& c) {
     if (reward == kHellRegionPack) OpenCardPacks(c.account, 1, changes);
     else PayReward(data, reward, changes);
   }
-  const json tokens = RewardTokens(c.state, stageId);
+  const json tokens = RewardTokens(c.state, stageId, bonus);
   PayRewardTokens(data, tokens, changes);
   if (json paid = PayHeroExperience(c, exp); !paid.empty()) changes["invenList"] = std::move(paid);
   // A stage with a boss wave joins the account's beaten bosses on its first clear; the answer
@@ -429,7 +445,6 @@ json StageHelper(CommandContext& c) {
 }
 
 json OpenList(CommandContext& c);
-int StaminaOf(CommandContext& c, int stageId, int stamina);
 
 // A chapter opened with keys (the account has an OPEN_STAGE or VIP_OPEN_STAGE event naming it)
 // can be started only while its opening runs.
@@ -494,7 +509,8 @@ json StageStart(CommandContext& c) {
   (void)ReadCount(c.Require("stage_stamina"), "stage_stamina");
   const auto cost = c.state.stageCosts.find(id);
   if (!rule || cost == c.state.stageCosts.end()) Refuse("STAGE_UNKNOWN");
-  const int stamina = StaminaOf(c, id, cost->second.stamina);
+  const StageBonus bonus = StageBonusOf(c.account.userData, id, c.state.clock.Now());
+  const int stamina = BonusStamina(bonus, cost->second.stamina);
   if (KeyChapterClosed(c, id / 10)) Refuse("SERVERERROR_SPECIALSTAGENO");
   // The coins are the sandbox's own (waves); the client's leader_coin is not read.
   if (const std::string* lists = c.query.Find("herolist_id"))
@@ -507,8 +523,8 @@ json StageStart(CommandContext& c) {
   TakeAreaEntry(c, id);
   c.account.userData["CURRENT_STAMINA"] = have - charge;
   json info = {{"stage_id", id},
-               {"stage_coin", kCoinsPerWave * rule->waves},
-               {"stage_exp", StageExp(c.state, id, rule->waves)},
+               {"stage_coin", StageCoins(rule->waves, bonus)},
+               {"stage_exp", StageExp(c.state, id, rule->waves, bonus)},
                {"luck_point", 0},
                {"drop_heroes", json::array()}};
   return {{"result", 1}, {"stage_info", info}, {"user_data", {{"CURRENT_STAMINA", have - charge}}}};
@@ -709,30 +725,6 @@ namespace {
 constexpr int kAutoTicket = 24;
 constexpr std::int64_t kKeyOpenSeconds = 86400;
 
-// The running events of the account of one kind naming value2.
-bool HasEvent(CommandContext& c, const char* kind, const std::string& value1, const std::string& value2) {
-  const auto it = c.account.userData.find("eventList");
-  if (it == c.account.userData.end() || !it->is_array()) return false;
-  for (const json& e : *it)
-    if (e.is_object() && HeldText(e, "OPTION_KEY") == kind &&
-        (value1.empty() || HeldText(e, "OPTION_VALUE1").rfind(value1, 0) == 0) &&
-        (value2.empty() || HeldText(e, "OPTION_VALUE2") == value2) && EventRunning(e, c.state.clock.Now()))
-      return true;
-  return false;
-}
-
-// The stamina a quick pass of the stage costs: half, rounded up, on a story chapter with a
-// running stamina bonus and on a special chapter with a running stamina guerrilla event.
-int StaminaOf(CommandContext& c, int stageId, int stamina) {
-  const std::string chapter = std::to_string(stageId / 10);
-  const int ch = stageId / 10;
-  const bool special = ch >= 5001 && ch < 10000;
-  const bool half = special
-                        ? HasEvent(c, "GUERRILLA_EVENT", "STAMINA", chapter)
-                        : HasEvent(c, "NSTAGE_EVENT", "STAMINA", "") || HasEvent(c, "NORMAL_STAGE", "STAMINA", chapter);
-  return half ? (stamina + 1) / 2 : stamina;
-}
-
 // The count of an item of the account's item list ("P24").
 std::int64_t ItemCount(const json& data, const std::string& item) {
   const auto it = data.find("itemList");
@@ -769,7 +761,8 @@ json StageAuto(CommandContext& c) {
   json& data = c.account.userData;
   if (BestStars(data, stageId) != PerfectStars(c.state, stageId)) Refuse("STAGE_NOT_PERFECT");
   if (cost->second.tickets <= 0 || tickets != cost->second.tickets) Refuse("STAGE_BAD_TICKET");
-  const int own = StaminaOf(c, stageId, cost->second.stamina);
+  const StageBonus bonus = StageBonusOf(data, stageId, c.state.clock.Now());
+  const int own = BonusStamina(bonus, cost->second.stamina);
   if (stamina != own) Refuse("STAGE_BAD_STAMINA");
   const std::string ticket = "P" + std::to_string(kAutoTicket);
   const std::int64_t held = ItemCount(data, ticket);
@@ -777,13 +770,13 @@ json StageAuto(CommandContext& c) {
   ChargeStamina(c.account, c.state.clock.Now());
   const std::int64_t have = HeldNumber(data, "CURRENT_STAMINA");
   if (have < own) Refuse("SERVERERROR_STAMINA");
-  const std::int64_t coins = kCoinsPerWave * cost->second.waves;
-  const std::int64_t exp = StageExp(c.state, stageId, cost->second.waves);
+  const std::int64_t coins = StageCoins(cost->second.waves, bonus);
+  const std::int64_t exp = StageExp(c.state, stageId, cost->second.waves, bonus);
   data["CURRENT_STAMINA"] = have - own;
   data["COINS"] = HeldNumber(data, "COINS") + coins;
   SetItemCount(data, ticket, held - tickets);
   // The pass pays the stage's drops as a clear's picking does: the tokens its result reveals.
-  const json drops = cost->second.drops;
+  const json drops = StageDrops(cost->second, bonus);
   json changes = json::object();
   PayRewardTokens(data, drops, changes);
   // Its experience raises the level as a clear's does. It is the account's only: the pass

@@ -192,6 +192,16 @@ wait trace "net: forgotten.get.status.php -> result 1" within 20
 wait text "The Sunken Vault"
 EOF
       ;;
+    1802)
+      start lecture-vip
+      cat <<'EOF'
+tap "Adventure"
+wait trace "stage: map of 7 regions"
+tap "LevelChoice"
+tap "HARD" within 20
+wait text "Ashfall Peaks (Hard)"
+EOF
+      ;;
     1901 | 1907)
       local names=([1901]="Guild Keeper" [1907]="Guild Lookout")
       start lecture-vip
@@ -331,7 +341,7 @@ EOF
 rows=("$@")
 if [ ${#rows[@]} -eq 0 ]; then
   rows=(1101 1301 1301-sets 1501 1601 1601-event 1602 1641 1701 1702 1702-ranking 1801 1801-memory 1801-trial
-    1801-lost 1901 1901-raid 1902 1903 1904 1904-chat 1907 1908 1909 1910 1911 1912 1950 1950-friends 1960 1961
+    1801-lost 1802 1901 1901-raid 1902 1903 1904 1904-chat 1907 1908 1909 1910 1911 1912 1950 1950-friends 1960 1961
     1962 1962-lecture 1963 2002 2101 2102)
 fi
 

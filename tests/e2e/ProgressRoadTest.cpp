@@ -232,6 +232,33 @@ wait text "Salt Road - 1" within 20
   EXPECT_EQ(Stored().value("HELL_STAGE", 0), 201035) << "looking moves no progress";
 }
 
+// A stage event is paid as the stage shows it: the lobby sample's experience event marks
+// chapter 2's stages "EXP x2", and a quick pass of stage 1021 (36 experience) shows twice that
+// in its result, which is what the world then holds more.
+TEST_F(ProgressRoad, AQuickPassUnderTheChaptersExperienceEventPaysTheExperienceItsResultShows) {
+  StartAs(1101, json::object());
+  const std::int64_t exp = Stored().value("EXP", std::int64_t{0});
+  const std::string road = std::string(kSignIn) + kToMainScreen + R"play(
+tap "Adventure"
+wait text "Greenvale"
+wait seconds 1
+tap "Chapter 2"
+wait trace "stage: chapter 102 with 5 stages" within 20
+wait seconds 1
+expect text "EXP x2"
+tap "QuickButton" in "1021"
+wait trace "net: stage.auto.php -> result 1" within 10
+wait seconds 3
+)play";
+  ASSERT_EQ(Play(road, 300), "");
+  const auto shown = engine::ui::FindOnScreen("ExpData");
+  ASSERT_TRUE(shown.has_value()) << Screen();
+  const std::int64_t gained = Stored().value("EXP", std::int64_t{0}) - exp;
+  EXPECT_EQ(gained, 72);
+  EXPECT_EQ(engine::ui::ShownText(*shown->widget), engine::ui::Format("{0:N0}", gained)) << Screen();
+  EXPECT_EQ(CUserData::Instance().userInfoData.nExp, exp + gained) << "the model holds what the world keeps";
+}
+
 TEST_F(ProgressRoad, ASummonCountsTheSummonQuestOnTheWorldsStandardPremiumSummon) {
   StartAs(1101, {{"questList", json::array({{{"QUEST_ID", "M3"}, {"QUEST_DATA", 0}}})}});
   const std::string toQuest = std::string(kSignIn) + kToMainScreen + R"play(
@@ -410,17 +437,16 @@ wait text "Adventure"
 )play",
        "Clear the stage (1/1)", "Reward", "GEMS", 50, 1, "Clear 5 adventure stages (1/5)", R"({"NORMAL_STAGE": 1035})",
        "NORMAL_STAGE", 2011},
-      // And in hard mode, on the account past six hard regions: region 7's first hard stage,
-      // fought beside the recommended helper's hero at the chapter's lowest level, 2 (seed 2: with
-      // seed 1 the team falls with that helper).
-      {"a_hard_stage_in_region_7", 1801, "M18", kLectureAndVip, R"play(
+      // And in hard mode, on the account past six hard regions with a team of level 20: region
+      // 7's first hard stage.
+      {"a_hard_stage_in_region_7", 1802, "M18", kLectureAndVip, R"play(
 tap "Adventure"
 wait trace "stage: map of 7 regions"
 tap "LevelChoice"
 tap "HARD" within 20
 wait text "Ashfall Peaks (Hard)"
 wait text "held by far stronger enemies." within 10
-tap "This is hard mode, Maze Runner. Its stages are the story's stages, held by far stronger enemies."
+tap "This is hard mode, Summit Walker. Its stages are the story's stages, held by far stronger enemies."
 wait text "opens when you clear the one before it." within 10
 tap "Hard stages drop better rewards. Each hard region opens when you clear the one before it."
 tap "Chapter 1"

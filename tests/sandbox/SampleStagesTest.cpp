@@ -185,6 +185,25 @@ struct SampleWorld {
     }
     return out;
   }
+
+  // The hard chapters whose enemies do not stand above their story twin's (chapter c - 10000):
+  // the lowest or the highest level of their groups is not above the twin's. A player who
+  // cleared the story chapter meets its hard twin after it.
+  std::vector<std::string> TwinFaults() const {
+    std::vector<std::string> out;
+    std::set<int> chapters;
+    for (const SampleStage& s : stages)
+      if (IsStory(s.chapter)) chapters.insert(std::stoi(s.chapter));
+    for (const int c : chapters) {
+      if (c <= 10000 || c > 20000 || !chapters.count(c - 10000)) continue;
+      const std::pair<int, int> hard = Levels(std::to_string(c)), twin = Levels(std::to_string(c - 10000));
+      if (hard.first <= twin.first || hard.second <= twin.second)
+        out.push_back("chapter " + std::to_string(c) + " (levels " + std::to_string(hard.first) + " to " +
+                      std::to_string(hard.second) + ") stands below its story twin " + std::to_string(c - 10000) +
+                      " (" + std::to_string(twin.first) + " to " + std::to_string(twin.second) + ")");
+    }
+    return out;
+  }
 };
 
 // A new player's story walked through the sandbox: its stages in order, and before and after
@@ -272,10 +291,20 @@ TEST(SampleStagesCheck, TheSpecialDoorsChaptersStandAtItsTeamsLevel) {
   for (const std::string& fault : world.DoorFaults()) ADD_FAILURE() << fault;
 }
 
+// Hard mode holds the story's stages "held by far stronger enemies": each hard chapter's enemies
+// stand above its story twin's, three levels a group (region 7's hard boss at 20 over the story's
+// 17). Hard chapters 10301 to 10701 stood at levels 1 to 4, below their twins' 4 to 17.
+TEST(SampleStagesCheck, EachHardChapterStandsAboveItsStoryTwin) {
+  const SampleWorld world(sandbox::DefaultDataDir());
+  EXPECT_EQ(world.Levels("10701"), (std::pair<int, int>{17, 20}));
+  EXPECT_EQ(world.Levels("701"), (std::pair<int, int>{14, 17}));
+  EXPECT_EQ(world.TwinFaults(), std::vector<std::string>{});
+}
+
 // The checks above on a copy of the sample data with one wave row taken out, one wave naming a
-// pattern its chapter lacks, a fixed enemy above its chapter, a second dragon in a wave, a
-// chapter whose boss outgrows the chapters after it and a special chapter with a dragon boss
-// above its door's teams: each is named.
+// pattern its chapter lacks, a fixed enemy above its chapter, a second dragon in a wave and a
+// chapter whose boss outgrows the chapters after it, and so stands above its hard twin, and a hard
+// chapter brought back to its twin's level: each is named.
 TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("sample-stages-" + std::to_string(::getpid()));
@@ -308,6 +337,8 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
       if (group == "301" && c.size() > 1 && c[1] == "N3") line = "\tN3\t5009_2\t5010_2\t5011_2";
       if (group == "301" && c.size() > 1 && c[1] == "BOSS1") line = "\tBOSS1\t5012_30";
       if (group == "5203" && c.size() > 1 && c[1] == "BOSS1") line = "\tBOSS1\t5010_4";
+      // Hard chapter 10101's first group back at its story twin's level 1.
+      if (group == "10101" && c.size() > 1 && c[1] == "N1") line = "10101\tN1\t5003_1\t5004_1\t5005_1";
       out << line << "\n";
     }
   }
@@ -331,6 +362,9 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
                                     "chapter 5203 fields enemies to level 4, above the special door's level-1 teams",
                                     "chapter 5203 fields the dragon 5010",
                                 }));
+  EXPECT_EQ(world.TwinFaults(),
+            (std::vector<std::string>{"chapter 10101 (levels 1 to 5) stands below its story twin 101 (1 to 2)",
+                                      "chapter 10301 (levels 7 to 10) stands below its story twin 301 (2 to 30)"}));
   fs::remove_all(dir);
 }
 

@@ -14,6 +14,7 @@
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "sandbox/RunningEvent.h"
 #include "sandbox/SampleDataCopy.h"
 #include "sandbox/UserDataSetter.h"
 
@@ -529,15 +530,7 @@ TEST_F(BattleCommands, TheStartChargesStaminaAndRefusesAShortAccount) {
 // (the quick pass's rule); an account short of it is refused and keeps its stamina.
 TEST(StageStartStamina, ChargesTheTablesStaminaUnderTheAccountsEvents) {
   const auto event = [](const char* kind, const char* chapter) {
-    return json{{"NO", 1},
-                {"OPTION_KEY", kind},
-                {"STIME", 2020010100},
-                {"ETIME", 2099010100},
-                {"OPTION_STIME", 0},
-                {"OPTION_ETIME", 0},
-                {"OPTION_DAY", 7},
-                {"OPTION_VALUE1", "STAMINA"},
-                {"OPTION_VALUE2", chapter}};
+    return sandbox_test::RunningEvent(kind, "STAMINA", chapter);
   };
   const std::int64_t later = 4102444800;  // no refill comes before the start
   const struct {

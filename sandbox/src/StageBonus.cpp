@@ -1,0 +1,95 @@
+#include "StageBonus.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "Holdings.h"
+
+using nlohmann::json;
+
+namespace sandbox {
+namespace {
+
+// The kinds of a map stage's bonus, in the order the first running one wins.
+constexpr std::array<std::string_view, 4> kMapKinds{"EXP", "STAMINA", "COIN", "DROP"};
+
+enum class ChapterKind { MAP, GUERRILLA, NONE };
+
+// The stage table's mode of a chapter: the story, hard and hell maps; the daily, special and
+// event chapters of both difficulties; the lost, trial and memory chapters take no event.
+ChapterKind KindOfChapter(int c) {
+  if (c > 100000) return ChapterKind::NONE;
+  if (c > 20000 || (c > 10000 && c <= 15000) || c <= 5000) return ChapterKind::MAP;
+  const int place = c > 10000 ? c - 10000 : c;
+  if ((place >= 5001 && place <= 6000) || place >= 8001) return ChapterKind::GUERRILLA;
+  return ChapterKind::NONE;
+}
+
+// An event's chapter: its second value as a whole number, 0 when it is none.
+int EventChapter(const json& e) {
+  const std::string text = HeldText(e, "OPTION_VALUE2");
+  int chapter = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), chapter);
+  return ec == std::errc() && end == text.data() + text.size() ? chapter : 0;
+}
+
+int MapKindIndex(const std::string& word) {
+  for (std::size_t i = 0; i < kMapKinds.size(); ++i)
+    if (word == kMapKinds[i]) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+StageBonus StageBonusOf(const json& data, int stageId, std::int64_t now) {
+  StageBonus bonus;
+  const int chapter = stageId / 10;
+  const ChapterKind kind = KindOfChapter(chapter);
+  const auto list = data.find("eventList");
+  if (kind == ChapterKind::NONE || list == data.end() || !list->is_array()) return bonus;
+  std::array<bool, 4> global{}, ofChapter{};
+  for (const json& e : *list) {
+    if (!e.is_object() || !EventRunning(e, now)) continue;
+    const std::string key = HeldText(e, "OPTION_KEY");
+    const std::string word = HeldText(e, "OPTION_VALUE1");
+    if (kind == ChapterKind::GUERRILLA) {
+      if (key != "GUERRILLA_EVENT" || EventChapter(e) != chapter) continue;
+      if (word.starts_with("DROP")) bonus.drop = true;
+      else if (word.starts_with("STAMINA")) bonus.halfStamina = true;
+      continue;
+    }
+    const int k = MapKindIndex(word);
+    if (k < 0) continue;
+    if (key == "NSTAGE_EVENT") global[k] = true;
+    else if (key == "NORMAL_STAGE" && EventChapter(e) == chapter) ofChapter[k] = true;
+  }
+  if (kind == ChapterKind::GUERRILLA) return bonus;
+  const bool anyGlobal = global[0] || global[1] || global[2] || global[3];
+  const std::array<bool, 4>& shown = anyGlobal ? global : ofChapter;
+  int first = 0;
+  while (first < 4 && !shown[first]) ++first;
+  bonus.exp = first == 0;
+  bonus.coin = first == 2;
+  bonus.drop = first == 3;
+  // The cost follows the stamina rule: a global experience, coin or drop event keeps the full
+  // cost even beside a stamina event.
+  bonus.halfStamina = !global[0] && !global[2] && !global[3] && (global[1] || ofChapter[1]);
+  return bonus;
+}
+
+int BonusStamina(const StageBonus& bonus, int stamina) { return bonus.halfStamina ? (stamina + 1) / 2 : stamina; }
+
+std::string BonusDrop(const std::string& code) {
+  if (code.size() < 2 || std::string_view("CGPJ").find(code[0]) == std::string_view::npos) return code;
+  // Coins and gems carry their amount right after the letter; items and pieces after the "_".
+  const std::size_t from = code[0] == 'C' || code[0] == 'G' ? 1 : code.find('_') + 1;
+  if (from == 0 || from >= code.size()) return code;
+  std::int64_t amount = 0;
+  const char* end = code.data() + code.size();
+  const auto [stop, ec] = std::from_chars(code.data() + from, end, amount);
+  if (ec != std::errc() || stop != end || amount <= 0) return code;
+  return code.substr(0, from) + std::to_string(amount + (amount + 1) / 2);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,153 @@
+// The stage events a player sees on a stage, paid as shown: the start names the experience and
+// coins the clear then pays, the clear and the quick pass pay them with the drops the reward
+// tokens show, and the stamina taken is the cost the stage lists mark. One case a kind of event.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Server.h"
+#include "sandbox/LoopbackClient.h"
+#include "sandbox/RunningEvent.h"
+
+using nlohmann::json;
+using sandbox_test::LoopbackClient;
+
+namespace {
+
+json Event(const char* kind, const char* word, const char* chapter) {
+  return sandbox_test::RunningEvent(kind, word, chapter);
+}
+
+std::int64_t CoinsOf(const json& codes) {
+  std::int64_t coins = 0;
+  for (const json& code : codes)
+    if (const std::string text = code.get<std::string>(); text.size() > 1 && text[0] == 'C')
+      coins += std::stoll(text.substr(1));
+  return coins;
+}
+
+TEST(StageBonusCommands, EachStageEventIsPaidAsTheStageShowsIt) {
+  // Stage 1021 (chapter 102): 6 stamina, three waves (300 coins), 36 experience, drops C200,
+  // P101_1, J17_1. Stage 50011 (daily chapter 5001): 9 stamina, 300 coins, 30 experience,
+  // drops C1000, P13_1.
+  const std::vector<std::string> plain1021{"C200", "P101_1", "J17_1"}, more1021{"C300", "P101_2", "J17_2"};
+  const std::vector<std::string> plain50011{"C1000", "P13_1"}, more50011{"C1500", "P13_2"};
+  const struct {
+    const char* name;
+    json events;
+    int stage;
+    int stamina;
+    std::int64_t exp, coins;
+    std::vector<std::string> drops;
+  } cases[] = {
+      {"no event", json::array(), 1021, 6, 36, 300, plain1021},
+      {"experience of its chapter", {Event("NORMAL_STAGE", "EXP", "102")}, 1021, 6, 72, 300, plain1021},
+      {"experience of another chapter", {Event("NORMAL_STAGE", "EXP", "103")}, 1021, 6, 36, 300, plain1021},
+      {"experience of every stage", {Event("NSTAGE_EVENT", "EXP", "")}, 1021, 6, 72, 300, plain1021},
+      {"coins of its chapter", {Event("NORMAL_STAGE", "COIN", "102")}, 1021, 6, 36, 600, plain1021},
+      {"drops of every stage", {Event("NSTAGE_EVENT", "DROP", "")}, 1021, 6, 36, 300, more1021},
+      {"stamina of its chapter", {Event("NORMAL_STAGE", "STAMINA", "102")}, 1021, 3, 36, 300, plain1021},
+      {"stamina of every stage", {Event("NSTAGE_EVENT", "STAMINA", "")}, 1021, 3, 36, 300, plain1021},
+      // The stage shows one kind: the first running event for every stage in the order
+      // experience, stamina, coins, drops, before any chapter's.
+      {"every stage's experience before its chapter's coins",
+       {Event("NORMAL_STAGE", "COIN", "102"), Event("NSTAGE_EVENT", "EXP", "")},
+       1021,
+       6,
+       72,
+       300,
+       plain1021},
+      {"its chapter's experience before its coins",
+       {Event("NORMAL_STAGE", "COIN", "102"), Event("NORMAL_STAGE", "EXP", "102")},
+       1021,
+       6,
+       72,
+       300,
+       plain1021},
+      // Stamina and drops for every stage: the stage shows the stamina mark, no drop bonus, and
+      // its cost stays whole, as the cost the client shows beside any experience, coin or drop
+      // event for every stage.
+      {"drops and stamina of every stage",
+       {Event("NSTAGE_EVENT", "STAMINA", ""), Event("NSTAGE_EVENT", "DROP", "")},
+       1021,
+       6,
+       36,
+       300,
+       plain1021},
+      {"stamina and drops of its chapter",
+       {Event("NORMAL_STAGE", "DROP", "102"), Event("NORMAL_STAGE", "STAMINA", "102")},
+       1021,
+       3,
+       36,
+       300,
+       plain1021},
+      {"drops of its chapter", {Event("NORMAL_STAGE", "DROP", "102")}, 1021, 6, 36, 300, more1021},
+      {"a daily chapter's guerrilla drops", {Event("GUERRILLA_EVENT", "DROP", "5001")}, 50011, 9, 30, 300, more50011},
+      {"a daily chapter's guerrilla stamina",
+       {Event("GUERRILLA_EVENT", "STAMINA", "5001")},
+       50011,
+       5,
+       30,
+       300,
+       plain50011},
+      {"a story event on a daily chapter", {Event("NSTAGE_EVENT", "EXP", "")}, 50011, 9, 30, 300, plain50011},
+  };
+  sandbox::Server server(sandbox::ServerOptions{});
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  LoopbackClient client(server.BaseAddress());
+  const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
+  for (const auto& k : cases) {
+    const std::string id = std::to_string(k.stage);
+    ASSERT_TRUE(server.PatchAccountData(1001, json{{"EXP", 0},
+                                                   {"COINS", 1000},
+                                                   {"CURRENT_STAMINA", 60},
+                                                   {"STAMINA_SETTIME", 4102444800},
+                                                   {"eventList", k.events},
+                                                   {"itemList", json::array({{{"ITEM_ID", "P24"}, {"ITEM_CNT", 5}}})},
+                                                   {"clearList",
+                                                    json::array({{{"STAGE_ID", k.stage}, {"STAR", 3}, {"CNT", 1}}})}}
+                                                  .dump()));
+    const json start = client.World("stage.start.php", "stage_id=" + id + "&stage_stamina=0&leader_coin=0" + account);
+    ASSERT_EQ(start["result"], 1) << k.name << " " << start.dump();
+    EXPECT_EQ(start["stage_info"]["stage_exp"], k.exp) << k.name;
+    EXPECT_EQ(start["stage_info"]["stage_coin"], k.coins) << k.name;
+    EXPECT_EQ(start["user_data"]["CURRENT_STAMINA"], 60 - k.stamina) << k.name;
+
+    const json clear = client.World("stage.clear.php", "stage_id=" + id +
+                                                           "&star=3&kill_soldier_count=0&kill_hero_count=0&leader_"
+                                                           "skill=0&helper_user_id=&helper_type=&hero_log=&blitz_"
+                                                           "count=0&inven_id=" +
+                                                           account);
+    ASSERT_EQ(clear["result"], 1) << k.name << " " << clear.dump();
+    json shown = json::array();
+    for (const json& code : clear["reward_factor"])
+      if (code != "BOMB") shown.push_back(code);
+    EXPECT_EQ(shown, json(k.drops)) << k.name;
+    EXPECT_EQ(clear["user_data"]["EXP"], k.exp) << k.name;
+    EXPECT_EQ(clear["user_data"]["COINS"], 1000 + k.coins + CoinsOf(shown)) << k.name;
+
+    // The quick pass takes the cost the stage shows and refuses any other.
+    const std::int64_t staminaBefore = client.World("profile.pocket.php", account)["user_data"]["CURRENT_STAMINA"];
+    const std::string pass = "stage.auto.php";
+    const std::string other = std::to_string(k.stamina == 6 || k.stamina == 9 ? k.stamina / 2 + 1 : k.stamina * 2);
+    EXPECT_EQ(client.World(pass, "stage_id=" + id + "&ticket=1&stage_stamina=" + other + account)["reason"],
+              "STAGE_BAD_STAMINA")
+        << k.name;
+    const json a = client.World(pass,
+                                "stage_id=" + id + "&ticket=1&stage_stamina=" + std::to_string(k.stamina) + account);
+    ASSERT_EQ(a["result"], 1) << k.name << " " << a.dump();
+    EXPECT_EQ(a["stage_info"]["stage_exp"], k.exp) << k.name;
+    EXPECT_EQ(a["stage_info"]["stage_coin"], k.coins) << k.name;
+    EXPECT_EQ(a["reward_factor"], json(k.drops)) << k.name;
+    EXPECT_EQ(a["user_data"]["EXP"], 2 * k.exp) << k.name;
+    EXPECT_EQ(a["user_data"]["CURRENT_STAMINA"], staminaBefore - k.stamina) << k.name;
+    const json pocket = client.World("profile.pocket.php", account)["user_data"];
+    EXPECT_EQ(pocket["COINS"], 1000 + 2 * (k.coins + CoinsOf(shown))) << k.name;
+  }
+}
+
+}  // namespace
