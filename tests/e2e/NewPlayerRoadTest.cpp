@@ -37,8 +37,9 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
     ClientRoadFixture::SetUp();
     StartServer();
   }
-  // Seed 1: the draws of the battles the road fights.
-  void StartClient() { ClientRoadFixture::StartClient(true, 1); }
+  // Seed 2: the draws of the battles the road fights (the team of three can lose the tutorial's
+  // 1011 on seed 1, after which the tutorial goes on to 1012).
+  void StartClient() { ClientRoadFixture::StartClient(true, 2); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_->Frame();

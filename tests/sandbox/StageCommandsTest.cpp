@@ -470,11 +470,11 @@ TEST_F(BattleCommands, RetriesAndStaminaArePricedByTheSandbox) {
 TEST_F(BattleCommands, TheLendersStandAheadOfThePlayerWithHeroesOfTheStagesLevels) {
   const std::int64_t level = Field("LEVEL");
   ASSERT_GT(level, 1);
-  // The experience totals of hero levels 1, 2, 5 and 9 (tables/heroRankUpData.tsv).
+  // The experience totals of hero levels 1, 2, 4, 5 and 9 (tables/heroRankUpData.tsv).
   const struct {
     const char* stage;
-    std::int64_t friends, others;  // the lent heroes' experience
-  } cases[] = {{"1011", 50, 0}, {"60011", 980, 320}, {"101011", 50, 0}};
+    std::int64_t friends, others;                                            // the lent heroes' experience
+  } cases[] = {{"1011", 50, 0}, {"60011", 980, 320}, {"101011", 320, 210}};  // hard chapter 10101: levels 4 to 5
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stage);
     const json helpers = Run("stage.helper.php", std::string("stage_id=") + c.stage);
