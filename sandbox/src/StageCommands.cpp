@@ -134,6 +134,16 @@ void TakeAreaEntry(CommandContext& c, int stageId) {
   c.account.userData[key] = used + 1;
 }
 
+// A clear of a trial or lost stage gives back the entry its start took, as the client counts
+// it: the lobby's entries are spent by the battles lost or given up.
+void GiveBackAreaEntry(CommandContext& c, int stageId) {
+  const char* key = AreaEntryKey(stageId);
+  if (!key) return;
+  AreaEntryDay(c.account.userData, c.state.clock.Now());
+  const std::int64_t used = Stored(c.account.userData, key);
+  if (used > 0) c.account.userData[key] = used - 1;
+}
+
 json StoryMain(CommandContext& c) {
   const json& data = c.account.userData;
   const std::int64_t left = std::max<std::int64_t>(0, Stored(data, "STORY_BOOSTER_END") - c.state.clock.Now());
@@ -288,6 +298,7 @@ json StageClear(CommandContext& c) {
   changes["CLEAR_STAGES"] = cleared;
   NoteMemoryClear(c, stageId, star, changes);
   NoteStageClear(c, stageId, star, changes);
+  GiveBackAreaEntry(c, stageId);
   // A normal story stage moves the account's story progress on to it (the client counts every
   // normal stage up to NORMAL_STAGE as cleared and plays the next one); a mode stage does not.
   if (stageId < kFirstModeStage && stageId > HeldNumber(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;

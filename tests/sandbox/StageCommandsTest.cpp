@@ -331,6 +331,38 @@ TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
     }
 }
 
+// A cleared trial or lost stage gives back the entry its start took, so that the lobby read
+// again counts what the client counted at the clear; a lost or given-up battle keeps it spent.
+TEST_F(StageCommands, AClearedAreaStageGivesBackItsEntry) {
+  const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
+  const struct {
+    int stage;
+    const char* status;
+    const char* count;
+  } areas[] = {{70011, "ordeal.get.status.php", "ordeal_cnt"}, {60011, "forgotten.get.status.php", "forgotten_cnt"}};
+  for (const auto& a : areas) {
+    const auto used = [&] { return client_->World(a.status, account.substr(1))[a.count].get<int>(); };
+    const auto start = [&] {
+      return client_->World("stage.start.php", "stage_id=" + std::to_string(a.stage) +
+                                                   "&stage_type=TRIAL&stage_mode=0&stage_stamina=5&current_team=0"
+                                                   "&leader_coin=1&leader_exp=1&herolist_id=" +
+                                                   account);
+    };
+    ASSERT_EQ(start()["result"], 1) << a.stage;
+    ASSERT_EQ(start()["result"], 1) << a.stage;
+    ASSERT_EQ(used(), 2) << a.stage;
+    const json cleared = Clear("stage_id=" + std::to_string(a.stage) +
+                               "&star=3&kill_soldier_count=0&kill_hero_count=0" + kRest);
+    ASSERT_EQ(cleared["result"], 1) << a.stage << " " << cleared.dump();
+    EXPECT_EQ(used(), 1) << a.stage;
+    // A loss reports no clear: the entry stays spent.
+    ASSERT_EQ(client_->World("stage.fail.php",
+                             "stage_id=" + std::to_string(a.stage) + "&skill_count=0" + account)["result"],
+              1);
+    EXPECT_EQ(used(), 1) << a.stage;
+  }
+}
+
 // The memory lobby names the story booster's seconds left on the server clock: none once it
 // has ended (also at its last second), and -1 while the booster is closed.
 TEST_F(StageCommands, TheMemoryLobbyCountsTheBoostersSecondsLeft) {
