@@ -224,6 +224,46 @@ TEST_F(StageCommands, AMemoryStageClearReportsItsQuestMask) {
   }
 }
 
+// A memory clear pays the rewards of the quests it does for the first time, those its result
+// screen shows beside each newly done quest: stage 1040062's quest 1 pays 1000 coins and 10
+// gems, quest 2 a quick-pass ticket (P24), quest 3 200 experience and a piece of hero 429. A
+// quest done before pays nothing again. The stage's own pay (its waves' coins and experience
+// and its reward tokens C1000, P24_1, J429_1) comes with every clear.
+TEST_F(StageCommands, AMemoryClearPaysTheQuestsItDoesForTheFirstTime) {
+  const auto count = [](const json& data, const std::string& item) {
+    std::int64_t n = 0;
+    for (const json& e : data.value("itemList", json::array()))
+      if (e.value("ITEM_ID", "") == item) n += e.value("ITEM_CNT", std::int64_t{0});
+    return n;
+  };
+  const struct {
+    int star;
+    std::int64_t coins, gems, exp, tickets, pieces;  // beyond the stage's own pay
+  } clears[] = {{0, 0, 0, 0, 0, 0}, {1, 1000, 10, 0, 0, 0}, {1, 0, 0, 0, 0, 0},
+                {3, 0, 0, 0, 1, 0}, {7, 0, 0, 200, 0, 1},   {7, 0, 0, 0, 0, 0}};
+  json before = Pocket()["user_data"];
+  std::int64_t stageCoins = -1, stageExp = -1;
+  for (const auto& c : clears) {
+    const json a = Clear("stage_id=1040062&star=" + std::to_string(c.star) + "&kill_soldier_count=0&kill_hero_count=0" +
+                         kRest);
+    ASSERT_EQ(a["result"], 1) << c.star << " " << a.dump();
+    const json after = Pocket()["user_data"];
+    const std::int64_t coins = after["COINS"].get<std::int64_t>() - before["COINS"].get<std::int64_t>();
+    const std::int64_t exp = after["EXP"].get<std::int64_t>() - before["EXP"].get<std::int64_t>();
+    if (stageCoins < 0) {
+      // The first clear does no quest: what it pays is the stage's own.
+      stageCoins = coins;
+      stageExp = exp;
+    }
+    EXPECT_EQ(coins - stageCoins, c.coins) << "star " << c.star;
+    EXPECT_EQ(after["GEMS"].get<std::int64_t>() - before["GEMS"].get<std::int64_t>(), c.gems) << "star " << c.star;
+    EXPECT_EQ(exp - stageExp, c.exp) << "star " << c.star;
+    EXPECT_EQ(count(after, "P24") - count(before, "P24") - 1, c.tickets) << "star " << c.star;
+    EXPECT_EQ(count(after, "J429") - count(before, "J429"), c.pieces) << "star " << c.star;
+    before = after;
+  }
+}
+
 // A clear pays the stage's experience (ten a wave) to each team hero it names, up to the total
 // of the hero's highest level on the 15-row level table; a stage with a boss wave joins
 // "bossList" on its first clear only.
