@@ -20,6 +20,14 @@ using sandbox_test::LoopbackClient;
 
 namespace {
 
+// The trial and lost lobbies: a stage of each, its status command and its count of entries used.
+const struct {
+  int stage;
+  const char* status;
+  const char* count;
+} kAreaLobbies[] = {{70011, "ordeal.get.status.php", "ordeal_cnt"},
+                    {60011, "forgotten.get.status.php", "forgotten_cnt"}};
+
 class StageCommands : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -32,6 +40,13 @@ class StageCommands : public ::testing::Test {
     return client_->World("stage.clear.php", query + LoopbackClient::Account(1001, "sandbox-token-1001"));
   }
   json Pocket() { return client_->World("profile.pocket.php", LoopbackClient::Account(1001, "sandbox-token-1001")); }
+  // A start of a trial or lost area stage by account 1001.
+  json AreaStart(int stage) {
+    return client_->World("stage.start.php", "stage_id=" + std::to_string(stage) +
+                                                 "&stage_type=TRIAL&stage_mode=0&stage_stamina=5&current_team=0"
+                                                 "&leader_coin=1&leader_exp=1&herolist_id=" +
+                                                 LoopbackClient::Account(1001, "sandbox-token-1001"));
+  }
 
   std::unique_ptr<sandbox::Server> server_;
   std::unique_ptr<LoopbackClient> client_;
@@ -337,17 +352,8 @@ TEST(StageClearLevel, AClearRaisesTheLevelItsTotalReachesAndNeverLowersIt) {
 TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
   const std::int64_t morning = 1800000000 / 86400 * 86400 + 3600;
   server_->FollowClock(morning);
-  const auto start = [this](int stage) {
-    return client_->World("stage.start.php", "stage_id=" + std::to_string(stage) +
-                                                 "&stage_type=TRIAL&stage_mode=0&stage_stamina=5&current_team=0"
-                                                 "&leader_coin=1&leader_exp=1&herolist_id=" +
-                                                 LoopbackClient::Account(1001, "sandbox-token-1001"));
-  };
-  const struct {
-    int stage;
-    const char* status;
-    const char* count;
-  } areas[] = {{70011, "ordeal.get.status.php", "ordeal_cnt"}, {60011, "forgotten.get.status.php", "forgotten_cnt"}};
+  const auto start = [this](int stage) { return AreaStart(stage); };
+  const auto& areas = kAreaLobbies;
   for (const auto& a : areas) {
     for (int used = 0; used < 3; ++used) {
       const json started = start(a.stage);
@@ -375,19 +381,10 @@ TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
 // again counts what the client counted at the clear; a lost or given-up battle keeps it spent.
 TEST_F(StageCommands, AClearedAreaStageGivesBackItsEntry) {
   const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
-  const struct {
-    int stage;
-    const char* status;
-    const char* count;
-  } areas[] = {{70011, "ordeal.get.status.php", "ordeal_cnt"}, {60011, "forgotten.get.status.php", "forgotten_cnt"}};
+  const auto& areas = kAreaLobbies;
   for (const auto& a : areas) {
     const auto used = [&] { return client_->World(a.status, account.substr(1))[a.count].get<int>(); };
-    const auto start = [&] {
-      return client_->World("stage.start.php", "stage_id=" + std::to_string(a.stage) +
-                                                   "&stage_type=TRIAL&stage_mode=0&stage_stamina=5&current_team=0"
-                                                   "&leader_coin=1&leader_exp=1&herolist_id=" +
-                                                   account);
-    };
+    const auto start = [&] { return AreaStart(a.stage); };
     ASSERT_EQ(start()["result"], 1) << a.stage;
     ASSERT_EQ(start()["result"], 1) << a.stage;
     ASSERT_EQ(used(), 2) << a.stage;
