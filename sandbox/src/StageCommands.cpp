@@ -493,7 +493,11 @@ json StageStart(CommandContext& c) {
   const auto cost = c.state.stageCosts.find(id);
   if (!rule || cost == c.state.stageCosts.end()) Refuse("STAGE_UNKNOWN");
   const int stamina = StaminaOf(c, id, cost->second.stamina);
-  if (KeyChapterClosed(c, id / 10)) Refuse("SERVERERROR_SPECIALSTAGENO");
+  // A key price opens a chapter for the special list's starts; a stage started from the lost
+  // lobby ("LOST") is counted by the lobby's entries instead, even where the sample prices its
+  // chapter for keys too.
+  const std::string* kind = c.query.Find("stage_type");
+  if ((!kind || *kind != "LOST") && KeyChapterClosed(c, id / 10)) Refuse("SERVERERROR_SPECIALSTAGENO");
   // The coins are the sandbox's own (waves); the client's leader_coin is not read.
   if (const std::string* lists = c.query.Find("herolist_id"))
     if (const std::string fault = SentTeamsFault(c, *lists); !fault.empty()) Refuse(fault);

@@ -658,15 +658,20 @@ TEST_F(AreaCommands, AKeyChapterStartsOnlyWhileItIsOpen) {
   EXPECT_EQ(start(1011)["result"], 1);
 }
 
-TEST_F(AreaCommands, TheLostSamplesLostStageStartsAndTakesAnEntry) {
-  // Account 1801 is the lost lobby's sample: its first lost stage is no key chapter of its own,
-  // so a start from the lost stage's information is taken and counts one of the day's entries.
+TEST_F(AreaCommands, ALostLobbyStartIsCountedByItsEntriesNotByTheKeyPrice) {
+  // Account 1801 is the lost lobby's sample, and its special list also prices chapter 6001 for
+  // keys: a start from the lost lobby ("LOST") is taken and counts one of the day's entries,
+  // while a special start of the same stage still waits for the key opening.
   const std::string account = LoopbackClient::Account(1801, "sandbox-token-1801");
+  const auto start = [&](const char* kind) {
+    return client_->World("stage.start.php", std::string("stage_id=60011&stage_type=") + kind +
+                                                 "&stage_mode=0&stage_stamina=5&current_team=0"
+                                                 "&leader_coin=1&leader_exp=1&herolist_id=" +
+                                                 account);
+  };
   const int used = client_->World("forgotten.get.status.php", account.substr(1))["forgotten_cnt"].get<int>();
-  const json started = client_->World("stage.start.php",
-                                      "stage_id=60011&stage_type=SPECIAL&stage_mode=0&stage_stamina=5&current_team=0"
-                                      "&leader_coin=1&leader_exp=1&herolist_id=" +
-                                          account);
+  EXPECT_EQ(start("SPECIAL")["reason"], "SERVERERROR_SPECIALSTAGENO");
+  const json started = start("LOST");
   ASSERT_EQ(started["result"], 1) << started.dump();
   EXPECT_EQ(client_->World("forgotten.get.status.php", account.substr(1))["forgotten_cnt"], used + 1);
 }
