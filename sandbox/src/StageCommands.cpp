@@ -81,19 +81,47 @@ bool IsMemoryStage(const State& state, int stageId) {
   return cost != state.stageCosts.end() && cost->second.chapter > kLastStoryChapter;
 }
 
+// The rewards of the memory quests a clear does for the first time (`done`, a mask of quest
+// 1 to 3 in bits 0 to 2), as the result screen shows them beside each newly done quest: coins
+// "C_n", gems "G_n", account experience "EXP_n", items "P<id>_n" and hero pieces "J<hero>_n".
+void PayNewMemoryQuests(CommandContext& c, int stageId, std::int64_t done, json& changes) {
+  const auto stage = c.state.stageQuestRewards.find(stageId);
+  if (stage == c.state.stageQuestRewards.end()) return;
+  for (const auto& [quest, rewards] : stage->second) {
+    if (quest < 1 || quest > 3 || (done & (1 << (quest - 1))) == 0) continue;
+    for (const std::string& code : rewards) {
+      const std::size_t bar = code.find('_');
+      if (bar == std::string::npos || bar == 0) continue;
+      const std::string kind = code.substr(0, bar);
+      std::int64_t n = 0;
+      const std::string_view digits(code.c_str() + bar + 1, code.size() - bar - 1);
+      const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+      if (ec != std::errc() || end != digits.data() + digits.size() || n <= 0 || n > INT32_MAX) continue;
+      if (kind == "EXP") AddAccountExp(c.account.userData, c.state, n, changes);
+      else if (kind == "C") GiveReward(c.account, "GOLD", static_cast<int>(n), changes);
+      else if (kind == "G") GiveReward(c.account, "GEM", static_cast<int>(n), changes);
+      else if (kind.size() > 1 && (kind[0] == 'P' || kind[0] == 'J'))
+        GiveReward(c.account, kind, static_cast<int>(n), changes);
+    }
+  }
+}
+
 // A memory stage's perfect clear is all three quests (7); the other stages' is three stars.
 int PerfectStars(const State& state, int stageId) { return IsMemoryStage(state, stageId) ? kAllMemoryQuests : 3; }
 
 // A memory clear: the stage's quests done so far (the kept mask joined with this one) in the
-// clear list the client reads its stars from, and one more clear towards the clear reward.
-void NoteMemoryClear(CommandContext& c, int stageId, int star, json& changes) {
-  if (!IsMemoryStage(c.state, stageId)) return;
+// clear list the client reads its stars from, and one more clear towards the clear reward. The
+// quests done for the first time come back as a mask (none for another stage).
+std::int64_t NoteMemoryClear(CommandContext& c, int stageId, int star, json& changes) {
+  if (!IsMemoryStage(c.state, stageId)) return 0;
   json& data = c.account.userData;
   json& list = data["clearList"];
   if (!list.is_array()) list = json::array();
   bool kept = false;
+  std::int64_t before = 0;
   for (json& e : list)
     if (e.is_object() && HeldNumber(e, "STAGE_ID") == stageId) {
+      before = HeldNumber(e, "STAR");
       e["STAR"] = HeldNumber(e, "STAR") | star;
       e["CNT"] = HeldNumber(e, "CNT") + 1;
       kept = true;
@@ -101,6 +129,7 @@ void NoteMemoryClear(CommandContext& c, int stageId, int star, json& changes) {
   if (!kept) list.push_back({{"STAGE_ID", stageId}, {"STAR", star}, {"CNT", 1}});
   changes["clearList"] = list;
   data["STORY_CLEAR_CNT"] = std::min(kMemoryClearRewards, HeldNumber(data, "STORY_CLEAR_CNT") + 1);
+  return star & ~before;
 }
 
 // A clear of any other stage: its best stars in the clear list the client reads at sign-in
@@ -138,6 +167,16 @@ void TakeAreaEntry(CommandContext& c, int stageId) {
   const std::int64_t used = HeldNumber(c.account.userData, key);
   if (used >= kAreaEntriesADay) Refuse("SERVERERROR_ENTER_COUNT");
   c.account.userData[key] = used + 1;
+}
+
+// A clear of a trial or lost stage gives back the entry its start took, as the client counts
+// it: the lobby's entries are spent by the battles lost or given up.
+void GiveBackAreaEntry(CommandContext& c, int stageId) {
+  const char* key = AreaEntryKey(stageId);
+  if (!key) return;
+  AreaEntryDay(c.account.userData, c.state.clock.Now());
+  const std::int64_t used = HeldNumber(c.account.userData, key);
+  if (used > 0) c.account.userData[key] = used - 1;
 }
 
 json StoryMain(CommandContext& c) {
@@ -322,8 +361,9 @@ json StageClear(CommandContext& c) {
   const bool firstClear = !known && stageId > ReachedStage(data, stageId);
   if (!known) cleared.push_back(stageId);
   changes["CLEAR_STAGES"] = cleared;
-  NoteMemoryClear(c, stageId, star, changes);
+  const std::int64_t questsDone = NoteMemoryClear(c, stageId, star, changes);
   NoteStageClear(c, stageId, star, changes);
+  GiveBackAreaEntry(c, stageId);
   // A normal story stage moves the account's story progress on to it (the client counts every
   // normal stage up to NORMAL_STAGE as cleared and plays the next one); a mode stage does not.
   if (stageId < kFirstModeStage && stageId > HeldNumber(data, "NORMAL_STAGE")) changes["NORMAL_STAGE"] = stageId;
@@ -334,6 +374,7 @@ json StageClear(CommandContext& c) {
   if (chapter > kLastHardChapter && chapter <= kLastHellChapter && stageId > HeldNumber(data, "HELL_STAGE"))
     changes["HELL_STAGE"] = stageId;
   for (auto& [k, v] : changes.items()) data[k] = v;
+  PayNewMemoryQuests(c, stageId, questsDone, changes);
   // A chapter's last stage pays the chapter-clear reward on its first clear only; a card pack
   // opens at once into its card.
   if (const std::string reward = ChapterClearReward(c.state, stageId); firstClear && !reward.empty()) {
@@ -511,7 +552,11 @@ json StageStart(CommandContext& c) {
   if (!rule || cost == c.state.stageCosts.end()) Refuse("STAGE_UNKNOWN");
   const StageBonus bonus = StageBonusOf(c.account.userData, id, c.state.clock.Now());
   const int stamina = BonusStamina(bonus, cost->second.stamina);
-  if (KeyChapterClosed(c, id / 10)) Refuse("SERVERERROR_SPECIALSTAGENO");
+  // A key price opens a chapter for the special list's starts; a stage started from the lost
+  // lobby ("LOST") is counted by the lobby's entries instead, even where the sample prices its
+  // chapter for keys too.
+  const std::string* kind = c.query.Find("stage_type");
+  if ((!kind || *kind != "LOST") && KeyChapterClosed(c, id / 10)) Refuse("SERVERERROR_SPECIALSTAGENO");
   // The coins are the sandbox's own (waves); the client's leader_coin is not read.
   if (const std::string* lists = c.query.Find("herolist_id"))
     if (const std::string fault = SentTeamsFault(c, *lists); !fault.empty()) Refuse(fault);

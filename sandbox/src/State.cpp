@@ -230,6 +230,19 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
   ReadStageRules(dataDir / "tables" / "stageNewDetailData.tsv", stages, errors);
   ReadStageCosts(dataDir / "tables" / "stageData.tsv", stageCosts);
   ReadChapterEnemyLevels(dataDir / "tables" / "stagePatternData.tsv", chapterEnemyLevels);
+  if (std::ifstream in(dataDir / "tables" / "stageQuestData.tsv"); in) {
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> cells = TsvCells(line);
+      if (cells.size() < 5) continue;
+      try {
+        std::vector<std::string>& rewards = stageQuestRewards[std::stoi(cells[0])][std::stoi(cells[1])];
+        for (std::size_t i = 4; i < cells.size(); ++i)
+          if (!cells[i].empty()) rewards.push_back(cells[i]);
+      } catch (const std::logic_error&) {
+        continue;  // a heading or a malformed row
+      }
+    }
+  }
   if (std::ifstream in(dataDir / "tables" / "heroData.tsv"); in) {
     for (std::string line; std::getline(in, line);) {
       const std::vector<std::string> cells = TsvCells(line);

@@ -88,6 +88,10 @@ struct State {
   // from tables/stagePatternData.tsv: the helper list lends heroes at the levels a player of the
   // chapter fights.
   std::map<int, std::pair<int, int>> chapterEnemyLevels;
+  // The reward codes of each memory stage quest by stage id and quest number (1 to 3), from
+  // tables/stageQuestData.tsv ("C_1000", "G_10", "P24_1", "EXP_200", "J429_1"): a clear that
+  // does a quest for the first time pays them.
+  std::map<int, std::map<int, std::vector<std::string>>> stageQuestRewards;
   // Each main and sub quest's goal and reward code by quest id, from tables/mainQuestData.tsv
   // and tables/subQuestData.tsv: the quest save pays a reward from them.
   struct QuestRule {

@@ -23,6 +23,14 @@ using sandbox_test::LoopbackClient;
 
 namespace {
 
+// The trial and lost lobbies: a stage of each, its status command and its count of entries used.
+const struct {
+  int stage;
+  const char* status;
+  const char* count;
+} kAreaLobbies[] = {{70011, "ordeal.get.status.php", "ordeal_cnt"},
+                    {60011, "forgotten.get.status.php", "forgotten_cnt"}};
+
 class StageCommands : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -35,6 +43,13 @@ class StageCommands : public ::testing::Test {
     return client_->World("stage.clear.php", query + LoopbackClient::Account(1001, "sandbox-token-1001"));
   }
   json Pocket() { return client_->World("profile.pocket.php", LoopbackClient::Account(1001, "sandbox-token-1001")); }
+  // A start of a trial or lost area stage by account 1001.
+  json AreaStart(int stage) {
+    return client_->World("stage.start.php", "stage_id=" + std::to_string(stage) +
+                                                 "&stage_type=TRIAL&stage_mode=0&stage_stamina=5&current_team=0"
+                                                 "&leader_coin=1&leader_exp=1&herolist_id=" +
+                                                 LoopbackClient::Account(1001, "sandbox-token-1001"));
+  }
 
   std::unique_ptr<sandbox::Server> server_;
   std::unique_ptr<LoopbackClient> client_;
@@ -227,6 +242,46 @@ TEST_F(StageCommands, AMemoryStageClearReportsItsQuestMask) {
   }
 }
 
+// A memory clear pays the rewards of the quests it does for the first time, those its result
+// screen shows beside each newly done quest: stage 1040062's quest 1 pays 1000 coins and 10
+// gems, quest 2 a quick-pass ticket (P24), quest 3 200 experience and a piece of hero 429. A
+// quest done before pays nothing again. The stage's own pay (its waves' coins and experience
+// and its reward tokens C1000, P24_1, J429_1) comes with every clear.
+TEST_F(StageCommands, AMemoryClearPaysTheQuestsItDoesForTheFirstTime) {
+  const auto count = [](const json& data, const std::string& item) {
+    std::int64_t n = 0;
+    for (const json& e : data.value("itemList", json::array()))
+      if (e.value("ITEM_ID", "") == item) n += e.value("ITEM_CNT", std::int64_t{0});
+    return n;
+  };
+  const struct {
+    int star;
+    std::int64_t coins, gems, exp, tickets, pieces;  // beyond the stage's own pay
+  } clears[] = {{0, 0, 0, 0, 0, 0}, {1, 1000, 10, 0, 0, 0}, {1, 0, 0, 0, 0, 0},
+                {3, 0, 0, 0, 1, 0}, {7, 0, 0, 200, 0, 1},   {7, 0, 0, 0, 0, 0}};
+  json before = Pocket()["user_data"];
+  std::int64_t stageCoins = -1, stageExp = -1;
+  for (const auto& c : clears) {
+    const json a = Clear("stage_id=1040062&star=" + std::to_string(c.star) + "&kill_soldier_count=0&kill_hero_count=0" +
+                         kRest);
+    ASSERT_EQ(a["result"], 1) << c.star << " " << a.dump();
+    const json after = Pocket()["user_data"];
+    const std::int64_t coins = after["COINS"].get<std::int64_t>() - before["COINS"].get<std::int64_t>();
+    const std::int64_t exp = after["EXP"].get<std::int64_t>() - before["EXP"].get<std::int64_t>();
+    if (stageCoins < 0) {
+      // The first clear does no quest: what it pays is the stage's own.
+      stageCoins = coins;
+      stageExp = exp;
+    }
+    EXPECT_EQ(coins - stageCoins, c.coins) << "star " << c.star;
+    EXPECT_EQ(after["GEMS"].get<std::int64_t>() - before["GEMS"].get<std::int64_t>(), c.gems) << "star " << c.star;
+    EXPECT_EQ(exp - stageExp, c.exp) << "star " << c.star;
+    EXPECT_EQ(count(after, "P24") - count(before, "P24") - 1, c.tickets) << "star " << c.star;
+    EXPECT_EQ(count(after, "J429") - count(before, "J429"), c.pieces) << "star " << c.star;
+    before = after;
+  }
+}
+
 // A clear pays the stage's experience (ten a wave) to each team hero it names, up to the total
 // of the hero's highest level on the 15-row level table; a stage with a boss wave joins
 // "bossList" on its first clear only.
@@ -349,17 +404,8 @@ TEST(StageClearLevel, AClearRaisesTheLevelItsTotalReachesAndNeverLowersIt) {
 TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
   const std::int64_t morning = 1800000000 / 86400 * 86400 + 3600;
   server_->FollowClock(morning);
-  const auto start = [this](int stage) {
-    return client_->World("stage.start.php", "stage_id=" + std::to_string(stage) +
-                                                 "&stage_type=TRIAL&stage_mode=0&stage_stamina=5&current_team=0"
-                                                 "&leader_coin=1&leader_exp=1&herolist_id=" +
-                                                 LoopbackClient::Account(1001, "sandbox-token-1001"));
-  };
-  const struct {
-    int stage;
-    const char* status;
-    const char* count;
-  } areas[] = {{70011, "ordeal.get.status.php", "ordeal_cnt"}, {60011, "forgotten.get.status.php", "forgotten_cnt"}};
+  const auto start = [this](int stage) { return AreaStart(stage); };
+  const auto& areas = kAreaLobbies;
   for (const auto& a : areas) {
     for (int used = 0; used < 3; ++used) {
       const json started = start(a.stage);
@@ -381,6 +427,29 @@ TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
         EXPECT_EQ(start(a.stage)["result"], 1) << a.stage;
       }
     }
+}
+
+// A cleared trial or lost stage gives back the entry its start took, so that the lobby read
+// again counts what the client counted at the clear; a lost or given-up battle keeps it spent.
+TEST_F(StageCommands, AClearedAreaStageGivesBackItsEntry) {
+  const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
+  const auto& areas = kAreaLobbies;
+  for (const auto& a : areas) {
+    const auto used = [&] { return client_->World(a.status, account.substr(1))[a.count].get<int>(); };
+    const auto start = [&] { return AreaStart(a.stage); };
+    ASSERT_EQ(start()["result"], 1) << a.stage;
+    ASSERT_EQ(start()["result"], 1) << a.stage;
+    ASSERT_EQ(used(), 2) << a.stage;
+    const json cleared = Clear("stage_id=" + std::to_string(a.stage) +
+                               "&star=3&kill_soldier_count=0&kill_hero_count=0" + kRest);
+    ASSERT_EQ(cleared["result"], 1) << a.stage << " " << cleared.dump();
+    EXPECT_EQ(used(), 1) << a.stage;
+    // A loss reports no clear: the entry stays spent.
+    ASSERT_EQ(client_->World("stage.fail.php",
+                             "stage_id=" + std::to_string(a.stage) + "&skill_count=0" + account)["result"],
+              1);
+    EXPECT_EQ(used(), 1) << a.stage;
+  }
 }
 
 // The memory lobby names the story booster's seconds left on the server clock: none once it
@@ -657,6 +726,24 @@ TEST_F(AreaCommands, AKeyChapterStartsOnlyWhileItIsOpen) {
   EXPECT_EQ(start(60011)["reason"], "SERVERERROR_SPECIALSTAGENO");
   // A story stage of the same account is not a key chapter.
   EXPECT_EQ(start(1011)["result"], 1);
+}
+
+TEST_F(AreaCommands, ALostLobbyStartIsCountedByItsEntriesNotByTheKeyPrice) {
+  // Account 1801 is the lost lobby's sample, and its special list also prices chapter 6001 for
+  // keys: a start from the lost lobby ("LOST") is taken and counts one of the day's entries,
+  // while a special start of the same stage still waits for the key opening.
+  const std::string account = LoopbackClient::Account(1801, "sandbox-token-1801");
+  const auto start = [&](const char* kind) {
+    return client_->World("stage.start.php", std::string("stage_id=60011&stage_type=") + kind +
+                                                 "&stage_mode=0&stage_stamina=5&current_team=0"
+                                                 "&leader_coin=1&leader_exp=1&herolist_id=" +
+                                                 account);
+  };
+  const int used = client_->World("forgotten.get.status.php", account.substr(1))["forgotten_cnt"].get<int>();
+  EXPECT_EQ(start("SPECIAL")["reason"], "SERVERERROR_SPECIALSTAGENO");
+  const json started = start("LOST");
+  ASSERT_EQ(started["result"], 1) << started.dump();
+  EXPECT_EQ(client_->World("forgotten.get.status.php", account.substr(1))["forgotten_cnt"], used + 1);
 }
 
 }  // namespace

@@ -595,6 +595,24 @@ TEST(SampleAccounts, EveryCurrentTeamFitsTheAccountsCost) {
   EXPECT_GT(checked, 20);
 }
 
+// Every sample account holds each item in one entry of its item list: the sandbox pays a won item
+// into the first entry of its id and the client reads the last, so a second entry hid what a
+// battle paid (the maze sample's quick-pass ticket read 10 after a memory clear had made it 11).
+TEST(SampleAccounts, EachItemIsHeldInOneEntry) {
+  if (!fs::is_directory(SandboxData() / "accounts")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  const Sample s = LoadSample(SandboxData(), ArtTable());
+  for (const auto& [path, doc] : s.documents) {
+    if (path.rfind("accounts/", 0) != 0 || !doc.is_object() || !doc.contains("user_data")) continue;
+    const json& u = doc["user_data"];
+    if (!u.is_object() || !u.contains("itemList") || !u["itemList"].is_array()) continue;
+    std::set<std::string> seen;
+    for (const json& item : u["itemList"]) {
+      const std::string id = item.is_object() && item.contains("ITEM_ID") ? item["ITEM_ID"].dump() : "";
+      EXPECT_TRUE(id.empty() || seen.insert(id).second) << path << ": item " << id << " is held in two entries";
+    }
+  }
+}
+
 // A potential step and a weapon name the stat they raise by "POTENTIAL_STAT_<key>", with the keys
 // the hero records apply (1 attack, 2 defence, 3 HP, 4 attack speed, 5 critical damage, 6
 // critical chance, 7 dodge, 8 damage reduction, 11 team cost; 99 all three main stats for a
