@@ -30,21 +30,8 @@ std::vector<std::string> DayRewards(int days, int day) {
     case 1: return {"C" + std::to_string(2000 * day)};
     case 2: return {"G" + std::to_string(10 + day), "S20"};
     case 3: return {"P96_1"};
-    default: return {"GACHA_28", "C3000"};
+    default: return {"GACHA_1", "C3000"};
   }
-}
-
-// Coins, gems and stamina are counted on the account and items ("P96_1") given (the new counts
-// noted in `changed`); the heroes and the summon's ticket are shown only.
-void Pay(CommandContext& c, const std::string& code, json& changed) {
-  if (const auto bar = code.find('_'); code.size() > 1 && code[0] == 'P' && bar != std::string::npos) {
-    const auto n = WholeOrNone(code.substr(bar + 1));
-    if (n && *n > 0 && WholeOrNone(code.substr(1, bar - 1)))
-      GiveReward(c.account, code.substr(0, bar), static_cast<int>(*n), changed);
-    return;
-  }
-  if (code.size() < 2 || code.substr(1).find_first_not_of("0123456789") != std::string::npos) return;
-  PayCounted(c.account, code[0], std::atoll(code.c_str() + 1), c.state.clock.Now(), changed);
 }
 
 json Board(CommandContext& c, const char* stateKey, const char* listKey, int days) {
@@ -59,7 +46,8 @@ json Board(CommandContext& c, const char* stateKey, const char* listKey, int day
     ++day;
     s["day"] = day;
     s["last"] = today;
-    for (const std::string& code : DayRewards(days, static_cast<int>(day))) Pay(c, code, changed);
+    for (const std::string& code : DayRewards(days, static_cast<int>(day)))
+      PayRewardCode(c.account, c.state, code, 1, c.state.clock.Now(), changed);
   }
   json list = json::array();
   for (int i = 1; i <= days; ++i) list.push_back({{"day", i}, {"reward", DayRewards(days, i)}});
