@@ -82,13 +82,7 @@ void PayRankReward(const State& s, Account& a, int rtype, std::int64_t rank, jso
   const auto row = s.prices.find((rtype == 0 ? "GUILD_RANK_REWARD_" : "GUILD_SEASON_RANK_REWARD_") +
                                  std::to_string(rank));
   if (row == s.prices.end()) return;
-  std::size_t from = 0;
-  while (from <= row->second.size()) {
-    const std::size_t bar = row->second.find('|', from);
-    const std::string code = row->second.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
-    from = bar == std::string::npos ? row->second.size() + 1 : bar + 1;
-    PayRewardCode(a, s, code, 1, s.clock.Now(), changed);
-  }
+  for (const std::string& code : SplitText(row->second, '|')) PayRewardCode(a, s, code, 1, s.clock.Now(), changed);
 }
 
 State::GuildMember& MemberOrRefuse(CommandContext& c) {

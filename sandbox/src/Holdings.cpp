@@ -180,13 +180,7 @@ bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int
     std::cerr << "sandbox: reward code \"" << code << "\" not paid: " << why << "\n";
     return false;
   };
-  std::vector<std::string> parts;
-  for (std::size_t from = 0;;) {
-    const std::size_t bar = code.find('_', from);
-    parts.push_back(code.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
-    if (bar == std::string::npos) break;
-    from = bar + 1;
-  }
+  const std::vector<std::string> parts = SplitText(code, '_');
   // A positive whole number, or none.
   const auto count = [](const std::string& text) -> std::optional<std::int64_t> {
     const auto n = WholeOrNone(text);
