@@ -35,14 +35,13 @@ std::vector<std::string> DayRewards(int days, int day) {
 }
 
 // A stamp slot's "GACHA_<kind>" names its ticket by kind, the item its slot shows (28 and 29 the
-// five-star premium hero gift, item 96): the day pays one of that item. Other codes pay as
-// every reward code does.
+// five-star premium hero gift, item 96; 6 and 27 the four-star one, item 99; 5 and 3 item 95):
+// the day pays one of that item. Other codes pay as every reward code does.
 std::string StampPaidCode(const std::string& code) {
   static constexpr struct {
     int kind;
     const char* item;
-  } kTickets[] = {{5, "P95_1"},  {3, "P95_1"},  {32, "P100_1"},  {6, "P99_1"},   {27, "P99_1"},
-                  {28, "P96_1"}, {29, "P96_1"}, {126, "P126_1"}, {34, "P501_1"}, {36, "P502_1"}};
+  } kTickets[] = {{5, "P95_1"}, {3, "P95_1"}, {6, "P99_1"}, {27, "P99_1"}, {28, "P96_1"}, {29, "P96_1"}};
   if (code.rfind("GACHA_", 0) != 0) return code;
   const auto kind = WholeOrNone(code.substr(6));
   for (const auto& t : kTickets)
