@@ -42,33 +42,12 @@ struct Calendar {
 };
 constexpr Calendar kCalendars[] = {{0, 101, 0, 7}, {1, 106, 0, 30}, {3, 102, 0, 14}, {5, 101, -1, 30}, {6, 106, 0, 30}};
 // A day's reward in the calendar's own codes: coins, gems, stamina, "P<item>_<n>",
-// "GACHA_<n>" summons, "J<hero>_<n>" pieces, "H<hero>" a hero, "OP_<n>" option card packs.
+// "GACHA_<n>" summons, "J<hero>_<n>" pieces, "H<hero>" a hero, "OP_<kind>" an option card pack,
+// each paid by PayRewardCode.
 constexpr const char* kDayRewards[] = {"C5000",   "G20",    "S30", "P96_1", "GACHA_1",
                                        "J130_10", "C10000", "G50", "H19",   "OP_1"};
 
 std::string DayReward(int day) { return kDayRewards[static_cast<std::size_t>(day) % std::size(kDayRewards)]; }
-
-// Pays a day's reward code: coins, gems and stamina are counted on the account, items and hero
-// pieces given, option card packs opened into cards, and each summon is one free premium summon
-// of the summon screen (the new counts noted in `changed`); a hero ("H") is shown only.
-void PayCode(CommandContext& c, const std::string& code, json& changed) {
-  if (code.size() < 2) return;
-  const auto bar = code.rfind('_');
-  const std::string head = bar == std::string::npos ? code : code.substr(0, bar);
-  const std::string amount = bar == std::string::npos ? std::string() : code.substr(bar + 1);
-  const auto n = WholeOrNone(amount);
-  if (bar != std::string::npos && n && *n > 0) {
-    json& d = c.account.userData;
-    if (head == "GACHA") d[kFreeSummons] = HeldNumber(d, kFreeSummons) + *n;
-    else if (head == "OP") OpenCardPacks(c.account, *n, changed);
-    else if ((head[0] == 'P' || head[0] == 'J') && WholeOrNone(head.substr(1)))
-      GiveReward(c.account, head, static_cast<int>(*n), changed);
-    return;
-  }
-  const std::string rest = code.substr(1);
-  if (rest.find_first_not_of("0123456789") != std::string::npos) return;
-  PayCounted(c.account, code[0], std::atoll(rest.c_str()), c.state.clock.Now(), changed);
-}
 
 // One visit a server day moves a calendar on and pays its day's reward.
 json ConnectReward(CommandContext& c) {
@@ -89,7 +68,7 @@ json ConnectReward(CommandContext& c) {
     ++count;
     state["cnt"] = count;
     state["day"] = today;
-    PayCode(c, reward, changed);
+    PayRewardCode(c.account, c.state, reward, 1, c.state.clock.Now(), changed);
   }
   json days = json::array();
   for (int i = 0; i < cal->days; ++i) days.push_back({{"REWARD", DayReward(i)}, {"EDAY", i + 1}});

@@ -98,26 +98,6 @@ json LevelQuestList(CommandContext& c) {
   return {{"result", 1}, {"epoint", HeldNumber(c.account.userData, "LEVEL")}, {"qevent_list", rows}};
 }
 
-// Pays a row's reward code ("G50", "C5000", "F10", "P33_2") and notes the changed values.
-void PayRow(Account& a, const std::string& code, json& changed) {
-  json& d = a.userData;
-  const std::string body = code.substr(1);
-  switch (code[0]) {
-    case 'G': GiveReward(a, "GEM", std::stoi(body), changed); break;
-    case 'C': GiveReward(a, "GOLD", std::stoi(body), changed); break;
-    case 'F':
-      d["FRIENDSHIP_POINT"] = HeldNumber(d, "FRIENDSHIP_POINT") + std::stoi(body);
-      changed["FRIENDSHIP_POINT"] = d["FRIENDSHIP_POINT"];
-      break;
-    case 'P': {
-      const auto cut = body.find('_');
-      GiveReward(a, "P" + body.substr(0, cut), std::stoi(body.substr(cut + 1)), changed);
-      break;
-    }
-    default: break;
-  }
-}
-
 json LevelQuestClaim(CommandContext& c) {
   const std::string key = c.Require("quest_data");
   json& d = c.account.userData;
@@ -131,7 +111,7 @@ json LevelQuestClaim(CommandContext& c) {
   if (!target || key != target->rkey) Refuse("FESTIVAL_EVENT_NOT_TARGET", "only the first unclaimed row is claimed");
   if (HeldNumber(d, "LEVEL") < target->level) Refuse("FESTIVAL_EVENT_LEVEL_LOW", "the level is below the row's");
   json changed = json::object();
-  PayRow(c.account, target->rval, changed);
+  PayRewardCode(c.account, c.state, target->rval, 1, c.state.clock.Now(), changed);
   if (!d["questList"].is_array()) d["questList"] = json::array();
   d["questList"].push_back({{"QUEST_ID", target->rkey}, {"QUEST_DATA", 1}});
   changed["questList"] = d["questList"];

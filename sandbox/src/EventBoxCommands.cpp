@@ -54,19 +54,6 @@ json& Progress(CommandContext& c, const char* key) {
   return p;
 }
 
-std::int64_t NewHero(Account& a, int heroId, std::int64_t rentalEnd, json& changed) {
-  json& heroes = a.userData["invenList"];
-  if (!heroes.is_array()) heroes = json::array();
-  std::int64_t next = 0;
-  for (const json& h : heroes) next = std::max(next, HeldNumber(h, "INVEN_ID"));
-  json hero = {{"INVEN_ID", next + 1}, {"ITEM_ID", heroId}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1},
-               {"ACTIVE_SKILL", 1},    {"LEADER_SKILL", 1}};
-  if (rentalEnd != 0) hero["HERO_ETC_3"] = rentalEnd;
-  heroes.push_back(hero);
-  changed["invenList"].push_back(hero);
-  return next + 1;
-}
-
 // --- The gold box ---
 json BoxMain(CommandContext& c) {
   RequireEvent(c, "EVENT_GOLD_BOX");
@@ -151,7 +138,7 @@ json Rent(CommandContext& c) {
   std::int64_t end = 0;
   for (const json& e : c.account.userData.value("eventList", json::array()))
     if (e.is_object() && e.value("OPTION_KEY", "") == "EVENT_RENTAL") end = HeldNumber(e, "ETIME");
-  const std::int64_t id = NewHero(c.account, static_cast<int>(HeldNumber(Sample(c, "rental"), "hero")), end, changed);
+  const std::int64_t id = GiveHero(c.account, static_cast<int>(HeldNumber(Sample(c, "rental"), "hero")), end, changed);
   p["rent"] = 1;
   p["rinven"] = id;
   return {{"result", 1}, {"rinven", json::array({id})}, {"user_data", changed}};
@@ -216,7 +203,7 @@ json BeginnerReward(CommandContext& c) {
   json changed = json::object();
   if (status == "1") {
     for (const json& id : drawn)
-      if (id.is_number_integer()) NewHero(c.account, id.get<int>(), 0, changed);
+      if (id.is_number_integer()) GiveHero(c.account, id.get<int>(), 0, changed);
     p["drawn"] = json::array();
     p["claimed"] = true;
     return {{"result", 1}, {"user_data", changed}};

@@ -34,17 +34,19 @@ std::vector<std::string> DayRewards(int days, int day) {
   }
 }
 
-// Coins, gems and stamina are counted on the account and items ("P96_1") given (the new counts
-// noted in `changed`); the heroes and the summon's ticket are shown only.
-void Pay(CommandContext& c, const std::string& code, json& changed) {
-  if (const auto bar = code.find('_'); code.size() > 1 && code[0] == 'P' && bar != std::string::npos) {
-    const auto n = WholeOrNone(code.substr(bar + 1));
-    if (n && *n > 0 && WholeOrNone(code.substr(1, bar - 1)))
-      GiveReward(c.account, code.substr(0, bar), static_cast<int>(*n), changed);
-    return;
-  }
-  if (code.size() < 2 || code.substr(1).find_first_not_of("0123456789") != std::string::npos) return;
-  PayCounted(c.account, code[0], std::atoll(code.c_str() + 1), c.state.clock.Now(), changed);
+// A stamp slot's "GACHA_<kind>" names its ticket by kind, the item its slot shows (28 and 29 the
+// five-star premium hero gift, item 96; 6 and 27 the four-star one, item 99; 5 and 3 item 95):
+// the day pays one of that item. Other codes pay as every reward code does.
+std::string StampPaidCode(const std::string& code) {
+  static constexpr struct {
+    int kind;
+    const char* item;
+  } kTickets[] = {{5, "P95_1"}, {3, "P95_1"}, {6, "P99_1"}, {27, "P99_1"}, {28, "P96_1"}, {29, "P96_1"}};
+  if (code.rfind("GACHA_", 0) != 0) return code;
+  const auto kind = WholeOrNone(code.substr(6));
+  for (const auto& t : kTickets)
+    if (kind && *kind == t.kind) return t.item;
+  return code;
 }
 
 json Board(CommandContext& c, const char* stateKey, const char* listKey, int days) {
@@ -59,7 +61,8 @@ json Board(CommandContext& c, const char* stateKey, const char* listKey, int day
     ++day;
     s["day"] = day;
     s["last"] = today;
-    for (const std::string& code : DayRewards(days, static_cast<int>(day))) Pay(c, code, changed);
+    for (const std::string& code : DayRewards(days, static_cast<int>(day)))
+      PayRewardCode(c.account, c.state, StampPaidCode(code), 1, c.state.clock.Now(), changed);
   }
   json list = json::array();
   for (int i = 1; i <= days; ++i) list.push_back({{"day", i}, {"reward", DayRewards(days, i)}});

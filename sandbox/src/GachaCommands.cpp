@@ -350,19 +350,6 @@ json BoxAnswer(const json& box) {
 
 json GetBox(CommandContext& c) { return BoxAnswer(BoxOf(c, EventNo(c))); }
 
-// A new hero of the account, noted in `changed`; its inventory id.
-std::int64_t GiveHero(Account& a, int hero, json& changed) {
-  json& heroes = a.userData["invenList"];
-  if (!heroes.is_array()) heroes = json::array();
-  std::int64_t nextId = 0;
-  for (const json& h : heroes) nextId = std::max(nextId, HeldNumber(h, "INVEN_ID"));
-  json entry = {{"INVEN_ID", nextId + 1}, {"ITEM_ID", hero},  {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1},
-                {"ACTIVE_SKILL", 1},      {"LEADER_SKILL", 1}};
-  heroes.push_back(entry);
-  changed["invenList"].push_back(entry);
-  return nextId + 1;
-}
-
 void Pay(CommandContext& c, int id, std::int64_t price, json& changed) {
   if (id >= 300 && id <= 399) {
     if (!TakeItem(c.account, "P" + std::to_string(kBoxEventItem), static_cast<int>(price), changed))
@@ -405,7 +392,7 @@ json BuyBox(CommandContext& c) {
       GiveOptionCard(c.account, item, changed);
       cards.push_back("O" + std::to_string(item));
     } else {
-      heroes.push_back(GiveHero(c.account, item, changed));
+      heroes.push_back(GiveHero(c.account, item, 0, changed));
     }
   }
   return {{"result", 1},          {"gacha_list", heroes}, {"item_list", pieces},
@@ -448,7 +435,7 @@ json TakeInfinity(CommandContext& c) {
   json changed = json::object();
   json ids = json::array();
   for (const json& h : roll["HEROES"])
-    if (h.is_number_integer()) ids.push_back(GiveHero(c.account, h.get<int>(), changed));
+    if (h.is_number_integer()) ids.push_back(GiveHero(c.account, h.get<int>(), 0, changed));
   c.account.userData.erase(kInfinityRoll);
   return {{"result", 1}, {"gacha_list", ids}, {"user_data", changed}};
 }

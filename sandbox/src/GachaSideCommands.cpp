@@ -37,14 +37,8 @@ bool PickupRunning(const CommandContext& c) {
   return false;
 }
 
-// The prizes a covered cell may hold, as reward codes and what the account is given.
-struct Prize {
-  const char* code;
-  const char* give;  // "GOLD", "GEM" or an item code
-  int count;
-};
-constexpr Prize kPrizes[] = {{"P44_1", "P44", 1},   {"C50000", "GOLD", 50000}, {"G_100", "GEM", 100},
-                             {"P13_10", "P13", 10}, {"P46_1", "P46", 1},       {"P24_30", "P24", 30}};
+// The reward codes a covered cell may hold.
+constexpr const char* kPrizes[] = {"P44_1", "C50000", "G_100", "P13_10", "P46_1", "P24_30"};
 constexpr const char* kAccountBoard = "pickupBoard";
 
 json SampleBoard(const CommandContext& c) {
@@ -56,27 +50,6 @@ json SampleBoard(const CommandContext& c) {
 json CurrentBoard(const CommandContext& c) {
   const auto own = c.account.userData.find(kAccountBoard);
   return own != c.account.userData.end() && own->is_object() ? *own : SampleBoard(c);
-}
-
-// A reward code of the prize table as the account is given it ("C50000" coins, "G_100" gems,
-// "P44_1" an item); false for a code of another form.
-bool GiveCode(Account& a, const std::string& code, json& changed) {
-  for (const Prize& p : kPrizes)
-    if (code == p.code) {
-      GiveReward(a, p.give, p.count, changed);
-      return true;
-    }
-  if (code.size() > 1 && code[0] == 'C') {
-    GiveReward(a, "GOLD", std::atoi(code.c_str() + 1), changed);
-    return true;
-  }
-  if (code.size() > 1 && code[0] == 'P') {
-    const auto at = code.find('_');
-    if (at == std::string::npos) return false;
-    GiveReward(a, code.substr(0, at), std::atoi(code.c_str() + at + 1), changed);
-    return true;
-  }
-  return false;
 }
 
 json Pick(CommandContext& c) {
@@ -96,19 +69,20 @@ json Pick(CommandContext& c) {
   json changed = json::object();
   const int cost = static_cast<int>(board.value("cost", 10));
   if (!TakeItem(c.account, "P33", cost, changed)) Refuse("SERVERERROR_NOT_ENOUGH_ITEM");
-  const Prize& prize = kPrizes[NextDraw(c.account, "pickupDraws") % std::size(kPrizes)];
-  GiveReward(c.account, prize.give, prize.count, changed);
-  (*cell)["rval"] = prize.code;
+  const std::string prize = kPrizes[NextDraw(c.account, "pickupDraws") % std::size(kPrizes)];
+  PayRewardCode(c.account, c.state, prize, 1, c.state.clock.Now(), changed);
+  (*cell)["rval"] = prize;
   const std::int64_t count = HeldNumber(board, "rcnt") + 1;
   board["rcnt"] = count;
   for (const json& step : board.value("step", json::array()))
-    if (HeldNumber(step, "rkey") == count) GiveCode(c.account, step.value("rval", ""), changed);
+    if (HeldNumber(step, "rkey") == count)
+      PayRewardCode(c.account, c.state, step.value("rval", ""), 1, c.state.clock.Now(), changed);
   const bool allOpen = std::all_of(picks.begin(), picks.end(),
                                    [](const json& p) { return !p.value("rval", "").empty(); });
   if (allOpen)
     for (json& p : picks) p["rval"] = "";
   c.account.userData[kAccountBoard] = board;
-  return {{"result", 1}, {"reward", prize.code}, {"user_data", changed}};
+  return {{"result", 1}, {"reward", prize}, {"user_data", changed}};
 }
 
 json GachaSideCommandsBoard(CommandContext& c) {

@@ -75,52 +75,14 @@ std::int64_t Bought(const Account& a, std::int64_t productId) {
   return b != it->end() && b->is_object() ? HeldNumber(*b, std::to_string(productId).c_str()) : 0;
 }
 
-// A reward or product code's grant: "C" coins, "G" gems, "P<id>_<n>" items; n times the count.
-// False for a code of another kind.
-bool Grant(Account& a, const std::string& code, std::int64_t times, json& changed) {
-  if (code.size() < 2) return false;
-  const auto bar = code.find('_');
-  if (code[0] == 'C' || code[0] == 'G') {
-    const auto n = WholeOrNone(code.substr(code[1] == '_' ? 2 : 1));
-    if (!n) return false;
-    GiveReward(a, code[0] == 'C' ? "GOLD" : "GEM", static_cast<int>(*n * times), changed);
-    return true;
-  }
-  if (code[0] == 'P' && bar != std::string::npos) {
-    const auto n = WholeOrNone(code.substr(bar + 1));
-    if (!n || !WholeOrNone(code.substr(1, bar - 1))) return false;
-    GiveReward(a, code.substr(0, bar), static_cast<int>(*n * times), changed);
-    return true;
-  }
-  return false;
-}
-
 // Pays a reported rank reward: the codes of its row in the item price table
 // ("GUILD_RANK_REWARD_<rank>" for a weekly reward, "GUILD_SEASON_RANK_REWARD_<rank>" otherwise,
-// codes joined by "|"), the row the lobby's reward popup shows. Coins, gems and friend points
-// ("C_n", "G_n", "F_n") are counted and option card packs ("OP_<pack>_<n>") opened into n
-// cards; the summon codes ("GACHA", "JGACHA") have no sample item and are shown only.
+// codes joined by "|"), the row the lobby's reward popup shows, each paid by PayRewardCode.
 void PayRankReward(const State& s, Account& a, int rtype, std::int64_t rank, json& changed) {
   const auto row = s.prices.find((rtype == 0 ? "GUILD_RANK_REWARD_" : "GUILD_SEASON_RANK_REWARD_") +
                                  std::to_string(rank));
   if (row == s.prices.end()) return;
-  std::size_t from = 0;
-  while (from <= row->second.size()) {
-    const std::size_t bar = row->second.find('|', from);
-    const std::string code = row->second.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
-    from = bar == std::string::npos ? row->second.size() + 1 : bar + 1;
-    const auto last = code.rfind('_');
-    const auto n = last == std::string::npos ? std::nullopt : WholeOrNone(code.substr(last + 1));
-    if (!n || *n < 1 || code.rfind("GACHA", 0) == 0 || code.rfind("JGACHA", 0) == 0) continue;
-    if (code.rfind("OP_", 0) == 0) {
-      OpenCardPacks(a, *n, changed);
-    } else if (code[0] == 'F' && last == 1) {
-      a.userData["FRIENDSHIP_POINT"] = HeldNumber(a.userData, "FRIENDSHIP_POINT") + *n;
-      changed["FRIENDSHIP_POINT"] = a.userData["FRIENDSHIP_POINT"];
-    } else if ((code[0] == 'C' || code[0] == 'G') && last == 1) {
-      Grant(a, code, 1, changed);
-    }
-  }
+  for (const std::string& code : SplitText(row->second, '|')) PayRewardCode(a, s, code, 1, s.clock.Now(), changed);
 }
 
 State::GuildMember& MemberOrRefuse(CommandContext& c) {
@@ -145,7 +107,8 @@ json DailyReward(CommandContext& c) {
   json changed = json::object();
   json given = json::array();
   for (const json& g : gifts) {
-    if (!g.is_string() || !Grant(c.account, g.get<std::string>(), 1, changed)) continue;
+    if (!g.is_string() || !PayRewardCode(c.account, c.state, g.get<std::string>(), 1, c.state.clock.Now(), changed))
+      continue;
     given.push_back(g);
   }
   Marks(c.account)["giftDay"] = today;
@@ -182,7 +145,8 @@ json Buy(CommandContext& c) {
   json changed = json::object();
   if (!TakeItem(c.account, price.substr(0, bar), static_cast<int>(*each * *count), changed))
     Refuse("SERVERERROR_NOT_ENOUGH_ITEM");
-  if (!Grant(c.account, code, *count, changed)) Refuse("SERVERERROR_NOT_FOUND_SHOP_ID", "product " + code);
+  if (!PayRewardCode(c.account, c.state, code, *count, c.state.clock.Now(), changed))
+    Refuse("SERVERERROR_NOT_FOUND_SHOP_ID", "product " + code);
   json& bought = Marks(c.account)["bought"];
   if (!bought.is_object()) bought = json::object();
   bought[std::to_string(*id)] = done + *count;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iostream>
 #include <iterator>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "WorldCommands.h"
 
@@ -153,6 +157,127 @@ void GiveReward(Account& a, const std::string& code, int n, json& changed) {
     }
     (*e)["ITEM_CNT"] = HeldNumber(*e, "ITEM_CNT") + n;
     changed["itemList"].push_back({{"ITEM_ID", code}, {"ITEM_CNT", (*e)["ITEM_CNT"]}});
+  }
+}
+
+std::int64_t GiveHero(Account& a, int heroId, std::int64_t rentalEnd, json& changed) {
+  json& heroes = a.userData["invenList"];
+  if (!heroes.is_array()) heroes = json::array();
+  std::int64_t next = 0;
+  for (const json& h : heroes) next = std::max(next, HeldNumber(h, "INVEN_ID"));
+  json hero = {{"INVEN_ID", next + 1}, {"ITEM_ID", heroId}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1},
+               {"ACTIVE_SKILL", 1},    {"LEADER_SKILL", 1}};
+  if (rentalEnd != 0) hero["HERO_ETC_3"] = rentalEnd;
+  heroes.push_back(hero);
+  if (!changed.contains("invenList") || !changed["invenList"].is_array()) changed["invenList"] = json::array();
+  changed["invenList"].push_back(std::move(hero));
+  return next + 1;
+}
+
+bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int64_t times, std::int64_t now,
+                   json& changed) {
+  const auto skip = [&code](const char* why) {
+    std::cerr << "sandbox: reward code \"" << code << "\" not paid: " << why << "\n";
+    return false;
+  };
+  const std::vector<std::string> parts = SplitText(code, '_');
+  // A positive whole number, or none.
+  const auto count = [](const std::string& text) -> std::optional<std::int64_t> {
+    const auto n = WholeOrNone(text);
+    return n && *n > 0 ? n : std::nullopt;
+  };
+  const auto part = [&](std::size_t i) { return i < parts.size() ? count(parts[i]) : std::nullopt; };
+  // The total paid, `times` the code's amount, within the counts the account keeps.
+  const auto total = [&](std::optional<std::int64_t> n) -> std::optional<std::int64_t> {
+    if (!n || times < 1 || *n > std::numeric_limits<int>::max() / times) return std::nullopt;
+    return *n * times;
+  };
+  const std::string& head = parts[0];
+  if (head.empty()) return skip("empty");
+  for (const char* draw : {"JGACHA", "RGACHA", "EGACHA", "WGACHA", "EBOX"})
+    if (head.rfind(draw, 0) == 0) return skip("the sandbox has no table for this draw");
+
+  const auto summons = [&](std::int64_t n) {
+    json& d = a.userData;
+    d[kFreeSummons] = HeldNumber(d, kFreeSummons) + n;
+    return true;
+  };
+  if (head == "GACHA") {
+    if (parts.size() == 2) {
+      if (const auto n = total(part(1))) return summons(*n);
+    } else if (parts.size() == 3) {
+      const auto grade = WholeOrNone(parts[1]);
+      const auto n = total(part(2));
+      if (grade && n) {
+        if (*grade == 5 || *grade == 4) {
+          GiveReward(a, *grade == 5 ? "P96" : "P99", static_cast<int>(*n), changed);
+          return true;
+        }
+        return summons(*n);
+      }
+    }
+    return skip("no summon count");
+  }
+  if (head == "OP") {
+    const auto n = total(parts.size() <= 2 ? std::optional<std::int64_t>{1} : part(2));
+    if (!n || parts.size() > 3 || (parts.size() >= 2 && !WholeOrNone(parts[1]))) return skip("no card pack count");
+    OpenCardPacks(a, *n, changed);
+    return true;
+  }
+  // A counted kind: its amount follows the letters ("C5000") or a "_" ("C_5000").
+  const auto amount = [&](std::size_t letters) -> std::optional<std::int64_t> {
+    if (head.size() > letters) return parts.size() == 1 ? total(count(head.substr(letters))) : std::nullopt;
+    return parts.size() == 2 ? total(part(1)) : std::nullopt;
+  };
+  if (head == "STAMINA" || head.rfind("EXP", 0) == 0) {
+    const bool stamina = head == "STAMINA";
+    const auto n = amount(stamina ? 7 : 3);
+    if (!n) return skip("no amount");
+    if (stamina) GiveStamina(a, *n, now, changed);
+    else AddAccountExp(a.userData, s, *n, changed);
+    return true;
+  }
+  const std::string body = head.substr(1);
+  switch (head[0]) {
+    case 'C':
+    case 'G':
+    case 'S': {
+      const auto n = amount(1);
+      if (!n) return skip("no amount");
+      return PayCounted(a, head[0], *n, now, changed);
+    }
+    case 'F': {
+      const auto n = amount(1);
+      if (!n) return skip("no amount");
+      a.userData["FRIENDSHIP_POINT"] = HeldNumber(a.userData, "FRIENDSHIP_POINT") + *n;
+      changed["FRIENDSHIP_POINT"] = a.userData["FRIENDSHIP_POINT"];
+      return true;
+    }
+    case 'P':
+    case 'J':
+    case 'W': {
+      std::int64_t hero = 0, grade = 0;
+      const bool known = head[0] == 'W' ? WeaponCode(head, hero, grade) : count(body).has_value();
+      const auto n = parts.size() == 2 ? total(part(1)) : std::nullopt;
+      if (!known || !n) return skip("no id or count");
+      GiveReward(a, head, static_cast<int>(*n), changed);
+      return true;
+    }
+    case 'H': {
+      const auto id = count(body);
+      const auto n = total(parts.size() == 1 ? std::optional<std::int64_t>{1} : part(1));
+      if (!id || !n || parts.size() > 2 || *id > std::numeric_limits<int>::max()) return skip("no hero id");
+      for (std::int64_t k = 0; k < *n; ++k) GiveHero(a, static_cast<int>(*id), 0, changed);
+      return true;
+    }
+    case 'O': {
+      const auto id = count(body);
+      const auto n = total(parts.size() == 1 ? std::optional<std::int64_t>{1} : part(1));
+      if (!id || !n || parts.size() > 2 || *id > std::numeric_limits<int>::max()) return skip("no card id");
+      for (std::int64_t k = 0; k < *n; ++k) GiveOptionCard(a, static_cast<int>(*id), changed);
+      return true;
+    }
+    default: return skip("no such reward");
   }
 }
 

@@ -55,6 +55,26 @@ inline constexpr const char* kFreeSummons = "GACHA_FREE_CNT";
 // `changed` ("COINS", "GEMS", the weapons in "weaponList", the item's entry in "itemList").
 void GiveReward(Account& a, const std::string& code, int n, nlohmann::json& changed);
 
+// Adds a new hero of `heroId` to the account's "invenList" and notes it in
+// `changed["invenList"]`; a rental hero carries its end (Unix seconds) in "HERO_ETC_3", 0 for a
+// hero the account keeps. Returns its inventory id.
+std::int64_t GiveHero(Account& a, int heroId, std::int64_t rentalEnd, nlohmann::json& changed);
+
+// Pays `times` of one reward code into the account at the server's time `now`, noting the
+// changed values in `changed`. The prefixes are read longest first ("JGACHA" before "J", "OP"
+// before "O", "EXP" before "E"); an amount may follow its letter or a "_":
+// - "C" coins, "G" gems, "F" friend points, "EXP" account experience, "STAMINA_" or "S" stamina;
+// - "P<item>_<n>" items, "J<hero>_<n>" hero pieces, "W<hero>@<grade>_<n>" weapons;
+// - "H<hero>" or "H<hero>_<n>" heroes, "O<card>" or "O<card>_<n>" option cards;
+// - "OP", "OP_<kind>" one option card pack, "OP_<kind>_<n>" n packs, opened into cards;
+// - "GACHA_<n>" n free premium summons; "GACHA_<grade>_<n>" n premium hero gifts of five
+//   (item 96) or four stars (item 99) for grades 5 and 4, else n free premium summons.
+// False, nothing paid, for a code of no such form and for the piece, weapon and box draws
+// ("JGACHA", "RGACHA", "EGACHA", "WGACHA", "EBOX"), which the sandbox has no draw table for;
+// such a code is written to the sandbox's log as skipped.
+bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int64_t times, std::int64_t now,
+                   nlohmann::json& changed);
+
 // The coins one unit sells for by the item price table (tables/itemPriceData.tsv): an item
 // "P<id>" by its row "ITEM_PRICE_<id>", hero pieces "J<hero>" by "ITEM_PRICE_J", option cards
 // (kOptionCards) by "ITEM_PRICE_OP". 0 when the row is missing or prices no sale: 0, or a

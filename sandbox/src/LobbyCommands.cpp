@@ -225,17 +225,6 @@ void CheckSubQuestOrder(const State& state, const json& held, const std::string&
 
 }  // namespace
 
-// Pays a reward code of the quest tables: "G<n>" gems, "C<n>" coins; false for any other.
-bool PayReward(json& data, const std::string& code, json& changes) {
-  if (code.size() < 2 || code.find_first_not_of("0123456789", 1) != std::string::npos || code.size() > 10) return false;
-  const char* key = code[0] == 'G' ? "GEMS" : code[0] == 'C' ? "COINS" : nullptr;
-  if (!key) return false;
-  const std::int64_t total = IntOf(data, key, 0) + std::stoll(code.substr(1));
-  data[key] = total;
-  changes[key] = total;
-  return true;
-}
-
 namespace {
 
 // The whole quest list ("M1_2,S1_0") is stored as the player data reads it back (without the
@@ -293,7 +282,7 @@ json UpdateQuest(CommandContext& c) {
     if (std::find(paid.begin(), paid.end(), complete) != paid.end()) Refuse("SERVERERROR_QUEST_REWARDED");
     const auto stored = StoredProgress(d, complete);
     if (!stored || *stored < rule->second.goal) Refuse("SERVERERROR_QUEST_NOT_COMPLETE");
-    PayReward(d, rule->second.reward, changes);
+    PayRewardCode(c.account, c.state, rule->second.reward, 1, c.state.clock.Now(), changes);
     paid.push_back(complete);
   }
   d["questList"] = list;

@@ -62,18 +62,19 @@ int Status(CommandContext& c) {
   return static_cast<int>(*s);
 }
 
-// Pays n of a reward kind into the account at the server's time `now`, noting the changed keys.
-void Pay(Account& a, const std::string& kind, std::int64_t n, std::int64_t now, json& changed) {
-  json& u = a.userData;
-  auto add = [&](const char* key) {
-    u[key] = NumberOf(u, key) + n;
-    changed[key] = u[key];
-  };
-  if (kind == "COIN") changed["COINS"] = AddCoins(a, n);
-  else if (kind == "GEM") add("GEMS");
-  else if (kind == "STAMINA") GiveStamina(a, n, now, changed);
-  else if (kind == "POINT") add("FRIENDSHIP_POINT");
-  else if (kind.size() > 1 && kind[0] == 'P') GiveReward(a, kind, static_cast<int>(n), changed);
+// Pays n of a mail's reward kind into the account at the server's time `now` by its reward code
+// ("COIN" coins, "GEM" gems, "STAMINA", "POINT" friend points, "P<item>", "J<hero>" pieces,
+// "O<card>" option cards), noting the changed keys. The other kinds pay nothing here.
+void Pay(Account& a, const State& s, const std::string& kind, std::int64_t n, std::int64_t now, json& changed) {
+  const std::string count = std::to_string(n);
+  const std::string code = kind == "COIN"      ? "C" + count
+                           : kind == "GEM"     ? "G" + count
+                           : kind == "STAMINA" ? "STAMINA_" + count
+                           : kind == "POINT"   ? "F" + count
+                           : kind.size() > 1 && (kind[0] == 'P' || kind[0] == 'J' || (kind[0] == 'O' && kind[1] != 'P'))
+                               ? kind + "_" + count
+                               : std::string();
+  if (!code.empty()) PayRewardCode(a, s, code, 1, now, changed);
 }
 
 json Answer(const json& changed) {
@@ -162,7 +163,7 @@ json SetStatus(CommandContext& c, const char* only) {
       }
     } else {
       const std::int64_t n = WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
-      Pay(c.account, kind, n, c.state.clock.Now(), changed);
+      Pay(c.account, c.state, kind, n, c.state.clock.Now(), changed);
       // The answer names what a coin, gem or item mail gave as its box item, in the client's
       // reward codes ("C" coins, "G" gems, an item by its code), so the claim shows it.
       const std::string shown = kind == "COIN"                      ? "C"
@@ -216,7 +217,7 @@ json SetMulti(CommandContext& c) {
     sum += WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
   }
   json changed = json::object();
-  if (status == 3) Pay(c.account, kind, sum, c.state.clock.Now(), changed);
+  if (status == 3) Pay(c.account, c.state, kind, sum, c.state.clock.Now(), changed);
   for (std::int64_t id : ids) RemoveMail(c.account, id);
   return Answer(changed);
 }

@@ -253,7 +253,8 @@ json Reward(CommandContext& c) {
     Refuse("SERVERERROR_MENTOR_REWARD_NONE", "no such reward is due");
   if (Claimed(c.account, row->level)) Refuse("SERVERERROR_MENTOR_REWARD_DONE", "the reward was claimed");
   json changes = json::object();
-  if (!PayReward(c.account.userData, row->firstMentor, changes)) Refuse("SERVERERROR_MENTOR_REWARD_NONE");
+  if (!PayRewardCode(c.account, c.state, row->firstMentor, 1, c.state.clock.Now(), changes))
+    Refuse("SERVERERROR_MENTOR_REWARD_NONE");
   json& m = MentorOf(c.account);
   if (!m["claimed"].is_array()) m["claimed"] = json::array();
   m["claimed"].push_back(row->level);
@@ -281,7 +282,7 @@ json SendGift(CommandContext& c) {
     if (HeldNumber(c.account.userData, key) < cost) Refuse("MENTOR_GIFT_NOT_ENOUGH", "the sender holds too little");
     c.account.userData[key] = HeldNumber(c.account.userData, key) - cost;
     changes[key] = c.account.userData[key];
-    PayReward(partner->userData, code, partnerChanges);
+    PayRewardCode(*partner, c.state, code, 1, c.state.clock.Now(), partnerChanges);
   } else {
     const std::vector<std::string> parts = SplitText(code, '_');
     const std::string item = parts[0];

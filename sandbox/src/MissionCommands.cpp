@@ -173,23 +173,21 @@ json MissionCommandsList(CommandContext& c) {
   return {{"result", 1}, {"mission_list", list}};
 }
 
-// Pays a row's reward into the player data; the changed keys go into `changes`.
+// Pays a row's reward into the player data by its reward code; the changed keys go into
+// `changes`. A summon reward is one free premium summon, whatever its count (the mission shows
+// "x 1"), drawn on the summon screen.
 void Pay(CommandContext& c, const json& row, json& changes) {
   json& d = c.account.userData;
   const std::string type = row.value("MISSION_REWARD_NAME", std::string());
-  const std::int64_t n = HeldNumber(row, "MISSION_REWARD");
-  const auto add = [&](const char* key) {
-    d[key] = HeldNumber(d, key) + n;
-    changes[key] = d[key];
-  };
-  if (type == "COINS") add("COINS");
-  else if (type == "GEMS") add("GEMS");
-  else if (type == "FPOINTS") add("FRIENDSHIP_POINT");
-  else if (type == "STAMINA") GiveStamina(c.account, n, c.state.clock.Now(), changes);
-  // A summon reward is one free premium summon, whatever its count (the mission shows "x 1"),
-  // drawn on the summon screen.
-  else if (type == "GACHA") d[kFreeSummons] = HeldNumber(d, kFreeSummons) + 1;
-  else if (!type.empty() && n > 0) GiveReward(c.account, type, static_cast<int>(n), changes);
+  const std::string n = std::to_string(HeldNumber(row, "MISSION_REWARD"));
+  const std::string code = type == "COINS"     ? "C" + n
+                           : type == "GEMS"    ? "G" + n
+                           : type == "FPOINTS" ? "F" + n
+                           : type == "STAMINA" ? "STAMINA_" + n
+                           : type == "GACHA"   ? std::string("GACHA_1")
+                           : type.empty()      ? std::string()
+                                               : type + "_" + n;
+  if (!code.empty()) PayRewardCode(c.account, c.state, code, 1, c.state.clock.Now(), changes);
   if (const std::int64_t exp = HeldNumber(row, "MISSION_EXP"); exp > 0 && HeldNumber(row, "TYPE") == 2) {
     AddAccountExp(d, c.state, exp, changes);
   }

@@ -91,20 +91,6 @@ void List(json& d, const char* key, const json& value) {
   d[key].push_back(value);
 }
 
-// A new hero of the account; its entry goes into `changed["invenList"]`.
-std::int64_t GiveHero(Account& a, int heroId, json& changed) {
-  json& heroes = a.userData["invenList"];
-  if (!heroes.is_array()) heroes = json::array();
-  std::int64_t next = 0;
-  for (const json& h : heroes) next = std::max(next, HeldNumber(h, "INVEN_ID"));
-  json hero = {{"INVEN_ID", next + 1}, {"ITEM_ID", heroId}, {"EXP", 0}, {"FUSION_COUNT", 1}, {"SKIN", 1},
-               {"ACTIVE_SKILL", 1},    {"LEADER_SKILL", 1}};
-  heroes.push_back(hero);
-  if (!changed.contains("invenList")) changed["invenList"] = json::array();
-  changed["invenList"].push_back(hero);
-  return next + 1;
-}
-
 const GoblinRow* GoblinOffer(const CommandContext& c) {
   const json* e = RunningEvent(c, "GOBLIN_SHOP_OPEN");
   if (!e) return nullptr;
@@ -134,13 +120,7 @@ json GoblinBuy(CommandContext& c) {
   json changed = json::object();
   d["GEMS"] = HeldNumber(d, "GEMS") - r->gems;
   changed["GEMS"] = d["GEMS"];
-  const std::string item = r->item;
-  if (item[0] == 'H') {
-    GiveHero(c.account, std::stoi(item.substr(1)), changed);
-  } else {
-    const auto cut = item.find('_');
-    GiveReward(c.account, item.substr(0, cut), std::stoi(item.substr(cut + 1)), changed);
-  }
+  PayRewardCode(c.account, c.state, r->item, 1, c.state.clock.Now(), changed);
   List(d, kGoblinBought, r->no);
   return {{"result", 1}, {"user_data", changed}};
 }
@@ -166,7 +146,7 @@ json HeroChoicePick(CommandContext& c) {
   json& d = c.account.userData;
   if (HeldNumber(d, kChoiceTaken) != 0) Refuse(kChoiceDone);
   json changed = json::object();
-  const std::int64_t id = GiveHero(c.account, row->hero, changed);
+  const std::int64_t id = GiveHero(c.account, row->hero, 0, changed);
   d[kChoiceTaken] = 1;
   return {{"result", 1}, {"b_gacha_list", json::array({id})}, {"user_data", changed}};
 }

@@ -629,13 +629,7 @@ json BattleReward(CommandContext& c) {
     }
     json changed = json::object();
     for (std::size_t i = 1; i < f.size() && i < 3; ++i) {
-      const std::size_t bar = f[i].find('_');
-      if (bar == std::string::npos) continue;
-      const std::string code = f[i].substr(0, bar);
-      const int n = static_cast<int>(WholeOrNone(f[i].substr(bar + 1)).value_or(0));
-      if (n <= 0) continue;
-      if (code == "C") GiveReward(c.account, "GOLD", n, changed);
-      else GiveReward(c.account, code, n, changed);
+      if (!f[i].empty()) PayRewardCode(c.account, c.state, f[i], 1, c.state.clock.Now(), changed);
     }
     m["STATUS"] = 2;
     json out = {{"result", 1}};

@@ -386,16 +386,6 @@ json MazeSetPattern(CommandContext& c) {
   return {{"result", 1}};
 }
 
-// Pays a reward code ("C1000" coins, "G10" gems, "P21_2" items) into the account.
-void Pay(Account& a, const std::string& code, json& changed) {
-  if (code[0] == 'C') GiveReward(a, "GOLD", std::stoi(code.substr(1)), changed);
-  else if (code[0] == 'G') GiveReward(a, "GEM", std::stoi(code.substr(1)), changed);
-  else {
-    const std::size_t bar = code.find('_');
-    GiveReward(a, code.substr(0, bar), std::stoi(code.substr(bar + 1)), changed);
-  }
-}
-
 json MazeSetReward(CommandContext& c) {
   json& d = c.account.userData;
   if (!HasRun(d)) Refuse("SERVERERROR_USER_STATUS", "no run");
@@ -412,7 +402,7 @@ json MazeSetReward(CommandContext& c) {
   const int floor = static_cast<int>(HeldNumber(d, "MAZE_STAIR", 1));
   const std::vector<std::string> rewards = {"C" + std::to_string(1000 * floor), "P21_" + std::to_string(1 + floor / 3)};
   json changed = json::object();
-  for (const std::string& r : rewards) Pay(c.account, r, changed);
+  for (const std::string& r : rewards) PayRewardCode(c.account, c.state, r, 1, c.state.clock.Now(), changed);
   StoreCells(d, sent);
   d["MAZE_POINT"] = HeldNumber(d, "MAZE_POINT") + kBoxPoints;
   d["MAZE_MAX_STAIR"] = std::max<std::int64_t>(HeldNumber(d, "MAZE_MAX_STAIR", 1), std::min(kMaxFloor, floor + 1));
@@ -425,7 +415,7 @@ json MazePointReward(CommandContext& c) {
   if (points < kMaxPoint) Refuse("SERVERERROR_REWARD_POINT", "the point box is not full");
   const std::vector<std::string> rewards = {"G50", "P44_1"};
   json changed = json::object();
-  for (const std::string& r : rewards) Pay(c.account, r, changed);
+  for (const std::string& r : rewards) PayRewardCode(c.account, c.state, r, 1, c.state.clock.Now(), changed);
   d["MAZE_POINT"] = points - kMaxPoint;
   return {{"result", 1}, {"reward_value_list", rewards}, {"maze_point", points - kMaxPoint}, {"user_data", changed}};
 }

@@ -86,7 +86,7 @@ json RecommendSet(CommandContext& c) {
   if (Counts(c.state, c.account).first < due->key) Refuse("SERVERERROR_RECOMMEND_NOT_YET", "the step is not reached");
   side["rewardno"] = due->key;
   json changes = json::object();
-  if (*due->pay) PayReward(c.account.userData, due->pay, changes);
+  if (*due->pay) PayRewardCode(c.account, c.state, due->pay, 1, c.state.clock.Now(), changes);
   json answer = {{"result", 1}};
   if (!changes.empty()) answer["user_data"] = changes;
   return answer;

@@ -256,27 +256,16 @@ json RewardTokens(const State& state, int stageId, const StageBonus& bonus) {
 }
 
 // Pays what the picking wins: the codes before the first bomb, at most four, whichever tokens
-// the player taps (the popup reveals the codes in order and reports no pick). Coins and gems
-// go into the player data, "P<item>_<count>" into the item list; other rewards are shown but
-// not kept by the sandbox.
-void PayRewardTokens(json& data, const json& codes, json& changes) {
+// the player taps (the popup reveals the codes in order and reports no pick), each paid by
+// PayRewardCode.
+void PayRewardTokens(CommandContext& c, const json& codes, json& changes) {
   std::size_t won = 0;
   for (const json& entry : codes) {
-    const std::string code = entry.get<std::string>();
+    const std::string code = entry.is_string() ? entry.get<std::string>() : std::string();
     if (won == kMostRewardsWon || code.empty() || std::string_view("HCGPJWO").find(code[0]) == std::string_view::npos)
       return;
     ++won;
-    if (PayReward(data, code, changes)) continue;
-    if (code[0] != 'P') continue;
-    const std::size_t bar = code.find('_');
-    if (bar == std::string::npos || bar < 2) continue;
-    const std::string item = code.substr(0, bar);
-    std::int64_t count = 0;
-    const std::string_view digits(code.c_str() + bar + 1, code.size() - bar - 1);
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-    if (ec != std::errc() || end != digits.data() + digits.size() || count <= 0) continue;
-    SetItemCount(data, item, ItemCount(data, item) + count);
-    changes["itemList"] = data["itemList"];
+    PayRewardCode(c.account, c.state, code, 1, c.state.clock.Now(), changes);
   }
 }
 
@@ -378,11 +367,10 @@ json StageClear(CommandContext& c) {
   // A chapter's last stage pays the chapter-clear reward on its first clear only; a card pack
   // opens at once into its card.
   if (const std::string reward = ChapterClearReward(c.state, stageId); firstClear && !reward.empty()) {
-    if (reward == kHellRegionPack) OpenCardPacks(c.account, 1, changes);
-    else PayReward(data, reward, changes);
+    PayRewardCode(c.account, c.state, reward, 1, c.state.clock.Now(), changes);
   }
   const json tokens = RewardTokens(c.state, stageId, bonus);
-  PayRewardTokens(data, tokens, changes);
+  PayRewardTokens(c, tokens, changes);
   if (json paid = PayHeroExperience(c, exp); !paid.empty()) changes["invenList"] = std::move(paid);
   // A stage with a boss wave joins the account's beaten bosses on its first clear; the answer
   // names it for the client's own list.
@@ -662,7 +650,7 @@ json InfinityClear(CommandContext& c) {
     if (const auto reward = c.state.prices.find("INFINITY_REWARD_" + std::to_string(level));
         reward != c.state.prices.end())
       if (const std::string token = TowerRewardToken(reward->second); !token.empty()) tokens.push_back(token);
-    PayRewardTokens(data, tokens, changes);
+    PayRewardTokens(c, tokens, changes);
   }
   const std::int64_t coins = HeldNumber(data, "COINS");
   changes["COINS"] = coins;
@@ -823,7 +811,7 @@ json StageAuto(CommandContext& c) {
   // The pass pays the stage's drops as a clear's picking does: the tokens its result reveals.
   const json drops = StageDrops(cost->second, bonus);
   json changes = json::object();
-  PayRewardTokens(data, drops, changes);
+  PayRewardTokens(c, drops, changes);
   // Its experience raises the level as a clear's does. It is the account's only: the pass
   // names no team and its result shows the player's level line alone, so no hero gains.
   AddAccountExp(data, c.state, exp, changes);

@@ -303,9 +303,6 @@ nlohmann::json RunWorldCommand(State& state, const CommandTable& table, const st
                                const std::string* params);
 
 // The answers of a broken request (result 0) and of a refused one (result 2).
-// Pays a reward code: "G<n>" gems, "C<n>" coins into the player data and the answer's changes;
-// false (nothing paid) for any other code.
-bool PayReward(nlohmann::json& data, const std::string& code, nlohmann::json& changes);
 
 nlohmann::json Failure(const std::string& reason, const std::string& detail = "");
 nlohmann::json Refusal(const std::string& reason, const std::string& detail = "");

@@ -130,6 +130,28 @@ TEST_F(DailyGiftCommands, AStampBoardStampsOneDayAServerDayAndPaysItOnce) {
   for (const json& e : third["user_data"].value("itemList", json::array()))
     ticket = ticket || e.value("ITEM_ID", std::string()) == "P96";
   EXPECT_TRUE(ticket) << third.dump();
+  // Day 4's summon ticket ("GACHA_28", drawn as the five-star premium hero gift) is that gift,
+  // and day 7 gives its hero.
+  const auto items = [](const json& answer, const char* id) {
+    std::int64_t n = -1;
+    for (const json& e : answer["user_data"].value("itemList", json::array()))
+      if (e.value("ITEM_ID", std::string()) == id) n = e.value("ITEM_CNT", std::int64_t{0});
+    return n;
+  };
+  server_->AdvanceClock(86400);
+  const json fourth = Run("event.gconnect.main.php");
+  ASSERT_EQ(fourth["day"], 4);
+  EXPECT_EQ(fourth["gconnect_reward"][3]["reward"][0], "GACHA_28");
+  EXPECT_EQ(items(fourth, "P96"), items(third, "P96") + 1) << fourth.dump();
+  for (int day = 5; day <= 7; ++day) {
+    server_->AdvanceClock(86400);
+    const json answer = Run("event.gconnect.main.php");
+    ASSERT_EQ(answer["day"], day);
+    if (day < 7) continue;
+    const json heroes = answer["user_data"].value("invenList", json::array());
+    ASSERT_EQ(heroes.size(), 1u) << answer.dump();
+    EXPECT_EQ(heroes[0]["ITEM_ID"], 19);
+  }
   // The 30-day board keeps its own count.
   const json thirty = Run("event.nconnect.main.php");
   EXPECT_EQ(thirty["day"], 1);

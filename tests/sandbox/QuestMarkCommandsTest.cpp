@@ -55,4 +55,19 @@ TEST_F(QuestMarkCommands, ASaveThatSendsAMarkBackAsZeroKeepsTheMark) {
   EXPECT_EQ(Held("S11"), 1);
 }
 
+// A completed sub quest pays its table reward whatever its kind: "S8" gives two of item 13, not
+// only the coin and gem rewards.
+TEST_F(QuestMarkCommands, ACompletedQuestPaysAnItemReward) {
+  const auto items = [](const json& data) {
+    for (const json& e : data.value("itemList", json::array()))
+      if (e.value("ITEM_ID", "") == "P13") return e.value("ITEM_CNT", std::int64_t{0});
+    return std::int64_t{0};
+  };
+  const std::int64_t before = items(Send("profile.pocket.php").value("user_data", json::object()));
+  ASSERT_EQ(Save("L1_0,M2_0,S8_1").value("result", -1), 1);
+  const json paid = Send("profile.update.quest.php", "quest_complete=S8&quest_data=L1_0,M2_0,S8_1");
+  ASSERT_EQ(paid.value("result", -1), 1) << paid.dump();
+  EXPECT_EQ(items(Send("profile.pocket.php").value("user_data", json::object())), before + 2);
+}
+
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(ShopMenuTest, EachButtonOpensItsShopByTap) {
   // World 1 shows the event packages where later worlds have the mileage shop.
   EXPECT_FALSE(Shows("Mileage Shop"));
   ASSERT_TRUE(Tap("Event Packages"));
-  EXPECT_TRUE(Recorded("GemShopUI.ShowPackageShop 10 RefreshPlayerStatPanel"));
+  EXPECT_TRUE(Recorded("GemShopUI.ShowPackageShop 3 RefreshPlayerStatPanel"));
 
   ASSERT_TRUE(Tap("Premium Draw"));
   EXPECT_TRUE(PopupUI::IsVisible());

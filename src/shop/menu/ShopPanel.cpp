@@ -174,7 +174,7 @@ void ShopPanel::Build(GameObject& panel) {
   layerui::MakeButton(
       "EventPackage", i_objServer1, {-170, -220, 0}, 300, 70, Localization::Get("SHOP_MENU_PACKAGE_EVENT"),
       [self] {
-        if (ShopPanel* p = self.Get()) p->OnClickPackage("10");
+        if (ShopPanel* p = self.Get()) p->OnClickPackage("3");
       },
       nullptr, 14);
   i_objServer2 = GameObject::Create("Server2", o);
