@@ -217,19 +217,9 @@ void TutorialUI::Show(int nId, int nValue) {
   }
   engine::log::Trace("tutorial", "step " + std::to_string(nId));
   if (nValue != 0) m_nTempValue = nValue;
-  const bool dialogue = info->nTutorialType == TutorialType::LC;
   if (!IsVisible()) {
-    const bool layerOpen = LayerOnTopIsOpen();
-    m_isOverOpenLayer = layerOpen && dialogue;
-    if (engine::ui::UICamera* cam = RootCamera()) cam->SetDepth(layerOpen && !dialogue ? kDepth : kTopDepth);
+    if (engine::ui::UICamera* cam = RootCamera()) cam->SetDepth(LayerOnTopIsOpen() ? kDepth : kTopDepth);
     ShowCamera(true);
-    EnableCollision(false);
-  } else if (m_isOverOpenLayer && !dialogue) {
-    // The dialogue read over the open layer is done: its pointer waits under that layer, which
-    // takes the finger again.
-    m_isOverOpenLayer = false;
-    EnableCollision(true);
-    if (engine::ui::UICamera* cam = RootCamera()) cam->SetDepth(kDepth);
     EnableCollision(false);
   }
   const TutorialInfo* prev = Step(nId - 1);

@@ -29,9 +29,7 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   // stands under it, at kDepth, so that layer stays usable. With none open it stands at
   // kTopDepth: above every such layer, so the card or popup a step's action opens comes up under
   // it and the next box takes the finger over it; still under the story players, the error
-  // popup and the busy layer. A sequence that opens on a dialogue page over an open layer stands
-  // above it while its lines are read (the guide speaks over the popup she comes with), and goes
-  // back under it at its first pointer, which waits for that layer to close.
+  // popup and the busy layer.
   static constexpr float kDepth = 4.0f;
   static constexpr float kTopDepth = 14.0f;
   static constexpr float kPlacedOnTopBelow = 10.0f;  // the layers placed on top stay below this depth
@@ -127,7 +125,6 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   int m_nHeightMax = 635;
   std::optional<TutorialInfo> m_tutorialInfo;
   bool m_isNext = false;
-  bool m_isOverOpenLayer = false;  // raised over an open layer for the sequence's dialogue
   int m_nTempValue = 0;
   int m_nGeneration = 0;  // counts shows and hides: a routine of an older step ends
   std::array<int, 4> m_nBox{};
