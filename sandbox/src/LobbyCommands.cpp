@@ -260,12 +260,14 @@ json UpdateQuest(CommandContext& c) {
       }
     }
     // A counted progress never passes the quest's goal and never falls below the progress the
-    // account holds; the state marks (-1 new, -2 done) are not counts.
+    // account holds; the state marks (-1 new, -2 done) are not counts. The tutorial quest's
+    // progress is the step shown, not a count: a battle's steps take it below the lobby's.
     if (progress >= 0) {
-      if (const auto rule = c.state.questRules.find(id);
-          rule != c.state.questRules.end() && progress > rule->second.goal)
+      const auto rule = c.state.questRules.find(id);
+      if (rule != c.state.questRules.end() && progress > rule->second.goal)
         throw CommandError{"SERVERERROR_PARAMS", "quest_data passes a quest's goal"};
-      if (const auto held = StoredProgress(c.account.userData, id); held && progress < *held)
+      const bool stepShown = rule != c.state.questRules.end() && rule->second.kind == "TUTORIAL";
+      if (const auto held = StoredProgress(c.account.userData, id); held && progress < *held && !stepShown)
         throw CommandError{"SERVERERROR_PARAMS", "quest_data lowers a quest's progress"};
     }
     list.push_back({{"QUEST_ID", id}, {"QUEST_DATA", progress}});

@@ -66,6 +66,17 @@ TEST_F(TutorialCommands, AQuestIsPaidOnceAndOnlyWhenItsStoredProgressReachedTheG
             json::parse(R"([{"QUEST_ID":"S1","QUEST_DATA":2},{"QUEST_ID":"T5","QUEST_DATA":1}])"));
 }
 
+// The tutorial quest's progress is the step shown, which a battle's own steps (901 on) take
+// back below the lobby's: a lower step is stored, while a counted quest's progress never falls.
+TEST_F(TutorialCommands, TheTutorialQuestsStepMayGoBackWhereACountedProgressMayNot) {
+  ASSERT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M0_2117")["result"], 1);
+  const json back = Run("profile.update.quest.php", "quest_complete=&quest_data=M0_905");
+  ASSERT_EQ(back["result"], 1) << back.dump();
+  EXPECT_EQ(Pocket()["questList"], json::parse(R"([{"QUEST_ID":"M0","QUEST_DATA":905}])"));
+  ASSERT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1_1")["result"], 1);
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1_0")["result"], 0);
+}
+
 TEST_F(TutorialCommands, TheTutorialEndsOncePerAccount) {
   const std::string query = "palmor_connection=0&is_skip=1&is_new=1";
   const json first = Run("profile.success.tutorial.php", query);
