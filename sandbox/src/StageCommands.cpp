@@ -89,20 +89,7 @@ void PayNewMemoryQuests(CommandContext& c, int stageId, std::int64_t done, json&
   if (stage == c.state.stageQuestRewards.end()) return;
   for (const auto& [quest, rewards] : stage->second) {
     if (quest < 1 || quest > 3 || (done & (1 << (quest - 1))) == 0) continue;
-    for (const std::string& code : rewards) {
-      const std::size_t bar = code.find('_');
-      if (bar == std::string::npos || bar == 0) continue;
-      const std::string kind = code.substr(0, bar);
-      std::int64_t n = 0;
-      const std::string_view digits(code.c_str() + bar + 1, code.size() - bar - 1);
-      const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-      if (ec != std::errc() || end != digits.data() + digits.size() || n <= 0 || n > INT32_MAX) continue;
-      if (kind == "EXP") AddAccountExp(c.account.userData, c.state, n, changes);
-      else if (kind == "C") GiveReward(c.account, "GOLD", static_cast<int>(n), changes);
-      else if (kind == "G") GiveReward(c.account, "GEM", static_cast<int>(n), changes);
-      else if (kind.size() > 1 && (kind[0] == 'P' || kind[0] == 'J'))
-        GiveReward(c.account, kind, static_cast<int>(n), changes);
-    }
+    for (const std::string& code : rewards) PayRewardCode(c.account, c.state, code, 1, c.state.clock.Now(), changes);
   }
 }
 

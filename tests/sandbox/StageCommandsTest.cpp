@@ -277,7 +277,7 @@ TEST_F(StageCommands, AMemoryClearPaysTheQuestsItDoesForTheFirstTime) {
     EXPECT_EQ(after["GEMS"].get<std::int64_t>() - before["GEMS"].get<std::int64_t>(), c.gems) << "star " << c.star;
     EXPECT_EQ(exp - stageExp, c.exp) << "star " << c.star;
     EXPECT_EQ(count(after, "P24") - count(before, "P24") - 1, c.tickets) << "star " << c.star;
-    EXPECT_EQ(count(after, "J429") - count(before, "J429"), c.pieces) << "star " << c.star;
+    EXPECT_EQ(count(after, "J429") - count(before, "J429") - 1, c.pieces) << "star " << c.star;
     before = after;
   }
 }
@@ -350,7 +350,9 @@ TEST_F(StageCommands, AStagesExperienceRisesWithItsStaminaAndRegion) {
                              "&kill_soldier_count=0&kill_hero_count=0&leader_skill=0&helper_user_id=&helper_type="
                              "&hero_log=&blitz_count=0&inven_id=11001");
     ASSERT_EQ(clear["result"], 1) << id << " " << clear.dump();
-    EXPECT_EQ(clear["user_data"]["EXP"], c.exp) << id;
+    // The memory stage's first perfect clear also does its three quests, which pay 100 experience.
+    const std::int64_t questExp = c.stage == 1040011 ? 100 : 0;
+    EXPECT_EQ(clear["user_data"]["EXP"], c.exp + questExp) << id;
     EXPECT_EQ(clear["user_data"]["invenList"][0]["EXP"], c.exp) << id;
     // The quick pass costs the stage's own stamina here (no stamina event runs).
     const json pass = client_->World("stage.auto.php", "stage_id=" + id +
@@ -358,7 +360,7 @@ TEST_F(StageCommands, AStagesExperienceRisesWithItsStaminaAndRegion) {
                                                            LoopbackClient::Account(1001, "sandbox-token-1001"));
     ASSERT_EQ(pass["result"], 1) << id << " " << pass.dump();
     EXPECT_EQ(pass["stage_info"]["stage_exp"], c.exp) << id;
-    EXPECT_EQ(pass["user_data"]["EXP"], 2 * c.exp) << id;
+    EXPECT_EQ(pass["user_data"]["EXP"], 2 * c.exp + questExp) << id;
     EXPECT_FALSE(pass["user_data"].contains("invenList")) << id;
     EXPECT_EQ(Pocket()["user_data"]["invenList"][0]["EXP"], c.exp) << id << ": the pass paid a hero";
   }
