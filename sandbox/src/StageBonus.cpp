@@ -1,10 +1,11 @@
 #include "StageBonus.h"
 
 #include <array>
-#include <charconv>
+#include <limits>
 #include <string_view>
 
 #include "Holdings.h"
+#include "WorldCommands.h"
 
 using nlohmann::json;
 
@@ -28,10 +29,8 @@ ChapterKind KindOfChapter(int c) {
 
 // An event's chapter: its second value as a whole number, 0 when it is none.
 int EventChapter(const json& e) {
-  const std::string text = HeldText(e, "OPTION_VALUE2");
-  int chapter = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), chapter);
-  return ec == std::errc() && end == text.data() + text.size() ? chapter : 0;
+  const auto chapter = WholeOrNone(HeldText(e, "OPTION_VALUE2"));
+  return chapter && *chapter > 0 && *chapter <= std::numeric_limits<int>::max() ? static_cast<int>(*chapter) : 0;
 }
 
 int MapKindIndex(const std::string& word) {
@@ -85,11 +84,9 @@ std::string BonusDrop(const std::string& code) {
   // Coins and gems carry their amount right after the letter; items and pieces after the "_".
   const std::size_t from = code[0] == 'C' || code[0] == 'G' ? 1 : code.find('_') + 1;
   if (from == 0 || from >= code.size()) return code;
-  std::int64_t amount = 0;
-  const char* end = code.data() + code.size();
-  const auto [stop, ec] = std::from_chars(code.data() + from, end, amount);
-  if (ec != std::errc() || stop != end || amount <= 0) return code;
-  return code.substr(0, from) + std::to_string(amount + (amount + 1) / 2);
+  const auto amount = WholeOrNone(code.substr(from));
+  if (!amount || *amount <= 0) return code;
+  return code.substr(0, from) + std::to_string(*amount + (*amount + 1) / 2);
 }
 
 }  // namespace sandbox
