@@ -161,24 +161,23 @@ json List(CommandContext& ctx) {
   return {{"result", 1}, {"challenge_list", list}};
 }
 
-// Pays the row's reward; the changed keys go into `changes`. A reward the sandbox has no rule
-// for is refused before anything is paid.
+// Pays the row's reward; the changed keys go into `changes`. Inventory slots ("INVEN_<n>") are
+// the board's own; every other code goes through the one reward payer, a summon ticket as the
+// item its row shows (the grade-wide challenge's "GACHA_28", one five-star hero gift), the blitz
+// finishers' piece draw "RGACHA_50" as its 50 pieces. A reward the sandbox cannot pay is refused
+// before anything is paid.
 void Pay(CommandContext& ctx, const SampleChallenge& c, json& changes) {
   json& d = ctx.account.userData;
   const std::string reward = c.reward;
-  const auto add = [&](const char* key, std::int64_t n) {
-    d[key] = HeldNumber(d, key) + n;
-    changes[key] = d[key];
-  };
-  const auto sep = reward.find('_');
-  const auto countAfter = [&] { return WholeNumber(reward.substr(sep + 1), "REWARD"); };
-  if (reward.rfind("STAMINA_", 0) == 0) add("CURRENT_STAMINA", countAfter());
-  else if (reward.rfind("INVEN_", 0) == 0) add("MAX_INVEN", countAfter());
-  else if (reward[0] == 'C') add("COINS", WholeNumber(reward.substr(1), "REWARD"));
-  else if (reward[0] == 'G' && reward.rfind("GACHA", 0) != 0) add("GEMS", WholeNumber(reward.substr(1), "REWARD"));
-  else if (reward[0] == 'P' && sep != std::string::npos)
-    GiveReward(ctx.account, reward.substr(0, sep), static_cast<int>(countAfter()), changes);
-  else Refuse("SERVERERROR_CHALLENGE_REWARD", "the sandbox pays no " + reward);
+  if (reward.rfind("INVEN_", 0) == 0) {
+    d["MAX_INVEN"] = HeldNumber(d, "MAX_INVEN") + WholeNumber(reward.substr(6), "REWARD");
+    changes["MAX_INVEN"] = d["MAX_INVEN"];
+    return;
+  }
+  json paid = json::object();
+  if (!PayRewardCode(ctx.account, ctx.state, BoardTicketCode(reward), 1, ctx.state.clock.Now(), paid))
+    Refuse("SERVERERROR_CHALLENGE_REWARD", "the sandbox pays no " + reward);
+  changes.update(paid);
 }
 
 json SetStatus(CommandContext& ctx) {

@@ -34,21 +34,6 @@ std::vector<std::string> DayRewards(int days, int day) {
   }
 }
 
-// A stamp slot's "GACHA_<kind>" names its ticket by kind, the item its slot shows (28 and 29 the
-// five-star premium hero gift, item 96; 6 and 27 the four-star one, item 99; 5 and 3 item 95):
-// the day pays one of that item. Other codes pay as every reward code does.
-std::string StampPaidCode(const std::string& code) {
-  static constexpr struct {
-    int kind;
-    const char* item;
-  } kTickets[] = {{5, "P95_1"}, {3, "P95_1"}, {6, "P99_1"}, {27, "P99_1"}, {28, "P96_1"}, {29, "P96_1"}};
-  if (code.rfind("GACHA_", 0) != 0) return code;
-  const auto kind = WholeOrNone(code.substr(6));
-  for (const auto& t : kTickets)
-    if (kind && *kind == t.kind) return t.item;
-  return code;
-}
-
 json Board(CommandContext& c, const char* stateKey, const char* listKey, int days) {
   json& d = c.account.userData;
   json& s = d[stateKey];
@@ -62,7 +47,7 @@ json Board(CommandContext& c, const char* stateKey, const char* listKey, int day
     s["day"] = day;
     s["last"] = today;
     for (const std::string& code : DayRewards(days, static_cast<int>(day)))
-      PayRewardCode(c.account, c.state, StampPaidCode(code), 1, c.state.clock.Now(), changed);
+      PayRewardCode(c.account, c.state, BoardTicketCode(code), 1, c.state.clock.Now(), changed);
   }
   json list = json::array();
   for (int i = 1; i <= days; ++i) list.push_back({{"day", i}, {"reward", DayRewards(days, i)}});

@@ -38,11 +38,10 @@ namespace {
 constexpr const char* kPremiumCode = "itemShopPremiumGacha";
 constexpr const char* kPremiumTenCode = "itemShopPremiumGacha_10";
 constexpr const char* kTutorialCode = "itemShopTutorialGacha";
-constexpr int kPremiumGacha = 2;
-constexpr int kFriendshipGacha = 4;
+constexpr int kPremiumGacha = kPremiumGachaRow;
+constexpr int kFriendshipGacha = kFriendshipGachaRow;
 constexpr int kFriendshipEventGacha = 116;
 constexpr int kMaxDraws = 10;
-constexpr int kChanceUpWeight = 3;
 constexpr int kPiecesDrawn = 10;        // pieces a friendship draw gives when it lands on pieces
 constexpr std::size_t kKeptGiven = 30;  // heroes remembered for their world notices
 
@@ -185,19 +184,6 @@ Plan PlanDraw(const CommandContext& c) {
   return plan;
 }
 
-// One hero of the row on the account's sequence; a chance-up hero weighs more.
-const State::GachaHero& DrawHero(const std::vector<State::GachaHero>& row, std::uint64_t draw) {
-  std::uint64_t total = 0;
-  for (const auto& h : row) total += h.chanceUp ? kChanceUpWeight : 1;
-  std::uint64_t at = draw % total;
-  for (const auto& h : row) {
-    const std::uint64_t w = h.chanceUp ? kChanceUpWeight : 1;
-    if (at < w) return h;
-    at -= w;
-  }
-  return row.back();
-}
-
 void NoteGiven(Account& a, int hero, int rarity, bool special) {
   json& given = a.userData[kGiven];
   if (!given.is_array()) given = json::array();
@@ -240,7 +226,7 @@ json BuyGacha(CommandContext& c) {
   int special = 0;
   for (int k = 0; k < plan.count; ++k) {
     const std::uint64_t draw = NextDraw(c.account, kDrawCounter);
-    const State::GachaHero& hero = DrawHero(row->second, draw);
+    const State::GachaHero& hero = DrawGachaHero(row->second, draw);
     if (mayGivePieces && (draw >> 32) % 5 == 0) {
       const auto base = c.state.heroBases.find(hero.hero);
       const std::string code = "J" + std::to_string(base == c.state.heroBases.end() ? hero.hero : base->second);
@@ -422,7 +408,8 @@ json RollInfinity(CommandContext& c) {
   if (gems < price->second) Refuse("SERVERERROR_NOT_ENOUGH_GEMS");
   c.account.userData["GEMS"] = gems - price->second;
   json rolled = json::array();
-  for (int k = 0; k < kMaxDraws; ++k) rolled.push_back(DrawHero(row->second, NextDraw(c.account, kInfinityDraws)).hero);
+  for (int k = 0; k < kMaxDraws; ++k)
+    rolled.push_back(DrawGachaHero(row->second, NextDraw(c.account, kInfinityDraws)).hero);
   c.account.userData[kInfinityRoll] = {{"NO", no}, {"HEROES", rolled}};
   return {{"result", 1}, {"gacha_list", rolled}, {"is_get", 0}, {"user_data", {{"GEMS", gems - price->second}}}};
 }

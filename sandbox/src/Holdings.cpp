@@ -174,8 +174,49 @@ std::int64_t GiveHero(Account& a, int heroId, std::int64_t rentalEnd, json& chan
   return next + 1;
 }
 
+std::string BoardTicketCode(const std::string& code) {
+  static constexpr struct {
+    int kind;
+    const char* item;
+  } kTickets[] = {{5, "P95_1"}, {3, "P95_1"}, {6, "P99_1"}, {27, "P99_1"}, {28, "P96_1"}, {29, "P96_1"}};
+  if (code.rfind("GACHA_", 0) != 0) return code;
+  const auto kind = WholeOrNone(code.substr(6));
+  for (const auto& t : kTickets)
+    if (kind && *kind == t.kind) return t.item;
+  return code;
+}
+
+const State::GachaHero& DrawGachaHero(const std::vector<State::GachaHero>& row, std::uint64_t draw) {
+  constexpr std::uint64_t kChanceUpWeight = 3;
+  std::uint64_t total = 0;
+  for (const auto& h : row) total += h.chanceUp ? kChanceUpWeight : 1;
+  std::uint64_t at = draw % total;
+  for (const auto& h : row) {
+    const std::uint64_t w = h.chanceUp ? kChanceUpWeight : 1;
+    if (at < w) return h;
+    at -= w;
+  }
+  return row.back();
+}
+
+int DrawRewardHero(Account& a, const State& s, int gacha) {
+  auto row = s.gachaHeroes.find(gacha);
+  if (row == s.gachaHeroes.end() || row->second.empty()) row = s.gachaHeroes.find(kPremiumGachaRow);
+  if (row == s.gachaHeroes.end() || row->second.empty()) return 0;
+  return DrawGachaHero(row->second, NextDraw(a, "REWARD_DRAWS")).hero;
+}
+
+namespace {
+
+// The weapon grade level a weapon ticket draws: rare, unique, legendary, else normal.
+std::int64_t TicketWeaponLevel(std::int64_t ticket) {
+  return ticket == 101 ? 2 : ticket == 102 ? 3 : ticket == 103 ? 6 : 1;
+}
+
+}  // namespace
+
 bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int64_t times, std::int64_t now,
-                   json& changed) {
+                   json& changed, json* shown) {
   const auto skip = [&code](const char* why) {
     std::cerr << "sandbox: reward code \"" << code << "\" not paid: " << why << "\n";
     return false;
@@ -194,8 +235,45 @@ bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int
   };
   const std::string& head = parts[0];
   if (head.empty()) return skip("empty");
-  for (const char* draw : {"JGACHA", "RGACHA", "EGACHA", "WGACHA", "EBOX"})
-    if (head.rfind(draw, 0) == 0) return skip("the sandbox has no table for this draw");
+  if (head.rfind("EBOX", 0) == 0) return skip("the sandbox has no table for this box");
+  // A draw is made `times` over, one by one: a reward gives a few at most.
+  constexpr std::int64_t kMostDraws = 100;
+  const bool draw = head == "JGACHA" || head == "RGACHA" || head == "EGACHA" || head == "WGACHA";
+  if (draw && times > kMostDraws) return skip("more draws than a reward gives");
+  // A hero-piece draw: the pieces of one drawn hero, by the kind's summon row.
+  static constexpr struct {
+    const char* word;
+    int row;
+    const char* list;
+  } kPieceDraws[] = {{"JGACHA", kFriendshipGachaRow, "j_gacha_list"},
+                     {"RGACHA", kPremiumGachaRow, "r_gacha_list"},
+                     {"EGACHA", kPremiumGachaRow, "e_gacha_list"}};
+  for (const auto& kind : kPieceDraws) {
+    if (head != kind.word) continue;
+    const auto n = parts.size() == 1 ? std::optional<std::int64_t>{1} : parts.size() == 2 ? part(1) : std::nullopt;
+    if (!n || !total(n)) return skip("no piece count");
+    for (std::int64_t k = 0; k < times; ++k) {
+      const int hero = DrawRewardHero(a, s, kind.row);
+      if (hero == 0) return skip("no summon row to draw from");
+      const auto base = s.heroBases.find(hero);
+      const std::string piece = "J" + std::to_string(base == s.heroBases.end() ? hero : base->second);
+      GiveReward(a, piece, static_cast<int>(*n), changed);
+      if (shown) (*shown)[kind.list].push_back({{"key", piece}, {"value", *n}});
+    }
+    return true;
+  }
+  if (head == "WGACHA") {
+    const auto ticket = parts.size() == 2 ? part(1) : std::nullopt;
+    if (!ticket || times < 1) return skip("no weapon ticket");
+    for (std::int64_t k = 0; k < times; ++k) {
+      const int hero = DrawRewardHero(a, s, kPremiumGachaRow);
+      if (hero == 0) return skip("no summon row to draw from");
+      const auto base = s.heroBases.find(hero);
+      const int kindOf = base == s.heroBases.end() ? hero : base->second;
+      GiveReward(a, "W" + std::to_string(kindOf) + "@" + std::to_string(TicketWeaponLevel(*ticket)), 1, changed);
+    }
+    return true;
+  }
 
   const auto summons = [&](std::int64_t n) {
     json& d = a.userData;

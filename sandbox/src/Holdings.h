@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "State.h"
 
@@ -68,12 +69,38 @@ std::int64_t GiveHero(Account& a, int heroId, std::int64_t rentalEnd, nlohmann::
 // - "H<hero>" or "H<hero>_<n>" heroes, "O<card>" or "O<card>_<n>" option cards;
 // - "OP", "OP_<kind>" one option card pack, "OP_<kind>_<n>" n packs, opened into cards;
 // - "GACHA_<n>" n free premium summons; "GACHA_<grade>_<n>" n premium hero gifts of five
-//   (item 96) or four stars (item 99) for grades 5 and 4, else n free premium summons.
-// False, nothing paid, for a code of no such form and for the piece, weapon and box draws
-// ("JGACHA", "RGACHA", "EGACHA", "WGACHA", "EBOX"), which the sandbox has no draw table for;
-// such a code is written to the sandbox's log as skipped.
+//   (item 96) or four stars (item 99) for grades 5 and 4, else n free premium summons;
+// - "JGACHA", "RGACHA", "EGACHA" (or with "_<n>") a hero-piece draw: n pieces (1 without a
+//   number) of one hero drawn by DrawRewardHero, the normal draw from the friendship summon's
+//   row, the rare and event draws from the premium summon's; each draw is noted in `shown`,
+//   when given, under its answer list ("j_gacha_list", "r_gacha_list", "e_gacha_list") as
+//   {"key": "J<base hero>", "value": n}, the entry the client's piece result reads;
+// - "WGACHA_<n>" a weapon draw: one weapon of a hero drawn from the premium summon's row, of
+//   the grade its ticket names (101 rare, level 2; 102 unique, level 3; 103 legendary, level 6;
+//   any other n normal, level 1).
+// False, nothing paid, for a code of no such form and for the reward boxes ("EBOX"), which the
+// sandbox has no table for; such a code is written to the sandbox's log as skipped.
 bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int64_t times, std::int64_t now,
-                   nlohmann::json& changed);
+                   nlohmann::json& changed, nlohmann::json* shown = nullptr);
+
+// A board's "GACHA_<kind>" slot (the stamp board's days, the challenge board's rows) names a
+// summon ticket by its kind, the item its slot shows: 28 and 29 the five-star premium hero gift
+// (item 96), 6 and 27 the four-star one (item 99), 5 and 3 item 95; the slot pays one of that
+// item ("P96_1"). Any other code is returned as it is, paid as every reward code is.
+std::string BoardTicketCode(const std::string& code);
+
+// The summons' gacha rows the reward draws take: the premium and the friendship summon's.
+constexpr int kPremiumGachaRow = 2;
+constexpr int kFriendshipGachaRow = 4;
+
+// One hero of a gacha's row (tables/gachaHeroData.tsv) by the draw number `draw`: a chance-up
+// hero weighs three. The row must hold a hero.
+const State::GachaHero& DrawGachaHero(const std::vector<State::GachaHero>& row, std::uint64_t draw);
+
+// The hero a reward's draw gives from gacha `gacha`'s row, or from the premium summon's row
+// when the sample has no row of that id, on the account's own sequence of reward draws; 0 when
+// neither row holds a hero.
+int DrawRewardHero(Account& a, const State& s, int gacha);
 
 // The coins one unit sells for by the item price table (tables/itemPriceData.tsv): an item
 // "P<id>" by its row "ITEM_PRICE_<id>", hero pieces "J<hero>" by "ITEM_PRICE_J", option cards

@@ -275,6 +275,7 @@ json UpdateQuest(CommandContext& c) {
   }
   json& d = c.account.userData;
   json changes = json::object();
+  json shown = json::object();
   CheckSubQuestOrder(c.state, d.contains("questList") ? d["questList"] : json::array(), complete, list);
   if (!complete.empty()) {
     const auto rule = c.state.questRules.find(complete);
@@ -284,12 +285,15 @@ json UpdateQuest(CommandContext& c) {
     if (std::find(paid.begin(), paid.end(), complete) != paid.end()) Refuse("SERVERERROR_QUEST_REWARDED");
     const auto stored = StoredProgress(d, complete);
     if (!stored || *stored < rule->second.goal) Refuse("SERVERERROR_QUEST_NOT_COMPLETE");
-    PayRewardCode(c.account, c.state, rule->second.reward, 1, c.state.clock.Now(), changes);
+    PayRewardCode(c.account, c.state, rule->second.reward, 1, c.state.clock.Now(), changes, &shown);
     paid.push_back(complete);
   }
   d["questList"] = list;
   changes["questList"] = list;
-  return {{"result", 1}, {"user_data", changes}};
+  json answer = {{"result", 1}, {"user_data", changes}};
+  // A piece draw's pieces, which the lesson board's claim shows as the draw's result.
+  answer.update(shown);
+  return answer;
 }
 
 bool TutorialEnded(const json& data) { return IntOf(data, "TUTORIAL_SUCCESS", 0) != 0; }

@@ -1,11 +1,14 @@
 // The mailbox: the list, claims and refusals by kind (each paid from the sandbox's own mail
 // record, never from what the client sends; a coin, gem or item claim names what it gave in
-// the answer's "box_item"), and the take-all. An account's mails live in its
+// the answer's "box_item", a draw mail its hero in "gacha_list" and a piece draw its pieces in
+// "j_gacha_list", "r_gacha_list" or "e_gacha_list"; a hero mail's hero is announced in the
+// alerts), and the take-all. An account's mails live in its
 // "mailbox" key; a mail is taken out of it when it is claimed or refused, so a second claim, or
 // a claim of another account's mail, finds nothing and is refused with the box unchanged. A
 // friend message is sent into the receiver's box.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -64,17 +67,50 @@ int Status(CommandContext& c) {
 
 // Pays n of a mail's reward kind into the account at the server's time `now` by its reward code
 // ("COIN" coins, "GEM" gems, "STAMINA", "POINT" friend points, "P<item>", "J<hero>" pieces,
-// "O<card>" option cards), noting the changed keys. The other kinds pay nothing here.
-void Pay(Account& a, const State& s, const std::string& kind, std::int64_t n, std::int64_t now, json& changed) {
+// "O<card>" option cards; "JGACHA", "RGACHA", "EGACHA" a piece draw of n pieces, "WGACHA" the
+// weapon draw of ticket n), noting the changed keys and, in `shown`, the piece draw's list. The
+// other kinds pay nothing here.
+void Pay(Account& a, const State& s, const std::string& kind, std::int64_t n, std::int64_t now, json& changed,
+         json* shown = nullptr) {
   const std::string count = std::to_string(n);
+  const bool draw = kind == "JGACHA" || kind == "RGACHA" || kind == "EGACHA" || kind == "WGACHA";
   const std::string code = kind == "COIN"      ? "C" + count
                            : kind == "GEM"     ? "G" + count
                            : kind == "STAMINA" ? "STAMINA_" + count
                            : kind == "POINT"   ? "F" + count
+                           : draw              ? kind + "_" + count
                            : kind.size() > 1 && (kind[0] == 'P' || kind[0] == 'J' || (kind[0] == 'O' && kind[1] != 'P'))
                                ? kind + "_" + count
                                : std::string();
-  if (!code.empty()) PayRewardCode(a, s, code, 1, now, changed);
+  if (!code.empty()) PayRewardCode(a, s, code, 1, now, changed, shown);
+}
+
+// The kinds a mail gives a hero by: "HERO" the hero of its value, "GACHA" a draw of its value's
+// gacha row. They are claimed one by one, each answering what it gave.
+bool HeroMail(const std::string& kind) { return kind == "HERO" || kind == "GACHA"; }
+
+// A hero mail's claim: the hero joins the account's heroes, unless they are full. A "HERO" mail
+// announces it in the answer's alerts (the mailbox shows it with the important news); a draw
+// mail answers it in "gacha_list", which opens the summon result.
+void GiveMailHero(CommandContext& c, const json& mail, const std::string& kind, json& changed, json& shown) {
+  Account& a = c.account;
+  const json& heroes = a.userData["invenList"];
+  if (const std::int64_t cap = HeldNumber(a.userData, "MAX_INVEN", -1);
+      cap >= 0 && heroes.is_array() && static_cast<std::int64_t>(heroes.size()) >= cap)
+    Refuse("SERVERERROR_INVEN_FULL");
+  const std::int64_t value = WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
+  if (kind == "GACHA") {
+    const int hero = value > 0 && value <= std::numeric_limits<int>::max()
+                         ? DrawRewardHero(a, c.state, static_cast<int>(value))
+                         : DrawRewardHero(a, c.state, kPremiumGachaRow);
+    if (hero == 0) Refuse("SERVERERROR_GACHA_CLOSED", "no summon row to draw from");
+    shown["gacha_list"].push_back(GiveHero(a, hero, 0, changed));
+    return;
+  }
+  if (value <= 0 || value > std::numeric_limits<int>::max() || !c.state.heroBases.contains(static_cast<int>(value)))
+    Refuse("SERVERERROR_PARAMS", "mail hero " + std::to_string(value) + " is no hero");
+  const std::int64_t id = GiveHero(a, static_cast<int>(value), 0, changed);
+  changed["alertList"].push_back({{"type", "HERO"}, {"val", id}});
 }
 
 json Answer(const json& changed) {
@@ -129,6 +165,7 @@ json SetStatus(CommandContext& c, const char* only) {
     Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " has its own command");
   json changed = json::object();
   json boxItem;
+  json shown = json::object();  // the draws' lists the claim's result shows
   if (status == 3) {
     json& u = c.account.userData;
     if (kind == "FRIEND") {
@@ -161,9 +198,11 @@ json SetStatus(CommandContext& c, const char* only) {
         if (!prizes.is_array()) prizes = json::array();
         prizes.push_back(notice);
       }
+    } else if (HeroMail(kind)) {
+      GiveMailHero(c, mail, kind, changed, shown);
     } else {
       const std::int64_t n = WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
-      Pay(c.account, c.state, kind, n, c.state.clock.Now(), changed);
+      Pay(c.account, c.state, kind, n, c.state.clock.Now(), changed, &shown);
       // The answer names what a coin, gem or item mail gave as its box item, in the client's
       // reward codes ("C" coins, "G" gems, an item by its code), so the claim shows it.
       const std::string shown = kind == "COIN"                      ? "C"
@@ -188,6 +227,7 @@ json SetStatus(CommandContext& c, const char* only) {
                     revenges->end());
   json answer = Answer(changed);
   if (!boxItem.is_null()) answer["box_item"] = std::move(boxItem);
+  answer.update(shown);
   return answer;
 }
 
@@ -213,7 +253,7 @@ json SetMulti(CommandContext& c) {
   std::int64_t sum = 0;
   for (std::int64_t id : ids) {
     const json& mail = FindMail(c.account, id);
-    if (HeldText(mail, "REWARD_KEY") != kind) Refuse("SERVERERROR_MESSAGE_KIND");
+    if (HeldText(mail, "REWARD_KEY") != kind || HeroMail(kind)) Refuse("SERVERERROR_MESSAGE_KIND");
     sum += WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
   }
   json changed = json::object();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "Holdings.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr std::array<std::string_view, 4> kMapKinds{"EXP", "STAMINA", "COIN", "DROP"};
 
 enum class ChapterKind { MAP, GUERRILLA, NONE };
+
+// The highest piece rate an event is read with.
+constexpr std::int64_t kMostPieceRate = 10;
 
 // The stage table's mode of a chapter: the story, hard and hell maps; the daily, special and
 // event chapters of both difficulties; the lost, trial and memory chapters take no event.
@@ -48,10 +52,17 @@ StageBonus StageBonusOf(const json& data, int stageId, std::int64_t now) {
   const auto list = data.find("eventList");
   if (kind == ChapterKind::NONE || list == data.end() || !list->is_array()) return bonus;
   std::array<bool, 4> global{}, ofChapter{};
+  const int region = stageId / 1000 - (stageId >= 200000 ? 200 : stageId >= 100000 ? 100 : 0);
   for (const json& e : *list) {
     if (!e.is_object() || !EventRunning(e, now)) continue;
     const std::string key = HeldText(e, "OPTION_KEY");
     const std::string word = HeldText(e, "OPTION_VALUE1");
+    if (key == "NSTAGE_DROP_EVENT") {
+      const auto rate = WholeOrNone(word);
+      if (kind == ChapterKind::MAP && EventChapter(e) == region && rate && *rate >= 1 && *rate <= kMostPieceRate)
+        bonus.pieceRate = static_cast<int>(*rate);
+      continue;
+    }
     if (kind == ChapterKind::GUERRILLA) {
       if (key != "GUERRILLA_EVENT" || EventChapter(e) != chapter) continue;
       if (word.starts_with("DROP")) bonus.drop = true;
@@ -87,6 +98,21 @@ std::string BonusDrop(const std::string& code) {
   const auto amount = WholeOrNone(code.substr(from));
   if (!amount || *amount <= 0) return code;
   return code.substr(0, from) + std::to_string(*amount + (*amount + 1) / 2);
+}
+
+std::vector<std::string> BonusDrops(const StageBonus& bonus, const std::vector<std::string>& drops) {
+  const bool pieceFirst = !drops.empty() && !drops[0].empty() && drops[0][0] == 'J';
+  std::vector<std::string> out;
+  for (std::string code : drops) {
+    if (pieceFirst && bonus.pieceRate > 1 && code.size() > 1 && code[0] == 'J') {
+      const std::size_t bar = code.find('_');
+      const auto amount = bar == std::string::npos ? std::nullopt : WholeOrNone(code.substr(bar + 1));
+      if (amount && *amount > 0 && *amount <= std::numeric_limits<int>::max() / bonus.pieceRate)
+        code = code.substr(0, bar + 1) + std::to_string(*amount * bonus.pieceRate);
+    }
+    out.push_back(bonus.drop ? BonusDrop(code) : code);
+  }
+  return out;
 }
 
 }  // namespace sandbox

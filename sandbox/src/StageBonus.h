@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace sandbox {
 
@@ -16,6 +17,7 @@ struct StageBonus {
   bool coin = false;         // the stage's coins doubled
   bool drop = false;         // each drop's amount half again, rounded up
   bool halfStamina = false;  // the cost halved, rounded up
+  int pieceRate = 1;         // a map stage's hero-piece drops multiplied (its region's piece-rate event)
 };
 
 // The bonus of stage `stageId` under the running events of `data`'s "eventList" at `now`.
@@ -23,7 +25,11 @@ struct StageBonus {
 // else the first kind in that order of a running NORMAL_STAGE event naming its chapter; its
 // cost is halved when a stamina event of either kind runs and no NSTAGE_EVENT for experience,
 // coins or drops does. A special, daily or event chapter takes the GUERRILLA_EVENT kinds
-// ("DROP...", "STAMINA...") that name it. Other stages run under none.
+// ("DROP...", "STAMINA...") that name it. Other stages run under none. A map stage's piece
+// rate is the first value of the last running NSTAGE_DROP_EVENT whose second value names its
+// region (the stage id / 1000, less 100 on the hard and 200 on the hell map), the rate its
+// stage list's badge shows ("img_dropratex2").
+
 StageBonus StageBonusOf(const nlohmann::json& data, int stageId, std::int64_t now);
 
 // The stamina a stage costing `stamina` takes under `bonus`.
@@ -32,5 +38,10 @@ int BonusStamina(const StageBonus& bonus, int stamina);
 // A drop code with its amount half again, rounded up ("C200" -> "C300", "P101_1" -> "P101_2"):
 // coins, gems, items and hero pieces; any other code stays as it is.
 std::string BonusDrop(const std::string& code);
+
+// A stage's drop codes as a clear pays them under `bonus`: when its first drop is a hero piece
+// (the drop its stage list's piece-rate badge stands on), each piece drop's amount is
+// multiplied by the piece rate; then, under a drop bonus, every drop is half again.
+std::vector<std::string> BonusDrops(const StageBonus& bonus, const std::vector<std::string>& drops);
 
 }  // namespace sandbox

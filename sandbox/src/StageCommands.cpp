@@ -225,10 +225,10 @@ json PayHeroExperience(CommandContext& c, std::int64_t exp) {
 std::int64_t ItemCount(const json& data, const std::string& item);
 void SetItemCount(json& data, const std::string& item, std::int64_t count);
 
-// The stage's drop codes, each half again under a drop bonus.
+// The stage's drop codes under its bonus (piece rate, drop bonus).
 json StageDrops(const State::StageCost& cost, const StageBonus& bonus) {
   json codes = json::array();
-  for (const std::string& code : cost.drops) codes.push_back(bonus.drop ? BonusDrop(code) : code);
+  for (const std::string& code : BonusDrops(bonus, cost.drops)) codes.push_back(code);
   return codes;
 }
 

@@ -1,7 +1,8 @@
 // The special challenge board's commands on the benefits sample account 2102 (which owns the
 // beginner package): the list holds every grade, package rows owned and not and every status; a
-// claim pays the sample row's reward once, and a claim that is unknown, claimed already,
-// unfinished or of a package the account does not own answers result 2 with nothing paid.
+// claim pays the sample row's reward once (a summon ticket as the item its row shows, a piece
+// draw as its pieces), and a claim that is unknown, claimed already, unfinished or of a package
+// the account does not own answers result 2 with nothing paid.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -29,6 +30,11 @@ class ChallengeCommands : public ::testing::Test {
       c.account.userData["epurchasedList"].push_back({{"PURCHASE_KEY", c.Require("key")}});
       return {{"result", 1}};
     });
+    // Sets the account's counted progress of one challenge.
+    server_->AddCommand("test.progress.php", [](sandbox::CommandContext& c) -> json {
+      c.account.userData["challengeProgress"][c.Require("no")] = sandbox::WholeNumber(c.Require("count"), "count");
+      return {{"result", 1}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -36,6 +42,14 @@ class ChallengeCommands : public ::testing::Test {
     return client_->World(command, query + LoopbackClient::Account(2102, "sandbox-token-2102"));
   }
   json Claim(int no) { return Send("challenge.set.status.php", "challenge_no=" + std::to_string(no)); }
+  // The account's count of each item whose code starts with `prefix`, by code.
+  std::map<std::string, std::int64_t> Items(const std::string& prefix) {
+    std::map<std::string, std::int64_t> out;
+    for (const json& e : Send("profile.pocket.php", "")["user_data"].value("itemList", json::array()))
+      if (const std::string id = e.value("ITEM_ID", ""); id.rfind(prefix, 0) == 0)
+        out[id] = e.value("ITEM_CNT", std::int64_t{0});
+    return out;
+  }
   std::int64_t Gems() {
     return Send("profile.pocket.php", "").value("user_data", json::object()).value("GEMS", std::int64_t{-1});
   }
@@ -99,6 +113,25 @@ TEST_F(ChallengeCommands, RefusedClaimsPayNothing) {
   ASSERT_EQ(Send("test.own.package.php", "key=CHALLENGE_2")["result"], 1);
   ASSERT_EQ(Claim(203)["result"], 1);
   EXPECT_EQ(Gems(), gems + 200);
+}
+
+// The grade-wide row's "GACHA_28" pays one five-star hero gift (item 96), the ticket its cell
+// shows; the blitz row's "RGACHA_50" fifty pieces of one hero. Both were refused unpaid.
+TEST_F(ChallengeCommands, DrawRewardsPayAsTheirRowsShowThem) {
+  ASSERT_EQ(Send("test.progress.php", "no=107&count=10")["result"], 1);
+  ASSERT_EQ(Send("test.progress.php", "no=501&count=20")["result"], 1);
+  const auto gifts = Items("P96")["P96"];
+  const json grade = Claim(501);
+  ASSERT_EQ(grade["result"], 1) << grade.dump();
+  EXPECT_EQ(Items("P96")["P96"], gifts + 1);
+  const auto before = Items("J");
+  const json blitz = Claim(107);
+  ASSERT_EQ(blitz["result"], 1) << blitz.dump();
+  std::int64_t gained = 0;
+  for (const auto& [code, n] : Items("J")) gained += n - (before.contains(code) ? before.at(code) : 0);
+  EXPECT_EQ(gained, 50);
+  EXPECT_EQ(Statuses()[107], 2);
+  EXPECT_EQ(Statuses()[501], 2);
 }
 
 TEST_F(ChallengeCommands, AClaimWithoutANumberIsABrokenRequest) {

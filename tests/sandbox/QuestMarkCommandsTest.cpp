@@ -70,4 +70,19 @@ TEST_F(QuestMarkCommands, ACompletedQuestPaysAnItemReward) {
   EXPECT_EQ(items(Send("profile.pocket.php").value("user_data", json::object())), before + 2);
 }
 
+// The lecture's step "S19" pays its rare piece draw, 50 pieces of one hero, and answers them in
+// "r_gacha_list", the list the lesson board's claim opens the piece result by.
+TEST_F(QuestMarkCommands, ACompletedQuestsPieceDrawIsAnsweredAsShown) {
+  ASSERT_EQ(Save("L1_0,M2_0,S19_1").value("result", -1), 1);
+  const json paid = Send("profile.update.quest.php", "quest_complete=S19&quest_data=L1_0,M2_0,S20_-1");
+  ASSERT_EQ(paid.value("result", -1), 1) << paid.dump();
+  ASSERT_EQ(paid["r_gacha_list"].size(), 1u) << paid.dump();
+  const std::string piece = paid["r_gacha_list"][0].value("key", "");
+  EXPECT_EQ(paid["r_gacha_list"][0]["value"], 50);
+  std::int64_t held = 0;
+  for (const json& e : Send("profile.pocket.php")["user_data"].value("itemList", json::array()))
+    if (e.value("ITEM_ID", "") == piece) held = e.value("ITEM_CNT", std::int64_t{0});
+  EXPECT_GE(held, 50) << piece;
+}
+
 }  // namespace

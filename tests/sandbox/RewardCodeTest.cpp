@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "Holdings.h"
@@ -30,6 +31,14 @@ class RewardCode : public ::testing::Test {
                                                sandbox::WholeNumber(c.Require("times"), "times"), c.state.clock.Now(),
                                                changed);
       return {{"result", paid ? 1 : 2}, {"user_data", changed}};
+    });
+    // The same with the draws' lists a result screen reads, as "shown".
+    server_->AddCommand("test.draw.php", [](sandbox::CommandContext& c) -> json {
+      json changed = json::object(), shown = json::object();
+      const bool paid = sandbox::PayRewardCode(c.account, c.state, c.Require("code"),
+                                               sandbox::WholeNumber(c.Require("times"), "times"), c.state.clock.Now(),
+                                               changed, &shown);
+      return {{"result", paid ? 1 : 2}, {"user_data", changed}, {"shown", shown}};
     });
     server_->AddCommand("test.held.php", [](sandbox::CommandContext& c) -> json {
       return {{"result", 1}, {"held", c.account.userData}};
@@ -110,17 +119,77 @@ TEST_F(RewardCode, EachPrefixPaysWhatItNames) {
   }
 }
 
-// A code of no payable form, or a draw the sandbox has no table for, answers as unpaid and
+// A code of no payable form, or a box the sandbox has no table for, answers as unpaid and
 // changes nothing: the place that pays it never reports it as given.
 TEST_F(RewardCode, ACodeItCannotPayIsNotPaid) {
-  for (const char* code : {"JGACHA_10", "RGACHA_3", "EGACHA", "WGACHA_1", "EBOX4_1", "GACHA", "GACHA_0", "C",
-                           "Cabc",      "C_5_5",    "P96",    "P96_x",    "Pxx_1",   "J130",  "H",       "Habc",
-                           "W1001_1",   "Oabc",     "OP_x",   "X5",       "_5",      "C-5"}) {
+  for (const char* code : {"JGACHA_x", "JGACHA_0", "RGACHA_3_1", "EGACHA_-2", "WGACHA", "EBOX4_1", "GACHA", "GACHA_0",
+                           "C",        "Cabc",     "C_5_5",      "P96",       "P96_x",  "Pxx_1",   "J130",  "H",
+                           "Habc",     "W1001_1",  "Oabc",       "OP_x",      "X5",     "_5",      "C-5"}) {
     SCOPED_TRACE(code);
     const auto before = Tally();
     const json r = Send("test.pay.php", std::string("code=") + code + "&times=1&");
     EXPECT_EQ(r.value("result", 0), 2) << r.dump();
     EXPECT_EQ(Tally(), before);
+  }
+}
+
+// A hero-piece draw gives its pieces (the code's number, 1 without) of one hero drawn from its
+// kind's summon row, `times` over, each draw in its answer list; a weapon ticket one weapon of a
+// hero of the premium row at its grade's level.
+TEST_F(RewardCode, DrawsGiveWhatTheirListsShow) {
+  // The base heroes of the sample's friendship (4) and premium (2) summon rows: the pieces and
+  // weapons of a hero are its base's (premium 19 is of base 17, 417 of 416, 188 of 187, 365 of
+  // 364, 449 of 448).
+  const std::set<std::int64_t> friendshipRow = {101, 102, 103, 201, 202, 17, 416, 187};
+  const std::set<std::int64_t> premiumRow = {17, 359, 400, 184, 416, 187, 364, 448, 101, 102, 103, 201, 202};
+  const struct {
+    const char* code;
+    int times;
+    const char* list;
+    std::int64_t pieces;
+    const std::set<std::int64_t>* row;
+  } cases[] = {
+      {"JGACHA_10", 1, "j_gacha_list", 10, &friendshipRow},
+      {"RGACHA_50", 1, "r_gacha_list", 50, &premiumRow},
+      {"EGACHA", 2, "e_gacha_list", 1, &premiumRow},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.code);
+    const json r = Send("test.draw.php", std::string("code=") + k.code + "&times=" + std::to_string(k.times) + "&");
+    ASSERT_EQ(r.value("result", 0), 1) << r.dump();
+    const json& list = r["shown"][k.list];
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(k.times)) << r.dump();
+    EXPECT_EQ(r["shown"].size(), 1u) << r.dump();
+    std::map<std::string, std::int64_t> drawn;
+    for (const json& e : list) {
+      const std::string key = e.value("key", "");
+      ASSERT_GT(key.size(), 1u);
+      EXPECT_EQ(e.value("value", 0), k.pieces);
+      EXPECT_TRUE(k.row->contains(std::stoll(key.substr(1)))) << key;
+      drawn[key] += k.pieces;
+    }
+    // The account holds what the list shows: its answer's item entries carry the new counts.
+    for (const auto& [key, n] : drawn) {
+      std::int64_t held = -1;
+      for (const json& e : r["user_data"]["itemList"])
+        if (e.value("ITEM_ID", "") == key) held = sandbox::HeldNumber(e, "ITEM_CNT");
+      EXPECT_GE(held, n) << key;
+    }
+  }
+  const struct {
+    const char* code;
+    std::int64_t level;
+  } weapons[] = {{"WGACHA_101", 2}, {"WGACHA_102", 3}, {"WGACHA_103", 6}, {"WGACHA_104", 1}};
+  for (const auto& w : weapons) {
+    SCOPED_TRACE(w.code);
+    const auto before = Tally();
+    const json r = Send("test.draw.php", std::string("code=") + w.code + "&times=1&");
+    ASSERT_EQ(r.value("result", 0), 1) << r.dump();
+    ASSERT_EQ(r["user_data"]["weaponList"].size(), 1u) << r.dump();
+    const json& weapon = r["user_data"]["weaponList"][0];
+    EXPECT_EQ(weapon["LEVEL"], w.level);
+    EXPECT_TRUE(premiumRow.contains(weapon.value("HERO", 0))) << weapon.dump();
+    EXPECT_EQ(Tally()["weapons"], before.at("weapons") + 1);
   }
 }
 

@@ -1,17 +1,23 @@
 // The stage events a player sees on a stage, paid as shown: the start names the experience and
 // coins the clear then pays, the clear and the quick pass pay them with the drops the reward
-// tokens show, and the stamina taken is the cost the stage lists mark. One case a kind of event.
+// tokens show, and the stamina taken is the cost the stage lists mark. One case a kind of event;
+// the piece-rate event on a copy of the sample whose stage leads its drops with a hero piece, as
+// a stage must for its list to show the rate's badge.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
 #include "sandbox/RunningEvent.h"
+#include "sandbox/SampleDataCopy.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -30,20 +36,41 @@ std::int64_t CoinsOf(const json& codes) {
   return coins;
 }
 
+struct StageCase {
+  const char* name;
+  json events;
+  int stage;
+  int stamina;
+  std::int64_t exp, coins;
+  std::vector<std::string> drops;
+};
+
+// The hero pieces J17 a list of drop codes gives.
+std::int64_t PiecesOf(const json& codes) {
+  std::int64_t pieces = 0;
+  for (const json& code : codes)
+    if (const std::string text = code.get<std::string>(); text.rfind("J17_", 0) == 0)
+      pieces += std::stoll(text.substr(4));
+  return pieces;
+}
+
+// The pieces J17 an answer's "user_data" holds, 0 without the entry.
+std::int64_t HeldPieces(const json& answer) {
+  for (const json& e : answer["user_data"].value("itemList", json::array()))
+    if (e.value("ITEM_ID", "") == "J17") return e.value("ITEM_CNT", 0);
+  return 0;
+}
+
+// Starts, clears and quick-passes each case's stage on sample account 1001 under its events.
+void PlayCases(sandbox::Server& server, const std::vector<StageCase>& cases);
+
 TEST(StageBonusCommands, EachStageEventIsPaidAsTheStageShowsIt) {
   // Stage 1021 (chapter 102): 6 stamina, three waves (300 coins), 36 experience, drops C200,
   // P101_1, J17_1. Stage 50011 (daily chapter 5001): 9 stamina, 300 coins, 30 experience,
   // drops C1000, P13_1.
   const std::vector<std::string> plain1021{"C200", "P101_1", "J17_1"}, more1021{"C300", "P101_2", "J17_2"};
   const std::vector<std::string> plain50011{"C1000", "P13_1"}, more50011{"C1500", "P13_2"};
-  const struct {
-    const char* name;
-    json events;
-    int stage;
-    int stamina;
-    std::int64_t exp, coins;
-    std::vector<std::string> drops;
-  } cases[] = {
+  const std::vector<StageCase> cases = {
       {"no event", json::array(), 1021, 6, 36, 300, plain1021},
       {"experience of its chapter", {Event("NORMAL_STAGE", "EXP", "102")}, 1021, 6, 72, 300, plain1021},
       {"experience of another chapter", {Event("NORMAL_STAGE", "EXP", "103")}, 1021, 6, 36, 300, plain1021},
@@ -95,9 +122,65 @@ TEST(StageBonusCommands, EachStageEventIsPaidAsTheStageShowsIt) {
        300,
        plain50011},
       {"a story event on a daily chapter", {Event("NSTAGE_EVENT", "EXP", "")}, 50011, 9, 30, 300, plain50011},
+      // Its stage list shows no piece-rate badge where the coins lead the drops.
+      {"a piece rate of its region, the coins first",
+       {Event("NSTAGE_DROP_EVENT", "2", "1")},
+       1021,
+       6,
+       36,
+       300,
+       plain1021},
   };
   sandbox::Server server(sandbox::ServerOptions{});
   ASSERT_GT(server.Start(0), 0) << server.error();
+  PlayCases(server, cases);
+}
+
+// The piece-rate event of a stage's region multiplies its hero-piece drop when the piece leads
+// its drops, as its stage list's badge ("img_dropratex2") shows; a drop event adds its half after.
+TEST(StageBonusCommands, APieceRateIsPaidWhereTheStageShowsItsBadge) {
+  const std::filesystem::path data = sandbox_test::SampleDataWith("stage-piece-rate", 1001, json::object());
+  {
+    // Stage 1021's drops with its hero piece first.
+    const std::filesystem::path table = data / "tables" / "stageData.tsv";
+    std::stringstream text;
+    text << std::ifstream(table).rdbuf();
+    std::string rows = text.str();
+    const std::string plain = "stage_1021\tC200\tP101_1\tJ17_1", pieceFirst = "stage_1021\tJ17_1\tC200\tP101_1";
+    const std::size_t at = rows.find(plain);
+    ASSERT_NE(at, std::string::npos);
+    rows.replace(at, plain.size(), pieceFirst);
+    std::ofstream(table) << rows;
+  }
+  const std::vector<std::string> plain{"J17_1", "C200", "P101_1"}, doubled{"J17_2", "C200", "P101_1"};
+  const std::vector<StageCase> cases = {
+      {"no event", json::array(), 1021, 6, 36, 300, plain},
+      {"a piece rate of its region", {Event("NSTAGE_DROP_EVENT", "2", "1")}, 1021, 6, 36, 300, doubled},
+      {"a piece rate of another region", {Event("NSTAGE_DROP_EVENT", "2", "2")}, 1021, 6, 36, 300, plain},
+      {"the last of two rates of its region",
+       {Event("NSTAGE_DROP_EVENT", "3", "1"), Event("NSTAGE_DROP_EVENT", "2", "1")},
+       1021,
+       6,
+       36,
+       300,
+       doubled},
+      {"a rate that is no number", {Event("NSTAGE_DROP_EVENT", "x2", "1")}, 1021, 6, 36, 300, plain},
+      {"a piece rate and drops of every stage",
+       {Event("NSTAGE_DROP_EVENT", "2", "1"), Event("NSTAGE_EVENT", "DROP", "")},
+       1021,
+       6,
+       36,
+       300,
+       {"J17_3", "C300", "P101_2"}},
+  };
+  sandbox::ServerOptions options;
+  options.dataDir = data;
+  sandbox::Server server(options);
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  PlayCases(server, cases);
+}
+
+void PlayCases(sandbox::Server& server, const std::vector<StageCase>& cases) {
   LoopbackClient client(server.BaseAddress());
   const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
   for (const auto& k : cases) {
@@ -129,6 +212,7 @@ TEST(StageBonusCommands, EachStageEventIsPaidAsTheStageShowsIt) {
     EXPECT_EQ(shown, json(k.drops)) << k.name;
     EXPECT_EQ(clear["user_data"]["EXP"], k.exp) << k.name;
     EXPECT_EQ(clear["user_data"]["COINS"], 1000 + k.coins + CoinsOf(shown)) << k.name;
+    EXPECT_EQ(HeldPieces(clear), PiecesOf(shown)) << k.name;
 
     // The quick pass takes the cost the stage shows and refuses any other.
     const std::int64_t staminaBefore = client.World("profile.pocket.php", account)["user_data"]["CURRENT_STAMINA"];
@@ -145,6 +229,7 @@ TEST(StageBonusCommands, EachStageEventIsPaidAsTheStageShowsIt) {
     EXPECT_EQ(a["reward_factor"], json(k.drops)) << k.name;
     EXPECT_EQ(a["user_data"]["EXP"], 2 * k.exp) << k.name;
     EXPECT_EQ(a["user_data"]["CURRENT_STAMINA"], staminaBefore - k.stamina) << k.name;
+    if (PiecesOf(shown) > 0) EXPECT_EQ(HeldPieces(a), 2 * PiecesOf(shown)) << k.name;
     const json pocket = client.World("profile.pocket.php", account)["user_data"];
     EXPECT_EQ(pocket["COINS"], 1000 + 2 * (k.coins + CoinsOf(shown))) << k.name;
   }

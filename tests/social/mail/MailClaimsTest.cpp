@@ -4,7 +4,8 @@
 // into the guild's chat room, the ad mails (none while no video is ready or after the
 // refusal, "ZEDIZUZ2" hiding "ZEDIZUZ", a watched video claiming), the friendship-point cap,
 // the friend list's limit on a request, a friend message's reply and delete, and the option-card
-// and hero-piece views of a cell.
+// and hero-piece views of a cell, and the sandbox's hero, draw and hero-piece draw mails shown as
+// they pay.
 #include <gtest/gtest.h>
 
 #include <httplib.h>
@@ -36,6 +37,7 @@
 #include "engine/ui/Sprite.h"
 #include "gameui/popups/GamePopupMenus.h"
 #include "gameui/popups/LobbyRewardPopupDetail.h"
+#include "gameui/popups/UserDataPopups.h"
 #include "lobby/LobbyFixture.h"
 #include "net/MemberHandler.h"
 #include "net/commands/ChatCommands.h"
@@ -271,6 +273,71 @@ TEST_F(MailClaimsTest, AHeroMailsClaimPlaysTheImportantNews) {
   EXPECT_EQ(Last("message.set.status.php"), "message_id=195018&message_status=3");
   ASSERT_TRUE(RunUntil([] { return !AlertUI::Instance().shownBanners().empty(); }));
   EXPECT_EQ(AlertUI::Instance().shownBanners().front(), "A new hero joins");
+}
+
+// The sandbox's own answers to the sample's hero, draw and hero-piece draw mails, claimed by tap:
+// the hero mail's hero joins the player's heroes and its announcement plays with the important
+// news, the draw mail's hero opens the summon result, the piece draw's pieces the piece result.
+TEST_F(MailClaimsTest, TheSandboxsHeroDrawAndPieceMailsShowWhatTheyGave) {
+  auto draws = std::make_shared<DrawRecorder>();
+  LobbyHooks::Current().neighbours.gacha = draws;
+  // The answers' alerts reach the alert queue, as the client installs them.
+  InstallUserDataPopups(CUserData::Instance().m_services, {});
+  std::shared_ptr<HeroBaseInfo>* row = CGameManager::Instance().GameData().dicHeroDesc.Find(429);
+  ASSERT_NE(row, nullptr);
+  (*row)->strName = "Aria";
+  MessageListPanel& p = Open();
+  const UserInfo& u = CUserData::Instance().userInfoData;
+  const auto heldIds = [&u] {
+    std::vector<int> ids;
+    for (const auto& [id, hero] : u.heroList) ids.push_back(id);
+    return ids;
+  };
+  const std::vector<int> before = heldIds();
+  List(p, {{{"MESSAGE_ID", 195018},
+            {"REWARD_KEY", "HERO"},
+            {"REWARD_VALUE", "429"},
+            {"INFORMATION", "429_0_3_0"},
+            {"TITLE", "A hero joins you"}},
+           {{"MESSAGE_ID", 195009}, {"REWARD_KEY", "JGACHA"}, {"REWARD_VALUE", "10"}, {"TITLE", "Hero piece draw"}},
+           {{"MESSAGE_ID", 195008}, {"REWARD_KEY", "GACHA"}, {"REWARD_VALUE", "130"}, {"TITLE", "Draw ticket"}}});
+
+  MessageButton* hero = Cell<MessageButton>(p, MessageMode::Normal, 195018);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(TapIn(*hero, {"FixedHero", "HeroButton"}));
+  Settled(p);
+  ASSERT_TRUE(RunUntil([] { return !AlertUI::Instance().shownBanners().empty(); }));
+  EXPECT_EQ(AlertUI::Instance().shownBanners().front(), "You got a 3-star hero: Aria!");
+  std::vector<int> now = heldIds();
+  ASSERT_EQ(now.size(), before.size() + 1);
+  const MyHeroInfo* joined = u.heroList.Find(now.back());
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ(joined->nHeroId, 429);
+  EXPECT_TRUE(draws->calls.empty());
+
+  MessageButton* draw = Cell<MessageButton>(p, MessageMode::Normal, 195008);
+  ASSERT_NE(draw, nullptr);
+  ASSERT_TRUE(client_.Tap(draw->claimButton()->gameObject()));
+  Settled(p);
+  now = heldIds();
+  ASSERT_EQ(now.size(), before.size() + 2);
+  EXPECT_EQ(draws->calls, (std::vector<std::string>{"heroes " + std::to_string(now.back())}));
+
+  draws->calls.clear();
+  MessageButton* pieces = Cell<MessageButton>(p, MessageMode::Normal, 195009);
+  ASSERT_NE(pieces, nullptr);
+  ASSERT_TRUE(client_.Tap(pieces->claimButton()->gameObject()));
+  Settled(p);
+  ASSERT_EQ(draws->calls.size(), 1u);
+  // "pieces <hero> 10 0": ten normal pieces of the drawn hero, which the player now holds.
+  const std::string& shown = draws->calls.front();
+  ASSERT_EQ(shown.rfind("pieces ", 0), 0u) << shown;
+  ASSERT_EQ(shown.substr(shown.size() - 5), " 10 0") << shown;
+  const std::string piece = "J" + shown.substr(7, shown.size() - 12);
+  const int* held = u.itemList.Find(piece);
+  ASSERT_NE(held, nullptr) << piece;
+  EXPECT_GE(*held, 10) << piece;
+  for (std::int64_t id : {195018, 195008, 195009}) EXPECT_FALSE(Holds(p, MessageMode::Normal, id)) << id;
 }
 
 // An application accepted by a guild officer posts "GUILD_CHAT_1" with the applicant's name

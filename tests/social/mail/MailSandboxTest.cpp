@@ -1,14 +1,20 @@
 // The sandbox's mailbox, as the mailbox sample 1950 and the plain sample 1101: claims pay from
 // the sandbox's own mail record (the take-all ignores "item_cnt"), a second claim, another
 // account's mail are refused with the box unchanged, the
-// battle mail's replay goes only to its defender, and a lotto notice needs a ticket that won it.
+// battle mail's replay goes only to its defender, a lotto notice needs a ticket that won it, and
+// the hero, draw and hero-piece draw mails give what their answers show, kept over a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
+#include "Holdings.h"
 #include "Server.h"
+#include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
+#include "support/TestTempPath.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -17,10 +23,30 @@ namespace {
 
 class MailSandbox : public ::testing::Test {
  protected:
-  void SetUp() override {
-    server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
+  void SetUp() override { Restart({}); }
+  // Starts a server (the running one stops first) with these options, and its test command
+  // "test.held.php", which answers the account's whole data.
+  void Restart(sandbox::ServerOptions options) {
+    client_.reset();
+    server_.reset();
+    server_ = std::make_unique<sandbox::Server>(std::move(options));
+    server_->AddCommand("test.held.php", [](sandbox::CommandContext& c) -> json {
+      return {{"result", 1}, {"held", c.account.userData}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
+  }
+  json Held() { return Post("test.held.php", "")["held"]; }
+  // The hero of an inventory id the account holds, 0 for none.
+  static std::int64_t HeroOf(const json& held, std::int64_t inven) {
+    for (const json& h : held.value("invenList", json::array()))
+      if (sandbox::HeldNumber(h, "INVEN_ID") == inven) return sandbox::HeldNumber(h, "ITEM_ID");
+    return 0;
+  }
+  static std::int64_t ItemCount(const json& held, const std::string& item) {
+    for (const json& e : held.value("itemList", json::array()))
+      if (e.value("ITEM_ID", std::string()) == item) return sandbox::HeldNumber(e, "ITEM_CNT");
+    return 0;
   }
   json Post(const char* command, const std::string& query, int account = 1950) {
     return client_->World(command, query + (query.empty() ? "" : "&") +
@@ -90,6 +116,72 @@ TEST_F(MailSandbox, AcceptsReplaysRewardsAndALottoNoticeOnce) {
   // The defence reward is taken once.
   EXPECT_EQ(Post("battle.reward.php", "message_id=195022")["result"], 1);
   EXPECT_EQ(Post("battle.reward.php", "message_id=195022")["result"], 2);
+}
+
+// A hero mail gives its hero and announces it in the answer's alerts; a draw mail gives one hero
+// of the premium summon's row (the sample holds no row of its draw kind 130) and answers it in
+// "gacha_list"; a hero-piece draw mail gives ten pieces of one hero of the friendship summon's
+// row and answers them in "j_gacha_list". The stored world holds all three after a restart, and
+// the take-all never takes a hero mail.
+TEST_F(MailSandbox, HeroDrawAndPieceMailsGiveWhatTheirAnswersShow) {
+  sandbox::ServerOptions stored;
+  stored.storeDir = testsupport::TestTempPath("mail-hero-store");
+  Restart(stored);
+  const std::size_t heroesBefore = Held()["invenList"].size();
+  EXPECT_EQ(Post("message.set.multi.php", "message_id=195018&item_code=HERO&item_cnt=1&message_status=3")["result"], 2);
+
+  const json hero = Post("message.set.status.php", "message_id=195018&message_status=3");
+  ASSERT_EQ(hero["result"], 1) << hero.dump();
+  ASSERT_EQ(hero["user_data"]["invenList"].size(), 1u) << hero.dump();
+  const std::int64_t heroId = hero["user_data"]["invenList"][0]["INVEN_ID"];
+  EXPECT_EQ(hero["user_data"]["invenList"][0]["ITEM_ID"], 429);
+  EXPECT_EQ(hero["user_data"]["alertList"], (json{{{"type", "HERO"}, {"val", heroId}}}));
+
+  const json draw = Post("message.set.status.php", "message_id=195008&message_status=3");
+  ASSERT_EQ(draw["result"], 1) << draw.dump();
+  ASSERT_EQ(draw["gacha_list"].size(), 1u) << draw.dump();
+  const std::int64_t drawnId = draw["gacha_list"][0];
+  const std::int64_t drawnHero = HeroOf(Held(), drawnId);
+  const std::int64_t premiumRow[] = {19, 359, 400, 184, 417, 188, 365, 449, 101, 102, 103, 201, 202};
+  EXPECT_NE(std::find(std::begin(premiumRow), std::end(premiumRow), drawnHero), std::end(premiumRow)) << drawnHero;
+
+  const json pieces = Post("message.set.status.php", "message_id=195009&message_status=3");
+  ASSERT_EQ(pieces["result"], 1) << pieces.dump();
+  ASSERT_EQ(pieces["j_gacha_list"].size(), 1u) << pieces.dump();
+  const std::string piece = pieces["j_gacha_list"][0].value("key", "");
+  EXPECT_EQ(pieces["j_gacha_list"][0]["value"], 10);
+  const std::string friendshipRow[] = {"J101", "J102", "J103", "J201", "J202", "J17", "J416", "J187"};
+  EXPECT_NE(std::find(std::begin(friendshipRow), std::end(friendshipRow), piece), std::end(friendshipRow)) << piece;
+  const std::int64_t piecesHeld = ItemCount(Held(), piece);
+  EXPECT_GE(piecesHeld, 10);
+
+  // A restart on the same store: the heroes and pieces are there, the mails gone.
+  Restart(stored);
+  const json held = Held();
+  EXPECT_EQ(held["invenList"].size(), heroesBefore + 2);
+  EXPECT_EQ(HeroOf(held, heroId), 429);
+  EXPECT_EQ(HeroOf(held, drawnId), drawnHero);
+  EXPECT_EQ(ItemCount(held, piece), piecesHeld);
+  for (const char* id : {"195018", "195008", "195009"})
+    EXPECT_EQ(Post("message.set.status.php", std::string("message_id=") + id + "&message_status=3")["result"], 2) << id;
+}
+
+// A hero mail is not claimed into a full hero list: it is refused and stays in the box.
+TEST_F(MailSandbox, AHeroMailWaitsForRoomInTheHeroList) {
+  const std::size_t heroes = Held()["invenList"].size();
+  server_->AddCommand("test.cap.php", [heroes](sandbox::CommandContext& c) -> json {
+    c.account.userData["MAX_INVEN"] = static_cast<std::int64_t>(heroes);
+    return {{"result", 1}};
+  });
+  ASSERT_EQ(Post("test.cap.php", "")["result"], 1);
+  const std::size_t mails = Mails();
+  for (const char* id : {"195018", "195008"}) {
+    const json a = Post("message.set.status.php", std::string("message_id=") + id + "&message_status=3");
+    EXPECT_EQ(a["result"], 2) << a.dump();
+    EXPECT_EQ(a.value("reason", ""), "SERVERERROR_INVEN_FULL");
+  }
+  EXPECT_EQ(Mails(), mails);
+  EXPECT_EQ(Held()["invenList"].size(), heroes);
 }
 
 }  // namespace
