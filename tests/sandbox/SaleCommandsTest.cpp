@@ -126,19 +126,12 @@ TEST_F(SaleCommands, ItemsPacksAndCardsSellOnlyWhatTheAccountHolds) {
 // The rows here are changed from the sample's, so no price can come from anywhere else.
 TEST(SingleSales, PayTheItemPriceRows) {
   const std::filesystem::path data = sandbox_test::SampleDataWith("single-sale-prices", 1301, json::object());
-  const std::filesystem::path table = data / "tables" / "itemPriceData.tsv";
-  std::stringstream rows;
-  rows << std::ifstream(table).rdbuf();
-  std::string text = rows.str();
-  for (const auto& [from, to] : {std::pair<std::string, std::string>{"ITEM_PRICE_21\tC1000", "ITEM_PRICE_21\tC1234"},
-                                 {"ITEM_PRICE_63\tC300", "ITEM_PRICE_63\tC333"},
-                                 {"ITEM_PRICE_J\tC100", "ITEM_PRICE_J\tC45"},
-                                 {"ITEM_PRICE_OP\tC200", "ITEM_PRICE_OP\tC77"}}) {
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
-  }
-  std::ofstream(table) << text;
+  ASSERT_EQ(sandbox_test::ReplaceInTable(data, "itemPriceData.tsv",
+                                         {{"ITEM_PRICE_21\tC1000", "ITEM_PRICE_21\tC1234"},
+                                          {"ITEM_PRICE_63\tC300", "ITEM_PRICE_63\tC333"},
+                                          {"ITEM_PRICE_J\tC100", "ITEM_PRICE_J\tC45"},
+                                          {"ITEM_PRICE_OP\tC200", "ITEM_PRICE_OP\tC77"}}),
+            "");
   sandbox::ServerOptions options;
   options.dataDir = data;
   sandbox::Server server(options);

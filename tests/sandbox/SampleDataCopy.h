@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +36,24 @@ inline std::filesystem::path SampleDataWith(const std::string& folderName, std::
   for (const auto& [key, value] : userData.items()) doc["user_data"][key] = value;
   std::ofstream(account) << doc.dump(2);
   return dir;
+}
+
+// Rewrites one table of such a copy ("stageData.tsv" under its tables/), each text replaced by its
+// new one where it first stands. Returns the first text that is not there, empty when every one
+// was replaced (and the table written).
+inline std::string ReplaceInTable(const std::filesystem::path& dataDir, const std::string& table,
+                                  const std::vector<std::pair<std::string, std::string>>& edits) {
+  const std::filesystem::path file = dataDir / "tables" / table;
+  std::stringstream rows;
+  rows << std::ifstream(file).rdbuf();
+  std::string text = rows.str();
+  for (const auto& [from, to] : edits) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return from;
+    text.replace(at, from.size(), to);
+  }
+  std::ofstream(file) << text;
+  return {};
 }
 
 }  // namespace sandbox_test

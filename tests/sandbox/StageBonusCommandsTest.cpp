@@ -140,18 +140,10 @@ TEST(StageBonusCommands, EachStageEventIsPaidAsTheStageShowsIt) {
 // its drops, as its stage list's badge ("img_dropratex2") shows; a drop event adds its half after.
 TEST(StageBonusCommands, APieceRateIsPaidWhereTheStageShowsItsBadge) {
   const std::filesystem::path data = sandbox_test::SampleDataWith("stage-piece-rate", 1001, json::object());
-  {
-    // Stage 1021's drops with its hero piece first.
-    const std::filesystem::path table = data / "tables" / "stageData.tsv";
-    std::stringstream text;
-    text << std::ifstream(table).rdbuf();
-    std::string rows = text.str();
-    const std::string plain = "stage_1021\tC200\tP101_1\tJ17_1", pieceFirst = "stage_1021\tJ17_1\tC200\tP101_1";
-    const std::size_t at = rows.find(plain);
-    ASSERT_NE(at, std::string::npos);
-    rows.replace(at, plain.size(), pieceFirst);
-    std::ofstream(table) << rows;
-  }
+  // Stage 1021's drops with its hero piece first.
+  ASSERT_EQ(sandbox_test::ReplaceInTable(data, "stageData.tsv",
+                                         {{"stage_1021\tC200\tP101_1\tJ17_1", "stage_1021\tJ17_1\tC200\tP101_1"}}),
+            "");
   const std::vector<std::string> plain{"J17_1", "C200", "P101_1"}, doubled{"J17_2", "C200", "P101_1"};
   const std::vector<StageCase> cases = {
       {"no event", json::array(), 1021, 6, 36, 300, plain},
@@ -229,7 +221,7 @@ void PlayCases(sandbox::Server& server, const std::vector<StageCase>& cases) {
     EXPECT_EQ(a["reward_factor"], json(k.drops)) << k.name;
     EXPECT_EQ(a["user_data"]["EXP"], 2 * k.exp) << k.name;
     EXPECT_EQ(a["user_data"]["CURRENT_STAMINA"], staminaBefore - k.stamina) << k.name;
-    if (PiecesOf(shown) > 0) EXPECT_EQ(HeldPieces(a), 2 * PiecesOf(shown)) << k.name;
+    EXPECT_EQ(HeldPieces(a), 2 * PiecesOf(shown)) << k.name;
     const json pocket = client.World("profile.pocket.php", account)["user_data"];
     EXPECT_EQ(pocket["COINS"], 1000 + 2 * (k.coins + CoinsOf(shown))) << k.name;
   }
