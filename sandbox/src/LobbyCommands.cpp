@@ -232,6 +232,7 @@ namespace {
 // quest's goal and does not fall. A completed
 // quest named with it is paid from the sandbox's own quest table, once, and only when the
 // progress stored before this save reaches the quest's goal: the client's word is not enough.
+// A piece draw it pays is answered in its piece list, the list the lesson board's claim shows.
 json UpdateQuest(CommandContext& c) {
   const std::string& data = c.Require("quest_data");
   const std::string& complete = c.Require("quest_complete");
