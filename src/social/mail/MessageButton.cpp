@@ -61,6 +61,8 @@ GameObject* MessageButton::Make(GameObject& parent, MessageListPanel* panel) {
   c->m_messageListPanel = panel;
   c->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, kCellWidth, kCellHeight, "00_list_bg",
                                       Color::FromBytes(0x34, 0x3e, 0x56), 30);
+  // The cell takes the touches on it, so a drag over its text scrolls the list.
+  c->i_spriteBG->SetTouchable(true);
   c->i_labelTitle = layerui::MakeLabel("Title", o, {-20, 36, 0}, 500, 30, 22, 33);
   c->i_labelTitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
   c->i_labelRemind = layerui::MakeLabel("Remind", o, {-60, -44, 0}, 300, 24, 16, 33, Color::FromBytes(190, 190, 200));

@@ -38,7 +38,9 @@ GameObject* MessageFriendButton::Make(GameObject& parent, MessageListPanel* pane
   GameObject* o = GameObject::Create("MessageFriendButton", &parent);
   auto* c = o->AddComponent<MessageFriendButton>();
   c->m_messageListPanel = panel;
-  layerui::MakeSprite("BG", o, {0, 0, 0}, 660, 130, "00_list_bg", Color::FromBytes(0x34, 0x3e, 0x56), 30);
+  // The cell takes the touches on it, so a drag over its text scrolls the list.
+  layerui::MakeSprite("BG", o, {0, 0, 0}, 660, 130, "00_list_bg", Color::FromBytes(0x34, 0x3e, 0x56), 30)
+      ->SetTouchable(true);
   c->i_labelTitle = layerui::MakeLabel("Title", o, {10, 36, 0}, 440, 30, 20, 33);
   c->i_labelTitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
   c->i_labelNormalData = layerui::MakeLabel("Name", o, {-60, 0, 0}, 300, 26, 18, 33, Color::FromBytes(240, 210, 120));

@@ -64,6 +64,8 @@ GameObject* MessagePvPButton::Make(GameObject& parent, MessageListPanel* panel) 
   c->m_messageListPanel = panel;
   c->i_spriteBG = layerui::MakeSprite("BG", o, {0, 0, 0}, 660, 130, "00_list_bg", Color::FromBytes(0x3e, 0x34, 0x40),
                                       30);
+  // The cell takes the touches on it, so a drag over its text scrolls the list.
+  c->i_spriteBG->SetTouchable(true);
   c->i_labelTitle = layerui::MakeLabel("Title", o, {10, 36, 0}, 440, 30, 20, 33);
   c->i_labelTitle->SetOverflow(engine::ui::Overflow::ShrinkContent);
   c->i_labelRemind = layerui::MakeLabel("Remind", o, {-60, -44, 0}, 260, 24, 16, 33, Color::FromBytes(190, 190, 200));

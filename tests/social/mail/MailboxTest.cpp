@@ -288,6 +288,20 @@ TEST_F(MailboxTest, EachTabShowsOnlyItsOwnPage) {
   }
 }
 
+// The list scrolls under a finger dragged over a mail's text, not only over its buttons: the
+// sample's hero-piece draw mail, below the first screen, comes into view and is claimed.
+TEST_F(MailboxTest, ADragOverAMailsTextScrollsTheList) {
+  Open();
+  EXPECT_FALSE(engine::ui::FindOnScreen("Hero piece draw"));
+  // The middle of the list, where a mail's title and time left stand (no button), pushed up.
+  const engine::Vec2 from{-20, -300}, to{-20, 100};
+  for (int k = 0; k < 4 && !engine::ui::FindOnScreen("Hero piece draw"); ++k) {
+    client_.driver().Drag(from, to, 12);
+    client_.Steps(60, 1.0 / 60.0);
+  }
+  ASSERT_TRUE(engine::ui::FindOnScreen("Hero piece draw"));
+}
+
 TEST_F(MailboxTest, TheLottoTicketLocksTheClaimButtonsUntilClosed) {
   MessageListPanel& p = Open();
   MessageButton* lotto = Cell(p, 195028);
