@@ -711,7 +711,9 @@ TEST_F(ArtDrawTest, ACoverOfOneColourLargerThanTheLargestPictureIsPaintedSmall) 
       Canvas fullCanvas = full.Direct();
       const std::size_t beforeFull = Art::PixelsPainted();
       ASSERT_TRUE(Art::Draw(fullCanvas, "white_round", c.rect, c.tint, false)) << what;
-      if (frame == 0) EXPECT_GE(Art::PixelsPainted() - beforeFull, 2048u * 512u) << what << ": at the largest size";
+      if (frame == 0) {
+        EXPECT_GE(Art::PixelsPainted() - beforeFull, 2048u * 512u) << what << ": at the largest size";
+      }
       const auto want = full.Pixels();
       for (const char* name : {"dim", "black_cover"}) {
         for (Target* t : {&direct, &long_way}) {
