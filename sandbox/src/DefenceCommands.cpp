@@ -223,21 +223,6 @@ json DefenseShop(CommandContext& c) {
   return a;
 }
 
-// The owned heroes by inventory id, with their base heroes.
-std::map<std::int64_t, std::int64_t> OwnedBases(const CommandContext& c) {
-  std::map<std::int64_t, std::int64_t> owned;
-  if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
-    for (const json& e : *it) {
-      if (!e.is_object()) continue;
-      const std::int64_t hero = HeldNumber(e, "ITEM_ID");
-      const auto design = c.state.trainingHeroes.find(static_cast<int>(hero));
-      owned[HeldNumber(e, "INVEN_ID")] = design != c.state.trainingHeroes.end() && design->second.baseHero != 0
-                                             ? design->second.baseHero
-                                             : hero;
-    }
-  return owned;
-}
-
 // The roster text "201,a,b,c,d,e,|202,...|203,..." as fifteen ids (0 empty).
 std::vector<std::int64_t> ReadRoster(const std::string& text) {
   std::vector<std::int64_t> ids(15, 0);
@@ -301,7 +286,7 @@ json DefenseStart(CommandContext& c) {
   const std::string* sent = c.query.Find("herolist_id");
   std::vector<std::int64_t> roster = sent && !sent->empty() ? ReadRoster(*sent) : KeptRoster(d);
   // Every hero is owned, once, one of each base hero, and only in an open slot.
-  const std::map<std::int64_t, std::int64_t> owned = OwnedBases(c);
+  const std::map<std::int64_t, std::int64_t> owned = OwnedHeroBases(c.account, c.state);
   const std::int64_t open = 5 + std::clamp<std::int64_t>(HeldNumber(d, "DEFENSE_SLOT"), 0, kMaxSlots);
   std::set<std::int64_t> heroes, bases;
   for (std::size_t s = 0; s < roster.size(); ++s) {

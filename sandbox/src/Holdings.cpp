@@ -29,6 +29,20 @@ std::int64_t HeldNumber(const json& o, const char* key, std::int64_t fallback) {
   return it != o.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
 }
 
+std::map<std::int64_t, std::int64_t> OwnedHeroBases(const Account& a, const State& s) {
+  std::map<std::int64_t, std::int64_t> owned;
+  if (const auto it = a.userData.find("invenList"); it != a.userData.end() && it->is_array())
+    for (const json& e : *it) {
+      if (!e.is_object()) continue;
+      const std::int64_t hero = HeldNumber(e, "ITEM_ID");
+      const auto design = s.trainingHeroes.find(static_cast<int>(hero));
+      owned[HeldNumber(e, "INVEN_ID")] = design != s.trainingHeroes.end() && design->second.baseHero != 0
+                                             ? design->second.baseHero
+                                             : hero;
+    }
+  return owned;
+}
+
 std::string HeldText(const json& o, const char* key) {
   if (!o.is_object()) return {};
   const auto it = o.find(key);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -16,6 +17,10 @@ namespace sandbox {
 
 // The whole number at `key` of an object, `fallback` when it is absent or no whole number.
 std::int64_t HeldNumber(const nlohmann::json& o, const char* key, std::int64_t fallback = 0);
+
+// The account's owned heroes ("invenList") by inventory id, each with its base hero: the hero
+// table's base hero of its design, or the design itself where the table names none.
+std::map<std::int64_t, std::int64_t> OwnedHeroBases(const Account& a, const State& s);
 
 // The text at `key` of an object, empty when it is absent or no text.
 std::string HeldText(const nlohmann::json& o, const char* key);

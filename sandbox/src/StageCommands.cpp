@@ -484,16 +484,7 @@ bool KeyChapterClosed(CommandContext& c, int chapter) {
 std::string SentTeamsFault(CommandContext& c, const std::string& lists) {
   if (lists.empty()) return "";
   // Each owned hero with its base hero (its own design id when the table names none).
-  std::map<std::int64_t, std::int64_t> owned;
-  if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
-    for (const json& e : *it) {
-      if (!e.is_object()) continue;
-      const std::int64_t hero = HeldNumber(e, "ITEM_ID");
-      const auto design = c.state.trainingHeroes.find(static_cast<int>(hero));
-      owned[HeldNumber(e, "INVEN_ID")] = design != c.state.trainingHeroes.end() && design->second.baseHero != 0
-                                             ? design->second.baseHero
-                                             : hero;
-    }
+  const std::map<std::int64_t, std::int64_t> owned = OwnedHeroBases(c.account, c.state);
   std::size_t start = 0;
   for (;;) {
     const std::size_t bar = lists.find('|', start);

@@ -62,16 +62,7 @@ json ChangeTeam(CommandContext& c) {
   if (mode->type[0] == '\0' && *current == 8) throw CommandError{"SERVERERROR_PARAMS", "team 8 is never current"};
 
   // Each owned hero with its base hero (its own design id when the table names none).
-  std::map<std::int64_t, std::int64_t> owned;
-  if (const auto it = c.account.userData.find("invenList"); it != c.account.userData.end() && it->is_array())
-    for (const json& e : *it) {
-      if (!e.is_object()) continue;
-      const std::int64_t hero = IntOf(e, "ITEM_ID");
-      const auto design = c.state.trainingHeroes.find(static_cast<int>(hero));
-      owned[IntOf(e, "INVEN_ID")] = design != c.state.trainingHeroes.end() && design->second.baseHero != 0
-                                        ? design->second.baseHero
-                                        : hero;
-    }
+  const std::map<std::int64_t, std::int64_t> owned = OwnedHeroBases(c.account, c.state);
 
   json sent = json::array();
   std::set<std::int64_t> teamsSent;
@@ -202,9 +193,9 @@ json SellHero(CommandContext& c) {
   return PayHeroSale(c, sold, changed);
 }
 
-json SellItem(CommandContext& c) {
-  const std::string& code = c.Require("sell_item_id");
-  const int n = Count(c, "sell_item_count");
+// Takes `n` of the item `code` and pays their price in coins: the sale's answer. A player
+// holding fewer is refused.
+json PayItemSale(CommandContext& c, const std::string& code, int n) {
   const std::int64_t price = SalePrice(c, code, code);
   json changed = {{"itemList", json::array()}};
   if (!TakeItem(c.account, code, n, changed)) Refuse("SERVERERROR_ITEM_COUNT");
@@ -216,20 +207,18 @@ json SellItem(CommandContext& c) {
           {"user_data", changed}};
 }
 
+json SellItem(CommandContext& c) {
+  const std::string& code = c.Require("sell_item_id");
+  const int n = Count(c, "sell_item_count");
+  return PayItemSale(c, code, n);
+}
+
 json SellPack(CommandContext& c) {
   const std::string& code = c.Require("sell_item_id");
   if (!OneOf(code, kPacks)) throw CommandError{"SERVERERROR_PARAMS", "not a pack"};
   const int n = Count(c, "sell_item_cnt");
   if (n > kPackCap) throw CommandError{"SERVERERROR_PARAMS", "at most 100 packs at once"};
-  const std::int64_t price = SalePrice(c, code, code);
-  json changed = {{"itemList", json::array()}};
-  if (!TakeItem(c.account, code, n, changed)) Refuse("SERVERERROR_ITEM_COUNT");
-  const std::int64_t coins = price * n;
-  changed["COINS"] = AddCoins(c.account, coins);
-  return {{"result", 1},
-          {"sell_coins", coins},
-          {"sell_items", json::array({{{"itemKey", kSaleCoinsCode}, {"itemVal", coins}}})},
-          {"user_data", changed}};
+  return PayItemSale(c, code, n);
 }
 
 json SellOption(CommandContext& c) {

@@ -25,9 +25,22 @@
 #include "engine/application/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Platform.h"
+#include "engine/ui/Finder.h"
 #include "support/GlobalState.h"
 
 namespace e2e {
+
+// The steps that pick a won battle's four reward tokens in turn, up to the victory; `settle`
+// seconds pass after the last token before its NEXT is tapped (none at 0).
+inline std::string PickTokensPlay(int settle = 0) {
+  std::string steps = "wait text \"Open the tokens\" within 30\n";
+  for (int token = 1; token <= 4; ++token) {
+    if (token > 1) steps += "wait seconds 1\n";
+    steps += "tap \"Tessar\" number " + std::to_string(token) + "\n";
+  }
+  if (settle > 0) steps += "wait seconds " + std::to_string(settle) + "\n";
+  return steps + "tap \"NEXT\" within 30\nwait text \"VICTORY\" within 30\n";
+}
 
 class ClientRoadFixture : public ::testing::Test {
  protected:
@@ -127,6 +140,13 @@ class ClientRoadFixture : public ::testing::Test {
   }
   bool InScene(const std::string& name) const { return engine_->scenes().activeSceneName() == name; }
   bool Logged(const std::string& text) const { return log_.find(text) != std::string::npos; }
+  static bool Shown(std::string_view what) { return engine::ui::FindOnScreen(what).has_value(); }
+  // The texts on screen, for a failure's message.
+  static std::string Screen() {
+    std::string out;
+    for (const std::string& t : engine::ui::VisibleTexts()) out += "[" + t + "] ";
+    return out;
+  }
 
   std::filesystem::path dir_;
   std::string log_;

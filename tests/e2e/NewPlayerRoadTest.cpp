@@ -17,18 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A won battle's end: its reward tokens picked and the result left for the lobby.
-const std::string kTokensToLobby = R"play(wait text "Open the tokens" within 30
-tap "Tessar" number 1
-wait seconds 1
-tap "Tessar" number 2
-wait seconds 1
-tap "Tessar" number 3
-wait seconds 1
-tap "Tessar" number 4
-tap "NEXT" within 30
-wait text "VICTORY" within 30
-tap "LOBBY" within 30
-)play";
+const std::string kTokensToLobby = e2e::PickTokensPlay() + "tap \"LOBBY\" within 30\n";
 
 class NewPlayerRoad : public e2e::ClientRoadFixture {
  protected:
@@ -44,7 +33,6 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_->Frame();
   }
-  bool Shown(std::string_view what) { return engine::ui::FindOnScreen(what).has_value(); }
   // Waits until `what` shows and stands still (a panel sliding in is not tapped), then taps it
   // through the input driver.
   bool Tap(std::string_view what, double seconds = 30) {
@@ -94,11 +82,6 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
       ASSERT_TRUE(Tap("OK")) << Screen();
     }
     ASSERT_TRUE(Tap("GAME START")) << Screen();
-  }
-  std::string Screen() {
-    std::string out;
-    for (const std::string& t : engine::ui::VisibleTexts()) out += "[" + t + "] ";
-    return out;
   }
   std::string Trail() const { return log_.size() > 4000 ? log_.substr(log_.size() - 4000) : log_; }
 };

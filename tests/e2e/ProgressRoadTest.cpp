@@ -33,24 +33,13 @@ tap "Close" in "EventVIP" within 10
 wait text "Adventure"
 )play";
 
-// The reward tokens of a won stage picked to the bomb, up to the victory.
-constexpr const char* kPickTokens = R"play(
-wait text "Open the tokens" within 30
-tap "Tessar" number 1
-wait seconds 1
-tap "Tessar" number 2
-wait seconds 1
-tap "Tessar" number 3
-wait seconds 1
-tap "Tessar" number 4
-wait seconds 2
-tap "NEXT" within 30
-wait text "VICTORY" within 30
-)play";
+// The reward tokens of a won stage picked to the bomb, up to the victory, the last one given two
+// seconds to show its prize.
+const std::string kPickTokens = e2e::PickTokensPlay(2);
 
 // The tokens picked, and the victory's NEXT back to the lobby on the information of the stage
 // after it.
-const std::string kTokensToNextStage = std::string(kPickTokens) + R"play(
+const std::string kTokensToNextStage = kPickTokens + R"play(
 tap "NEXT" within 30
 wait trace "scene: LobbyScene" within 60
 )play";
@@ -82,12 +71,6 @@ class ProgressRoad : public e2e::ClientRoadFixture {
   json Stored() const { return json::parse(server_->AccountData(account_)); }
   std::int64_t StoredCoins() const { return Stored().value("COINS", std::int64_t{0}); }
   std::int64_t StoredGems() const { return Stored().value("GEMS", std::int64_t{0}); }
-  static bool Shows(const std::string& text) { return engine::ui::FindOnScreen(text).has_value(); }
-  static std::string Screen() {
-    std::string out;
-    for (const std::string& t : engine::ui::VisibleTexts()) out += "[" + t + "] ";
-    return out;
-  }
 
   int account_ = 0;
 };
@@ -111,7 +94,7 @@ wait seconds 1
   ASSERT_EQ(Play(collect), "");
   EXPECT_EQ(StoredCoins(), before + 1000);
   EXPECT_EQ(CUserData::Instance().userInfoData.nCoins, StoredCoins());
-  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", StoredCoins()))) << StoredCoins() << " " << Screen();
+  EXPECT_TRUE(Shown(engine::ui::Format("{0:N0}", StoredCoins()))) << StoredCoins() << " " << Screen();
   // The next quest of the chain is kept with its stage already cleared: done at once.
   bool m2 = false;
   const json stored = Stored();
@@ -125,13 +108,9 @@ wait seconds 1
 TEST_F(ProgressRoad, AChaptersLastStageWonFromTheMapPaysTheChapterRewardIntoTheHeader) {
   StartAs(1101, {{"NORMAL_STAGE", 1024}}, 6);  // a seed whose boss battle the level-1 team wins
   const std::int64_t before = StoredGems();
-  const std::string toMap = std::string(kSignIn) + R"play(
-tap "SMissionClose" within 20
-tap "Close" in "EventVIP" within 10
-wait text "Adventure"
-)play";
+  const std::string toMap = std::string(kSignIn) + kToMainScreen;
   ASSERT_EQ(Play(toMap), "");
-  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", before))) << before << " " << Screen();
+  EXPECT_TRUE(Shown(engine::ui::Format("{0:N0}", before))) << before << " " << Screen();
   const std::string road = R"play(
 tap "Adventure"
 wait text "Greenvale"
@@ -158,7 +137,7 @@ wait seconds 1
   ASSERT_EQ(Play(road, 600), "");
   EXPECT_EQ(StoredGems(), before + 5);
   EXPECT_EQ(CUserData::Instance().userInfoData.nGems, StoredGems()) << "the model holds what the world keeps";
-  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", StoredGems()))) << "the header shows it: " << Screen();
+  EXPECT_TRUE(Shown(engine::ui::Format("{0:N0}", StoredGems()))) << "the header shows it: " << Screen();
 }
 
 // The hell map's region 1 ends with chapter 3, whose node shows a card pack for its clear: won
@@ -191,7 +170,7 @@ tap "START"
 wait trace "battle: start NORMAL stage 201035" within 30
 tap "AUTO" within 10
 wait trace "net: stage.clear.php -> result 1" within 240
-)play" + std::string(kPickTokens) +
+)play" + kPickTokens +
                            R"play(
 tap "LOBBY" within 30
 wait trace "scene: LobbyScene" within 60
@@ -292,7 +271,7 @@ wait seconds 1
 )play";
   ASSERT_EQ(Play(collect), "");
   EXPECT_EQ(StoredCoins(), before + 2000);
-  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", StoredCoins()))) << Screen();
+  EXPECT_TRUE(Shown(engine::ui::Format("{0:N0}", StoredCoins()))) << Screen();
 }
 
 // One kind of play counted by a quest or mission row: the account and the quest it holds, the
@@ -315,12 +294,8 @@ struct EventCase {
   std::int64_t movedTo = 0;
 };
 
-// Each start-up popup an account meets (the lecture's, the VIP event's).
-constexpr const char* kLectureAndVip = R"play(
-tap "SMissionClose" within 20
-tap "Close" in "EventVIP" within 10
-wait text "Adventure"
-)play";
+// The start-up popups of an account that meets only the VIP event's (kToMainScreen closes the
+// lecture's too).
 constexpr const char* kVipOnly = R"play(
 tap "Close" in "EventVIP" within 10
 wait text "Adventure"
@@ -328,7 +303,7 @@ wait text "Adventure"
 
 std::vector<EventCase> EventCases() {
   return {
-      {"a_pillage_battle", 1701, "M9", kLectureAndVip, R"play(
+      {"a_pillage_battle", 1701, "M9", kToMainScreen, R"play(
 tap "DoorPVP"
 wait text "Search for a rival and raid their base." within 30
 tap "Welcome to pillage, Pillage Warden! Search for a rival and raid their base."
@@ -353,7 +328,7 @@ tap "Home"
 wait text "Adventure"
 )play",
        "Fight the battles (1/1)", "Reward", "GEMS", 50, 1, "Fight 3 PvP battles (1/3)"},
-      {"an_arena_battle", 1601, "M17", kLectureAndVip, R"play(
+      {"an_arena_battle", 1601, "M17", kToMainScreen, R"play(
 tap "DoorARENA"
 wait text "defence teams for ranking points." within 30
 tap "Welcome to the arena, Arena Warden! Here you fight other players' defence teams for ranking points."
@@ -372,7 +347,7 @@ tap "Home"
 wait text "Adventure"
 )play",
        "Fight the battles (1/1)", "Reward", "GEMS", 50, 7, "Fight 3 arena battles (1/3)"},
-      {"a_guild_joined", 1903, "M15", kLectureAndVip, R"play(
+      {"a_guild_joined", 1903, "M15", kToMainScreen, R"play(
 tap "DoorGUILD_WAR"
 wait text "Friends who fight together grow stronger." within 30
 tap "Welcome to the guild hall, Guild Seeker. Friends who fight together grow stronger."
@@ -416,7 +391,7 @@ wait text "Adventure"
       // from region 1's, and its dragon boss stands alone on its slot, so that team wins it);
       // the clear counts the main quest of that stage and the daily mission of adventure stages,
       // and opens the chapter's next stage.
-      {"a_story_stage_in_region_2", 1101, "M14", kLectureAndVip, R"play(
+      {"a_story_stage_in_region_2", 1101, "M14", kToMainScreen, R"play(
 tap "Adventure"
 wait text "Ashen Coast"
 wait seconds 1
@@ -439,7 +414,7 @@ wait text "Adventure"
        "NORMAL_STAGE", 2011},
       // And in hard mode, on the account past six hard regions with a team of level 20: region
       // 7's first hard stage.
-      {"a_hard_stage_in_region_7", 1802, "M18", kLectureAndVip, R"play(
+      {"a_hard_stage_in_region_7", 1802, "M18", kToMainScreen, R"play(
 tap "Adventure"
 wait trace "stage: map of 7 regions"
 tap "LevelChoice"
@@ -493,7 +468,7 @@ TEST_P(ProgressEvent, ThePlayMovesTheRowThatCountsItAndItsRewardIsCollected) {
   EXPECT_EQ(held(), before + c.amount);
   const UserInfo& u = CUserData::Instance().userInfoData;
   EXPECT_EQ(std::string(c.purse) == "GEMS" ? u.nGems : u.nCoins, held()) << "the model holds what the world keeps";
-  EXPECT_TRUE(Shows(engine::ui::Format("{0:N0}", held()))) << "the header shows it: " << Screen();
+  EXPECT_TRUE(Shown(engine::ui::Format("{0:N0}", held()))) << "the header shows it: " << Screen();
   // The sandbox counted the same play on the daily mission that counts it.
   if (c.daily) {
     EXPECT_EQ(Play("tap \"Daily\"\nwait text \"" + std::string(c.daily) + "\" within 10\n"), "");

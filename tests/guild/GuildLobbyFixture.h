@@ -1,11 +1,15 @@
 // The guild screens' tests against the sandbox: the lobby fixture with the guild installed, the
-// count of a command's arrivals at the world server, waits for an answer, and the guild menu
-// opened from the main screen.
+// sample's guild prices, the count of a command's arrivals at the world server, waits for an
+// answer, and the guild menu opened from the main screen.
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <sstream>
 #include <string>
 
+#include "data/game/CGameManager.h"
+#include "data/tables/ItemPriceInfo.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
@@ -16,6 +20,7 @@
 #include "lobby/LobbyFixture.h"
 #include "shop/gem/GemShopSetup.h"
 #include "shop/popup/ShopPopupSetup.h"
+#include "support/SourceTree.h"
 
 namespace guildtest {
 
@@ -33,6 +38,19 @@ class GuildLobbyTest : public lobbytest::LobbyTest {
           heroes::InstallProfilePopup();
         }) {}
 
+  // The sample's guild rows of the item price table (sandbox/data/tables/itemPriceData.tsv), as
+  // the client reads them at loading: the rank reward rows the guild's popups show.
+  static void LoadGuildPrices() {
+    std::istringstream table(testsupport::SourceText("sandbox/data/tables/itemPriceData.tsv"));
+    for (std::string line; std::getline(table, line);) {
+      if (line.rfind("GUILD_", 0) != 0) continue;
+      const auto tab = line.find('\t'), next = line.find('\t', tab + 1);
+      auto row = std::make_shared<ItemPriceInfo>();
+      row->strId = line.substr(0, tab);
+      row->strPrice = line.substr(tab + 1, next - tab - 1);
+      CGameManager::Instance().GameData().dicItemPriceData.Set(row->strId, row);
+    }
+  }
   // Runs until the world server has had `path` once more than `before`, then a little longer.
   void Await(const std::string& path, std::size_t before) {
     EXPECT_TRUE(RunUntil([&] { return Count(path) > before; })) << path;

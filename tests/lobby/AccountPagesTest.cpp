@@ -1,12 +1,9 @@
 // The options screen's account pages against the sandbox: a coupon pays once, a second
 // rename costs its price; and the language and account pages.
 #include <cctype>
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "LobbyFixture.h"
 #include "core/ui/PopupUI.h"
@@ -22,6 +19,7 @@
 #include "net/NetHooks.h"
 #include "net/account/CouponCodeDetail.h"
 #include "support/SampleTexts.h"
+#include "support/SourceTree.h"
 
 using engine::GameObject;
 
@@ -153,11 +151,8 @@ TEST_F(LocalPages, ChoosingALanguageStoresItAndStartsTheClientAgainInIt) {
 // shows as itself.
 TEST(SampleTexts, EveryEnglishKeyReadsInKoreanWithTheEnglishHolesAndMarks) {
   ASSERT_TRUE(testsupport::LoadSampleTexts("KO_KR"));
-  const char* source = std::getenv("TESSAR_SOURCE_DIR");
-  std::ifstream in(std::string(source && *source ? source : ".") + "/sandbox/data/localization/Localization_EN_US.csv");
-  std::ostringstream csv;
-  csv << in.rdbuf();
-  const auto rows = engine::ui::Localization::ParseCsv(csv.str());
+  const auto rows = engine::ui::Localization::ParseCsv(
+      testsupport::SourceText("sandbox/data/localization/Localization_EN_US.csv"));
   ASSERT_GT(rows.size(), 1000u);
   // The holes and marks of a text, in order of kind: what a translation keeps.
   const auto slots = [](const std::string& text) {

@@ -1,9 +1,6 @@
 // The hero of a busy room on the tile and on the room information (figure, stars, line), the
 // kind buttons' faces and locks, the training-event mark, the pending set-up request, the
 // tutorial steps the menu and the room information run, and the texts they save.
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "TrainingFixture.h"
 #include "data/player/TutorialBackup.h"
@@ -14,6 +11,7 @@
 #include "lobby/tutorial/TutorialInstall.h"
 #include "lobby/tutorial/TutorialUI.h"
 #include "support/SampleTexts.h"
+#include "support/SourceTree.h"
 #include "teams/training/TrainingQuestSave.h"
 
 namespace trainingtest {
@@ -36,11 +34,8 @@ class TrainingRoomHero : public TrainingTest {
   static bool SampleTutorial() {
     lobby::InstallTutorial();
     if (!testsupport::LoadSampleTexts()) return false;
-    const char* dir = std::getenv("TESSAR_SOURCE_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/sandbox/data/tables/tutorialData.tsv");
-    std::stringstream table;
-    table << in.rdbuf();
-    return tables::TutorialLoad(CGameManager::Instance().GameData(), table.str());
+    return tables::TutorialLoad(CGameManager::Instance().GameData(),
+                                testsupport::SourceText("sandbox/data/tables/tutorialData.tsv"));
   }
   void Owned(int id, int fusion, int skins = 0) {
     MyHeroInfo h;

@@ -23,6 +23,7 @@
 #include "engine/objects/FrameCaches.h"
 #include "engine/objects/SameBits.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PixelRuns.h"
 
 #ifndef TESSAR_SOURCE_ASSETS_DIR
 #define TESSAR_SOURCE_ASSETS_DIR "assets"
@@ -34,6 +35,7 @@ namespace {
 constexpr const char* kArea = "art";
 constexpr std::size_t kMaxPictures = 1024;
 constexpr int kMaxSide = 2048;  // pixels; larger rectangles stretch a picture of this size
+constexpr int kPlainSide = 32;  // pixels: the longer side of a larger cover of one colour
 // Tokens are painted at sides in steps of this many pixels, the asked side rounded up, and
 // shrunk from that painting to the asked size: a unit that grows or shrinks by a pixel as it
 // moves reuses the painting, and a painting is only ever shrunk, never blown up, so the token's
@@ -1106,35 +1108,6 @@ void PaintPortrait(Painter& p, const Recipe& r, long n, float unit) {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// The kept picture for a key: the painted picture of `baseKey` (made by `paint` on first use)
-// times a tint (bytes; 255 leaves a channel as it is).
-// The runs of a kept picture's rows: opaque, see-through, and clear pixels left out.
-void FindRuns(CachedPicture& pic) {
-  pic.runs.clear();
-  pic.rowRuns.assign(static_cast<std::size_t>(pic.h) + 1, 0);
-  for (int y = 0; y < pic.h; ++y) {
-    pic.rowRuns[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(pic.runs.size());
-    const std::uint32_t* row = pic.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pic.w);
-    int x = 0;
-    while (x < pic.w) {
-      const std::uint32_t a = row[x] >> 24;
-      if (a == 0) {
-        ++x;
-        continue;
-      }
-      const bool opaque = a == 0xffu;
-      const int x0 = x;
-      while (x < pic.w) {
-        const std::uint32_t b = row[x] >> 24;
-        if (b == 0 || (b == 0xffu) != opaque) break;
-        ++x;
-      }
-      pic.runs.push_back({static_cast<std::uint16_t>(x0), static_cast<std::uint16_t>(x), opaque});
-    }
-  }
-  pic.rowRuns[static_cast<std::size_t>(pic.h)] = static_cast<std::uint32_t>(pic.runs.size());
-}
-
 // Token paintings at their step's side, by the token's key at that side.
 std::map<std::string, Painter, std::less<>>& TokenPaintings() {
   static std::map<std::string, Painter, std::less<>> paintings;
@@ -1149,6 +1122,14 @@ std::unordered_map<std::string, int>& LastTokenSides() {
 std::size_t& PaintedTokenCount() {
   static std::size_t painted = 0;
   return painted;
+}
+std::size_t& PaintedPixelCount() {
+  static std::size_t painted = 0;
+  return painted;
+}
+std::size_t& KeptStretchCount() {
+  static std::size_t kept = 0;
+  return kept;
 }
 
 // Shrinks a painting into a smaller painter: each pixel samples the painting at its centre,
@@ -1179,6 +1160,8 @@ void Shrink(const Painter& from, Painter& into) {
     }
 }
 
+// The kept picture for a key: the painted picture of `baseKey` (made by `paint` on first use)
+// times a tint (bytes; 255 leaves a channel as it is).
 template <typename Paint>
 const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key, const std::string& baseKey, int w,
                                  int h, bool grey, const std::array<Uint8, 3>& tint, bool keepPixels, Paint paint) {
@@ -1189,6 +1172,7 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
   if (base == Bases().end()) {
     if (Bases().size() >= kMaxPictures) DropBases();
     Painter p(w, h);
+    PaintedPixelCount() += static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     Painted painted;
     painted.margin = paint(p);
     painted.surface = p.ToSurface(grey);
@@ -1291,7 +1275,7 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
     if (keepPixels) {
       made.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
       for (int y = 0; y < h; ++y) std::copy_n(row(y), w, made.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
-      FindRuns(made);
+      FindPixelRuns(made);
     }
     SDL_UnlockSurface(surface);
     made.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -1622,7 +1606,7 @@ bool StretchMatchesRenderer() {
         pic.pixels[static_cast<std::size_t>(y * kW + x)] = a << 24 | (v & 0xffu) << 16 | ((v >> 2) & 0xffu) << 8 |
                                                            (x ^ y);
       }
-    FindRuns(pic);
+    FindPixelRuns(pic);
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pic.pixels.data(), kW, kH, 32, kW * 4,
                                                            SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -1669,14 +1653,21 @@ bool StretchMatchesRenderer() {
 }
 
 // The kept stretch of a picture's cut over a box that runs past the screen's edge (see
-// StretchedPicture), made on the second draw in a row of the same cut and box; null while it is
-// not kept, or for a box inside the screen (the renderer stretches and blends those in one pass).
-const CachedPicture* KeptStretched(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src,
-                                   const SDL_FRect& dst, const SDL_Rect& box) {
+// StretchedPicture), made on the second draw in a row of the same cut and box, one a frame
+// (Canvas::TakeStretchTurn); null while it is not kept, or for a box inside the screen (the
+// renderer stretches and blends those in one pass). A box of which less than a quarter of the
+// screen shows (a button of a list scrolled past the edge) is stretched straight each time: a
+// kept stretch is a picture of the whole screen, and noting such boxes would push the
+// backgrounds and covers out of the few kept ones.
+const CachedPicture* KeptStretched(Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, const SDL_FRect& dst,
+                                   const SDL_Rect& box) {
   SDL_Surface* target = canvas.target();
   if (!target) return nullptr;
   const int w = target->w, h = target->h;
   if (PassFor(box, w, h) != StretchPass::ThroughBox) return nullptr;
+  const std::int64_t shownW = std::min(box.x + box.w, w) - std::max(box.x, 0);
+  const std::int64_t shownH = std::min(box.y + box.h, h) - std::max(box.y, 0);
+  if (shownW <= 0 || shownH <= 0 || 4 * shownW * shownH < static_cast<std::int64_t>(w) * h) return nullptr;
   auto same = [&](const StretchedPicture& k) {
     return k.from == &pic && k.src.x == src.x && k.src.y == src.y && k.src.w == src.w && k.src.h == src.h &&
            SameBits(k.dst, dst) && k.screenW == w && k.screenH == h;
@@ -1695,14 +1686,16 @@ const CachedPicture* KeptStretched(const Canvas& canvas, const CachedPicture& pi
     return nullptr;
   }
   // The same box again: the stretch of the picture over a clear screen of the same size, which
-  // the renderer blends over the screen.
+  // the renderer blends over the screen; another picture's this frame first.
+  if (!canvas.TakeStretchTurn()) return nullptr;
+  ++KeptStretchCount();
   CachedPicture& shown = it->shown;
   shown.w = w;
   shown.h = h;
   shown.box = {0, 0, w, h};
   shown.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
   WriteStretched(shown.pixels.data(), w, {0, 0, w, h}, pic, src, box, 255u, StretchPass::Copy);
-  FindRuns(shown);
+  FindPixelRuns(shown);
   it->made = true;
   return &shown;
 }
@@ -1710,8 +1703,7 @@ const CachedPicture* KeptStretched(const Canvas& canvas, const CachedPicture& pi
 // Copies a kept picture (the part `src`) to the pixel box from tl to br: at its own size in
 // whole pixels when it fits, written straight into a headless screen's pixels, else by the
 // renderer with its opaque middle unblended (or filled, when of one colour).
-void Blit(const Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl, Vec2 br, float alpha,
-          bool cropped) {
+void Blit(Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl, Vec2 br, float alpha, bool cropped) {
   SDL_Renderer* renderer = canvas.renderer();
   // Whole pixels at the picture's own size copy without scaling.
   const SDL_Rect at{static_cast<int>(std::lround(tl.x)), static_cast<int>(std::lround(tl.y)), src.w, src.h};
@@ -1935,6 +1927,14 @@ std::pair<int, int> PixelSize(float rw, float rh, float unit) {
   return {w, h};
 }
 
+// Whether a recipe paints every pixel of its picture the same at any size: a tint (a white box),
+// or a square frame of opaque white with no shade or gloss (its light line is white on white).
+bool PaintsOneColour(const Recipe& r) {
+  if (r.kind == Kind::Tint) return true;
+  return r.kind == Kind::Frame && r.corner <= 0.0f && r.shade == 0.0f && r.gloss == 0.0f && r.fill == Color::White() &&
+         (r.edge == Color::White() || r.edge.a <= 0.0f);
+}
+
 // Whether a picture went from one pixel size to the other as a zoom does: both sides by about
 // the same factor, not by a pixel or two of rounding.
 bool ZoomedFrom(int fromW, int fromH, int w, int h) {
@@ -1975,7 +1975,20 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
   }
   const VirtualScreen& screen = canvas.screen();
   const float unit = screen.scale();
-  auto [w, h] = PixelSize(r.w, r.h, unit);
+  // A cover of one colour larger than the largest picture (a dimmer over the whole screen) is
+  // stretched whatever its painting's size, and every pixel of a stretch of it is that colour:
+  // it is painted small rather than at the largest size (4 million pixels, about 100 ms).
+  const bool oneColour = PaintsOneColour(recipe);
+  const auto sizeOver = [&](float rw, float rh) {
+    auto size = PixelSize(rw, rh, unit);
+    if (oneColour && (std::lround(rw * unit) > kMaxSide || std::lround(rh * unit) > kMaxSide)) {
+      const float k = static_cast<float>(kPlainSide) / static_cast<float>(std::max(size.first, size.second));
+      size = {std::max(1, static_cast<int>(static_cast<float>(size.first) * k)),
+              std::max(1, static_cast<int>(static_cast<float>(size.second) * k))};
+    }
+    return size;
+  };
+  auto [w, h] = sizeOver(r.w, r.h);
   if (w <= 0 || h <= 0) return true;  // under a pixel: nothing shows
   if (Rec().on) Note(name, true);
   if (tint.a <= 0.0f) return true;
@@ -2035,7 +2048,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
       // zoom's last frame draws as a still frame does rather than painting its whole popup.
       const Vec2 end = drawn->endScale, now = drawn->scale;
       if (end.x > 0.0f && end.y > 0.0f && now.x > 0.0f && now.y > 0.0f && end != now) {
-        const auto [ew, eh] = PixelSize(r.w * end.x / now.x, r.h * end.y / now.y, unit);
+        const auto [ew, eh] = sizeOver(r.w * end.x / now.x, r.h * end.y / now.y);
         if (ew > 0 && eh > 0 && (ew != w || eh != h)) keep(ew, eh);
       }
     }
@@ -2163,6 +2176,8 @@ bool Art::StretchesIntoPixels(const Canvas& canvas) {
 
 std::size_t Art::CachedPictures() { return Pictures().size(); }
 std::size_t Art::TokensPainted() { return PaintedTokenCount(); }
+std::size_t Art::PixelsPainted() { return PaintedPixelCount(); }
+std::size_t Art::StretchesKept() { return KeptStretchCount(); }
 
 void Art::ForgetRenderer(SDL_Renderer* renderer) {
   DropBases();

@@ -17,6 +17,7 @@
 #include "engine/render/Art.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PixelRuns.h"
 
 namespace engine::render {
 namespace {
@@ -38,29 +39,6 @@ struct TextPicture {
   std::vector<Run> runs;
   std::vector<std::uint32_t> rowRuns;
 };
-
-// The runs of visible pixels of a text's pixels.
-void FindTextRuns(TextPicture& pic) {
-  pic.runs.clear();
-  pic.rowRuns.assign(static_cast<std::size_t>(pic.h) + 1, 0);
-  for (int y = 0; y < pic.h; ++y) {
-    pic.rowRuns[static_cast<std::size_t>(y)] = static_cast<std::uint32_t>(pic.runs.size());
-    const std::uint32_t* row = pic.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pic.w);
-    int x = 0;
-    while (x < pic.w) {
-      const std::uint32_t a = row[x] >> 24;
-      if (a == 0) {
-        ++x;
-        continue;
-      }
-      const bool opaque = a == 0xffu;
-      const int x0 = x;
-      while (x < pic.w && (row[x] >> 24) != 0 && ((row[x] >> 24) == 0xffu) == opaque) ++x;
-      pic.runs.push_back({static_cast<std::uint16_t>(x0), static_cast<std::uint16_t>(x), opaque});
-    }
-  }
-  pic.rowRuns[static_cast<std::size_t>(pic.h)] = static_cast<std::uint32_t>(pic.runs.size());
-}
 
 // A see-through text pixel over the screen's, as the software renderer blends an unmodulated
 // copy: each channel's two products divided by 256 apart, the screen's alpha raised the same
@@ -162,7 +140,7 @@ bool TextWritesMatchRenderer() {
     for (int row = 0; row < pic.h; ++row)
       for (int x = 0; x < pic.w; ++x)
         pic.pixels.push_back(static_cast<std::uint32_t>(row == 1 ? 255 - x : x) << 24 | 0xffffffu);
-    FindTextRuns(pic);
+    FindPixelRuns(pic);
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pic.pixels.data(), pic.w, pic.h, 32, pic.w * 4,
                                                            SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -576,7 +554,7 @@ float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color
         std::memcpy(pic.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(surf->w),
                     static_cast<const std::uint8_t*>(surf->pixels) + static_cast<std::ptrdiff_t>(y) * surf->pitch,
                     static_cast<std::size_t>(surf->w) * 4);
-      FindTextRuns(pic);
+      FindPixelRuns(pic);
     }
     SDL_FreeSurface(surf);
     if (pic.texture) SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);

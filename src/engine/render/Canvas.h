@@ -61,6 +61,17 @@ class Canvas {
   static void ForgetRenderer(SDL_Renderer* renderer);
   static void ForgetPicture(std::uint64_t pictureId);
 
+  // A canvas draws one frame. A picture stretched past the screen's edge at the same box twice in
+  // a row is kept as stretched (Art.cpp), which costs a frame about two straight stretches: one
+  // is made a frame, so that covers settling together are kept over the frames that follow, the
+  // others stretched straight until their turn. True, and the turn taken, while this frame has
+  // made none.
+  bool TakeStretchTurn() {
+    if (stretchKept_) return false;
+    stretchKept_ = true;
+    return true;
+  }
+
   // Restricts drawing to a rectangle in units (intersected with the current one).
   void PushClip(const Rect& r);
   void PopClip();
@@ -75,6 +86,7 @@ class Canvas {
   SDL_Surface* target_ = nullptr;
   Rect clips_[16];
   int clipDepth_ = 0;
+  bool stretchKept_ = false;  // a kept stretch was made on this canvas
 };
 
 // A colour from a name, for things that have no art: the same name gives the same colour.

@@ -2,6 +2,7 @@
 // client's loaders: a format drift between the two shows here rather than at login. Every id
 // one sample table or account names must lead to a row of the table it points into, and
 // every text the sample shows by key must have its English row.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -74,6 +75,23 @@ std::string WithRowChecks(const std::string& tsv) {
 }
 
 }  // namespace
+
+// The sample files are found from any working folder, with TESSAR_SOURCE_DIR or without it (a
+// test executable run by hand elsewhere), and a file the tree does not hold fails the test with
+// the path looked at.
+TEST(SourceTree, IsFoundFromAnyFolderAndAMissingFileFailsWithItsPath) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  const char* named = std::getenv("TESSAR_SOURCE_DIR");
+  const std::string saved = named ? named : "";
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  ::unsetenv("TESSAR_SOURCE_DIR");
+  const std::string table = testsupport::SourceText("sandbox/data/tables/stageData.tsv");
+  if (!saved.empty()) ::setenv("TESSAR_SOURCE_DIR", saved.c_str(), 1);
+  std::filesystem::current_path(here);
+  EXPECT_NE(table.find("1011"), std::string::npos) << "the stage table, read from " << testsupport::SourceTree();
+  EXPECT_NONFATAL_FAILURE((void)testsupport::SourceText("sandbox/data/tables/noSuchTable.tsv"),
+                          "sandbox/data/tables/noSuchTable.tsv");
+}
 
 TEST(SampleTables, LoadInTableOrder) {
   const auto dir = SandboxData() / "tables";

@@ -38,7 +38,12 @@ std::string Table() {
     "glass_strong": {"kind": "frame", "fill": "#c03020f0", "corner": 20, "edgeWidth": 5, "shade": 0.5},
     "ring_frame": {"kind": "frame", "fill": "#00000000", "edge": "#e0a0ff", "corner": 10, "edgeWidth": 4},
     "bar_fill": {"kind": "bar", "fill": "#20c040", "corner": 4},
-    "icon_star": {"kind": "icon", "glyph": "star", "color": "#ffd040", "backing": "circle", "back": "#402010"}
+    "icon_star": {"kind": "icon", "glyph": "star", "color": "#ffd040", "backing": "circle", "back": "#402010"},
+    "dim": {"kind": "tint"},
+    "black_cover": {"kind": "frame", "fill": "#ffffff", "edge": "#ffffff", "corner": 0, "edgeWidth": 0, "shade": 0,
+                    "gloss": 0},
+    "white_round": {"kind": "frame", "fill": "#ffffff", "edge": "#ffffff", "corner": 0.01, "edgeWidth": 0,
+                    "shade": 0, "gloss": 0}
   },
   "families": [
     {"pattern": "stage_bg_{n}", "kind": "floor", "regionSize": 100,
@@ -638,6 +643,97 @@ TEST_F(ArtDrawTest, AnotherDecodedPictureInTheSamePlaceShowsItsOwnPixels) {
   ASSERT_TRUE(green);
   canvas.DrawPicture(*green, r, Color::White());
   EXPECT_EQ(at(), 0x00ff00u);
+}
+
+// Covers past the screen's edges that settle at one box together (a popup's black cover and
+// shade over the lobby's background) are kept as stretched one a frame, each stretched straight
+// until its turn, and every frame gives the renderer's own pixels. Strips of a list past the
+// screen's edge, drawn before them each frame, are stretched straight and push no cover out of
+// the kept ones.
+TEST_F(ArtDrawTest, CoversSettlingTogetherAreKeptAsStretchedOneAFrame) {
+  struct Cover {
+    const char* name;
+    Rect rect;
+    float alpha;
+  };
+  const Cover covers[] = {{"glass_strong", {-1200, -1200, 2400, 2400}, 1.0f},
+                          {"glass_half", {-1200, -1200, 2400, 2400}, 0.93f},
+                          {"btn_blue", {-1280, -1280, 2560, 2560}, 0.6f}};
+  Target direct, long_way;
+  ASSERT_TRUE(Art::StretchesIntoPixels(direct.Direct()));
+  // Frame by frame, how many stretches are kept: none on the first (each box seen once), then
+  // one a frame, then none (all kept).
+  const std::size_t keptEachFrame[] = {0, 1, 1, 1, 0};
+  for (std::size_t frame = 0; frame < std::size(keptEachFrame); ++frame) {
+    const std::size_t before = Art::StretchesKept();
+    for (Target* t : {&direct, &long_way}) {
+      t->Paint();
+      Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
+      // Five strips larger than the largest picture, each its own picture, past the left edge.
+      for (int strip = 0; strip < 5; ++strip)
+        EXPECT_TRUE(Art::Draw(canvas, "btn_blue", {-2000, -600.0f + 100.0f * strip, 2100, 40.0f + strip},
+                              Color::White(), false));
+      for (const Cover& c : covers) EXPECT_TRUE(Art::Draw(canvas, c.name, c.rect, {1, 1, 1, c.alpha}, false));
+    }
+    EXPECT_EQ(Art::StretchesKept() - before, keptEachFrame[frame]) << "frame " << frame;
+    const auto a = direct.Pixels(), b = long_way.Pixels();
+    EXPECT_TRUE(a == b) << "frame " << frame << ": first difference at "
+                        << FirstDifference(a, b, direct.surface->pitch / 4);
+  }
+}
+
+// A cover of one colour larger than the largest picture (a tint, or a square white frame) is
+// painted small: its stretch shows every pixel as the stretch of a painting at the largest size
+// does, tinted and faded, on the frame it shows, the next (kept as stretched) and after. A cover
+// of more than one colour is still painted at the largest size.
+TEST_F(ArtDrawTest, ACoverOfOneColourLargerThanTheLargestPictureIsPaintedSmall) {
+  struct Case {
+    const char* what;
+    Rect rect;
+    Color tint;
+  };
+  const Case cases[] = {
+      {"a black cover", {-1200, -1200, 2400, 2400}, {0, 0, 0, 0.93f}},
+      {"a popup's shade", {-1280, -1280, 2560, 2560}, {0, 0, 0, 0.6f}},
+      {"a coloured tint, opaque", {-1300.5f, -1250.2f, 2600.7f, 2500.1f}, {0.2f, 0.5f, 0.8f, 1.0f}},
+      {"a strip past the left edge, faded", {-2000, -300, 2100, 600}, {1, 0.9f, 0.2f, 0.45f}},
+  };
+  Target direct, long_way;
+  for (const Case& c : cases) {
+    // The same white, painted at the largest size: a square frame whose corners, a hundredth of
+    // a unit round, lie far off the screen.
+    Target full;
+    for (int frame = 0; frame < 3; ++frame) {
+      const std::string what = std::string(c.what) + ", frame " + std::to_string(frame);
+      full.Paint();
+      direct.Paint();
+      long_way.Paint();
+      Canvas fullCanvas = full.Direct();
+      const std::size_t beforeFull = Art::PixelsPainted();
+      ASSERT_TRUE(Art::Draw(fullCanvas, "white_round", c.rect, c.tint, false)) << what;
+      if (frame == 0) {
+        EXPECT_GE(Art::PixelsPainted() - beforeFull, 2048u * 512u) << what << ": at the largest size";
+      }
+      const auto want = full.Pixels();
+      for (const char* name : {"dim", "black_cover"}) {
+        for (Target* t : {&direct, &long_way}) {
+          t->Paint();
+          Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
+          const std::size_t before = Art::PixelsPainted();
+          ASSERT_TRUE(Art::Draw(canvas, name, c.rect, c.tint, false)) << what;
+          EXPECT_LE(Art::PixelsPainted() - before, 32u * 32u) << what << ", " << name << ": painted small";
+          const auto got = t->Pixels();
+          EXPECT_TRUE(got == want) << what << ", " << name << (t == &direct ? "" : " through the renderer")
+                                   << ": first difference at " << FirstDifference(got, want, t->surface->pitch / 4);
+        }
+      }
+    }
+  }
+  // A frame with a shade larger than the largest picture shows its gradient at that size.
+  Canvas canvas = direct.Direct();
+  const std::size_t before = Art::PixelsPainted();
+  ASSERT_TRUE(Art::Draw(canvas, "glass_strong", {-1250, -1250, 2500, 2500}, Color::White(), false));
+  EXPECT_EQ(Art::PixelsPainted() - before, 2048u * 2048u);
 }
 
 }  // namespace

@@ -5,9 +5,6 @@
 // back-to-board button returns to the board.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "BoardFixture.h"
@@ -24,6 +21,7 @@
 #include "lobby/LobbyHooks.h"
 #include "lobby/main/MainPanel.h"
 #include "shop/gem/GemShopUI.h"
+#include "support/SourceTree.h"
 #include "support/Taps.h"
 
 using engine::ui::Format;
@@ -322,11 +320,7 @@ class BoardLessonTest : public BenefitsBoardTest {
   BoardLessonTest() {
     CGameData& data = CGameManager::Instance().GameData();
     data.dicSubQuestData.Clear();
-    const char* dir = std::getenv("TESSAR_SOURCE_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/sandbox/data/tables/subQuestData.tsv");
-    std::stringstream s;
-    s << in.rdbuf();
-    EXPECT_TRUE(tables::SubQuestDataLoad(data, s.str()));
+    EXPECT_TRUE(tables::SubQuestDataLoad(data, testsupport::SourceText("sandbox/data/tables/subQuestData.tsv")));
     UserQuest q;
     const auto* row = data.dicSubQuestData.Find("S1");
     EXPECT_TRUE(row);

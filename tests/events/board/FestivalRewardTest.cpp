@@ -4,8 +4,6 @@
 // its text, and a refused claim pressed through the tap path toasting the server's reason.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -16,6 +14,7 @@
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "events/board/FestivalRewardPopup.h"
+#include "support/SourceTree.h"
 
 using engine::ui::Localization;
 using events::FestivalRewardButton;
@@ -128,10 +127,7 @@ TEST_F(FestivalTest, TheEventsEndClosesAsACancelAndTheBackKeyAnswersOk) {
 }
 
 TEST_F(FestivalTest, TheRewardLinkOpensOnlyOverHttpsOrAsAPlacement) {
-  const char* dir = std::getenv("TESSAR_SOURCE_DIR");
-  std::ifstream in(std::string(dir ? dir : ".") + "/sandbox/data/localization/Localization_EN_US.csv");
-  std::stringstream s;
-  s << in.rdbuf();
+  std::stringstream s(testsupport::SourceText("sandbox/data/localization/Localization_EN_US.csv"));
   std::string sample;
   for (std::string line; std::getline(s, line);)
     if (line.rfind("REWARD_LINK_INFO,", 0) != 0) sample += line + "\n";

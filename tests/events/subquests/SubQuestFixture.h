@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +20,7 @@
 #include "events/quests/SMissionDetail.h"
 #include "lobby/LobbyFixture.h"
 #include "support/SampleTexts.h"
+#include "support/SourceTree.h"
 
 namespace subquesttest {
 
@@ -43,11 +41,7 @@ class SubQuestTest : public lobbytest::LobbyTest {
   }
 
   static std::string SampleTable(const std::string& name) {
-    const char* dir = std::getenv("TESSAR_SOURCE_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/sandbox/data/tables/" + name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return testsupport::SourceText("sandbox/data/tables/" + name);
   }
   // Signs in as a sandbox sample account (with the server).
   void SignInAs(std::int64_t member) {

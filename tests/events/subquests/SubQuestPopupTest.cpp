@@ -5,8 +5,6 @@
 // device zones, the daily tab).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -24,6 +22,7 @@
 #include "engine/ui/Localization.h"
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
+#include "support/SourceTree.h"
 
 using engine::ui::Format;
 using engine::ui::Localization;
@@ -104,10 +103,9 @@ TEST_F(SubQuestPopupTest, ALectureStepOpensTwoDaysAfterAStartAtTen) {
 // Day 2 waits for the next day on the event clock and opens then.
 TEST_F(SubQuestPopupTest, TheSampleWorldsLectureOffersDayOneFirstAndDayTwoTheNextDay) {
   Enter();
-  std::ifstream in(std::string(std::getenv("TESSAR_SOURCE_DIR") ? std::getenv("TESSAR_SOURCE_DIR") : ".") +
-                   "/sandbox/data/accounts/1101.json");
-  ASSERT_TRUE(in);
-  nlohmann::json user = nlohmann::json::parse(in)["user_data"];
+  const std::string account = testsupport::SourceText("sandbox/data/accounts/1101.json");
+  ASSERT_FALSE(account.empty());
+  nlohmann::json user = nlohmann::json::parse(account)["user_data"];
   sandbox::DateSampleEvents(user, static_cast<std::int64_t>(kMorning));
   std::string error;
   ASSERT_TRUE(CUserData::Instance().LoadUserData(nlohmann::json::object(),

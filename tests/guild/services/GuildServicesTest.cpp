@@ -5,17 +5,13 @@
 // each through its button's tap, and the pages' rules on their own.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ui/ToastUI.h"
-#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
-#include "data/tables/ItemPriceInfo.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -56,21 +52,6 @@ class GuildServicesTest : public guildtest::GuildLobbyTest {
     u.nLevel = 25;
     As(1901);
     LoadGuildPrices();
-  }
-  // The sample's guild rows of the item price table (sandbox/data/tables/itemPriceData.tsv), as
-  // the client reads them at loading: the rank reward rows the popups show.
-  static void LoadGuildPrices() {
-    const char* root = std::getenv("TESSAR_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/sandbox/data/tables/itemPriceData.tsv");
-    ASSERT_TRUE(in) << "no sample price table";
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("GUILD_", 0) != 0) continue;
-      const auto tab = line.find('\t'), next = line.find('\t', tab + 1);
-      auto row = std::make_shared<ItemPriceInfo>();
-      row->strId = line.substr(0, tab);
-      row->strPrice = line.substr(tab + 1, next - tab - 1);
-      CGameManager::Instance().GameData().dicItemPriceData.Set(row->strId, row);
-    }
   }
   static void As(long long member) {
     UserInfo& u = CUserData::Instance().userInfoData;

@@ -5,14 +5,10 @@
 // showing opens it again on the week tab.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
-#include "data/tables/ItemPriceInfo.h"
 #include "engine/objects/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -43,21 +39,6 @@ class GuildWarRewardPopupTest : public guildtest::GuildLobbyTest {
     u.nGuildId = 230;
     u.nGuildRank = 1;
     LoadGuildPrices();
-  }
-  // The sample's guild rows of the item price table (sandbox/data/tables/itemPriceData.tsv), as
-  // the client reads them at loading: the rank reward rows the table shows.
-  static void LoadGuildPrices() {
-    const char* root = std::getenv("TESSAR_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/sandbox/data/tables/itemPriceData.tsv");
-    ASSERT_TRUE(in) << "no sample price table";
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("GUILD_", 0) != 0) continue;
-      const auto tab = line.find('\t'), next = line.find('\t', tab + 1);
-      auto row = std::make_shared<ItemPriceInfo>();
-      row->strId = line.substr(0, tab);
-      row->strPrice = line.substr(tab + 1, next - tab - 1);
-      CGameManager::Instance().GameData().dicItemPriceData.Set(row->strId, row);
-    }
   }
   // The panel at ten in the morning (UTC), before applications close: the waiting room shows.
   GuildWarInfoPanel& Open() {
