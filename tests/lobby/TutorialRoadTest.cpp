@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/TableLoaders.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Format.h"
@@ -20,6 +22,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/tutorial/TutorialPopup.h"
 #include "lobby/tutorial/TutorialUI.h"
+#include "net/CWWWConnect.h"
 #include "sandbox/SampleDataCopy.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
@@ -130,6 +133,59 @@ TEST_F(TutorialRoad, ABottomMenuPressDuringTheTutorialOpensNothingAndSaysWhy) {
   RunUntil([] { return false; }, 0.1);
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAIN);
   EXPECT_TRUE(log.Has("waits until the tutorial ends")) << log.Text();
+}
+
+// A step's quest save that the sandbox refuses (the client's count of a sub quest ran past its
+// goal) is told, and the tutorial goes on: the reason is toasted in the player's words, the
+// request queue is neither held nor logged out, and the tap on the guide's line brings the next
+// step.
+TEST_F(TutorialRoad, ARefusedStepSaveIsToldAndTheTutorialGoesOn) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  client_.engine().scenes().LoadScene("LobbyScene");
+  ASSERT_TRUE(RunUntil([] {
+    CLobbyUIManager* m = CLobbyUIManager::Find();
+    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
+  }));
+  TutorialUI& ui = TutorialUI::Instance();
+  ui.Hide();
+  auto s1 = std::make_shared<QuestInfo>();
+  s1->strId = "S1";
+  s1->nQuestType = QuestType::STAGE_CLEAR;
+  s1->nMissionGoal = 3;
+  UserQuest stale;
+  stale.questInfo = s1;
+  stale.nData = 5;  // the sandbox's S1 counts three clears
+  stale.nStatus = QuestStatus::PROGRESS;
+  // The tutorial quest at its start, as the sandbox holds it, and the stale count.
+  auto m0 = std::make_shared<QuestInfo>();
+  m0->strId = "M0";
+  m0->nQuestType = QuestType::TUTORIAL;
+  m0->nMissionGoal = 2304;
+  UserQuest tutorial;
+  tutorial.questInfo = m0;
+  tutorial.nStatus = QuestStatus::PROGRESS;
+  CUserData::Instance().userInfoData.questList = {tutorial, stale};
+  testsupport::LogCapture log;
+  engine::log::SetTraceEnabled(true);
+  ui.Show(2114);
+  const std::string told = engine::ui::Localization::Get("SERVERERROR_QUEST_PROGRESS");
+  ASSERT_TRUE(RunUntil([&] {
+    return ToastUI::IsVisible() && ToastUI::Instance().descLabel()->text() == told &&
+           !CWWWConnect::Instance().IsInFlight();
+  })) << log.Text();
+  EXPECT_FALSE(CWWWConnect::Instance().IsHeld());
+  EXPECT_FALSE(PopupUI::IsVisible());
+  ASSERT_TRUE(RunUntil([&] { return Step() == 2114 && ui.isNext(); }));
+  // A tap takes the toast away, the next ones finish the line and go on.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        TapAt({0, 0, 0});
+        return Step() == 2115;
+      },
+      20.0));
+  EXPECT_TRUE(TutorialUI::IsShowing());
+  EXPECT_NE(CLobbyUIManager::Find(), nullptr);
+  engine::log::SetTraceEnabled(false);
 }
 
 // The steps the game's screens and battles start on their own are sequences of the sample table: each plays
