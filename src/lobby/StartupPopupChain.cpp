@@ -105,7 +105,8 @@ StartupPopupChain::Result StartupPopupChain::FirstMainQuest() {
   if (!actions_.TutorialShowing()) {
     actions_.Funnel(2, 17);
     actions_.Funnel(1, 13);
-    actions_.ShowTutorial(2601);
+    // The guide speaks of the completed quest the popup shows: her words are read above it.
+    actions_.ShowTutorialOverOpenLayer(2601);
     CUserData::Instance().SetTutorialDone(1);
     actions_.SaveTutorial();
   }
