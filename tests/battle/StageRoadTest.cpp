@@ -90,19 +90,25 @@ class Road {
   std::string Trace() const { return log.Text(); }
 };
 
+// The player's only quest: a sub quest of stage clears at that progress and goal. The client's
+// table knows it too: the sandbox answers the quest back in the player data.
+void HoldStageClearQuest(const std::string& id, int goal, int progress) {
+  auto row = std::make_shared<QuestInfo>();
+  row->strId = id;
+  row->nQuestType = QuestType::STAGE_CLEAR;
+  row->nMissionGoal = goal;
+  CGameManager::Instance().GameData().dicSubQuestData.Set(id, row);
+  UserQuest q;
+  q.questInfo = row;
+  q.nData = progress;
+  q.nStatus = QuestStatus::PROGRESS;
+  CUserData::Instance().userInfoData.questList = {q};
+}
+
 TEST(StageRoad, AWonStageGoesThroughTheTokensAndTheQuestPostToTheVictoryPanelOnce) {
   Road r;
   // A quest that the clear advances.
-  auto row = std::make_shared<QuestInfo>();
-  row->strId = "S7";
-  row->nQuestType = QuestType::STAGE_CLEAR;
-  row->nMissionGoal = 5;
-  // The client's table knows it too: the sandbox answers the quest back in the player data.
-  CGameManager::Instance().GameData().dicSubQuestData.Set("S7", row);
-  UserQuest q;
-  q.questInfo = row;
-  q.nStatus = QuestStatus::PROGRESS;
-  CUserData::Instance().userInfoData.questList = {q};
+  HoldStageClearQuest("S7", 5, 0);
   CGameController* c = r.SetUp(5000, 100000);
   ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenRewardPopup") == 1; })) << r.Trace();
   c->CheckQuest();  // the tokens' Next
@@ -127,16 +133,7 @@ TEST(StageRoad, AWonStageGoesThroughTheTokensAndTheQuestPostToTheVictoryPanelOnc
 // once; before, a refused post left the won battle standing without its panel.
 TEST(StageRoad, ARefusedQuestPostIsToldAndTheVictoryPanelStillOpens) {
   Road r;
-  auto row = std::make_shared<QuestInfo>();
-  row->strId = "S1";
-  row->nQuestType = QuestType::STAGE_CLEAR;
-  row->nMissionGoal = 50;
-  CGameManager::Instance().GameData().dicSubQuestData.Set("S1", row);
-  UserQuest q;
-  q.questInfo = row;
-  q.nData = 10;
-  q.nStatus = QuestStatus::PROGRESS;
-  CUserData::Instance().userInfoData.questList = {q};
+  HoldStageClearQuest("S1", 50, 10);
   CGameController* c = r.SetUp(5000, 100000);
   ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenRewardPopup") == 1; })) << r.Trace();
   c->CheckQuest();  // the tokens' Next

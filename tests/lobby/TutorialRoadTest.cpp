@@ -78,6 +78,26 @@ class TutorialRoad : public ::testing::Test {
     const TutorialInfo* s = TutorialUI::HasInstance() ? TutorialUI::Instance().current() : nullptr;
     return s ? s->nTutorialId : 0;
   }
+  // Loads the lobby and runs until its main screen has finished its entrance.
+  bool EnterMain() {
+    client_.engine().scenes().LoadScene("LobbyScene");
+    return RunUntil([] {
+      CLobbyUIManager* m = CLobbyUIManager::Find();
+      return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
+    });
+  }
+  // A quest of the player's list: its row, progress and a running status.
+  static UserQuest Held(const std::string& id, QuestType type, int goal, int progress) {
+    auto row = std::make_shared<QuestInfo>();
+    row->strId = id;
+    row->nQuestType = type;
+    row->nMissionGoal = goal;
+    UserQuest q;
+    q.questInfo = row;
+    q.nData = progress;
+    q.nStatus = QuestStatus::PROGRESS;
+    return q;
+  }
   void TapAt(engine::Vec3 p) {
     client_.driver().Click({p.x, p.y});
     RunUntil([] { return false; }, 0.05);
@@ -88,11 +108,7 @@ class TutorialRoad : public ::testing::Test {
 };
 
 TEST_F(TutorialRoad, ANewPlayerTapsToTheSkipQuestionSkipsAndReachesTheFirstStepAfterTheTutorial) {
-  client_.engine().scenes().LoadScene("LobbyScene");
-  ASSERT_TRUE(RunUntil([] {
-    CLobbyUIManager* m = CLobbyUIManager::Find();
-    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
-  }));
+  ASSERT_TRUE(EnterMain());
   TutorialUI& ui = TutorialUI::Instance();
   ui.Show(401);
   // The dialogue lines: a tap completes the typing, the next goes on.
@@ -121,11 +137,7 @@ TEST_F(TutorialRoad, ANewPlayerTapsToTheSkipQuestionSkipsAndReachesTheFirstStepA
 }
 
 TEST_F(TutorialRoad, ABottomMenuPressDuringTheTutorialOpensNothingAndSaysWhy) {
-  client_.engine().scenes().LoadScene("LobbyScene");
-  ASSERT_TRUE(RunUntil([] {
-    CLobbyUIManager* m = CLobbyUIManager::Find();
-    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
-  }));
+  ASSERT_TRUE(EnterMain());
   // A bottom menu button during the tutorial opens nothing and says why.
   testsupport::LogCapture log;
   GameObject* heroes = GameObject::Create("2");
@@ -141,30 +153,13 @@ TEST_F(TutorialRoad, ABottomMenuPressDuringTheTutorialOpensNothingAndSaysWhy) {
 // step.
 TEST_F(TutorialRoad, ARefusedStepSaveIsToldAndTheTutorialGoesOn) {
   ASSERT_TRUE(testsupport::LoadSampleTexts());
-  client_.engine().scenes().LoadScene("LobbyScene");
-  ASSERT_TRUE(RunUntil([] {
-    CLobbyUIManager* m = CLobbyUIManager::Find();
-    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
-  }));
+  ASSERT_TRUE(EnterMain());
   TutorialUI& ui = TutorialUI::Instance();
   ui.Hide();
-  auto s1 = std::make_shared<QuestInfo>();
-  s1->strId = "S1";
-  s1->nQuestType = QuestType::STAGE_CLEAR;
-  s1->nMissionGoal = 3;
-  UserQuest stale;
-  stale.questInfo = s1;
-  stale.nData = 5;  // the sandbox's S1 counts three clears
-  stale.nStatus = QuestStatus::PROGRESS;
-  // The tutorial quest at its start, as the sandbox holds it, and the stale count.
-  auto m0 = std::make_shared<QuestInfo>();
-  m0->strId = "M0";
-  m0->nQuestType = QuestType::TUTORIAL;
-  m0->nMissionGoal = 2304;
-  UserQuest tutorial;
-  tutorial.questInfo = m0;
-  tutorial.nStatus = QuestStatus::PROGRESS;
-  CUserData::Instance().userInfoData.questList = {tutorial, stale};
+  // The tutorial quest at its start, as the sandbox holds it, and a count past the sandbox's S1
+  // goal of three clears.
+  CUserData::Instance().userInfoData.questList = {Held("M0", QuestType::TUTORIAL, 2304, 0),
+                                                  Held("S1", QuestType::STAGE_CLEAR, 3, 5)};
   testsupport::LogCapture log;
   engine::log::SetTraceEnabled(true);
   ui.Show(2114);
@@ -193,11 +188,7 @@ TEST_F(TutorialRoad, ARefusedStepSaveIsToldAndTheTutorialGoesOn) {
 // line, a touch box taken), no step is reported missing, and the last tap hides the overlay.
 TEST_F(TutorialRoad, TheStepsTheScreensStartPlayTheirSequencesByTaps) {
   ASSERT_TRUE(testsupport::LoadSampleTexts());
-  client_.engine().scenes().LoadScene("LobbyScene");
-  ASSERT_TRUE(RunUntil([] {
-    CLobbyUIManager* m = CLobbyUIManager::Find();
-    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
-  }));
+  ASSERT_TRUE(EnterMain());
   TutorialUI& ui = TutorialUI::Instance();
   ui.Hide();
   RunUntil([] { return false; }, 0.1);
