@@ -229,7 +229,9 @@ namespace {
 
 // The whole quest list ("M1_2,S1_0") is stored as the player data reads it back (without the
 // quests the sandbox's tables lack), and only when every counted progress stays within its
-// quest's goal and does not fall. A completed
+// quest's goal and does not fall: a list that breaks this, or names a completed quest of no
+// table, is refused (result 2 with its reason) and stores nothing; only a malformed list is a
+// parameter error. A completed
 // quest named with it is paid from the sandbox's own quest table, once, and only when the
 // progress stored before this save reaches the quest's goal: the client's word is not enough.
 // A piece draw it pays is answered in its piece list, the list the lesson board's claim shows.
@@ -266,10 +268,10 @@ json UpdateQuest(CommandContext& c) {
     if (progress >= 0) {
       const auto rule = c.state.questRules.find(id);
       if (rule != c.state.questRules.end() && progress > rule->second.goal)
-        throw CommandError{"SERVERERROR_PARAMS", "quest_data passes a quest's goal"};
+        Refuse("SERVERERROR_QUEST_PROGRESS", "quest_data passes " + id + "'s goal");
       const bool stepShown = rule != c.state.questRules.end() && rule->second.kind == "TUTORIAL";
       if (const auto held = StoredProgress(c.account.userData, id); held && progress < *held && !stepShown)
-        throw CommandError{"SERVERERROR_PARAMS", "quest_data lowers a quest's progress"};
+        Refuse("SERVERERROR_QUEST_PROGRESS", "quest_data lowers " + id + "'s progress");
     }
     list.push_back({{"QUEST_ID", id}, {"QUEST_DATA", progress}});
     start = end + 1;
@@ -280,7 +282,7 @@ json UpdateQuest(CommandContext& c) {
   CheckSubQuestOrder(c.state, d.contains("questList") ? d["questList"] : json::array(), complete, list);
   if (!complete.empty()) {
     const auto rule = c.state.questRules.find(complete);
-    if (rule == c.state.questRules.end()) throw CommandError{"SERVERERROR_PARAMS", "no quest " + complete};
+    if (rule == c.state.questRules.end()) Refuse("SERVERERROR_QUEST_NOT_FOUND", "no quest " + complete);
     json& paid = d["paidQuests"];
     if (!paid.is_array()) paid = json::array();
     if (std::find(paid.begin(), paid.end(), complete) != paid.end()) Refuse("SERVERERROR_QUEST_REWARDED");

@@ -106,7 +106,8 @@ class CLobbyUIManager : public engine::Component {
   void SuccessGameStart(const std::string& answer);
   // Sends the tutorial marks; the tutorial-dependent marks of the lobby redraw at once.
   void SaveTutorial();
-  // Sends the whole quest list, with the id of a quest just completed (may be empty).
+  // Sends the whole quest list, with the id of a quest just completed (may be empty). Without a
+  // cancel method a refused save has its reason toasted and the lobby goes on.
   void SaveQuest(engine::GameObject* receiver, const std::string& okMethod, const std::string& cancelMethod,
                  const std::string& completeQuestId);
   // The quest list as the server stores it: "M1_2,S1_0".

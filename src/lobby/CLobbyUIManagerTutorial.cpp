@@ -509,6 +509,8 @@ std::string CLobbyUIManager::QuestProgressText() { return CGameController::Quest
 
 void CLobbyUIManager::SaveQuest(GameObject* receiver, const std::string& okMethod, const std::string& cancelMethod,
                                 const std::string& completeQuestId) {
-  CWWWConnect::Instance().Connect(net::quest::SaveText(completeQuestId, QuestProgressText()), receiver, okMethod,
-                                  cancelMethod);
+  const std::string text = net::quest::SaveText(completeQuestId, QuestProgressText());
+  // A caller without a failure method of its own has the refusal's reason told and goes on.
+  if (cancelMethod.empty()) CWWWConnect::Instance().ConnectToastingRefusal(text, receiver, okMethod, "");
+  else CWWWConnect::Instance().Connect(text, receiver, okMethod, cancelMethod);
 }

@@ -105,6 +105,7 @@ class HeaderPopupActions : public StartupPopupActions {
   }
   bool TutorialShowing() const override { return Screens().TutorialUI().IsShowing(); }
   void ShowTutorial(int stepId) override { Screens().TutorialUI().ShowTutorial(stepId); }
+  void ShowTutorialOverOpenLayer(int stepId) override { Screens().TutorialUI().ShowTutorialOverOpenLayer(stepId); }
   void SaveTutorial() override {
     if (auto& save = StartupPopupLinks::Current().saveTutorial) save();
     else SaveTutorialBackup();

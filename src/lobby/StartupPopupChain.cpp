@@ -105,7 +105,11 @@ StartupPopupChain::Result StartupPopupChain::FirstMainQuest() {
   if (!actions_.TutorialShowing()) {
     actions_.Funnel(2, 17);
     actions_.Funnel(1, 13);
-    actions_.ShowTutorial(2601);
+    // On the tutorial's own quest the guide speaks of what the popup shows: her words are read
+    // above it. A later main quest met before mark 1 keeps them under the popup it opens.
+    const bool tutorialQuest = quest.questInfo && quest.questInfo->nQuestType == QuestType::TUTORIAL;
+    if (tutorialQuest) actions_.ShowTutorialOverOpenLayer(2601);
+    else actions_.ShowTutorial(2601);
     CUserData::Instance().SetTutorialDone(1);
     actions_.SaveTutorial();
   }

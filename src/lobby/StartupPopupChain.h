@@ -49,6 +49,8 @@ struct StartupPopupActions {
 
   virtual bool TutorialShowing() const = 0;
   virtual void ShowTutorial(int stepId) = 0;
+  // A step whose guide speaks of the popup the chain has just opened for it, read above it.
+  virtual void ShowTutorialOverOpenLayer(int stepId) { ShowTutorial(stepId); }
   virtual void SaveTutorial() = 0;
   // Ends the tutorial without asking.
   virtual void EndTutorial() = 0;

@@ -157,12 +157,12 @@ std::string CWWWConnect::ToastRefusal(const std::string& answerText) {
   return reason;
 }
 
-void CWWWConnect::Connect(const std::string& strCommand, engine::GameObject* objReceiver,
-                          const std::string& strSuccessFunction, const std::string& strFailFunction,
-                          bool isShowLoading) {
+std::optional<CWWWData> CWWWConnect::WorldRequest(const std::string& strCommand, engine::GameObject* objReceiver,
+                                                  const std::string& strSuccessFunction,
+                                                  const std::string& strFailFunction) {
   if (!m_currentServer.IsSet()) {
     engine::log::Warning("request queue", "no world server chosen; command dropped");
-    return;
+    return std::nullopt;
   }
   CWWWData data;
   const std::size_t q = strCommand.find('?');
@@ -172,8 +172,24 @@ void CWWWConnect::Connect(const std::string& strCommand, engine::GameObject* obj
   data.objReceiver = objReceiver;
   data.strSuccessFunction = strSuccessFunction;
   data.strFailFunction = strFailFunction;
-  data.isShowLoading = isShowLoading;
-  Enqueue(std::move(data));
+  return data;
+}
+
+void CWWWConnect::Connect(const std::string& strCommand, engine::GameObject* objReceiver,
+                          const std::string& strSuccessFunction, const std::string& strFailFunction,
+                          bool isShowLoading) {
+  std::optional<CWWWData> data = WorldRequest(strCommand, objReceiver, strSuccessFunction, strFailFunction);
+  if (!data) return;
+  data->isShowLoading = isShowLoading;
+  Enqueue(std::move(*data));
+}
+
+void CWWWConnect::ConnectToastingRefusal(const std::string& strCommand, engine::GameObject* objReceiver,
+                                         const std::string& strSuccessFunction, const std::string& strFailFunction) {
+  std::optional<CWWWData> data = WorldRequest(strCommand, objReceiver, strSuccessFunction, strFailFunction);
+  if (!data) return;
+  data->isToastRefusal = true;
+  Enqueue(std::move(*data));
 }
 
 void CWWWConnect::Connect(int nWorldId, const std::string& strCommand, engine::GameObject* objReceiver,
@@ -345,7 +361,8 @@ void CWWWConnect::Dispatch(const std::string& body) {
       return;
     }
   }
-  if (result != 1 && IsShortage(reason)) prompts().ShowToast(engine::ui::Localization::Get(reason));
+  if (result != 1 && (IsShortage(reason) || data.isToastRefusal))
+    prompts().ShowToast(engine::ui::Localization::Get(reason.empty() ? "SERVERERROR_UNKNOWN" : reason));
   Finish(result == 1, body, answer);
 }
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,11 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
   // layer while in flight.
   void Connect(const std::string& strCommand, engine::GameObject* objReceiver, const std::string& strSuccessFunction,
                const std::string& strFailFunction, bool isShowLoading = true);
+  // The same for a save whose caller has no road of its own for a refusal (the quest and
+  // tutorial saves): a refused answer's reason is toasted in the player's words, the unknown
+  // error when it names none, then the failure method is called as usual and the session goes on.
+  void ConnectToastingRefusal(const std::string& strCommand, engine::GameObject* objReceiver,
+                              const std::string& strSuccessFunction, const std::string& strFailFunction);
   // The same for another world of the server list, carrying the world token
   // ("&world_token=") instead of the account parameters. An unknown world queues nothing.
   void Connect(int nWorldId, const std::string& strCommand, engine::GameObject* objReceiver,
@@ -118,6 +124,9 @@ class CWWWConnect : public CSingletonGameObj<CWWWConnect> {
 
  private:
   void Enqueue(CWWWData data);
+  // The request of Connect for the current world; nothing when no world is chosen.
+  std::optional<CWWWData> WorldRequest(const std::string& strCommand, engine::GameObject* objReceiver,
+                                       const std::string& strSuccessFunction, const std::string& strFailFunction);
   void Pump();
   void Send();
   void OnAnswer(const engine::http::Response& response);

@@ -17,6 +17,7 @@ struct CWWWData {
   bool isAccountParams = true;  // add "&memberno=", "&login_token=", ... when sending
   bool isWorldToken = false;    // other-world form: add the world token instead
   bool isShowLoading = true;    // show the busy layer while in flight
+  bool isToastRefusal = false;  // a refusal's reason is toasted: the caller has no word for it
   int nRetry = 3;               // attempts left
   bool isSuccess = false;
 };

@@ -13,6 +13,7 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "engine/ui/Localization.h"
+#include "net/CWWWConnect.h"
 #include "net/services/CVideoAdsManager.h"
 #include "net/services/PlatformServices.h"
 #include "support/battle/ControllerFakes.h"
@@ -89,19 +90,25 @@ class Road {
   std::string Trace() const { return log.Text(); }
 };
 
+// The player's only quest: a sub quest of stage clears at that progress and goal. The client's
+// table knows it too: the sandbox answers the quest back in the player data.
+void HoldStageClearQuest(const std::string& id, int goal, int progress) {
+  auto row = std::make_shared<QuestInfo>();
+  row->strId = id;
+  row->nQuestType = QuestType::STAGE_CLEAR;
+  row->nMissionGoal = goal;
+  CGameManager::Instance().GameData().dicSubQuestData.Set(id, row);
+  UserQuest q;
+  q.questInfo = row;
+  q.nData = progress;
+  q.nStatus = QuestStatus::PROGRESS;
+  CUserData::Instance().userInfoData.questList = {q};
+}
+
 TEST(StageRoad, AWonStageGoesThroughTheTokensAndTheQuestPostToTheVictoryPanelOnce) {
   Road r;
   // A quest that the clear advances.
-  auto row = std::make_shared<QuestInfo>();
-  row->strId = "S7";
-  row->nQuestType = QuestType::STAGE_CLEAR;
-  row->nMissionGoal = 5;
-  // The client's table knows it too: the sandbox answers the quest back in the player data.
-  CGameManager::Instance().GameData().dicSubQuestData.Set("S7", row);
-  UserQuest q;
-  q.questInfo = row;
-  q.nStatus = QuestStatus::PROGRESS;
-  CUserData::Instance().userInfoData.questList = {q};
+  HoldStageClearQuest("S7", 5, 0);
   CGameController* c = r.SetUp(5000, 100000);
   ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenRewardPopup") == 1; })) << r.Trace();
   c->CheckQuest();  // the tokens' Next
@@ -119,6 +126,25 @@ TEST(StageRoad, AWonStageGoesThroughTheTokensAndTheQuestPostToTheVictoryPanelOnc
   ASSERT_NE(answer, std::string::npos) << t;
   EXPECT_LT(clear, quest);
   EXPECT_LT(answer, panel);
+}
+
+// The sandbox refuses the quest post of a client whose count ran past the quest's goal (its S1
+// counts three clears): the player is told the reason and the victory panel opens all the same,
+// once; before, a refused post left the won battle standing without its panel.
+TEST(StageRoad, ARefusedQuestPostIsToldAndTheVictoryPanelStillOpens) {
+  Road r;
+  HoldStageClearQuest("S1", 50, 10);
+  CGameController* c = r.SetUp(5000, 100000);
+  ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenRewardPopup") == 1; })) << r.Trace();
+  c->CheckQuest();  // the tokens' Next
+  ASSERT_TRUE(r.Until([&] { return StageRoadCount(r.f.ui.calls, "OpenVictoryPopup") == 1; })) << r.Trace();
+  EXPECT_NE(r.Trace().find("net: profile.update.quest.php -> result 2 SERVERERROR_QUEST_PROGRESS"), std::string::npos)
+      << r.Trace();
+  ASSERT_TRUE(ToastUI::IsVisible());
+  EXPECT_EQ(ToastUI::Instance().descLabel()->text(), engine::ui::Localization::Get("SERVERERROR_QUEST_PROGRESS"));
+  r.f.engine.RunFor(1.0);
+  EXPECT_EQ(StageRoadCount(r.f.ui.calls, "OpenVictoryPopup"), 1);
+  EXPECT_FALSE(CWWWConnect::Instance().IsHeld());
 }
 
 // A won hard stage moves the hard progress the stage map reads on to the next hard stage, as

@@ -161,6 +161,7 @@ tap "HeroSlot" number 3 until trace "by team hero 531" within 60
 tap "HeroSlot" number 2 until trace "battle: clear" within 300
 )play" + kTokensToLobby +
                      R"play(wait trace "tutorial: step 2601" within 60
+tap "Text" until trace "tutorial: step 2602" within 20
 )play",
                  600),
             "")

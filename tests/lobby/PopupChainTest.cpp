@@ -12,6 +12,8 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
+#include "data/tables/QuestInfo.h"
 #include "data/tables/StageInfo.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/time/WallClock.h"
@@ -58,6 +60,7 @@ class Recorder : public lobby::StartupPopupActions {
   void OpenStageList(int id) override { Add("StageList " + std::to_string(id)); }
   bool TutorialShowing() const override { return false; }
   void ShowTutorial(int step) override { Add("Tutorial " + std::to_string(step)); }
+  void ShowTutorialOverOpenLayer(int step) override { Add("Tutorial over the popup " + std::to_string(step)); }
   void SaveTutorial() override { Add("SaveTutorial"); }
   void EndTutorial() override { Add("EndTutorial"); }
   void RefreshAlerts() override {}
@@ -326,6 +329,36 @@ TEST_F(PopupChainTest, ATutorialPlayerResumesAtTheStepOfTheMainQuest) {
   game().SetCurrentNormalStageId(1013);
   u().nHeroTeamList_1 = {1, 2, 3, 0, 0};
   EXPECT_EQ(Pass(), (std::vector<std::string>{"Tutorial 2301"}));
+}
+
+// A completed main quest before mark 1 opens with step 2601: over the completed tutorial quest
+// the guide's word is read above the popup (it speaks of that quest); over a later main quest it
+// stays under the popup, which keeps the finger. Either way mark 1 is set and saved.
+TEST_F(PopupChainTest, TheGuidesWordOnTheCompletedTutorialQuestIsReadAboveItsPopup) {
+  struct Case {
+    const char* quest;
+    QuestType type;
+    const char* step;
+  };
+  const Case cases[] = {{"M0", QuestType::TUTORIAL, "Tutorial over the popup 2601"},
+                        {"M3", QuestType::STAGE_CLEAR, "Tutorial 2601"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quest);
+    auto row = std::make_shared<QuestInfo>();
+    row->strId = c.quest;
+    row->nQuestType = c.type;
+    row->nMissionGoal = 1;
+    UserQuest q;
+    q.questInfo = row;
+    q.nData = 1;
+    q.nStatus = QuestStatus::COMPLETE;
+    u().questList = {q};
+    u().strTutorialDone = std::string(50, '0');
+    const std::vector<std::string> pass = Pass();
+    EXPECT_NE(std::find(pass.begin(), pass.end(), "MainMission"), pass.end());
+    EXPECT_NE(std::find(pass.begin(), pass.end(), c.step), pass.end());
+    EXPECT_TRUE(CUtils::IsDoneTutorial(1));
+  }
 }
 
 TEST_F(PopupChainTest, VersionAnswersAreReadPartByPart) {

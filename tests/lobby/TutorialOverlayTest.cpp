@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/controller/CGameController.h"
+#include "core/ui/LayerWidgets.h"
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
@@ -15,7 +16,9 @@
 #include "engine/messages/ClassInfo.h"
 #include "engine/objects/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UICamera.h"
 #include "lobby/tutorial/TutorialUI.h"
 #include "lobby/tutorial/TutorialWidget.h"
 #include "support/GlobalState.h"
@@ -74,7 +77,9 @@ class TutorialOverlayTest : public ::testing::Test {
            {301, TutorialType::LC, 1, 0.0f, ""},
            {806, TutorialType::HL, 0, 0.0f, "0,0,400,200"},
            {900, TutorialType::SP, 3, 0.0f, ""},
-           {901, TutorialType::LC, 1, 0.0f, ""}});
+           {901, TutorialType::LC, 1, 0.0f, ""},
+           {70, TutorialType::LC, 3, 0.0f, ""},
+           {71, TutorialType::HL, 0, 0.0f, "0,400,100,100"}});
     manager_ = GameObject::Create("UIManager")->AddComponent<ManagerRecorder>();
   }
 
@@ -347,3 +352,39 @@ TEST_F(TutorialOverlayTest, TheDevelopmentSkipWorksOnlyInTheLobbyOfADevelopmentB
 }
 
 }  // namespace
+
+// A sequence shown as speaking of the popup open under it (the completed tutorial quest with its
+// guide's word) is read above the popup: the popup's button takes no tap under the dialogue. Its
+// pointer then waits under the popup, whose button takes the finger again while the pointer stays
+// up for when the popup closes. The same sequence shown plainly stays under the popup throughout,
+// as a remark on a popup the player is using does (the representative hero's line).
+TEST_F(TutorialOverlayTest, ADialogueOnTheOpenPopupIsReadAboveItAndItsPointerWaitsUnderIt) {
+  GameObject* owner = GameObject::Create("QuestPopup");
+  const layerui::ZoomLayer layer = layerui::MakeZoomLayer(owner, 6.0f);
+  int collected = 0;
+  layerui::MakeButton("Reward", layer.zoom, {0, -300, 0}, 200, 80, "Reward", [&] { ++collected; });
+  client_.Frames(2);
+  engine::ui::UICamera* popup = owner->GetComponentInChildren<engine::ui::UICamera>();
+  ASSERT_NE(popup, nullptr);
+  Ui().ShowOverOpenLayer(70);
+  Appear();
+  EXPECT_GT(TutorialUI::RootCamera()->depth(), popup->depth());
+  Tap(0, -300);  // finishes the line: the popup's button lies under the dialogue
+  EXPECT_EQ(collected, 0);
+  EXPECT_EQ(Ui().current()->nTutorialId, 70);
+  Tap(0, -300);  // the last line ends: the pointer comes
+  ASSERT_TRUE(TutorialUI::IsShowing());
+  ASSERT_EQ(Ui().current()->nTutorialId, 71);
+  EXPECT_LT(TutorialUI::RootCamera()->depth(), popup->depth());
+  EXPECT_TRUE(popup->TakesInput());
+  Tap(0, -300);
+  EXPECT_EQ(collected, 1);
+  EXPECT_EQ(Ui().current()->nTutorialId, 71) << "the pointer waits for the popup to close";
+  Ui().Hide();
+  // Shown plainly, the same words wait under the popup, which keeps the finger.
+  Ui().Show(70);
+  Appear();
+  EXPECT_LT(TutorialUI::RootCamera()->depth(), popup->depth());
+  Tap(0, -300);
+  EXPECT_EQ(collected, 2);
+}

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "core/ui/PopupUI.h"
+#include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "data/tables/TableLoaders.h"
+#include "engine/application/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/Format.h"
@@ -20,6 +22,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/tutorial/TutorialPopup.h"
 #include "lobby/tutorial/TutorialUI.h"
+#include "net/CWWWConnect.h"
 #include "sandbox/SampleDataCopy.h"
 #include "support/HeadlessClient.h"
 #include "support/LogCapture.h"
@@ -75,6 +78,26 @@ class TutorialRoad : public ::testing::Test {
     const TutorialInfo* s = TutorialUI::HasInstance() ? TutorialUI::Instance().current() : nullptr;
     return s ? s->nTutorialId : 0;
   }
+  // Loads the lobby and runs until its main screen has finished its entrance.
+  bool EnterMain() {
+    client_.engine().scenes().LoadScene("LobbyScene");
+    return RunUntil([] {
+      CLobbyUIManager* m = CLobbyUIManager::Find();
+      return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
+    });
+  }
+  // A quest of the player's list: its row, progress and a running status.
+  static UserQuest Held(const std::string& id, QuestType type, int goal, int progress) {
+    auto row = std::make_shared<QuestInfo>();
+    row->strId = id;
+    row->nQuestType = type;
+    row->nMissionGoal = goal;
+    UserQuest q;
+    q.questInfo = row;
+    q.nData = progress;
+    q.nStatus = QuestStatus::PROGRESS;
+    return q;
+  }
   void TapAt(engine::Vec3 p) {
     client_.driver().Click({p.x, p.y});
     RunUntil([] { return false; }, 0.05);
@@ -85,11 +108,7 @@ class TutorialRoad : public ::testing::Test {
 };
 
 TEST_F(TutorialRoad, ANewPlayerTapsToTheSkipQuestionSkipsAndReachesTheFirstStepAfterTheTutorial) {
-  client_.engine().scenes().LoadScene("LobbyScene");
-  ASSERT_TRUE(RunUntil([] {
-    CLobbyUIManager* m = CLobbyUIManager::Find();
-    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
-  }));
+  ASSERT_TRUE(EnterMain());
   TutorialUI& ui = TutorialUI::Instance();
   ui.Show(401);
   // The dialogue lines: a tap completes the typing, the next goes on.
@@ -118,11 +137,7 @@ TEST_F(TutorialRoad, ANewPlayerTapsToTheSkipQuestionSkipsAndReachesTheFirstStepA
 }
 
 TEST_F(TutorialRoad, ABottomMenuPressDuringTheTutorialOpensNothingAndSaysWhy) {
-  client_.engine().scenes().LoadScene("LobbyScene");
-  ASSERT_TRUE(RunUntil([] {
-    CLobbyUIManager* m = CLobbyUIManager::Find();
-    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
-  }));
+  ASSERT_TRUE(EnterMain());
   // A bottom menu button during the tutorial opens nothing and says why.
   testsupport::LogCapture log;
   GameObject* heroes = GameObject::Create("2");
@@ -132,16 +147,48 @@ TEST_F(TutorialRoad, ABottomMenuPressDuringTheTutorialOpensNothingAndSaysWhy) {
   EXPECT_TRUE(log.Has("waits until the tutorial ends")) << log.Text();
 }
 
+// A step's quest save that the sandbox refuses (the client's count of a sub quest ran past its
+// goal) is told, and the tutorial goes on: the reason is toasted in the player's words, the
+// request queue is neither held nor logged out, and the tap on the guide's line brings the next
+// step.
+TEST_F(TutorialRoad, ARefusedStepSaveIsToldAndTheTutorialGoesOn) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  ASSERT_TRUE(EnterMain());
+  TutorialUI& ui = TutorialUI::Instance();
+  ui.Hide();
+  // The tutorial quest at its start, as the sandbox holds it, and a count past the sandbox's S1
+  // goal of three clears.
+  CUserData::Instance().userInfoData.questList = {Held("M0", QuestType::TUTORIAL, 2304, 0),
+                                                  Held("S1", QuestType::STAGE_CLEAR, 3, 5)};
+  testsupport::LogCapture log;
+  engine::log::SetTraceEnabled(true);
+  ui.Show(2114);
+  const std::string told = engine::ui::Localization::Get("SERVERERROR_QUEST_PROGRESS");
+  ASSERT_TRUE(RunUntil([&] {
+    return ToastUI::IsVisible() && ToastUI::Instance().descLabel()->text() == told &&
+           !CWWWConnect::Instance().IsInFlight();
+  })) << log.Text();
+  EXPECT_FALSE(CWWWConnect::Instance().IsHeld());
+  EXPECT_FALSE(PopupUI::IsVisible());
+  ASSERT_TRUE(RunUntil([&] { return Step() == 2114 && ui.isNext(); }));
+  // A tap takes the toast away, the next ones finish the line and go on.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        TapAt({0, 0, 0});
+        return Step() == 2115;
+      },
+      20.0));
+  EXPECT_TRUE(TutorialUI::IsShowing());
+  EXPECT_NE(CLobbyUIManager::Find(), nullptr);
+  engine::log::SetTraceEnabled(false);
+}
+
 // The steps the game's screens and battles start on their own are sequences of the sample table: each plays
 // by taps as a player meets it (a dialogue's text typed out with the player's name, a pointer's
 // line, a touch box taken), no step is reported missing, and the last tap hides the overlay.
 TEST_F(TutorialRoad, TheStepsTheScreensStartPlayTheirSequencesByTaps) {
   ASSERT_TRUE(testsupport::LoadSampleTexts());
-  client_.engine().scenes().LoadScene("LobbyScene");
-  ASSERT_TRUE(RunUntil([] {
-    CLobbyUIManager* m = CLobbyUIManager::Find();
-    return m && m->CurrentManu() == LobbyMenu::MAIN && !m->m_isFirstPanel && !m->IsPanelSwitch();
-  }));
+  ASSERT_TRUE(EnterMain());
   TutorialUI& ui = TutorialUI::Instance();
   ui.Hide();
   RunUntil([] { return false; }, 0.1);

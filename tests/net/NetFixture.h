@@ -70,6 +70,7 @@ class QueueTest : public ::testing::Test {
                                       "SERVERERROR_MAINTENANCE,Maintenance\n"
                                       "SERVERERROR_USERGEM,Not enough gems\n"
                                       "SERVERERROR_BLOCKED,Blocked\n"
+                                      "SERVERERROR_QUEST_PROGRESS,Quest progress not kept\n"
                                       "USER_BAN_INFO_2,Banned until {0}\n");
     engine::ui::Localization::SetLocale("en");
   }

@@ -7,6 +7,7 @@
 #include "engine/application/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/time/Time.h"
+#include "net/commands/QuestCommands.h"
 #include "net/commands/TrainingCommands.h"
 
 using nlohmann::json;
@@ -283,6 +284,27 @@ TEST_F(QueueTest, ARefusedTrainingFinishWithoutAFailureMethodReleasesTheQueue) {
   EXPECT_EQ(prompts_->log, (std::vector<std::string>{"busy+", "busy-", "busy+", "busy-"}));
   EXPECT_EQ(fades_, 0);
   EXPECT_EQ(server_.WorldArrivals().size(), 2u);
+}
+
+// The sandbox refuses a quest save whose count passes its quest's goal by its rules (result 2
+// with the reason). Sent as a save that tells its refusal, the reason is toasted in the player's
+// words and the failure method called; as a plain command the caller's own road holds and
+// nothing is toasted. Either way no popup, no log-out, and the command behind is answered.
+TEST_F(QueueTest, ARefusedQuestSaveIsToldWhenItsCallerHasNoWordForIt) {
+  Receiver* r = MakeReceiver();
+  const std::string refused = net::quest::SaveText("", "M1_999");
+  queue().ConnectToastingRefusal(refused, &r->gameObject(), "Ok", "Fail");
+  queue().ConnectToastingRefusal(refused, &r->gameObject(), "Ok", "");
+  queue().Connect(refused, &r->gameObject(), "Ok", "Fail");
+  queue().Connect(std::string(kCommand) + "?", &r->gameObject(), "Ok", "Fail");
+  ASSERT_TRUE(RunUntil([&] { return Settled() && queue().QueueSize() == 0; }));
+  EXPECT_FALSE(queue().IsHeld());
+  EXPECT_EQ(r->calls, (std::vector<std::string>{"Fail", "Fail", "Ok"}));
+  EXPECT_EQ(prompts_->log,
+            (std::vector<std::string>{"busy+", "toast:Quest progress not kept", "busy-", "busy+",
+                                      "toast:Quest progress not kept", "busy-", "busy+", "busy-", "busy+", "busy-"}));
+  EXPECT_EQ(fades_, 0);
+  EXPECT_EQ(server_.WorldArrivals().size(), 4u);
 }
 
 TEST_F(QueueTest, ReceiverDestroyedBeforeItsAnswerGetsNoCallButTheModelIsUpdated) {

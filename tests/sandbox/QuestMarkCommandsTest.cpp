@@ -51,7 +51,7 @@ TEST_F(QuestMarkCommands, ASaveThatSendsAMarkBackAsZeroKeepsTheMark) {
     if (q.value("QUEST_ID", "") == "L1") sawMark = q.value("QUEST_DATA", 0) == 1;
   EXPECT_TRUE(sawMark) << a.dump();
   // A counted quest still never falls.
-  EXPECT_EQ(Save("L1_0,M2_0,S11_0").value("result", -1), 0);
+  EXPECT_EQ(Save("L1_0,M2_0,S11_0").value("result", -1), 2);
   EXPECT_EQ(Held("S11"), 1);
 }
 

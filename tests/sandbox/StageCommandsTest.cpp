@@ -684,11 +684,12 @@ TEST_F(BattleCommands, QuestPostsAndTheVideoRewardAreChecked) {
   EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1_1,S7_1")["result"], 1);
   EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=")["result"], 1);
   EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1")["result"], 0);
-  // Progress stays within the quest's goal (M1: one clear, S1: three) and never falls.
-  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1_5")["result"], 0);
-  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M2_1,S1_4")["result"], 0);
+  // Progress stays within the quest's goal (M1: one clear, S1: three) and never falls: the
+  // rules refuse a save that breaks this.
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1_5")["result"], 2);
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M2_1,S1_4")["result"], 2);
   EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M2_1")["result"], 1);
-  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M2_0")["result"], 0);
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M2_0")["result"], 2);
   EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M2_1")["result"], 1);
   EXPECT_EQ(Run("promotion.set.reward.php", "promotion_type=8")["result"], 1);
   EXPECT_EQ(Run("promotion.set.reward.php", "promotion_type=3")["result"], 2);

@@ -55,9 +55,8 @@ TEST_F(TutorialCommands, AQuestIsPaidOnceAndOnlyWhenItsStoredProgressReachedTheG
   EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=M0&quest_data=M1_-1")["reason"],
             "SERVERERROR_QUEST_REWARDED");
   EXPECT_EQ(Pocket().value("GEMS", std::int64_t{0}), gems + 50);
-  // Malformed lists and an unknown completed quest are parameter errors.
-  for (const char* bad :
-       {"quest_complete=&quest_data=M1", "quest_complete=X1&quest_data=", "quest_complete=&quest_data=M1_x"})
+  // Malformed lists are parameter errors.
+  for (const char* bad : {"quest_complete=&quest_data=M1", "quest_complete=&quest_data=M1_x"})
     EXPECT_EQ(Run("profile.update.quest.php", bad)["result"], 0) << bad;
   // A main or sub quest the tables lack is not kept.
   const json unknown = Run("profile.update.quest.php", "quest_complete=&quest_data=M99_1,S1_2,T5_1");
@@ -74,7 +73,33 @@ TEST_F(TutorialCommands, TheTutorialQuestsStepMayGoBackWhereACountedProgressMayN
   ASSERT_EQ(back["result"], 1) << back.dump();
   EXPECT_EQ(Pocket()["questList"], json::parse(R"([{"QUEST_ID":"M0","QUEST_DATA":905}])"));
   ASSERT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1_1")["result"], 1);
-  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1_0")["result"], 0);
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M1_0")["reason"], "SERVERERROR_QUEST_PROGRESS");
+}
+
+// A well-formed save the rules refuse is answered result 2 with its reason, which the client
+// shows and goes on with (a result 0 would log the player out or retry it), and stores nothing.
+TEST_F(TutorialCommands, ARefusedQuestSaveAnswersItsReasonAndStoresNothing) {
+  ASSERT_EQ(Run("profile.update.quest.php", "quest_complete=&quest_data=M0_2117,S1_1")["result"], 1);
+  const json before = Pocket()["questList"];
+  struct Case {
+    const char* query;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"quest_complete=&quest_data=M0_2305,S1_1", "SERVERERROR_QUEST_PROGRESS"},     // past the tutorial's goal
+      {"quest_complete=&quest_data=M0_2304,S1_0", "SERVERERROR_QUEST_PROGRESS"},     // a count that falls
+      {"quest_complete=&quest_data=M0_2304,S1_4", "SERVERERROR_QUEST_PROGRESS"},     // a count past its goal
+      {"quest_complete=X1&quest_data=M0_2304,S1_1", "SERVERERROR_QUEST_NOT_FOUND"},  // no such quest
+      {"quest_complete=M0&quest_data=M0_2304,S1_1", "SERVERERROR_QUEST_NOT_COMPLETE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    const json a = Run("profile.update.quest.php", c.query);
+    EXPECT_EQ(a["result"], 2) << a.dump();
+    EXPECT_EQ(a["reason"], c.reason);
+    EXPECT_FALSE(a.contains("user_data"));
+    EXPECT_EQ(Pocket()["questList"], before);
+  }
 }
 
 TEST_F(TutorialCommands, TheTutorialEndsOncePerAccount) {

@@ -215,7 +215,10 @@ void CGameController::PostQuestsThenClearPanel(int c) {
     ShowClearPopup();
     return;
   }
-  CWWWConnect::Instance().Connect(net::quest::SaveText("", QuestDataText()), &gameObject(), "ShowClearPopup", "");
+  // A refused save tells its reason and the victory panel opens all the same: the clear is
+  // already paid, only the quests' progress was not kept.
+  CWWWConnect::Instance().ConnectToastingRefusal(net::quest::SaveText("", QuestDataText()), &gameObject(),
+                                                 "ShowClearPopup", "ShowClearPopup");
 }
 
 void CGameController::ShowClearPopup() {

@@ -11,14 +11,15 @@ void AlertUI::Awake() {
   GameObject::DontDestroyOnLoad(&gameObject());
   UICamera* cam = layerui::MakeCamera(&gameObject(), kDepth);
   GameObject* banner = GameObject::Create("Banner", &cam->gameObject());
-  banner->transform().SetLocalPosition({0, 760, 0});
+  banner->transform().SetLocalPosition({0, kHiddenY, 0});
   i_tweenPosition = banner->AddComponent<TweenPosition>();
-  i_tweenPosition->from = {0, 760, 0};
-  i_tweenPosition->to = {0, 520, 0};
+  i_tweenPosition->from = {0, kHiddenY, 0};
+  i_tweenPosition->to = {0, kShownY, 0};
   i_tweenPosition->duration = 0.25f;
   i_tweenPosition->ignoreTimeScale = false;
-  layerui::MakeSprite("BG", banner, {0, 0, 0}, 680, 150, "alert_bg", Color::FromBytes(0x1c, 0x26, 0x40), 0);
-  i_labelDesc = layerui::MakeLabel("Desc", banner, {0, 0, 0}, 640, 130, 28, 2);
+  layerui::MakeSprite("BG", banner, {0, 0, 0}, 700, kBannerHeight, "alert_bg", Color::FromBytes(0x1c, 0x26, 0x40), 0);
+  // Two lines at full size; the two texts of a long queue shrink to fit.
+  i_labelDesc = layerui::MakeLabel("Desc", banner, {0, 0, 0}, 660, kBannerHeight - 10, 26, 2);
 }
 
 void AlertUI::Add(const std::string& strDesc, bool isImportant) {

@@ -18,6 +18,12 @@ class AlertUI : public ModalLayer<AlertUI> {
   static constexpr float kDepth = 15.0f;
   static constexpr float kShowSeconds = 1.5f;
   static constexpr float kGapSeconds = 0.8f;
+  // The banner slides into the strip along the top edge of the 1280-unit design screen, above the
+  // popups' frames (which stay within 550 units of the centre), so a popup opened with it keeps
+  // its title readable: 86 units high, its centre at 596 in place and 690 (off screen) out.
+  static constexpr int kBannerHeight = 86;
+  static constexpr float kShownY = 596.0f;
+  static constexpr float kHiddenY = 690.0f;
 
   // Playing the important queue runs CoreHooks::onImportantShown (the game data clears the
   // heroes' new marks).

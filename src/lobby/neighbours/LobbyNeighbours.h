@@ -229,6 +229,8 @@ struct ITutorialUI {
     (void)value;
     ShowTutorial(stepId);
   }
+  // A sequence whose dialogue speaks of the layer open under it, read above that layer.
+  virtual void ShowTutorialOverOpenLayer(int stepId) { ShowTutorial(stepId); }
   virtual bool IsShowing() const = 0;
 };
 

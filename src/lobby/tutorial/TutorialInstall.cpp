@@ -16,6 +16,7 @@
 namespace lobby {
 
 void TutorialOverlayScreen::ShowTutorial(int stepId) { TutorialUI::Instance().Show(stepId); }
+void TutorialOverlayScreen::ShowTutorialOverOpenLayer(int stepId) { TutorialUI::Instance().ShowOverOpenLayer(stepId); }
 
 void TutorialOverlayScreen::ShowTutorialValue(int stepId, int value) { TutorialUI::Instance().Show(stepId, value); }
 

@@ -14,6 +14,7 @@ class TutorialOverlayScreen : public ITutorialUI {
  public:
   void ShowTutorial(int stepId) override;
   void ShowTutorialValue(int stepId, int value) override;
+  void ShowTutorialOverOpenLayer(int stepId) override;
   bool IsShowing() const override;
 };
 

@@ -205,7 +205,7 @@ void TutorialUI::CloseAllPanel() {
   i_objSkipAll->SetActive(false);
 }
 
-void TutorialUI::Show(int nId, int nValue) {
+void TutorialUI::ShowStep(int nId, int nValue, bool overOpenLayer) {
   CGameManager::Instance().SetIsBackButtonLock(true);
   const TutorialInfo* info = Step(nId);
   if (!info) {
@@ -218,8 +218,17 @@ void TutorialUI::Show(int nId, int nValue) {
   engine::log::Trace("tutorial", "step " + std::to_string(nId));
   if (nValue != 0) m_nTempValue = nValue;
   if (!IsVisible()) {
-    if (engine::ui::UICamera* cam = RootCamera()) cam->SetDepth(LayerOnTopIsOpen() ? kDepth : kTopDepth);
+    const bool layerOpen = LayerOnTopIsOpen();
+    m_isOverOpenLayer = layerOpen && overOpenLayer && info->nTutorialType == TutorialType::LC;
+    if (engine::ui::UICamera* cam = RootCamera()) cam->SetDepth(layerOpen && !m_isOverOpenLayer ? kDepth : kTopDepth);
     ShowCamera(true);
+    EnableCollision(false);
+  } else if (m_isOverOpenLayer && info->nTutorialType != TutorialType::LC) {
+    // The dialogue read over the open layer is done: its pointer waits under that layer, which
+    // takes the finger again.
+    m_isOverOpenLayer = false;
+    EnableCollision(true);
+    if (engine::ui::UICamera* cam = RootCamera()) cam->SetDepth(kDepth);
     EnableCollision(false);
   }
   const TutorialInfo* prev = Step(nId - 1);
@@ -506,6 +515,7 @@ void TutorialUI::Hide() {
   CGameManager::Instance().SetIsBackButtonLock(false);
   ++m_nGeneration;  // a step still appearing stays hidden
   m_isNext = false;
+  m_isOverOpenLayer = false;
   if (IsVisible()) {
     EnableCollision(true);
     ShowCamera(false);

@@ -29,7 +29,8 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   // stands under it, at kDepth, so that layer stays usable. With none open it stands at
   // kTopDepth: above every such layer, so the card or popup a step's action opens comes up under
   // it and the next box takes the finger over it; still under the story players, the error
-  // popup and the busy layer.
+  // popup and the busy layer. A sequence shown with ShowOverOpenLayer is the exception: its
+  // dialogue is about the layer open under it and is read above it.
   static constexpr float kDepth = 4.0f;
   static constexpr float kTopDepth = 14.0f;
   static constexpr float kPlacedOnTopBelow = 10.0f;  // the layers placed on top stay below this depth
@@ -57,7 +58,12 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   static bool IsShowing() { return HasInstance() && IsVisible(); }
 
   void Show(int nId) override { Show(nId, 0); }
-  void Show(int nId, int nValue);
+  void Show(int nId, int nValue) { ShowStep(nId, nValue, false); }
+  // Shows a sequence whose dialogue speaks of the layer open under it (the completed tutorial
+  // quest the start-up chain opens with step 2601): the dialogue is read above that layer, which
+  // takes no tap meanwhile; the sequence's first pointer goes back under it and waits there, the
+  // layer taking the finger again, until it closes. With no such layer open it is Show.
+  void ShowOverOpenLayer(int nId) { ShowStep(nId, 0, true); }
   void Hide() override;
   bool IsActive() const override { return IsVisible(); }
   void OnClickNext();
@@ -101,6 +107,7 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
  private:
   // Whether a layer that places itself on top (a popup, the hero card) is open over the screens.
   static bool LayerOnTopIsOpen();
+  void ShowStep(int nId, int nValue, bool overOpenLayer);
   friend class ModalLayer<TutorialUI>;
   static void OnInstanceMade(TutorialUI& ui);
 
@@ -125,6 +132,7 @@ class TutorialUI : public ModalLayer<TutorialUI>, public IBattleOverlay {
   int m_nHeightMax = 635;
   std::optional<TutorialInfo> m_tutorialInfo;
   bool m_isNext = false;
+  bool m_isOverOpenLayer = false;  // raised over an open layer for its sequence's dialogue
   int m_nTempValue = 0;
   int m_nGeneration = 0;  // counts shows and hides: a routine of an older step ends
   std::array<int, 4> m_nBox{};

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/AlertUI.h"
 #include "core/ui/ModalLayer.h"
 #include "core/ui/ToastUI.h"
 #include "data/player/CUserData.h"
@@ -16,12 +17,14 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Finder.h"
 #include "engine/ui/Localization.h"
 #include "events/EventsSetup.h"
 #include "events/quests/QuestPopupUI.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbySetup.h"
 #include "lobby/main/MainMissionDetail.h"
+#include "support/DrawnOver.h"
 #include "support/SampleTexts.h"
 
 using events::QuestPopupUI;
@@ -256,6 +259,31 @@ TEST_F(QuestPopupTest, TheStartUpMissionCallsTheShownPanelAndTheHeaderOnClosing)
   EXPECT_EQ(Popup().closeMethod(), "CheckPopup");
   Popup().OnClickClose();
   EXPECT_FALSE(QuestPopupUI::IsVisible());
+}
+
+// The start-up chain opens the completed quest as the alert banner announces it: the banner
+// slides in above the popup's frame, so the popup's title and the banner's words both stay
+// readable and on the screen.
+TEST_F(QuestPopupTest, TheAlertBannerStandsAboveTheOpenPopupsTitle) {
+  Enter();
+  HoldMainQuest(QuestStatus::COMPLETE);
+  Popup().ShowMainMission(true, nullptr, "", nullptr, "");
+  const std::string announced = "Welcome, adventurer complete!";
+  AlertUI::Instance().Show(announced);
+  Seconds(0.6);  // the popup's opening and the banner's slide-in are over
+  const auto title = engine::ui::FindOnScreen(engine::ui::Localization::Get("QUEST_TITLE"));
+  const auto banner = engine::ui::FindOnScreen(announced);
+  ASSERT_TRUE(title);
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(testsupport::DrawnOver(*title->widget), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::DrawnOver(*banner->widget), std::vector<std::string>{});
+  // The whole banner text is on the screen, inside its plate.
+  auto* label = dynamic_cast<engine::ui::Label*>(banner->widget);
+  ASSERT_NE(label, nullptr);
+  const engine::render::Rect text = label->TextRect();
+  EXPECT_LE(text.top(), 640.0f);
+  EXPECT_GE(text.y, 640.0f - AlertUI::kBannerHeight);
+  AlertUI::Kill();
 }
 
 }  // namespace
