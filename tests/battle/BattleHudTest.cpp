@@ -428,7 +428,8 @@ TEST(BattleHudSlot, TheCostLabelComparesTheManaWithTheRoundedCost) {
 
 // A slot that finds its hero as the last refresh left it sets nothing; each change of what it
 // shows still comes through at the next refresh: the side's mana crossing the cost (and only
-// that, of the mana), a buff raising the cost, the skill coming ready, a hit, the fall.
+// that, of the mana), a buff raising the cost, the cool-down running (alone or beside a hit),
+// a hit, the skill coming ready, the fall.
 TEST(BattleHudSlot, EachChangeOfWhatTheSlotShowsComesThrough) {
   Hud h;
   CAIBaseScript& hero = h.Hero();
@@ -458,12 +459,24 @@ TEST(BattleHudSlot, EachChangeOfWhatTheSlotShowsComesThrough) {
        [&] { return slot.i_labelMana->text() == "[dc00ff]15[-]"; }},
       {"mana falls short of it", [&] { h.c->m_nCurrentMana = 14; },
        [&] { return slot.i_labelMana->text() == "[ff0000]15[-]"; }},
+      {"the cool-down runs",
+       [&] {
+         hero.m_fSkillMaxCoolTime = 10.0f;
+         hero.m_fSkillCoolTime = 5.0f;
+       },
+       [&] { return slot.i_spriteSkillGage->width() == 78 && slot.i_labelMana->text() == "[ff0000]15[-]"; }},
+      {"a hit", [&] { hero.NLife(800); }, [&] { return slot.m_nCurrentHP == 980; }},
+      {"the cool-down runs while the HP slides", [&] { hero.m_fSkillCoolTime = 4.0f; },
+       [&] {
+         return slot.i_spriteSkillGage->width() == 94 && slot.m_nCurrentHP == 962 &&
+                slot.i_labelHP->text() ==
+                    engine::ui::Format("{0}  {1} / {2}", engine::ui::Localization::Get("BASIC_HP"), 962, 1000);
+       }},
       {"the skill comes ready", [&] { hero.m_isEnableSkill = true; },
        [&] {
          return slot.i_spriteBG->spriteName() == "play_slot_body_skill" &&
                 slot.i_spriteSkillGage->width() == InGameHeroScript::kSkillGageWidth;
        }},
-      {"a hit", [&] { hero.NLife(800); }, [&] { return slot.m_nCurrentHP == 980; }},
       {"the fall", [&] { hero.State(AIState::Die); },
        [&] { return slot.i_labelHP->text() == engine::ui::Localization::Get("HERO_DIE_STATUS"); }},
   };
@@ -702,10 +715,13 @@ TEST(BattleHudGage, ABarFollowsEachChangeOfWhatItIsMadeOfAlone) {
 
 // A gauge whose skill bar is off follows nothing of the skill (an enemy's cool-down runs every
 // frame and shows nowhere) and leaves the bar as it stands; switched on, the bar slides from
-// there towards the cool-down of the moment, and a cast with the cool-down full empties it.
+// there towards the cool-down of the moment (a hit or a shield meanwhile shows at once), and a
+// cast with the cool-down full empties it.
 TEST(BattleHudGage, ASkillBarSwitchedOnShowsTheSkillItMissedWhileOff) {
   Hud h;
   CAIBaseScript& hero = h.Hero();
+  hero.m_heroStat.nHP = 100;
+  hero.NLife(100);
   hero.m_fSkillMaxCoolTime = 10.0f;
   hero.m_fSkillCoolTime = 10.0f;
   auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(hero, 1.0f));
@@ -719,11 +735,19 @@ TEST(BattleHudGage, ASkillBarSwitchedOnShowsTheSkillItMissedWhileOff) {
   }
   EXPECT_FLOAT_EQ(gage->i_sliderSkill->value(), 0.0f);
   gage->i_objSkillSlider->SetActive(true);
-  const float slid[] = {0.02f, 0.04f, 0.06f};
-  for (float v : slid) {
-    gage->Refresh();
-    EXPECT_NEAR(gage->i_sliderSkill->value(), v, 1e-5f);
-  }
+  gage->Refresh();
+  EXPECT_NEAR(gage->i_sliderSkill->value(), 0.02f, 1e-5f);
+  // While the skill bar slides, a hit and a shield show in the same refresh.
+  hero.NLife(40);
+  gage->Refresh();
+  EXPECT_NEAR(gage->i_sliderSkill->value(), 0.04f, 1e-5f);
+  EXPECT_FLOAT_EQ(gage->i_sliderHP->value(), 0.4f);
+  hero.m_nMaxHPShield = 100;
+  hero.m_nHPShield = 50;
+  gage->Refresh();
+  EXPECT_NEAR(gage->i_sliderSkill->value(), 0.06f, 1e-5f);
+  EXPECT_TRUE(gage->i_objShieldSlider->activeSelf());
+  EXPECT_FLOAT_EQ(gage->i_sliderShield->value(), 0.5f);
   // The cool-down alone moving on, the bar's slide goes on towards it.
   hero.m_fSkillCoolTime = 0.0f;
   gage->Refresh();
