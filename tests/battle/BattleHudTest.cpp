@@ -92,6 +92,16 @@ struct Hud {
     hud->SetHeroList();
     return *hud->i_InGameHeroButtons[0];
   }
+  // The first slot, of a hero with an active skill, in the game's playing status.
+  InGameHeroScript& SlotOfHeroWithSkill() {
+    CAIBaseScript& h = Hero();
+    CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+    auto skill = std::make_shared<ActiveSkillInfo>();
+    skill->nSkillId = 4291;
+    h.m_heroStat.activeSkillInfo = skill;
+    hud->SetHeroList();
+    return *hud->i_InGameHeroButtons[0];
+  }
 };
 
 TEST(BattleHudGauge, GradesByStopPosition) {
@@ -401,12 +411,7 @@ TEST(BattleHudSlot, TheCostLabelComparesTheManaWithTheRoundedCost) {
 
   Hud h;
   CAIBaseScript& hero = h.Hero();
-  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
-  auto skill = std::make_shared<ActiveSkillInfo>();
-  skill->nSkillId = 4291;
-  hero.m_heroStat.activeSkillInfo = skill;
-  h.hud->SetHeroList();
-  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  InGameHeroScript& slot = h.SlotOfHeroWithSkill();
   struct Case {
     int skillMana;
     float factor;
@@ -433,16 +438,11 @@ TEST(BattleHudSlot, TheCostLabelComparesTheManaWithTheRoundedCost) {
 TEST(BattleHudSlot, EachChangeOfWhatTheSlotShowsComesThrough) {
   Hud h;
   CAIBaseScript& hero = h.Hero();
-  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
-  auto skill = std::make_shared<ActiveSkillInfo>();
-  skill->nSkillId = 4291;
-  hero.m_heroStat.activeSkillInfo = skill;
   hero.m_heroStat.nHP = 1000;
   hero.NLife(1000);
   hero.m_nSkillMana = 10;
   h.c->m_nCurrentMana = 0;
-  h.hud->SetHeroList();
-  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  InGameHeroScript& slot = h.SlotOfHeroWithSkill();
   slot.Refresh();
   EXPECT_EQ(slot.i_labelMana->text(), "[ff0000]10[-]");
   const struct Step {
