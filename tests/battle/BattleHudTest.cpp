@@ -92,6 +92,16 @@ struct Hud {
     hud->SetHeroList();
     return *hud->i_InGameHeroButtons[0];
   }
+  // The first slot, of a hero with an active skill, in the game's playing status.
+  InGameHeroScript& SlotOfHeroWithSkill() {
+    CAIBaseScript& h = Hero();
+    CGameManager::Instance().m_gameStatus = GameStatus::GAME;
+    auto skill = std::make_shared<ActiveSkillInfo>();
+    skill->nSkillId = 4291;
+    h.m_heroStat.activeSkillInfo = skill;
+    hud->SetHeroList();
+    return *hud->i_InGameHeroButtons[0];
+  }
 };
 
 TEST(BattleHudGauge, GradesByStopPosition) {
@@ -335,8 +345,8 @@ TEST(BattleHudSlot, EveryUnitOfTheSideHasItsSlotInsideTheRow) {
   }
 }
 
-// The slot's HP text takes the word of the locale shown, also after a change of locale in the
-// middle of the slide, and writes numbers of every length.
+// The slot's HP text takes the word of the locale shown, also after a change of locale or a
+// reload of its rows in the middle of the slide, and writes numbers of every length.
 TEST(BattleHudSlot, TheHPTextFollowsTheLocaleAndTheNumbers) {
   using engine::ui::Localization;
   Hud h;
@@ -352,6 +362,11 @@ TEST(BattleHudSlot, TheHPTextFollowsTheLocaleAndTheNumbers) {
   Localization::SetLocale("slot_b");
   slot.Refresh();
   EXPECT_EQ(slot.i_labelHP->text(), "Life  1999999810 / 2000000000");
+  // The current locale's rows read again in the middle of the battle give the new word.
+  Localization::LoadCsv("slot_b", "KEY,slot_b\nBASIC_HP,Vigour\n");
+  slot.Refresh();
+  EXPECT_EQ(slot.i_labelHP->text(), "Vigour  1999999729 / 2000000000");
+  Localization::LoadCsv("slot_b", "KEY,slot_b\nBASIC_HP,Life\n");
   hero.m_heroStat.nHP = 0;
   slot.m_heroStat.nHP = 0;
   hero.NLife(0);
@@ -396,12 +411,7 @@ TEST(BattleHudSlot, TheCostLabelComparesTheManaWithTheRoundedCost) {
 
   Hud h;
   CAIBaseScript& hero = h.Hero();
-  CGameManager::Instance().m_gameStatus = GameStatus::GAME;
-  auto skill = std::make_shared<ActiveSkillInfo>();
-  skill->nSkillId = 4291;
-  hero.m_heroStat.activeSkillInfo = skill;
-  h.hud->SetHeroList();
-  InGameHeroScript& slot = *h.hud->i_InGameHeroButtons[0];
+  InGameHeroScript& slot = h.SlotOfHeroWithSkill();
   struct Case {
     int skillMana;
     float factor;
@@ -418,6 +428,62 @@ TEST(BattleHudSlot, TheCostLabelComparesTheManaWithTheRoundedCost) {
     h.c->m_nCurrentMana = k.mana;
     slot.Refresh();
     EXPECT_EQ(slot.i_labelMana->text(), k.text) << k.skillMana << " " << k.mana;
+  }
+}
+
+// A slot that finds its hero as the last refresh left it sets nothing; each change of what it
+// shows still comes through at the next refresh: the side's mana crossing the cost (and only
+// that, of the mana), a buff raising the cost, the cool-down running (alone or beside a hit),
+// a hit, the skill coming ready, the fall.
+TEST(BattleHudSlot, EachChangeOfWhatTheSlotShowsComesThrough) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  hero.m_heroStat.nHP = 1000;
+  hero.NLife(1000);
+  hero.m_nSkillMana = 10;
+  h.c->m_nCurrentMana = 0;
+  InGameHeroScript& slot = h.SlotOfHeroWithSkill();
+  slot.Refresh();
+  EXPECT_EQ(slot.i_labelMana->text(), "[ff0000]10[-]");
+  const struct Step {
+    const char* change;
+    std::function<void()> make;
+    std::function<bool()> shown;
+  } steps[] = {
+      {"mana still short", [&] { h.c->m_nCurrentMana = 9; },
+       [&] { return slot.i_labelMana->text() == "[ff0000]10[-]"; }},
+      {"mana pays the cost", [&] { h.c->m_nCurrentMana = 10; },
+       [&] { return slot.i_labelMana->text() == "[35c6f9]10[-]"; }},
+      {"mana rises on", [&] { h.c->m_nCurrentMana = 50; }, [&] { return slot.i_labelMana->text() == "[35c6f9]10[-]"; }},
+      {"a buff raises the cost", [&] { hero.m_fSkillManaCostPlusFactor = 1.5f; },
+       [&] { return slot.i_labelMana->text() == "[dc00ff]15[-]"; }},
+      {"mana falls short of it", [&] { h.c->m_nCurrentMana = 14; },
+       [&] { return slot.i_labelMana->text() == "[ff0000]15[-]"; }},
+      {"the cool-down runs",
+       [&] {
+         hero.m_fSkillMaxCoolTime = 10.0f;
+         hero.m_fSkillCoolTime = 5.0f;
+       },
+       [&] { return slot.i_spriteSkillGage->width() == 78 && slot.i_labelMana->text() == "[ff0000]15[-]"; }},
+      {"a hit", [&] { hero.NLife(800); }, [&] { return slot.m_nCurrentHP == 980; }},
+      {"the cool-down runs while the HP slides", [&] { hero.m_fSkillCoolTime = 4.0f; },
+       [&] {
+         return slot.i_spriteSkillGage->width() == 94 && slot.m_nCurrentHP == 962 &&
+                slot.i_labelHP->text() ==
+                    engine::ui::Format("{0}  {1} / {2}", engine::ui::Localization::Get("BASIC_HP"), 962, 1000);
+       }},
+      {"the skill comes ready", [&] { hero.m_isEnableSkill = true; },
+       [&] {
+         return slot.i_spriteBG->spriteName() == "play_slot_body_skill" &&
+                slot.i_spriteSkillGage->width() == InGameHeroScript::kSkillGageWidth;
+       }},
+      {"the fall", [&] { hero.State(AIState::Die); },
+       [&] { return slot.i_labelHP->text() == engine::ui::Localization::Get("HERO_DIE_STATUS"); }},
+  };
+  for (const Step& step : steps) {
+    step.make();
+    slot.Refresh();
+    EXPECT_TRUE(step.shown()) << step.change;
   }
 }
 
@@ -645,6 +711,51 @@ TEST(BattleHudGage, ABarFollowsEachChangeOfWhatItIsMadeOfAlone) {
   hero.NLife(30);
   gage->Refresh();
   EXPECT_FLOAT_EQ(gage->i_sliderHP->value(), 0.3f);
+}
+
+// A gauge whose skill bar is off follows nothing of the skill (an enemy's cool-down runs every
+// frame and shows nowhere) and leaves the bar as it stands; switched on, the bar slides from
+// there towards the cool-down of the moment (a hit or a shield meanwhile shows at once), and a
+// cast with the cool-down full empties it.
+TEST(BattleHudGage, ASkillBarSwitchedOnShowsTheSkillItMissedWhileOff) {
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  hero.m_heroStat.nHP = 100;
+  hero.NLife(100);
+  hero.m_fSkillMaxCoolTime = 10.0f;
+  hero.m_fSkillCoolTime = 10.0f;
+  auto* gage = static_cast<HPGageScript*>(h.hud->ShowHPGage(hero, 1.0f));
+  ASSERT_TRUE(gage->i_objSkillSlider->activeSelf());
+  gage->Refresh();
+  EXPECT_FLOAT_EQ(gage->i_sliderSkill->value(), 0.0f);
+  gage->i_objSkillSlider->SetActive(false);
+  for (int i = 0; i < 5; ++i) {
+    hero.m_fSkillCoolTime -= 1.0f;
+    gage->Refresh();
+  }
+  EXPECT_FLOAT_EQ(gage->i_sliderSkill->value(), 0.0f);
+  gage->i_objSkillSlider->SetActive(true);
+  gage->Refresh();
+  EXPECT_NEAR(gage->i_sliderSkill->value(), 0.02f, 1e-5f);
+  // While the skill bar slides, a hit and a shield show in the same refresh.
+  hero.NLife(40);
+  gage->Refresh();
+  EXPECT_NEAR(gage->i_sliderSkill->value(), 0.04f, 1e-5f);
+  EXPECT_FLOAT_EQ(gage->i_sliderHP->value(), 0.4f);
+  hero.m_nMaxHPShield = 100;
+  hero.m_nHPShield = 50;
+  gage->Refresh();
+  EXPECT_NEAR(gage->i_sliderSkill->value(), 0.06f, 1e-5f);
+  EXPECT_TRUE(gage->i_objShieldSlider->activeSelf());
+  EXPECT_FLOAT_EQ(gage->i_sliderShield->value(), 0.5f);
+  // The cool-down alone moving on, the bar's slide goes on towards it.
+  hero.m_fSkillCoolTime = 0.0f;
+  gage->Refresh();
+  EXPECT_FLOAT_EQ(gage->i_sliderSkill->value(), 1.0f);
+  hero.m_fSkillCoolTime = 10.0f;
+  hero.State(AIState::SkillAttack);
+  gage->Refresh();
+  EXPECT_FLOAT_EQ(gage->i_sliderSkill->value(), 0.0f);
 }
 
 // The units' rising texts age with the HUD's frames: one frame's game time a frame while their

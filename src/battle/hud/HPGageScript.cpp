@@ -177,15 +177,18 @@ void HPGageScript::Refresh() {
   // The bars are made of these alone: a frame that finds them as the last refresh left them
   // (the skill bar arrived where it slides to, no bar switched) would set every bar as it
   // stands. The shield's two numbers stand for its share, and the structure stamp of the
-  // gauge's object for which of its bars are on.
+  // gauge's object for which of its bars are on. A gauge without its skill bar (most enemies)
+  // reads nothing of the skill: their cool-down runs every frame and shows nowhere; the stamp
+  // tells when the bar is switched on.
+  const bool skillBar = i_objSkillSlider->activeSelf();
   const Shown shown{unit->NLife(),
                     unit->m_heroStat.nHP,
                     unit->m_nHPShield,
                     unit->m_nMaxHPShield,
-                    unit->FSkillMaxCool(),
-                    unit->FSkillCool(),
-                    m_fSkillValue,
-                    unit->State() == AIState::SkillAttack,
+                    skillBar ? unit->FSkillMaxCool() : 0.0f,
+                    skillBar ? unit->FSkillCool() : 0.0f,
+                    skillBar ? m_fSkillValue : 0.0f,
+                    skillBar && unit->State() == AIState::SkillAttack,
                     gameObject().StructureStamp()};
   if (m_hasShown && shown == m_shown) return;
   RefreshChanged(*unit, shown);

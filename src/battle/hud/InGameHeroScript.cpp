@@ -96,17 +96,21 @@ void InGameHeroScript::Build(bool isLarge) {
 }
 
 std::string InGameHeroScript::ManaText(int nCost, int nMana, bool isRaised) {
-  const char* colour = nMana < nCost ? "ff0000" : isRaised ? "dc00ff" : "35c6f9";
+  return ManaTextOf(nCost, nMana < nCost, isRaised);
+}
+
+std::string InGameHeroScript::ManaTextOf(int nCost, bool isShort, bool isRaised) {
+  const char* colour = isShort ? "ff0000" : isRaised ? "dc00ff" : "35c6f9";
   return engine::ui::Format("[{0}]{1}[-]", colour, nCost);
 }
 
 const std::string& InGameHeroScript::HPWord() const {
-  // The word is looked up again only in another locale (the text is written each frame while
-  // the bar slides); with the frame caches off, at every text.
-  const std::string& locale = Localization::locale();
-  if (!m_hasHPWord || m_strHPWordLocale != locale || !engine::FrameCachesOn()) {
+  // The word is looked up again only after the texts changed (the text is written each frame
+  // while the bar slides); with the frame caches off, at every text.
+  const std::uint64_t generation = Localization::Generation();
+  if (!m_hasHPWord || m_nHPWordGeneration != generation || !engine::FrameCachesOn()) {
     m_strHPWord = Localization::Get("BASIC_HP");
-    m_strHPWordLocale = locale;
+    m_nHPWordGeneration = generation;
     m_hasHPWord = true;
   }
   return m_strHPWord;
@@ -214,13 +218,22 @@ void InGameHeroScript::Refresh(GameStatus status) {
   // What the slot shows is made of these alone: a frame that finds them as the last refresh
   // left them (the shown HP arrived at the unit's) would set every widget as it stands.
   // The cost label alone reads the cost, its raise and the side's mana: a hero without an
-  // active skill has none, and no change of them refreshes its slot.
+  // active skill has none, and no change of them refreshes its slot. Of the mana it shows only
+  // whether the side can pay the cost (its colour): the mana rises nearly every frame.
   const bool hasSkill = hero->HasActiveSkill();
-  const Shown shown{hero->NLife(), m_nCurrentHP, m_heroStat.nHP,
-                    // The cost the cast pays (rounded half to even), also for the colour.
-                    hasSkill ? hero->SkillCost() : 0,
-                    hasSkill && m_gameController ? m_gameController->m_nCurrentMana : 0, hero->FSkillMaxCool(),
-                    hero->FSkillCool(), hero->State() == AIState::Die, hero->m_isEnableSkill, hasSkill,
+  // The cost the cast pays (rounded half to even), also for the colour.
+  const int cost = hasSkill ? hero->SkillCost() : 0;
+  const bool shortOfMana = hasSkill && (m_gameController ? m_gameController->m_nCurrentMana : 0) < cost;
+  const Shown shown{hero->NLife(),
+                    m_nCurrentHP,
+                    m_heroStat.nHP,
+                    cost,
+                    shortOfMana ? 1 : 0,
+                    hero->FSkillMaxCool(),
+                    hero->FSkillCool(),
+                    hero->State() == AIState::Die,
+                    hero->m_isEnableSkill,
+                    hasSkill,
                     hasSkill && hero->m_fSkillManaCostPlusFactor > 1.0f};
   if (m_hasShown && engine::SameBits(shown, m_shown)) return;
   RefreshChanged(shown);
@@ -269,7 +282,7 @@ void InGameHeroScript::RefreshChanged(const Shown& shown) {
     i_spriteHP->gameObject().SetActive(false);
     if (m_nLabelHP != -1) i_labelHP->SetText(Localization::Get("HERO_DIE_STATUS"));
     m_nLabelHP = -1;
-    if (hasSkill) SetManaLabel(cost, 0, true);
+    if (hasSkill) SetManaLabel(cost, 0 < cost, true);
     return;
   }
   i_spriteHP->gameObject().SetActive(true);
@@ -288,16 +301,16 @@ void InGameHeroScript::RefreshChanged(const Shown& shown) {
     i_spriteSkillGage->SetWidth(Width(share2, kSkillGageWidth));
   }
   i_spriteSkillGage->SetColor(Color::White());
-  if (hasSkill) SetManaLabel(cost, shown.mana, raised);
+  if (hasSkill) SetManaLabel(cost, shown.shortOfMana != 0, raised);
 }
 
-void InGameHeroScript::SetManaLabel(int nCost, int nMana, bool isRaised) {
+void InGameHeroScript::SetManaLabel(int nCost, bool isShort, bool isRaised) {
   // Red, purple or blue: only a change of colour or cost writes the label again.
-  const int colour = nMana < nCost ? 0 : isRaised ? 1 : 2;
+  const int colour = isShort ? 0 : isRaised ? 1 : 2;
   if (nCost == m_nLabelCost && colour == m_nLabelColour) return;
   m_nLabelCost = nCost;
   m_nLabelColour = colour;
-  i_labelMana->SetText(ManaText(nCost, nMana, isRaised));
+  i_labelMana->SetText(ManaTextOf(nCost, isShort, isRaised));
 }
 
 void InGameHeroScript::SkillReadySound() {

@@ -92,7 +92,9 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
 
  private:
   void SetLook(const char* state);
-  void SetManaLabel(int nCost, int nMana, bool isRaised);
+  // The cost label of a cost the side's mana cannot pay (red) or can, raised or not.
+  void SetManaLabel(int nCost, bool isShort, bool isRaised);
+  static std::string ManaTextOf(int nCost, bool isShort, bool isRaised);
   std::string m_strLook;
   const char* m_lookState = nullptr;  // the text SetLook was last given
   // The HP bar's sprite (one of the file's names), set only when it changes.
@@ -101,7 +103,8 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   // What the last refresh read of the unit, the controller and the slot.
   // Compared to the bit (engine::SameBits), so it holds no padding.
   struct Shown {
-    std::int32_t life = 0, shownHP = 0, maxHP = 0, cost = 0, mana = 0;
+    // shortOfMana: 1 when the side's mana cannot pay the cost (the label's red), else 0.
+    std::int32_t life = 0, shownHP = 0, maxHP = 0, cost = 0, shortOfMana = 0;
     float fullCool = 0.0f, cool = 0.0f;
     bool dead = false, ready = false, hasSkill = false, raised = false;
   };
@@ -115,8 +118,10 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   int m_nLabelColour = -1;
   // Writes the HP text of a shown HP on its label.
   void ShowHPText(int nShown);
-  // The localised "HP" word of the text, kept with the locale it was read in.
+  // The localised "HP" word of the text, kept with the texts' generation it was read at (a
+  // table loaded again, even the current locale's, reads it anew).
   const std::string& HPWord() const;
-  mutable std::string m_strHPWord, m_strHPWordLocale;
+  mutable std::string m_strHPWord;
+  mutable std::uint64_t m_nHPWordGeneration = 0;
   mutable bool m_hasHPWord = false;
 };

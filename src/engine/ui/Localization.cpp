@@ -18,6 +18,9 @@ State& S() {
   static State s;
   return s;
 }
+// Not part of the state: Clear starts the tables again, and a text kept before it must still
+// see a new number.
+std::uint64_t g_generation = 0;
 
 std::string Unescape(const std::string& s) {
   std::string out;
@@ -102,6 +105,7 @@ void Localization::SetLoader(Loader loader) { S().loader = std::move(loader); }
 
 void Localization::SetLocale(const std::string& locale) {
   auto& s = S();
+  if (s.locale != locale) ++g_generation;
   s.locale = locale;
   if (!s.tables.count(locale)) LoadThroughLoader(locale);
 }
@@ -110,6 +114,7 @@ const std::string& Localization::locale() { return S().locale; }
 
 void Localization::SetFallbackLocale(const std::string& locale) {
   auto& s = S();
+  if (s.fallback != locale) ++g_generation;
   s.fallback = locale;
   if (!locale.empty() && !s.tables.count(locale)) LoadThroughLoader(locale);
 }
@@ -133,6 +138,7 @@ std::size_t Localization::LoadCsv(const std::string& locale, std::string_view cs
   const std::size_t n = table.size();
   S().tables[locale] = std::move(table);
   S().reported.erase(locale);
+  ++g_generation;
   return n;
 }
 
@@ -143,7 +149,12 @@ void Localization::Reload() {
   for (const auto& l : locales) LoadThroughLoader(l);
 }
 
-void Localization::Clear() { S() = State{}; }
+void Localization::Clear() {
+  S() = State{};
+  ++g_generation;
+}
+
+std::uint64_t Localization::Generation() { return g_generation; }
 
 namespace {
 // The row of a key in a locale's loaded table, or none.

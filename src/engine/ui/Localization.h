@@ -8,6 +8,7 @@
 // the locale being loaded is read, else the second.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,6 +40,10 @@ class Localization {
   static void Reload();
   // Forgets all tables, the locale and the loader (tests).
   static void Clear();
+  // A number that moves with every change that can change what Get gives: a table loaded or
+  // replaced, another current or fallback locale, the tables forgotten. A text kept from Get
+  // is good while the number it was read at stands.
+  static std::uint64_t Generation();
 
   // The text of the key in the current locale, else in the fallback locale; the key itself when
   // neither has it. A key the current locale's loaded table lacks is logged once per key as

@@ -1,6 +1,9 @@
 // The formatter, colour marks and localisation tables.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/application/Log.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Format.h"
@@ -270,6 +273,31 @@ TEST_F(LocalizationTest, LocalesComeFromTheLoaderAndReload) {
   Localization::SetLocale("French");  // no table: keys show as themselves
   EXPECT_EQ(Localization::Get("HELLO"), "HELLO");
   EXPECT_GE(loads, 4);
+}
+
+// A text kept from Get is good while the generation stands: every change that can give
+// another text moves it (a reload of the current locale's rows too), a lookup does not.
+TEST_F(LocalizationTest, TheGenerationMovesWithEveryChangeOfTheTexts) {
+  Localization::SetLoader([](const std::string& l) -> std::optional<std::string> { return "HELLO," + l + "\n"; });
+  Localization::SetLocale("English");
+  const struct {
+    const char* change;
+    std::function<void()> run;
+    bool moves;
+  } cases[] = {
+      {"lookup", [] { (void)Localization::Get("HELLO"); }, false},
+      {"same locale", [] { Localization::SetLocale("English"); }, false},
+      {"reload", [] { Localization::Reload(); }, true},
+      {"rows loaded", [] { Localization::LoadCsv("English", "HELLO,Hi\n"); }, true},
+      {"locale", [] { Localization::SetLocale("Korean"); }, true},
+      {"fallback", [] { Localization::SetFallbackLocale("English"); }, true},
+      {"cleared", [] { Localization::Clear(); }, true},
+  };
+  for (const auto& c : cases) {
+    const std::uint64_t before = Localization::Generation();
+    c.run();
+    EXPECT_EQ(Localization::Generation() != before, c.moves) << c.change;
+  }
 }
 
 // A key the table lacks is logged once, in the language in use, and again after the table
