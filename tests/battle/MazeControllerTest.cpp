@@ -1,7 +1,7 @@
 // The maze controller: the carried gauges of both sides, the cleared enemy cell of a victory,
 // a game over that turns into a victory when no defender health is left, the 5 % heal at the
-// start, a hero's carried share dropped at its death, revivals at full life on both sides, and the
-// pause exit that posts nothing.
+// start, a hero's carried share dropped at its death, revivals at full life on both sides, a
+// carried share kept on a maximum the leader raised, and the pause exit that posts nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>

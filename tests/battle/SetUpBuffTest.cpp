@@ -1,5 +1,6 @@
 // The set-up buffs: the luck bands, transcendence mana by fusion, the order of the leader and
-// helper skills' side-wide effects, and which heroes a leader skill's target reaches.
+// helper skills' side-wide effects, the field each side-wide type writes, and which heroes a
+// leader skill's target reaches.
 #include <gtest/gtest.h>
 
 #include "data/tables/LeaderSkillInfo.h"
@@ -89,7 +90,7 @@ TEST(SetUpBuff, TheLeaderComesBeforeTheHelper) {
   EXPECT_EQ(c->m_nRevival, 0);
 }
 
-// Each leader type the battle rules give a side-wide effect writes its own field of the stage
+// Each side-wide leader type writes its own field of the stage
 // controller from the team leader's power (10) and sub-rate (0.5), against a team whose leader
 // has none; type 27 raises only a helper. The types that act side-wide have no effect on the
 // units: the leader's own stats stay those of the plain set-up.
