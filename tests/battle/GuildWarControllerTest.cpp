@@ -8,7 +8,6 @@
 
 #include "battle/modes/guildwar/CGameControllerGuildWar.h"
 #include "data/player/CUserData.h"
-#include "data/tables/LeaderSkillInfo.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace {
@@ -28,15 +27,7 @@ struct GuildWarFixture : ControllerFixture {
     gm.m_currentStageInfo = stage;
     std::vector<HeroInfo> team{TeamHero(201), TeamHero(203)};
     team[0].fLifeRemind = firstShare;
-    if (leaderType != 0) {
-      auto ls = std::make_shared<LeaderSkillInfo>();
-      ls->nSkillId = 900 + leaderType;
-      ls->nSkillType = leaderType;
-      ls->nSkillTarget = 1;
-      ls->fSkillPowers[0] = 0.2f;
-      team[0].leaderSkillInfo = ls;
-      team[0].nLeaderSkillLevel = 1;
-    }
+    if (leaderType != 0) controller_test::GiveLeaderSkill(team[0], leaderType, 1, 0.2f);
     gm.m_playerInfoData = PlayerInfo(team, {});
     GuildWarDefenderInfo d;
     d.nUserId = 5000000001LL;

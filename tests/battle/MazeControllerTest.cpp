@@ -9,7 +9,6 @@
 #include "battle/modes/maze/CGameControllerMaze.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
-#include "data/tables/LeaderSkillInfo.h"
 #include "support/battle/ControllerFakes.h"
 
 namespace {
@@ -29,15 +28,7 @@ struct MazeFixture : ControllerFixture {
     std::vector<HeroInfo> team{TeamHero(201), TeamHero(203), TeamHero(204)};
     for (int i = 0; i < 3; ++i) team[i].nId = 11 + i;
     team[0].fLifeRemind = 0.45f;
-    if (leaderType != 0) {
-      auto ls = std::make_shared<LeaderSkillInfo>();
-      ls->nSkillId = 900 + leaderType;
-      ls->nSkillType = leaderType;
-      ls->nSkillTarget = 1;
-      ls->fSkillPowers[0] = 0.2f;
-      team[0].leaderSkillInfo = ls;
-      team[0].nLeaderSkillLevel = 1;
-    }
+    if (leaderType != 0) controller_test::GiveLeaderSkill(team[0], leaderType, 1, 0.2f);
     gm.m_playerInfoData = PlayerInfo(team, {});
     gm.m_dicHPHero.Set(11, 0.45f);
     gm.m_dicHPHero.Set(12, 0.0f);

@@ -13,13 +13,7 @@ using controller_test::Stage;
 using controller_test::TeamHero;
 
 HeroInfo WithLeader(HeroInfo h, int type, int target = 0, float power = 0.0f) {
-  auto ls = std::make_shared<LeaderSkillInfo>();
-  ls->nSkillId = 900 + type;
-  ls->nSkillType = type;
-  ls->nSkillTarget = target;
-  ls->fSkillPowers[0] = power;
-  h.leaderSkillInfo = ls;
-  h.nLeaderSkillLevel = 1;
+  controller_test::GiveLeaderSkill(h, type, target, power);
   return h;
 }
 
