@@ -1,8 +1,10 @@
 // The guild-war controller: a climb from stair 2 with its stair post, wave dots and per-stair
 // defender mana, the victory on stair 3 with its crowns, the real-time limit and the 720 s
-// check, a time-out during a stair change that counts its crown once, and a lost attack that
-// goes straight back to the lobby.
+// check, a time-out during a stair change that counts its crown once, a lost attack that goes
+// straight back to the lobby, and a hero at half life that keeps its share of a raised maximum.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "battle/modes/guildwar/CGameControllerGuildWar.h"
 #include "data/player/CUserData.h"
@@ -16,12 +18,17 @@ using controller_test::TeamHero;
 struct GuildWarFixture : ControllerFixture {
   CGameControllerGuildWar* war = nullptr;
   double now = 100.0;
-  explicit GuildWarFixture(int nStartFloor) {
+  // Two heroes; the first comes in with `firstShare` of its life and, when `leaderType` is not
+  // 0, leads with a leader skill of that type reaching every hero (power 0.2).
+  explicit GuildWarFixture(int nStartFloor, float firstShare = 1.0f, int leaderType = 0) {
     CGameManager& gm = CGameManager::Instance();
     auto stage = controller_test::Stage({{"H1101_5"}}, 8501);
     stage->nStageType = StageType::GUILD_WAR;
     gm.m_currentStageInfo = stage;
-    gm.m_playerInfoData = PlayerInfo({TeamHero(201), TeamHero(203)}, {});
+    std::vector<HeroInfo> team{TeamHero(201), TeamHero(203)};
+    team[0].fLifeRemind = firstShare;
+    if (leaderType != 0) controller_test::GiveLeaderSkill(team[0], leaderType, 1, 0.2f);
+    gm.m_playerInfoData = PlayerInfo(team, {});
     GuildWarDefenderInfo d;
     d.nUserId = 5000000001LL;
     d.nMana = 7;
@@ -83,6 +90,23 @@ TEST(GuildWarController, AClimbFromStairTwoPostsEachStairAndWinsOnTheThird) {
   EXPECT_EQ(text.rfind("gbattle.set.status.php?battle_id=5000000001&crown=2&hero_log=", 0), 0u) << text;
   EXPECT_NE(text.find("&def_gauge=3#0|&log="), std::string::npos) << text;
   EXPECT_NE(text.find("&battle_status=1&team_data="), std::string::npos) << text;
+}
+
+// A hero that comes into the war with half its life keeps that share of the maximum its
+// leader's HP skill raised (power 0.2, every hero): the raise adds to its life as to its maximum.
+TEST(GuildWarController, AHeroAtHalfLifeKeepsItsShareOfTheRaisedMaximum) {
+  int hp = 0;
+  {
+    GuildWarFixture plain(1, 0.5f);
+    const CAIBaseScript& u = *plain.war->m_objMyHeros[0];
+    hp = u.m_heroStat.nHP;
+    EXPECT_EQ(u.NLife(), static_cast<int>(std::nearbyint(0.501f * static_cast<float>(hp))));
+  }
+  GuildWarFixture f(1, 0.5f, 3);
+  const CAIBaseScript& u = *f.war->m_objMyHeros[0];
+  const int up = static_cast<int>(static_cast<float>(hp) * 1.2f);
+  EXPECT_EQ(u.m_heroStat.nHP, up);
+  EXPECT_EQ(u.NLife(), static_cast<int>(std::nearbyint(0.501f * static_cast<float>(up))));
 }
 
 TEST(GuildWarController, TheStairChangeChargesTheLivingHeroesLife) {

@@ -1,8 +1,10 @@
 // The maze controller: the carried gauges of both sides, the cleared enemy cell of a victory,
 // a game over that turns into a victory when no defender health is left, the 5 % heal at the
-// start, a hero's carried share dropped at its death, revivals at full life on both sides, and the
-// pause exit that posts nothing.
+// start, a hero's carried share dropped at its death, revivals at full life on both sides, a
+// carried share kept on a maximum the leader raised, and the pause exit that posts nothing.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "battle/modes/maze/CGameControllerMaze.h"
 #include "data/player/CUserData.h"
@@ -16,8 +18,9 @@ using controller_test::TeamHero;
 
 struct MazeFixture : ControllerFixture {
   CGameControllerMaze* maze = nullptr;
-  // Three heroes (inventory ids 11, 12, 13) and the defenders' carried shares.
-  explicit MazeFixture(std::vector<float> defenders = {1.0f, 1.0f, 1.0f}) {
+  // Three heroes (inventory ids 11, 12, 13) and the defenders' carried shares; the first hero
+  // leads with a leader skill of `leaderType` reaching every hero (power 0.2), when not 0.
+  explicit MazeFixture(std::vector<float> defenders = {1.0f, 1.0f, 1.0f}, int leaderType = 0) {
     CGameManager& gm = CGameManager::Instance();
     auto stage = controller_test::Stage({{"H1101_5"}}, 8001);
     stage->nStageType = StageType::MAZE;
@@ -25,6 +28,7 @@ struct MazeFixture : ControllerFixture {
     std::vector<HeroInfo> team{TeamHero(201), TeamHero(203), TeamHero(204)};
     for (int i = 0; i < 3; ++i) team[i].nId = 11 + i;
     team[0].fLifeRemind = 0.45f;
+    if (leaderType != 0) controller_test::GiveLeaderSkill(team[0], leaderType, 1, 0.2f);
     gm.m_playerInfoData = PlayerInfo(team, {});
     gm.m_dicHPHero.Set(11, 0.45f);
     gm.m_dicHPHero.Set(12, 0.0f);
@@ -129,6 +133,23 @@ TEST(MazeController, ARevivedUnitStandsAtFullLifeWhateverItCarriedIn) {
   }
   EXPECT_EQ(c.m_nTeamDieCount, 0);
   EXPECT_EQ(c.m_nDefenderDieCount, 0);
+}
+
+// A hero carrying 45 % of its life into the battle keeps that share of a maximum its leader's HP
+// skill raised: the set-up lays the leader buffs on first and the carried life on the raised
+// maximum after them, so the raise adds to the life as to the maximum. A hero at full life
+// stands at the raised maximum.
+TEST(MazeController, ACarriedShareStandsOnTheMaximumTheLeadersHpSkillRaised) {
+  MazeFixture plain;
+  const int hp = plain.Hero(0).m_heroStat.nHP;
+  const int fullHp = plain.Hero(2).m_heroStat.nHP;
+  ASSERT_EQ(plain.Hero(0).NLife(), static_cast<int>(std::nearbyint(0.451f * static_cast<float>(hp))));
+  MazeFixture raised({1.0f, 1.0f, 1.0f}, 3);
+  const int up = static_cast<int>(static_cast<float>(hp) * 1.2f);
+  EXPECT_EQ(raised.Hero(0).m_heroStat.nHP, up);
+  EXPECT_EQ(raised.Hero(0).NLife(), static_cast<int>(std::nearbyint(0.451f * static_cast<float>(up))));
+  EXPECT_GT(raised.Hero(0).NLife(), plain.Hero(0).NLife());
+  EXPECT_EQ(raised.Hero(2).NLife(), static_cast<int>(static_cast<float>(fullHp) * 1.2f));
 }
 
 TEST(MazeController, ThePauseExitPostsNothing) {

@@ -1,5 +1,6 @@
 // The set-up buffs: the luck bands, transcendence mana by fusion, the order of the leader and
-// helper skills' side-wide effects, and which heroes a leader skill's target reaches.
+// helper skills' side-wide effects, the field each side-wide type writes, and which heroes a
+// leader skill's target reaches.
 #include <gtest/gtest.h>
 
 #include "data/tables/LeaderSkillInfo.h"
@@ -12,13 +13,7 @@ using controller_test::Stage;
 using controller_test::TeamHero;
 
 HeroInfo WithLeader(HeroInfo h, int type, int target = 0, float power = 0.0f) {
-  auto ls = std::make_shared<LeaderSkillInfo>();
-  ls->nSkillId = 900 + type;
-  ls->nSkillType = type;
-  ls->nSkillTarget = target;
-  ls->fSkillPowers[0] = power;
-  h.leaderSkillInfo = ls;
-  h.nLeaderSkillLevel = 1;
+  controller_test::GiveLeaderSkill(h, type, target, power);
   return h;
 }
 
@@ -87,6 +82,76 @@ TEST(SetUpBuff, TheLeaderComesBeforeTheHelper) {
                                                          {WithLeader(TeamHero(202), 14)});
   CGameController* c = f.SetUp(Stage({{"H1101_5"}}));
   EXPECT_EQ(c->m_nRevival, 0);
+}
+
+// Each side-wide leader type writes its own field of the stage
+// controller from the team leader's power (10) and sub-rate (0.5), against a team whose leader
+// has none; type 27 raises only a helper. The types that act side-wide have no effect on the
+// units: the leader's own stats stay those of the plain set-up.
+TEST(SetUpBuff, EachSideWideLeaderTypeWritesItsField) {
+  using Read = float (*)(const CGameController&);
+  const auto setUp = [](ControllerFixture& f, int type) {
+    HeroInfo lead = WithLeader(TeamHero(201), type, 0, 10.0f);
+    if (lead.leaderSkillInfo) lead.leaderSkillInfo->fSubSkillRate = 0.5f;
+    CGameManager::Instance().m_playerInfoData = PlayerInfo({type == 0 ? TeamHero(201) : lead}, {});
+    return f.SetUp(Stage({{"H1101_5"}}));
+  };
+  struct {
+    AIInfo stats;
+    float maxMana, timer, hpItem, weakHP;
+    int revival, bonusHP;
+  } plain;
+  {
+    ControllerFixture f;
+    const CGameController& c = *setUp(f, 0);
+    plain = {c.m_objMyHeros[0].Get()->m_heroStat,
+             float(c.m_nMaxMana),
+             c.m_fManaTimer,
+             c.m_fHPItemFactor,
+             c.m_fEnemyWeakHPFactor,
+             c.m_nRevival,
+             c.m_nBonusHPItem};
+  }
+  const float maxMana = plain.maxMana, timer = plain.timer;
+  const AIInfo& plainStats = plain.stats;
+  const struct {
+    std::vector<int> types;
+    Read read;
+    float value;
+  } cases[] = {
+      {{7}, [](const CGameController& c) { return c.m_fHPItemFactor; }, plain.hpItem + 0.1f},
+      {{8}, [](const CGameController& c) { return float(c.m_nMaxMana); }, maxMana + float(int(0.1f * maxMana))},
+      {{8}, [](const CGameController& c) { return c.m_fManaTimer; }, 0.5f * timer},
+      {{11}, [](const CGameController& c) { return float(c.m_nLeaderSkill); }, 11.0f},
+      {{14, 79}, [](const CGameController& c) { return float(c.m_nRevival); }, float(plain.revival + 1)},
+      {{15}, [](const CGameController& c) { return float(c.m_isBossFullCharging); }, 1.0f},
+      {{20, 121, 193}, [](const CGameController& c) { return float(c.m_isFury); }, 1.0f},
+      {{24}, [](const CGameController& c) { return float(c.m_nBonusHPItem); }, float(plain.bonusHP + 10)},
+      {{27}, [](const CGameController& c) { return float(c.m_isBlockHPItem); }, 0.0f},
+      {{28}, [](const CGameController& c) { return float(c.m_nLeaderRevival); }, 2.0f},
+      {{32}, [](const CGameController& c) { return c.m_fLeaderBuff32; }, 10.0f},
+      {{90}, [](const CGameController& c) { return c.m_fEnemyWeakHPFactor; }, plain.weakHP * 0.85f},
+      {{97, 229}, [](const CGameController& c) { return c.m_fManaTimer; }, (1.0f - 10.0f * 0.01f * 0.5f) * timer},
+      {{187}, [](const CGameController& c) { return c.m_fLeaderBuff187; }, 10.0f},
+      {{196, 221}, [](const CGameController& c) { return float(c.m_nEnemyWeakStatusFactor); }, 1.0f},
+      {{202}, [](const CGameController& c) { return float(c.m_nEnemyLBuffStatusFactor202); }, 1.0f},
+      {{209}, [](const CGameController& c) { return c.m_fLeaderBuff209; }, 10.0f * 0.5f * 0.01f},
+      {{213}, [](const CGameController& c) { return c.m_fLeaderBuff213; }, 5.0f},
+      {{222}, [](const CGameController& c) { return c.m_fLeaderBuff222; }, 10.0f},
+      {{224}, [](const CGameController& c) { return c.m_fLeaderBuff224; }, 0.5f},
+      {{225}, [](const CGameController& c) { return c.m_fLeaderBuff213; }, 3.0f},
+  };
+  for (const auto& k : cases)
+    for (const int type : k.types) {
+      ControllerFixture f;
+      const CGameController& c = *setUp(f, type);
+      EXPECT_FLOAT_EQ(k.read(c), k.value) << "type " << type;
+      const AIInfo& s = c.m_objMyHeros[0].Get()->m_heroStat;
+      EXPECT_EQ(s.nAttack, plainStats.nAttack) << "type " << type;
+      EXPECT_EQ(s.nDefense, plainStats.nDefense) << "type " << type;
+      EXPECT_EQ(s.nHP, plainStats.nHP) << "type " << type;
+      EXPECT_FLOAT_EQ(s.fCriticalFactor, plainStats.fCriticalFactor) << "type " << type;
+    }
 }
 
 // The team leader's stat types raise each unit its target reaches by the share the hero card

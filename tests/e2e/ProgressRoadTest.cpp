@@ -142,9 +142,11 @@ wait seconds 1
 
 // The hell map's region 1 ends with chapter 3, whose node shows a card pack for its clear: won
 // from the map for the first time, its last stage pays the pack, opened into one option card,
-// which the player then holds as the world does.
+// which the player then holds as the world does. The hard road's sample plays it, whose team of
+// level 20 is the one that comes past hard region 5 to the hell map (the dragon boss of 20103
+// stands at level 16).
 TEST_F(ProgressRoad, AHellRegionsLastChapterWonFromTheMapPaysItsCardPack) {
-  StartAs(1801, {{"HELL_STAGE", 201034}}, 3);
+  StartAs(1802, {{"HELL_STAGE", 201034}}, 3);
   const auto cards = [](const json& list) {
     std::int64_t n = 0;
     if (list.is_array())
@@ -280,7 +282,7 @@ wait seconds 1
 struct EventCase {
   const char* name;
   int account;
-  const char* quest;    // a main quest held at 0 ("M9"), or none for a daily mission
+  const char* quest;    // a main quest held at 0 ("M16"), or none for a daily mission
   const char* startup;  // the account's start-up popups, closed by taps
   std::string road;     // from the main screen through the play and home again
   const char* row;      // the row the quest popup shows then
@@ -303,7 +305,7 @@ wait text "Adventure"
 
 std::vector<EventCase> EventCases() {
   return {
-      {"a_pillage_battle", 1701, "M9", kToMainScreen, R"play(
+      {"a_pillage_battle", 1701, "M16", kToMainScreen, R"play(
 tap "DoorPVP"
 wait text "Search for a rival and raid their base." within 30
 tap "Welcome to pillage, Pillage Warden! Search for a rival and raid their base."
@@ -328,7 +330,7 @@ tap "Home"
 wait text "Adventure"
 )play",
        "Fight the battles (1/1)", "Reward", "GEMS", 50, 1, "Fight 3 PvP battles (1/3)"},
-      {"an_arena_battle", 1601, "M17", kToMainScreen, R"play(
+      {"an_arena_battle", 1601, "M21", kToMainScreen, R"play(
 tap "DoorARENA"
 wait text "defence teams for ranking points." within 30
 tap "Welcome to the arena, Arena Warden! Here you fight other players' defence teams for ranking points."
@@ -347,7 +349,7 @@ tap "Home"
 wait text "Adventure"
 )play",
        "Fight the battles (1/1)", "Reward", "GEMS", 50, 7, "Fight 3 arena battles (1/3)"},
-      {"a_guild_joined", 1903, "M15", kToMainScreen, R"play(
+      {"a_guild_joined", 1903, "M20", kToMainScreen, R"play(
 tap "DoorGUILD_WAR"
 wait text "Friends who fight together grow stronger." within 30
 tap "Welcome to the guild hall, Guild Seeker. Friends who fight together grow stronger."
@@ -391,7 +393,7 @@ wait text "Adventure"
       // from region 1's, and its dragon boss stands alone on its slot, so that team wins it);
       // the clear counts the main quest of that stage and the daily mission of adventure stages,
       // and opens the chapter's next stage.
-      {"a_story_stage_in_region_2", 1101, "M14", kToMainScreen, R"play(
+      {"a_story_stage_in_region_2", 1101, "M11", kToMainScreen, R"play(
 tap "Adventure"
 wait text "Ashen Coast"
 wait seconds 1
@@ -414,7 +416,7 @@ wait text "Adventure"
        "NORMAL_STAGE", 2011},
       // And in hard mode, on the account past six hard regions with a team of level 20: region
       // 7's first hard stage.
-      {"a_hard_stage_in_region_7", 1802, "M18", kToMainScreen, R"play(
+      {"a_hard_stage_in_region_7", 1802, "M13", kToMainScreen, R"play(
 tap "Adventure"
 wait trace "stage: map of 7 regions"
 tap "LevelChoice"

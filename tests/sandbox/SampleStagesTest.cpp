@@ -96,11 +96,12 @@ struct SampleWorld {
 
   // What is wrong with a stage's waves as the battle reads them; empty when nothing is. Every
   // dragon of a wave stands on the formation's slot 6, so a wave fields one at most; a story
-  // stage's fixed enemy stands within its chapter's levels.
+  // stage's fixed enemy stands within its chapter's levels (a hard or hell stage's among its own
+  // chapter's enemies, not its story twin's).
   std::vector<std::string> Faults(const SampleStage& s) const {
     std::vector<std::string> out;
     const auto it = waves.find(s.id);
-    const int top = Levels(s.chapter).second;
+    const auto [bottom, top] = Levels(s.chapter);
     for (int w = 1; w <= s.waves; ++w) {
       const std::string where = std::to_string(s.id) + " wave " + std::to_string(w);
       const auto row = it == waves.end() ? nullptr : &it->second;
@@ -125,6 +126,9 @@ struct SampleWorld {
         mayBeDragons += dragon ? 1 : 0;
         if (fixed && IsStory(s.chapter) && Level(token) > top)
           out.push_back(where + ": '" + token + "' stands above its chapter's levels (to " + std::to_string(top) + ")");
+        if (fixed && IsStory(s.chapter) && Level(token) < bottom)
+          out.push_back(where + ": '" + token + "' stands below its chapter's levels (from " + std::to_string(bottom) +
+                        ")");
       }
       if (mayBeDragons > 1) out.push_back(where + " can field two dragons, which share slot 6");
     }
@@ -186,23 +190,51 @@ struct SampleWorld {
     return out;
   }
 
-  // The hard chapters whose enemies do not stand above their story twin's (chapter c - 10000):
-  // the lowest or the highest level of their groups is not above the twin's. A player who
-  // cleared the story chapter meets its hard twin after it.
+  // The hard and hell chapters whose enemies do not stand above their twin's one difficulty
+  // down (chapter c - 10000: a hard chapter's story twin, a hell chapter's hard twin): the lowest
+  // or the highest level of their groups is not above the twin's. The doors open in that order,
+  // so a player meets each chapter after its twin.
   std::vector<std::string> TwinFaults() const {
     std::vector<std::string> out;
     std::set<int> chapters;
     for (const SampleStage& s : stages)
       if (IsStory(s.chapter)) chapters.insert(std::stoi(s.chapter));
     for (const int c : chapters) {
-      if (c <= 10000 || c > 20000 || !chapters.count(c - 10000)) continue;
-      const std::pair<int, int> hard = Levels(std::to_string(c)), twin = Levels(std::to_string(c - 10000));
-      if (hard.first <= twin.first || hard.second <= twin.second)
-        out.push_back("chapter " + std::to_string(c) + " (levels " + std::to_string(hard.first) + " to " +
-                      std::to_string(hard.second) + ") stands below its story twin " + std::to_string(c - 10000) +
-                      " (" + std::to_string(twin.first) + " to " + std::to_string(twin.second) + ")");
+      if (c <= 10000 || !chapters.count(c - 10000)) continue;
+      const std::pair<int, int> own = Levels(std::to_string(c)), twin = Levels(std::to_string(c - 10000));
+      if (own.first <= twin.first || own.second <= twin.second)
+        out.push_back("chapter " + std::to_string(c) + " (levels " + std::to_string(own.first) + " to " +
+                      std::to_string(own.second) + ") stands below its " + (c > 20000 ? "hard" : "story") + " twin " +
+                      std::to_string(c - 10000) + " (" + std::to_string(twin.first) + " to " +
+                      std::to_string(twin.second) + ")");
     }
     return out;
+  }
+
+  // The hell button opens the hell map only past hard region 5 (refused while the current hard
+  // region is 5 or less), so a player comes to the first hell chapter having cleared every hard
+  // chapter of regions 1 to 5. Named when the first hell chapter's lowest or highest level is not
+  // above those of the hard chapters the door asks cleared.
+  static constexpr int kHellDoorHardRegion = 5;
+  std::vector<std::string> HellDoorFaults() const {
+    std::set<int> hard, hell;
+    for (const SampleStage& s : stages) {
+      const int c = std::stoi(s.chapter);
+      if (IsStory(s.chapter) && c > 10000 && c <= 20000 && c % 10000 / 100 <= kHellDoorHardRegion) hard.insert(c);
+      if (IsStory(s.chapter) && c > 20000) hell.insert(c);
+    }
+    if (hard.empty() || hell.empty()) return {"no hard chapter before the hell door, or no hell chapter"};
+    std::pair<int, int> cleared{0, 0};
+    for (const int c : hard) {
+      const std::pair<int, int> levels = Levels(std::to_string(c));
+      cleared = {std::max(cleared.first, levels.first), std::max(cleared.second, levels.second)};
+    }
+    const std::pair<int, int> first = Levels(std::to_string(*hell.begin()));
+    if (first.first > cleared.first && first.second > cleared.second) return {};
+    return {"the first hell chapter " + std::to_string(*hell.begin()) + " (levels " + std::to_string(first.first) +
+            " to " + std::to_string(first.second) + ") does not stand above the hard regions 1 to " +
+            std::to_string(kHellDoorHardRegion) + " its door asks cleared (to levels " + std::to_string(cleared.first) +
+            " and " + std::to_string(cleared.second) + ")"};
   }
 };
 
@@ -301,10 +333,26 @@ TEST(SampleStagesCheck, EachHardChapterStandsAboveItsStoryTwin) {
   EXPECT_EQ(world.TwinFaults(), std::vector<std::string>{});
 }
 
+// Hell mode opens past hard region 5 and holds the story's stages above their hard twins: its
+// first chapter stands above the hard chapters its door asks cleared (10501's waves to 14 and
+// boss 15), each hell region's boss a level above the last (16 in region 1, 22 in region 7, over
+// hard region 7's 20), its waves three levels under it. Hell chapters 20101 to 20701 stood at
+// levels 1 to 4, below their story twins' 4 to 17 and the hard chapters' 4 to 20.
+TEST(SampleStagesCheck, EachHellChapterStandsAboveItsHardTwinAndItsDoor) {
+  const SampleWorld world(sandbox::DefaultDataDir());
+  EXPECT_EQ(world.Levels("20101"), (std::pair<int, int>{13, 16}));
+  EXPECT_EQ(world.Levels("20701"), (std::pair<int, int>{19, 22}));
+  EXPECT_EQ(world.Levels("10501"), (std::pair<int, int>{12, 15}));
+  EXPECT_EQ(world.TwinFaults(), std::vector<std::string>{});
+  EXPECT_EQ(world.HellDoorFaults(), std::vector<std::string>{});
+  EXPECT_EQ(world.ClimbFaults(), std::vector<std::string>{});
+}
+
 // The checks above on a copy of the sample data with one wave row taken out, one wave naming a
 // pattern its chapter lacks, a fixed enemy above its chapter, a second dragon in a wave and a
-// chapter whose boss outgrows the chapters after it, and so stands above its hard twin, and a hard
-// chapter brought back to its twin's level: each is named.
+// chapter whose boss outgrows the chapters after it, and so stands above its hard twin, a hard
+// chapter brought back to its twin's level, and hell chapters and a hell stage's fixed boss back
+// at the levels they stood at: each is named.
 TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("sample-stages-" + std::to_string(::getpid()));
@@ -322,6 +370,8 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
       // A fixed enemy far above chapter 101's levels, and a second dragon beside a dragon boss.
       if (line.rfind("1013\t3\t", 0) == 0) line = "1013\t3\tH5006_12\tG5007_2\tN3";
       if (line.rfind("2011\t3\t", 0) == 0) line = "2011\t3\tN3\tBOSS1\tG5008_2";
+      // A hell stage's fixed boss back at its story twin's level.
+      if (line.rfind("201025\t3\t", 0) == 0) line = "201025\t3\tN3\tG5008_3\tN3";
       out << line << "\n";
     }
   }
@@ -339,6 +389,9 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
       if (group == "5203" && c.size() > 1 && c[1] == "BOSS1") line = "\tBOSS1\t5010_4";
       // Hard chapter 10101's first group back at its story twin's level 1.
       if (group == "10101" && c.size() > 1 && c[1] == "N1") line = "10101\tN1\t5003_1\t5004_1\t5005_1";
+      // Hell chapter 20101's first group and 20701's boss back at the levels they stood at.
+      if (group == "20101" && c.size() > 1 && c[1] == "N1") line = "20101\tN1\t5003_1\t5004_1\t5005_1";
+      if (group == "20701" && c.size() > 1 && c[1] == "BOSS1") line = "\tBOSS1\t5008_4";
       out << line << "\n";
     }
   }
@@ -349,6 +402,7 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
       if (f.rfind("30", 0) != 0 || f.find("dragons") == std::string::npos) faults.push_back(f);
   EXPECT_EQ(faults, (std::vector<std::string>{
                         "1013 wave 3: 'H5006_12' stands above its chapter's levels (to 2)",
+                        "201025 wave 3: 'G5008_3' stands below its chapter's levels (from 13)",
                         "2011 wave 3 can field two dragons, which share slot 6",
                         "2013 wave 1: 'N9' names no enemy",
                         "107011 wave 2 has no row",
@@ -357,14 +411,20 @@ TEST(SampleStagesCheck, AMissingWaveRowAndAnUnknownPatternAreNamed) {
   EXPECT_EQ(world.Faults({3011, "301", 3}),
             (std::vector<std::string>{"3011 wave 3 can field two dragons, which share slot 6"}));
   EXPECT_EQ(world.ClimbFaults(),
-            (std::vector<std::string>{"chapter 401 (levels 7 to 10) falls below chapter 301 (2 to 30)"}));
+            (std::vector<std::string>{"chapter 401 (levels 7 to 10) falls below chapter 301 (2 to 30)",
+                                      "chapter 20701 (levels 4 to 21) falls below chapter 20601 (18 to 21)"}));
   EXPECT_EQ(world.DoorFaults(), (std::vector<std::string>{
                                     "chapter 5203 fields enemies to level 4, above the special door's level-1 teams",
                                     "chapter 5203 fields the dragon 5010",
                                 }));
   EXPECT_EQ(world.TwinFaults(),
             (std::vector<std::string>{"chapter 10101 (levels 1 to 5) stands below its story twin 101 (1 to 2)",
-                                      "chapter 10301 (levels 7 to 10) stands below its story twin 301 (2 to 30)"}));
+                                      "chapter 10301 (levels 7 to 10) stands below its story twin 301 (2 to 30)",
+                                      "chapter 20101 (levels 1 to 16) stands below its hard twin 10101 (1 to 5)",
+                                      "chapter 20701 (levels 4 to 21) stands below its hard twin 10701 (17 to 20)"}));
+  EXPECT_EQ(world.HellDoorFaults(),
+            (std::vector<std::string>{"the first hell chapter 20101 (levels 1 to 16) does not stand above the hard "
+                                      "regions 1 to 5 its door asks cleared (to levels 12 and 15)"}));
   fs::remove_all(dir);
 }
 
@@ -423,18 +483,70 @@ std::vector<std::string> GateFaults(const std::map<int, int>& gates, const std::
 
 // The main quests asking for a player level ("USER_LEVEL_UP", the level in column 4) that a
 // player who has just cleared the stage of the quest before them ("STAGE_CLEAR", column 2) has
-// not reached, by `after` (stage -> level after its first clear), named. The quests come one at
-// a time in order, so a level beyond the road holds every quest after it back.
+// not reached, by `after` (stage -> level after its first clear), or had already reached at the
+// stage quest before that one, named. The quests come one at a time in order, so a level beyond
+// the road holds every quest after it back, and one the road passed a stage quest earlier is
+// no step at all: the player holds it long before the quest comes.
 std::vector<std::string> QuestLevelFaults(const std::filesystem::path& dir, const std::map<int, std::int64_t>& after) {
   std::vector<std::string> out;
-  int stage = 0;
+  int stage = 0, earlier = 0;  // the last stage quest's stage, and the one before it
   for (const auto& c : SampleTable(dir, "mainQuestData")) {
     if (c.size() < 5) continue;
-    if (c[1] == "STAGE_CLEAR") stage = std::stoi(c[2]);
-    const auto it = after.find(stage);
-    if (c[1] == "USER_LEVEL_UP" && it != after.end() && it->second < std::stoi(c[4]))
+    if (c[1] == "STAGE_CLEAR") earlier = std::exchange(stage, std::stoi(c[2]));
+    if (c[1] != "USER_LEVEL_UP") continue;
+    const int level = std::stoi(c[4]);
+    if (const auto it = after.find(stage); it != after.end() && it->second < level)
       out.push_back(c[0] + " asks for level " + c[4] + " after stage " + std::to_string(stage) +
                     ", which the story reaches at level " + std::to_string(it->second));
+    if (const auto it = after.find(earlier); it != after.end() && it->second >= level)
+      out.push_back(c[0] + " asks for level " + c[4] + " after stage " + std::to_string(stage) +
+                    ", which the story passed by stage " + std::to_string(earlier) + " (level " +
+                    std::to_string(it->second) + ")");
+  }
+  return out;
+}
+
+// The player level a main quest of each kind first asks: its level for "USER_LEVEL_UP", and for
+// a quest played behind a door the level the main mission's go-to asks (the training rooms at
+// 3, pillage at 6, the tower at 8, the rankings at 10, the special stages at 12, a guild at 13,
+// the arena at 20); 0 for a kind behind no level.
+int QuestLevel(const std::vector<std::string>& row) {
+  static const std::map<std::string, int> doors = {
+      {"GET_TRAINING_ROOM", 3}, {"TRAINING_ROOM_LV2", 3}, {"TRAINING_ROOM_LV3", 3},
+      {"PVP_PLAY", 6},          {"INFINITY_CLEAR", 8},    {"RANKING_CHECK", 10},
+      {"SPECIAL_CLEAR", 12},    {"GUILD_JOIN", 13},       {"ARENA_PLAY", 20}};
+  if (row[1] == "USER_LEVEL_UP") return std::stoi(row[4]);
+  const auto it = doors.find(row[1]);
+  return it == doors.end() ? 0 : it->second;
+}
+
+// The main quests, one at a time in their order, against the road (`after`: stage -> level after
+// its first clear): named where a quest asks a level that holds a later stage quest back (the
+// story clears that stage at a lower level, so the player comes to it with the quest still
+// shut), and where a quest asks a lower level than one before it (held back behind a higher
+// door, it asks what the player passed long ago).
+std::vector<std::string> QuestOrderFaults(const std::filesystem::path& dir, const std::map<int, std::int64_t>& after) {
+  std::vector<std::string> out;
+  std::vector<std::vector<std::string>> quests;
+  for (const auto& c : SampleTable(dir, "mainQuestData"))
+    if (c.size() >= 5) quests.push_back(c);
+  std::pair<std::string, int> highest{"", 0};  // the quest asking the highest level so far
+  for (std::size_t i = 0; i < quests.size(); ++i) {
+    const int level = QuestLevel(quests[i]);
+    if (level == 0) continue;
+    if (level < highest.second)
+      out.push_back(quests[i][0] + " asks for level " + std::to_string(level) + " after " + highest.first +
+                    " asked for " + std::to_string(highest.second));
+    if (level > highest.second) highest = {quests[i][0], level};
+    for (std::size_t j = i + 1; j < quests.size(); ++j) {
+      if (quests[j][1] != "STAGE_CLEAR") continue;
+      const auto it = after.find(std::stoi(quests[j][2]));
+      if (it != after.end() && it->second < level) {
+        out.push_back(quests[i][0] + " asks for level " + std::to_string(level) + " before " + quests[j][0] +
+                      "'s stage " + quests[j][2] + ", which the story clears at level " + std::to_string(it->second));
+        break;
+      }
+    }
   }
   return out;
 }
@@ -482,9 +594,51 @@ TEST_F(SampleStages, TheStorysClearsReachEveryStagesLevelGate) {
                                       "stage 1025 needs level 8; the stages before it reach level 3"}));
   // The main quests' level steps are within the road too: the quest after stage 1025 asked for
   // level 12 and the one after stage 2015 for level 25, hundreds of clears away.
+  // The quest after stage 2015 asked for level 4 where the story is at level 5, a level reached
+  // by stage 1033, before region 2; it asks for 5, reached at stage 2013.
   EXPECT_EQ(QuestLevelFaults(sandbox::DefaultDataDir(), after), std::vector<std::string>{});
   EXPECT_EQ(after.at(1025), 3);
+  EXPECT_EQ(after.at(2011), 4);
   EXPECT_EQ(after.at(2015), 5);
+  {
+    // The quest table as it stood, its level step after stage 2015 at 4, is named.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("sample-quests-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "tables");
+    std::ifstream in(sandbox::DefaultDataDir() / "tables" / "mainQuestData.tsv");
+    std::ofstream out(dir / "tables" / "mainQuestData.tsv");
+    for (std::string line; std::getline(in, line);)
+      out << (line.rfind("M20\t", 0) == 0 ? "M20\tUSER_LEVEL_UP\t0\t0\t4\tG100" : line) << "\n";
+    out.close();
+    EXPECT_EQ(QuestLevelFaults(dir, after),
+              (std::vector<std::string>{
+                  "M20 asks for level 4 after stage 2015, which the story passed by stage 2011 (level 4)"}));
+    fs::remove_all(dir);
+  }
+  // The quests behind a level's door come after region 2's stage quests, in the order the story
+  // opens their doors. The pillage, special-stage, tower, guild and arena quests stood among
+  // chapter 1's and region 2's stage quests: the special stages' (level 12, stage 7014) held every
+  // quest after it, region 2's stages among them, until the story's last region.
+  EXPECT_EQ(QuestOrderFaults(sandbox::DefaultDataDir(), after), std::vector<std::string>{});
+  {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("sample-quest-order-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "tables");
+    std::ofstream(dir / "tables" / "mainQuestData.tsv")
+        << "M7\tSTAGE_CLEAR\t1031\t0\t1\tC3000\nM9\tPVP_PLAY\t0\t0\t1\tG50\nM10\tSTAGE_CLEAR\t1035\t0\t1\tJ103_3\n"
+           "M11\tSPECIAL_CLEAR\t0\t0\t1\tC5000\nM14\tSTAGE_CLEAR\t2011\t0\t1\tG50\n"
+           "M17\tARENA_PLAY\t0\t0\t1\tG50\nM19\tSTAGE_CLEAR\t2015\t0\t1\tG80\n"
+           "M20\tUSER_LEVEL_UP\t0\t0\t4\tG100\nM21\tRANKING_CHECK\t0\t0\t1\tC10000\n";
+    EXPECT_EQ(QuestOrderFaults(dir, after),
+              (std::vector<std::string>{
+                  "M9 asks for level 6 before M10's stage 1035, which the story clears at level 4",
+                  "M11 asks for level 12 before M14's stage 2011, which the story clears at level 4",
+                  "M17 asks for level 20 before M19's stage 2015, which the story clears at level 5",
+                  "M20 asks for level 4 after M17 asked for 20",
+                  "M21 asks for level 10 after M17 asked for 20",
+              }));
+    fs::remove_all(dir);
+  }
   // The later stages pay more (their stamina times a rate that climbs by region), so the story
   // opens the doors a new player meets before the hard map, the special stages at level 12 the
   // last of them, by its clears alone: pillage in region 3, the tower in region 4, memories in

@@ -56,6 +56,10 @@ void ErrorPopupUI::Awake() {
   i_objReviewPopup = &layerui::MakeSprite("ReviewPopup", zoom, {0, 0, 0}, 600, 420, "review_frame",
                                           Color::FromBytes(0x22, 0x45, 0x2a), 10)
                           ->gameObject();
+  // The store-review prompt asks in words what its OK does (it opens the store's page).
+  i_labelReviewTitle = layerui::MakeLabel("Title", i_objReviewPopup, {0, 160, 0}, 520, 60, 36, 12,
+                                          Color::FromBytes(0xb0, 0xf0, 0x90));
+  i_labelReviewDesc = layerui::MakeLabel("Desc", i_objReviewPopup, {0, 30, 0}, 520, 170, 30, 12);
   layerui::MakeButton("Ok", i_objReviewPopup, {-135, -140, 0}, 240, 80, Localization::Get("BASIC_OK"),
                       [this] { OnPressOk(); });
   layerui::MakeButton("Cancel", i_objReviewPopup, {135, -140, 0}, 240, 80, Localization::Get("BASIC_CANCEL"),
@@ -170,6 +174,8 @@ void ErrorPopupUI::ShowMiniShopPopup(MiniShopMode mode, int nData, int nSubData)
 void ErrorPopupUI::ShowReviewPopup(GameObject* objReceiver, const std::string& strOkFunction,
                                    const std::string& strCancelFunction, const Value& objParameter) {
   if (!Opening()) return;
+  i_labelReviewTitle->SetText(Localization::Get("REVIEW_POPUP_TITLE"));
+  i_labelReviewDesc->SetText(Localization::Get("REVIEW_POPUP_DESC"));
   i_objReviewPopup->SetActive(true);
   StoreAnswer(objReceiver, strOkFunction, strCancelFunction, objParameter);
 }

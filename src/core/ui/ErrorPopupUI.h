@@ -105,6 +105,8 @@ class ErrorPopupUI : public ModalLayer<ErrorPopupUI>, private PopupAnswer {
   engine::ui::Label* i_labelDesc = nullptr;
   engine::ui::Label* i_labelPicTitle = nullptr;
   engine::ui::Label* i_labelPicDesc = nullptr;
+  engine::ui::Label* i_labelReviewTitle = nullptr;  // the store-review prompt's question
+  engine::ui::Label* i_labelReviewDesc = nullptr;
   engine::ui::Texture* i_texturePic = nullptr;
   MiniShopMode m_mode = MiniShopMode::INVENTORY;
   bool m_isBackPending = false;

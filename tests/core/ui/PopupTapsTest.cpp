@@ -3,6 +3,7 @@
 // toast closes under a tap on it and leaves the screen below taking taps again.
 #include "LayerFixture.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/ui/CorePopupMenus.h"
@@ -139,6 +140,23 @@ TEST_F(PopupTapsTest, EachButtonOfTheErrorLayerGivesItsAnswer) {
     engine::GameObject::Destroy(&r->gameObject());
     Frames(1);
   }
+}
+
+// The store-review prompt says what it asks above its two buttons: it stood as a blank panel
+// with OK and Cancel, which a player meets after a main quest's reward.
+TEST_F(PopupTapsTest, TheReviewPromptSaysWhatItAsks) {
+  engine::ui::Localization::LoadCsv("en",
+                                    "BASIC_OK,OK\nBASIC_CANCEL,Cancel\nREVIEW_POPUP_TITLE,Enjoying the adventure?\n"
+                                    "REVIEW_POPUP_DESC,Leave a review in the store.\n");
+  Receiver* r = MakeReceiver();
+  ErrorPopupUI::Instance().ShowReviewPopup(&r->gameObject(), "OnYes", "OnNo");
+  Frames(20);
+  ASSERT_TRUE(ErrorPopupUI::IsVisible());
+  const std::vector<std::string> shown = engine::ui::VisibleTexts();
+  for (const char* text : {"Enjoying the adventure?", "Leave a review in the store.", "OK", "Cancel"})
+    EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
+  ASSERT_TRUE(Tap("OK"));
+  EXPECT_EQ(r->calls, std::vector<std::string>{"OnYes:-"});
 }
 
 // A toast takes only the taps on itself: a player's tap on a button beside it is the button's

@@ -102,6 +102,18 @@ inline HeroInfo TeamHero(int id) {
   return CGameManager::Instance().GenerateHeroInfoData(id, 10, 0, 0, 0, 1, 1, true, 0, 0, 0, 0, 0, "", 0);
 }
 
+// The hero with a leader skill of `type` (id 900 + type) at level 1 of the given power, reaching
+// the heroes of `target` (1: every hero).
+inline void GiveLeaderSkill(HeroInfo& hero, int type, int target, float power) {
+  auto ls = std::make_shared<LeaderSkillInfo>();
+  ls->nSkillId = 900 + type;
+  ls->nSkillType = type;
+  ls->nSkillTarget = target;
+  ls->fSkillPowers[0] = power;
+  hero.leaderSkillInfo = ls;
+  hero.nLeaderSkillLevel = 1;
+}
+
 // A horizontal NORMAL stage of chapter 10 (region 1) whose waves are the given tokens.
 inline std::shared_ptr<StageInfo> Stage(std::vector<std::vector<std::string>> waves, int id = 1001) {
   auto s = std::make_shared<StageInfo>();
