@@ -38,11 +38,9 @@ void LobbyPanel::AddExitSlide(engine::GameObject& panel, float seconds) {
 }
 
 void LobbyPanel::BeginEntrance() {
+  UITweener::ResetAll(&gameObject(), kEntranceGroup);
   CLobbyUIManager* manager = uiManager();
-  // The lobby's first panel stands at its place under the black cover, which fades off it; any
-  // later panel comes in by its entrance tweens.
   if (manager && manager->m_isFirstPanel) manager->SetBlackPanel(false);
-  else UITweener::ResetAll(&gameObject(), kEntranceGroup);
   StopRoutine("EntranceRoutine");
   StartRoutine("EntranceRoutine");
 }
@@ -71,15 +69,6 @@ void LobbyPanel::ArmEntrance() {
 
 // Plain locals only: the routine keeps its state in members.
 Routine LobbyPanel::EntranceRoutine() {
-  // The first panel since the lobby opened: the cover's fade plays at once (the panel is not
-  // held black through an entrance first), and the switch ends.
-  if (CLobbyUIManager* manager = uiManager(); manager && manager->m_isFirstPanel) {
-    m_entrance.clear();
-    ReleaseSwitch();
-    co_await NextFrame();
-    FinishEntrance();
-    co_return;
-  }
   ArmEntrance();
   for (std::size_t i = 0; i < m_entrance.size(); ++i) {
     co_await NextFrame();

@@ -9,7 +9,6 @@
 #include "data/player/TutorialBackup.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UITween.h"
@@ -49,26 +48,6 @@ TEST_F(LobbyTest, TheMainScreenOpensUnderABlackCoverWhichFadesOnceItsEntranceEnd
   // The group-10 fade runs out and takes the cover away.
   ASSERT_TRUE(client_.FramesUntil([&] { return !m->i_objBlackPanel->activeSelf(); }, 120));
   EXPECT_EQ(log.Count("lobby: arrived as Warden on world"), 1);
-}
-
-// The first panel stands at its place and the cover fades off it as soon as it shows: it is
-// not held black through an entrance slide first (the fade alone, 0.5 s, stands between the
-// panel showing and the cover's going), and it does not slide in under the cover.
-TEST_F(LobbyTest, TheFirstPanelsCoverFadesAsSoonAsThePanelShows) {
-  client_.engine().scenes().LoadScene("LobbyScene");
-  ASSERT_TRUE(client_.FramesUntil([&] {
-    const CLobbyUIManager* m = CLobbyUIManager::Find();
-    const GameObject* main = m ? m->Panel(LobbyMenu::MAIN) : nullptr;
-    return main && main->activeInHierarchy();
-  }));
-  CLobbyUIManager* m = CLobbyUIManager::Find();
-  GameObject* main = m->Panel(LobbyMenu::MAIN);
-  const double shown = engine::Time::realtimeSinceStartup();
-  ASSERT_TRUE(client_.FramesUntil([&] { return !m->i_objBlackPanel->activeSelf(); }, 200));
-  EXPECT_LE(engine::Time::realtimeSinceStartup() - shown, 0.5 + 0.1) << "the cover waited before its fade";
-  EXPECT_EQ(main->transform().localPosition().x, 0.0f) << "the first panel slid in";
-  EXPECT_FALSE(m->m_isFirstPanel);
-  EXPECT_FALSE(m->IsPanelSwitch());
 }
 
 // A screen's list in a clipped panel of its own (a hero grid, a strip) stays under the cover
