@@ -101,6 +101,18 @@ void GiveStamina(Account& account, std::int64_t n, std::int64_t now, json& chang
   for (const auto& [k, v] : block.items()) changed[k] = v;
 }
 
+json TakeStamina(Account& account, std::int64_t n, std::int64_t now) {
+  ChargeStamina(account, now);
+  json& d = account.userData;
+  const std::int64_t current = IntOf(d, "CURRENT_STAMINA", 0);
+  // A full count keeps no moment of its next point; once below the maximum the moment is a
+  // whole cool time away, not the moment it filled up.
+  if (current >= IntOf(d, "MAX_STAMINA", 0))
+    d["STAMINA_SETTIME"] = now + std::max<std::int64_t>(1, IntOf(d, "COOL_TIME", kStaminaCoolTime));
+  d["CURRENT_STAMINA"] = current - n;
+  return ChargeStamina(account, now);
+}
+
 namespace {
 
 json ServerTime(CommandContext& c) {

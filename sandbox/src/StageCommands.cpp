@@ -532,13 +532,13 @@ json StageStart(CommandContext& c) {
   const int charge = TutorialBattleStart(c, id) ? 0 : stamina;
   if (have < charge) Refuse("SERVERERROR_STAMINA");
   TakeAreaEntry(c, id);
-  c.account.userData["CURRENT_STAMINA"] = have - charge;
+  const json staminaLeft = TakeStamina(c.account, charge, c.state.clock.Now());
   json info = {{"stage_id", id},
                {"stage_coin", StageCoins(rule->waves, bonus)},
                {"stage_exp", StageExp(c.state, id, rule->waves, bonus)},
                {"luck_point", 0},
                {"drop_heroes", json::array()}};
-  return {{"result", 1}, {"stage_info", info}, {"user_data", {{"CURRENT_STAMINA", have - charge}}}};
+  return {{"result", 1}, {"stage_info", info}, {"user_data", staminaLeft}};
 }
 
 json StageFail(CommandContext& c) {
@@ -684,12 +684,12 @@ json InfinityStart(CommandContext& c) {
   ChargeStamina(c.account, now);
   const std::int64_t have = HeldNumber(data, "CURRENT_STAMINA");
   if (have < kTowerStamina) Refuse("SERVERERROR_STAMINA");
-  data["CURRENT_STAMINA"] = have - kTowerStamina;
+  const json staminaLeft = TakeStamina(c.account, kTowerStamina, now);
   data["INFINITY_COUNT"] = HeldNumber(data, "INFINITY_COUNT") + 1;
   data["INFINITY_COOL_END"] = now + kTowerCoolSeconds;
   data["INFINITY_LAST_FLOOR"] = floor;
   data["INFINITY_PLAY_FLOOR"] = floor;
-  return {{"result", 1}, {"user_data", {{"CURRENT_STAMINA", have - kTowerStamina}}}};
+  return {{"result", 1}, {"user_data", staminaLeft}};
 }
 
 json InfinityAuto(CommandContext& c) {
@@ -783,17 +783,16 @@ json StageAuto(CommandContext& c) {
   if (have < own) Refuse("SERVERERROR_STAMINA");
   const std::int64_t coins = StageCoins(cost->second.waves, bonus);
   const std::int64_t exp = StageExp(c.state, stageId, cost->second.waves, bonus);
-  data["CURRENT_STAMINA"] = have - own;
+  // The whole stamina block: the header shows the count the pass left.
+  json changes = TakeStamina(c.account, own, c.state.clock.Now());
   data["COINS"] = HeldNumber(data, "COINS") + coins;
   SetItemCount(data, ticket, held - tickets);
   // The pass pays the stage's drops as a clear's picking does: the tokens its result reveals.
   const json drops = StageDrops(cost->second, bonus);
-  json changes = json::object();
   PayRewardTokens(c, drops, changes);
   // Its experience raises the level as a clear's does. It is the account's only: the pass
   // names no team and its result shows the player's level line alone, so no hero gains.
   AddAccountExp(data, c.state, exp, changes);
-  changes["CURRENT_STAMINA"] = data["CURRENT_STAMINA"];
   changes["COINS"] = data["COINS"];
   changes["itemList"] = data["itemList"];
   return {{"result", 1},

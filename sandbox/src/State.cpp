@@ -101,6 +101,25 @@ void DateLecture(json& userData, std::int64_t now) {
   }
 }
 
+// A rented hero of the samples ("HERO_ETC_3", the rental's last hour, in 2099) is rented as the
+// rental event rents one: until the end of the account's running rental event, or four weeks on
+// from the clock where it runs none. Its card then counts days, as a live rental's does.
+void DateRentals(json& userData, std::int64_t now) {
+  const auto heroes = userData.find("invenList");
+  if (heroes == userData.end() || !heroes->is_array()) return;
+  std::int64_t end = HourStamp(WeeksOn(now, 0));
+  if (const auto events = userData.find("eventList"); events != userData.end() && events->is_array())
+    for (const json& e : *events)
+      if (e.is_object() && e.value("OPTION_KEY", std::string()) == "EVENT_RENTAL" && e.contains("ETIME") &&
+          e["ETIME"].is_number_integer() && e["ETIME"].get<std::int64_t>() < kFarStamp)
+        end = e["ETIME"].get<std::int64_t>();
+  for (json& hero : *heroes) {
+    if (!hero.is_object()) continue;
+    const auto rent = hero.find("HERO_ETC_3");
+    if (rent != hero.end() && rent->is_number_integer() && rent->get<std::int64_t>() >= kFarStamp) *rent = end;
+  }
+}
+
 }  // namespace
 
 void DateSampleEvents(json& userData, std::int64_t now) {
@@ -108,6 +127,7 @@ void DateSampleEvents(json& userData, std::int64_t now) {
   for (const char* list : {"eventList", "epurchasedList"})
     if (const auto it = userData.find(list); it != userData.end()) DateFromClock(*it, now);
   DateLecture(userData, now);
+  DateRentals(userData, now);
 }
 
 std::string RandomToken() {

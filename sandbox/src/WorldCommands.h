@@ -293,6 +293,11 @@ nlohmann::json ChargeStamina(Account& account, std::int64_t now);
 // owes, and notes the stamina keys in `changed` for "user_data": the client reads the count
 // only with the refresh mark of that block, and restarts its refill clock from it.
 void GiveStamina(Account& account, std::int64_t n, std::int64_t now, nlohmann::json& changed);
+// Takes n stamina (the caller has checked the account holds it) after charging what the clock
+// owes, and returns the stamina keys of "user_data" with the refresh mark, so the client's
+// header shows the count left at once. A count taken from full starts its refill now: the first
+// point comes one cool time later.
+nlohmann::json TakeStamina(Account& account, std::int64_t n, std::int64_t now);
 
 // The reward events the lobby is to show ("main_event": {"val": connect type}): the calendars of
 // the account's running campaign events that still owe today's visit.

@@ -102,6 +102,9 @@ class CLobbyUIManager : public engine::Component {
   // Ends the main tutorial on the server ("is_skip" 1 when skipped).
   void ProcessSkip(bool isSkip);
   void OnResultSkip(const std::string& answer);
+  // Starts a stage with the current team and no helper through the stage start command (the
+  // tutorial's stages and `--battle stage:ID`); the answer's experience, coins and drops go to
+  // the battle.
   void GameStartDirect(int nStageId);
   void SuccessGameStart(const std::string& answer);
   // Sends the tutorial marks; the tutorial-dependent marks of the lobby redraw at once.

@@ -475,7 +475,7 @@ void CLobbyUIManager::OnResultSkip(const std::string&) {
 void CLobbyUIManager::GameStartDirect(int nStageId) {
   const auto* row = CGameManager::Instance().GameData().dicStageData.Find(nStageId);
   if (!row) {
-    engine::log::Error("tutorial", "stage " + std::to_string(nStageId) + " is not in the stage table");
+    engine::log::Error("lobby", "stage " + std::to_string(nStageId) + " is not in the stage table");
     return;
   }
   const StageInfo& s = **row;
@@ -490,7 +490,7 @@ void CLobbyUIManager::GameStartDirect(int nStageId) {
 void CLobbyUIManager::SuccessGameStart(const std::string& answer) {
   const auto start = net::stage::ReadStart(answer);
   if (!start) {
-    engine::log::Error("tutorial", "the stage start answer is unreadable: " + start.error());
+    engine::log::Error("lobby", "the stage start answer is unreadable: " + start.error());
     ToastUI::Instance().Show(engine::ui::Localization::Get("SERVERERROR_UNKNOWN"));
     return;
   }

@@ -47,7 +47,9 @@ engine::Routine CO_StartBattle(int nStageId) {
     co_return;
   }
   engine::log::Trace("lobby", "starts stage " + std::to_string(nStageId));
-  CGameManager::Instance().GameStart(nStageId, 0, 0, nullptr, 0);
+  // Through the stage start, as a tap on START: the server charges the stamina and answers the
+  // stage's experience, coins and drops, which the victory counts up.
+  if (CLobbyUIManager* manager = CLobbyUIManager::Find()) manager->GameStartDirect(nStageId);
 }
 
 // The tower run as the tower panel's start begins it on floor 1 (the server pays a clear only

@@ -155,6 +155,12 @@ void PlayerStatPanel::Build() {
                           &PlayerStatPanel::OnClickGemButton);
   i_labelUserStamina = purse("Stamina", 125, -98, "icon_stamina", Color::FromBytes(0x9c, 0xe0, 0x4c),
                              &PlayerStatPanel::OnClickStaminaButton);
+  // The count and the time to the next point ("32/40(4:54)") take the button's whole width after
+  // the icon, at a size that leaves a margin: a small window draws the text at whole pixels,
+  // a few hundredths wider than its measure, and a text that filled its box lost its ")".
+  i_labelUserStamina->SetFontSize(19);
+  i_labelUserStamina->SetWidth(120);
+  i_labelUserStamina->transform().SetLocalPosition({15, 0, 0});
   i_sliderStamina = MakeBar("StaminaBar", t, {125, -128, 0}, 150, 8, Color::FromBytes(0x9c, 0xe0, 0x4c));
   Ref<PlayerStatPanel> me(this);
   Button* vip = layerui::MakeButton(

@@ -9,9 +9,11 @@
 
 #include "ClientRoadFixture.h"
 #include "app/SandboxAccount.h"
+#include "battle/hud/results/VictoryDetail.h"
 #include "data/player/CUserData.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
+#include "engine/ui/Label.h"
 #include "lobby/LobbyHooks.h"
 
 using nlohmann::json;
@@ -100,6 +102,23 @@ wait seconds 1
   const json stored = Stored();
   for (const json& q : stored["questList"]) m2 = m2 || q == json{{"QUEST_ID", "M2"}, {"QUEST_DATA", 1}};
   EXPECT_TRUE(m2) << stored["questList"].dump();
+}
+
+// A stage the launcher starts goes through the stage start, as a tap on START does: the
+// victory counts up the experience the clear paid, not 0 while the level bar moves.
+TEST_F(ProgressRoad, ALaunchedStagesVictoryCountsTheExperienceItsClearPaid) {
+  StartAs(1801, json::object());
+  LobbyHooks::Current().battleStage = 51013;
+  const std::int64_t before = Stored().value("EXP", std::int64_t{0});
+  const std::string toVictory = std::string(kSignIn) + "wait trace \"battle: clear\" within 240\n" +
+                                std::string(kPickTokens) + "wait seconds 6\n";
+  ASSERT_EQ(Play(toVictory), "");
+  const std::int64_t gained = Stored().value("EXP", std::int64_t{0}) - before;
+  ASSERT_GT(gained, 0);
+  const VictoryDetail* victory = engine::GameObject::FindObjectOfType<VictoryDetail>();
+  ASSERT_NE(victory, nullptr);
+  EXPECT_EQ(victory->i_labelExpData->text(), engine::ui::Format("{0:n0}", gained)) << Screen();
+  EXPECT_NE(victory->i_labelCoinData->text(), "0") << Screen();
 }
 
 // A chapter's last stage, won from the map for the first time, pays the chapter-clear reward

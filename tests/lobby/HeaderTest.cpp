@@ -6,6 +6,8 @@
 #include "core/ui/PopupUI.h"
 #include "core/ui/ToastUI.h"
 #include "data/rules/CUtils.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/VirtualScreen.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -90,6 +92,29 @@ TEST_F(LobbyTest, ValuesAnAnswerChangedWithoutARedrawShowWithinTheSecond) {
   EXPECT_EQ(h.coinsLabel()->text(), "2,000");
   EXPECT_EQ(h.gemsLabel()->text(), "75");
   EXPECT_TRUE(engine::ui::FindOnScreen("BASIC_LV.11").has_value());
+}
+
+// The stamina line's usual texts stay inside their box at the window's small size too (529 x
+// 942 on a 1024-pixel-high desktop), where each run of the text is drawn at its size rounded to
+// whole pixels: the closing bracket of the time is not cut.
+TEST_F(LobbyTest, TheStaminaLineFitsItsBoxAtTheSmallWindowsScale) {
+  Enter();
+  engine::ui::Label* line = Header().staminaLabel();
+  const struct {
+    const char* count;
+    const char* time;
+  } texts[] = {{"32/40", "(4:54)"}, {"40/40", "(MAX)"}, {"45/40", "(MAX)"}, {"9/40", "(12:05)"}};
+  for (const auto& t : texts) {
+    line->SetText(std::string(t.count) + "[52FEFF]" + t.time + "[-]");
+    const float size = static_cast<float>(line->printedFontSize());
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{529, 942}, std::pair{480, 854}}) {
+      const auto screen = engine::render::VirtualScreen::For(w, h);
+      const float drawn = engine::render::Canvas::MeasureText(t.count, size, screen).x +
+                          engine::render::Canvas::MeasureText(t.time, size, screen).x;
+      EXPECT_LE(drawn, static_cast<float>(line->width()))
+          << t.count << t.time << " at " << w << " x " << h << ": " << drawn << " in " << line->width();
+    }
+  }
 }
 
 TEST_F(LobbyTest, AStaminaMaximumOfZeroGivesAnEmptyBar) {

@@ -48,6 +48,35 @@ TEST(SampleDates, FarEndsBecomeWeeksAwayAndTheRestStays) {
     }
 }
 
+// A sample's rented hero ends with the account's rental event, as a rental the event gives
+// does, or four weeks on without one; an ended rental and an owned hero keep theirs.
+TEST(SampleDates, ARentedHeroEndsWithTheRentalEventOrFourWeeksOn) {
+  const json heroes = {{{"INVEN_ID", 1}, {"HERO_ETC_3", 2099010100}},
+                       {{"INVEN_ID", 2}, {"HERO_ETC_3", 2020010100}},
+                       {{"INVEN_ID", 3}, {"HERO_ETC_3", 0}},
+                       {{"INVEN_ID", 4}}};
+  const struct {
+    const char* name;
+    json events;
+    std::int64_t end;
+  } cases[] = {
+      // Event 3 runs 28 + 7 x 3 = 49 days, to 2027-02-17.
+      {"rental event", {{{"NO", 3}, {"OPTION_KEY", "EVENT_RENTAL"}, {"ETIME", 2099010100}}}, 2027021700},
+      {"no rental event", {{{"NO", 3}, {"OPTION_KEY", "EVENT_PICKUP"}, {"ETIME", 2099010100}}}, 2027012700},
+      {"no event list", nullptr, 2027012700},
+  };
+  for (const auto& k : cases) {
+    json user = {{"invenList", heroes}};
+    if (!k.events.is_null()) user["eventList"] = k.events;
+    sandbox::DateSampleEvents(user, kNow);
+    const json& h = user["invenList"];
+    EXPECT_EQ(h[0]["HERO_ETC_3"], k.end) << k.name;
+    EXPECT_EQ(h[1]["HERO_ETC_3"], 2020010100) << k.name;
+    EXPECT_EQ(h[2]["HERO_ETC_3"], 0) << k.name;
+    EXPECT_FALSE(h[3].contains("HERO_ETC_3")) << k.name;
+  }
+}
+
 TEST(SampleDates, ListsThatAreNotListsAreLeftAlone) {
   json user = {{"eventList", "none"}, {"epurchasedList", {1, "x"}}};
   const json before = user;

@@ -362,6 +362,10 @@ TEST_F(StageCommands, AStagesExperienceRisesWithItsStaminaAndRegion) {
     EXPECT_EQ(pass["stage_info"]["stage_exp"], c.exp) << id;
     EXPECT_EQ(pass["user_data"]["EXP"], 2 * c.exp + questExp) << id;
     EXPECT_FALSE(pass["user_data"].contains("invenList")) << id;
+    // The stamina the pass left comes with the refresh mark the client reads it by, so the
+    // header under the pass's result shows the world's count.
+    EXPECT_TRUE(pass["user_data"].contains("REFRESH_STAMINA")) << id;
+    EXPECT_EQ(pass["user_data"]["CURRENT_STAMINA"], Pocket()["user_data"]["CURRENT_STAMINA"]) << id;
     EXPECT_EQ(Pocket()["user_data"]["invenList"][0]["EXP"], c.exp) << id << ": the pass paid a hero";
   }
 }
@@ -652,6 +656,32 @@ TEST(StageStartStamina, ChargesTheTablesStaminaUnderTheAccountsEvents) {
     EXPECT_EQ(pocket["user_data"]["CURRENT_STAMINA"], k.data["CURRENT_STAMINA"].get<std::int64_t>() - k.charged)
         << k.name;
   }
+}
+
+// A start taken from a full count answers the stamina block, and the refill starts then: the
+// first point comes a whole cool time after the start, not at once.
+TEST(StageStartStamina, AStartFromFullWaitsACoolTimeForItsFirstPoint) {
+  sandbox::ServerOptions options;
+  options.dataDir = sandbox_test::SampleDataWith("tessar-stage-start-full", 1001,
+                                                 {{"MAX_STAMINA", 40}, {"CURRENT_STAMINA", 40}, {"COOL_TIME", 300}});
+  sandbox::Server server(options);
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  LoopbackClient client(server.BaseAddress());
+  const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
+  const json started = client.World("stage.start.php",
+                                    "stage_id=1011&stage_type=NORMAL&stage_mode=0&stage_stamina=5&current_team=0"
+                                    "&leader_coin=1&leader_exp=1&herolist_id=" +
+                                        account);
+  ASSERT_EQ(started["result"], 1) << started.dump();
+  const json& block = started["user_data"];
+  EXPECT_TRUE(block.contains("REFRESH_STAMINA")) << block.dump();
+  EXPECT_EQ(block["CURRENT_STAMINA"], 35);
+  EXPECT_EQ(block["STAMINA_SETTIME"].get<std::int64_t>() - block["NOW"].get<std::int64_t>(), 300);
+  const auto stamina = [&] { return client.World("profile.get.time.php", account)["user_data"]["CURRENT_STAMINA"]; };
+  server.AdvanceClock(299);
+  EXPECT_EQ(stamina(), 35);
+  server.AdvanceClock(1);
+  EXPECT_EQ(stamina(), 36);
 }
 
 TEST_F(BattleCommands, TheTowerClearChecksItsLevelTimeAndPoints) {
