@@ -91,8 +91,8 @@ std::vector<TextRun> RunsOf(const std::string& text, Color color, bool encoding)
   return ColorMarks::Parse(text, color);
 }
 
-// A piece of a text as the wrap takes it, within one run: a word with at most one space after
-// it, one character of a text without spaces (with a space after it), or a line break.
+// A piece of a text as the wrap takes it, within one run: a word and the space after it if one
+// follows, one character of a text without spaces (likewise), or a line break.
 struct WrapPiece {
   std::size_t run = 0;
   std::string_view text;
