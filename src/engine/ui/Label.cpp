@@ -90,11 +90,96 @@ std::vector<TextRun> RunsOf(const std::string& text, Color color, bool encoding)
   }
   return ColorMarks::Parse(text, color);
 }
+
+// A piece of a text as the wrap takes it, within one run: a word and the space after it if one
+// follows, one character of a text without spaces (likewise), or a line break.
+struct WrapPiece {
+  std::size_t run = 0;
+  std::string_view text;
+  bool newline = false;
+};
+
+std::vector<WrapPiece> PiecesOf(const std::vector<TextRun>& runs) {
+  std::vector<WrapPiece> pieces;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    std::string_view t = runs[r].text;
+    std::size_t i = 0;
+    while (i < t.size()) {
+      if (t[i] == '\n') {
+        pieces.push_back({r, {}, true});
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < t.size() && t[j] != ' ' && t[j] != '\n' && static_cast<unsigned char>(t[j]) < 0x80) ++j;
+      if (j == i) j = NextCodepoint(t, i);
+      if (j < t.size() && t[j] == ' ') ++j;
+      pieces.push_back({r, t.substr(i, j - i), false});
+      i = j;
+    }
+  }
+  return pieces;
+}
+
+// Where each line of a wrapped text ends, found with a few measures instead of one a word.
+// The pieces a line starting at a piece takes are the first piece and every next one while the
+// line with it fits: the walk word by word stops at the first that does not. A line's width
+// grows as pieces are added (each glyph moves the pen on; kerning takes back less than one
+// advance), so the lines that fit are the shorter ones and a search finds the same end: the
+// longest run of pieces that fits, whose next piece does not. The first guess comes from the
+// width a byte of the text took in the last measure, then its neighbour, then halving.
+class LineBreaks {
+ public:
+  LineBreaks(const std::vector<WrapPiece>& pieces, float size, float limit, float wholeWidth)
+      : pieces_(pieces), size_(size), limit_(limit) {
+    ends_.reserve(pieces.size());
+    for (const WrapPiece& p : pieces) {
+      shown_ += p.text;
+      ends_.push_back(shown_.size());
+    }
+    if (wholeWidth > 0 && !shown_.empty()) perByte_ = wholeWidth / static_cast<float>(shown_.size());
+  }
+
+  // How many pieces the line starting at this (non-break) piece takes: at least one.
+  std::size_t PiecesOnLine(std::size_t first) {
+    std::size_t last = first;  // one past the pieces up to the next line break
+    while (last < pieces_.size() && !pieces_[last].newline) ++last;
+    const std::size_t begin = first == 0 ? 0 : ends_[first - 1];
+    // The counts known to fit (lo) and known not to (hi; one more than all is beyond reach).
+    std::size_t lo = 1, hi = last - first + 1;
+    auto probe = [&](std::size_t count) {
+      const std::size_t bytes = ends_[first + count - 1] - begin;
+      const float width = Measure(std::string_view(shown_).substr(begin, bytes), size_);
+      if (width > 0 && bytes > 0) perByte_ = width / static_cast<float>(bytes);
+      if (width > limit_) hi = count;
+      else lo = count;
+    };
+    if (hi - lo <= 1) return lo;
+    std::size_t guess = hi - 1;  // without a width a byte yet: the rest of the text
+    if (perByte_ > 0) {
+      guess = lo;
+      while (guess + 1 < hi && static_cast<float>(ends_[first + guess] - begin) * perByte_ <= limit_) ++guess;
+    }
+    if (guess > lo) probe(guess);
+    if (lo == guess && guess + 1 < hi) probe(guess + 1);
+    else if (hi == guess && guess - 1 > lo) probe(guess - 1);
+    while (hi - lo > 1) probe(lo + (hi - lo) / 2);
+    return lo;
+  }
+
+ private:
+  const std::vector<WrapPiece>& pieces_;
+  float size_, limit_;
+  std::string shown_;              // the pieces' texts one after the other, line breaks left out
+  std::vector<std::size_t> ends_;  // where each piece ends in it
+  float perByte_ = 0.0f;
+};
 }  // namespace
 
 std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
   std::vector<TextRun> runs = RunsOf(text_, color_, encoding_);
   std::vector<Line> lines(1);
+  float wholeWidth = -1.0f;  // the whole text's width when it was measured
   if (maxWidth > 0 && FrameCachesOn() && OneLineMeasurable(runs)) {
     // A text that fits whole is the one line the walk below would make: measured once, not
     // once per word (HP and damage numbers change their text every hit).
@@ -106,6 +191,7 @@ std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
       for (const TextRun& r : runs) whole += r.text;
       width = Measure(whole, size);
     }
+    wholeWidth = width;
     if (width <= maxWidth + 0.5f) {
       Line& l = lines.back();
       for (TextRun& r : runs) {
@@ -118,48 +204,56 @@ std::vector<Label::Line> Label::Wrap(float size, float maxWidth) const {
       return lines;
     }
   }
-  auto addPiece = [&](const TextRun& from, std::string piece) {
+  const std::vector<WrapPiece> pieces = PiecesOf(runs);
+  auto addPiece = [&](const WrapPiece& piece) {
+    const TextRun& from = runs[piece.run];
     Line& l = lines.back();
     if (!l.runs.empty() && l.runs.back().color == from.color && l.runs.back().marked == from.marked)
-      l.runs.back().text += piece;
-    else l.runs.push_back({std::move(piece), from.color, from.marked});
+      l.runs.back().text += piece.text;
+    else l.runs.push_back({std::string(piece.text), from.color, from.marked});
   };
-  auto lineText = [&] {
-    std::string s;
-    for (auto& r : lines.back().runs) s += r.text;
-    return s;
+  // Drops the trailing space of the full line, then starts a new one.
+  auto breakLine = [&] {
+    Line& l = lines.back();
+    if (!l.runs.empty() && !l.runs.back().text.empty() && l.runs.back().text.back() == ' ')
+      l.runs.back().text.pop_back();
+    lines.push_back({});
   };
-  for (const TextRun& run : runs) {
-    std::string_view t = run.text;
-    std::size_t i = 0;
-    while (i < t.size()) {
-      if (t[i] == '\n') {
+  if (maxWidth > 0 && FrameCachesOn()) {
+    // Each line's break found by a search over the words that fit, as the walk below finds it.
+    LineBreaks breaks(pieces, size, maxWidth + 0.5f, wholeWidth);
+    std::size_t p = 0;
+    while (p < pieces.size()) {
+      if (pieces[p].newline) {
         lines.push_back({});
-        ++i;
+        ++p;
         continue;
       }
-      // The next word: up to and including one space, or one codepoint of text without spaces.
-      std::size_t j = i;
-      while (j < t.size() && t[j] != ' ' && t[j] != '\n' && static_cast<unsigned char>(t[j]) < 0x80) ++j;
-      if (j == i) j = NextCodepoint(t, i);
-      if (j < t.size() && t[j] == ' ') ++j;
-      std::string word(t.substr(i, j - i));
+      const std::size_t taken = breaks.PiecesOnLine(p);
+      for (std::size_t i = p; i < p + taken; ++i) addPiece(pieces[i]);
+      p += taken;
+      if (p < pieces.size() && !pieces[p].newline) {
+        breakLine();
+        if (pieces[p].text == " ") ++p;
+      }
+    }
+  } else {
+    // Word by word: each word that does not fit on the line with it starts a new line.
+    std::string current;
+    for (const WrapPiece& piece : pieces) {
+      if (piece.newline) {
+        lines.push_back({});
+        continue;
+      }
       if (maxWidth > 0) {
-        const std::string current = lineText();
-        if (!current.empty() && Measure(current + word, size) > maxWidth + 0.5f) {
-          // Drop the trailing space of the full line, then start a new one.
-          Line& l = lines.back();
-          if (!l.runs.empty() && !l.runs.back().text.empty() && l.runs.back().text.back() == ' ')
-            l.runs.back().text.pop_back();
-          lines.push_back({});
-          if (word == " ") {
-            i = j;
-            continue;
-          }
+        current.clear();
+        for (auto& r : lines.back().runs) current += r.text;
+        if (!current.empty() && Measure(current.append(piece.text), size) > maxWidth + 0.5f) {
+          breakLine();
+          if (piece.text == " ") continue;
         }
       }
-      addPiece(run, std::move(word));
-      i = j;
+      addPiece(piece);
     }
   }
   for (Line& l : lines) {

@@ -150,6 +150,49 @@ TEST_F(LabelShortcutsTest, ATextThatFitsWholeIsLaidOutAsTheWordWalkLaysItOut) {
   }
 }
 
+// A text that wraps breaks each line where the word-by-word walk breaks it, whatever the box's
+// width: from narrower than one character to wider than the text, each line's runs and width.
+TEST_F(LabelShortcutsTest, AWrappedTextBreaksWhereTheWordWalkBreaksIt) {
+  const std::vector<const char*> texts = {
+      // a skill's note
+      "Deals 240% of attack as damage to the enemy with the least HP and stuns it for 2 turns; "
+      "if it falls, the hero's next skill costs 1 mana less.",
+      "Supercalifragilistic antidisestablishmentarianism pneumonoultramicroscopic",  // long words
+      "a b c d e f g h i j k l m n o p q r s t u v w x y z a b c d e f g h i j",     // many short words
+      "I am  in   the    box     with spaces",                                       // runs of spaces
+      "trailing spaces   ", "   leading spaces and more words after them",
+      "end of a line \nnext line  \n\n  indented after an empty line\n",
+      "[ff0000]Fire[-] burns [00ff00]all[-] [5AAAFE]enemies[-][ff0000] for[-] three turns",  // colour marks
+      "[ff0000]Firefirefire[-][00ff00]iceiceice[-]waterwaterwater earth",                    // marks mid-word
+      // Korean with and without spaces, with the CJK brackets
+      "\xEB\xA0\x88\xEB\xB2\xA8\xEC\x97\x85\xED\x95\x98\xEB\xA9\xB4 \xEA\xB3\xB5\xEA\xB2\xA9"
+      "\xEB\xA0\xA5\xEC\x9D\xB4 \xEC\x98\xAC\xEB\x9D\xBC\xEA\xB0\x91\xEB\x8B\x88\xEB\x8B\xA4",
+      "\xE3\x80\x90\xEB\xA0\x88\xEB\xB2\xA8\xE3\x80\x91\xEB\xA0\x88\xEB\xB2\xA8\xEC\x97\x85"
+      "\xED\x95\x98\xEB\xA9\xB4\xEA\xB3\xB5\xEA\xB2\xA9\xEB\xA0\xA5 10% up",
+      "HP 1094 / 1094 and 25 mana for 3 turns",  // digits
+  };
+  GameObject* root = &Root("Root", 0)->gameObject();
+  for (const char* text : texts)
+    for (bool encoding : {true, false})
+      for (int size : {14, 24}) {
+        const float whole =
+            render::Canvas::MeasureText(text, static_cast<float>(size), render::VirtualScreen::For(720, 1280)).x;
+        for (int w = 1; w <= static_cast<int>(whole) + 8; w += w < 40 ? 3 : 11) {
+          Settings k;
+          k.text = text;
+          k.player = !encoding;
+          k.size = size;
+          k.w = w;
+          k.overflow = Overflow::ResizeHeight;
+          SetFrameCaches(true);
+          const Laid fast = LayOutFresh(root, k);
+          SetFrameCaches(false);
+          const Laid walked = LayOutFresh(root, k);
+          EXPECT_EQ(fast, walked) << text << " at " << size << " in " << w << (encoding ? "" : " (typed)");
+        }
+      }
+}
+
 // One label whose text changes again and again (a counting number, then other texts) is laid
 // out as a new label with that text is laid out the long way: nothing of the last layout is left
 // in its lines, runs or box.
