@@ -271,6 +271,15 @@ const std::vector<UICamera::Kept>& UICamera::KeptWidgets() const {
   return kept_;
 }
 
+// The drawing list as it was made, while nothing under the camera changed for the walks, the
+// mask is the one it was made with and no depth changed since it was ordered (the common frame:
+// what the longer way of Ordered comes to then, without its steps).
+inline bool UICamera::DrawListHolds(std::uint32_t mask) const {
+  const Order& order = orders_[0];
+  return order.kept == keptVersion_ && order.mask == mask && order.depths == DepthChanges() &&
+         keptStamp_ == gameObject().WidgetStructureStamp() && gameObject().activeInHierarchy() && FrameCachesOn();
+}
+
 const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly, Placement placed) const {
   // Elements placed when read are placed (and their children shown or hidden) before the list
   // is made: what is drawn or touched stands where it should. Once a frame while nothing moves:
@@ -288,12 +297,7 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
     }
   }
   Order& order = orders_[touchOnly ? 1 : 0];
-  // The drawing list as it was made, while nothing under the camera changed for the walks, the
-  // mask is the one it was made with and no depth changed since it was ordered (the common
-  // frame: what the longer way below comes to then, without its steps).
-  if (!touchOnly && order.kept == keptVersion_ && order.mask == mask && order.depths == DepthChanges() &&
-      keptStamp_ == gameObject().WidgetStructureStamp() && gameObject().activeInHierarchy() && FrameCachesOn())
-    return order.list;
+  if (!touchOnly && DrawListHolds(mask)) return order.list;
   if (!FrameCachesOn()) {
     std::vector<Entry> entries;
     Collect(gameObject(), 0, mask, entries, touchOnly);
@@ -382,8 +386,14 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
 std::vector<Widget*> UICamera::DrawList() const { return Ordered(drawMask_, false); }
 
 const std::vector<Widget*>& UICamera::KeptDrawList(std::uint64_t* version, Placement placed) const {
+  // A pass that places nothing takes a list that holds at once (the common frame).
+  if (placed == Placement::AsTheyStand && DrawListHolds(drawMask_)) {
+    if (version) *version = orders_[0].version;
+    return orders_[0].list;
+  }
   const std::vector<Widget*>& list = Ordered(drawMask_, false, placed);
-  if (version) *version = FrameCachesOn() ? orders_[0].version : 0;
+  // With the frame caches off the list is a walk's, kept nowhere.
+  if (version) *version = &list == &walkedList_ ? 0 : orders_[0].version;
   return list;
 }
 

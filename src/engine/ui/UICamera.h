@@ -129,6 +129,7 @@ class UICamera : public Component {
   // kept_ of keptBefore_[i] (kNone: not found again).
   void NoteFoundAgain(std::size_t oldBegin, std::size_t oldEnd, std::size_t newBegin) const;
   const std::vector<Kept>& KeptWidgets() const;
+  bool DrawListHolds(std::uint32_t mask) const;
   const std::vector<Widget*>& Ordered(std::uint32_t mask, bool touchOnly, Placement placed = Placement::Settled) const;
   mutable std::vector<Kept> kept_, keptBefore_;
   mutable std::vector<Walked> walked_, walkedBefore_;
