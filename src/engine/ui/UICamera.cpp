@@ -341,11 +341,15 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
         found[i] = 1;
       }
     if (std::is_sorted(again.begin(), again.end())) {
-      for (std::size_t i = 0; i < kept.size(); ++i)
-        if (!found[i] && (kept[i].layerBit & mask)) fresh.push_back(keyOf(i));
-      std::sort(fresh.begin(), fresh.end());
-      keys.resize(again.size() + fresh.size());
-      std::merge(again.begin(), again.end(), fresh.begin(), fresh.end(), keys.begin());
+      if (again.size() == kept.size()) {
+        keys.swap(again);  // every widget was found again (some only went): nothing to merge in
+      } else {
+        for (std::size_t i = 0; i < kept.size(); ++i)
+          if (!found[i] && (kept[i].layerBit & mask)) fresh.push_back(keyOf(i));
+        std::sort(fresh.begin(), fresh.end());
+        keys.resize(again.size() + fresh.size());
+        std::merge(again.begin(), again.end(), fresh.begin(), fresh.end(), keys.begin());
+      }
       order.at.resize(keys.size());
       for (std::size_t k = 0; k < keys.size(); ++k) order.at[k] = keys[k].at;
       ordered = true;
