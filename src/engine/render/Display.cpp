@@ -184,8 +184,9 @@ void Display::LayOutFrame() {
   layoutsVisited_ = 0;
   // Laying texts out reads no place: the elements placed when read (gauges over units) are not
   // placed for it, only for the checks, which read where the widgets stand.
-  const auto placed = ui::LabelFit::Enabled() || ui::ScreenCheck::Enabled() ? ui::UICamera::Placement::Settled
-                                                                            : ui::UICamera::Placement::AsTheyStand;
+  const bool fitChecked = ui::LabelFit::Enabled(), screenChecked = ui::ScreenCheck::Enabled();
+  const auto placed = fitChecked || screenChecked ? ui::UICamera::Placement::Settled
+                                                  : ui::UICamera::Placement::AsTheyStand;
   std::size_t slot = 0;
   for (ui::UICamera* cam : ui::UICamera::DrawOrder()) {
     // The camera's kept list, not copied: laying labels out and checking their fit change no
@@ -208,8 +209,8 @@ void Display::LayOutFrame() {
           ++layoutsVisited_;
           w = nullptr;
         }
-      ui::LabelFit::Check(list, last->labelsAt);
-      ui::ScreenCheck::Check(list);
+      if (fitChecked) ui::LabelFit::Check(list, last->labelsAt);
+      if (screenChecked) ui::ScreenCheck::Check(list);
     } else {
       // The list made anew; the widgets the last list of this camera had (most of them, as
       // widgets come and go) are known to be labels or not without asking their class: they
@@ -251,8 +252,8 @@ void Display::LayOutFrame() {
           now.labelsAt.push_back(i);
         }
       }
-      ui::LabelFit::Check(list);
-      ui::ScreenCheck::Check(list);
+      if (fitChecked) ui::LabelFit::Check(list);
+      if (screenChecked) ui::ScreenCheck::Check(list);
       if (keep) {
         if (slot >= laidOut_.size()) laidOut_.resize(slot + 1);
         std::swap(laidOut_[slot], now);

@@ -83,30 +83,11 @@ UICamera::~UICamera() {
 
 // The walk of Collect, kept: every enabled widget under the camera's root (nested roots apart)
 // with the panel that orders it, whatever its layer. `before` is the object's record in the
-// last walk (kNone: none): when its stamp and the panel from above still read the same, nothing
-// under it changed and its widgets are copied from that walk.
+// last walk (kNone: none). A child whose stamp and panel from above still read as in the last
+// walk has nothing changed under it: its widgets and records are copied from that walk, and
+// children found so one after another (most of them, when one of many shows or hides) are
+// copied at once.
 void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::size_t before) const {
-  if (!isRoot && before != kNone) {
-    const Walked& last = walkedBefore_[before];
-    if (last.stamp == o.WidgetStructureStamp() && last.panelAbove == panel) {
-      const std::size_t keptAt = kept_.size(), walkedAt = walked_.size();
-      kept_.insert(kept_.end(), keptBefore_.begin() + last.keptBegin, keptBefore_.begin() + last.keptEnd);
-      NoteFoundAgain(last.keptBegin, last.keptEnd, keptAt);
-      walked_.insert(walked_.end(), walkedBefore_.begin() + static_cast<std::ptrdiff_t>(before),
-                     walkedBefore_.begin() + last.recordsEnd);
-      const auto keptShift = static_cast<std::int64_t>(keptAt) - last.keptBegin;
-      const auto walkedShift = static_cast<std::int64_t>(walkedAt) - static_cast<std::int64_t>(before);
-      // A subtree found where it stood (no change before it in the walk) keeps its records.
-      if (keptShift == 0 && walkedShift == 0) return;
-      for (std::size_t i = walkedAt; i < walked_.size(); ++i) {
-        Walked& w = walked_[i];
-        w.keptBegin = static_cast<std::uint32_t>(w.keptBegin + keptShift);
-        w.keptEnd = static_cast<std::uint32_t>(w.keptEnd + keptShift);
-        w.recordsEnd = static_cast<std::uint32_t>(w.recordsEnd + walkedShift);
-      }
-      return;
-    }
-  }
   const std::size_t me = walked_.size();
   walked_.push_back({&o, o.creationOrder(), o.WidgetStructureStamp(), panel, static_cast<std::uint32_t>(kept_.size()),
                      0, 0});
@@ -135,6 +116,8 @@ void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::s
     const std::size_t first = before != kNone ? before + 1 : kNone;
     const std::size_t end = before != kNone ? walkedBefore_[before].recordsEnd : kNone;
     std::size_t from = first;
+    // The records of the last walk still to copy: unchanged children found one after another.
+    std::size_t runBegin = kNone, runEnd = kNone, runKeptEnd = 0;
     for (GameObject* child : o.transform().children()) {
       std::size_t found = kNone;
       if (first != kNone && first < end) {
@@ -148,11 +131,46 @@ void UICamera::Keep(const GameObject& o, const Panel* panel, bool isRoot, std::s
         if (found != kNone) from = walkedBefore_[found].recordsEnd;
         if (from >= end) from = first;
       }
+      if (found != kNone && walkedBefore_[found].stamp == child->WidgetStructureStamp() &&
+          walkedBefore_[found].panelAbove == panel) {
+        if (runBegin == kNone || found != runEnd) {
+          if (runBegin != kNone) CopyFromLast(runBegin, runEnd, runKeptEnd);
+          runBegin = found;
+        }
+        runEnd = walkedBefore_[found].recordsEnd;
+        runKeptEnd = walkedBefore_[found].keptEnd;
+        continue;
+      }
+      if (runBegin != kNone) CopyFromLast(runBegin, runEnd, runKeptEnd);
+      runBegin = kNone;
       Keep(*child, panel, false, found);
     }
+    if (runBegin != kNone) CopyFromLast(runBegin, runEnd, runKeptEnd);
   }
   walked_[me].keptEnd = static_cast<std::uint32_t>(kept_.size());
   walked_[me].recordsEnd = static_cast<std::uint32_t>(walked_.size());
+}
+
+void UICamera::CopyFromLast(std::size_t recordsBegin, std::size_t recordsEnd, std::size_t keptEnd) const {
+  // Sibling subtrees that follow one another in the last walk hold one range of its widgets,
+  // from the first one's first to the last one's last.
+  const std::size_t keptBegin = walkedBefore_[recordsBegin].keptBegin;
+  const std::size_t keptAt = kept_.size(), walkedAt = walked_.size();
+  kept_.insert(kept_.end(), keptBefore_.begin() + static_cast<std::ptrdiff_t>(keptBegin),
+               keptBefore_.begin() + static_cast<std::ptrdiff_t>(keptEnd));
+  NoteFoundAgain(keptBegin, keptEnd, keptAt);
+  walked_.insert(walked_.end(), walkedBefore_.begin() + static_cast<std::ptrdiff_t>(recordsBegin),
+                 walkedBefore_.begin() + static_cast<std::ptrdiff_t>(recordsEnd));
+  const auto keptShift = static_cast<std::int64_t>(keptAt) - static_cast<std::int64_t>(keptBegin);
+  const auto walkedShift = static_cast<std::int64_t>(walkedAt) - static_cast<std::int64_t>(recordsBegin);
+  // Subtrees found where they stood (no change before them in the walk) keep their records.
+  if (keptShift == 0 && walkedShift == 0) return;
+  for (std::size_t i = walkedAt; i < walked_.size(); ++i) {
+    Walked& w = walked_[i];
+    w.keptBegin = static_cast<std::uint32_t>(w.keptBegin + keptShift);
+    w.keptEnd = static_cast<std::uint32_t>(w.keptEnd + keptShift);
+    w.recordsEnd = static_cast<std::uint32_t>(w.recordsEnd + walkedShift);
+  }
 }
 
 void UICamera::NoteFoundAgain(std::size_t oldBegin, std::size_t oldEnd, std::size_t newBegin) const {
@@ -253,6 +271,15 @@ const std::vector<UICamera::Kept>& UICamera::KeptWidgets() const {
   return kept_;
 }
 
+// The drawing list as it was made, while nothing under the camera changed for the walks, the
+// mask is the one it was made with and no depth changed since it was ordered (the common frame:
+// what the longer way of Ordered comes to then, without its steps).
+inline bool UICamera::DrawListHolds(std::uint32_t mask) const {
+  const Order& order = orders_[0];
+  return order.kept == keptVersion_ && order.mask == mask && order.depths == DepthChanges() &&
+         keptStamp_ == gameObject().WidgetStructureStamp() && gameObject().activeInHierarchy() && FrameCachesOn();
+}
+
 const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly, Placement placed) const {
   // Elements placed when read are placed (and their children shown or hidden) before the list
   // is made: what is drawn or touched stands where it should. Once a frame while nothing moves:
@@ -270,12 +297,7 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
     }
   }
   Order& order = orders_[touchOnly ? 1 : 0];
-  // The drawing list as it was made, while nothing under the camera changed for the walks, the
-  // mask is the one it was made with and no depth changed since it was ordered (the common
-  // frame: what the longer way below comes to then, without its steps).
-  if (!touchOnly && order.kept == keptVersion_ && order.mask == mask && order.depths == DepthChanges() &&
-      keptStamp_ == gameObject().WidgetStructureStamp() && gameObject().activeInHierarchy() && FrameCachesOn())
-    return order.list;
+  if (!touchOnly && DrawListHolds(mask)) return order.list;
   if (!FrameCachesOn()) {
     std::vector<Entry> entries;
     Collect(gameObject(), 0, mask, entries, touchOnly);
@@ -319,11 +341,15 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
         found[i] = 1;
       }
     if (std::is_sorted(again.begin(), again.end())) {
-      for (std::size_t i = 0; i < kept.size(); ++i)
-        if (!found[i] && (kept[i].layerBit & mask)) fresh.push_back(keyOf(i));
-      std::sort(fresh.begin(), fresh.end());
-      keys.resize(again.size() + fresh.size());
-      std::merge(again.begin(), again.end(), fresh.begin(), fresh.end(), keys.begin());
+      if (again.size() == kept.size()) {
+        keys.swap(again);  // every widget was found again (some only went): nothing to merge in
+      } else {
+        for (std::size_t i = 0; i < kept.size(); ++i)
+          if (!found[i] && (kept[i].layerBit & mask)) fresh.push_back(keyOf(i));
+        std::sort(fresh.begin(), fresh.end());
+        keys.resize(again.size() + fresh.size());
+        std::merge(again.begin(), again.end(), fresh.begin(), fresh.end(), keys.begin());
+      }
       order.at.resize(keys.size());
       for (std::size_t k = 0; k < keys.size(); ++k) order.at[k] = keys[k].at;
       ordered = true;
@@ -364,8 +390,14 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
 std::vector<Widget*> UICamera::DrawList() const { return Ordered(drawMask_, false); }
 
 const std::vector<Widget*>& UICamera::KeptDrawList(std::uint64_t* version, Placement placed) const {
+  // A pass that places nothing takes a list that holds at once (the common frame).
+  if (placed == Placement::AsTheyStand && DrawListHolds(drawMask_)) {
+    if (version) *version = orders_[0].version;
+    return orders_[0].list;
+  }
   const std::vector<Widget*>& list = Ordered(drawMask_, false, placed);
-  if (version) *version = FrameCachesOn() ? orders_[0].version : 0;
+  // With the frame caches off the list is a walk's, kept nowhere.
+  if (version) *version = &list == &walkedList_ ? 0 : orders_[0].version;
   return list;
 }
 

@@ -122,10 +122,14 @@ class UICamera : public Component {
     std::uint32_t recordsEnd;
   };
   void Keep(const GameObject& o, const Panel* panel, bool isRoot, std::size_t before) const;
+  // Copies the last walk's records [recordsBegin, recordsEnd) (whole sibling subtrees, one after
+  // another) and their widgets (up to keptEnd) to the end of this walk's.
+  void CopyFromLast(std::size_t recordsBegin, std::size_t recordsEnd, std::size_t keptEnd) const;
   // Marks the widgets of the last walk that this walk found again: movedTo_[i] is the place in
   // kept_ of keptBefore_[i] (kNone: not found again).
   void NoteFoundAgain(std::size_t oldBegin, std::size_t oldEnd, std::size_t newBegin) const;
   const std::vector<Kept>& KeptWidgets() const;
+  bool DrawListHolds(std::uint32_t mask) const;
   const std::vector<Widget*>& Ordered(std::uint32_t mask, bool touchOnly, Placement placed = Placement::Settled) const;
   mutable std::vector<Kept> kept_, keptBefore_;
   mutable std::vector<Walked> walked_, walkedBefore_;

@@ -189,6 +189,72 @@ TEST_F(KeptDrawListTest, AWalkAfterAChangeReadsWhatAFreshWalkFinds) {
   }
 }
 
+// A walk after a change among many siblings (a pool of texts and bars, each with a widget under
+// it) copies the unchanged siblings that follow one another in the last walk at once: shown,
+// hidden, reordered, moved under another, given or losing a widget, a panel or a depth, made
+// and destroyed, one or many at a time, the lists read what a fresh walk finds.
+TEST_F(KeptDrawListTest, ChangesAmongManySiblingsReadWhatAFreshWalkFinds) {
+  UICamera* hud = Root("Pool", 2);
+  std::vector<GameObject*> items;
+  for (int i = 0; i < 12; ++i) {
+    Widget* w = i % 2 ? Add("Bar", &hud->gameObject(), {float(i * 10 - 60), 0, 0}, 20, 20)
+                      : Add<Label>("Text", &hud->gameObject(), {float(i * 10 - 60), 0, 0}, 20, 20);
+    w->SetDepth(i % 3);
+    w->SetTouchable(true);
+    Add("Under", &w->gameObject(), {0, 10, 0}, 10, 10)->SetDepth(1 - i % 2);
+    items.push_back(&w->gameObject());
+  }
+  Panel* made = nullptr;
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"one in the middle hidden", [&] { items[5]->SetActive(false); }},
+      {"it shown", [&] { items[5]->SetActive(true); }},
+      {"the first and the last hidden", [&] { items[0]->SetActive(false), items[11]->SetActive(false); }},
+      {"both shown", [&] { items[0]->SetActive(true), items[11]->SetActive(true); }},
+      {"every other one hidden",
+       [&] {
+         for (std::size_t i = 1; i < items.size(); i += 2) items[i]->SetActive(false);
+       }},
+      {"all shown",
+       [&] {
+         for (GameObject* o : items) o->SetActive(true);
+       }},
+      {"two unchanged ones swapped", [&] { items[7]->transform().SetSiblingIndex(3); }},
+      {"one moved to the front", [&] { items[9]->transform().SetAsFirstSibling(); }},
+      {"one moved under another", [&] { items[4]->transform().SetParent(&items[8]->transform(), false); }},
+      {"a widget added in the middle",
+       [&] {
+         Add("Added", items[6], {0, 0, 0}, 10, 10)->SetDepth(-1);
+       }},
+      {"a widget destroyed",
+       [&] { GameObject::Destroy(items[2]->transform().GetChild(0)->gameObject().GetComponent<Widget>()); }},
+      {"a widget's depth", [&] { items[10]->GetComponent<Widget>()->SetDepth(-3); }},
+      {"a panel made on one",
+       [&] {
+         made = items[3]->AddComponent<Panel>();
+         made->SetDepth(2);
+       }},
+      {"the panel destroyed", [&] { GameObject::Destroy(made); }},
+      {"one destroyed and one made at the front",
+       [&] {
+         GameObject::Destroy(items[1]);
+         Add("Front", &hud->gameObject(), {0, 0, 0}, 10, 10)->transform().SetAsFirstSibling();
+       }},
+  };
+  Frames(1);
+  for (const auto& [what, change] : changes) {
+    Look();
+    change();
+    for (int frame = 0; frame < 2; ++frame) {
+      const Seen kept = Look();
+      SetFrameCaches(false);
+      const Seen walked = Look();
+      SetFrameCaches(true);
+      EXPECT_TRUE(kept == walked) << "after " << what << (frame ? ", a frame later" : ", at once");
+      Frames(1);
+    }
+  }
+}
+
 // After a change, the list of the last walk is kept in its order and the widgets that came are
 // merged in: a long run of widgets coming and going among many at a few depths (as health
 // bars and damage texts do in a battle), moved, reparented, switched and given new depths,
