@@ -404,8 +404,10 @@ bool PayGems(CommandContext& c, std::int64_t gems, json& changes) {
   return true;
 }
 
-// One lender of the story helper list: the lender's level and the lent hero's experience.
-json Lender(std::int64_t user, const char* name, int level, int hero, std::int64_t exp, int type) {
+// One lender of the story helper list: the lender's level, the lent hero's experience and the
+// seconds since the lender last played (never 0: the friend-request page after the battle
+// shows them as "Last seen: ...").
+json Lender(std::int64_t user, const char* name, int level, int hero, std::int64_t exp, int type, int seen) {
   return {{"FRIEND_USER_ID", user},
           {"FRIEND_NAME", name},
           {"FRIEND_COLOR", 0},
@@ -421,7 +423,7 @@ json Lender(std::int64_t user, const char* name, int level, int hero, std::int64
           {"HERO_OP_2", 0},
           {"HERO_OP_3", 0},
           {"HERO_OP_4", 0},
-          {"PLAY_TIME", 0},
+          {"PLAY_TIME", seen},
           {"TYPE", type}};
 }
 
@@ -452,10 +454,10 @@ json StageHelper(CommandContext& c) {
   // The sample lenders: a friend, a player who is not a friend, a recommended player, and a
   // second friend whose hero the account already took today (its history entry holds 1, so
   // the client does not offer it). The history names a lender as "<kind>_<user id>".
-  json lenders = json::array({Lender(9001, "Sandbox Friend", lead(2), 101, LentHeroExp(s, 101, high), 1),
-                              Lender(9002, "Passer-by", lead(0), 664, LentHeroExp(s, 664, low), 0),
-                              Lender(9003, "Guide", lead(4), 531, LentHeroExp(s, 531, low), 3),
-                              Lender(9004, "Old Friend", lead(3), 671, LentHeroExp(s, 671, high), 1)});
+  json lenders = json::array({Lender(9001, "Sandbox Friend", lead(2), 101, LentHeroExp(s, 101, high), 1, 300),
+                              Lender(9002, "Passer-by", lead(0), 664, LentHeroExp(s, 664, low), 0, 7200),
+                              Lender(9003, "Guide", lead(4), 531, LentHeroExp(s, 531, low), 3, 60),
+                              Lender(9004, "Old Friend", lead(3), 671, LentHeroExp(s, 671, high), 1, 172800)});
   json history = json::array({json{{"helper", "friend_9004"}, {"date", 1}}});
   return {{"result", 1}, {"helper_list", lenders}, {"point_history", history}};
 }

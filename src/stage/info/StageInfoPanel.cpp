@@ -316,7 +316,8 @@ void StageInfoPanel::OnDisable() {
 
 void StageInfoPanel::OnActive() {
   CLobbyUIManager* m = uiManager();
-  if (m && m->m_isFirstPanel) m->SetBlackPanel(false);
+  m_isFirstEntry = m && m->m_isFirstPanel;
+  if (m_isFirstEntry) m->SetBlackPanel(false);
   SetHideButton();
   m_helperHeroInfo.reset();
   m_isTeamChange = false;
@@ -345,6 +346,14 @@ void StageInfoPanel::OnActive() {
 }
 
 void StageInfoPanel::OnClose() { SetHideButton(); }
+
+// Back from a battle the lobby opens here: what the battle left for the player (the friend
+// request to a lending stranger, the new level's notice, the game tip after a loss) shows now.
+void StageInfoPanel::OnEntranceFinished() {
+  if (!m_isFirstEntry) return;
+  m_isFirstEntry = false;
+  if (CLobbyUIManager* m = uiManager()) m->CheckPopup();
+}
 
 bool StageInfoPanel::CloseInnerPopup() {
   if (!isInvenShown()) return false;
