@@ -952,6 +952,22 @@ TEST_F(StageInfoTest, TheLobbyOpenedOnTheStageAfterABattleShowsWhatTheBattleLeft
   EXPECT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);
 }
 
+// In the tutorial the stage's information leaves the start-up popups to the main screen, where
+// the tutorial's next step points.
+TEST_F(StageInfoTest, InTheTutorialTheStageLeavesTheStartupPopupsToTheMainScreen) {
+  RegisterCorePopupMenus();
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_nNextMenu = LobbyMenu::STAGE_INFO;
+  gm.m_nTargetStage = 1011;
+  gm.m_isGameTipPopup = true;
+  CUserData::Instance().userInfoData.isTutorial = true;
+  ASSERT_EQ(Enter().CurrentManu(), LobbyMenu::STAGE_INFO);
+  Idle(0.5);
+  EXPECT_TRUE(gm.m_isGameTipPopup);
+  const engine::GameObject* tip = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::GAME_TIP);
+  EXPECT_FALSE(tip && tip->activeInHierarchy());
+}
+
 TEST_F(StageInfoTest, TheAutoStartTakesTheFirstHelperOnlyFromTwoOffered) {
   const char* one = R"({"result":1,"helper_list":[{"FRIEND_USER_ID":501,"TYPE":3,"HERO_ID":1001}]})";
   const char* three = R"({"result":1,"helper_list":[{"FRIEND_USER_ID":501,"TYPE":3,"HERO_ID":1001},

@@ -349,9 +349,12 @@ void StageInfoPanel::OnClose() { SetHideButton(); }
 
 // Back from a battle the lobby opens here: what the battle left for the player (the friend
 // request to a lending stranger, the new level's notice, the game tip after a loss) shows now.
+// Not in the tutorial, whose next step points at the main screen's widgets: the tutorial's
+// road goes on from the main screen.
 void StageInfoPanel::OnEntranceFinished() {
   if (!m_isFirstEntry) return;
   m_isFirstEntry = false;
+  if (Account().isTutorial) return;
   if (CLobbyUIManager* m = uiManager()) m->CheckPopup();
 }
 
