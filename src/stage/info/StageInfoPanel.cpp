@@ -316,8 +316,7 @@ void StageInfoPanel::OnDisable() {
 
 void StageInfoPanel::OnActive() {
   CLobbyUIManager* m = uiManager();
-  m_isFirstEntry = m && m->m_isFirstPanel;
-  if (m_isFirstEntry) m->SetBlackPanel(false);
+  if (m && m->m_isFirstPanel) m->SetBlackPanel(false);
   SetHideButton();
   m_helperHeroInfo.reset();
   m_isTeamChange = false;
@@ -352,10 +351,7 @@ void StageInfoPanel::OnClose() { SetHideButton(); }
 // Not in the tutorial, whose next step points at the main screen's widgets: the tutorial's
 // road goes on from the main screen.
 void StageInfoPanel::OnEntranceFinished() {
-  if (!m_isFirstEntry) return;
-  m_isFirstEntry = false;
-  if (Account().isTutorial) return;
-  if (CLobbyUIManager* m = uiManager()) m->CheckPopup();
+  if (!Account().isTutorial) CheckPopupOnFirstEntrance();
 }
 
 bool StageInfoPanel::CloseInnerPopup() {

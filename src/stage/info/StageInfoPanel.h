@@ -271,9 +271,6 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   std::vector<int> m_specialTeam = std::vector<int>(4);
   int m_nCurrentTeam = 1;
   bool m_isTeamChange = false;
-  // The panel opened as the lobby's first panel (back from a battle): its entrance runs the
-  // start-up popup chain.
-  bool m_isFirstEntry = false;
   std::array<bool, kTeams> m_isChange{};
   std::array<bool, kTeams> m_isPossible{true, true, true, true, true};
   bool m_isPossibleHelper = true;
