@@ -18,6 +18,7 @@
 // OPEN_STAGE or VIP_OPEN_STAGE event; any other price is refused with a reason).
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -404,8 +405,10 @@ bool PayGems(CommandContext& c, std::int64_t gems, json& changes) {
   return true;
 }
 
-// One lender of the story helper list: the lender's level and the lent hero's experience.
-json Lender(std::int64_t user, const char* name, int level, int hero, std::int64_t exp, int type) {
+// One lender of the story helper list: the lender's level, the lent hero's experience and the
+// seconds since the lender last played (never 0: the friend-request page after the battle
+// shows them as "Last seen: ...").
+json Lender(std::int64_t user, const char* name, int level, int hero, std::int64_t exp, int type, int seen) {
   return {{"FRIEND_USER_ID", user},
           {"FRIEND_NAME", name},
           {"FRIEND_COLOR", 0},
@@ -421,7 +424,7 @@ json Lender(std::int64_t user, const char* name, int level, int hero, std::int64
           {"HERO_OP_2", 0},
           {"HERO_OP_3", 0},
           {"HERO_OP_4", 0},
-          {"PLAY_TIME", 0},
+          {"PLAY_TIME", seen},
           {"TYPE", type}};
 }
 
@@ -432,6 +435,9 @@ std::int64_t LentHeroExp(const State& s, int hero, int level) {
   if (level <= 1 || s.heroLevelExp.empty()) return 0;
   return s.heroLevelExp[std::min<std::size_t>(static_cast<std::size_t>(level - 1), s.heroLevelExp.size() - 1)];
 }
+
+// The story helpers' lenders by user id, in the helper list's order.
+constexpr std::int64_t kStoryLenders[] = {9001, 9002, 9003, 9004};
 
 json StageHelper(CommandContext& c) {
   int id = 0;
@@ -452,10 +458,11 @@ json StageHelper(CommandContext& c) {
   // The sample lenders: a friend, a player who is not a friend, a recommended player, and a
   // second friend whose hero the account already took today (its history entry holds 1, so
   // the client does not offer it). The history names a lender as "<kind>_<user id>".
-  json lenders = json::array({Lender(9001, "Sandbox Friend", lead(2), 101, LentHeroExp(s, 101, high), 1),
-                              Lender(9002, "Passer-by", lead(0), 664, LentHeroExp(s, 664, low), 0),
-                              Lender(9003, "Guide", lead(4), 531, LentHeroExp(s, 531, low), 3),
-                              Lender(9004, "Old Friend", lead(3), 671, LentHeroExp(s, 671, high), 1)});
+  const auto* lender = kStoryLenders;
+  json lenders = json::array({Lender(lender[0], "Sandbox Friend", lead(2), 101, LentHeroExp(s, 101, high), 1, 300),
+                              Lender(lender[1], "Passer-by", lead(0), 664, LentHeroExp(s, 664, low), 0, 7200),
+                              Lender(lender[2], "Guide", lead(4), 531, LentHeroExp(s, 531, low), 3, 60),
+                              Lender(lender[3], "Old Friend", lead(3), 671, LentHeroExp(s, 671, high), 1, 172800)});
   json history = json::array({json{{"helper", "friend_9004"}, {"date", 1}}});
   return {{"result", 1}, {"helper_list", lenders}, {"point_history", history}};
 }
@@ -878,6 +885,10 @@ json RaidHelpers(CommandContext&) {
                  {"REWARD_TYPE", 1},       {"PLAY_TIME", 0}};
   return {{"result", 1}, {"helper_list", json::array({helper})}};
 }
+bool IsStoryLender(std::int64_t userId) {
+  return std::find(std::begin(kStoryLenders), std::end(kStoryLenders), userId) != std::end(kStoryLenders);
+}
+
 void AddStageCommands(CommandTable& table) {
   table["story.main.php"] = StoryMain;
   table["ordeal.get.status.php"] = TrialStatus;

@@ -337,7 +337,7 @@ constexpr std::int64_t kFriendLimit = 20;
 std::int64_t FriendId(CommandContext& c) {
   const auto id = WholeOrNone(c.Require("friend_user_id"));
   if (!id) throw CommandError{"SERVERERROR_PARAMS", "friend_user_id is not a number"};
-  if (!c.state.accounts.contains(*id)) Refuse("SERVERERROR_USER_NOT_FOUND");
+  if (!c.state.accounts.contains(*id) && !IsStoryLender(*id)) Refuse("SERVERERROR_USER_NOT_FOUND");
   if (*id == c.account.memberno) throw CommandError{"SERVERERROR_PARAMS", "a player is not its own friend"};
   return *id;
 }

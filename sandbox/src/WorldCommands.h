@@ -88,6 +88,9 @@ std::int64_t HeroHighestLevelExp(const State& state, int itemId);
 void AddAccountCommands(CommandTable& table);
 // Stage results (StageCommands.cpp).
 void AddStageCommands(CommandTable& table);
+// The players of this world who lend the story helpers (StageCommands.cpp): a friend request
+// after a battle reaches them as it reaches an account.
+bool IsStoryLender(std::int64_t userId);
 // The lobby shell: clear list, alarms, push switches, clock and stamina (LobbyCommands.cpp).
 void AddLobbyCommands(CommandTable& table);
 // The lobby's arrival commands: reward calendars, the touch event and the access reward.

@@ -40,7 +40,8 @@ void LobbyPanel::AddExitSlide(engine::GameObject& panel, float seconds) {
 void LobbyPanel::BeginEntrance() {
   UITweener::ResetAll(&gameObject(), kEntranceGroup);
   CLobbyUIManager* manager = uiManager();
-  if (manager && manager->m_isFirstPanel) manager->SetBlackPanel(false);
+  m_isFirstEntrance = manager && manager->m_isFirstPanel;
+  if (m_isFirstEntrance) manager->SetBlackPanel(false);
   StopRoutine("EntranceRoutine");
   StartRoutine("EntranceRoutine");
 }
@@ -88,8 +89,15 @@ void LobbyPanel::FinishEntrance() {
     manager->m_isFirstPanel = false;
   }
   OnEntranceFinished();
+  m_isFirstEntrance = false;
   if (CLobbyUIManager* manager = uiManager(); manager && manager->CurrentManu() == LobbyMenu::MAIN)
     lobby::OpenPendingRoute();
+}
+
+void LobbyPanel::CheckPopupOnFirstEntrance() {
+  if (!m_isFirstEntrance) return;
+  m_isFirstEntrance = false;
+  if (CLobbyUIManager* manager = uiManager()) manager->CheckPopup();
 }
 
 void LobbyPanel::OnBackKey() {

@@ -53,6 +53,9 @@ class LobbyPanel : public engine::Component {
   // After the entrance of this panel has finished (the main screen and the mode panels run the
   // start-up popup chain here).
   virtual void OnEntranceFinished() {}
+  // From OnEntranceFinished: runs the start-up popup chain when this entrance was the lobby's
+  // first panel's (the lobby opened on this panel, as after a battle that returns to it).
+  void CheckPopupOnFirstEntrance();
 
  private:
   engine::Routine EntranceRoutine();
@@ -62,4 +65,5 @@ class LobbyPanel : public engine::Component {
   bool EntrancePlaying() const;
 
   std::vector<engine::Ref<engine::ui::UITweener>> m_entrance;  // the entrance tweens of the running entrance
+  bool m_isFirstEntrance = false;                              // the running entrance is the lobby's first panel's
 };

@@ -62,8 +62,12 @@ class ProgressRoad : public e2e::ClientRoadFixture {
 
   // The sandbox with the account's player data changed by `patch`, and the client signed in
   // as it, at the splash.
-  void StartAs(int account, const json& patch, std::uint64_t seed = 7) {
+  // The sample accounts' tutorial marks ("1_0") leave the tutorial's first main quest undone, so
+  // the first main quest a road completes would bring the tutorial's quest popup over the stage
+  // the battle returns to: the roads play players past the tutorial, that mark done as well.
+  void StartAs(int account, json patch, std::uint64_t seed = 7) {
     ASSERT_TRUE(StartServer());
+    if (!patch.contains("backupData")) patch["backupData"] = "562949953421313_0";
     ASSERT_TRUE(server_->PatchAccountData(account, patch.dump()));
     account_ = account;
     StartClient(true, seed);
@@ -81,6 +85,7 @@ TEST_F(ProgressRoad, AWonStageCountsTheMainQuestOfItsStageAndTheQuestPaysItsCoin
   StartAs(1101, {{"questList", json::array({{{"QUEST_ID", "M1"}, {"QUEST_DATA", 0}}})}});
   LobbyHooks::Current().battleStage = 1013;  // the stage M1 asks for
   const std::string toQuest = std::string(kSignIn) + kWonStageToMainScreen + R"play(
+tap "Close" in "EventVIP" within 10
 tap "Quest"
 wait text "Clear the stage (1/1)"
 expect text "Reward"

@@ -568,11 +568,18 @@ TEST_F(BattleCommands, TheLendersStandAheadOfThePlayerWithHeroesOfTheStagesLevel
 TEST_F(BattleCommands, TheStartChargesStaminaAndRefusesAShortAccount) {
   json helpers = Run("stage.helper.php", "stage_id=1011");
   ASSERT_EQ(helpers["result"], 1);
-  // A friend, a player who is not one, a recommended player and a friend already used today.
-  std::vector<std::pair<std::int64_t, int>> lenders;
-  for (const json& h : helpers["helper_list"]) lenders.emplace_back(h["FRIEND_USER_ID"], h["TYPE"]);
-  EXPECT_EQ(lenders, (std::vector<std::pair<std::int64_t, int>>{{9001, 1}, {9002, 0}, {9003, 3}, {9004, 1}}));
+  // A friend, a player who is not one, a recommended player and a friend already used today,
+  // each last seen a while ago (a play time of 0 reads "Last seen: " with no time).
+  std::vector<std::tuple<std::int64_t, int, std::int64_t>> lenders;
+  for (const json& h : helpers["helper_list"]) lenders.emplace_back(h["FRIEND_USER_ID"], h["TYPE"], h["PLAY_TIME"]);
+  EXPECT_EQ(lenders, (std::vector<std::tuple<std::int64_t, int, std::int64_t>>{
+                         {9001, 1, 300}, {9002, 0, 7200}, {9003, 3, 60}, {9004, 1, 172800}}));
   EXPECT_EQ(helpers["point_history"], json::parse(R"([{"helper":"friend_9004","date":1}])"));
+  // The lender who is no friend takes the friend request the battle's end offers, once; a
+  // player of no account nor list is unknown.
+  EXPECT_EQ(Run("friend.request.php", "friend_user_id=9002")["result"], 1);
+  EXPECT_EQ(Run("friend.request.php", "friend_user_id=9002")["reason"], "ALREADY_FRIEND_REQUEST");
+  EXPECT_EQ(Run("friend.request.php", "friend_user_id=9005")["reason"], "SERVERERROR_USER_NOT_FOUND");
   EXPECT_EQ(Run("stage.helper.php", "stage_id=4242")["reason"], "STAGE_UNKNOWN");
   const std::string rest = "&stage_type=NORMAL&stage_mode=0&current_team=0&leader_coin=1.15&leader_exp=1&herolist_id=";
   const std::int64_t stamina = Field("CURRENT_STAMINA");

@@ -302,6 +302,16 @@ TEST_F(DungeonTest, TheAutoTicketCountIsTheTicketItems) {
   EXPECT_EQ(testsupport::ShownBefore("7"), "sprite icon_quick_ticket");
 }
 
+// The map's quest button, tapped, opens the quest popup on its main-mission tab with the map as
+// the receiver of its return.
+TEST_F(DungeonTest, TheQuestButtonOpensTheMainMissions) {
+  Map();
+  auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+  calls.clear();
+  ASSERT_TRUE(client_.Tap("Quest"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"QuestPopupUI.ShowMainMission ShowQuestButtons "}));
+}
+
 TEST_F(DungeonTest, DifficultyButtonsKeepTheirGates) {
   CGameManager::Instance().SetCurrentNormalStageId(1024);
   DungeonPanel& d = Map();

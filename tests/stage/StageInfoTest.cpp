@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "StageFixture.h"
+#include "core/ui/CorePopupMenus.h"
 #include "core/ui/PopupUI.h"
 #include "core/ui/UIReuseableGrid.h"
 #include "data/rules/CUtils.h"
@@ -919,6 +920,52 @@ TEST_F(StageInfoTest, APlayerTapsStartAndAuto) {
   EXPECT_EQ(gm.m_nStageAutoMax, 10);
   EXPECT_FALSE(page->activeInHierarchy());
   (void)p;
+}
+
+// Back from a battle the lobby opens on the stage's information, where the start-up popups the
+// battle left show: the friend request to a lender who is no friend goes first (its page lives
+// in a later library, so the chain passes it with a log line), then the game tip of the lost
+// battle, whose OK a tap answers; each is shown once.
+TEST_F(StageInfoTest, TheLobbyOpenedOnTheStageAfterABattleShowsWhatTheBattleLeft) {
+  RegisterCorePopupMenus();
+  testsupport::LogCapture log;
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_nNextMenu = LobbyMenu::STAGE_INFO;
+  gm.m_nTargetStage = 1011;
+  gm.m_isFriendRequest = true;
+  gm.m_isGameTipPopup = true;
+  HelperHeroInfo lender;
+  lender.nHelperUserId = 9002;
+  lender.nHeroId = 664;
+  CUserData::Instance().SetUserFriendInfo(lender);
+  CLobbyUIManager& m = Enter();
+  ASSERT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);
+  Idle(0.5);
+  EXPECT_FALSE(gm.m_isFriendRequest);
+  EXPECT_TRUE(log.Has("no page for FRIEND_REQUEST yet"));
+  EXPECT_FALSE(gm.m_isGameTipPopup);
+  const engine::GameObject* tip = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::GAME_TIP);
+  ASSERT_TRUE(tip && tip->activeInHierarchy());
+  ASSERT_TRUE(client_.Tap("Ok"));
+  Idle(0.5);
+  EXPECT_FALSE(tip->activeInHierarchy());
+  EXPECT_EQ(m.CurrentManu(), LobbyMenu::STAGE_INFO);
+}
+
+// In the tutorial the stage's information leaves the start-up popups to the main screen, where
+// the tutorial's next step points.
+TEST_F(StageInfoTest, InTheTutorialTheStageLeavesTheStartupPopupsToTheMainScreen) {
+  RegisterCorePopupMenus();
+  CGameManager& gm = CGameManager::Instance();
+  gm.m_nNextMenu = LobbyMenu::STAGE_INFO;
+  gm.m_nTargetStage = 1011;
+  gm.m_isGameTipPopup = true;
+  CUserData::Instance().userInfoData.isTutorial = true;
+  ASSERT_EQ(Enter().CurrentManu(), LobbyMenu::STAGE_INFO);
+  Idle(0.5);
+  EXPECT_TRUE(gm.m_isGameTipPopup);
+  const engine::GameObject* tip = PopupUI::Instance().MenuPanel(PopupUI::PopupMenu::GAME_TIP);
+  EXPECT_FALSE(tip && tip->activeInHierarchy());
 }
 
 TEST_F(StageInfoTest, TheAutoStartTakesTheFirstHelperOnlyFromTwoOffered) {

@@ -346,6 +346,14 @@ void StageInfoPanel::OnActive() {
 
 void StageInfoPanel::OnClose() { SetHideButton(); }
 
+// Back from a battle the lobby opens here: what the battle left for the player (the friend
+// request to a lending stranger, the new level's notice, the game tip after a loss) shows now.
+// Not in the tutorial, whose next step points at the main screen's widgets: the tutorial's
+// road goes on from the main screen.
+void StageInfoPanel::OnEntranceFinished() {
+  if (!Account().isTutorial) CheckPopupOnFirstEntrance();
+}
+
 bool StageInfoPanel::CloseInnerPopup() {
   if (!isInvenShown()) return false;
   OnClickCancel();

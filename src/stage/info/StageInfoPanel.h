@@ -91,6 +91,7 @@ class StageInfoPanel : public LobbyPanel, public lobby::HeroCellOwner {
   void OnClose() override;
   void OnBackKey() override;
   bool CloseInnerPopup() override;
+  void OnEntranceFinished() override;
 
   // The `--open` routes: open and take the first offered helper once the list is in; the
   // second also presses start then.

@@ -536,7 +536,8 @@ void DungeonPanel::ShowQuestButtons() {
   if (CLobbyUIManager* m = uiManager()) m->RefreshPlayerStatPanel();
 }
 
+// The quest popup on its main-mission tab; its content calls "ShowQuestButtons" back.
 void DungeonPanel::OnClickQuest() {
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  LobbyHooks::Current().neighbours.QuestPopupUI().Init();
+  LobbyHooks::Current().neighbours.QuestPopupUI().ShowMainMission(true, &gameObject(), "ShowQuestButtons", nullptr, "");
 }

@@ -181,6 +181,15 @@ TEST_F(MemoryPanelTest, TheFirstVisitShowsTheGuideOnce) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 8901"), 1);
 }
 
+// A lobby that opens straight into the memory, trial or lost lobby after a battle runs the
+// start-up popups there: the game tip of a lost battle shows up to level 50.
+TEST_F(MemoryPanelTest, TheLobbiesABattleReturnsToShowTheGameTipUpToLevelFifty) {
+  for (LobbyMenu menu : {LobbyMenu::MEMORY_INFO, LobbyMenu::TRIAL_INFO, LobbyMenu::LOST_STAGE}) {
+    SCOPED_TRACE(static_cast<int>(menu));
+    ExpectGameTipOnOpeningUpToLevelFifty(menu);
+  }
+}
+
 // The first row of chapter cards stands clear below the title row, and the booster's "+"
 // stands inside its badge, apart from the badge's name.
 TEST_F(MemoryPanelTest, TheTitleRowKeepsClearOfTheCardsAndHoldsTheBoosterPlus) {

@@ -56,6 +56,8 @@ class AreaLobbyPanel : public LobbyPanel, public IAreaLobby {
                                                  const std::function<bool(const EventInfo&)>& isActive);
 
   void OnActive() override;
+  // Back from a battle the lobby opens here: the start-up popups it left show.
+  void OnEntranceFinished() override { CheckPopupOnFirstEntrance(); }
   void OnBackKey() override;
   bool CloseInnerPopup() override;
 

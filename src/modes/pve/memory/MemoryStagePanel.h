@@ -38,6 +38,8 @@ class MemoryStagePanel : public LobbyPanel {
   static engine::GameObject* Make(engine::GameObject& parent);
 
   void OnActive() override;
+  // Back from a battle the lobby opens here: the start-up popups it left show.
+  void OnEntranceFinished() override { CheckPopupOnFirstEntrance(); }
   void OnBackKey() override;
   bool CloseInnerPopup() override;
 
