@@ -62,12 +62,8 @@ class ProgressRoad : public e2e::ClientRoadFixture {
 
   // The sandbox with the account's player data changed by `patch`, and the client signed in
   // as it, at the splash.
-  // The sample accounts' tutorial marks ("1_0") leave the tutorial's first main quest undone, so
-  // the first main quest a road completes would bring the tutorial's quest popup over the stage
-  // the battle returns to: the roads play players past the tutorial, that mark done as well.
-  void StartAs(int account, json patch, std::uint64_t seed = 7) {
+  void StartAs(int account, const json& patch, std::uint64_t seed = 7) {
     ASSERT_TRUE(StartServer());
-    if (!patch.contains("backupData")) patch["backupData"] = "562949953421313_0";
     ASSERT_TRUE(server_->PatchAccountData(account, patch.dump()));
     account_ = account;
     StartClient(true, seed);

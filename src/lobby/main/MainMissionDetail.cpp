@@ -328,8 +328,10 @@ void MainMissionDetail::DoAccept() {
   m_userQuest.nData = 0;
   if (m_userQuest.questInfo->strId == "M1") {
     if (stored) *stored = m_userQuest;
-    CWWWConnect::Instance().Connect(net::lobby::TutorialSuccessText(!MemberHandler::Instance().IsGuest(), false),
-                                    &gameObject(), "OnResultAccept", "");
+    // A refused end (the tutorial already ended for this account) is told, and the popup is
+    // redrawn all the same: the quest is accepted on this side either way.
+    const std::string command = net::lobby::TutorialSuccessText(!MemberHandler::Instance().IsGuest(), false);
+    CWWWConnect::Instance().ConnectToastingRefusal(command, &gameObject(), "OnResultAccept", "OnResultAccept");
     CUserData::Instance().SetTutorialStatus(false);
     CSDKManager::Instance().SetEvent(SDKEvent::TUTORIAL_COMPLETE);
     return;
