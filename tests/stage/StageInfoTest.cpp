@@ -827,8 +827,8 @@ TEST_F(StageInfoTest, HelperRowsPickDropAndOpenTheCard) {
   EXPECT_FALSE(rows[502]->isPicked());
   EXPECT_EQ(rows[502]->i_spriteNamePlate->spriteName(), "helper_name_normal");
 
-  rows[501]->OnClickHero();
-  EXPECT_EQ(screens->calls.back(), "HeroDetailUI.ShowHelperInfo 1001");
+  rows[501]->OnClickHero();  // the card names the lender beside the lent hero
+  EXPECT_EQ(screens->calls.back(), "HeroDetailUI.ShowHelperInfo 1001 Lv.0 [FFFFFF]Ann[-]");
   rows[501]->OnClickHelperSelect();
   ASSERT_NE(p.helper(), nullptr);
   EXPECT_EQ(p.helper()->nHelperUserId, 501);
