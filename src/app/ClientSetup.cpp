@@ -23,6 +23,7 @@
 #include "gameui/popups/UserDataPopups.h"
 #include "guild/GuildSetup.h"
 #include "heroes/HeroesSetup.h"
+#include "heroes/card/HeroDetailUI.h"
 #include "inventory/InventorySetup.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyScene.h"
@@ -99,8 +100,9 @@ class StageInfoCardScreens : public RecordingStageInfoScreens {
   void ShowMode(const HeroInfo& hero) override {
     LobbyHooks::Current().neighbours.HeroCellScreens().ShowMode(&hero, nullptr, false);
   }
-  void ShowHelperInfo(const HeroInfo& hero, engine::GameObject* receiver) override {
-    LobbyHooks::Current().neighbours.HeroCellScreens().ShowHelperInfo(&hero, receiver);
+  // The helper's own card page, which names the lender with its level.
+  void ShowHelperInfo(const HelperHeroInfo& helper, const HeroInfo&, engine::GameObject* receiver) override {
+    heroes::HeroDetailUI::Instance().ShowHelperInfo(helper, receiver);
   }
   void ShowQuizPopup(engine::GameObject* receiver, const std::string& method, int type) override {
     modes::QuizPopupUI::Instance().ShowQuizPopup(receiver, method, type);

@@ -706,6 +706,47 @@ TEST_F(StageInfoTest, ARaidPageWithTheHelpersBaseHeroDropsTheHelper) {
   EXPECT_NE(p.helper(), nullptr);
 }
 
+// A helper whose base hero the team already holds, picked by a tap on its row: a raid refuses it
+// with a toast and keeps no helper; a story stage takes it into the helper slot beside the
+// team's own copy, and its start is not refused as a duplicate.
+TEST_F(StageInfoTest, ATappedHelperOfATeamsBaseHeroIsRefusedOnlyInARaid) {
+  const struct {
+    const char* name;
+    StageType type;
+    const char* list;
+    bool taken;
+  } kCases[] = {
+      {"story", StageType::NORMAL,
+       R"({"result":1,"helper_list":[{"FRIEND_USER_ID":9,"TYPE":1,"HERO_ID":1001,"HERO_EXP":0}],"point_history":[]})",
+       true},
+      {"raid", StageType::RAID,
+       R"({"result":1,"helper_list":[
+           {"ANNH_MEMBER_NO":9,"USER_NAME":"R","HELPER":"x,1001,0,1,0,1,1,2,0,0,0,0","REWARD_TYPE":0}]})",
+       false},
+  };
+  for (const auto& c : kCases) {
+    Stage(1011).nStageType = c.type;
+    StageInfoPanel& p = OpenStage(1011);  // team 1 holds heroes 1 and 2: base heroes 1001 and 1002
+    if (c.type == StageType::RAID) p.ShowRaidFriendList(c.list);
+    else p.ShowSubFriendList(c.list);
+    client_.Frames(2);
+    ASSERT_NE(p.i_objHelperGrid, nullptr) << c.name;
+    ASSERT_EQ(p.i_objHelperGrid->activeCells().size(), 1u) << c.name;
+    auto* row = p.i_objHelperGrid->activeCells().begin()->second.Get()->GetComponent<HelperButton>();
+    ASSERT_NE(row, nullptr) << c.name;
+    ASSERT_TRUE(client_.Tap(row->i_spriteBG->gameObject())) << c.name;
+    EXPECT_EQ(p.helper() != nullptr, c.taken) << c.name;
+    EXPECT_EQ(p.slot(0, StageInfoPanel::kHelperSlot)->isFilled(), c.taken) << c.name;
+    EXPECT_EQ(p.slot(0, 0)->isFilled(), true) << c.name;  // the team's own copy stays
+    EXPECT_EQ(ToastText() == "ALERT_TEAM_HERO_DUPLICATE", !c.taken) << c.name;
+    if (c.taken) {
+      p.OnClickStart();
+      EXPECT_NE(ToastText(), "ALERT_TEAM_HERO_DUPLICATE") << c.name;
+    }
+    p.OnClickHelper(nullptr);
+  }
+}
+
 TEST(HelperRow, KindTextAndRewardByHelper) {
   UserInfo account;
   account.nMentorId = 77;
@@ -787,8 +828,8 @@ TEST_F(StageInfoTest, HelperRowsPickDropAndOpenTheCard) {
   EXPECT_FALSE(rows[502]->isPicked());
   EXPECT_EQ(rows[502]->i_spriteNamePlate->spriteName(), "helper_name_normal");
 
-  rows[501]->OnClickHero();
-  EXPECT_EQ(screens->calls.back(), "HeroDetailUI.ShowHelperInfo 1001");
+  rows[501]->OnClickHero();  // the card names the lender beside the lent hero
+  EXPECT_EQ(screens->calls.back(), "HeroDetailUI.ShowHelperInfo 1001 Lv.0 [FFFFFF]Ann[-]");
   rows[501]->OnClickHelperSelect();
   ASSERT_NE(p.helper(), nullptr);
   EXPECT_EQ(p.helper()->nHelperUserId, 501);

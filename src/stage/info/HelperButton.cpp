@@ -174,7 +174,7 @@ void HelperButton::OnClick() {
 void HelperButton::OnClickHero() {
   if (!m_hasHelper) return;
   CSoundManager::Instance().PlayUISound(UISound::CLICK);
-  StageInfoPanel::Screens().ShowHelperInfo(m_record, &gameObject());
+  StageInfoPanel::Screens().ShowHelperInfo(m_helperInfo, m_record, &gameObject());
 }
 
 void HelperButton::OnClickHelperSelect() { Pick(); }

@@ -38,9 +38,11 @@ struct IStageInfoScreens {
   // The hero card on a team hero (stage mode with this receiver) or on the helper (none).
   virtual void ShowStageMode(const HeroInfo& hero, engine::GameObject* receiver) = 0;
   virtual void ShowMode(const HeroInfo& hero) = 0;
-  // The hero card of an offered helper; its select button sends "OnClickHelperSelect" to the
-  // receiver (the helper's row). A card without that page shows the plain card.
-  virtual void ShowHelperInfo(const HeroInfo& hero, engine::GameObject* receiver) {
+  // The hero card of an offered helper (its battle record beside the offer, whose lender's level
+  // and name the card shows); its select button sends "OnClickHelperSelect" to the receiver (the
+  // helper's row). A card without that page shows the plain card.
+  virtual void ShowHelperInfo(const HelperHeroInfo& helper, const HeroInfo& hero, engine::GameObject* receiver) {
+    (void)helper;
     (void)receiver;
     ShowMode(hero);
   }
@@ -55,8 +57,9 @@ struct RecordingStageInfoScreens : IStageInfoScreens {
     calls.push_back("HeroDetailUI.ShowStageMode " + std::to_string(hero.nId));
   }
   void ShowMode(const HeroInfo& hero) override { calls.push_back("HeroDetailUI.ShowMode " + std::to_string(hero.nId)); }
-  void ShowHelperInfo(const HeroInfo& hero, engine::GameObject*) override {
-    calls.push_back("HeroDetailUI.ShowHelperInfo " + std::to_string(hero.nHeroId));
+  void ShowHelperInfo(const HelperHeroInfo& helper, const HeroInfo& hero, engine::GameObject*) override {
+    calls.push_back("HeroDetailUI.ShowHelperInfo " + std::to_string(hero.nHeroId) + " Lv." +
+                    std::to_string(helper.nHelperLevel) + " " + helper.nHelperUserName);
   }
   void ShowQuizPopup(engine::GameObject*, const std::string& method, int type) override {
     calls.push_back("QuizPopupUI.ShowQuizPopup " + method + " " + std::to_string(type));
