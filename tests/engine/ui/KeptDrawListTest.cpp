@@ -52,6 +52,25 @@ class KeptDrawListTest : public UiTest {
     return s;
   }
 
+  // Each change made after a settled frame: the kept lists read what a fresh walk finds, at once
+  // and a frame later.
+  void ExpectKeptListsReadWhatAFreshWalkFinds(
+      const std::vector<std::pair<std::string, std::function<void()>>>& changes) {
+    Frames(1);
+    for (const auto& [what, change] : changes) {
+      Look();
+      change();
+      for (int frame = 0; frame < 2; ++frame) {
+        const Seen kept = Look();
+        SetFrameCaches(false);
+        const Seen walked = Look();
+        SetFrameCaches(true);
+        EXPECT_TRUE(kept == walked) << "after " << what << (frame ? ", a frame later" : ", at once");
+        Frames(1);
+      }
+    }
+  }
+
   UICamera *outer, *inner, *second;
   GameObject* panelObject;
   Panel* panel;
@@ -174,19 +193,7 @@ TEST_F(KeptDrawListTest, AWalkAfterAChangeReadsWhatAFreshWalkFinds) {
        }},
       {"a branch destroyed", [&] { GameObject::Destroy(branches[1]); }},
   };
-  Frames(1);
-  for (const auto& [what, change] : changes) {
-    Look();
-    change();
-    for (int frame = 0; frame < 2; ++frame) {
-      const Seen kept = Look();
-      SetFrameCaches(false);
-      const Seen walked = Look();
-      SetFrameCaches(true);
-      EXPECT_TRUE(kept == walked) << "after " << what << (frame ? ", a frame later" : ", at once");
-      Frames(1);
-    }
-  }
+  ExpectKeptListsReadWhatAFreshWalkFinds(changes);
 }
 
 // A walk after a change among many siblings (a pool of texts and bars, each with a widget under
@@ -240,19 +247,7 @@ TEST_F(KeptDrawListTest, ChangesAmongManySiblingsReadWhatAFreshWalkFinds) {
          Add("Front", &hud->gameObject(), {0, 0, 0}, 10, 10)->transform().SetAsFirstSibling();
        }},
   };
-  Frames(1);
-  for (const auto& [what, change] : changes) {
-    Look();
-    change();
-    for (int frame = 0; frame < 2; ++frame) {
-      const Seen kept = Look();
-      SetFrameCaches(false);
-      const Seen walked = Look();
-      SetFrameCaches(true);
-      EXPECT_TRUE(kept == walked) << "after " << what << (frame ? ", a frame later" : ", at once");
-      Frames(1);
-    }
-  }
+  ExpectKeptListsReadWhatAFreshWalkFinds(changes);
 }
 
 // After a change, the list of the last walk is kept in its order and the widgets that came are
