@@ -12,6 +12,7 @@
 #include "battle/hud/CGameUIManager.h"
 #include "battle/hud/StageDropTessarScript.h"
 #include "engine/objects/FrameCaches.h"
+#include "engine/render/VirtualScreen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
@@ -59,6 +60,14 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
   const bool cellShown = cell->activeSelf();
   engine::ui::Widget* face = nullptr;
   engine::ui::Label* note = nullptr;
+  // The highest widget of the first hero slot, as its gauges and bars stand.
+  engine::ui::Widget* slotBar = nullptr;
+  for (engine::ui::Widget* w :
+       bottom->transform().children().front()->GetComponentsInChildren<engine::ui::Widget>(false))
+    if (w->enabled() && (!slotBar || w->WorldRect().top() > slotBar->WorldRect().top())) slotBar = w;
+  ASSERT_NE(slotBar, nullptr);
+  const int slotBarHeight = slotBar->height(), slotBarWidth = slotBar->width();
+  const engine::render::VirtualScreen screen = engine::render::CurrentScreen();
   const Bands start = Measure(*s.hud);
   EXPECT_GT(start.header.h, 0.0f);
   EXPECT_GT(start.bar.h, 0.0f);
@@ -102,6 +111,9 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
       {"its holder on again", [&] { deep->transform().parent()->gameObject().SetActive(true); }, true},
       {"its holder moved", [&] { Shift(deep->transform().parent()->gameObject(), 200.0f); }, true},
       {"its holder moved back", [&] { Shift(deep->transform().parent()->gameObject(), -200.0f); }, true},
+      {"its holder's holder moved", [&] { Shift(deep->transform().parent()->parent()->gameObject(), 200.0f); }, true},
+      {"its holder's holder moved back", [&] { Shift(deep->transform().parent()->parent()->gameObject(), -200.0f); },
+       true},
       {"it moved under the last slot, staying where it is",
        [&] { deep->transform().SetParent(&bottom->transform().children().back()->transform()); }, false},
       {"it switched off there", [&] { deep->SetEnabled(false); }, true},
@@ -128,6 +140,17 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
        true},
       {"it destroyed", [&] { GameObject::Destroy(&glow->gameObject()); }, false},
       {"it destroyed", [&] { GameObject::Destroy(&deep->gameObject()); }, false},
+      // A widget of the slot's own, as its bars are (the bands need not move with each).
+      {"a slot's highest widget grown", [&] { slotBar->SetHeight(slotBarHeight + 900); }, false},
+      {"its width to one", [&] { slotBar->SetWidth(1); }, false},
+      {"the widget moved far up", [&] { Shift(slotBar->gameObject(), 2000.0f); }, true},
+      {"its width to nothing there", [&] { slotBar->SetWidth(0); }, true},
+      {"its width back", [&] { slotBar->SetWidth(slotBarWidth); }, true},
+      {"the widget moved back", [&] { Shift(slotBar->gameObject(), -2000.0f); }, true},
+      {"its height back", [&] { slotBar->SetHeight(slotBarHeight); }, false},
+      {"the screen made taller",
+       [&] { engine::render::SetCurrentScreen(engine::render::VirtualScreen::For(720, 1600)); }, false},
+      {"the screen back", [&] { engine::render::SetCurrentScreen(screen); }, false},
       {"the slot bar's part switched off", [&] { bottom->SetActive(false); }, true},
       {"the part on again", [&] { bottom->SetActive(true); }, true},
       {"the widget destroyed", [&] { GameObject::Destroy(&tall->gameObject()); }, false},

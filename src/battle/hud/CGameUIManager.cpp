@@ -105,7 +105,7 @@ bool IsPart(const std::array<std::string_view, N>& names, const std::string& nam
 // change only by changes under it.
 struct KeptParts {
   // A shown widget of a group with its rectangle as last measured and what it was measured
-  // from: its world stamp, size and pivot.
+  // from: its world stamp, height and pivot, and its width as last seen.
   struct Measured {
     const engine::ui::Widget* widget;
     const GameObject* object;     // the widget's object when it was found
@@ -178,32 +178,42 @@ void KeepGroupWidgets(KeptParts::Group& g, bool own) {
 }
 
 // As GrowByRects over a group's widgets, each rectangle measured again only when its widget
-// moved or resized.
-void GrowByGroup(KeptParts::Group& g, float& lo, float& hi) {
+// moved or resized; `world`: the group's object's world stamp as just read (each widget's is
+// found from it, walking up only to the object).
+void GrowByGroup(KeptParts::Group& g, std::uint64_t world, float& lo, float& hi) {
+  const engine::Transform& top = g.object->transform();
   for (KeptParts::Measured& m : g.widgets) {
     const engine::ui::Widget& w = *m.widget;
     if (!w.enabled()) continue;
-    const std::uint64_t stamp = w.transform().WorldStamp();
-    if (m.stamp != stamp || m.width != w.width() || m.height != w.height() || m.pivot != w.pivot()) [[unlikely]] {
+    const std::uint64_t stamp = w.transform().WorldStampUnder(top, world);
+    // A widget's lowest and highest edges follow its world place and scale, height and pivot,
+    // not its width (a gauge's fill that shortens): a width that stays above nothing leaves them
+    // and its having a size as they were measured (the kept x and width are read by no one).
+    const int width = w.width();
+    if (m.stamp != stamp || m.height != w.height() || m.pivot != w.pivot() || (m.width > 0) != (width > 0))
+        [[unlikely]] {
       m.stamp = stamp;
-      m.width = w.width(), m.height = w.height(), m.pivot = w.pivot();
+      m.height = w.height(), m.pivot = w.pivot();
       m.rect = w.WorldRect();
     }
+    m.width = width;
     GrowByRect(m.rect, lo, hi);
   }
 }
 
-// Widens lo..hi to the edges kept in `kept` while the object's subtree and world stamps still
-// read as they were measured at; else measures them anew with `measure` (which widens the
-// range it is given) and keeps them. The same edges as measuring each time: a range is the
-// lowest and highest of its rectangles' edges, whichever way they are grouped.
+// Widens lo..hi to the edges kept in `kept` while the object's subtree stamp and its world
+// stamp `world` (as just read) still read as they were measured at; else measures them anew
+// with `measure` (which widens the range it is given and is handed `world`) and keeps them.
+// The same edges as measuring each time: a range is the lowest and highest of its rectangles'
+// edges, whichever way they are grouped.
 template <class Measure>
-void GrowByKeptBounds(const GameObject& o, KeptParts::Bounds& kept, float& lo, float& hi, Measure&& measure) {
-  const std::uint64_t subtree = o.transform().SubtreeStamp(), world = o.transform().WorldStamp();
+void GrowByKeptBounds(const GameObject& o, std::uint64_t world, KeptParts::Bounds& kept, float& lo, float& hi,
+                      Measure&& measure) {
+  const std::uint64_t subtree = o.transform().SubtreeStamp();
   if (kept.subtree != subtree || kept.world != world) {
     kept.lo = std::numeric_limits<float>::max();
     kept.hi = std::numeric_limits<float>::lowest();
-    measure(kept.lo, kept.hi);
+    measure(kept.lo, kept.hi, world);
     kept.subtree = subtree;
     kept.world = world;
   }
@@ -212,12 +222,40 @@ void GrowByKeptBounds(const GameObject& o, KeptParts::Bounds& kept, float& lo, f
 }
 
 // As GrowByGroup, after the group's widgets were read again if something under it changed; its
-// edges are kept while nothing under its object or above it moved.
-void GrowByKeptGroup(KeptParts::Group& g, bool own, float& lo, float& hi) {
-  GrowByKeptBounds(*g.object, g.bounds, lo, hi, [&g, own](float& glo, float& ghi) {
+// edges are kept while nothing under its object or above it moved. `world`: the object's world
+// stamp as just read.
+void GrowByKeptGroup(KeptParts::Group& g, std::uint64_t world, bool own, float& lo, float& hi) {
+  GrowByKeptBounds(*g.object, world, g.bounds, lo, hi, [&g, own](float& glo, float& ghi, std::uint64_t at) {
     KeepGroupWidgets(g, own);
-    GrowByGroup(g, glo, ghi);
+    GrowByGroup(g, at, glo, ghi);
   });
+}
+
+// Widens lo..hi to the edges of a shown part's widgets, each group under it looked at and
+// measured only if it changed; `world`: the part's world stamp as just read.
+void MeasurePart(KeptParts::Part& part, std::uint64_t world, float& lo, float& hi) {
+  const engine::Transform& pt = part.object->transform();
+  if (part.stamp != part.object->StructureStamp()) {
+    part.stamp = part.object->StructureStamp();
+    const auto& under = pt.children();
+    bool sameChildren = part.groups.size() == under.size() + 1;
+    for (std::size_t i = 0; sameChildren && i < under.size(); ++i)
+      sameChildren = part.groups[i + 1].object == under[i] && part.groups[i + 1].creation == under[i]->creationOrder();
+    if (!sameChildren) {
+      part.groups.assign(1, {part.object});
+      for (const GameObject* child : under) part.groups.push_back({child, child->creationOrder()});
+    }
+    // The part's own widgets are read again at each change under it; a group under it only
+    // when something under its object changed.
+    part.groups[0].stamp = ~0ull;
+  }
+  // The part's own widgets are measured again at each change under it (its subtree stamp
+  // counts its children's changes too); the widgets that did not move keep their measures.
+  // The groups under it find their world stamps from the part's.
+  part.groups[0].bounds = {};
+  GrowByKeptGroup(part.groups[0], world, true, lo, hi);
+  for (std::size_t i = 1; i < part.groups.size(); ++i)
+    GrowByKeptGroup(part.groups[i], part.groups[i].object->transform().WorldStampUnder(pt, world), false, lo, hi);
 }
 
 // The lowest and highest edges of the shown widgets of the named parts under the HUD's camera.
@@ -256,31 +294,15 @@ void GrowByParts(const GameObject& hud, const std::array<std::string_view, N>& n
       if (child && IsPart(names, child->name())) kept.parts.push_back({child});
     }
   }
+  // The parts find their world stamps from the root's.
+  const std::uint64_t rootWorld = root.transform().WorldStamp();
   for (KeptParts::Part& part : kept.parts) {
     if (!part.object->activeInHierarchy()) continue;
     // A part nothing moved, resized or switched in or above since it was measured reaches
     // where it did; else each group under it is looked at, and measured only if it changed.
-    GrowByKeptBounds(*part.object, part.bounds, lo, hi, [&part](float& plo, float& phi) {
-      if (part.stamp != part.object->StructureStamp()) {
-        part.stamp = part.object->StructureStamp();
-        const auto& under = part.object->transform().children();
-        bool sameChildren = part.groups.size() == under.size() + 1;
-        for (std::size_t i = 0; sameChildren && i < under.size(); ++i)
-          sameChildren = part.groups[i + 1].object == under[i] &&
-                         part.groups[i + 1].creation == under[i]->creationOrder();
-        if (!sameChildren) {
-          part.groups.assign(1, {part.object});
-          for (const GameObject* child : under) part.groups.push_back({child, child->creationOrder()});
-        }
-        // The part's own widgets are read again at each change under it; a group under it only
-        // when something under its object changed.
-        part.groups[0].stamp = ~0ull;
-      }
-      // The part's own widgets are measured again at each change under it (its subtree stamp
-      // counts its children's changes too); the widgets that did not move keep their measures.
-      part.groups[0].bounds = {};
-      for (std::size_t i = 0; i < part.groups.size(); ++i) GrowByKeptGroup(part.groups[i], i == 0, plo, phi);
-    });
+    GrowByKeptBounds(*part.object, part.object->transform().WorldStampUnder(root.transform(), rootWorld), part.bounds,
+                     lo, hi,
+                     [&part](float& plo, float& phi, std::uint64_t world) { MeasurePart(part, world, plo, phi); });
   }
 }
 
@@ -298,7 +320,7 @@ void GrowByObjects(const std::vector<T*>& objects, KeptParts& kept, float& lo, f
     KeptParts::Group& g = kept.cells[i];
     if (g.object != &o || g.creation != o.creationOrder()) g = {&o, o.creationOrder()};
     if (!o.activeInHierarchy()) continue;
-    GrowByKeptGroup(g, false, lo, hi);
+    GrowByKeptGroup(g, o.transform().WorldStamp(), false, lo, hi);
   }
 }
 

@@ -9,7 +9,12 @@
 
 namespace engine {
 
-bool FrameCachesOn();
+// A plain read of the switch: it is asked in many places every frame. On until the start reads
+// $TESSAR_FRAME_CACHES (a constant start, so a read before that sees the caches on).
+namespace frame_caches_detail {
+inline bool on = true;
+}
+inline bool FrameCachesOn() { return frame_caches_detail::on; }
 void SetFrameCaches(bool on);  // tests: both ways in one process
 
 // Grows whenever a widget, a panel or a UI camera takes another depth. The cameras' kept draw

@@ -10,15 +10,16 @@
 
 namespace engine {
 namespace {
-bool g_frameCaches = [] {
+// Switches the caches off at start when $TESSAR_FRAME_CACHES says so.
+[[maybe_unused]] const bool g_frameCachesFromEnvironment = [] {
   const char* v = std::getenv("TESSAR_FRAME_CACHES");
-  return !(v && std::string_view(v) == "off");
+  if (v && std::string_view(v) == "off") frame_caches_detail::on = false;
+  return true;
 }();
 }  // namespace
 
-bool FrameCachesOn() { return g_frameCaches; }
 void SetFrameCaches(bool on) {
-  g_frameCaches = on;
+  frame_caches_detail::on = on;
   GameObject::NoteStructureChange(nullptr);
 }
 

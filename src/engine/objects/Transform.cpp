@@ -27,6 +27,17 @@ std::uint64_t Transform::WorldStampAsIs() const {
   return stamp;
 }
 
+std::uint64_t Transform::WorldStampUnder(const Transform& above, std::uint64_t aboveStamp) const {
+  if (underSettler_) [[unlikely]]
+    return WorldStamp();
+  std::uint64_t stamp = ownStamp_;
+  for (const GameObject* p = parent_; p; p = p->transform_.parent_) {
+    if (&p->transform_ == &above) return std::max(stamp, aboveStamp);
+    stamp = std::max(stamp, p->transform_.ownStamp_);
+  }
+  return stamp;
+}
+
 void Transform::NoteSubtreeChangeAbove() {
   // A count above the last read was given to a transform only with every one above it (a
   // parent given since walked its new parents): the walk can stop at the first such one.

@@ -130,6 +130,10 @@ class Transform {
   std::uint64_t WorldStamp() const;
   // The same stamp as it stands, no settler asked first (for a settler's own check).
   std::uint64_t WorldStampAsIs() const;
+  // The same stamp as WorldStamp, given that of a transform above this one as just read: the
+  // walk up stops there (a walk over many widgets under one object). A transform that is not
+  // above this one is passed by: the walk goes to the top.
+  std::uint64_t WorldStampUnder(const Transform& above, std::uint64_t aboveStamp) const;
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;

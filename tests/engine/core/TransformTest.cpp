@@ -355,6 +355,55 @@ TEST(TransformTest, ASubtreeStampMovesAfterChangesNotedInOtherBranchesSinceTheLa
   EXPECT_EQ(a->transform().SubtreeStamp(), once) << "nothing changed since";
 }
 
+// A world stamp found from one read above reads as the whole walk up does, after a change at
+// any height of the chain; a transform passed that is not above (or is the transform itself)
+// leaves the walk going to the top.
+TEST(TransformTest, AWorldStampFoundFromOneAboveReadsAsTheWholeWalk) {
+  Engine engine;
+  GameObject* root = GameObject::Create("root");
+  GameObject* slot = GameObject::Create("slot", root);
+  GameObject* holder = GameObject::Create("holder", slot);
+  GameObject* gauge = GameObject::Create("gauge", holder);
+  GameObject* beside = GameObject::Create("beside", root);
+  auto move = [](GameObject* o) {
+    Vec3 p = o->transform().localPosition();
+    p.x += 1.0f;
+    o->transform().SetLocalPosition(p);
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"the root moved", [&] { move(root); }},
+      {"the slot moved", [&] { move(slot); }},
+      {"the holder between moved", [&] { move(holder); }},
+      {"the gauge moved", [&] { move(gauge); }},
+      {"an object beside moved", [&] { move(beside); }},
+      {"the holder scaled",
+       [&] {
+         holder->transform().SetLocalScale({2, 2, 2});
+       }},
+      {"the gauge taken under the object beside", [&] { gauge->transform().SetParent(&beside->transform()); }},
+      {"the object beside moved again", [&] { move(beside); }},
+      {"the gauge back under the holder", [&] { gauge->transform().SetParent(&holder->transform()); }},
+  };
+  const Transform& g = gauge->transform();
+  for (const Change& c : changes) {
+    const std::uint64_t before = g.WorldStamp();
+    c.make();
+    for (const GameObject* above : {root, slot, holder, beside, gauge}) {
+      const Transform& t = above->transform();
+      EXPECT_EQ(g.WorldStampUnder(t, t.WorldStamp()), g.WorldStamp()) << c.what << ", from " << above->name();
+    }
+    if (std::strcmp(c.what, "an object beside moved") == 0) {
+      EXPECT_EQ(g.WorldStamp(), before) << c.what;
+    } else {
+      EXPECT_NE(g.WorldStamp(), before) << c.what;
+    }
+  }
+}
+
 TEST(WallClockTest, DeviceTimeAndZoneCanBeSetAndTimeMovesWithTheEngine) {
   Engine engine{EngineOptions{.frameLength = 0.5}};
   WallClock::SetDeviceTime(1'700'000'000.25);
