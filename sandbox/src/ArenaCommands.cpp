@@ -151,9 +151,7 @@ void CheckTeam(CommandContext& c, const std::vector<std::int64_t>& ids, bool cur
     const auto hero = owned.find(id);
     if (hero == owned.end()) Refuse("SERVERERROR_HERO_NOT_FOUND", "hero " + std::to_string(id));
     if (!seen.insert(id).second) throw CommandError{"SERVERERROR_PARAMS", "a hero is named twice"};
-    const auto base = c.state.heroBases.find(hero->second);
-    if (!bases.insert(base != c.state.heroBases.end() ? base->second : hero->second).second)
-      Refuse("SERVERERROR_TEAM_SAME_BASE_HERO");
+    if (!bases.insert(BaseHeroOf(c.state, hero->second)).second) Refuse("SERVERERROR_TEAM_SAME_BASE_HERO");
     const auto row = c.state.arenaHeroes.find(hero->second);
     if (row == c.state.arenaHeroes.end()) continue;
     cost += row->second.cost;

@@ -95,8 +95,7 @@ json EventOpponent(const CommandContext& c) {
       if (n == 5) break;
       if (!hero.is_object() || !hero.contains("ITEM_ID")) continue;
       const std::int64_t id = HeldNumber(hero, "ITEM_ID");
-      const auto base = c.state.heroBases.find(static_cast<int>(id));
-      if (!bases.insert(base != c.state.heroBases.end() ? base->second : id).second) continue;
+      if (!bases.insert(BaseHeroOf(c.state, static_cast<int>(id))).second) continue;
       team += std::to_string(HeldNumber(hero, "ITEM_ID")) + "," +
               std::to_string(HeroLevelByExp(c.state, HeldNumber(hero, "EXP"))) + "," +
               std::to_string(HeldNumber(hero, "FUSION_COUNT", 1)) + ",1,1,1,0,0,0,0|";

@@ -228,8 +228,7 @@ json BuyGacha(CommandContext& c) {
     const std::uint64_t draw = NextDraw(c.account, kDrawCounter);
     const State::GachaHero& hero = DrawGachaHero(row->second, draw);
     if (mayGivePieces && (draw >> 32) % 5 == 0) {
-      const auto base = c.state.heroBases.find(hero.hero);
-      const std::string code = "J" + std::to_string(base == c.state.heroBases.end() ? hero.hero : base->second);
+      const std::string code = "J" + std::to_string(BaseHeroOf(c.state, hero.hero));
       GiveReward(c.account, code, kPiecesDrawn, changed);
       pieces.push_back(code + "_" + std::to_string(kPiecesDrawn));
       continue;

@@ -176,8 +176,7 @@ json Potential(CommandContext& c) {
   if (!hero) Refuse("SERVERERROR_HERO_NOT_FOUND");
   const std::int64_t step = Number(c, "potential");
   if (step != IntOf(*hero, "HERO_ETC_1") + 1) Refuse("SERVERERROR_POTENTIAL_STEP");
-  const auto base = c.state.heroBases.find(static_cast<int>(IntOf(*hero, "ITEM_ID")));
-  const int baseId = base == c.state.heroBases.end() ? static_cast<int>(IntOf(*hero, "ITEM_ID")) : base->second;
+  const int baseId = BaseHeroOf(c.state, static_cast<int>(IntOf(*hero, "ITEM_ID")));
   const auto row = c.state.potentialCosts.find(std::to_string(baseId) + "_" + std::to_string(step));
   if (row == c.state.potentialCosts.end()) Refuse("SERVERERROR_POTENTIAL_STEP");
   std::vector<std::pair<std::string, std::int64_t>> costs;

@@ -43,6 +43,11 @@ std::map<std::int64_t, std::int64_t> OwnedHeroBases(const Account& a, const Stat
   return owned;
 }
 
+int BaseHeroOf(const State& s, int hero) {
+  const auto base = s.heroBases.find(hero);
+  return base == s.heroBases.end() ? hero : base->second;
+}
+
 std::string HeldText(const json& o, const char* key) {
   if (!o.is_object()) return {};
   const auto it = o.find(key);
@@ -269,8 +274,7 @@ bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int
     for (std::int64_t k = 0; k < times; ++k) {
       const int hero = DrawRewardHero(a, s, kind.row);
       if (hero == 0) return skip("no summon row to draw from");
-      const auto base = s.heroBases.find(hero);
-      const std::string piece = "J" + std::to_string(base == s.heroBases.end() ? hero : base->second);
+      const std::string piece = "J" + std::to_string(BaseHeroOf(s, hero));
       GiveReward(a, piece, static_cast<int>(*n), changed);
       if (shown) (*shown)[kind.list].push_back({{"key", piece}, {"value", *n}});
     }
@@ -282,9 +286,8 @@ bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int
     for (std::int64_t k = 0; k < times; ++k) {
       const int hero = DrawRewardHero(a, s, kPremiumGachaRow);
       if (hero == 0) return skip("no summon row to draw from");
-      const auto base = s.heroBases.find(hero);
-      const int kindOf = base == s.heroBases.end() ? hero : base->second;
-      GiveReward(a, "W" + std::to_string(kindOf) + "@" + std::to_string(TicketWeaponLevel(*ticket)), 1, changed);
+      GiveReward(a, "W" + std::to_string(BaseHeroOf(s, hero)) + "@" + std::to_string(TicketWeaponLevel(*ticket)), 1,
+                 changed);
     }
     return true;
   }

@@ -22,6 +22,9 @@ std::int64_t HeldNumber(const nlohmann::json& o, const char* key, std::int64_t f
 // table's base hero of its design, or the design itself where the table names none.
 std::map<std::int64_t, std::int64_t> OwnedHeroBases(const Account& a, const State& s);
 
+// The base hero of a hero design by the hero table, the design itself where the table names none.
+int BaseHeroOf(const State& s, int hero);
+
 // The text at `key` of an object, empty when it is absent or no text.
 std::string HeldText(const nlohmann::json& o, const char* key);
 

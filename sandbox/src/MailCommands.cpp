@@ -65,6 +65,11 @@ int Status(CommandContext& c) {
   return static_cast<int>(*s);
 }
 
+// A mail's value, written as a number or as whole-number text.
+std::int64_t MailValue(const json& mail) {
+  return WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
+}
+
 // Pays n of a mail's reward kind into the account at the server's time `now` by its reward code
 // ("COIN" coins, "GEM" gems, "STAMINA", "POINT" friend points, "P<item>", "J<hero>" pieces,
 // "O<card>" option cards; "JGACHA", "RGACHA", "EGACHA" a piece draw of n pieces, "WGACHA" the
@@ -98,7 +103,7 @@ void GiveMailHero(CommandContext& c, const json& mail, const std::string& kind, 
   if (const std::int64_t cap = HeldNumber(a.userData, "MAX_INVEN", -1);
       cap >= 0 && heroes.is_array() && static_cast<std::int64_t>(heroes.size()) >= cap)
     Refuse("SERVERERROR_INVEN_FULL");
-  const std::int64_t value = WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
+  const std::int64_t value = MailValue(mail);
   if (kind == "GACHA") {
     const int hero = value > 0 && value <= std::numeric_limits<int>::max()
                          ? DrawRewardHero(a, c.state, static_cast<int>(value))
@@ -201,15 +206,15 @@ json SetStatus(CommandContext& c, const char* only) {
     } else if (HeroMail(kind)) {
       GiveMailHero(c, mail, kind, changed, shown);
     } else {
-      const std::int64_t n = WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
+      const std::int64_t n = MailValue(mail);
       Pay(c.account, c.state, kind, n, c.state.clock.Now(), changed, &shown);
       // The answer names what a coin, gem or item mail gave as its box item, in the client's
       // reward codes ("C" coins, "G" gems, an item by its code), so the claim shows it.
-      const std::string shown = kind == "COIN"                      ? "C"
-                                : kind == "GEM"                     ? "G"
-                                : kind.size() > 1 && kind[0] == 'P' ? kind
-                                                                    : "";
-      if (!shown.empty()) boxItem = {{"REWARD_KEY", shown}, {"REWARD_VALUE", n}};
+      const std::string boxKey = kind == "COIN"                      ? "C"
+                                 : kind == "GEM"                     ? "G"
+                                 : kind.size() > 1 && kind[0] == 'P' ? kind
+                                                                     : "";
+      if (!boxKey.empty()) boxItem = {{"REWARD_KEY", boxKey}, {"REWARD_VALUE", n}};
     }
   }
   // A refused application is withdrawn: the applicant may ask again.
@@ -254,7 +259,7 @@ json SetMulti(CommandContext& c) {
   for (std::int64_t id : ids) {
     const json& mail = FindMail(c.account, id);
     if (HeldText(mail, "REWARD_KEY") != kind || HeroMail(kind)) Refuse("SERVERERROR_MESSAGE_KIND");
-    sum += WholeOrNone(HeldText(mail, "REWARD_VALUE")).value_or(NumberOf(mail, "REWARD_VALUE"));
+    sum += MailValue(mail);
   }
   json changed = json::object();
   if (status == 3) Pay(c.account, c.state, kind, sum, c.state.clock.Now(), changed);

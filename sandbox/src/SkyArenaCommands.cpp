@@ -68,10 +68,6 @@ std::vector<std::pair<std::int64_t, int>> Owned(const json& d) {
       if (e.is_object()) out.emplace_back(HeldNumber(e, "INVEN_ID"), static_cast<int>(HeldNumber(e, "ITEM_ID")));
   return out;
 }
-int BaseOf(const CommandContext& c, int design) {
-  const auto b = c.state.heroBases.find(design);
-  return b != c.state.heroBases.end() ? b->second : design;
-}
 
 json* SkyArenaCommandsTeamEntry(json& d, std::int64_t id) {
   json& list = d["teamList"];
@@ -114,7 +110,7 @@ void CheckLineUp(CommandContext& c, const std::vector<std::int64_t>& ids) {
     const auto hero = std::find_if(owned.begin(), owned.end(), [id](const auto& o) { return o.first == id; });
     if (hero == owned.end()) Refuse("SERVERERROR_HERO_NOT_FOUND", "hero " + std::to_string(id));
     if (!seen.insert(id).second) throw CommandError{"SERVERERROR_PARAMS", "a hero is named twice"};
-    if (!bases.insert(BaseOf(c, hero->second)).second) Refuse("SERVERERROR_TEAM_SAME_BASE_HERO");
+    if (!bases.insert(BaseHeroOf(c.state, hero->second)).second) Refuse("SERVERERROR_TEAM_SAME_BASE_HERO");
     if (const auto row = c.state.arenaHeroes.find(hero->second); row != c.state.arenaHeroes.end())
       cost += row->second.cost;
   }
@@ -128,7 +124,7 @@ json DefaultLineUp(CommandContext& c) {
   std::vector<std::int64_t> ids;
   std::set<int> bases;
   for (const auto& [inven, design] : Owned(d))
-    if (ids.size() < 9 && bases.insert(BaseOf(c, design)).second) ids.push_back(inven);
+    if (ids.size() < 9 && bases.insert(BaseHeroOf(c.state, design)).second) ids.push_back(inven);
   ids.resize(9, 0);
   const std::vector<json> entries = TeamEntries(ids);
   for (const json& e : entries) d["teamList"].push_back(e);
