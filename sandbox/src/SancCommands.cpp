@@ -180,7 +180,8 @@ json SetBattle(CommandContext& c) {
   return ListAnswer(c);
 }
 
-// The owned heroes: inventory id -> base hero id.
+// The owned heroes: inventory id -> base hero id (the hero table's, the design itself where the
+// table names none or a base of 0).
 std::map<std::int64_t, int> OwnedBases(const CommandContext& c) {
   std::map<std::int64_t, int> out;
   const json& d = c.account.userData;
@@ -189,8 +190,8 @@ std::map<std::int64_t, int> OwnedBases(const CommandContext& c) {
   for (const json& e : *it) {
     if (!e.is_object()) continue;
     const int design = static_cast<int>(HeldNumber(e, "ITEM_ID"));
-    const auto base = c.state.heroBases.find(design);
-    out[HeldNumber(e, "INVEN_ID")] = base != c.state.heroBases.end() && base->second != 0 ? base->second : design;
+    const int base = BaseHeroOf(c.state, design);
+    out[HeldNumber(e, "INVEN_ID")] = base != 0 ? base : design;
   }
   return out;
 }

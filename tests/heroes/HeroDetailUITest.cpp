@@ -356,6 +356,25 @@ TEST_F(HeroDetailUITest, ADidHideListenerHearsOneClosingAndIsDropped) {
   EXPECT_EQ(heard, 1);
 }
 
+// An offered helper's card: the helper's buttons, and the lender's level and name above the hero.
+TEST_F(HeroDetailUITest, AHelpersCardNamesTheLenderAndOffersItsButtons) {
+  engine::ui::Localization::LoadCsv("en", "BASIC_LV,Lv\n");
+  engine::ui::Localization::SetLocale("en");
+  Hero(0, 101, 10);
+  HelperHeroInfo helper;
+  helper.nHeroId = 101;
+  helper.nHelperLevel = 30;
+  helper.nHelperUserName = "Passer-by";
+  Card().ShowHelperInfo(helper, ownerObj_);
+  EXPECT_EQ(Card().buttonType(), BT::TYPE3);
+  std::string line;
+  for (engine::ui::Label* l : Card().gameObject().GetComponentsInChildren<engine::ui::Label>(true))
+    if (l->gameObject().parent() && l->gameObject().parent()->name() == "HelperName" &&
+        l->gameObject().parent()->activeSelf())
+      line = l->text();
+  EXPECT_EQ(line, "Lv.30 Passer-by");
+}
+
 TEST_F(HeroDetailUITest, TheNeighboursCardIsTheRealCardAndTheOtherScreensStayRecorded) {
   heroes::InstallHeroCard();
   lobby::IHeroCellScreens& screens = LobbyHooks::Current().neighbours.HeroCellScreens();
@@ -368,9 +387,6 @@ TEST_F(HeroDetailUITest, TheNeighboursCardIsTheRealCardAndTheOtherScreensStayRec
   screens.HideCard();
   EXPECT_FALSE(HeroDetailUI::IsActive());
   EXPECT_EQ(owner_->calls, std::vector<std::string>{"OnGachaClosed"});
-  screens.ShowHelperInfo(&hero, ownerObj_);
-  EXPECT_EQ(Card().buttonType(), BT::TYPE3);
-  Card().Hide();
   screens.ShowStageMode(&hero, ownerObj_);
   EXPECT_EQ(Card().buttonType(), BT::STAGE);
   screens.ItemShowMode(5, 2, false);

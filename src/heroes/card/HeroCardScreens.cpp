@@ -89,9 +89,6 @@ void HeroCardScreens::ShowStageMode(const HeroInfo* hero, GameObject* receiver) 
 void HeroCardScreens::ShowGachaResult(const HeroInfo* hero, GameObject* receiver, const std::string& method) {
   if (hero) HeroDetailUI::Instance().ShowGachaResult(*hero, receiver, method);
 }
-void HeroCardScreens::ShowHelperInfo(const HeroInfo* hero, GameObject* receiver) {
-  if (hero) HeroDetailUI::Instance().ShowHelperInfo(*hero, receiver);
-}
 void HeroCardScreens::ShowTeamPanelMode(const HeroInfo* hero, GameObject* target, bool isHideArrow) {
   if (hero) HeroDetailUI::Instance().ShowTeamPanelMode(*hero, target, isHideArrow);
 }

@@ -14,7 +14,6 @@ class HeroCardScreens : public lobby::IHeroCellScreens {
   void ShowMode(const HeroInfo* hero, engine::GameObject* receiver, bool isMine) override;
   void ShowStageMode(const HeroInfo* hero, engine::GameObject* receiver) override;
   void ShowGachaResult(const HeroInfo* hero, engine::GameObject* receiver, const std::string& method) override;
-  void ShowHelperInfo(const HeroInfo* hero, engine::GameObject* receiver) override;
   void ShowTeamPanelMode(const HeroInfo* hero, engine::GameObject* target, bool isHideArrow) override;
   void ShowArenaMode(const HeroInfo* hero, engine::GameObject* target) override;
   void ShowTempleHero(const HeroInfo* hero, engine::GameObject* target, int index) override;

@@ -500,12 +500,6 @@ void HeroDetailUI::ShowHelperInfo(const HelperHeroInfo& helper, GameObject* rece
   ShowInfo(0.1f, ButtonType::TYPE3, false, false, false, true);
 }
 
-void HeroDetailUI::ShowHelperInfo(const HeroInfo& hero, GameObject* receiver) {
-  if (!OpenCommon(hero, receiver, true, false)) return;
-  m_isEnableChangeOptionCard = false;
-  ShowInfo(0.1f, ButtonType::TYPE3, false, false, false, true);
-}
-
 void HeroDetailUI::ShowShopHero(const HeroBaseInfo& row, int level, int fusionCount) {
   const HeroInfo hero = CGameManager::Instance().GenerateHeroInfoData(row.nHeroId, level, fusionCount, 0, 1, 1, 1, true,
                                                                       0, 0, 0, 0, 0, "", 0);

@@ -112,10 +112,9 @@ class HeroDetailUI : public ModalLayer<HeroDetailUI> {
   void ShowAWarMode(const HeroInfo& hero, engine::GameObject* receiver);
   void ShowPortentailMode(const HeroInfo& hero, engine::GameObject* receiver);
   void ShowMode(const HeroInfo& hero, engine::GameObject* receiver, bool isMine);
+  // The card of an offered helper, with the lender's level and name; its select button sends
+  // "OnClickHelperSelect" to the receiver.
   void ShowHelperInfo(const HelperHeroInfo& helper, engine::GameObject* receiver);
-  // The same for a helper already made into a hero record (the stage panel's offered helpers):
-  // no helper name line.
-  void ShowHelperInfo(const HeroInfo& hero, engine::GameObject* receiver);
   void ShowShopHero(const HeroBaseInfo& row, int level, int fusionCount);
   void ShowTempleHero(const HeroInfo& hero, engine::GameObject* receiver, int index);
   void ShowGachaResult(const HeroInfo& hero, engine::GameObject* receiver, const std::string& method);

@@ -53,7 +53,6 @@ class ItemDetailCellScreens : public lobby::IHeroCellScreens {
 
   void ShowMode(const HeroInfo* h, engine::GameObject* r, bool isMine) override { Card().ShowMode(h, r, isMine); }
   void ShowStageMode(const HeroInfo* h, engine::GameObject* r) override { Card().ShowStageMode(h, r); }
-  void ShowHelperInfo(const HeroInfo* h, engine::GameObject* r) override { Card().ShowHelperInfo(h, r); }
   void ShowGachaResult(const HeroInfo* h, engine::GameObject* r, const std::string& method) override {
     Card().ShowGachaResult(h, r, method);
   }

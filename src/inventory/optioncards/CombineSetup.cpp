@@ -23,7 +23,6 @@ class CombineCellScreens : public lobby::IHeroCellScreens {
 
   void ShowMode(const HeroInfo* h, engine::GameObject* r, bool isMine) override { Next().ShowMode(h, r, isMine); }
   void ShowStageMode(const HeroInfo* h, engine::GameObject* r) override { Next().ShowStageMode(h, r); }
-  void ShowHelperInfo(const HeroInfo* h, engine::GameObject* r) override { Next().ShowHelperInfo(h, r); }
   void ShowGachaResult(const HeroInfo* h, engine::GameObject* r, const std::string& method) override {
     Next().ShowGachaResult(h, r, method);
   }

@@ -78,8 +78,6 @@ struct IHeroCellScreens {
   virtual void ShowMode(const HeroInfo* hero, engine::GameObject* receiver, bool isMine) = 0;
   // The card in a stage-family picker's mode, the picker as receiver.
   virtual void ShowStageMode(const HeroInfo* hero, engine::GameObject* receiver) = 0;
-  // The card of an offered helper; its select button sends "OnClickHelperSelect" to the receiver.
-  virtual void ShowHelperInfo(const HeroInfo* hero, engine::GameObject* receiver) = 0;
   // The card of a newly won hero with its result sound; closing calls the method on the
   // receiver (an empty name calls nothing).
   virtual void ShowGachaResult(const HeroInfo* hero, engine::GameObject* receiver, const std::string& method) = 0;
@@ -134,9 +132,6 @@ class RecordingHeroCellScreens : public IHeroCellScreens {
     Record("HeroDetailUI.ShowMode " + Id(h) + (isMine ? " mine" : ""));
   }
   void ShowStageMode(const HeroInfo* h, engine::GameObject*) override { Record("HeroDetailUI.ShowStageMode " + Id(h)); }
-  void ShowHelperInfo(const HeroInfo* h, engine::GameObject*) override {
-    Record("HeroDetailUI.ShowHelperInfo " + Id(h));
-  }
   void ShowGachaResult(const HeroInfo* h, engine::GameObject*, const std::string& method) override {
     Record("HeroDetailUI.ShowGachaResult " + Id(h) + (method.empty() ? "" : " " + method));
   }
