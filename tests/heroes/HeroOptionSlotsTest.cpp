@@ -2,6 +2,7 @@
 // and the side panels' switching.
 #include "HeroPanelsFixture.h"
 #include "engine/figure/Figure.h"
+#include "engine/render/Art.h"
 #include "engine/settings/StoredSettings.h"
 #include "engine/ui/Sprite.h"
 #include "heroes/card/HeroOptionSlots.h"
@@ -66,6 +67,31 @@ TEST_F(OptionSlotsTest, StarsTurnRedFromLevel21) {
   slots_->OnClickOptionCard(slots_->slot(1));
   EXPECT_EQ(slots_->OptionSelectPosition(), 2);
   EXPECT_EQ(screens_, std::vector<std::string>{"info 20001 own"});
+}
+
+// Each slot stands in its colour's frame (red, gold, blue, rainbow), one the shipped art table
+// paints, whether it holds a card or not.
+TEST_F(OptionSlotsTest, EachSlotStandsInItsColoursFrame) {
+  ASSERT_TRUE(engine::render::Art::LoadDefault());
+  Card(10001, 3, 1);
+  card_.hero.nOption1 = 10001;
+  slots_->SetOptionCardInfo();
+  const struct {
+    const char* name;
+    const char* frame;
+  } cases[] = {{"Red", "option_slot_red"},
+               {"Gold", "option_slot_gold"},
+               {"Blue", "option_slot_blue"},
+               {"Rainbow", "option_slot_rainbow"}};
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* slot = slots_->slot(i);
+    EXPECT_EQ(slot->name(), cases[i].name);
+    const auto* frame = slot->transform().Find("Frame")->gameObject().GetComponent<engine::ui::Sprite>();
+    EXPECT_EQ(frame->spriteName(), cases[i].frame) << cases[i].name;
+    EXPECT_TRUE(engine::render::Art::Has(frame->spriteName())) << cases[i].frame;
+    EXPECT_EQ(frame->color(), engine::Color::White()) << cases[i].name << ": drawn as its picture is painted";
+  }
+  engine::render::Art::Reset();
 }
 
 TEST_F(OptionSlotsTest, TheListHoldsTheSlotsColourAndTheRainbowTakesAll) {

@@ -60,6 +60,7 @@ struct Recipe {
   float edgeWidth = 3.0f;  // units
   float shade = 0.25f;     // darkening toward the bottom
   float gloss = 0.12f;     // lightening of the top part
+  bool spectrum = false;   // frames: the edge runs through the hues around the frame
   // Floors: palettes of (top, bottom, pattern) and patterns, picked by region and map code.
   std::vector<std::array<Color, 3>> palettes;
   std::vector<std::string> patterns;
@@ -315,6 +316,7 @@ bool ParseRecipe(const nlohmann::json& o, const std::map<std::string, std::uint3
     ReadFloat(o, "edgeWidth", r.edgeWidth);
     ReadFloat(o, "shade", r.shade);
     ReadFloat(o, "gloss", r.gloss);
+    if (auto sp = o.find("spectrum"); sp != o.end() && sp->is_boolean()) r.spectrum = sp->get<bool>();
     if (auto p = o.find("palettes"); p != o.end() && p->is_array()) {
       for (const auto& e : *p) {
         std::array<Color, 3> c{Color::Black(), Color::Black(), Color::White()};
@@ -695,6 +697,18 @@ void PaintFrame(Painter& p, const Recipe& r, float unit) {
   const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
   const float rad = r.corner * unit;
   const float e = r.edge.a > 0.0f ? std::max(1.0f, r.edgeWidth * unit) : 0.0f;
+  // The edge's colour at a pixel: its own, or for a spectrum the hue of the pixel's angle about
+  // the middle (red at the top, then gold, green, blue and violet going round).
+  const auto edgeAt = [&](float x, float y) {
+    if (!r.spectrum) return r.edge;
+    const float turn = std::atan2(x - W * 0.5f, H * 0.5f - y) / 6.2831853f + 1.0f;
+    const float h = std::fmod(turn, 1.0f) * 6.0f;
+    const auto part = [h](float k) {
+      const float t = std::fmod(k + h, 6.0f);
+      return 1.0f - 0.7f * std::clamp(std::min(t, 4.0f - t), 0.0f, 1.0f);
+    };
+    return Color{part(5.0f), part(3.0f), part(1.0f), r.edge.a};
+  };
   if (r.fill.a <= 0.0f) {
     // A clear middle: only the edge band, so what lies under the frame shows through it.
     if (e > 0)
@@ -705,10 +719,10 @@ void PaintFrame(Painter& p, const Recipe& r, float unit) {
                                               std::min(rad, std::min(W, H) * 0.5f));
             return std::fabs(d + e * 0.5f) - e * 0.5f;
           },
-          r.edge);
+          edgeAt);
     return;
   }
-  if (e > 0) p.Box(0, 0, W, H, rad, r.edge);
+  if (e > 0) p.Box(0, 0, W, H, rad, edgeAt);
   const Color top = Scaled(r.fill, 1.0f + r.gloss), bottom = Scaled(r.fill, 1.0f - r.shade);
   p.Box(e, e, W - e, H - e, std::max(0.0f, rad - e), [&](float, float y) { return Lerp(top, bottom, y / H); });
   // A thin light line inside the top edge.

@@ -59,11 +59,11 @@ const OptionInfo* Card(int id) {
   return c && *c ? c->get() : nullptr;
 }
 
-GameObject* MakeSlot(GameObject& parent, const char* name, float x) {
+// A slot in its colour's frame (drawn as its picture is painted, so in white).
+GameObject* MakeSlot(GameObject& parent, const char* name, const char* frame, float x) {
   GameObject* slot = GameObject::Create(name, &parent);
   slot->transform().SetLocalPosition({x, 0, 0});
-  auto* hit = layerui::MakeSprite("Frame", slot, {0, 0, 0}, 110, 110, "option_slot",
-                                  engine::Color{0.2f, 0.2f, 0.25f, 1}, 2);
+  auto* hit = layerui::MakeSprite("Frame", slot, {0, 0, 0}, 110, 110, frame, engine::Color::White(), 2);
   hit->SetTouchable(true);
   GameObject* item = GameObject::Create("OptionItem", slot);
   layerui::MakeSprite("OptionBg", item, {0, 0, 0}, 100, 100, "", engine::Color::White(), 3);
@@ -109,7 +109,7 @@ void HeroOptionSlots::Build(HeroCardHost* card, GameObject& slotsParent, GameObj
   if (!s.HasKey(kSortKey)) s.SetString(kSortKey, "RARITY");
   if (!s.HasKey(kSortOrder)) s.SetInt(kSortOrder, 0);
   for (std::size_t i = 0; i < 4; ++i) {
-    i_objOption[i] = MakeSlot(slotsParent, kSlotNames[i], -180.0f + 120.0f * static_cast<float>(i));
+    i_objOption[i] = MakeSlot(slotsParent, kSlotNames[i], kSlotFrames[i], -180.0f + 120.0f * static_cast<float>(i));
     GameObject* slot = i_objOption[i];
     // The button sits on the slot's frame, the widget a touch lands on.
     auto* button = slot->transform().Find("Frame")->gameObject().AddComponent<engine::ui::Button>();

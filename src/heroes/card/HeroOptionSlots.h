@@ -52,6 +52,9 @@ class HeroOptionSlots : public engine::Component {
   static constexpr const char* kSortOrder = "hero_option_card_sort_order";
   static constexpr int kListPanelDepth = 5;  // under the scroll view's 11
   static constexpr const char* kSlotNames[4] = {"Red", "Gold", "Blue", "Rainbow"};
+  // Each slot's frame, in the slot's own colour.
+  static constexpr const char* kSlotFrames[4] = {"option_slot_red", "option_slot_gold", "option_slot_blue",
+                                                 "option_slot_rainbow"};
   static void Bind(engine::ClassBinder<HeroOptionSlots>& b);
 
   // Builds the four slots under slotsParent and the owned-card list under listParent.

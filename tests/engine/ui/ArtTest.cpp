@@ -350,6 +350,42 @@ TEST_F(ArtTest, AFrameWithAClearFillShowsWhatIsUnderItsMiddle) {
   EXPECT_LT(PlainPixels(img, under, screen), Area(under)) << "the edge is drawn over it";
 }
 
+// The hero card's four option-card slots and the four card covers show their colour: each a
+// frame of its own edge colour, the rainbow one (and the prism cover) an edge that runs through
+// the hues around it, where the others keep one colour all round.
+TEST_F(ArtTest, OptionSlotsAndCoversShowTheirColours) {
+  ASSERT_TRUE(Art::LoadDefault());
+  const std::vector<std::vector<const char*>> kinds = {
+      {"option_slot_red", "option_slot_gold", "option_slot_blue", "option_slot_rainbow"},
+      {"opcard_cover_red01", "opcard_cover_yellow01", "opcard_cover_blue01", "opcard_cover_prizm01"},
+  };
+  for (const auto& names : kinds) {
+    std::vector<Sprite*> shown;
+    float x = -240;
+    for (const char* name : names) {
+      ASSERT_TRUE(Art::Has(name)) << name;
+      shown.push_back(Put(name, 120, 120, {x, 0, 0}));
+      x += 160;
+    }
+    const render::Image img = Shot();
+    const auto& screen = display().screen();
+    // A frame's edge pixel at the middle of its left side and of its top.
+    auto edge = [&](Sprite* s, bool top) {
+      const render::Rect r = s->WorldRect();
+      const Vec2 tl = screen.ToPixels({r.x, r.top()}), br = screen.ToPixels({r.right(), r.y});
+      const int px = top ? static_cast<int>((tl.x + br.x) / 2) : static_cast<int>(tl.x) + 1;
+      const int py = top ? static_cast<int>(tl.y) + 1 : static_cast<int>((tl.y + br.y) / 2);
+      return img.pixels[static_cast<std::size_t>(py * img.width + px)];
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_NE(edge(shown[i], false), edge(shown[j], false)) << names[i] << " and " << names[j] << " look alike";
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      EXPECT_EQ(edge(shown[i], true) != edge(shown[i], false), i == 3) << names[i] << ": its edge's colours";
+    for (Sprite* s : shown) GameObject::Destroy(&s->gameObject());
+  }
+}
+
 TEST_F(ArtTest, FillAmountCutsThePicture) {
   ASSERT_TRUE(Art::LoadText(Table(kInstalledFont), "test"));
   Sprite* bar = Put("bar_fill", 400, 40);
