@@ -477,9 +477,16 @@ bool GlyphAvailable(std::uint32_t glyph) {
 struct Painter {
   int w, h;
   std::vector<float> px;  // r, g, b, a per pixel
-  Painter(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(width * height * 4), 0.0f) {}
+  // A painter may hold a part of a larger picture (the part of a floor a screen shows): its
+  // pixels are those of the whole picture's box from (ox, oy), fullW x fullH pixels in all.
+  // Shapes are given in the whole picture's pixels; only a floor paints into a part.
+  int ox = 0, oy = 0, fullW = 0, fullH = 0;
+  Painter(int width, int height)
+      : w(width), h(height), px(static_cast<std::size_t>(width * height * 4), 0.0f), fullW(width), fullH(height) {}
 
   void Blend(int x, int y, Color c, float cover) {
+    x -= ox;
+    y -= oy;
     if (x < 0 || y < 0 || x >= w || y >= h) return;
     const float a = std::clamp(c.a * cover, 0.0f, 1.0f);
     if (a <= 0.0f) return;
@@ -497,10 +504,10 @@ struct Painter {
   // pixel. The colour may vary with the pixel.
   template <typename Dist, typename Col>
   void Shape(float x0, float y0, float x1, float y1, Dist dist, Col col) {
-    const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
-    const int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-    const int ix1 = std::min(w - 1, static_cast<int>(std::ceil(x1)) + 1);
-    const int iy1 = std::min(h - 1, static_cast<int>(std::ceil(y1)) + 1);
+    const int ix0 = std::max(ox, static_cast<int>(std::floor(x0)) - 1);
+    const int iy0 = std::max(oy, static_cast<int>(std::floor(y0)) - 1);
+    const int ix1 = std::min(ox + w - 1, static_cast<int>(std::ceil(x1)) + 1);
+    const int iy1 = std::min(oy + h - 1, static_cast<int>(std::ceil(y1)) + 1);
     for (int y = iy0; y <= iy1; ++y)
       for (int x = ix0; x <= ix1; ++x) {
         const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
@@ -753,7 +760,7 @@ void PaintBar(Painter& p, const Recipe& r, float unit) {
 // A stage floor: a vertical gradient in the region's palette with a pattern picked by the map
 // code, lighter toward the middle where the fight stands.
 void PaintFloor(Painter& p, const Recipe& r, long n, float unit) {
-  const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+  const float W = static_cast<float>(p.fullW), H = static_cast<float>(p.fullH);
   const std::size_t region = static_cast<std::size_t>((n / r.regionSize) % static_cast<long>(r.palettes.size()));
   const auto& pal = r.palettes[region];
   const std::uint32_t hv = Mix(static_cast<std::uint32_t>(n));
@@ -1826,6 +1833,52 @@ void Blit(Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl
   return;
 }
 
+// A picture of w x h pixels stretched over the pixel box from tl to br that runs past the
+// screen's edge (a loading screen's background, larger than the largest picture made), written
+// into a headless screen's pixels as Blit writes it: only the part of the picture whose pixels
+// the screen shows is painted (`paintPart` makes it, given that box of the picture), and each
+// screen pixel takes the same picture pixel as from the whole picture, so the screen is the same
+// pixel for pixel. False (nothing drawn) where Blit would leave the stretch to the renderer, or
+// where the part is not much smaller than the whole: the caller draws the whole picture.
+template <typename PaintPart>
+bool StretchShownPart(Canvas& canvas, int w, int h, Vec2 tl, Vec2 br, float alpha, PaintPart paintPart) {
+  SDL_Surface* target = canvas.target();
+  const Uint8 fade = Byte(alpha);
+  if (!target || (fade != 255 && !BlendMatchesRenderer(true))) return false;
+  const SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+  const SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+  if (box.w <= 0 || box.h <= 0 || (box.w == w && box.h == h)) return false;
+  if (std::fabs(dst.w - static_cast<float>(w)) < 1.0f && std::fabs(dst.h - static_cast<float>(h)) < 1.0f) return false;
+  if (PassFor(box, target->w, target->h) != StretchPass::ThroughBox) return false;
+  // The screen's part of the box (a kept stretch covers the whole screen, whatever the clip).
+  const int x0 = std::max(box.x, 0), x1 = std::min(box.x + box.w, target->w);
+  const int y0 = std::max(box.y, 0), y1 = std::min(box.y + box.h, target->h);
+  if (x0 >= x1 || y0 >= y1) return false;
+  thread_local std::vector<int> cols, rows;
+  StretchSteps(w, box.w, cols);
+  StretchSteps(h, box.h, rows);
+  const int c0 = cols[static_cast<std::size_t>(x0 - box.x)], c1 = cols[static_cast<std::size_t>(x1 - 1 - box.x)] + 1;
+  const int r0 = rows[static_cast<std::size_t>(y0 - box.y)], r1 = rows[static_cast<std::size_t>(y1 - 1 - box.y)] + 1;
+  const SDL_Rect part{c0, r0, c1 - c0, r1 - r0};
+  if (static_cast<std::int64_t>(part.w) * part.h * 2 > static_cast<std::int64_t>(w) * h) return false;
+  const ScreenPixels screen = DirectScreen(canvas);
+  if (!screen.pixels || !StretchMatchesRenderer()) return false;
+  const CachedPicture* pic = paintPart(part);
+  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+  if (!pic || pic->pixels.empty() || SDL_GetTextureScaleMode(pic->texture, &scaleMode) != 0 ||
+      scaleMode != SDL_ScaleModeNearest)
+    return false;
+  // The whole picture's box from the part's corner: the steps land on the part's pixels.
+  const SDL_Rect src{-part.x, -part.y, w, h};
+  if (const CachedPicture* shown = KeptStretched(canvas, *pic, src, dst, box)) {
+    if (fade > 0) WriteRuns(screen, *shown, {0, 0, shown->w, shown->h}, {0, 0}, fade);
+  } else if (fade > 0) {
+    WriteStretched(screen.pixels, screen.pitch, screen.clip, *pic, src, box, fade, StretchPass::ThroughBox);
+  }
+  return true;
+}
+
 void AppendKey(std::string& key, SDL_Renderer* renderer, std::string_view name, int w, int h, bool grey) {
   key.reserve(name.size() + 40);
   key.append(name);
@@ -2012,17 +2065,30 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
   auto step = [](float v) { return static_cast<Uint8>(std::min(255, (Byte(v) + 4) / 8 * 8)); };
   const std::array<Uint8, 3> baked{step(tint.r), step(tint.g), step(tint.b)};
   const bool keepPixels = canvas.target() != nullptr;
-  // The kept picture of the name at a pixel size, painted on first use. Each painter returns the
-  // margin inside which its picture may be opaque (-1: none).
-  auto keep = [&](int pw, int ph) {
+  // The kept picture of the name at a pixel size, painted on first use; with `part`, only that
+  // box of it (a floor's part a screen shows). Each painter returns the margin inside which its
+  // picture may be opaque (-1: none).
+  auto keep = [&](int pw, int ph, const SDL_Rect* part = nullptr) {
     std::string base;
     AppendKey(base, renderer, name, pw, ph, grey);
+    if (part) {
+      base += "|part ";
+      base += std::to_string(part->x) + ',' + std::to_string(part->y) + ' ' + std::to_string(part->w) + 'x' +
+              std::to_string(part->h);
+    }
     std::string key = base;
     if (baked[0] != 255 || baked[1] != 255 || baked[2] != 255) {
       key += "|t";
       key += std::to_string(baked[0] << 16 | baked[1] << 8 | baked[2]);
     }
-    return KeptPicture(renderer, key, base, pw, ph, grey, baked, keepPixels, [&](Painter& p) {
+    const int kw = part ? part->w : pw, kh = part ? part->h : ph;
+    return KeptPicture(renderer, key, base, kw, kh, grey, baked, keepPixels, [&](Painter& p) {
+      if (part) {
+        p.ox = part->x;
+        p.oy = part->y;
+        p.fullW = pw;
+        p.fullH = ph;
+      }
       const int edge = static_cast<int>(std::ceil(std::max(recipe.corner, recipe.edgeWidth) * unit)) + 2;
       const float side = static_cast<float>(std::min(pw, ph));
       switch (recipe.kind) {
@@ -2066,6 +2132,12 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
         if (ew > 0 && eh > 0 && (ew != w || eh != h)) keep(ew, eh);
       }
     }
+  }
+  if (recipe.kind == Kind::Floor && !crop && keepPixels) {
+    const Vec2 tl = screen.ToPixels({r.x, r.top()});
+    const Vec2 br = screen.ToPixels({r.right(), r.y});
+    const auto part = [&](const SDL_Rect& box) { return keep(w, h, &box); };
+    if (StretchShownPart(canvas, w, h, tl, br, tint.a, part)) return true;
   }
   const CachedPicture* pic = keep(w, h);
   if (!pic) return false;

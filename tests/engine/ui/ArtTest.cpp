@@ -330,6 +330,44 @@ TEST_F(ArtTest, MiddlesInOnePieceGiveThePixelsOfTheBands) {
 
 // A frame whose fill is clear paints only its edge: what lies under it shows through the
 // middle (a token's frame around its hero icon), and the edge is still drawn.
+// A floor over a box larger than the screen (the loading screen's background, 2560 units square,
+// whose picture is the largest made, 2048 pixels, stretched) paints only the part of its picture
+// the screen shows, and the screen shows the same pixels as the whole picture stretched through
+// the renderer: at the middle, moved off it, and faded; the frame that stretches it straight and
+// the next, which keeps the stretch.
+TEST_F(ArtTest, AFloorLargerThanTheScreenPaintsWhatShowsWithTheWholePicturesPixels) {
+  const struct {
+    Vec3 at;
+    float alpha;
+  } cases[] = {{{0, 0, 0}, 1.0f}, {{310, -170, 0}, 1.0f}, {{0, 0, 0}, 0.6f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "at " << c.at.x << "," << c.at.y << " alpha " << c.alpha);
+    ASSERT_TRUE(Art::LoadDefault());
+    Sprite* floor = Put("loading_bg", 2560, 2560, c.at);
+    floor->SetAlpha(c.alpha);
+    auto twoFrames = [&] {
+      std::vector<render::Image> shots;
+      for (int i = 0; i < 2; ++i) {
+        ShownFrames(1);
+        shots.push_back(display().Capture());
+      }
+      return shots;
+    };
+    SetFrameCaches(false);
+    const std::vector<render::Image> whole = twoFrames();
+    SetFrameCaches(true);
+    ASSERT_TRUE(Art::LoadDefault());
+    const std::size_t before = Art::PixelsPainted();
+    const std::vector<render::Image> part = twoFrames();
+    const std::size_t painted = Art::PixelsPainted() - before;
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_TRUE(whole[i].pixels == part[i].pixels) << "frame " << i;
+    EXPECT_GT(painted, 0u);
+    EXPECT_LT(painted, std::size_t{2048} * 2048 / 4) << "painted the whole picture";
+    GameObject::Destroy(&floor->gameObject());
+    ShownFrames(1);
+  }
+}
+
 TEST_F(ArtTest, AFrameWithAClearFillShowsWhatIsUnderItsMiddle) {
   ASSERT_TRUE(Art::LoadText(
       R"({"sprites": {"ring_frame": {"kind": "frame", "fill": "#00000000", "edge": "#e0a0ff", "corner": 10, "edgeWidth": 4}}})",
