@@ -8,9 +8,11 @@
 // - "rental.main.php" the featured hero, whether it was rented or kept and the three missions;
 //   "rental.rent.hero.php" gives the hero as a rental once; "rental.set.hero.php" keeps it, only
 //   after all three missions; "rental" in the player data ("cslot": the progress).
-// - "ebox.main.php" the points and the box contents; "ebox.rank.php" the ranking with the
-//   player's own place; "ebox.reward.php" spends one box's points and gives its prize, named
-//   in the answer's "box_item";
+// - "ebox.main.php" the points, the box contents and the accumulation rewards; "ebox.rank.php"
+//   the ranking with the player's own place; "ebox.reward.php" spends one box's points and
+//   gives the next of the contents the page shows, named in the answer's "box_item" with the
+//   list of what it drew (GoldBox.h); the points are earned by won stages and battles
+//   (CountGoldBoxPoints), which pay the accumulation rewards they reach;
 //   "goldBox" in the player data ("sum", "point", "opened").
 // Refusals (result 2): no running event ("SERVERERROR_HUNT_TIMEOUT"), a rent twice
 // ("RENT_EVENT_ALREADY"), a keep before the missions or twice ("RENT_EVENT_NOT_CLEAR"), a box
@@ -20,7 +22,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "GoldBox.h"
 #include "Holdings.h"
+#include "PlayProgress.h"
 #include "State.h"
 #include "WorldCommands.h"
 
@@ -40,12 +44,27 @@ const json& Sample(const CommandContext& c, const char* part) {
   return p != it->second.end() && p->is_object() ? *p : kEmpty;
 }
 
-void RequireEvent(const CommandContext& c, const char* key) {
+bool EventOfListRunning(const CommandContext& c, const char* key) {
   const auto list = c.account.userData.find("eventList");
   if (list != c.account.userData.end() && list->is_array())
     for (const json& e : *list)
-      if (e.is_object() && e.value("OPTION_KEY", "") == key && EventRunning(e, c.state.clock.Now())) return;
-  Refuse("SERVERERROR_HUNT_TIMEOUT");
+      if (e.is_object() && e.value("OPTION_KEY", "") == key && EventRunning(e, c.state.clock.Now())) return true;
+  return false;
+}
+
+void RequireEvent(const CommandContext& c, const char* key) {
+  if (!EventOfListRunning(c, key)) Refuse("SERVERERROR_HUNT_TIMEOUT");
+}
+
+// Adds a part of changed player data or drawn lists to an answer's: lists grow, values are set.
+void MergeInto(json& into, const json& part) {
+  if (!into.is_object()) into = json::object();
+  for (const auto& [key, value] : part.items()) {
+    json& at = into[key];
+    if (value.is_array() && at.is_array())
+      for (const json& e : value) at.push_back(e);
+    else at = value;
+  }
 }
 
 json& Progress(CommandContext& c, const char* key) {
@@ -58,7 +77,7 @@ json& Progress(CommandContext& c, const char* key) {
 json BoxMain(CommandContext& c) {
   RequireEvent(c, "EVENT_GOLD_BOX");
   const json& s = Sample(c, "goldbox");
-  const json& p = Progress(c, "goldBox");
+  const json& p = Progress(c, kGoldBoxProgress);
   return {{"result", 1},
           {"sum", HeldNumber(p, "sum")},
           {"point", HeldNumber(p, "point")},
@@ -70,7 +89,7 @@ json BoxMain(CommandContext& c) {
 json BoxRank(CommandContext& c) {
   RequireEvent(c, "EVENT_GOLD_BOX");
   const json& s = Sample(c, "goldbox");
-  const json& p = Progress(c, "goldBox");
+  const json& p = Progress(c, kGoldBoxProgress);
   const std::int64_t score = HeldNumber(p, "sum");
   json rows = s.value("eranking", json::array());
   std::int64_t rank = 1;
@@ -82,28 +101,20 @@ json BoxRank(CommandContext& c) {
 json BoxOpen(CommandContext& c) {
   RequireEvent(c, "EVENT_GOLD_BOX");
   const json& s = Sample(c, "goldbox");
-  json& p = Progress(c, "goldBox");
+  json& p = Progress(c, kGoldBoxProgress);
   const std::int64_t price = HeldNumber(s, "box_point") == 0 ? kDefaultBoxPrice : HeldNumber(s, "box_point");
   const std::int64_t point = HeldNumber(p, "point");
   if (point < price) Refuse("GOLDBOX_NOT_ENOUGH_POINT");
-  const json prizes = s.value("prizes", json::array());
-  json changed = json::object();
   p["point"] = point - price;
-  const std::int64_t opened = HeldNumber(p, "opened");
-  p["opened"] = opened + 1;
+  json changed = json::object();
   json answer = {{"result", 1}};
-  if (!prizes.empty()) {
-    // The box's prize lands on the account at once, and the answer names it as the box item
-    // so the client shows what came out of the box.
-    const json& prize = prizes[static_cast<std::size_t>(opened) % prizes.size()];
-    const std::string key = prize.value("REWARD_KEY", "GOLD");
-    const int value = static_cast<int>(HeldNumber(prize, "REWARD_VALUE"));
-    GiveReward(c.account, key, value, changed);
-    // Named in the client's reward codes: "C" coins, "G" gems, an item by its id.
-    const std::string shown = key == "GOLD" ? "C" : key == "GEM" ? "G" : key;
-    answer["box_item"] = {{"REWARD_KEY", shown}, {"REWARD_VALUE", value}};
-  }
-  // Without a prize table the answer names no box item: the popup stays with the points left.
+  // The box holds the next of the contents its page shows, paid at once and named as the box
+  // item (with the list of what it drew) so the client shows what came out of the box. Without
+  // contents the answer names no box item: the popup stays with the points left.
+  const json contents = s.value("box_reward", json::array());
+  if (contents.is_array() && !contents.empty() &&
+      !OpenGoldBox(c.account, c.state, c.state.clock.Now(), changed, answer))
+    Refuse("SERVERERROR_UNKNOWN", "the box's content in turn cannot be paid");
   answer["user_data"] = changed;
   return answer;
 }
@@ -215,6 +226,20 @@ json BeginnerReward(CommandContext& c) {
 }
 
 }  // namespace
+
+void CountGoldBoxPoints(CommandContext& c, const Plays& plays, json& answer) {
+  static constexpr Play kEarning[] = {Play::StoryClear, Play::HardClear,   Play::HellClear, Play::SpecialClear,
+                                      Play::EventClear, Play::MemoryClear, Play::SideClear, Play::PvpWin,
+                                      Play::ArenaWin,   Play::SancWin,     Play::MazeWin};
+  std::int64_t won = 0;
+  for (const Play p : kEarning)
+    if (const auto it = plays.find(p); it != plays.end()) won += it->second;
+  if (won == 0 || !EventOfListRunning(c, "EVENT_GOLD_BOX")) return;
+  json changed = json::object(), shown = json::object();
+  EarnGoldBoxPoints(c.account, c.state, won * kGoldBoxPointsPerWin, c.state.clock.Now(), changed, shown);
+  if (!changed.empty()) MergeInto(answer["user_data"], changed);
+  MergeInto(answer, shown);
+}
 
 void AddEventBoxCommands(CommandTable& table) {
   table["ebox.main.php"] = BoxMain;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "GoldBox.h"
 #include "WorldCommands.h"
 
 using nlohmann::json;
@@ -234,6 +235,12 @@ std::int64_t TicketWeaponLevel(std::int64_t ticket) {
 
 }  // namespace
 
+const RewardDraw* RewardDrawOf(const std::string& head) {
+  for (const RewardDraw& d : kRewardDraws)
+    if (head == d.word) return &d;
+  return nullptr;
+}
+
 bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int64_t times, std::int64_t now,
                    json& changed, json* shown) {
   const auto skip = [&code](const char* why) {
@@ -254,37 +261,45 @@ bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int
   };
   const std::string& head = parts[0];
   if (head.empty()) return skip("empty");
-  if (head.rfind("EBOX", 0) == 0) return skip("the sandbox has no table for this box");
   // A draw is made `times` over, one by one: a reward gives a few at most.
   constexpr std::int64_t kMostDraws = 100;
-  const bool draw = head == "JGACHA" || head == "RGACHA" || head == "EGACHA" || head == "WGACHA";
-  if (draw && times > kMostDraws) return skip("more draws than a reward gives");
-  // A hero-piece draw: the pieces of one drawn hero, by the kind's summon row.
-  static constexpr struct {
-    const char* word;
-    int row;
-    const char* list;
-  } kPieceDraws[] = {{"JGACHA", kFriendshipGachaRow, "j_gacha_list"},
-                     {"RGACHA", kPremiumGachaRow, "r_gacha_list"},
-                     {"EGACHA", kPremiumGachaRow, "e_gacha_list"}};
-  for (const auto& kind : kPieceDraws) {
-    if (head != kind.word) continue;
-    const auto n = parts.size() == 1 ? std::optional<std::int64_t>{1} : parts.size() == 2 ? part(1) : std::nullopt;
-    if (!n || !total(n)) return skip("no piece count");
-    for (std::int64_t k = 0; k < times; ++k) {
-      const int hero = DrawRewardHero(a, s, kind.row);
-      if (hero == 0) return skip("no summon row to draw from");
-      const std::string piece = "J" + std::to_string(BaseHeroOf(s, hero));
-      GiveReward(a, piece, static_cast<int>(*n), changed);
-      if (shown) (*shown)[kind.list].push_back({{"key", piece}, {"value", *n}});
+  if (head.rfind("EBOX", 0) == 0) {
+    // An event box ("EBOX", "EBOX2" to "EBOX5", "_<n>" of them) opens at once as a gold box.
+    const bool box = head.size() == 4 || count(head.substr(4)).has_value();
+    const auto n = total(parts.size() == 1   ? std::optional<std::int64_t>{1}
+                         : parts.size() == 2 ? part(1)
+                                             : std::nullopt);
+    if (!box || !n || *n > kMostDraws) return skip("no box count");
+    for (std::int64_t k = 0; k < *n; ++k) {
+      json opened = json::object();
+      if (!OpenGoldBox(a, s, now, changed, opened)) return skip("the gold box holds nothing the sandbox pays");
+      opened.erase("box_item");
+      if (shown)
+        for (const auto& [list, drawn] : opened.items())
+          for (const json& e : drawn) (*shown)[list].push_back(e);
     }
     return true;
   }
-  if (head == "WGACHA") {
+  const RewardDraw* draw = RewardDrawOf(head);
+  if (draw && times > kMostDraws) return skip("more draws than a reward gives");
+  // A hero-piece draw: the pieces of one drawn hero, by the kind's summon row.
+  if (draw && draw->list) {
+    const auto n = parts.size() == 1 ? std::optional<std::int64_t>{1} : parts.size() == 2 ? part(1) : std::nullopt;
+    if (!n || !total(n)) return skip("no piece count");
+    for (std::int64_t k = 0; k < times; ++k) {
+      const int hero = DrawRewardHero(a, s, draw->row);
+      if (hero == 0) return skip("no summon row to draw from");
+      const std::string piece = "J" + std::to_string(BaseHeroOf(s, hero));
+      GiveReward(a, piece, static_cast<int>(*n), changed);
+      if (shown) (*shown)[draw->list].push_back({{"key", piece}, {"value", *n}});
+    }
+    return true;
+  }
+  if (draw) {
     const auto ticket = parts.size() == 2 ? part(1) : std::nullopt;
     if (!ticket || times < 1) return skip("no weapon ticket");
     for (std::int64_t k = 0; k < times; ++k) {
-      const int hero = DrawRewardHero(a, s, kPremiumGachaRow);
+      const int hero = DrawRewardHero(a, s, draw->row);
       if (hero == 0) return skip("no summon row to draw from");
       GiveReward(a, "W" + std::to_string(BaseHeroOf(s, hero)) + "@" + std::to_string(TicketWeaponLevel(*ticket)), 1,
                  changed);

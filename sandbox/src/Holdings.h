@@ -69,6 +69,26 @@ void GiveReward(Account& a, const std::string& code, int n, nlohmann::json& chan
 // hero the account keeps. Returns its inventory id.
 std::int64_t GiveHero(Account& a, int heroId, std::int64_t rentalEnd, nlohmann::json& changed);
 
+// The summons' gacha rows the reward draws take: the premium and the friendship summon's.
+constexpr int kPremiumGachaRow = 2;
+constexpr int kFriendshipGachaRow = 4;
+
+// The draws a reward code names by its head: the hero-piece draws, each from its summon row and
+// answered in its list of pieces, and the weapon ticket, whose weapon is answered in the changed
+// "weaponList" (no list of its own). Every payer reads them here.
+struct RewardDraw {
+  const char* word;  // "JGACHA", "RGACHA", "EGACHA", "WGACHA"
+  int row;           // the summon row its hero is drawn from
+  const char* list;  // the answer's list of its pieces; null for the weapon ticket
+};
+inline constexpr RewardDraw kRewardDraws[] = {{"JGACHA", kFriendshipGachaRow, "j_gacha_list"},
+                                              {"RGACHA", kPremiumGachaRow, "r_gacha_list"},
+                                              {"EGACHA", kPremiumGachaRow, "e_gacha_list"},
+                                              {"WGACHA", kPremiumGachaRow, nullptr}};
+
+// The draw a code's head names ("RGACHA"), or null for any other head.
+const RewardDraw* RewardDrawOf(const std::string& head);
+
 // Pays `times` of one reward code into the account at the server's time `now`, noting the
 // changed values in `changed`. The prefixes are read longest first ("JGACHA" before "J", "OP"
 // before "O", "EXP" before "E"); an amount may follow its letter or a "_":
@@ -96,10 +116,6 @@ bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int
 // (item 96), 6 and 27 the four-star one (item 99), 5 and 3 item 95; the slot pays one of that
 // item ("P96_1"). Any other code is returned as it is, paid as every reward code is.
 std::string BoardTicketCode(const std::string& code);
-
-// The summons' gacha rows the reward draws take: the premium and the friendship summon's.
-constexpr int kPremiumGachaRow = 2;
-constexpr int kFriendshipGachaRow = 4;
 
 // One hero of a gacha's row (tables/gachaHeroData.tsv) by the draw number `draw`: a chance-up
 // hero weighs three. The row must hold a hero.

@@ -78,7 +78,7 @@ std::int64_t MailValue(const json& mail) {
 void Pay(Account& a, const State& s, const std::string& kind, std::int64_t n, std::int64_t now, json& changed,
          json* shown = nullptr) {
   const std::string count = std::to_string(n);
-  const bool draw = kind == "JGACHA" || kind == "RGACHA" || kind == "EGACHA" || kind == "WGACHA";
+  const bool draw = RewardDrawOf(kind) != nullptr;
   const std::string code = kind == "COIN"      ? "C" + count
                            : kind == "GEM"     ? "G" + count
                            : kind == "STAMINA" ? "STAMINA_" + count

@@ -201,6 +201,7 @@ void AddPlayProgress(CommandTable& table) {
       CountMissions(c, plays, answer);
       CountGuildQuest(c, plays);
       CountChallenges(c, plays);
+      CountGoldBoxPoints(c, plays, answer);
       return answer;
     };
   }

@@ -2,8 +2,9 @@
 // accepted world command is read for the plays it reports (a stage won, a battle fought, a
 // summon drawn, a hero trained, a friend made) and what it changed (heroes owned, levels,
 // evolutions, the player's level), and those counts move the daily and sub missions
-// (MissionCommands.cpp), the running guild quest (GuildQuestCommands.cpp) and the special
-// challenges (EventChallengeCommands.cpp). Internal to the sandbox.
+// (MissionCommands.cpp), the running guild quest (GuildQuestCommands.cpp), the special
+// challenges (EventChallengeCommands.cpp) and the gold box's points (EventBoxCommands.cpp).
+// Internal to the sandbox.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +73,11 @@ Holdings HoldingsOf(const nlohmann::json& userData);
 void CountMissions(CommandContext& c, const Plays& plays, nlohmann::json& answer);
 void CountGuildQuest(CommandContext& c, const Plays& plays);
 void CountChallenges(CommandContext& c, const Plays& plays);
+// During a running gold box event every stage or battle won earns kGoldBoxPointsPerWin gold box
+// points; the accumulation rewards they reach are paid into the answer's "user_data" (a piece
+// draw's pieces also in its list).
+inline constexpr std::int64_t kGoldBoxPointsPerWin = 500;
+void CountGoldBoxPoints(CommandContext& c, const Plays& plays, nlohmann::json& answer);
 
 // Wraps every command of the table with the counting (added last: it wraps the others).
 void AddPlayProgress(CommandTable& table);

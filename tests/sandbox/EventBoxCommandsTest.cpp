@@ -62,13 +62,13 @@ TEST_F(EventBoxCommands, AGoldBoxOpensOnlyWithItsPriceInPoints) {
   ASSERT_EQ(box.value("result", 0), 1) << box.dump();
   EXPECT_EQ(box.value("point", 0), 2400);
   EXPECT_EQ(box.value("box_point", -1), 0);
-  // Each box names its prize, in the order of the sample's prizes.
+  // Each box names its prize, in the order of the contents the page shows.
   const json first = Send("ebox.reward.php");
   ASSERT_EQ(first.value("result", 0), 1) << first.dump();
   EXPECT_EQ(first["box_item"], (json{{"REWARD_KEY", "C"}, {"REWARD_VALUE", 50000}}));
   const json second = Send("ebox.reward.php");
   ASSERT_EQ(second.value("result", 0), 1) << second.dump();
-  EXPECT_EQ(second["box_item"], (json{{"REWARD_KEY", "P13"}, {"REWARD_VALUE", 10}}));
+  EXPECT_EQ(second["box_item"], (json{{"REWARD_KEY", "GACHA"}, {"REWARD_VALUE", 5}}));
   Refused(Send("ebox.reward.php"), "GOLDBOX_NOT_ENOUGH_POINT");
   EXPECT_EQ(Send("ebox.main.php").value("point", 0), 400);
   const json rank = Send("ebox.rank.php");

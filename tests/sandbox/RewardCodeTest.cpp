@@ -107,6 +107,8 @@ TEST_F(RewardCode, EachPrefixPaysWhatItNames) {
       {"GACHA_5_2", 1, {{"P96", 2}}},
       {"GACHA_4_3", 1, {{"P99", 3}}},
       {"GACHA_3_2", 1, {{sandbox::kFreeSummons, 2}}},
+      // An event box opens as a gold box: the first of the gold box's contents, 50,000 coins.
+      {"EBOX4_1", 1, {{"COINS", 50000}}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.code);
@@ -119,10 +121,9 @@ TEST_F(RewardCode, EachPrefixPaysWhatItNames) {
   }
 }
 
-// A code of no payable form, or a box the sandbox has no table for, answers as unpaid and
-// changes nothing: the place that pays it never reports it as given.
+// A code of no payable form answers as unpaid and changes nothing: the place that pays it never reports it as given.
 TEST_F(RewardCode, ACodeItCannotPayIsNotPaid) {
-  for (const char* code : {"JGACHA_x", "JGACHA_0", "RGACHA_3_1", "EGACHA_-2", "WGACHA", "EBOX4_1", "GACHA", "GACHA_0",
+  for (const char* code : {"JGACHA_x", "JGACHA_0", "RGACHA_3_1", "EGACHA_-2", "WGACHA", "EBOXx_1", "GACHA", "GACHA_0",
                            "C",        "Cabc",     "C_5_5",      "P96",       "P96_x",  "Pxx_1",   "J130",  "H",
                            "Habc",     "W1001_1",  "Oabc",       "OP_x",      "X5",     "_5",      "C-5"}) {
     SCOPED_TRACE(code);

@@ -172,6 +172,21 @@ TEST(StageBonusCommands, APieceRateIsPaidWhereTheStageShowsItsBadge) {
   PlayCases(server, cases);
 }
 
+// The sample's stage 1032 leads its drops with its hero piece, as a live server's piece stages do:
+// its region's piece-rate event doubles the piece its list's badge shows.
+TEST(StageBonusCommands, TheSamplesPieceLedStageIsPaidItsRegionsPieceRate) {
+  sandbox::Server server(sandbox::ServerOptions{});
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  PlayCases(server, {{"no event", json::array(), 1032, 7, 42, 300, {"J416_1", "C600", "P101_1"}},
+                     {"a piece rate of its region",
+                      {Event("NSTAGE_DROP_EVENT", "2", "1")},
+                      1032,
+                      7,
+                      42,
+                      300,
+                      {"J416_2", "C600", "P101_1"}}});
+}
+
 void PlayCases(sandbox::Server& server, const std::vector<StageCase>& cases) {
   LoopbackClient client(server.BaseAddress());
   const std::string account = LoopbackClient::Account(1001, "sandbox-token-1001");
