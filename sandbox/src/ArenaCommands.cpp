@@ -199,10 +199,10 @@ json ArenaMain(CommandContext& c) {
   // A player in a league is paid the day's arena reward by the first main answer of each server
   // day, noted in the answer's "user_data".
   if (type >= 1 && type <= 4 && !Flag(d, "ARENA_SEASON_CLOSED") &&
-      HeldNumber(d, "ARENA_DAILY_PAID_DAY", -1) != now / 86400) {
+      HeldNumber(d, "ARENA_DAILY_PAID_DAY", -1) != ServerDay(now)) {
     json changed = json::object();
     GiveReward(c.account, kDailyRewardItem, kDailyRewardCoins, changed);
-    d["ARENA_DAILY_PAID_DAY"] = now / 86400;
+    d["ARENA_DAILY_PAID_DAY"] = ServerDay(now);
     answer["user_data"] = changed;
   }
   if (type < 1 || type > 4) {

@@ -11,6 +11,26 @@
 
 namespace sandbox {
 
+// The world's day. A live server turns every daily count at one moment, midnight in its own
+// zone (UTC+9, 15:00 UTC), the zone its event dates and hours are written in; the client's
+// countdowns to the next day read that same midnight. Every daily count of the sandbox asks
+// these, so none turns at another hour.
+inline constexpr std::int64_t kServerZoneSeconds = 9 * 3600;
+inline constexpr std::int64_t kDaySeconds = 86400;
+
+// The number of the server day holding Unix time `unix`: whole days since 1970-01-01 00:00 in
+// the server's zone (earlier times count down below 0).
+constexpr std::int64_t ServerDay(std::int64_t unix) {
+  const std::int64_t zoned = unix + kServerZoneSeconds;
+  return zoned >= 0 ? zoned / kDaySeconds : -((-zoned + kDaySeconds - 1) / kDaySeconds);
+}
+
+// The Unix time at which server day `day` begins.
+constexpr std::int64_t ServerDayStart(std::int64_t day) { return day * kDaySeconds - kServerZoneSeconds; }
+
+// Seconds from `unix` to the next turn of the server day (1 to 86400).
+constexpr std::int64_t SecondsToNextServerDay(std::int64_t unix) { return ServerDayStart(ServerDay(unix) + 1) - unix; }
+
 class Clock {
  public:
   std::int64_t Now() const {

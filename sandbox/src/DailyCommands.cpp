@@ -16,7 +16,6 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kTouchSpacing = 30 * 60;
 constexpr int kTouchLimit = 4;
 constexpr int kTouchGems = 5;
@@ -58,7 +57,7 @@ json ConnectReward(CommandContext& c) {
   if (!cal) return {{"result", 1}, {"is_on", false}};
   json& d = c.account.userData;
   json& state = ObjectAt(ObjectAt(d, "CONNECT_REWARD"), std::to_string(type).c_str());
-  const std::int64_t today = c.state.clock.Now() / kDay;
+  const std::int64_t today = ServerDay(c.state.clock.Now());
   std::int64_t count = IntOf(state, "cnt");
   const bool newDay = IntOf(state, "day", -1) != today && count < cal->days;
   std::string reward;
@@ -85,8 +84,8 @@ json SetTouch(CommandContext& c) {
   json& d = c.account.userData;
   json& touch = ObjectAt(d, "TOUCH_EVENT");
   const std::int64_t now = c.state.clock.Now();
-  if (IntOf(touch, "day", -1) != now / kDay) {
-    touch["day"] = now / kDay;
+  if (IntOf(touch, "day", -1) != ServerDay(now)) {
+    touch["day"] = ServerDay(now);
     touch["cnt"] = 0;
   }
   const std::int64_t count = IntOf(touch, "cnt");
@@ -132,8 +131,8 @@ int ChainLength(int type) {
 json& GiftState(CommandContext& c) {
   json& g = ObjectAt(c.account.userData, "HERO_GIFT");
   const std::int64_t now = c.state.clock.Now();
-  if (IntOf(g, "day", -1) != now / kDay) {
-    g["day"] = now / kDay;
+  if (IntOf(g, "day", -1) != ServerDay(now)) {
+    g["day"] = ServerDay(now);
     g["today"] = 0;
     g["since"] = now;
   }
@@ -219,7 +218,7 @@ json DueRewardEvents(const Account& account, std::int64_t now) {
     const std::string type = std::to_string(cal->type);
     const json none = json::object();
     const json& state = states != d.end() && states->is_object() && states->contains(type) ? (*states)[type] : none;
-    const bool owed = IntOf(state, "day", -1) != now / kDay && IntOf(state, "cnt") < cal->days;
+    const bool owed = IntOf(state, "day", -1) != ServerDay(now) && IntOf(state, "cnt") < cal->days;
     const bool listed = std::any_of(due.begin(), due.end(), [&](const json& v) { return v["val"] == cal->type; });
     if (owed && !listed) due.push_back({{"val", cal->type}});
   }

@@ -30,7 +30,7 @@ nlohmann::json ArenaLadder(CommandContext& c, DuelOutcome outcome);
 nlohmann::json SancLadder(CommandContext& c, DuelOutcome outcome);
 
 // The coins of an arena win stop at a daily cap: the day's points (kept in `record` under
-// `points`, with the day they count under `day`) are the coins paid since the UTC day began.
+// `points`, with the day they count under `day`) are the coins paid since the server day began.
 struct DailyPointKeys {
   const char* points;
   const char* day;

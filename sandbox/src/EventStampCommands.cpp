@@ -14,8 +14,6 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-constexpr std::int64_t kEventStampCommandsDay = 86400;
-
 std::int64_t IntOf(const json& data, const char* key, std::int64_t fallback = 0) {
   const auto it = data.find(key);
   return it != data.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
@@ -38,7 +36,7 @@ json Board(CommandContext& c, const char* stateKey, const char* listKey, int day
   json& d = c.account.userData;
   json& s = d[stateKey];
   if (!s.is_object()) s = json::object();
-  const std::int64_t today = c.state.clock.Now() / kEventStampCommandsDay;
+  const std::int64_t today = ServerDay(c.state.clock.Now());
   std::int64_t day = IntOf(s, "day");
   const bool stamp = IntOf(s, "last", -1) != today && day < days;
   json changed = {{"COINS", IntOf(d, "COINS")}, {"GEMS", IntOf(d, "GEMS")}};

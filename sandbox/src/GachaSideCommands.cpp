@@ -25,8 +25,6 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kBoardSample = "pickup.board";
-constexpr std::int64_t kEventZone = 9 * 3600;  // event time is UTC+9
-constexpr std::int64_t kGachaSideCommandsDay = 86400;
 
 bool PickupRunning(const CommandContext& c) {
   const auto list = c.account.userData.find("eventList");
@@ -88,11 +86,9 @@ json Pick(CommandContext& c) {
 json GachaSideCommandsBoard(CommandContext& c) {
   if (!PickupRunning(c)) Refuse("PICKUP_EVENT_CLOSED");
   json board = CurrentBoard(c);
-  const std::int64_t now = c.state.clock.Now() + kEventZone;
   json answer = {{"result", 1},
                  {"cost", board.value("cost", 10)},
-                 {"etime", kGachaSideCommandsDay -
-                               ((now % kGachaSideCommandsDay) + kGachaSideCommandsDay) % kGachaSideCommandsDay},
+                 {"etime", SecondsToNextServerDay(c.state.clock.Now())},
                  {"rcnt", board.value("rcnt", 0)},
                  {"step", board.value("step", json::array())},
                  {"pick", board.value("pick", json::array())}};

@@ -10,7 +10,7 @@
 //   otherwise;
 // - "guild.set.connect.php": a member's attendance of the day;
 // - "guild.set.dreward.php": the guild VIP's daily gift of the guild's tier ("gdaily_reward"),
-//   once a day on the sandbox clock (UTC days); a second one is refused;
+//   once a server day; a second one is refused;
 // - "guild.buy.item.php?product_id=N&product_key=CODE&product_value=COUNT": a product of the
 //   own guild's shop, paid in its price (guild coins, item 14), never the client's word.
 //
@@ -40,7 +40,7 @@ using namespace guilds;
 constexpr const char* kUserKey = "guildServices";  // the player's own marks in "user_data"
 constexpr std::int64_t kMultiMax = 99;
 
-std::int64_t Today(const State& s) { return s.clock.Now() / 86400; }
+std::int64_t Today(const State& s) { return ServerDay(s.clock.Now()); }
 
 // The sample of a guild ({} when it has none).
 const json& GuildSample(const State& s, std::int64_t guildId) {

@@ -19,9 +19,6 @@ namespace {
 // What a box can give: a reward code and its count.
 const std::pair<const char*, int> kBoxRewards[] = {{"P13", 1}, {"P13", 3}, {"GOLD", 500}, {"GOLD", 2000}, {"GEM", 10}};
 
-// Events are written in the game's event time zone, UTC + 9 hours, as the client reads them.
-constexpr std::int64_t kEventZoneSeconds = 9 * 3600;
-
 }  // namespace
 
 std::int64_t HeldNumber(const json& o, const char* key, std::int64_t fallback) {
@@ -454,7 +451,7 @@ std::pair<const char*, int> DrawBox(Account& a) {
 }
 
 bool EventRunning(const json& e, std::int64_t now) {
-  const std::time_t t = static_cast<std::time_t>(now + kEventZoneSeconds);
+  const std::time_t t = static_cast<std::time_t>(now + kServerZoneSeconds);
   std::tm zone{};
   gmtime_r(&t, &zone);
   const std::int64_t stamp = (zone.tm_year + 1900) * 1000000LL + (zone.tm_mon + 1) * 10000LL + zone.tm_mday * 100LL +

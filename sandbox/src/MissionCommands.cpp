@@ -34,12 +34,11 @@ const json& Rows(const State& s, const char* kind) {
   return it != s.missionSample.end() && it->is_array() ? *it : none;
 }
 
-// The daily missions begin again each server day, which turns at midnight UTC+9: at the first
-// look of a later day their progress is 0 and their claims are gone; the sub missions keep
-// theirs. The board remembers the day it was last looked at. True when the day turned.
-constexpr std::int64_t kServerZone = 9 * 3600;
+// The daily missions begin again each server day: at the first look of a later day their
+// progress is 0 and their claims are gone; the sub missions keep theirs. The board remembers
+// the day it was last looked at. True when the day turned.
 bool TurnDay(const State& s, json& board) {
-  const std::int64_t today = (s.clock.Now() + kServerZone) / 86400;
+  const std::int64_t today = ServerDay(s.clock.Now());
   const auto day = board.find("day");
   const bool turned = day != board.end() && day->is_number_integer() && day->get<std::int64_t>() != today;
   board["day"] = today;

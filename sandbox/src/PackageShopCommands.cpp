@@ -70,7 +70,7 @@ constexpr const char* kNoDouble[] = {"TRAINING"};
 // read one day more in the half hour after it).
 std::string EndText(std::int64_t now, int days) {
   if (days == 0) return "210001010000";
-  const std::time_t t = static_cast<std::time_t>(now + 9 * 3600 + days * 86400LL - 43200);
+  const std::time_t t = static_cast<std::time_t>(now + kServerZoneSeconds + days * kDaySeconds - 43200);
   std::tm tm{};
   gmtime_r(&t, &tm);
   char buf[64];

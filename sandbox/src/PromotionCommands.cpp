@@ -28,7 +28,6 @@ json EventArenaVideoReward(CommandContext& c);  // slot 7, EventArenaCommands.cp
 
 namespace {
 
-constexpr std::int64_t kDay = 86400;
 constexpr int kVideosADay = 3;
 constexpr const char* kBoardKey = "AD_BOARD";
 
@@ -42,7 +41,7 @@ const char* const kDeals[][3] = {
 // The board's state of today: videos watched and the deal waiting for its pick.
 json& BoardState(CommandContext& c) {
   json& b = c.account.userData[kBoardKey];
-  const std::int64_t today = c.state.clock.Now() / kDay;
+  const std::int64_t today = ServerDay(c.state.clock.Now());
   if (!b.is_object() || HeldNumber(b, "day") != today) b = {{"day", today}, {"watched", 0}, {"deal", nullptr}};
   return b;
 }

@@ -5,7 +5,7 @@
 // one record per hero joined by "|", each opening with the hero's id) holds only heroes the
 // account owns, moves the account's daily points and coins by its own rule (a win's soul
 // stones, item 7, up to the day's limit; the day's points, wins and soul stones start again
-// each UTC day), and keeps the battle as a replay of the account: the battle data, "#", the
+// each server day), and keeps the battle as a replay of the account: the battle data, "#", the
 // defender's header, "#", the defender's records, "#||" (no recorded inputs). State lives in
 // the account's user data ("PVP_DAILY_POINT", "PVP_DAILY_WIN", "PVP_DAILY_ITEM", "COINS",
 // "PVP_REPLAYS").
@@ -43,7 +43,7 @@ constexpr std::int64_t kPvpPoints = 10, kPvpCoins = 300, kPvpSoulStones = 2;
 constexpr std::int64_t kDailySoulStones = 10;
 constexpr const char* kSoulStone = "P7";
 
-// The day's pillage counts (points, wins, soul stones) start again on each UTC day.
+// The day's pillage counts (points, wins, soul stones) start again on each server day.
 void PvpDay(json& d, std::int64_t now) {
   StartDayCounts(d, now, "PVP_DAY", {"PVP_DAILY_POINT", "PVP_DAILY_WIN", "PVP_DAILY_ITEM"});
 }

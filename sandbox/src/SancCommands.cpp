@@ -58,14 +58,14 @@ int GradeOf(std::int64_t points) {
 // The entries used today; a stored count of an earlier day is none.
 std::int64_t UsedToday(const CommandContext& c) {
   const json& d = c.account.userData;
-  const std::int64_t today = c.state.clock.Now() / 86400;
+  const std::int64_t today = ServerDay(c.state.clock.Now());
   if (d.contains("SANC_CNT_DAY") && HeldNumber(d, "SANC_CNT_DAY") != today) return 0;
   return std::max<std::int64_t>(0, HeldNumber(d, "SANC_CNT"));
 }
 
 std::int64_t RefreshesToday(const CommandContext& c) {
   const json& d = c.account.userData;
-  if (HeldNumber(d, "SANC_REFRESH_DAY", -1) != c.state.clock.Now() / 86400) return 0;
+  if (HeldNumber(d, "SANC_REFRESH_DAY", -1) != ServerDay(c.state.clock.Now())) return 0;
   return std::max<std::int64_t>(0, HeldNumber(d, "SANC_REFRESH_CNT"));
 }
 
@@ -169,7 +169,7 @@ json SetBattle(CommandContext& c) {
     if (gems < price) Refuse("SERVERERROR_NOT_ENOUGH_GEMS", "a refresh costs " + std::to_string(price));
     d["GEMS"] = gems - price;
     d["SANC_REFRESH_CNT"] = RefreshesToday(c) + 1;
-    d["SANC_REFRESH_DAY"] = c.state.clock.Now() / 86400;
+    d["SANC_REFRESH_DAY"] = ServerDay(c.state.clock.Now());
     SetNewList(d);
     answer = ListAnswer(c);
     answer["user_data"] = {{"GEMS", gems - price}};
@@ -255,7 +255,7 @@ json Start(CommandContext& c) {
   for (json& e : BattleList(d))
     if (e.is_object() && HeldNumber(e, "SANC_BATTLE_NO") == *battle) e["CLEAR"] = 1;
   d["SANC_CNT"] = UsedToday(c) + 1;
-  d["SANC_CNT_DAY"] = c.state.clock.Now() / 86400;
+  d["SANC_CNT_DAY"] = ServerDay(c.state.clock.Now());
   json& currents = d["CURRENT_TEAM_LIST"];
   if (!currents.is_object()) currents = json::object();
   currents["SANC_TEAM"] = *current;

@@ -54,8 +54,6 @@ constexpr std::int64_t kMultiMax = 99;
 // BLACK_MARKET1_TIME .. BLACK_MARKET4_TIME, which the client shows.
 constexpr std::array<int, 4> kRefreshHours = {3, 9, 15, 21};
 constexpr std::size_t kRandomListSize = 6;
-// The game's time zone, in which the mileage preview's days are written.
-constexpr std::int64_t kServerZone = 9 * 3600;
 
 // One product of a fixed list.
 struct Row {
@@ -421,7 +419,7 @@ json EventBuy(CommandContext& c) {
 
 // "yyyyMMddHH" of a Unix time in the game's time zone.
 std::string ServerDayText(std::int64_t unix) {
-  const std::time_t t = static_cast<std::time_t>(unix + kServerZone);
+  const std::time_t t = static_cast<std::time_t>(unix + kServerZoneSeconds);
   std::tm tm{};
   gmtime_r(&t, &tm);
   char text[48];
@@ -431,11 +429,10 @@ std::string ServerDayText(std::int64_t unix) {
 
 json MileageList(CommandContext& c) {
   // The preview: the lists of the next two days, each starting at midnight in the game's zone.
-  const std::int64_t local = c.state.clock.Now() + kServerZone;
-  const std::int64_t nextMidnight = (local / 86400 + 1) * 86400 - kServerZone;
+  const std::int64_t nextMidnight = ServerDayStart(ServerDay(c.state.clock.Now()) + 1);
   json next = json::array();
   next.push_back({{"NEXT_DAY", ServerDayText(nextMidnight)}, {"NEXT_HEROES", {"H101", "H671"}}});
-  next.push_back({{"NEXT_DAY", ServerDayText(nextMidnight + 86400)}, {"NEXT_HEROES", {"H429"}}});
+  next.push_back({{"NEXT_DAY", ServerDayText(nextMidnight + kDaySeconds)}, {"NEXT_HEROES", {"H429"}}});
   return {{"result", 1},
           {"eno", kMileageEvent},
           {"shop_list", ListOf(c.account, "MILEAGE", kMileageRows)},

@@ -22,10 +22,9 @@ namespace sandbox {
 namespace {
 
 constexpr std::int64_t kCoinDrawsADay = 10;
-constexpr std::int64_t kShopMenuCommandsServerZone = 9 * 3600;
 constexpr std::int64_t kFirstBonusGems = 100;
 constexpr int kFirstBonusLevel = 40;
-// The account's keys: the day (in the game's zone) and count of its coin draws; the first
+// The account's keys: the server day and count of its coin draws; the first
 // bonus taken.
 constexpr const char* kCoinDay = "optionCoinDay";
 constexpr const char* kCoinDraws = "optionCoinDraws";
@@ -43,11 +42,9 @@ constexpr Draw kDraws[] = {
     {"GACHA_OP_PS", {10120, 10119}, "OPTION_DRAWS_PS"},
 };
 
-std::int64_t Day(std::int64_t now) { return (now + kShopMenuCommandsServerZone) / 86400; }
-
 // Coin draws taken today.
 std::int64_t CoinDrawsToday(const Account& a, std::int64_t now) {
-  return HeldNumber(a.userData, kCoinDay) == Day(now) ? HeldNumber(a.userData, kCoinDraws) : 0;
+  return HeldNumber(a.userData, kCoinDay) == ServerDay(now) ? HeldNumber(a.userData, kCoinDraws) : 0;
 }
 
 const Draw* DrawOfCode(const State& s, const std::string& code) {
@@ -92,7 +89,7 @@ json OptionDraw(CommandContext& c) {
   json changed = json::object();
   if (const std::string why = PayPrice(c.account, price->second, changed); !why.empty()) Refuse(why);
   if (coins) {
-    c.account.userData[kCoinDay] = Day(now);
+    c.account.userData[kCoinDay] = ServerDay(now);
     c.account.userData[kCoinDraws] = today + 1;
   }
   const int card = draw->cards[NextDraw(c.account, draw->counter) % 2];
@@ -102,11 +99,10 @@ json OptionDraw(CommandContext& c) {
 
 json OptionInfo(CommandContext& c) {
   const std::int64_t now = c.state.clock.Now();
-  const std::int64_t reset = (Day(now) + 1) * 86400 - kShopMenuCommandsServerZone;
   return {{"result", 1},
           {"mcnt", kCoinDrawsADay},
           {"ocnt", kCoinDrawsADay - CoinDrawsToday(c.account, now)},
-          {"rtime", reset - now}};
+          {"rtime", SecondsToNextServerDay(now)}};
 }
 
 json BonusClaim(CommandContext& c) {

@@ -587,16 +587,16 @@ std::string TowerRewardToken(const std::string& price) {
 // "infinitymode.auto.php": a quick pass of a floor below the highest, paid with a quick pass,
 // paying that floor's coins and points; "infinitymode.clear.php" pays the floor played the same
 // coins and points, with the points of the enemies killed. The day's plays and points start
-// again on each UTC day.
+// again on each server day.
 constexpr int kTowerStamina = 5;        // the tower stage's stamina (stage 999999)
 constexpr int kTowerCoolSeconds = 600;  // between two plays
 constexpr int kTowerDailyPlays = 5;
 constexpr int kTowerQuickPasses = 3;
 constexpr int kTowerVideosPerDay = 3;  // cool-downs a video may end each day
 
-// The day's counters of the tower, started again when the UTC day changed.
+// The day's counters of the tower, started again when the server day changed.
 void TowerDay(json& data, std::int64_t now) {
-  const std::int64_t day = now / 86400;
+  const std::int64_t day = ServerDay(now);
   if (HeldNumber(data, "INFINITY_DAY") == day) return;
   data["INFINITY_DAY"] = day;
   data["INFINITY_COUNT"] = 0;

@@ -72,8 +72,6 @@ void DateFromClock(json& list, std::int64_t now) {
 // The lecture's steps open a day apart from the lecture event's start, on the event clock
 // (UTC + 9 h). A sample account on step S1n of the lecture (S11 to S20) has had it for n - 11
 // days; one without a step meets it today.
-constexpr std::int64_t kEventZone = 9 * 3600;
-
 std::int64_t LectureDaysHad(const json& userData) {
   std::int64_t days = 0;
   const auto quests = userData.find("questList");
@@ -93,7 +91,7 @@ std::int64_t LectureDaysHad(const json& userData) {
 void DateLecture(json& userData, std::int64_t now) {
   const auto list = userData.find("eventList");
   if (list == userData.end() || !list->is_array()) return;
-  const std::int64_t start = HourStamp(now + kEventZone - LectureDaysHad(userData) * kDay);
+  const std::int64_t start = HourStamp(now + kServerZoneSeconds - LectureDaysHad(userData) * kDay);
   for (json& e : *list) {
     if (!e.is_object() || e.value("OPTION_KEY", std::string()) != "EVENT_SUB_QUEST") continue;
     if (const auto st = e.find("STIME"); st != e.end() && st->is_number_integer() && st->get<std::int64_t>() < start)

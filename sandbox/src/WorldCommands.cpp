@@ -312,7 +312,7 @@ std::string WithAccountMana(const std::string& team, const json& data) {
 }
 
 void StartDayCounts(json& data, std::int64_t now, const char* dayKey, std::initializer_list<const char*> counts) {
-  const std::int64_t day = now / 86400;
+  const std::int64_t day = ServerDay(now);
   const bool newDay = data.contains(dayKey) && HeldNumber(data, dayKey) != day;
   data[dayKey] = day;
   if (newDay)

@@ -270,7 +270,7 @@ std::vector<std::string> SplitText(const std::string& text, char sep);
 std::string WithAccountMana(const std::string& team, const nlohmann::json& data);
 // A kept flag: true, or a whole number other than 0.
 bool Flag(const nlohmann::json& data, const char* key);
-// Counts of one day kept under `counts`, set to 0 when the UTC day of `now` is not the one
+// Counts of one day kept under `counts`, set to 0 when the server day of `now` is not the one
 // kept under `dayKey`; the first look at an account counts what it holds as that day's (a
 // sample's entries used).
 void StartDayCounts(nlohmann::json& data, std::int64_t now, const char* dayKey,

@@ -97,6 +97,46 @@ TEST_F(HeroThumbScriptTest, FillDrawsTheHeroAndItsMarks) {
   EXPECT_FALSE(cell->i_objAce->activeSelf());
 }
 
+// The level line sits below the star row and inside the guide ring: no lit star comes within the
+// line's letters (whose drawn glyphs reach past its box at small window sizes), and the ring's
+// edge does not cut them, for a short and a long line under a full row of stars.
+TEST_F(HeroThumbScriptTest, TheStarsLeaveTheLevelLineUncovered) {
+  HeroThumbScript* cell = HeroThumbScript::MakeCell(*root_, "Thumb");
+  const struct {
+    int stars, level;
+    const char* desc;
+  } cases[] = {{3, 1, "Lv.1"}, {6, 12, "Lv.12"}, {7, 60, "Lv.MAX"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.desc);
+    hero_.nRarity = hero_.nFusionCount = hero_.nMaxEvolutionRarirty = c.stars;
+    hero_.nLevel = c.level;
+    cell->SetHeroThumb(hero_);
+    ASSERT_EQ(cell->i_labelDesc->text(), c.desc);
+    const engine::render::Rect text = cell->i_labelDesc->TextRect();
+    ASSERT_GT(text.w, 0.0f);
+    // The ring's edge is 4 units wide; the letters keep a unit more inside it.
+    constexpr float kRingEdge = 5.0f;
+    const engine::render::Rect ring = cell->i_spriteGuide->WorldRect();
+    EXPECT_GE(text.x, ring.x + kRingEdge);
+    EXPECT_GE(text.y, ring.y + kRingEdge);
+    EXPECT_LE(text.right(), ring.right() - kRingEdge);
+    int lit = 0;
+    for (engine::ui::Sprite* star : cell->i_spriteRarity) {
+      if (!star->gameObject().activeInHierarchy()) continue;
+      ++lit;
+      // Four units of air: the drawn glyphs of a 16-unit line reach about that far above its box.
+      constexpr float kAir = 4.0f;
+      const engine::render::Rect r = star->WorldRect();
+      const engine::render::Rect grown{text.x, text.y, text.w, text.h + kAir};
+      const engine::render::Rect over = r.Intersect(grown);
+      EXPECT_TRUE(over.w <= 0.0f || over.h <= 0.0f)
+          << "a star at (" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ") covers the line at (" << text.x
+          << ", " << text.y << ", " << text.w << " x " << text.h << ")";
+    }
+    EXPECT_EQ(lit, c.stars);
+  }
+}
+
 TEST_F(HeroThumbScriptTest, ACellWithoutItsOptionalPartsDrawsTheRest) {
   testsupport::LogCapture log;
   HeroThumbScript::Parts parts;

@@ -153,8 +153,9 @@ class LobbyTest : public ::testing::Test {
   }
 
   // Sets the sandbox's clock to that second of today's UTC day (the guild war's phases follow
-  // the hour, the daily gifts the day). Today is the day of the test's first call: a test that
-  // runs over midnight keeps its clock on one day rather than moving its later hours to the next.
+  // the hour; the daily counts turn at 15:00 UTC, midnight in the server's zone). Today is the
+  // day of the test's first call: a test that runs over midnight keeps its clock on one day
+  // rather than moving its later hours to the next.
   void At(std::int64_t secondOfDay) {
     constexpr std::int64_t kDay = 86400;
     sandbox::Server& s = world_->server();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Clock.h"
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
 
@@ -24,7 +25,7 @@ class DailyGiftCommands : public ::testing::Test {
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
     // A minute into a server day, so that the steps below stay on one day.
-    server_->AdvanceClock(86400 - server_->Now() % 86400 + 60);
+    server_->AdvanceClock(sandbox::SecondsToNextServerDay(server_->Now()) + 60);
   }
   json Run(const std::string& command, const std::string& query = "") {
     return client_->World(command, query + LoopbackClient::Account(2101, "sandbox-token-2101"));

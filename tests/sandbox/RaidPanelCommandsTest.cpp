@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Clock.h"
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
 
@@ -48,7 +49,8 @@ TEST(RaidPanelCommands, TheStateListsTheBossesTheAttackerAndTheLentHeroes) {
 
 TEST(RaidPanelCommands, EntriesAreFreeThreeTimesThenCostGemsOrAPotion) {
   RaidPanelCommandsSandbox s;
-  const std::int64_t morning = 1800000000 / 86400 * 86400 + 3600;
+  // 01:00 in the server's zone: 23:00 is the same server day, 00:00 the next.
+  const std::int64_t morning = sandbox::ServerDayStart(sandbox::ServerDay(1800000000)) + 3600;
   s.server.FollowClock(morning);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Enter(101, 1)["result"], 1) << i;
   const json fourth = s.Enter(101, 1);
@@ -62,7 +64,7 @@ TEST(RaidPanelCommands, EntriesAreFreeThreeTimesThenCostGemsOrAPotion) {
   EXPECT_EQ(broke["reason"], "SERVERERROR_GEM");
   EXPECT_EQ(s.Enter(1, 3)["reason"], "SERVERERROR_ITEM");  // no potion held
   EXPECT_EQ(s.Enter(2, 1)["reason"], "SERVERERROR_RAID_STEP");
-  // The day's free entries stay used until midnight (UTC), then all three come back.
+  // The day's free entries stay used until the server's midnight, then all three come back.
   s.server.FollowClock(morning + 22 * 3600);
   EXPECT_EQ(s.World("annh.main.php", "")["guild_info"]["ANNH_CNT"], 3);
   EXPECT_EQ(s.Enter(101, 1)["reason"], "SERVERERROR_RAID_ENTER_COUNT");

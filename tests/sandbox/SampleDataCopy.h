@@ -22,6 +22,14 @@
 
 namespace sandbox_test {
 
+// The text of one of the sandbox's sample tables ("tutorialData" for tables/tutorialData.tsv),
+// as the client loads it; empty when there is none.
+inline std::string SampleTable(const std::string& name) {
+  std::stringstream body;
+  body << std::ifstream(sandbox::DefaultDataDir() / "tables" / (name + ".tsv")).rdbuf();
+  return body.str();
+}
+
 inline std::filesystem::path SampleDataWith(const std::string& folderName, std::int64_t memberno,
                                             const nlohmann::json& userData) {
   namespace fs = std::filesystem;

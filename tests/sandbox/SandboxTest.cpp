@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "Clock.h"
 #include "Server.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/BundleDownloader.h"
@@ -374,7 +375,7 @@ TEST_F(SandboxTest, MainScreenCommandsAnswerTheMainInfoPointsAndEventShop) {
 
 TEST_F(SandboxTest, TheMainInfoNamesTheRunningCampaignCalendarUntilTodaysVisit) {
   // A minute into a fresh server day, so the campaign calendar owes a visit whatever ran before.
-  server_->AdvanceClock(86400 - server_->Now() % 86400 + 60);
+  server_->AdvanceClock(sandbox::SecondsToNextServerDay(server_->Now()) + 60);
   const std::string events = Account(2101, "sandbox-token-2101");
   // The sample's campaign event of code 102 is the calendar of connect type 3.
   EXPECT_EQ(World("profile.main.php", "event_version=0" + events)["main_event"], json::parse(R"([{"val":3}])"));
@@ -460,7 +461,7 @@ TEST_F(SandboxTest, TheFirstRenameIsFreeAndTheNextCostsTheTablesPriceOrIsRefused
 TEST_F(SandboxTest, ArrivalCommandsDecideCalendarsTouchesAndGiftsThemselves) {
   // The steps below span about three hours of the server's clock; they start a minute into a
   // server day so that no run, whatever the time it starts, crosses into the next day.
-  server_->AdvanceClock(86400 - server_->Now() % 86400 + 60);
+  server_->AdvanceClock(sandbox::SecondsToNextServerDay(server_->Now()) + 60);
   const auto [no, token] = GuestSignIn("device-arrival");
   ASSERT_EQ(World("profile.join.php", "nickname=Arrival" + Account(no, token))["result"], 1);
   // A calendar moves on once a server day; an unknown one is off.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Clock.h"
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
 #include "sandbox/RunningEvent.h"
@@ -405,10 +406,11 @@ TEST(StageClearLevel, AClearRaisesTheLevelItsTotalReachesAndNeverLowersIt) {
 }
 
 // A trial or lost area stage's start takes one of the day's three entries of its own lobby; the
-// start past the third is refused, and the other lobby's entries are its own. The next UTC day
-// gives each lobby its three entries again.
+// start past the third is refused, and the other lobby's entries are its own. The next server
+// day gives each lobby its three entries again.
 TEST_F(StageCommands, AreaStartsTakeTheirLobbysEntriesUpToThree) {
-  const std::int64_t morning = 1800000000 / 86400 * 86400 + 3600;
+  // 01:00 in the server's zone: 23:00 is the same server day, 00:00 the next.
+  const std::int64_t morning = sandbox::ServerDayStart(sandbox::ServerDay(1800000000)) + 3600;
   server_->FollowClock(morning);
   const auto start = [this](int stage) { return AreaStart(stage); };
   const auto& areas = kAreaLobbies;

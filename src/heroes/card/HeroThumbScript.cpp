@@ -53,15 +53,18 @@ void HeroThumbScript::BuildCell(const Parts& parts) {
                                          kTopDepth);
   for (int i = 0; i < kStarSlots; ++i)
     i_spriteRarity.push_back(layerui::MakeSprite("Star", i_objBody,
-                                                 {-45.0f + 15.0f * static_cast<float>(i), -h + 30, 0}, 14, 14,
+                                                 {-45.0f + 15.0f * static_cast<float>(i), kStarRowY, 0}, 14, 14,
                                                  "team_thumb_star_gold", Color::White(), kTopDepth));
-  i_labelSkinCount = layerui::MakeLabel("SkinCount", i_objBody, {h - 18, -h + 30, 0}, 30, 16, 12, kTopDepth);
+  i_labelSkinCount = layerui::MakeLabel("SkinCount", i_objBody, {h - 18, kStarRowY, 0}, 30, 16, 12, kTopDepth);
   if (parts.potential)
     i_spritePotential = layerui::MakeSprite("Potential", i_objBody, {h - 16, h - 16, 0}, 28, 28, "", Color::White(),
                                             kTopDepth);
-  if (parts.level)
-    i_labelDesc = layerui::MakeLabel("Desc", i_objBody, {0, -h + 11, 0}, s, 20, 16, kTopDepth,
+  if (parts.level) {
+    i_labelDesc = layerui::MakeLabel("Desc", i_objBody, {0, kLevelLineY, 0}, s, 20, 16, kTopDepth,
                                      Color::FromBytes(0xe8, 0xec, 0xf4));
+    // The line lies on the portrait's lower edge: a dark outline keeps it legible on a light face.
+    i_labelDesc->SetEffect(engine::ui::Label::Effect::Outline, Color{0.05f, 0.06f, 0.1f, 1}, 1.5f);
+  }
   if (parts.rent) {
     auto* rent = layerui::MakeLabel("Rent", i_objBody, {0, h - 14, 0}, 52, 20, 14, kMarkDepth,
                                     Color::FromBytes(0x9f, 0xe0, 0xff));

@@ -30,6 +30,10 @@ class HeroThumbScript : public engine::Component {
   static constexpr int kPortraitSize = 100;
   static constexpr float kPortraitX = -5.0f;
   static constexpr int kStarSlots = 7;
+  // The bottom of the portrait holds two bands: the level line just inside the guide ring's
+  // lower edge, and the star row (and skin count) above it, clear of the line's letters.
+  static constexpr float kLevelLineY = -kCellSize / 2.0f + 15.0f;
+  static constexpr float kStarRowY = -kCellSize / 2.0f + 35.0f;
 
   // Which optional parts a made cell has (owning screens without them leave them out).
   struct Parts {

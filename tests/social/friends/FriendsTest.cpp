@@ -18,18 +18,23 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "data/tables/TableLoaders.h"
 #include "engine/figure/Figure.h"
 #include "engine/ui/ColorMarks.h"
 #include "engine/ui/Finder.h"
+#include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/TextInput.h"
 #include "heroes/HeroesSetup.h"
 #include "heroes/card/HeroThumbScript.h"
 #include "heroes/profile/TeamUI.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/tutorial/TutorialInstall.h"
+#include "lobby/tutorial/TutorialUI.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/FriendCommands.h"
 #include "net/commands/TeamCommands.h"
+#include "sandbox/SampleDataCopy.h"
 #include "social/SocialSetup.h"
 #include "social/friends/FriendButton.h"
 #include "social/friends/FriendInfo.h"
@@ -571,6 +576,71 @@ TEST_F(FriendsTest, TheFriendRequestPageShowsTheLenderTheBlueStarAndTheTutorialO
     ASSERT_TRUE(client_.Tap(round == 0 ? "Ask" : "Cancel"));
     Idle(0.3);
   }
+  EXPECT_EQ(receiver->calls, (std::vector<std::string>{"ok", "cancel"}));
+}
+
+// The page's first-time guide, played by taps with the sample tutorial table and texts: the
+// first opening shows the guide's two lines over the page (with no error in the log), a tap on
+// each line moves on and the last one closes the guide; the page's Ask then answers through its
+// receiver. A later opening shows no guide.
+class FriendRequestGuide : public FriendsTest {
+ protected:
+  FriendRequestGuide() {
+    lobby::InstallTutorial();
+    EXPECT_TRUE(tables::TutorialLoad(CGameManager::Instance().GameData(), sandbox_test::SampleTable("tutorialData")));
+    UserInfo& u = CUserData::Instance().userInfoData;
+    u.strTutorialDone = std::string(9, '1') + "0" + std::string(40, '1');  // only step 10 not done
+    u.helperInfo.nHelperUserId = 1203;
+    u.helperInfo.nHelperUserName = "Passer-by";
+    u.helperInfo.nHelperLevel = 10;
+    u.helperInfo.nPlayTime = 7200;
+  }
+  static int Step() {
+    const TutorialInfo* s = TutorialUI::IsShowing() ? TutorialUI::Instance().current() : nullptr;
+    return s ? s->nTutorialId : 0;
+  }
+  bool StepWaits(int id) {
+    return RunUntil([id] { return Step() == id && TutorialUI::Instance().isNext(); });
+  }
+};
+
+TEST_F(FriendRequestGuide, TheFirstOpeningShowsTheGuidesLinesWhichTapsCloseBeforeTheAsk) {
+  Enter();
+  Idle();
+  auto* receiver = engine::GameObject::Create("Header")->AddComponent<RequestAnswers>();
+  testsupport::LogCapture log;
+  ASSERT_TRUE(PopupUI::Instance().ShowFriendRequestPopup(&receiver->gameObject(), "OnOk", "OnCancel"));
+  const struct {
+    int step;
+    std::string text;
+  } lines[] = {
+      {FriendRequestDetail::kTutorialId, engine::ui::Format(Localization::Get("TUTORIAL_TEXT_2501"), "Warden")},
+      {FriendRequestDetail::kTutorialId + 1, Localization::Get("TUTORIAL_TEXT_2502")},
+  };
+  for (const auto& line : lines) {
+    ASSERT_TRUE(StepWaits(line.step)) << line.step << " (shown: " << Step() << ")\n" << log.Text();
+    ASSERT_TRUE(RunUntil([&] { return TutorialUI::Instance().textLabel()->text() == line.text; }))
+        << TutorialUI::Instance().textLabel()->text();
+    // A tap finishes the writing, the next moves on.
+    while (Step() == line.step) {
+      ASSERT_TRUE(client_.Tap("Text"));
+      Idle(0.2);
+    }
+  }
+  EXPECT_TRUE(RunUntil([] { return !TutorialUI::IsShowing(); }));
+  EXPECT_FALSE(log.Has("is not in the tutorial table")) << log.Text();
+  EXPECT_TRUE(CUtils::IsDoneTutorial(FriendRequestDetail::kTutorialStep));
+
+  ASSERT_TRUE(client_.Tap("Ask"));
+  Idle(0.3);
+  EXPECT_EQ(receiver->calls, std::vector<std::string>{"ok"});
+
+  // The guide was the first opening's only.
+  ASSERT_TRUE(PopupUI::Instance().ShowFriendRequestPopup(&receiver->gameObject(), "OnOk", "OnCancel"));
+  Idle(1.0);
+  EXPECT_EQ(Step(), 0);
+  ASSERT_TRUE(client_.Tap("Cancel"));
+  Idle(0.3);
   EXPECT_EQ(receiver->calls, (std::vector<std::string>{"ok", "cancel"}));
 }
 
