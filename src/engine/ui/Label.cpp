@@ -66,6 +66,9 @@ void Label::SetPlayerText(std::string text) {
 
 void Label::SetFontSize(int size) {
   fontSize_ = std::max(1, size);
+  // The size's font is opened as the label is set up (most labels get their size as their
+  // screen is built), so the frame that first shows a text at a new size pays only its glyphs.
+  render::Fonts::Prepare(DesignPixels(fontSize_));
   NoteSettingsChange();
 }
 
