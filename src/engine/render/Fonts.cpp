@@ -65,6 +65,7 @@ struct Cache {
   // By font kind (Latin, Korean) and size in pixels.
   TTF_Font* fonts[2][kMaxSize + 1] = {};
   Numbers numbers[2][kMaxSize + 1] = {};
+  bool prepared[kMaxSize + 1] = {};  // the Latin sizes Prepare opened and shaped with
   std::unordered_map<OwnedKey, Measured, KeyHash, KeyEqual> sizes;
   LastPattern last;
   bool initFailed = false;
@@ -309,6 +310,18 @@ bool Fonts::Measure(std::string_view text, int pixelSize, int& width, int& heigh
   return ok;
 }
 
+void Fonts::Prepare(int pixelSize) {
+  if (!FrameCachesOn()) return;
+  const int size = std::clamp(pixelSize, kMinSize, kMaxSize);
+  auto& c = C();
+  if (c.prepared[size]) return;
+  c.prepared[size] = true;
+  // The shaping of a size is made at its first text, whatever that text is: one digit readies
+  // it, and loads a glyph every number at the size needs.
+  int w = 0, h = 0;
+  if (TTF_Font* f = FontFor({}, size, nullptr)) TTF_SizeUTF8(f, "0", &w, &h);
+}
+
 bool Fonts::NumbersMeasureByPattern(int pixelSize) {
   if (!FrameCachesOn() || pixelSize < kMinSize || pixelSize > kMaxSize) return false;
   const auto& c = C();
@@ -324,6 +337,7 @@ void Fonts::CloseAll() {
     }
   for (auto& byKind : c.numbers)
     for (Numbers& n : byKind) n = {};
+  std::fill(std::begin(c.prepared), std::end(c.prepared), false);
   Sizes().clear();
   Last() = {};
 }

@@ -16,6 +16,12 @@ class Fonts {
   static _TTF_Font* For(std::string_view text, int pixelSize);
   // Width and height in pixels of one line of text at a size.
   static bool Measure(std::string_view text, int pixelSize, int& width, int& height);
+  // Opens the Latin font at a size and shapes one character with it, once per size: opening a
+  // size and readying its shaping cost about a million instructions, which a label whose size is
+  // set while its screen is built (a battle's banners, shown in its frames) pays then, not in
+  // the frame that first shows it. No text is measured or kept; every measure stays as it was.
+  // Nothing with the frame caches off.
+  static void Prepare(int pixelSize);
   // Whether plain Latin numbers at this size are measured by the pattern of their digits (the
   // size's font is open and its digits are known to measure alike): two such texts that differ
   // only in which digits they show measure the same. False while that is not known, and with

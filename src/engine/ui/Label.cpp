@@ -53,8 +53,14 @@ void Label::SetText(std::string text) {
 void Label::AssignText(std::string_view text) {
   if (text == text_) return;
   // A counting number keeps its length most of the time: its bytes are written over the old.
-  if (text.size() == text_.size()) std::memcpy(text_.data(), text.data(), text.size());
-  else text_.assign(text);
+  if (text.size() == text_.size()) {
+    // Laid out and unchanged since, its new digits go into the kept layout now, and the layout
+    // pass has nothing left to do for it.
+    if (laidOut_ && laidOutChanges_ == settingsChanges_ && TakeNumberInPlace(text)) return;
+    std::memcpy(text_.data(), text.data(), text.size());
+  } else {
+    text_.assign(text);
+  }
   NoteSettingsChange();
 }
 
@@ -66,6 +72,9 @@ void Label::SetPlayerText(std::string text) {
 
 void Label::SetFontSize(int size) {
   fontSize_ = std::max(1, size);
+  // The size's font is opened as the label is set up (most labels get their size as their
+  // screen is built), so the frame that first shows a text at a new size pays only its glyphs.
+  render::Fonts::Prepare(DesignPixels(fontSize_));
   NoteSettingsChange();
 }
 
@@ -315,9 +324,9 @@ constexpr std::uint32_t kFixedByte = ~std::uint32_t{0};
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-bool Label::TakeDigitsInPlace() {
+bool Label::TakeDigitsInPlace(std::string_view now) {
   const std::string& kept = laidOut_->text;
-  if (kept.size() != text_.size() || lines_.size() != 1) return false;
+  if (kept.size() != now.size() || lines_.size() != 1) return false;
   std::vector<TextRun>& runs = lines_.front().runs;
   if (digitPlacesFor_ != layoutCount_) {
     // Where each digit of the kept text is shown: outside the marks, the runs hold the text's
@@ -354,13 +363,13 @@ bool Label::TakeDigitsInPlace() {
   // The texts are gone through eight bytes at a time: a counting number changes a digit or two
   // of a text that is otherwise the kept one.
   const std::size_t n = kept.size();
-  const char* now = text_.data();
+  const char* is = now.data();
   const char* was = kept.data();
   for (std::size_t i = 0; i < n; ++i) {
     if constexpr (std::endian::native == std::endian::little) {
       if (n - i >= 8) {
         std::uint64_t a = 0, b = 0;
-        std::memcpy(&a, now + i, 8);
+        std::memcpy(&a, is + i, 8);
         std::memcpy(&b, was + i, 8);
         if (a == b) {
           i += 7;
@@ -369,12 +378,34 @@ bool Label::TakeDigitsInPlace() {
         i += static_cast<std::size_t>(std::countr_zero(a ^ b)) / 8;  // the first byte that differs
       }
     }
-    const char c = now[i];
+    const char c = is[i];
     if (c == was[i]) continue;
     const std::uint32_t place = digitPlaces_[i];
-    if (place == kFixedByte || !IsDigit(c)) return false;
+    if (place == kFixedByte || !IsDigit(c)) {
+      // The digits written before this byte are taken back: the runs stay the kept text's
+      // (a label given its kept text again before its next layout shows it as laid out).
+      for (std::size_t j = 0; j < i; ++j)
+        if (is[j] != was[j]) runs[digitPlaces_[j] >> 16].text[digitPlaces_[j] & 0xFFFF] = was[j];
+      return false;
+    }
     runs[place >> 16].text[place & 0xFFFF] = c;
   }
+  return true;
+}
+
+bool Label::TakeNumberInPlace(std::string_view now) {
+  // A counting number (an HP or mana text each hit): one line at the full size, laid out the
+  // same way in a font whose numbers measure by the pattern of their digits, measures as the
+  // last text did; only the characters of its runs change.
+  // Its digits are written into the kept runs, where the marks' parse would put them.
+  if (!plainLine_ || !FrameCachesOn() || laidOut_->text.size() != now.size() ||
+      !render::Fonts::NumbersMeasureByPattern(DesignPixels(fontSize_)) || !TakeDigitsInPlace(now))
+    return false;
+  // Of the same length: written over the kept texts (the label's own already, from the layout).
+  if (now.data() != text_.data()) std::memcpy(text_.data(), now.data(), now.size());
+  std::memcpy(laidOut_->text.data(), now.data(), now.size());
+  ++layoutCount_;
+  digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
   return true;
 }
 
@@ -393,15 +424,7 @@ const std::vector<Label::Line>& Label::Layout() {
       laidOutChanges_ = settingsChanges_;
       return lines_;
     }
-    // A counting number (an HP or mana text each hit): one line at the full size, laid out the
-    // same way in a font whose numbers measure by the pattern of their digits, measures as the
-    // last text did; only the characters of its runs change.
-    // Its digits are written into the kept runs, where the marks' parse would put them.
-    if (sameBox && plainLine_ && FrameCachesOn() && k.text.size() == text_.size() &&
-        render::Fonts::NumbersMeasureByPattern(DesignPixels(fontSize_)) && TakeDigitsInPlace()) {
-      std::memcpy(k.text.data(), text_.data(), text_.size());  // of the same length
-      ++layoutCount_;
-      digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
+    if (sameBox && TakeNumberInPlace(text_)) {
       laidOutChanges_ = settingsChanges_;
       return lines_;
     }

@@ -165,7 +165,11 @@ class Label : public Widget {
   unsigned digitPlacesFor_ = ~0u;
   // Writes the new text's digits into the kept runs when it differs from the kept text only in
   // digits that may change; false otherwise (the runs are then to be laid out anew).
-  bool TakeDigitsInPlace();
+  bool TakeDigitsInPlace(std::string_view now);
+  // Lays a counting number out in place (the kept layout one plain line, in a font whose numbers
+  // measure by their digits' pattern, and the label's settings unchanged since: it is what the
+  // layout would make of the text); false, with the text not yet taken, otherwise.
+  bool TakeNumberInPlace(std::string_view now);
 };
 
 }  // namespace engine::ui

@@ -152,4 +152,49 @@ TEST(FontChoice, NumbersAskTheDigitQuestionSentencesDoNot) {
   EXPECT_EQ(cached, alone);
 }
 
+// A size opened ahead of its first text (a label's size set as its screen is built) measures
+// every text as a size opened at its first text does, Latin, Korean and numbers alike, and has
+// measured nothing yet: its numbers ask the digit question after as many numbers as before.
+TEST(FontChoice, PreparedSizesMeasureAsOpenedAtTheirFirstText) {
+  using engine::render::Fonts;
+  const std::vector<std::string> texts = {"HP  987 / 1094",
+                                          "13 / 300",
+                                          "HP  986 / 1094",
+                                          "WARNING",
+                                          "~ The Old Road ~",
+                                          "\xEB\xA0\x88\xEB\xB2\xA8 \xEC\x97\x85 12",
+                                          "0"};
+  const std::vector<int> sizes = {16, 22, 44, 72};
+  auto measureAll = [&] {
+    std::vector<int> out;
+    for (int px : sizes)
+      for (const std::string& t : texts) {
+        int w = -1, h = -1;
+        EXPECT_TRUE(Fonts::Measure(t, px, w, h)) << t << " at " << px;
+        out.push_back(w);
+        out.push_back(h);
+      }
+    return out;
+  };
+  Fonts::CloseAll();
+  engine::SetFrameCaches(false);
+  const std::vector<int> alone = measureAll();
+
+  Fonts::CloseAll();
+  engine::SetFrameCaches(true);
+  for (int px : sizes) {
+    Fonts::Prepare(px);
+    Fonts::Prepare(px);  // once per size
+  }
+  int w = 0, h = 0;
+  Fonts::Measure("HP  1 / 1094", 16, w, h);
+  Fonts::Measure("HP  2 / 1094", 16, w, h);
+  EXPECT_FALSE(Fonts::NumbersMeasureByPattern(16)) << "the preparation counted as a number";
+  Fonts::CloseAll();
+  for (int px : sizes) Fonts::Prepare(px);
+  const std::vector<int> prepared = measureAll();
+  Fonts::CloseAll();
+  EXPECT_EQ(prepared, alone);
+}
+
 }  // namespace

@@ -330,11 +330,12 @@ TEST_F(LabelShortcutsTest, ACountingNumberIsLaidOutAsANewOne) {
     for (int round = 0; round < 2; ++round)
       for (const char* text : k.texts) {
         SetFrameCaches(true);
-        // The second round writes the texts from a buffer, as a counting number does.
+        // The second round writes the texts from a buffer, as a counting number does (a number
+        // laid out in place at its writing counts its layout then).
+        const unsigned layouts = l->layoutCount();
         if (!k.encoding) l->SetPlayerText(text);
         else if (round == 0) l->SetText(text);
         else l->AssignText(std::string_view(text));
-        const unsigned layouts = l->layoutCount();
         const Laid again = LaidOf(*l);
         EXPECT_NE(l->layoutCount(), layouts) << k.what << ": " << text << " counts as a new layout";
         SetFrameCaches(false);

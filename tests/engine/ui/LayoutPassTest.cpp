@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "UiFixture.h"
+#include "engine/render/Fonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
@@ -89,8 +90,72 @@ TEST_F(LayoutPassTest, AnAssignedTextItHoldsAlreadyIsNoChange) {
   EXPECT_EQ(l.layoutCount(), layouts);
   l.AssignText(std::string_view("1199 / 1500"));
   Frames(1);
-  EXPECT_EQ(display().labelsLaidOut(), 1u);
+  EXPECT_GT(l.layoutCount(), layouts) << "the new number was not laid out";
   EXPECT_EQ(l.shownText(), "1199 / 1500");
+}
+
+// A counting number written from its buffer over a text of the same digit shape, at a size whose
+// digits measure alike, is laid out in place as it is written: the frame's pass has nothing to
+// lay out, and the label shows and measures the new number as a fresh label does. A text of
+// another shape, or one written after another setting changed, is left to the pass.
+TEST_F(LayoutPassTest, ACountingNumberWrittenInPlaceLeavesNothingToThePass) {
+  Label& l = *labels[1];
+  const int px = l.fontSize();  // the design screen measures one pixel a unit
+  for (const char* n : {"1 / 2", "12 / 34", "123 / 456"}) {
+    int w = 0, h = 0;
+    render::Fonts::Measure(n, px, w, h);
+  }
+  ASSERT_TRUE(render::Fonts::NumbersMeasureByPattern(px));
+  l.AssignText(std::string_view("1200 / 1500"));
+  Frames(1);
+  auto freshWidth = [this](const char* text) {
+    Label* fresh = Add<Label>("Fresh", &root->gameObject(), {0, 0, 0}, 10, 10);
+    fresh->SetOverflow(Overflow::ResizeFreely);
+    fresh->SetText(text);
+    const float w = fresh->printedSize().x;
+    GameObject::Destroy(&fresh->gameObject());
+    return w;
+  };
+  const unsigned layouts = l.layoutCount();
+  l.AssignText(std::string_view("1199 / 1500"));
+  EXPECT_GT(l.layoutCount(), layouts) << "not laid out as it was written";
+  Frames(1);
+  EXPECT_EQ(display().labelsLaidOut(), 0u) << "laid out in place, and again by the pass";
+  EXPECT_EQ(l.shownText(), "1199 / 1500");
+  EXPECT_EQ(l.printedSize().x, freshWidth("1199 / 1500"));
+
+  struct Case {
+    const char* what;
+    std::function<void(Label&)> before;
+    const char* text;
+    Color color;
+  };
+  const Color white = Color::White(), red = Color::FromBytes(200, 10, 10);
+  const Case cases[] = {
+      {"another digit shape", [](Label&) {}, "999 / 15000", white},
+      {"a letter for a digit", [](Label&) {}, "999 / 1500x", white},
+      {"after a new colour", [red](Label& t) { t.SetColor(red); }, "998 / 1500x", red},
+  };
+  for (const Case& c : cases) {
+    c.before(l);
+    l.AssignText(std::string_view(c.text));
+    Frames(1);
+    EXPECT_EQ(display().labelsLaidOut(), 1u) << c.what;
+    EXPECT_EQ(l.shownText(), c.text) << c.what;
+    EXPECT_EQ(l.printedSize().x, freshWidth(c.text)) << c.what;
+    ASSERT_FALSE(l.Layout().empty());
+    ASSERT_FALSE(l.Layout().front().runs.empty());
+    EXPECT_EQ(l.Layout().front().runs.front().color, c.color) << c.what;
+  }
+  // A number whose digits change before a letter that cannot be written in place, then its
+  // kept text again before the next frame: shown as laid out, not with the digits of the first.
+  l.SetText("HP  98 / 100");
+  Frames(1);
+  l.AssignText(std::string_view("HP  98 / 100"));
+  l.AssignText(std::string_view("HP  97 / 10x"));
+  l.SetText("HP  98 / 100");
+  Frames(1);
+  EXPECT_EQ(l.shownText(), "HP  98 / 100");
 }
 
 TEST_F(LayoutPassTest, ALabelChangedWhileHiddenIsLaidOutWhenShownAgain) {
