@@ -26,8 +26,7 @@ class NewPlayerRoad : public e2e::ClientRoadFixture {
     ClientRoadFixture::SetUp();
     StartServer();
   }
-  // Seed 2: the draws of the battles the road fights (the team of three can lose the tutorial's
-  // 1011 on seed 1, after which the tutorial goes on to 1012).
+  // Seed 2: the draws of the battles the road fights.
   void StartClient() { ClientRoadFixture::StartClient(true, 2); }
 
   void Frames(int n) {
