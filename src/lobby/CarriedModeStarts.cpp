@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/base/AutoAnswer.h"
 #include "data/game/CGameManager.h"
 #include "data/game/RaidStep.h"
 #include "data/player/CUserData.h"
@@ -49,7 +48,7 @@ bool IsCarriedModeName(const std::string& mode) {
 }
 
 engine::Routine CO_StartCarriedMode(std::string mode) {
-  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  co_await CO_BeforeRoadBattle();
   CGameManager& gm = CGameManager::Instance();
   UserInfo& user = CUserData::Instance().userInfoData;
   engine::log::Trace("lobby", "starts a " + mode + " battle against a sample opponent");

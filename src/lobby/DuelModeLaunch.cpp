@@ -8,6 +8,7 @@
 
 #include "battle/modes/arena/CGameControllerArena.h"
 #include "core/base/AutoAnswer.h"
+#include "core/ui/AlertUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "engine/application/Log.h"
@@ -134,6 +135,11 @@ ArenaSeason ArenaSeasonOf(const std::string& answer) {
 
 }  // namespace
 
+engine::Routine CO_BeforeRoadBattle() {
+  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  co_await engine::WaitUntil(AlertUI::IsIdle);
+}
+
 // Sends a command and waits for its answer: `out` gets the answer's text, empty when refused.
 engine::Routine CO_AskBeforeBattle(std::string command, std::string what, std::shared_ptr<std::string> out) {
   engine::GameObject* o = engine::GameObject::Create("LaunchAnswer");
@@ -152,7 +158,7 @@ engine::Routine CO_AskBeforeBattle(std::string command, std::string what, std::s
 bool IsDuelModeName(std::string_view name) { return std::find(kModes.begin(), kModes.end(), name) != kModes.end(); }
 
 engine::Routine CO_StartDuelMode(std::string mode) {
-  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  co_await CO_BeforeRoadBattle();
   CGameManager& gm = CGameManager::Instance();
   UserInfo& u = CUserData::Instance().userInfoData;
   engine::log::Trace("lobby", "starts a " + mode + " battle against a sample opponent");

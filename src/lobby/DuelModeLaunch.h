@@ -12,6 +12,11 @@
 
 namespace lobby {
 
+// What a road's battle waits for before it starts: with the start-up road answered by itself,
+// a second for a trace or screenshot to show the lobby; then the alert banner's queue played
+// out, as the battle's loading screen stops game time, in which the banner slides, and would
+// hold it half on the screen until the battle shows.
+engine::Routine CO_BeforeRoadBattle();
 // The mode names the route takes.
 bool IsDuelModeName(std::string_view name);
 engine::Routine CO_StartDuelMode(std::string mode);

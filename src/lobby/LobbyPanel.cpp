@@ -38,10 +38,13 @@ void LobbyPanel::AddExitSlide(engine::GameObject& panel, float seconds) {
 }
 
 void LobbyPanel::BeginEntrance() {
-  UITweener::ResetAll(&gameObject(), kEntranceGroup);
   CLobbyUIManager* manager = uiManager();
   m_isFirstEntrance = manager && manager->m_isFirstPanel;
+  m_isSwitchOpening = manager && manager->IsPanelSwitch();
+  // The lobby's first panel stands at its place under the cover, which fades off it; any later
+  // panel comes in by its entrance tweens.
   if (m_isFirstEntrance) manager->SetBlackPanel(false);
+  else UITweener::ResetAll(&gameObject(), kEntranceGroup);
   StopRoutine("EntranceRoutine");
   StartRoutine("EntranceRoutine");
 }
@@ -70,6 +73,16 @@ void LobbyPanel::ArmEntrance() {
 
 // Plain locals only: the routine keeps its state in members.
 Routine LobbyPanel::EntranceRoutine() {
+  if (m_isFirstEntrance) {
+    // The first panel since the lobby opened: one frame to lay it out under the cover, then the
+    // cover's fade plays at once (the panel is not held black through a slide) and the switch
+    // ends.
+    m_entrance.clear();
+    co_await NextFrame();
+    ReleaseSwitch();
+    FinishEntrance();
+    co_return;
+  }
   ArmEntrance();
   for (std::size_t i = 0; i < m_entrance.size(); ++i) {
     co_await NextFrame();
@@ -92,6 +105,12 @@ void LobbyPanel::FinishEntrance() {
   m_isFirstEntrance = false;
   if (CLobbyUIManager* manager = uiManager(); manager && manager->CurrentManu() == LobbyMenu::MAIN)
     lobby::OpenPendingRoute();
+}
+
+bool LobbyPanel::TakeSwitchOpening() {
+  const bool opening = m_isSwitchOpening;
+  m_isSwitchOpening = false;
+  return opening;
 }
 
 void LobbyPanel::CheckPopupOnFirstEntrance() {

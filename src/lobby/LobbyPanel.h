@@ -1,9 +1,10 @@
 // The contract every lobby panel keeps with the lobby manager: it answers "OnActive",
 // "OnClose" and "OnRefresh" by name; on activation it resets its entrance tweens (group 9),
 // plays them one frame later and, when each has finished, releases the manager's switch lock;
-// the first panel of the scene holds the cover up until its entrance is done and then fades it
-// out. Each frame the back key closes the panel's inner popup, else the panel itself, while the
-// lobby camera takes input, outside the tutorial and the back-key lock. Panels derive from it.
+// the first panel of the scene plays no entrance: it stands at its place and the cover fades off
+// it one frame after it shows. Each frame the back key closes the panel's inner popup, else the
+// panel itself, while the lobby camera takes input, outside the tutorial and the back-key lock.
+// Panels derive from it.
 #pragma once
 
 #include <vector>
@@ -56,6 +57,11 @@ class LobbyPanel : public engine::Component {
   // From OnEntranceFinished: runs the start-up popup chain when this entrance was the lobby's
   // first panel's (the lobby opened on this panel, as after a battle that returns to it).
   void CheckPopupOnFirstEntrance();
+  // True once after an opening that a lobby switch made (then false until the next such
+  // opening): a panel decides its first-visit guide on the opening's main answer with it. The
+  // lobby's own switch flag cannot tell, as the entrance may end the switch before the answer
+  // comes (the first panel's at once).
+  bool TakeSwitchOpening();
 
  private:
   engine::Routine EntranceRoutine();
@@ -66,4 +72,5 @@ class LobbyPanel : public engine::Component {
 
   std::vector<engine::Ref<engine::ui::UITweener>> m_entrance;  // the entrance tweens of the running entrance
   bool m_isFirstEntrance = false;                              // the running entrance is the lobby's first panel's
+  bool m_isSwitchOpening = false;                              // opened by a lobby switch, not yet taken
 };

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/base/AutoAnswer.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
@@ -37,7 +36,7 @@ namespace {
 
 engine::Routine CO_StartBattle(int nStageId) {
   // With nobody at the screen the lobby is seen for a moment first.
-  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  co_await CO_BeforeRoadBattle();
   const std::vector<int> team = CUtils::GetCurrentTeam();
   const bool hasTeam = std::any_of(team.begin(), team.end(), [](int id) {
     return id != 0 && CUserData::Instance().userInfoData.heroList.Find(id) != nullptr;
@@ -55,7 +54,7 @@ engine::Routine CO_StartBattle(int nStageId) {
 // The tower run as the tower panel's start begins it on floor 1 (the server pays a clear only
 // of a run it started), then the battle once the start is answered.
 engine::Routine CO_StartInfinity() {
-  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  co_await CO_BeforeRoadBattle();
   engine::log::Trace("lobby", "starts the infinity tower");
   CGameManager& gm = CGameManager::Instance();
   const auto* stage = gm.GameData().dicStageData.Find(tables::kInfinityStageId);
@@ -98,7 +97,7 @@ DefenderInfo SampleRival(std::size_t nCount = 5) {
 }
 
 engine::Routine CO_StartPvp() {
-  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  co_await CO_BeforeRoadBattle();
   // The server takes a result only for a match it gave and saw started: a search and a start
   // against its opponent come first, and the battle names that opponent (a refused search or
   // start is logged, and the result is refused in turn). The commands and answers are named
@@ -140,7 +139,7 @@ engine::Routine CO_StartPvp() {
 // opponent, with no recorded inputs (as the stored replays carry), so the units fight it out
 // on their own.
 engine::Routine CO_StartReplay() {
-  if (tavrik::AutoAnswer::enabled) co_await engine::WaitRealSeconds(tavrik::AutoAnswer::kDelaySeconds);
+  co_await CO_BeforeRoadBattle();
   const UserInfo& user = CUserData::Instance().userInfoData;
   DefenderInfo attacker = SampleRival();
   attacker.isNPC = false;

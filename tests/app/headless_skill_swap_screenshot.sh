@@ -2,11 +2,12 @@
 # Runs the later-skill-effects account headless with --battle stage:1011 and stops the client
 # in the middle of its first casts (the skin swap of 316, the growing hit of 271, the element
 # double of 218, each with its slow motion), then once more while hero 708 stands at double
-# size: both runs exit cleanly and write their screenshots.
+# size: both runs exit cleanly and write their screenshots. The road's battle starts once the
+# lobby's alert banner has played out its queue, about three seconds after the lobby shows.
 set -u
 tessar=$1
 data=$2
-for seconds in 16 23; do
+for seconds in 19 26; do
   rm -rf "$data"
   mkdir -p "$data"
   shot="$data/../skill-swap-$seconds.png"

@@ -50,6 +50,32 @@ TEST_F(LobbyTest, TheMainScreenOpensUnderABlackCoverWhichFadesOnceItsEntranceEnd
   EXPECT_EQ(log.Count("lobby: arrived as Warden on world"), 1);
 }
 
+// The first panel stands at its place and the cover fades off it as soon as it shows: it is
+// not held black through an entrance slide first (the fade alone, 0.5 s, stands between the
+// panel showing and the cover's going), and it does not move under the cover.
+TEST_F(LobbyTest, TheFirstPanelsCoverFadesAsSoonAsThePanelShows) {
+  client_.engine().scenes().LoadScene("LobbyScene");
+  ASSERT_TRUE(client_.FramesUntil([&] {
+    const CLobbyUIManager* m = CLobbyUIManager::Find();
+    const GameObject* main = m ? m->Panel(LobbyMenu::MAIN) : nullptr;
+    return main && main->activeInHierarchy();
+  }));
+  CLobbyUIManager* m = CLobbyUIManager::Find();
+  GameObject* main = m->Panel(LobbyMenu::MAIN);
+  int frames = 0;
+  ASSERT_TRUE(client_.FramesUntil(
+      [&] {
+        ++frames;
+        EXPECT_EQ(main->transform().localPosition().x, 0.0f) << "the first panel moved, frame " << frames;
+        return !m->i_objBlackPanel->activeSelf();
+      },
+      200));
+  // 60 frames a second: the 0.5 s fade and a frame or two around it.
+  EXPECT_LE(frames, 30 + 3) << "the cover waited before its fade";
+  EXPECT_FALSE(m->m_isFirstPanel);
+  EXPECT_FALSE(m->IsPanelSwitch());
+}
+
 // A screen's list in a clipped panel of its own (a hero grid, a strip) stays under the cover
 // while the cover is up: the cover is what a player sees there, and what a touch reaches.
 TEST_F(LobbyTest, TheCoverHidesAScreensOwnPanelsToo) {

@@ -130,7 +130,13 @@ TEST_F(TrainingMenu, TheBoostersTimeLeftCountsDownOnTheMenuAndItsEndBringsBackTh
   const std::string first = p.i_labelBoosterStatus->text();
   EXPECT_EQ(first, CTimerManager::GetShortTimeString(90));
   Seconds(30);
-  EXPECT_EQ(p.i_labelBoosterStatus->text(), CTimerManager::GetShortTimeString(CUtils::GetTrainingBoosterLeftTime()));
+  // The label is counted once a second of real time, each wait starting on the frame the last
+  // one ended: it shows the time left, or the second before when its update of this second is
+  // still a frame or so away.
+  const int left = CUtils::GetTrainingBoosterLeftTime();
+  const std::string shown = p.i_labelBoosterStatus->text();
+  EXPECT_TRUE(shown == CTimerManager::GetShortTimeString(left) || shown == CTimerManager::GetShortTimeString(left + 1))
+      << shown << " with " << left << " s left";
   EXPECT_NE(p.i_labelBoosterStatus->text(), first);
   // The last second, then the second past the end.
   Seconds(59);

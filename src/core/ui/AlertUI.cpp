@@ -22,6 +22,8 @@ void AlertUI::Awake() {
   i_labelDesc = layerui::MakeLabel("Desc", banner, {0, 0, 0}, 660, kBannerHeight - 10, 26, 2);
 }
 
+bool AlertUI::IsIdle() { return !HasInstance() || !Instance().isPlaying(); }
+
 void AlertUI::Add(const std::string& strDesc, bool isImportant) {
   (isImportant ? m_strAlertImportantList : m_strAlertList).push_back(strDesc);
 }

@@ -39,6 +39,9 @@ class AlertUI : public ModalLayer<AlertUI> {
   const std::vector<std::string>& queue() const { return m_strAlertList; }
   const std::vector<std::string>& importantQueue() const { return m_strAlertImportantList; }
   bool isPlaying() const { return m_isStatus; }
+  // True when no banner is on its way: none was made, or the queue has been played out and the
+  // banner has left the screen.
+  static bool IsIdle();
   engine::ui::Label* descLabel() const { return i_labelDesc; }
   // Every banner text shown so far, in order (read by tests).
   const std::vector<std::string>& shownBanners() const { return m_shown; }

@@ -806,7 +806,8 @@ bool ArenaInfoPanel::ReloadsOnResume() const {
 
 void ArenaInfoPanel::CheckArenaTutorial() {
   CLobbyUIManager* m = CLobbyUIManager::Find();
-  if (!m || !m->IsPanelSwitch() || CUtils::IsDoneTutorial(40)) return;
+  // On the answer to the opening a lobby switch made only.
+  if (!m || !TakeSwitchOpening() || CUtils::IsDoneTutorial(40)) return;
   lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
   if (tutorial.IsShowing()) return;
   // The arena's first visit: the offer wall hears of the content (opened at level 20), the

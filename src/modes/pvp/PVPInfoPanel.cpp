@@ -358,7 +358,8 @@ void PVPInfoPanel::OnEntranceFinished() {
 
 void PVPInfoPanel::CheckTutorial() {
   CLobbyUIManager* m = CLobbyUIManager::Find();
-  if (!m || !m->IsPanelSwitch() || CUtils::IsDoneTutorial(kPVPInfoPanelTutorialStep)) return;
+  // On the opening a lobby switch made only (its main answer, or the revenge's opening).
+  if (!m || !TakeSwitchOpening() || CUtils::IsDoneTutorial(kPVPInfoPanelTutorialStep)) return;
   lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
   if (tutorial.IsShowing()) return;
   log::Info(kPVPInfoPanelArea, "the first visit of the pillage panel");

@@ -5,6 +5,7 @@
 // league choice's buttons greyed each by its own flag. Buttons are tapped as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/ui/ToastUI.h"
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
+#include "data/rules/CUtils.h"
 #include "data/tables/HeroBaseInfo.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
@@ -332,6 +334,45 @@ TEST_F(SkyArenaPanelTest, ATwoTapExchangeMarksTheLineUpChangedAndLeavingSavesIt)
   EXPECT_EQ(save.rfind(sent, 0), 0u) << save;
   EXPECT_EQ(p.teamIcon(0)->spriteName(), "00_indi_point_a");
   EXPECT_EQ(p.teamIcon(5)->spriteName(), "00_indi_point_b");
+}
+
+// The first visit shows the sky arena's guide page once, on the main answer of the opening:
+// opened from the main screen, and as the lobby's first panel (after the sky battle's result),
+// whose cover fades and whose switch ends at once, before that answer comes. A later answer (a
+// resume's reload) shows it no more.
+TEST_F(SkyArenaPanelTest, TheFirstVisitShowsTheGuideOnceHoweverLateTheAnswerComes) {
+  const auto shown = [] {
+    const auto& calls = LobbyHooks::Current().neighbours.standIn->calls;
+    return std::count(calls.begin(), calls.end(), "TutorialUI.ShowTutorial 9001");
+  };
+  struct Case {
+    const char* name;
+    bool firstPanel;
+  };
+  for (const Case c : {Case{"opened from the main screen", false}, Case{"the lobby's first panel", true}}) {
+    SCOPED_TRACE(c.name);
+    CUserData::Instance().userInfoData.strTutorialDone2[84 - 51] = '0';
+    const auto before = shown();
+    // The main answer comes well after the cover's fade.
+    Script("sky.arena.main.php", SkyArenaPanelMain(), 2.0);
+    CGameManager::Instance().m_nNextMenu = c.firstPanel ? LobbyMenu::SKY_ARENA_INFO : LobbyMenu::MAIN;
+    Enter();
+    if (!c.firstPanel) {
+      CLobbyUIManager::Find()->ShowPanel(LobbyMenu::SKY_ARENA_INFO);
+      ASSERT_TRUE(RunUntil([] { return !CLobbyUIManager::Find()->IsPanelSwitch(); }));
+    }
+    ASSERT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::SKY_ARENA_INFO);
+    ASSERT_TRUE(AwaitAnswers());
+    EXPECT_EQ(shown(), before + 1);
+    EXPECT_TRUE(CUtils::IsDoneTutorial(84));
+    CUserData::Instance().userInfoData.strTutorialDone2[84 - 51] = '0';
+    const std::size_t mains = Arrivals("sky.arena.main.php").size();
+    client_.engine().SetApplicationPause(true);
+    client_.engine().SetApplicationPause(false);
+    ASSERT_TRUE(RunUntil([&] { return Arrivals("sky.arena.main.php").size() > mains; }));
+    ASSERT_TRUE(AwaitAnswers());
+    EXPECT_EQ(shown(), before + 1);
+  }
 }
 
 // Back from the background the league view asks for its answer again; while a start request

@@ -391,8 +391,10 @@ void SkyArenaInfoPanel::ApplyMain(const net::sky::MainAnswer& a) {
   i_objSelect->SetActive(m_isMatchMode);
   SetGradeInfo(a.nLevel, a.nWin, a.nLose, a.nMaxWin, a.nMaxLose, a.nRank, a.nTotal);
 
-  // The first visit after the sky arena opened for the player: its tutorial page, once.
-  if (CLobbyUIManager* m = CLobbyUIManager::Find(); m && m->IsPanelSwitch() && !CUtils::IsDoneTutorial(kTutorialMark)) {
+  // The first visit after the sky arena opened for the player: its tutorial page, once, on the
+  // answer to the opening a lobby switch made.
+  if (CLobbyUIManager* m = CLobbyUIManager::Find();
+      m && TakeSwitchOpening() && !CUtils::IsDoneTutorial(kTutorialMark)) {
     lobby::ITutorialUI& tutorial = LobbyHooks::Current().neighbours.TutorialUI();
     if (!tutorial.IsShowing()) {
       engine::log::Info(kSkyArenaInfoPanelArea, "the sky arena's content entry (level 55) for the offer wall");
