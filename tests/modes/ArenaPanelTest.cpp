@@ -655,6 +655,28 @@ TEST_F(ArenaPanelTest, TopRankingShowsTheLeaguesListOnItsOwnLayer) {
   EXPECT_TRUE(lobbyCamera->TakesInput());
 }
 
+// The back key closes the master ranking and only it: the arena stays open under it, and a second
+// press leaves the arena (the ranking's own layer kept the key from reaching the panel, so the
+// back key did nothing while the list showed).
+TEST_F(ArenaPanelTest, TheBackKeyClosesTheRankingAndKeepsTheArena) {
+  Script("arena.main.php", Main(2));
+  world_->server().ScriptReply(
+      "arena.rank.php",
+      {.body =
+           R"({"result":1,"aranking":[{"ranking":1,"id":7,"score":900,"name":"Ada","color":0,"level":40,"team":"429,10,1,1,1,1,0,0,0,0#100"}]})",
+       .times = 0});
+  ArenaInfoPanel& p = Open();
+  engine::ui::UICamera* lobbyCamera = p.gameObject().GetComponentInParent<engine::ui::UICamera>();
+  ASSERT_NE(lobbyCamera, nullptr);
+  ASSERT_TRUE(client_.Tap("RankButton"));
+  ASSERT_TRUE(RunUntil([&] { return p.rankingPopup()->bodyShown(); }));
+  client_.driver().BackKey();
+  client_.Frames(3);
+  EXPECT_FALSE(p.rankingPopup()->bodyShown()) << "the back key leaves the ranking up";
+  EXPECT_TRUE(p.gameObject().activeInHierarchy()) << "the arena closed with the ranking";
+  EXPECT_TRUE(lobbyCamera->TakesInput());
+}
+
 // Rewards opens the reward page in the arena popup host: the gold lists for gold and champion
 // players, the silver lists for silver and newbie ones; every cell stays inside the page.
 TEST_F(ArenaPanelTest, RewardsOpensTheRewardPageOfTheLeague) {
