@@ -190,6 +190,30 @@ TEST_F(GuildPanelTest, TheBackKeyClosesTheRankRewardTableAndKeepsTheLobby) {
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAIN);
 }
 
+// The lobby's member figures, drawn after the panel's widgets, step aside while the war record
+// or the rank reward table shows (they stood over the war record's rows), and come back after.
+TEST_F(GuildPanelTest, TheLobbyFiguresStepAsideForTheWarRecordAndTheRankRewards) {
+  GuildPanel& p = Open();
+  GuildSubDetailPanel& d = *p.detailPanel();
+  Settle();
+  ASSERT_TRUE(Shown(d, "Figures"));
+  const std::size_t logs = Count("gbattle.glog.php");
+  ASSERT_TRUE(client_.Tap("War Record"));
+  Await("gbattle.glog.php", logs);
+  Settle();
+  ASSERT_TRUE(p.historyPopup()->activeSelf());
+  EXPECT_FALSE(Shown(d, "Figures")) << "the figures stand over the war record";
+  ASSERT_TRUE(client_.Tap("CloseButton"));
+  Settle();
+  EXPECT_TRUE(Shown(d, "Figures"));
+  ASSERT_TRUE(client_.Tap("RankRewardButton"));
+  Settle();
+  EXPECT_FALSE(Shown(d, "Figures")) << "the figures stand over the rank rewards";
+  ASSERT_TRUE(client_.Tap("Close"));
+  Settle();
+  EXPECT_TRUE(Shown(d, "Figures"));
+}
+
 TEST_F(GuildPanelTest, TheDoorsRefuseWithTheirToastsAndOpenTheirPanels) {
   GuildPanel& p = Open();
   CGameManager::Instance().GameData().dicZLSetting.Set("GUILDWAR_OPEN", 0);
