@@ -623,7 +623,7 @@ TEST_F(ArenaPanelTest, ARefusedTeamSaveSaysWhyAndShowsTheServersTeamAgain) {
 
 // Top Ranking asks for the league's list and shows it on a layer of its own over the lobby:
 // its title is the topmost thing where it stands, the lobby's cameras take no touch while it
-// shows and take them again when it closes.
+// shows and take them again when it closes by its Close or the back key.
 TEST_F(ArenaPanelTest, TopRankingShowsTheLeaguesListOnItsOwnLayer) {
   Script("arena.main.php", Main(2));
   world_->server().ScriptReply(
@@ -653,21 +653,8 @@ TEST_F(ArenaPanelTest, TopRankingShowsTheLeaguesListOnItsOwnLayer) {
   ASSERT_TRUE(client_.Tap("Close"));
   EXPECT_FALSE(p.rankingPopup()->bodyShown());
   EXPECT_TRUE(lobbyCamera->TakesInput());
-}
-
-// The back key closes the master ranking and only it: the arena stays open under it, and a second
-// press leaves the arena (the ranking's own layer kept the key from reaching the panel, so the
-// back key did nothing while the list showed).
-TEST_F(ArenaPanelTest, TheBackKeyClosesTheRankingAndKeepsTheArena) {
-  Script("arena.main.php", Main(2));
-  world_->server().ScriptReply(
-      "arena.rank.php",
-      {.body =
-           R"({"result":1,"aranking":[{"ranking":1,"id":7,"score":900,"name":"Ada","color":0,"level":40,"team":"429,10,1,1,1,1,0,0,0,0#100"}]})",
-       .times = 0});
-  ArenaInfoPanel& p = Open();
-  engine::ui::UICamera* lobbyCamera = p.gameObject().GetComponentInParent<engine::ui::UICamera>();
-  ASSERT_NE(lobbyCamera, nullptr);
+  // The back key closes the list too, and only it: the arena stays open under it (the list's own
+  // layer kept the key from reaching the panel, so it did nothing while the list showed).
   ASSERT_TRUE(client_.Tap("RankButton"));
   ASSERT_TRUE(RunUntil([&] { return p.rankingPopup()->bodyShown(); }));
   client_.driver().BackKey();
