@@ -14,6 +14,7 @@
 #include "engine/ui/Localization.h"
 #include "guild/GuildPanel.h"
 #include "guild/GuildRecords.h"
+#include "guild/services/GuildRewardDetail.h"
 #include "lobby/LobbyHooks.h"
 #include "net/CWWWConnect.h"
 #include "net/NetHooks.h"
@@ -414,6 +415,11 @@ void GuildSubDetailPanel::OnClickList() {
 void GuildSubDetailPanel::ReturnError(const std::string& answer) { CWWWConnect::ToastRefusal(answer); }
 
 bool GuildSubDetailPanel::CheckPopup() {
+  // The rank reward table lies over everything else the lobby shows.
+  if (m_rewardDetail && m_rewardDetail->gameObject().activeSelf()) {
+    m_rewardDetail->Hide();
+    return false;
+  }
   for (int i = 0; i < kInnerPopups; ++i) {
     if (!i_objPopups[i]->activeSelf()) continue;
     switch (i) {

@@ -19,6 +19,7 @@
 #include "guild/GuildRecords.h"
 #include "guild/GuildSubDetailPanel.h"
 #include "guild/form/GuildLobbyHeroButton.h"
+#include "guild/services/GuildRewardDetail.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -172,9 +173,12 @@ void GuildSubDetailPanel::SpinGuildMenu(GameObject* item) {
 
 void GuildSubDetailPanel::LateUpdate() {
   // The figures are drawn after the panel's widgets (their render queue): while one of the
-  // lobby's inner popups is open they would cover it and take its taps, so they step aside.
+  // lobby's inner popups, the rank reward table or the guild's war record is open they would
+  // cover it and take its taps, so they step aside.
   bool covered = i_objSubPopup->activeSelf();
   for (GameObject* popup : i_objPopups) covered = covered || popup->activeSelf();
+  if (m_rewardDetail) covered = covered || m_rewardDetail->gameObject().activeSelf();
+  if (m_guildPanel && m_guildPanel->historyPopup()) covered = covered || m_guildPanel->historyPopup()->activeSelf();
   if (i_objFigures->activeSelf() == covered) i_objFigures->SetActive(!covered);
 }
 

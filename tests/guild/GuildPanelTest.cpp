@@ -22,6 +22,7 @@
 #include "guild/GuildSetup.h"
 #include "guild/GuildSubDetailPanel.h"
 #include "guild/GuildSubListPanel.h"
+#include "guild/services/GuildRewardDetail.h"
 #include "lobby/LobbyFixture.h"
 #include "net/NetHooks.h"
 #include "support/LogCapture.h"
@@ -167,6 +168,50 @@ TEST_F(GuildPanelTest, BackClosesTheLobbysOwnPopupsFirst) {
   p.OnClickBack();
   EXPECT_FALSE(p.historyPopup()->activeSelf());
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::GUILD);
+}
+
+// The rank reward table, opened by its button, is closed by the back key like the lobby's other
+// popups: the lobby stays (one press closed the whole guild panel under the open table).
+TEST_F(GuildPanelTest, TheBackKeyClosesTheRankRewardTableAndKeepsTheLobby) {
+  GuildPanel& p = Open();
+  GuildSubDetailPanel& d = *p.detailPanel();
+  ASSERT_TRUE(client_.Tap("RankRewardButton"));
+  ASSERT_TRUE(d.rewardDetail()->gameObject().activeSelf());
+  client_.driver().BackKey();
+  Idle(0.2);
+  Settle();
+  EXPECT_FALSE(d.rewardDetail()->gameObject().activeSelf()) << "the table stays open";
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::GUILD);
+  EXPECT_TRUE(d.gameObject().activeSelf());
+  // The next press leaves the guild.
+  client_.driver().BackKey();
+  Idle(0.2);
+  Settle();
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAIN);
+}
+
+// The lobby's member figures, drawn after the panel's widgets, step aside while the war record
+// or the rank reward table shows (they stood over the war record's rows), and come back after.
+TEST_F(GuildPanelTest, TheLobbyFiguresStepAsideForTheWarRecordAndTheRankRewards) {
+  GuildPanel& p = Open();
+  GuildSubDetailPanel& d = *p.detailPanel();
+  Settle();
+  ASSERT_TRUE(Shown(d, "Figures"));
+  const std::size_t logs = Count("gbattle.glog.php");
+  ASSERT_TRUE(client_.Tap("War Record"));
+  Await("gbattle.glog.php", logs);
+  Settle();
+  ASSERT_TRUE(p.historyPopup()->activeSelf());
+  EXPECT_FALSE(Shown(d, "Figures")) << "the figures stand over the war record";
+  ASSERT_TRUE(client_.Tap("CloseButton"));
+  Settle();
+  EXPECT_TRUE(Shown(d, "Figures"));
+  ASSERT_TRUE(client_.Tap("RankRewardButton"));
+  Settle();
+  EXPECT_FALSE(Shown(d, "Figures")) << "the figures stand over the rank rewards";
+  ASSERT_TRUE(client_.Tap("Close"));
+  Settle();
+  EXPECT_TRUE(Shown(d, "Figures"));
 }
 
 TEST_F(GuildPanelTest, TheDoorsRefuseWithTheirToastsAndOpenTheirPanels) {

@@ -544,6 +544,25 @@ TEST_F(HeroDetailUITest, ThePotentialReachedIsNotUnderTheForumButton) {
   EXPECT_FALSE(over.w >= 1.0f && over.h >= 1.0f) << "the forum button covers " << over.w << " x " << over.h;
 }
 
+// The forum button stays a chat icon while the forum it opened shows (its picked look was drawn
+// as an empty frame, a blank button beside the forum page); the skin button keeps its icon too.
+TEST_F(HeroDetailUITest, TheForumButtonKeepsItsIconWhileTheForumShows) {
+  struct ArtTable {
+    ~ArtTable() { engine::render::Art::Reset(); }
+  } art;
+  ASSERT_TRUE(engine::render::Art::LoadDefault());
+  Card().ShowStageMode(Hero(1, 101, 10), ownerObj_);
+  Settle();
+  ASSERT_TRUE(client_.Tap(*Card().button("Forum")));
+  Settle();
+  ASSERT_TRUE(Card().page(3)->activeSelf()) << "the forum page shows";
+  for (const char* name : {"Forum", "Skin"}) {
+    const std::string sprite = Card().sprite(name)->spriteName();
+    EXPECT_TRUE(engine::render::Art::Has(sprite)) << name << ": " << sprite;
+    EXPECT_FALSE(engine::render::Art::IsFrame(sprite)) << name << " is drawn as a blank frame: " << sprite;
+  }
+}
+
 TEST_F(HeroDetailUITest, AStoredSortKeyOutsideTheThreeKeysPreselectsRarity) {
   engine::StoredSettings::Current().SetString("hero_option_sort", "POWER");
   EXPECT_EQ(HeroDetailUI::OptionSortDefaultKey(), "RARITY");

@@ -623,7 +623,7 @@ TEST_F(ArenaPanelTest, ARefusedTeamSaveSaysWhyAndShowsTheServersTeamAgain) {
 
 // Top Ranking asks for the league's list and shows it on a layer of its own over the lobby:
 // its title is the topmost thing where it stands, the lobby's cameras take no touch while it
-// shows and take them again when it closes.
+// shows and take them again when it closes by its Close or the back key.
 TEST_F(ArenaPanelTest, TopRankingShowsTheLeaguesListOnItsOwnLayer) {
   Script("arena.main.php", Main(2));
   world_->server().ScriptReply(
@@ -652,6 +652,15 @@ TEST_F(ArenaPanelTest, TopRankingShowsTheLeaguesListOnItsOwnLayer) {
   EXPECT_FALSE(lobbyCamera->TakesInput());
   ASSERT_TRUE(client_.Tap("Close"));
   EXPECT_FALSE(p.rankingPopup()->bodyShown());
+  EXPECT_TRUE(lobbyCamera->TakesInput());
+  // The back key closes the list too, and only it: the arena stays open under it (the list's own
+  // layer kept the key from reaching the panel, so it did nothing while the list showed).
+  ASSERT_TRUE(client_.Tap("RankButton"));
+  ASSERT_TRUE(RunUntil([&] { return p.rankingPopup()->bodyShown(); }));
+  client_.driver().BackKey();
+  client_.Frames(3);
+  EXPECT_FALSE(p.rankingPopup()->bodyShown()) << "the back key leaves the ranking up";
+  EXPECT_TRUE(p.gameObject().activeInHierarchy()) << "the arena closed with the ranking";
   EXPECT_TRUE(lobbyCamera->TakesInput());
 }
 

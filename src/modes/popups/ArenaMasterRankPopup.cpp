@@ -7,6 +7,7 @@
 #include "core/ui/UIReuseableGrid.h"
 #include "data/rules/CUtils.h"
 #include "engine/application/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
@@ -163,6 +164,12 @@ void ArenaMasterRankPopup::ShowLayer(bool on) {
     ModalLayerRules::EnableUiCollision(i_camera, m_cameraList, true);
     layer->SetActive(false);
   }
+}
+
+void ArenaMasterRankPopup::Update() {
+  if (!bodyShown() || !engine::input::Input::GetBackKeyDown()) return;
+  if (!i_camera->TakesInput() || ModalLayerRules::InTutorial() || ModalLayerRules::BackButtonLocked()) return;
+  Hide();
 }
 
 void ArenaMasterRankPopup::OnDisable() {

@@ -79,6 +79,9 @@ class ArenaMasterRankPopup : public engine::Component {
 
  protected:
   void Awake() override;
+  // The back key closes the list while it is the topmost layer: its own camera covers the
+  // panel's, so the panel's back key never reaches it.
+  void Update() override;
   // A popup closed with its panel gives the cameras under it their input back.
   void OnDisable() override;
   void OnDestroy() override;

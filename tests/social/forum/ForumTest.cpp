@@ -15,6 +15,8 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
+#include "engine/render/Art.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -257,6 +259,28 @@ TEST_F(ForumTest, ReportsOnceAndOwnCommentsOfferDeletion) {
   ASSERT_TRUE(client_.Tap(*other->reportButton()));
   EXPECT_TRUE(Toasted("FORUM_REPORT_ALREADY"));
   EXPECT_FALSE(PopupUI::IsVisible());
+}
+
+// A pinned comment's "BEST" stands on a badge: what is drawn under the word is a backing, not
+// the medal icon that stood in the middle of the letters.
+TEST_F(ForumTest, ThePinnedMarksWordStandsOnABadgeNotOnAnIcon) {
+  struct ArtTable {
+    ~ArtTable() { engine::render::Art::Reset(); }
+  } art;
+  ASSERT_TRUE(engine::render::Art::LoadDefault());
+  ForumHero& f = OpenForum();
+  ForumItem* pinned = nullptr;
+  for (int i = 0; i < static_cast<int>(f.comments().size()) && !pinned; ++i)
+    if (ForumItem* row = Cell(f, i); row && f.comments()[static_cast<std::size_t>(i)].bIsBest) pinned = row;
+  ASSERT_NE(pinned, nullptr);
+  engine::ui::Label* word = pinned->bestMark()->GetComponentInChildren<engine::ui::Label>(true);
+  ASSERT_NE(word, nullptr);
+  const engine::render::Rect text = word->TextRect();
+  auto* badge = pinned->bestMark()->GetComponent<engine::ui::Sprite>();
+  ASSERT_NE(badge, nullptr);
+  const engine::render::Rect under = badge->WorldRect().Intersect(text);
+  ASSERT_TRUE(under.w >= 1.0f && under.h >= 1.0f) << "the word stands on its badge";
+  EXPECT_TRUE(engine::render::Art::IsFrame(badge->spriteName())) << badge->spriteName() << " is drawn as an icon";
 }
 
 TEST_F(ForumTest, ADeletedCommentReloadsTheFirstPage) {
