@@ -186,11 +186,13 @@ json BeginnerMain(CommandContext& c) {
   return {{"result", 1}, {"beginner_time", HeldNumber(s, "time")}, {"beginner_reward", s.value("sets", json::array())}};
 }
 
-// The beginner draw is the beginner period's ("BEGINNER_STATUS" 1 in the player data) and its
-// heroes are kept once: a draw or a claim outside it, or after the heroes were kept, is refused.
+// The beginner draw is the beginner period's ("BEGINNER_STATUS" 1 in the player data, and for an
+// account that keeps its start, before the period's end) and its heroes are kept once: a draw or
+// a claim outside it, or after the heroes were kept, is refused.
 json& BeginnerProgressOrRefuse(CommandContext& c) {
   json& p = Progress(c, "beginner");
-  if (HeldNumber(c.account.userData, "BEGINNER_STATUS") != 1 || p.value("claimed", false))
+  if (HeldNumber(c.account.userData, "BEGINNER_STATUS") != 1 || p.value("claimed", false) ||
+      BeginnerSecondsLeft(c.state, c.account.userData, c.state.clock.Now()) == 0)
     Refuse("SERVERERROR_EVENT_TIMEOUT", "the beginner period is over or its heroes were kept");
   return p;
 }
@@ -239,6 +241,18 @@ void CountGoldBoxPoints(CommandContext& c, const Plays& plays, json& answer) {
   EarnGoldBoxPoints(c.account, c.state, won * kGoldBoxPointsPerWin, c.state.clock.Now(), changed, shown);
   if (!changed.empty()) MergeInto(answer["user_data"], changed);
   MergeInto(answer, shown);
+}
+
+std::int64_t BeginnerSecondsLeft(const State& s, const json& userData, std::int64_t now) {
+  const auto start = userData.find(kBeginnerStart);
+  if (start == userData.end() || !start->is_number_integer()) return -1;
+  const auto sample = s.cannedAnswers.find(kSample);
+  const json* beginner = sample != s.cannedAnswers.end() && sample->second.is_object() &&
+                                 sample->second.contains("beginner")
+                             ? &sample->second["beginner"]
+                             : nullptr;
+  const std::int64_t length = beginner ? HeldNumber(*beginner, "time") : 0;
+  return std::max<std::int64_t>(0, start->get<std::int64_t>() + length - now);
 }
 
 void AddEventBoxCommands(CommandTable& table) {

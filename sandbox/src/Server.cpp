@@ -285,6 +285,9 @@ struct Server::Impl {
         a.userData["USER_ID"] = a.memberno;
         json given = json::object();
         GiveFirstTeam(a.userData, given);
+        // Its beginner period (the beginner draw's) starts now.
+        a.userData["BEGINNER_STATUS"] = 1;
+        a.userData[kBeginnerStart] = state.clock.Now();
         a.named = false;  // a new guest names itself in the naming scene (the join command)
         const std::int64_t no = a.memberno;
         state.accounts[no] = std::move(a);

@@ -125,9 +125,9 @@ json ChangeTeam(CommandContext& c) {
 // Every price and reward is the sandbox's own, whatever the client sends: a hero sells for its
 // design row's base price plus its per-level part times its level (by its experience, as its
 // card shows it) and its mileage; an item, a pack, hero pieces or a card at its row of the item
-// price table a piece (ItemSalePrice), and one the table prices at nothing is not for sale; a
-// box draws from the sandbox's own reward list on a random source seeded by the account and its
-// count of boxes opened. A hero's sale also pays its mileage
+// price table a piece (ItemSalePrice), and one the table prices at nothing is not for sale; the
+// random box draws from the sandbox's own reward list on a random source seeded by the account
+// and its count of boxes opened, the item boxes what each one names (OpenItemBox). A hero's sale also pays its mileage
 // (PayHeroSale); the tutorial's sale of its stand-in hero (hero 201, Kael, which no inventory
 // holds) pays what that hero would at level 1, the coins and mileage its sale page shows.
 
@@ -243,14 +243,46 @@ json SellOption(CommandContext& c) {
           {"user_data", changed}};
 }
 
+// The account holds as many heroes as its hero slots ("MAX_INVEN"; no limit without one).
+bool HeroSlotsFull(const Account& a) {
+  const std::int64_t cap = HeldNumber(a.userData, "MAX_INVEN", -1);
+  const auto heroes = a.userData.find("invenList");
+  return cap >= 0 && heroes != a.userData.end() && heroes->is_array() &&
+         static_cast<std::int64_t>(heroes->size()) >= cap;
+}
+
+// Each item box holds what its description promises, and answers it under the reward key and
+// list the client's box result reads: the hero box one hero of the friendship summon's row, the
+// rare hero box one of the premium summon's (three stars or more), both in "gacha_list" by
+// their new inventory ids; the option card box one card of the sandbox's card packs in
+// "op_gacha_list"; the hero piece box ten pieces of one hero in "j_gacha_list".
+constexpr int kBoxPieces = 10;
+
 json OpenItemBox(CommandContext& c) {
   const std::string& code = c.Require("item_code");
   if (!OneOf(code, kItemBoxes)) throw CommandError{"SERVERERROR_PARAMS", "not an item box"};
+  const bool heroBox = code == "P44" || code == "P45";
+  if (heroBox && HeroSlotsFull(c.account)) Refuse("SERVERERROR_INVEN_FULL");
   json changed = {{"itemList", json::array()}};
   if (!TakeItem(c.account, code, 1, changed)) Refuse("SERVERERROR_ITEM_COUNT");
-  const auto [reward, count] = DrawBox(c.account);
-  GiveReward(c.account, reward, count, changed);
-  return {{"result", 1}, {"box_item", {{"REWARD_KEY", reward}, {"REWARD_VALUE", count}}}, {"user_data", changed}};
+  json answer = {{"result", 1}};
+  if (heroBox) {
+    const int hero = DrawRewardHero(c.account, c.state, code == "P44" ? kFriendshipGachaRow : kPremiumGachaRow);
+    if (hero == 0) Refuse("SERVERERROR_GACHA_CLOSED", "no summon row to draw from");
+    answer["box_item"] = {{"REWARD_KEY", "GACHA"}, {"REWARD_VALUE", 1}};
+    answer["gacha_list"] = json::array({GiveHero(c.account, hero, 0, changed)});
+  } else if (code == "P46") {
+    answer["box_item"] = {{"REWARD_KEY", "OP"}, {"REWARD_VALUE", 1}};
+    answer["op_gacha_list"] = OpenCardPacks(c.account, 1, changed);
+  } else {
+    json shown = json::object();
+    if (!PayRewardCode(c.account, c.state, "JGACHA_" + std::to_string(kBoxPieces), 1, 0, changed, &shown))
+      Refuse("SERVERERROR_GACHA_CLOSED", "no summon row to draw from");
+    answer["box_item"] = {{"REWARD_KEY", "JGACHA"}, {"REWARD_VALUE", kBoxPieces}};
+    answer["j_gacha_list"] = shown["j_gacha_list"];
+  }
+  answer["user_data"] = changed;
+  return answer;
 }
 
 json OpenRandomBox(CommandContext& c) {

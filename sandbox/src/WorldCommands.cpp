@@ -68,6 +68,9 @@ json TokenLogin(CommandContext& c) {
   // client makes the stage after it the current one of its map (the first stage at 0).
   for (const char* progress : {"HARD_STAGE", "HELL_STAGE"})
     if (!data.contains(progress)) data[progress] = 0;
+  // The beginner period's seconds left, which the client counts down from its own clock.
+  if (const std::int64_t left = BeginnerSecondsLeft(c.state, c.account.userData, c.state.clock.Now()); left >= 0)
+    data["BEGINNER_TIME"] = left;
   return Success({{"user_data", data}});
 }
 

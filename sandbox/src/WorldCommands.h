@@ -80,6 +80,12 @@ std::string RaidDefenseData(const nlohmann::json& userData, int step);
 // The end of the account's running raid season (Unix seconds): the one its raid panel showed,
 // or, before its first look, the one that look will start.
 std::int64_t RaidSeasonEnd(const nlohmann::json& userData, std::int64_t now);
+// A new account's beginner period starts at its sign-up, kept under this key (Unix seconds) of its
+// player data; it lasts the beginner draw sample's "time" (sandbox/data/world/event.boxes.json).
+inline constexpr const char* kBeginnerStart = "BEGINNER_START";
+// The seconds left of the account's beginner period at `now`, 0 once it is over; -1 for an account
+// that keeps no start (a sample account's own "BEGINNER_TIME" stands as it is written).
+std::int64_t BeginnerSecondsLeft(const State& s, const nlohmann::json& userData, std::int64_t now);
 // The training start's tables from sandbox/data/tables/ (TrainingCommands.cpp).
 void ReadTrainingTables(const std::filesystem::path& dataDir, State& state);
 // The experience total of the highest level hero `itemId` reaches: its design row's level, held

@@ -4,12 +4,16 @@
 // before the missions and a reward before a draw, and a refusal changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "Server.h"
 #include "sandbox/LoopbackClient.h"
+#include "support/TestTempPath.h"
 
 using nlohmann::json;
 using sandbox_test::LoopbackClient;
@@ -110,6 +114,43 @@ TEST_F(EventBoxCommands, TheBeginnerDrawIsRefusedPastTheBeginnerPeriod) {
   const std::string lobby = LoopbackClient::Account(1101, "sandbox-token-1101");
   EXPECT_EQ(client_->World("beginner.main.php", lobby.substr(1))["beginner_reward"].size(), 5u);
   Refused(client_->World("beginner.set.status.php", lobby.substr(1)), "SERVERERROR_EVENT_TIMEOUT");
+}
+
+constexpr std::int64_t kWeek = 604800;  // the beginner draw sample's period
+
+// A new player's beginner period starts at its sign-up and lasts the sample's week: its token
+// login tells the seconds left (the client counts them down) and the draw is open; a week on, on
+// the same world, the login tells 0 and the draw is refused.
+TEST(BeginnerPeriod, ANewAccountsPeriodRunsAWeekFromItsSignUp) {
+  const std::filesystem::path store = testsupport::TestTempPath("beginner-period");
+  const auto play = [&](std::int64_t offset, const std::function<void(LoopbackClient&, const std::string&)>& then) {
+    sandbox::ServerOptions options;
+    options.storeDir = store;
+    options.clockOffsetSeconds = offset;
+    sandbox::Server server(options);
+    ASSERT_GT(server.Start(0), 0) << server.error();
+    LoopbackClient client(server.BaseAddress());
+    const auto [no, token] = client.SignIn("beginner-device");
+    ASSERT_NE(no, 0);
+    then(client, LoopbackClient::Account(no, token));
+    server.Stop();
+  };
+  play(0, [](LoopbackClient& client, const std::string& account) {
+    ASSERT_EQ(client.World("profile.join.php", "nickname=Newcomer" + account)["result"], 1);
+    const json data = client.World("profile.pocket.php", account.substr(1))["user_data"];
+    EXPECT_EQ(data["BEGINNER_STATUS"], 1);
+    EXPECT_GE(data["BEGINNER_TIME"].get<std::int64_t>(), kWeek - 5) << data["BEGINNER_TIME"];
+    EXPECT_LE(data["BEGINNER_TIME"].get<std::int64_t>(), kWeek);
+    EXPECT_EQ(client.World("beginner.set.status.php", account.substr(1))["result"], 1);
+  });
+  play(kWeek + 60, [](LoopbackClient& client, const std::string& account) {
+    const json data = client.World("profile.pocket.php", account.substr(1))["user_data"];
+    EXPECT_EQ(data["BEGINNER_TIME"], 0);
+    const json draw = client.World("beginner.set.status.php", account.substr(1));
+    EXPECT_EQ(draw["result"], 2) << draw.dump();
+    EXPECT_EQ(draw["reason"], "SERVERERROR_EVENT_TIMEOUT");
+  });
+  std::filesystem::remove_all(store);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -196,6 +197,82 @@ TEST_F(SaleCommands, BoxesOpenFromTheAccountsOwnDraws) {
   EXPECT_EQ(other.World("inven.use.itembox.php",
                         "item_code=P44" + LoopbackClient::Account(1101, "sandbox-token-1101"))["box_item"],
             box["box_item"]);
+}
+
+// Each item box pays what its description names, under the reward key and list the client's box
+// result reads: a hero for the hero boxes (one of three stars or more for the rare one), an option
+// card for the card box and ten pieces of one hero for the piece box; a hero box is refused with
+// the hero slots full and the box is kept.
+TEST(ItemBoxes, EachBoxPaysWhatItsDescriptionNames) {
+  const json boxes = json::array({{{"ITEM_ID", "P44"}, {"ITEM_CNT", 2}},
+                                  {{"ITEM_ID", "P45"}, {"ITEM_CNT", 1}},
+                                  {{"ITEM_ID", "P46"}, {"ITEM_CNT", 1}},
+                                  {{"ITEM_ID", "P59"}, {"ITEM_CNT", 1}}});
+  // The sample 1101 holds eight heroes: two more slots.
+  const auto dir = sandbox_test::SampleDataWith("item-boxes", 1101, {{"itemList", boxes}, {"MAX_INVEN", 10}});
+  sandbox::ServerOptions options;
+  options.dataDir = dir;
+  sandbox::Server server(options);
+  ASSERT_GT(server.Start(0), 0) << server.error();
+  LoopbackClient client(server.BaseAddress());
+  const auto open = [&](const char* box) {
+    return client.World("inven.use.itembox.php",
+                        std::string("item_code=") + box + LoopbackClient::Account(1101, "sandbox-token-1101"));
+  };
+  // Each hero's stars, by the hero table's fifth cell.
+  std::map<int, int> stars;
+  std::ifstream table(sandbox::DefaultDataDir() / "tables" / "heroData.tsv");
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream cells(line);
+    std::string id, cell;
+    std::getline(cells, id, '\t');
+    for (int k = 1; k <= 4; ++k) std::getline(cells, cell, '\t');
+    if (!id.empty() && !cell.empty()) stars[std::stoi(id)] = std::stoi(cell);
+  }
+  const struct {
+    const char* box;
+    const char* key;
+    const char* list;
+    int lowestStars;  // for a hero box
+  } cases[] = {{"P44", "GACHA", "gacha_list", 1},
+               {"P45", "GACHA", "gacha_list", 3},
+               {"P46", "OP", "op_gacha_list", 0},
+               {"P59", "JGACHA", "j_gacha_list", 0}};
+  for (const auto& c : cases) {
+    const json a = open(c.box);
+    ASSERT_EQ(a["result"], 1) << c.box << ": " << a.dump();
+    EXPECT_EQ(a["box_item"]["REWARD_KEY"], c.key) << c.box;
+    ASSERT_TRUE(a.contains(c.list) && a[c.list].size() == 1u) << c.box << ": " << a.dump();
+    const json& got = a[c.list][0];
+    const json& data = a["user_data"];
+    if (c.lowestStars > 0) {
+      // The new hero is in the answer's heroes under the inventory id the list names.
+      ASSERT_TRUE(data.contains("invenList")) << c.box;
+      const json& hero = data["invenList"][0];
+      EXPECT_EQ(hero["INVEN_ID"], got) << c.box;
+      EXPECT_GE(stars[hero["ITEM_ID"].get<int>()], c.lowestStars) << c.box << ": " << hero.dump();
+    } else if (std::string(c.key) == "OP") {
+      ASSERT_TRUE(got.is_string() && got.get<std::string>().rfind("O", 0) == 0) << got.dump();
+      EXPECT_EQ(std::to_string(data["optionList"][0]["OPTION_ID"].get<int>()), got.get<std::string>().substr(1));
+    } else {
+      EXPECT_EQ(got["value"], 10);
+      bool held = false;
+      for (const json& e : data["itemList"])
+        if (e["ITEM_ID"] == got["key"]) held = e["ITEM_CNT"].get<int>() >= 10;
+      EXPECT_TRUE(held) << data.dump();
+    }
+  }
+  // Ten heroes now fill the ten slots: the second hero box is refused and kept.
+  const json full = open("P44");
+  EXPECT_EQ(full["result"], 2) << full.dump();
+  EXPECT_EQ(full["reason"], "SERVERERROR_INVEN_FULL");
+  const json held = client.World("profile.pocket.php", LoopbackClient::Account(1101, "sandbox-token-1101"));
+  int left = 0;
+  for (const json& e : held["user_data"]["itemList"])
+    if (e["ITEM_ID"] == "P44") left = e["ITEM_CNT"];
+  EXPECT_EQ(left, 1);
+  server.Stop();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

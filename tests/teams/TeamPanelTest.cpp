@@ -132,6 +132,27 @@ TEST_F(TeamTest, TheBuildDropsALaterSameBaseHeroAndDrawsUnownedEntriesEmpty) {
   EXPECT_EQ(p.GetCurrentCost(true), 92);  // the largest single cost comes back when moving
 }
 
+// The team's cost stands apart from its caption, a long cost too, and inside the screen.
+TEST_F(TeamTest, TheTeamsCostStandsClearOfItsCaption) {
+  U().nCost = 200;
+  for (int id = 1; id <= 4; ++id) Hero(id, 30);
+  LeadAll(1);
+  Normal(1) = {1, 2, 3, 4};
+  TeamPanel& p = Open();
+  Frames(2);
+  engine::ui::Label* cost = p.i_labelCurrentCost;
+  ASSERT_EQ(cost->text(), "120/200");
+  const engine::Transform* word = cost->gameObject().transform().parent()->Find("CostCaption");
+  ASSERT_TRUE(word);
+  auto* caption = word->gameObject().GetComponent<engine::ui::Label>();
+  ASSERT_TRUE(caption);
+  const engine::render::Rect value = cost->TextRect(), title = caption->TextRect();
+  EXPECT_GE(value.x, title.right() + 6.0f)
+      << "the cost's text starts at " << value.x << ", its caption ends at " << title.right();
+  EXPECT_FALSE(cost->overflowsBox());
+  EXPECT_LE(value.right(), 720.0f);
+}
+
 // The cost the slots allow is the shown team's free cost, in every mode.
 TEST_F(TeamTest, JoinTeamJudgesCostAgainstTheShownTeam) {
   U().nCost = 50;

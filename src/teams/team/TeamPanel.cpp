@@ -128,12 +128,16 @@ GameObject* TeamPanel::Make(GameObject& parent) {
   layerui::MakeButton("TeamInfo", panel, {290, 400, 0}, 110, 50, "i", call(&TeamPanel::OnClickTeamInfoPopup), nullptr,
                       14);
   // The shown team's summary and its flashes.
-  p->i_labelCurrentCost = layerui::MakeLabel("Cost", panel, {120, 400, 0}, 160, 40, 28, 12);
+  // The cost stands left-aligned after its caption, so a long one ("120/200") grows to the right.
+  p->i_labelCurrentCost = layerui::MakeLabel("Cost", panel, {166, 400, 0}, 140, 40, 28, 12);
+  p->i_labelCurrentCost->SetAlignment(engine::ui::TextAlign::Left);
   p->i_labelCurrentTeamPower = layerui::MakeLabel("Power", panel, {-200, 345, 0}, 260, 36, 26, 12,
                                                   Color::FromBytes(0xff, 0xe0, 0x60));
   // The words before the team's cost against the account's limit and its power.
   const Color caption = Color::FromBytes(0xa8, 0xb4, 0xc8);
-  layerui::MakeLabel("CostCaption", panel, {62, 400, 0}, 56, 40, 16, 12, caption)->SetText(Localization::Get("COST"));
+  engine::ui::Label* costCaption = layerui::MakeLabel("CostCaption", panel, {46, 400, 0}, 76, 40, 16, 12, caption);
+  costCaption->SetAlignment(engine::ui::TextAlign::Right);
+  costCaption->SetText(Localization::Get("COST"));
   layerui::MakeLabel("PowerCaption", panel, {-298, 345, 0}, 70, 36, 16, 12, caption)
       ->SetText(Localization::Get("POWER"));
   p->i_labelLeaderSkillTitle = layerui::MakeLabel("LeaderSkill", panel, {110, 345, 0}, 460, 60, 18, 12);
