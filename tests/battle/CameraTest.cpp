@@ -441,6 +441,15 @@ TEST(BattleCamera, TheFrameStepGivesTheSameRigAndViewWithRestingGlidesLeftOut) {
          if (frame == 6) cam->transform().SetLocalPosition({1.0f, 2.0f, -20.0f});
          if (frame == 9) f.camera->i_objCameraContainer->transform().SetPosition({-4.0f, 30.0f, 2.0f});
        }},
+      {"the rig turned, shaken, scaled and its root turned", [](CameraFixture&) {},
+       [](CameraFixture& f, int frame) {
+         CGameCameraManager& c = *f.camera;
+         if (frame == 2) c.TurnCamera(true);
+         if (frame == 5) c.ShakeCamera(0.5f, 0.3f);
+         if (frame == 8) c.i_objCameraContainer->transform().SetLocalScale({1.5f, 1.25f, 0.75f});
+         if (frame == 12) c.i_objCameraRoot->transform().SetLocalEulerAngles({3.0f, -7.0f, 2.0f});
+         if (frame == 20) c.i_objCameraRoot->transform().SetLocalScale({0.5f, 2.0f, 0.8f});
+       }},
   };
   for (const Case& c : cases) {
     std::vector<std::vector<std::uint32_t>> frames[2];

@@ -72,6 +72,25 @@ Vec3 GlidePlace(engine::Transform& t, Vec3 target, Vec3& velocity, float smoothT
   return p;
 }
 
+// Where a transform two levels under a top object stands in the world and how it is turned (the
+// rig: container, root, camera): the same products in the same order as the transform's own world
+// position and rotation, without their walks up the chain for the stamp, their recursion and the
+// position's cache. False for any other chain, or one with a settler, which the caller reads the
+// transform's own way.
+struct Pose {
+  Vec3 position;
+  engine::Quat rotation;
+};
+bool TwoUnderTop(const engine::Transform& t, Pose& out) {
+  const engine::Transform* root = t.parent();
+  const engine::Transform* top = root ? root->parent() : nullptr;
+  if (!top || top->parent() || t.settler() || root->settler() || top->settler()) return false;
+  const Vec3 inRoot = root->localRotation() * t.localPosition().Scaled(root->localScale()) + root->localPosition();
+  out.position = top->localRotation() * inRoot.Scaled(top->localScale()) + top->localPosition();
+  out.rotation = (top->localRotation() * root->localRotation()) * t.localRotation();
+  return true;
+}
+
 engine::render::CameraLens* Lens(GameObject* camera) {
   return camera ? camera->GetComponent<engine::render::CameraLens>() : nullptr;
 }
@@ -295,15 +314,28 @@ void CGameCameraManager::ApplyView() {
   // turn it with the container, its own pitch and yaw turn it further. It sees the units in
   // perspective, the field of view spanning the viewport's height.
   const engine::Transform& t = m_objCamera->transform();
-  const engine::Quat q = t.rotation();
+  // With the frame caches off, the transforms are read their own way and the focal length
+  // worked out each time.
+  const bool keep = engine::FrameCachesOn();
+  Pose pose;
+  if (!keep || !TwoUnderTop(t, pose)) pose = {t.position(), t.rotation()};
+  const engine::Quat q = pose.rotation;
   view.perspective = true;
-  view.eye = t.position();
+  view.eye = pose.position;
   view.forward = q.Rotate({0.0f, 0.0f, 1.0f});
   view.right = q.Rotate({1.0f, 0.0f, 0.0f});
   view.up = q.Rotate({0.0f, 1.0f, 0.0f});
+  // The focal length is worked out again only for another lens angle or viewport height (the
+  // angle holds in about two frames of five).
   const float viewportHeight = engine::render::CurrentScreen().height * view.viewportH;
-  const float halfFov = std::clamp(fCurrentFOV, 1.0f, 179.0f) * 0.5f * kDegToRad;
-  view.focal = viewportHeight * 0.5f / std::tan(halfFov);
+  if (!keep || !m_focalKept || !SameBits(m_focalFov, fCurrentFOV) || !SameBits(m_focalHeight, viewportHeight)) {
+    const float halfFov = std::clamp(fCurrentFOV, 1.0f, 179.0f) * 0.5f * kDegToRad;
+    m_focal = viewportHeight * 0.5f / std::tan(halfFov);
+    m_focalFov = fCurrentFOV;
+    m_focalHeight = viewportHeight;
+    m_focalKept = true;
+  }
+  view.focal = m_focal;
   view.lensShift = {0.0f, m_fShownFieldShift};
   // The flat view's centre and scale: where the view's axis meets the units' depth plane.
   const float along = view.forward.z > 0.01f ? -view.eye.z / view.forward.z : std::max(1.0f, -view.eye.z);

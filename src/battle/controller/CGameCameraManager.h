@@ -106,6 +106,9 @@ class CGameCameraManager : public engine::Component {
   bool m_turned = false;
   engine::Vec3 m_turnedAngles;
   engine::Quat m_turnedRotation;
+  // The view's focal length and the lens angle and viewport height it was worked out from.
+  bool m_focalKept = false;
+  float m_focal = 0.0f, m_focalFov = 0.0f, m_focalHeight = 0.0f;
   bool savedView_ = false;  // the display's view was taken over at start
   engine::render::WorldView displayViewBefore_;
 };

@@ -182,9 +182,47 @@ void Display::LayOutFrame() {
   // while it is in no list is laid out when a list takes it in, or when it is asked.
   ui::Widget::TakeLayoutChanges(layoutChanges_);
   layoutsVisited_ = 0;
+  const bool fitChecked = ui::LabelFit::Enabled(), screenChecked = ui::ScreenCheck::Enabled();
+  // A pass that finds the widgets' structure, the depths and the cameras' draw masks as the last
+  // full one left them (most frames) finds every camera's list as that one did, in the same slot:
+  // only the labels changed since are laid out, camera by camera, as the full pass would.
+  if (keep && !fitChecked && !screenChecked && heldPass_.kept &&
+      heldPass_.structure == GameObject::WidgetStructureCount() && heldPass_.depths == DepthChanges() &&
+      heldPass_.masks == ui::UICamera::DrawMaskChanges()) {
+    LayOutChangesOfHeldLists();
+  } else {
+    LayOutEveryList(keep, fitChecked, screenChecked);
+  }
+  ui::ScreenCheck::CheckFigures();
+  // Overlays may move their own state along as they draw; with no canvas they draw nothing.
+  engine_.RunOverlayPass();
+}
+
+void Display::LayOutChangesOfHeldLists() {
+  // Each change's list by its number, among the slots of the last full pass; the changes are
+  // laid out in the order of their lists' slots, and in their own order within one list.
+  static std::vector<std::pair<std::size_t, ui::Label*>> found;  // room used again each frame
+  found.clear();
+  bool inSlotOrder = true;
+  for (ui::Widget* w : layoutChanges_) {
+    if (!w) continue;
+    auto* label = static_cast<ui::Label*>(w);
+    for (std::size_t slot = 0; slot < heldPass_.slots; ++slot)
+      if (laidOut_[slot].id == label->layoutList) {
+        inSlotOrder = inSlotOrder && (found.empty() || found.back().first <= slot);
+        found.emplace_back(slot, label);
+        break;
+      }
+  }
+  if (!inSlotOrder)
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [slot, label] : found) label->Layout();
+  layoutsVisited_ = found.size();
+}
+
+void Display::LayOutEveryList(bool keep, bool fitChecked, bool screenChecked) {
   // Laying texts out reads no place: the elements placed when read (gauges over units) are not
   // placed for it, only for the checks, which read where the widgets stand.
-  const bool fitChecked = ui::LabelFit::Enabled(), screenChecked = ui::ScreenCheck::Enabled();
   const auto placed = fitChecked || screenChecked ? ui::UICamera::Placement::Settled
                                                   : ui::UICamera::Placement::AsTheyStand;
   std::size_t slot = 0;
@@ -261,9 +299,11 @@ void Display::LayOutFrame() {
     }
     ++slot;
   }
-  ui::ScreenCheck::CheckFigures();
-  // Overlays may move their own state along as they draw; with no canvas they draw nothing.
-  engine_.RunOverlayPass();
+  heldPass_.kept = keep;
+  heldPass_.structure = GameObject::WidgetStructureCount();
+  heldPass_.depths = DepthChanges();
+  heldPass_.masks = ui::UICamera::DrawMaskChanges();
+  heldPass_.slots = slot;
 }
 
 void Display::LayOutKeptChanges() {

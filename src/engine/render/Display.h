@@ -170,6 +170,10 @@ class Display {
   // draw and runs the overlay pass with no canvas.
   void LayOutFrame();
   void LayOutKeptChanges();
+  // The two ways of the layout pass: every camera's list found and compared with the last, or,
+  // while nothing they are made from changed, the changed labels of the lists as they were.
+  void LayOutEveryList(bool keep, bool fitChecked, bool screenChecked);
+  void LayOutChangesOfHeldLists();
   void Draw(Canvas& canvas);
   void DrawFloors(Canvas& canvas);
   // Draws the scene and the overlay pass into the renderer's target.
@@ -206,6 +210,15 @@ class Display {
   // The labels changed since the last layout pass, taken at its start (its room used again).
   std::vector<ui::Widget*> layoutChanges_;
   std::size_t layoutsVisited_ = 0;  // labels the last layout pass laid out or checked
+  // What the last pass over every list found them made from: the frame caches' switch, the
+  // widgets' structure count, the depth count and the cameras' draw mask count, and the slots
+  // of its lists in laidOut_.
+  struct HeldPass {
+    bool kept = false;
+    std::uint64_t structure = 0, depths = 0, masks = 0;
+    std::size_t slots = 0;
+  };
+  HeldPass heldPass_;
 };
 
 }  // namespace engine::render

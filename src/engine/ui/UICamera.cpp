@@ -321,7 +321,7 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
   // Touchability is no structure change: the touch list is chosen anew at each call.
   const bool chosen = touchOnly || order.kept != keptVersion_ || order.mask != mask;
   // Room for the keys, used again from call to call (the cameras live on the main thread).
-  static std::vector<SortKey> keys, again, fresh;
+  static std::vector<SortKey> keys, fresh;
   static std::vector<char> found;
   keys.clear();
   bool ordered = false;
@@ -331,27 +331,39 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
     // widgets found again keep their order while their keys still read in order, and the new
     // ones, ordered among themselves, are merged in. Keys are a strict order, so the merged
     // list is the one a sort of all of them would make.
-    again.clear();
+    // The widgets found again are taken in the last order, each key checked against the one
+    // before as it comes (the first out of order ends the pass, and the list is ordered afresh
+    // below); a new widget's place is searched by the keys of the few it is compared with.
     fresh.clear();
     found.assign(kept.size(), 0);
-    for (std::size_t before : order.at)
-      if (const std::size_t i = before < movedTo_.size() ? movedTo_[before] : kNone;
-          i != kNone && !found[i] && (kept[i].layerBit & mask)) {
-        again.push_back(keyOf(i));
-        found[i] = 1;
+    static std::vector<std::size_t> nextAt;
+    nextAt.resize(order.at.size());
+    std::size_t n = 0;
+    SortKey last{};
+    bool inOrder = true;
+    for (std::size_t before : order.at) {
+      const std::size_t i = before < movedTo_.size() ? movedTo_[before] : kNone;
+      if (i == kNone || found[i] || !(kept[i].layerBit & mask)) continue;
+      const SortKey key = keyOf(i);
+      if (n != 0 && key < last) {
+        inOrder = false;
+        break;
       }
-    if (std::is_sorted(again.begin(), again.end())) {
-      if (again.size() == kept.size()) {
-        keys.swap(again);  // every widget was found again (some only went): nothing to merge in
-      } else {
+      last = key;
+      nextAt[n++] = i;
+      found[i] = 1;
+    }
+    if (inOrder) {
+      nextAt.resize(n);
+      if (n != kept.size()) {
         for (std::size_t i = 0; i < kept.size(); ++i)
           if (!found[i] && (kept[i].layerBit & mask)) fresh.push_back(keyOf(i));
         std::sort(fresh.begin(), fresh.end());
-        keys.resize(again.size() + fresh.size());
-        std::merge(again.begin(), again.end(), fresh.begin(), fresh.end(), keys.begin());
+        auto before = [&keyOf](std::size_t i, const SortKey& k) { return keyOf(i) < k; };
+        auto from = nextAt.begin();
+        for (const SortKey& k : fresh) from = nextAt.insert(std::lower_bound(from, nextAt.end(), k, before), k.at) + 1;
       }
-      order.at.resize(keys.size());
-      for (std::size_t k = 0; k < keys.size(); ++k) order.at[k] = keys[k].at;
+      order.at.swap(nextAt);
       ordered = true;
     }
   }
@@ -376,12 +388,12 @@ const std::vector<Widget*>& UICamera::Ordered(std::uint32_t mask, bool touchOnly
   }
   // A list with the same widgets in the same order keeps its version. After other widgets came
   // one at a freed one's address would look the same: a new version then.
-  bool same = !chosen && order.version != 0 && order.list.size() == keys.size();
-  for (std::size_t k = 0; same && k < keys.size(); ++k) same = order.list[k] == kept[keys[k].at].widget;
+  // order.at holds the keys' order (whichever way it was found).
+  bool same = !chosen && order.version != 0 && order.list.size() == order.at.size();
+  for (std::size_t k = 0; same && k < order.at.size(); ++k) same = order.list[k] == kept[order.at[k]].widget;
   if (!same) {
-    order.list.clear();
-    order.list.reserve(keys.size());
-    for (const SortKey& k : keys) order.list.push_back(kept[k.at].widget);
+    order.list.resize(order.at.size());
+    for (std::size_t k = 0; k < order.at.size(); ++k) order.list[k] = kept[order.at[k]].widget;
     order.version = ++g_listVersions;
   }
   return order.list;

@@ -50,7 +50,14 @@ class UICamera : public Component {
   std::uint32_t eventMask() const { return eventMask_; }
   void SetEventMask(std::uint32_t m) { eventMask_ = m; }
   std::uint32_t drawMask() const { return drawMask_; }
-  void SetDrawMask(std::uint32_t m) { drawMask_ = m; }
+  void SetDrawMask(std::uint32_t m) {
+    if (m == drawMask_) return;
+    drawMask_ = m;
+    ++drawMaskChanges_;
+  }
+  // Grows with every change of any camera's draw mask: the cameras' lists hold while it, the
+  // widgets' structure count and the depth count stay.
+  static std::uint64_t DrawMaskChanges() { return drawMaskChanges_; }
   bool TakesInput() const { return eventMask_ != 0; }
   // How many open modal layers cover this camera (0 when none). While it is above 0 the camera
   // takes no input; the count lives and dies with the camera.
@@ -97,6 +104,7 @@ class UICamera : public Component {
   float depth_ = 0.0f;
   std::uint32_t eventMask_ = kAllLayers;
   std::uint32_t drawMask_ = kAllLayers;
+  inline static std::uint64_t drawMaskChanges_ = 0;
 
   // The widgets under this camera in tree order, as the last walk found them: each with its
   // creation number (never reused), the panel that orders it (null: depth 0) and its object's

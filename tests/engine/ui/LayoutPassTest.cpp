@@ -7,6 +7,8 @@
 #include "UiFixture.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LabelFit.h"
+#include "engine/ui/ScreenCheck.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine::ui::testing {
@@ -183,6 +185,73 @@ TEST_F(LayoutPassTest, ALabelChangedInADrawnFrameKeepsItsSizeInTheFramesAfter) {
   l.SetText("Forty");
   Frames(1);
   EXPECT_LT(l.width(), drawnWidth) << "a change after drawn frames was not laid out";
+}
+
+// Frames in which nothing the cameras' lists are made from changed take the lists as the last
+// full pass found them: the changed labels under every camera are laid out, whatever the order
+// of their changes; a camera's draw mask that takes in another layer, a depth and a new widget
+// are changes of the lists, and the labels they bring in are laid out.
+TEST_F(LayoutPassTest, ChangedLabelsUnderEveryCameraAndTheLabelsAListTakesInAreLaidOut) {
+  // As a player's run has them: the fit and screen checks, which make every pass a full one, off.
+  struct ChecksOff {
+    const bool fit = LabelFit::Enabled(), screen = ScreenCheck::Enabled();
+    ChecksOff() { LabelFit::SetEnabled(false), ScreenCheck::SetEnabled(false); }
+    ~ChecksOff() { LabelFit::SetEnabled(fit), ScreenCheck::SetEnabled(screen); }
+  } checksOff;
+  UICamera* over = Root("Over", 2);
+  Label* top = Add<Label>("Top", &over->gameObject(), {0, 0, 0}, 10, 10);
+  Label* layered = Add<Label>("Layered", &over->gameObject(), {0, 50, 0}, 10, 10);
+  layered->gameObject().SetLayer(3);
+  over->SetDrawMask(~(1u << 3));
+  for (Label* l : {top, layered}) {
+    l->SetOverflow(Overflow::ResizeFreely);
+    l->SetText("Forty");
+  }
+  Frames(2);
+  auto laidOutBy = [&](const std::function<void()>& change, std::vector<Label*> changed) {
+    std::vector<unsigned> before;
+    for (Label* l : changed) before.push_back(l->layoutCount());
+    change();
+    Frames(1);
+    for (std::size_t i = 0; i < changed.size(); ++i)
+      if (changed[i]->layoutCount() == before[i]) return false;
+    return true;
+  };
+  std::string text = "Forty";
+  auto longer = [&text] { return text += " more"; };
+  // The upper camera's label changed first, then the lower one's.
+  EXPECT_TRUE(laidOutBy([&] { top->SetText(longer()), labels[1]->SetText(text); }, {top, labels[1]}));
+  EXPECT_EQ(display().labelsLaidOut(), 2u) << "only the changed labels are laid out";
+  const unsigned undrawn = layered->layoutCount();
+  layered->SetText(longer());
+  Frames(1);
+  EXPECT_EQ(layered->layoutCount(), undrawn) << "a label its camera does not draw was laid out";
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    Label* brought;
+  } cases[] = {
+      {"the draw mask taking in the label's layer", [&] { over->SetDrawMask(UICamera::kAllLayers); }, layered},
+      {"the cameras' depths swapped", [&] { over->SetDepth(0), root->SetDepth(3); }, top},
+      {"a label made",
+       [&] {
+         Add<Label>("New", &root->gameObject(), {0, 0, 0}, 10, 10)->SetText(text);
+       },
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Label*> changed = {labels[0], labels[2]};
+    if (c.brought) changed.push_back(c.brought);
+    EXPECT_TRUE(laidOutBy(
+        [&] {
+          c.change();
+          for (Label* l : changed) l->SetText(longer());
+        },
+        changed));
+    EXPECT_TRUE(laidOutBy([&] { top->SetText(longer()), labels[0]->SetText(text); }, {top, labels[0]}))
+        << "a frame after it";
+  }
 }
 
 // A panel with a bar anchored inside it (10 in from each side) and a badge anchored to the
