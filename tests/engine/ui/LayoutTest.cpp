@@ -154,9 +154,10 @@ TEST_F(UiTest, AnchorsSetOnAWidgetThatHadNoneApplyFromTheNextFrame) {
   }
 }
 
-// A widget's new size or pivot is a change of the subtree above it (what is kept of the
-// rectangles under an object holds while its subtree stamp does): set by a setter, by its
-// anchors or by a label's own layout. A size set to what it was, a fill or a colour is none.
+// A widget's new height or pivot, or a width to or from nothing, is a change of the subtree
+// above it (what is kept of the lowest and highest edges under an object holds while its
+// subtree stamp does): set by a setter, by its anchors or by a label's own layout. A width
+// within a size (a bar's fill shortening), a size set to what it was, a fill or a colour is none.
 TEST_F(UiTest, ResizedWidgetsMoveTheSubtreeStampAboveThem) {
   UICamera* cam = Root("Screen", 0);
   GameObject* bar = GameObject::Create("Bar", &cam->gameObject());
@@ -173,7 +174,9 @@ TEST_F(UiTest, ResizedWidgetsMoveTheSubtreeStampAboveThem) {
     bool moves;
   };
   const std::vector<Case> cases = {
-      {"a width set", [&] { fill->SetWidth(60); }, true},
+      {"a width set", [&] { fill->SetWidth(60); }, false},
+      {"a width set to nothing", [&] { fill->SetWidth(0); }, true},
+      {"a width from nothing", [&] { fill->SetWidth(60); }, true},
       {"a height set", [&] { fill->SetHeight(12); }, true},
       {"the same size set again", [&] { fill->SetSize(60, 12); }, false},
       {"a pivot set", [&] { fill->SetPivot(Pivot::Left); }, true},
@@ -200,6 +203,18 @@ TEST_F(UiTest, ResizedWidgetsMoveTheSubtreeStampAboveThem) {
       {"anchors that resize",
        [&] {
          anchored->SetAnchor(nullptr, 10, 20, -10, -20);
+         anchored->UpdateAnchors();
+       },
+       true},
+      {"anchors that narrow it alone, its centre staying",
+       [&] {
+         anchored->SetAnchor(nullptr, 20, 20, -20, -20);
+         anchored->UpdateAnchors();
+       },
+       false},
+      {"anchors that leave no width",
+       [&] {
+         anchored->SetAnchor(nullptr, 20, 20, -2000, -20);
          anchored->UpdateAnchors();
        },
        true},
