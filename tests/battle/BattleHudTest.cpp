@@ -17,6 +17,7 @@
 #include "battle/hud/StageDropTessarScript.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "core/ui/widgets/UIFollowTarget.h"
+#include "engine/objects/FrameCaches.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/render/WorldCamera.h"
 #include "engine/settings/StoredSettings.h"
@@ -383,6 +384,53 @@ TEST(BattleHudSlot, TheHPTextFollowsTheLocaleAndTheNumbers) {
   slot.Refresh();
   EXPECT_EQ(slot.i_labelHP->text(), longWord + "  2 / 0");
   Localization::SetLocale("slot_a");
+}
+
+// The slot's HP text is written over the last one's digits while the shown HP keeps as many:
+// after every kind of change it reads as the whole text written anew.
+TEST(BattleHudSlot, TheHPTextWrittenInPlaceReadsAsWrittenWhole) {
+  using engine::ui::Localization;
+  Hud h;
+  const std::string locale = Localization::locale();
+  Localization::LoadCsv("slot_d", "KEY,slot_d\nBASIC_HP,HP\n");
+  Localization::SetLocale("slot_d");
+  CAIBaseScript& hero = h.Hero();
+  InGameHeroScript& slot = h.SlotOfHeroWithHP(10000);
+  struct Step {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Step> steps = {
+      {"a slide from five digits to four", [&] { hero.NLife(0); }},
+      {"a slide of as many digits", [&] {}},
+      {"a slide of as many digits again", [&] {}},
+      {"a heal back to five digits",
+       [&] {
+         hero.NLife(10000);
+         slot.m_nCurrentHP = 9990;
+       }},
+      {"the maximum alone changed, as many digits", [&] { slot.m_heroStat.nHP = 20000; }},
+      {"a slide down under the new maximum", [&] { hero.NLife(5000); }},
+      {"the word reloaded, as long", [&] { Localization::LoadCsv("slot_d", "KEY,slot_d\nBASIC_HP,PV\n"); }},
+      {"the frame caches off", [] { engine::SetFrameCaches(false); }},
+      {"the word reloaded with the caches off", [&] { Localization::LoadCsv("slot_d", "KEY,slot_d\nBASIC_HP,HP\n"); }},
+      {"the frame caches on", [] { engine::SetFrameCaches(true); }},
+      {"a slide with the caches on again", [&] {}},
+      {"a number of one digit",
+       [&] {
+         hero.NLife(3);
+         slot.m_nCurrentHP = 4;
+       }},
+  };
+  for (const Step& st : steps) {
+    st.make();
+    slot.Refresh();
+    EXPECT_EQ(slot.i_labelHP->text(), engine::ui::Format("{0}  {1} / {2}", Localization::Get("BASIC_HP"),
+                                                         slot.m_nCurrentHP, slot.m_heroStat.nHP))
+        << st.what;
+  }
+  engine::SetFrameCaches(true);
+  Localization::SetLocale(locale);
 }
 
 // A fallen hero's slot, refreshed frame after frame with its bar drained below a fifth, shows

@@ -54,6 +54,7 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
   engine::ui::Widget* tall = nullptr;
   engine::ui::Widget* deep = nullptr;
   engine::ui::Widget* glow = nullptr;
+  engine::ui::Widget* halo = nullptr;
   GameObject* made = nullptr;
   ASSERT_FALSE(s.hud->i_dropTessars.empty());
   GameObject* cell = &s.hud->i_dropTessars.back()->gameObject();
@@ -148,6 +149,28 @@ TEST(HudBands, TheHeaderAndSlotBarFollowEveryChangeOfTheirParts) {
       {"its width back", [&] { slotBar->SetWidth(slotBarWidth); }, true},
       {"the widget moved back", [&] { Shift(slotBar->gameObject(), -2000.0f); }, true},
       {"its height back", [&] { slotBar->SetHeight(slotBarHeight); }, false},
+      // A slot's widgets are kept with the switched-off ones: one switched off, changed while
+      // off and switched on again reads as it stands.
+      {"a tall widget made on the first slot's body",
+       [&] {
+         engine::Transform* body = bottom->transform().children().front()->transform().Find("Body");
+         ASSERT_NE(body, nullptr);
+         halo = GameObject::Create("Halo", &body->gameObject())->AddComponent<engine::ui::Widget>();
+         halo->SetSize(50, 1700);
+       },
+       true},
+      {"it switched off", [&] { halo->SetEnabled(false); }, true},
+      {"it moved far up while off", [&] { Shift(halo->gameObject(), 2000.0f); }, false},
+      {"it switched on there", [&] { halo->SetEnabled(true); }, true},
+      {"its object switched off", [&] { halo->gameObject().SetActive(false); }, true},
+      {"it moved back and shortened while off",
+       [&] {
+         Shift(halo->gameObject(), -2000.0f);
+         halo->SetHeight(1500);
+       },
+       false},
+      {"its object on again", [&] { halo->gameObject().SetActive(true); }, true},
+      {"it destroyed", [&] { GameObject::Destroy(&halo->gameObject()); }, true},
       {"the screen made taller",
        [&] { engine::render::SetCurrentScreen(engine::render::VirtualScreen::For(720, 1600)); }, false},
       {"the screen back", [&] { engine::render::SetCurrentScreen(screen); }, false},

@@ -98,7 +98,7 @@ bool IsPart(const std::array<std::string_view, N>& names, const std::string& nam
 }
 
 // The widgets of one band's parts as the last look under the HUD's camera found them, part by
-// part: which widgets a part has changes only with the objects under it (its structure stamp),
+// part: which widgets a part has changes only with the objects under it (its membership stamp),
 // and which parts there are only with the camera root's children (the HUD's other objects, the
 // gauges and texts that come and go, change neither). Places and sizes (tweens, fills) are read
 // anew at each measure. A part is looked into only while shown: the states under it then
@@ -126,7 +126,7 @@ struct KeptParts {
   struct Group {
     const GameObject* object;
     std::uint64_t creation = 0;   // the object's creation number
-    std::uint64_t stamp = ~0ull;  // its structure stamp when looked into
+    std::uint64_t stamp = ~0ull;  // its membership stamp when looked into
     std::vector<Measured> widgets;
     Bounds bounds;
   };
@@ -151,15 +151,16 @@ struct KeptParts {
   std::vector<Group> cells;
 };
 
-// Reads the widgets shown under a group's object again when something under it changed since
-// the last read (its structure stamp); `own`: the object's own widgets alone. A widget found
-// again on the same object keeps what was measured of it (a switch of one glow measures none of
-// the slot's other widgets again): its rectangle stands while its stamp, size and pivot do.
+// Reads the widgets under a group's object again, shown or not, when a widget under it came,
+// went or moved to another place in the tree since the last read (its membership stamp: a glow
+// switched on or off is no such change, and which widgets show is read at each measure); `own`:
+// the object's own widgets alone. A widget found again on the same object keeps what was
+// measured of it: its rectangle stands while its stamp, height and pivot do.
 void KeepGroupWidgets(KeptParts::Group& g, bool own) {
-  if (g.stamp == g.object->WidgetStructureStamp()) return;
-  g.stamp = g.object->WidgetStructureStamp();
+  if (g.stamp == g.object->WidgetMembershipStamp()) return;
+  g.stamp = g.object->WidgetMembershipStamp();
   const std::vector<engine::ui::Widget*> found = own ? g.object->GetComponents<engine::ui::Widget>()
-                                                     : g.object->GetComponentsInChildren<engine::ui::Widget>(false);
+                                                     : g.object->GetComponentsInChildren<engine::ui::Widget>(true);
   std::vector<KeptParts::Measured> widgets;
   widgets.reserve(found.size());
   std::size_t before = 0;  // the walk meets the widgets found again in the order it met them
@@ -177,14 +178,15 @@ void KeepGroupWidgets(KeptParts::Group& g, bool own) {
   g.widgets = std::move(widgets);
 }
 
-// As GrowByRects over a group's widgets, each rectangle measured again only when its widget
-// moved or resized; `world`: the group's object's world stamp as just read (each widget's is
-// found from it, walking up only to the object).
+// As GrowByRects over the shown widgets of a group, each rectangle measured again only when its
+// widget moved or resized; `world`: the group's object's world stamp as just read (each
+// widget's is found from it, walking up only to the object). The group's object is shown.
 void GrowByGroup(KeptParts::Group& g, std::uint64_t world, float& lo, float& hi) {
   const engine::Transform& top = g.object->transform();
   for (KeptParts::Measured& m : g.widgets) {
     const engine::ui::Widget& w = *m.widget;
-    if (!w.enabled()) continue;
+    // As a walk of the shown objects meets them: on, on an object shown.
+    if (!w.enabled() || !m.object->activeInHierarchy()) continue;
     const std::uint64_t stamp = w.transform().WorldStampUnder(top, world);
     // A widget's lowest and highest edges follow its world place and scale, height and pivot,
     // not its width (a gauge's fill that shortens): a width that stays above nothing leaves them
@@ -235,8 +237,9 @@ void GrowByKeptGroup(KeptParts::Group& g, std::uint64_t world, bool own, float& 
 // measured only if it changed; `world`: the part's world stamp as just read.
 void MeasurePart(KeptParts::Part& part, std::uint64_t world, float& lo, float& hi) {
   const engine::Transform& pt = part.object->transform();
-  if (part.stamp != part.object->StructureStamp()) {
-    part.stamp = part.object->StructureStamp();
+  // The objects right under the part change only with which widgets are under it.
+  if (part.stamp != part.object->WidgetMembershipStamp()) {
+    part.stamp = part.object->WidgetMembershipStamp();
     const auto& under = pt.children();
     bool sameChildren = part.groups.size() == under.size() + 1;
     for (std::size_t i = 0; sameChildren && i < under.size(); ++i)

@@ -117,24 +117,39 @@ const std::string& InGameHeroScript::HPWord() const {
 }
 
 void InGameHeroScript::ShowHPText(int nShown) {
-  // "{0}  {1} / {2}" written out into one buffer and handed to the label's own room: the text
-  // changes each frame while the bar slides to the unit's HP, and the composite formatter would
-  // read its pattern and box its numbers each time.
+  // "{0}  {1} / {2}" written out into the slot's buffer and handed to the label's own room: the
+  // text changes each frame while the bar slides to the unit's HP, and the composite formatter
+  // would read its pattern and box its numbers each time. A shown HP of as many digits as the
+  // last is written over the last one's digits, the word and the maximum standing as written.
   const std::string& hp = HPWord();
-  char text[96];
-  if (hp.size() > sizeof text - 32) {  // a word longer than any locale's: written the long way
+  HPText& t = m_hpText;
+  if (hp.size() > sizeof t.text - 32) {  // a word longer than any locale's: written the long way
+    t.size = 0;
     i_labelHP->SetText(engine::ui::Format("{0}  {1} / {2}", hp, nShown, m_heroStat.nHP));
     return;
   }
-  char* end = std::copy(hp.begin(), hp.end(), text);
-  *end++ = ' ';
-  *end++ = ' ';
-  end = std::to_chars(end, end + 12, nShown).ptr;
-  *end++ = ' ';
-  *end++ = '/';
-  *end++ = ' ';
-  end = std::to_chars(end, end + 12, m_heroStat.nHP).ptr;
-  i_labelHP->AssignText(std::string_view(text, static_cast<std::size_t>(end - text)));
+  char digits[12];
+  const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, nShown).ptr;
+  const auto count = static_cast<std::uint32_t>(digitsEnd - digits);
+  if (t.size == 0 || count != t.digits || t.generation != m_nHPWordGeneration || t.max != m_heroStat.nHP ||
+      !engine::FrameCachesOn()) {
+    char* end = std::copy(hp.begin(), hp.end(), t.text);
+    *end++ = ' ';
+    *end++ = ' ';
+    t.digitsAt = static_cast<std::uint32_t>(end - t.text);
+    end = std::copy(static_cast<const char*>(digits), digitsEnd, end);
+    *end++ = ' ';
+    *end++ = '/';
+    *end++ = ' ';
+    end = std::to_chars(end, end + 12, m_heroStat.nHP).ptr;
+    t.size = static_cast<std::uint32_t>(end - t.text);
+    t.digits = count;
+    t.generation = m_nHPWordGeneration;
+    t.max = m_heroStat.nHP;
+  } else {
+    std::copy(static_cast<const char*>(digits), digitsEnd, t.text + t.digitsAt);
+  }
+  i_labelHP->AssignText(std::string_view(t.text, t.size));
 }
 
 void InGameHeroScript::SetLook(const char* state) {

@@ -11,7 +11,7 @@ Transform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  GameObject::NoteComponentChange(*this);
+  GameObject::NoteComponentChange(*this, true);
   if (destroying_ || !owner_->activeInHierarchy()) return;
   if (on) {
     owner_->engine_.EnableComponent(*this);

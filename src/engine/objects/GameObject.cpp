@@ -35,7 +35,7 @@ void GameObject::SeenByWidgetWalks(const ClassInfo& base) {
   if (std::find(classes.begin(), classes.end(), &base) == classes.end()) classes.push_back(&base);
 }
 
-void GameObject::NoteComponentChange(const Component& component) {
+void GameObject::NoteComponentChange(const Component& component, bool switched) {
   const ClassInfo& info = component.GetClass();
   const std::vector<const ClassInfo*>& classes = WalkedClasses();
   // Worked out again once more classes were named since.
@@ -44,7 +44,7 @@ void GameObject::NoteComponentChange(const Component& component) {
                                    [&info](const ClassInfo* c) { return info.IsA(*c); });
     info.seenRound = static_cast<std::uint32_t>(classes.size() + 1);
   }
-  NoteStructureChange(component.owner_, info.seenByWalks);
+  NoteStructureChange(component.owner_, info.seenByWalks, !switched);
 }
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)), transform_(*this) {}
@@ -70,7 +70,7 @@ bool GameObject::IsPersistent() const { return sceneId() == SceneManager::kPersi
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  NoteStructureChange(this);
+  NoteStructureChange(this, true, false);  // the same objects and widgets under it
   RefreshActiveInHierarchy(parent() ? parent()->activeInHierarchy_ : true);
 }
 

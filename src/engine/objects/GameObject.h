@@ -135,9 +135,16 @@ class GameObject {
   // object, or switched, leaves them; a list of widgets found by a walk holds while they hold.
   static std::uint64_t WidgetStructureCount() { return widgetStructureCount_; }
   std::uint64_t WidgetStructureStamp() const { return widgetStructureStamp_; }
+  // The same counts for which widgets are under an object, shown or not: every change the
+  // widget walks count but an object switched on or off and a component switched. A list of
+  // the widgets under an object walked with the switched-off ones, each one's switches read
+  // when it is used (a hero slot's glow put on and off), holds while they hold.
+  static std::uint64_t WidgetMembershipCount() { return widgetMembershipCount_; }
+  std::uint64_t WidgetMembershipStamp() const { return widgetMembershipStamp_; }
   // Notes a change of a component's own state (made, switched, queued for destruction, gone):
-  // a change of the widgets' structure too when its class is one the walks look at.
-  static void NoteComponentChange(const Component& component);
+  // a change of the widgets' structure too when its class is one the walks look at (`switched`:
+  // its enabled flag alone, which leaves which widgets there are).
+  static void NoteComponentChange(const Component& component, bool switched = false);
   // Names a class (with every class derived from it) as one the widget walks look at.
   static void SeenByWidgetWalks(const ClassInfo& base);
   // The order objects were made in (every object a larger number than the ones before).
@@ -191,21 +198,28 @@ class GameObject {
   static Engine& CurrentEngine();
   void RefreshActiveInHierarchy(bool parentActive);
 
-  static void NoteStructureChange(GameObject* at, bool forWidgets) {
+  // `members`: whether the change may change which widgets are under the objects (all but a
+  // switch of an object or a component).
+  static void NoteStructureChange(GameObject* at, bool forWidgets, bool members = true) {
     ++structureCount_;
     if (forWidgets) ++widgetStructureCount_;
+    members = members && forWidgets;
+    if (members) ++widgetMembershipCount_;
     for (GameObject* o = at; o; o = o->transform_.parent_) {
       o->structureStamp_ = structureCount_;
       if (forWidgets) o->widgetStructureStamp_ = widgetStructureCount_;
+      if (members) o->widgetMembershipStamp_ = widgetMembershipCount_;
     }
     if (at) at->transform_.NoteSubtreeChange();
   }
 
   inline static std::uint64_t structureCount_ = 0;
   inline static std::uint64_t widgetStructureCount_ = 0;
+  inline static std::uint64_t widgetMembershipCount_ = 0;
   inline static std::uint64_t nextOrder_ = 0;
   std::uint64_t structureStamp_ = 0;
   std::uint64_t widgetStructureStamp_ = 0;
+  std::uint64_t widgetMembershipStamp_ = 0;
   std::uint64_t order_ = ++nextOrder_;
 
   Engine& engine_;

@@ -74,9 +74,11 @@ class Transform {
 
   // Grows whenever this transform or anything under it changes: a place, rotation or scale
   // set, a parent given or a child come or gone, an object switched on or off, a component
-  // made, switched or gone, a widget resized (NoteSubtreeChange). A change above it is not
-  // counted (its WorldStamp tells that one). What a walk under an object found and measured
-  // (the rectangles of the widgets under it) holds while this and its world stamp read the same.
+  // made, switched or gone, a widget given another height or pivot or a width to or from
+  // nothing (NoteSubtreeChange; a width within a size moves no lowest or highest edge). A change
+  // above it is not counted (its WorldStamp tells that one). What a walk under an object found
+  // and measured (the lowest and highest edges of the widgets under it) holds while this and its
+  // world stamp read the same.
   std::uint64_t SubtreeStamp() const {
     subtreeRead_ = subtreeCount_;
     return subtreeStamp_;

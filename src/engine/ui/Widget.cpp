@@ -28,7 +28,8 @@ Vec2 PivotOffset(Pivot p) {
 
 void Widget::SetWidth(int w) {
   w = std::max(0, w);
-  if (w != width_) NoteResize();
+  // A width moves no lowest or highest edge (what the subtree stamp keeps) but to or from none.
+  if ((w > 0) != (width_ > 0)) NoteResize();
   width_ = w;
   NoteSettingsChange();
 }
@@ -227,9 +228,9 @@ void Widget::UpdateAnchors() {
   const int width = std::max(0, static_cast<int>(std::lround((r - l) / sx)));
   const int height = std::max(0, static_cast<int>(std::lround((t - b) / sy)));
   if (width != width_ || height != height_) {
+    if (height != height_ || (width > 0) != (width_ > 0)) NoteResize();
     width_ = width;
     height_ = height;
-    NoteResize();
     NoteSettingsChange();
   }
   const Vec2 po = PivotOffset(pivot_);

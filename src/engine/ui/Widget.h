@@ -126,8 +126,10 @@ class Widget : public Component {
     ++settingsChanges_;
     if (laysOut_ && layoutQueueAt_ == kNotQueued) QueueLayout();
   }
-  // Notes a new size or pivot for what is kept of the rectangles under an object
-  // (Transform::SubtreeStamp); a widget that sets its own size calls it on a change.
+  // Notes a new height or pivot, or a width to or from nothing, for what is kept of the lowest
+  // and highest edges of the widgets under an object (Transform::SubtreeStamp: a width within
+  // a size, a bar's fill shortening, moves neither edge); a widget that sets its own size calls
+  // it on such a change.
   void NoteResize();
   // Set by the widgets that lay themselves out (labels), in their constructor.
   bool laysOut_ = false;

@@ -154,9 +154,10 @@ TEST_F(UiTest, AnchorsSetOnAWidgetThatHadNoneApplyFromTheNextFrame) {
   }
 }
 
-// A widget's new size or pivot is a change of the subtree above it (what is kept of the
-// rectangles under an object holds while its subtree stamp does): set by a setter, by its
-// anchors or by a label's own layout. A size set to what it was, a fill or a colour is none.
+// A widget's new height or pivot, or a width to or from nothing, is a change of the subtree
+// above it (what is kept of the lowest and highest edges under an object holds while its
+// subtree stamp does): set by a setter, by its anchors or by a label's own layout. A width
+// within a size (a bar's fill shortening), a size set to what it was, a fill or a colour is none.
 TEST_F(UiTest, ResizedWidgetsMoveTheSubtreeStampAboveThem) {
   UICamera* cam = Root("Screen", 0);
   GameObject* bar = GameObject::Create("Bar", &cam->gameObject());
@@ -173,7 +174,9 @@ TEST_F(UiTest, ResizedWidgetsMoveTheSubtreeStampAboveThem) {
     bool moves;
   };
   const std::vector<Case> cases = {
-      {"a width set", [&] { fill->SetWidth(60); }, true},
+      {"a width set", [&] { fill->SetWidth(60); }, false},
+      {"a width set to nothing", [&] { fill->SetWidth(0); }, true},
+      {"a width from nothing", [&] { fill->SetWidth(60); }, true},
       {"a height set", [&] { fill->SetHeight(12); }, true},
       {"the same size set again", [&] { fill->SetSize(60, 12); }, false},
       {"a pivot set", [&] { fill->SetPivot(Pivot::Left); }, true},
@@ -203,11 +206,99 @@ TEST_F(UiTest, ResizedWidgetsMoveTheSubtreeStampAboveThem) {
          anchored->UpdateAnchors();
        },
        true},
+      {"anchors that narrow it alone, its centre staying",
+       [&] {
+         anchored->SetAnchor(nullptr, 20, 20, -20, -20);
+         anchored->UpdateAnchors();
+       },
+       false},
+      {"anchors that leave no width",
+       [&] {
+         anchored->SetAnchor(nullptr, 20, 20, -2000, -20);
+         anchored->UpdateAnchors();
+       },
+       true},
   };
   for (const Case& c : cases) {
     const std::uint64_t was = bar->transform().SubtreeStamp();
     c.change();
     EXPECT_EQ(bar->transform().SubtreeStamp() != was, c.moves) << c.what;
+  }
+}
+
+// Which widgets are under an object, shown or not, changes with a widget or object made, gone,
+// given another parent or place among its siblings, never with a switch of an object or a
+// component: a list of them walked with the switched-off ones, kept while the membership stamp
+// holds and read with each one's switches, is what a walk of the shown widgets finds.
+TEST_F(UiTest, AKeptListOfEveryWidgetUnderAnObjectHoldsWhileItsMembershipStampDoes) {
+  UICamera* cam = Root("Screen", 0);
+  GameObject* slot = GameObject::Create("Slot", &cam->gameObject());
+  GameObject* body = GameObject::Create("Body", slot);
+  GameObject* beside = GameObject::Create("Beside", &cam->gameObject());
+  Widget* bg = Add<Sprite>("BG", body, {0, 0, 0}, 100, 100);
+  Widget* glow = Add<Sprite>("Glow", body, {0, 0, 0}, 110, 110);
+  Widget* made = nullptr;
+  std::vector<Widget*> kept;
+  std::uint64_t keptAt = ~0ull;
+  // The shown widgets, from the kept list (walked again only when the stamp moved).
+  auto shownFromKept = [&] {
+    if (keptAt != slot->WidgetMembershipStamp()) {
+      keptAt = slot->WidgetMembershipStamp();
+      kept = slot->GetComponentsInChildren<Widget>(true);
+    }
+    std::vector<Widget*> shown;
+    for (Widget* w : kept)
+      if (w->enabled() && w->gameObject().activeInHierarchy()) shown.push_back(w);
+    return shown;
+  };
+  auto shownWalked = [&] {
+    std::vector<Widget*> shown;
+    for (Widget* w : slot->GetComponentsInChildren<Widget>(false))
+      if (w->enabled()) shown.push_back(w);
+    return shown;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool moves;  // whether the membership stamp moves
+  };
+  const std::vector<Case> cases = {
+      {"a glow switched off", [&] { glow->gameObject().SetActive(false); }, false},
+      {"it switched on", [&] { glow->gameObject().SetActive(true); }, false},
+      {"the body switched off", [&] { body->SetActive(false); }, false},
+      {"a widget made under it while off",
+       [&] {
+         made = Add<Sprite>("Made", body, {0, 0, 0}, 10, 10);
+       },
+       true},
+      {"the body on", [&] { body->SetActive(true); }, false},
+      {"a widget's component off", [&] { bg->SetEnabled(false); }, false},
+      {"it on", [&] { bg->SetEnabled(true); }, false},
+      {"the slot off and on", [&] { slot->SetActive(false), slot->SetActive(true); }, false},
+      {"a widget put first among its siblings", [&] { made->transform().SetAsFirstSibling(); }, true},
+      {"a widget taken to an object beside", [&] { glow->transform().SetParent(&beside->transform()); }, true},
+      {"it back, switched off",
+       [&] { glow->gameObject().SetActive(false), glow->transform().SetParent(&body->transform()); }, true},
+      {"it on", [&] { glow->gameObject().SetActive(true); }, false},
+      {"a component that is no widget added", [&] { body->AddComponent<Grid>(); }, false},
+      {"a widget added beside the sprite", [&] { body->AddComponent<Widget>(); }, true},
+      {"an object made with nothing on it", [&] { GameObject::Create("Empty", body); }, true},
+      {"a widget destroyed", [&] { GameObject::Destroy(&made->gameObject()); }, true},
+      {"a widget's component destroyed", [&] { GameObject::Destroy(bg); }, true},
+      {"a change beside the slot",
+       [&] {
+         Add<Sprite>("Other", beside, {0, 0, 0}, 10, 10);
+       },
+       false},
+  };
+  EXPECT_EQ(shownFromKept(), shownWalked());
+  for (const Case& c : cases) {
+    const std::uint64_t was = slot->WidgetMembershipStamp();
+    c.change();
+    EXPECT_EQ(slot->WidgetMembershipStamp() != was, c.moves) << c.what;
+    EXPECT_EQ(shownFromKept(), shownWalked()) << c.what;
+    Frames(1);
+    EXPECT_EQ(shownFromKept(), shownWalked()) << c.what << ", a frame later";
   }
 }
 
