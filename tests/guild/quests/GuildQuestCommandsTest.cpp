@@ -91,6 +91,47 @@ TEST_F(GuildQuestCommands, AStartNeedsARightAnOfferedKindAndNoQuestRunning) {
   EXPECT_EQ(own["guild_quest"]["QUEST_TYPE"], 11);
 }
 
+// The quests are renewed daily at the hour the client names as their reset, "ARENA_OPEN_TIME"
+// (09:00 UTC in the sample settings): a running quest, the sample's or one started later, lasts
+// across the server's midnight (15:00 UTC) up to a minute before that hour and is over a minute
+// after it, when a senior may start the next.
+TEST_F(GuildQuestCommands, TheQuestsAreRenewedAtTheHourTheClientShows) {
+  constexpr std::int64_t kRenewal = 1798794000;  // 2026-12-31 09:00 UTC
+  constexpr std::int64_t kHour = 3600, kDay = 86400;
+  const auto running = [this](int member) {
+    const json own = Send(member, "guild.main.php");
+    const json open = Send(member, "guild.open.quest.php");
+    EXPECT_EQ(own["guild_data"]["QUEST_ID"], open.contains("guild_quest") ? open["guild_quest"]["QUEST_ID"] : json(0))
+        << "the lobby and the quest view agree";
+    return own["guild_data"]["QUEST_ID"].get<int>();
+  };
+  const struct {
+    const char* when;
+    std::int64_t at;
+    int quest;  // the running quest's number; -1 the one started at the renewal
+  } moments[] = {
+      {"the day before, a minute before the server's midnight", kRenewal - 18 * kHour - 60, 7},
+      {"a minute after the server's midnight", kRenewal - 18 * kHour + 60, 7},
+      {"a minute before the renewal", kRenewal - 60, 7},
+      {"a minute after the renewal", kRenewal + 60, 0},
+      {"the next day, a minute before the renewal", kRenewal + kDay - 60, -1},
+      {"the next day, a minute after the renewal", kRenewal + kDay + 60, 0},
+  };
+  int started = 0;
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.when);
+    server_->FollowClock(m.at);
+    EXPECT_EQ(running(1901), m.quest == -1 ? started : m.quest);
+    if (m.at == kRenewal + 60) {
+      const json a = Send(1901, "guild.unlock.quest.php", "quest_type=0");
+      ASSERT_EQ(a["result"], 1) << a.dump();
+      EXPECT_EQ(a["guild_selected_quest"]["QUEST_COUNT"], 0);
+      started = a["guild_selected_quest"]["QUEST_ID"].get<int>();
+      EXPECT_EQ(running(1902), started) << "every member sees the new quest";
+    }
+  }
+}
+
 // A started quest is the guild's after a restart of a stored world, the sample's running quest
 // of another guild too, and the next start takes a new number.
 TEST(GuildQuestStore, RunningQuestsOutliveARestart) {
