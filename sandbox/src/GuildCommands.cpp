@@ -47,6 +47,7 @@ constexpr int kJoinLevel = 13;
 json Main(CommandContext& c) {
   State::GuildMember* m = MemberOf(c.state, c.account.memberno);
   if (!m) Refuse("SERVERERROR_GUILDNO", "the player has no guild");
+  RenewGuildQuests(c.state);
   return GuildAnswer(c.state, GuildOrRefuse(c.state, m->guildId), true, &c.account);
 }
 
@@ -55,6 +56,7 @@ json Detail(CommandContext& c) {
   if (g.world != WorldOf(c.account)) Refuse("SERVERERROR_GUILDNO", "the guild is of another world");
   const State::GuildMember* m = MemberOf(c.state, c.account.memberno);
   const bool own = m && m->guildId == g.id;
+  if (own) RenewGuildQuests(c.state);
   return GuildAnswer(c.state, g, own, own ? &c.account : nullptr);
 }
 

@@ -2,6 +2,10 @@
 // none runs) and the running quest with the members' points. The offers and the sample running
 // quests come from sandbox/data/guild_quests.json; a started quest begins at 0 points for the
 // guild and each member.
+//
+// The quests are renewed once a day, at the hour the client names as their reset (the
+// "ARENA_OPEN_TIME" setting, an hour of UTC): a quest started before the latest such hour is
+// over, done or not, and the guild's master or a senior picks the next from the offers.
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -9,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Clock.h"
 #include "GuildStore.h"
 #include "PlayProgress.h"
 #include "State.h"
@@ -36,6 +41,8 @@ State::GuildQuest ReadQuest(const json& q) {
   g.rewardNormal = q.value("QUEST_REWARD_NORMAL", std::string());
   g.rewardPlay = q.value("QUEST_REWARD_PLAY", std::string());
   g.rewardTop = q.value("QUEST_REWARD_TOP", 0);
+  const auto started = q.find("QUEST_START");
+  if (started != q.end() && started->is_number_integer()) g.started = started->get<std::int64_t>();
   return g;
 }
 
@@ -55,6 +62,14 @@ json QuestObject(const State::GuildQuest& q) {
   return o;
 }
 
+// The latest renewal of the quests at or before `now`: today's renewal hour (UTC), or
+// yesterday's before it.
+std::int64_t LatestRenewal(const State& s, std::int64_t now) {
+  const std::int64_t hour = ((s.guildQuestHour % 24) + 24) % 24 * 3600;
+  const std::int64_t into = ((now - hour) % kDaySeconds + kDaySeconds) % kDaySeconds;
+  return now - into;
+}
+
 const State::GuildMember& MemberOrRefuse(State& s, const Account& a) {
   const State::GuildMember* m = guilds::MemberOf(s, a.memberno);
   if (!m) Refuse("SERVERERROR_GUILDNO", "the player has no guild");
@@ -63,6 +78,7 @@ const State::GuildMember& MemberOrRefuse(State& s, const Account& a) {
 
 // "guild.get.quest.php": the quests on offer.
 json QuestList(CommandContext& c) {
+  RenewGuildQuests(c.state);
   MemberOrRefuse(c.state, c.account);
   json list = json::array();
   for (const State::GuildQuest& q : c.state.guildQuestOffers) list.push_back(OfferObject(q));
@@ -73,6 +89,7 @@ json QuestList(CommandContext& c) {
 // none runs; the guild and its members start from 0 points.
 json Unlock(CommandContext& c) {
   State& s = c.state;
+  RenewGuildQuests(s);
   const std::int64_t type = WholeNumber(c.Require("quest_type"), "quest_type");
   const State::GuildMember& me = MemberOrRefuse(s, c.account);
   if (me.rank > 2) Refuse("SERVERERROR_GUILD_RANK", "only the master and seniors start a guild quest");
@@ -85,6 +102,7 @@ json Unlock(CommandContext& c) {
   State::GuildQuest started = *offer;
   started.id = s.nextGuildQuestId++;
   started.count = 0;
+  started.started = s.clock.Now();
   const std::int64_t guildId = me.guildId;
   s.guildQuests[guildId] = started;
   for (auto& [no, m] : s.guildMembers)
@@ -96,6 +114,7 @@ json Unlock(CommandContext& c) {
 // "guild.open.quest.php": the members with their points and the running quest, if any.
 json Open(CommandContext& c) {
   State& s = c.state;
+  RenewGuildQuests(s);
   const State::GuildMember& me = MemberOrRefuse(s, c.account);
   json list = json::array();
   for (const auto* m : guilds::MembersOf(s, me.guildId)) list.push_back(guilds::MemberObject(s, *m));
@@ -107,12 +126,31 @@ json Open(CommandContext& c) {
 
 }  // namespace
 
+void RenewGuildQuests(State& s) {
+  const std::int64_t now = s.clock.Now();
+  const std::int64_t renewal = LatestRenewal(s, now);
+  for (auto it = s.guildQuests.begin(); it != s.guildQuests.end();) {
+    State::GuildQuest& q = it->second;
+    if (q.started == 0) {
+      q.started = now;
+      s.pending.guilds = true;
+    }
+    if (q.started < renewal) {
+      it = s.guildQuests.erase(it);
+      s.pending.guilds = true;
+    } else {
+      ++it;
+    }
+  }
+}
+
 // The members' play adds points to their guild's running quest: each kind counts its own plays
 // (the kinds by number, as kQuestNames names them). A quest at its goal takes no more.
 void CountGuildQuest(CommandContext& c, const Plays& plays) {
   State& s = c.state;
   State::GuildMember* me = guilds::MemberOf(s, c.account.memberno);
   if (!me) return;
+  RenewGuildQuests(s);
   const auto running = s.guildQuests.find(me->guildId);
   if (running == s.guildQuests.end() || running->second.count >= running->second.goal) return;
   const auto count = [&plays](std::initializer_list<Play> kinds) {
@@ -181,7 +219,10 @@ void ReadGuildQuests(const std::filesystem::path& dataDir, State& state, std::ve
 
 std::string RunningGuildQuestsText(const State& state) {
   json running = json::object();
-  for (const auto& [guildId, q] : state.guildQuests) running[std::to_string(guildId)] = QuestObject(q);
+  for (const auto& [guildId, q] : state.guildQuests) {
+    json& o = running[std::to_string(guildId)] = QuestObject(q);
+    if (q.started != 0) o["QUEST_START"] = q.started;
+  }
   return json{{"next", state.nextGuildQuestId}, {"running", std::move(running)}}.dump();
 }
 

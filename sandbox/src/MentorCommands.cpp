@@ -3,7 +3,8 @@
 // Each account keeps its side of the relation in "mentor" of its player data: "type" (0 none,
 // 1 mentor with a mentee, 2 mentee with a mentor, 3 a mentee's request waiting), "partner"
 // (the other member number), "claimed" (the history numbers whose first reward was paid) and
-// "gift_cnt" (gifts still allowed). The two partners' entries always change together, and the
+// "gift_cnt" (gifts still allowed on the server day "gift_date"; a new day allows three again).
+// The two partners' entries always change together, and the
 // lobby's "MAIN_INFO" ("mentor_type", "mentor_id") follows them. The reward levels and gifts
 // are the sandbox's own rows; a mentor's history has one entry per reward level its mentee has
 // reached, numbered by the level.
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Clock.h"
 #include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
@@ -116,6 +118,12 @@ json TeamOf(const Account& a) {
   return out;
 }
 
+// The gifts still allowed today: the count of the day of the last gift, all of them on a later day.
+std::int64_t GiftsLeft(const CommandContext& c, const json& m) {
+  if (HeldNumber(m, "gift_date", -1) != ServerDay(c.state.clock.Now())) return kGiftsPerDay;
+  return std::max<std::int64_t>(0, HeldNumber(m, "gift_cnt", kGiftsPerDay));
+}
+
 bool Claimed(Account& a, int no) {
   const json& m = MentorOf(a);
   const auto it = m.find("claimed");
@@ -139,7 +147,7 @@ json Main(CommandContext& c) {
   json answer = {{"result", 1},
                  {"mentor_type", TypeOf(c.account)},
                  {"gift_date", HeldNumber(m, "gift_date")},
-                 {"gift_cnt", HeldNumber(m, "gift_cnt", kGiftsPerDay)}};
+                 {"gift_cnt", GiftsLeft(c, m)}};
   if (partner && (TypeOf(c.account) == 1 || TypeOf(c.account) == 2)) {
     const json& d = partner->userData;
     answer["mentor_data"] = {{"USER_ID", partner->memberno},
@@ -271,7 +279,7 @@ json SendGift(CommandContext& c) {
   Account* partner = Partner(c);
   if (!partner) Refuse("SERVERERROR_MENTOR_CANCEL_TYPE ", "no partner to send to");
   json& m = MentorOf(c.account);
-  const std::int64_t left = HeldNumber(m, "gift_cnt", kGiftsPerDay);
+  const std::int64_t left = GiftsLeft(c, m);
   if (left <= 0) Refuse("SERVERERROR_MENTOR_GIFT_COUNT", "no gifts left today");
   const std::string code = gift->code;
   json changes = json::object();
@@ -291,6 +299,7 @@ json SendGift(CommandContext& c) {
     GiveReward(*partner, item, count, partnerChanges);
   }
   m["gift_cnt"] = left - 1;
+  m["gift_date"] = ServerDay(c.state.clock.Now());
   c.state.pending.accounts.insert(partner->memberno);
   return {{"result", 1}, {"user_data", changes}};
 }

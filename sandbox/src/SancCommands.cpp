@@ -6,7 +6,7 @@
 //
 // State lives in the account's user data: "SANC_SEASON_OPEN" (1 while a season runs), the
 // season's buffs "SANC_BAN" ("attr_amount_hero_amount"), the entries used "SANC_CNT" of
-// "SANC_MAX_CNT" on the day "SANC_CNT_DAY" (absent: today), the points "SANC_POINT", the
+// "SANC_MAX_CNT" on the day "SANC_CNT_DAY" (absent: the day the count is first read), the points "SANC_POINT", the
 // opponent list "SANC_BATTLE_LIST" (entries as the list answer sends them), the refreshes of the
 // day "SANC_REFRESH_CNT", and the season rewards to announce "SANC_REWARD_LIST" (sent once).
 //
@@ -55,11 +55,14 @@ int GradeOf(std::int64_t points) {
   return grade;
 }
 
-// The entries used today; a stored count of an earlier day is none.
-std::int64_t UsedToday(const CommandContext& c) {
-  const json& d = c.account.userData;
+// The entries used today; a stored count of an earlier day is none. A count with no day (a
+// sample's, or one kept before days were recorded) is taken as today's and given today's day,
+// so it ends with the day as any other.
+std::int64_t UsedToday(CommandContext& c) {
+  json& d = c.account.userData;
   const std::int64_t today = ServerDay(c.state.clock.Now());
-  if (d.contains("SANC_CNT_DAY") && HeldNumber(d, "SANC_CNT_DAY") != today) return 0;
+  if (!d.contains("SANC_CNT_DAY")) d["SANC_CNT_DAY"] = today;
+  if (HeldNumber(d, "SANC_CNT_DAY") != today) return 0;
   return std::max<std::int64_t>(0, HeldNumber(d, "SANC_CNT"));
 }
 

@@ -314,6 +314,7 @@ void State::ReadSeedData(const fs::path& dataDir, std::vector<Account>& seeds, s
     maxUserLevel = setting("MAX_LEVEL");
     replayVersion = setting("REPLAY_VERSION");
     maxPrizm = setting("MAX_PRIZM");
+    guildQuestHour = setting("ARENA_OPEN_TIME");
   }
   // The price table the client reads too, so a price the server charges is the one shown.
   if (std::ifstream in(dataDir / "tables" / "itemPriceData.tsv"); in) {

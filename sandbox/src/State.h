@@ -122,6 +122,9 @@ struct State {
   // The most prisms a hero takes ("MAX_PRIZM" of ZLInfoData; 0 when missing, which refuses
   // every prism run as the client's rules do).
   int maxPrizm = 0;
+  // The hour of the day (UTC) the guild quests are renewed ("ARENA_OPEN_TIME" of ZLInfoData,
+  // the hour the client names as the quests' reset).
+  int guildQuestHour = 0;
   // The training start's own price tables (TrainingCommands.cpp reads them): each hero's base
   // hero, unit kind, sub-kind and evolution pieces (heroData), the fusion and evolution cost
   // rows by key ("62FB"; fusionTrainingData, items as id and count, id 0 the hero's own base
@@ -229,6 +232,9 @@ struct State {
     int count = 0;  // the guild's points so far
     std::string rewardNormal, rewardPlay;
     int rewardTop = 0;  // gems for the top contributors
+    // When it started (Unix seconds); 0 for a sample's running quest until a command first
+    // sees it, which takes that moment.
+    std::int64_t started = 0;
     bool operator==(const GuildQuest&) const = default;
   };
   std::vector<GuildQuest> guildQuestOffers;

@@ -196,6 +196,9 @@ void AddGuildQuestCommands(CommandTable& table);
 // false, with the state unchanged, for a text that is not one (GuildQuestCommands.cpp).
 std::string RunningGuildQuestsText(const State& state);
 bool ReadRunningGuildQuests(State& state, const std::string& text);
+// Ends the running guild quests started before the latest daily renewal, and gives a sample's
+// quest with no start the present moment (GuildQuestCommands.cpp).
+void RenewGuildQuests(State& state);
 // The daily and sub missions (MissionCommands.cpp) and the sub-quest chains
 // (SubQuestCommands.cpp).
 void AddMissionCommands(CommandTable& table);

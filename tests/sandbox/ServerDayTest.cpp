@@ -81,6 +81,9 @@ TEST(ServerDay, EveryDailyCountTurnsAtTheServersMidnightAlone) {
       {"the stamp board", 2101, "event.gconnect.main.php", "", "event.gconnect.main.php", "", listed("/is_get"), 1},
       {"the video board", 1101, "promotion.reset.reward.php", "", "promotion.get.info.php", "",
        listed("/p_current_cnt"), 3},
+      {"the mentor's gifts", 2002, "mentor.send.gift.php", "gno=1", "mentor.main.php", "", listed("/gift_cnt"), 3},
+      // The sample's Sanc count has no day: it is the first look's day and ends with it.
+      {"the Sanc entries", 1601, nullptr, "", "sanc.main.php", "", listed("/user_cnt/EVENT_SANC_CNT"), 0},
   };
   // Server day D begins at 15:00 UTC; midnight UTC falls nine hours into it.
   constexpr std::int64_t kDayStart = 1798729200;  // 2026-12-31 00:00 UTC+9

@@ -91,8 +91,51 @@ TEST_F(GuildQuestCommands, AStartNeedsARightAnOfferedKindAndNoQuestRunning) {
   EXPECT_EQ(own["guild_quest"]["QUEST_TYPE"], 11);
 }
 
+// The quests are renewed daily at the hour the client names as their reset, "ARENA_OPEN_TIME"
+// (09:00 UTC in the sample settings): a running quest, the sample's or one started later, lasts
+// across the server's midnight (15:00 UTC) up to a minute before that hour and is over a minute
+// after it, when a senior may start the next.
+TEST_F(GuildQuestCommands, TheQuestsAreRenewedAtTheHourTheClientShows) {
+  constexpr std::int64_t kRenewal = 1798794000;  // 2026-12-31 09:00 UTC
+  constexpr std::int64_t kHour = 3600, kDay = 86400;
+  const auto running = [this](int member) {
+    const json own = Send(member, "guild.main.php");
+    const json open = Send(member, "guild.open.quest.php");
+    EXPECT_EQ(own["guild_data"]["QUEST_ID"], open.contains("guild_quest") ? open["guild_quest"]["QUEST_ID"] : json(0))
+        << "the lobby and the quest view agree";
+    return own["guild_data"]["QUEST_ID"].get<int>();
+  };
+  const struct {
+    const char* when;
+    std::int64_t at;
+    int quest;  // the running quest's number; -1 the one started at the renewal
+  } moments[] = {
+      {"the day before, a minute before the server's midnight", kRenewal - 18 * kHour - 60, 7},
+      {"a minute after the server's midnight", kRenewal - 18 * kHour + 60, 7},
+      {"a minute before the renewal", kRenewal - 60, 7},
+      {"a minute after the renewal", kRenewal + 60, 0},
+      {"the next day, a minute before the renewal", kRenewal + kDay - 60, -1},
+      {"the next day, a minute after the renewal", kRenewal + kDay + 60, 0},
+  };
+  int started = 0;
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.when);
+    server_->FollowClock(m.at);
+    EXPECT_EQ(running(1901), m.quest == -1 ? started : m.quest);
+    if (m.at == kRenewal + 60) {
+      const json a = Send(1901, "guild.unlock.quest.php", "quest_type=0");
+      ASSERT_EQ(a["result"], 1) << a.dump();
+      EXPECT_EQ(a["guild_selected_quest"]["QUEST_COUNT"], 0);
+      started = a["guild_selected_quest"]["QUEST_ID"].get<int>();
+      EXPECT_EQ(running(1902), started) << "every member sees the new quest";
+    }
+  }
+}
+
 // A started quest is the guild's after a restart of a stored world, the sample's running quest
-// of another guild too, and the next start takes a new number.
+// of another guild too, and the next start takes a new number; both keep their start, so a
+// world started again after the next renewal (09:00 UTC) finds them over, as they would have
+// been without the restart.
 TEST(GuildQuestStore, RunningQuestsOutliveARestart) {
   const std::filesystem::path store = std::filesystem::temp_directory_path() /
                                       ("guild-quest-store-" + std::to_string(::getpid()));
@@ -101,20 +144,32 @@ TEST(GuildQuestStore, RunningQuestsOutliveARestart) {
     const std::string account = LoopbackClient::Account(member, "sandbox-token-" + std::to_string(member));
     return client.World(command, query.empty() ? account.substr(1) : query + account);
   };
+  constexpr std::int64_t kRenewal = 1798794000;  // 2026-12-31 09:00 UTC
+  const struct {
+    const char* when;
+    std::int64_t at;
+  } runs[] = {{"first start", kRenewal - 3600},
+              {"after a restart", kRenewal - 60},
+              {"after a restart past the renewal", kRenewal + 60}};
   int started = 0;
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run == 0 ? "first start" : "after a restart");
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.when);
     sandbox::ServerOptions o;
     o.storeDir = store;
     sandbox::Server server(o);
     ASSERT_GT(server.Start(0), 0) << server.error();
+    server.FollowClock(run.at);
     LoopbackClient client(server.BaseAddress());
-    EXPECT_EQ(send(client, 1901, "guild.main.php", "")["guild_data"]["QUEST_ID"], 7);
-    if (run == 0) {
+    if (run.at > kRenewal) {
+      EXPECT_EQ(send(client, 1910, "guild.main.php", "")["guild_data"]["QUEST_ID"], 0);
+      EXPECT_EQ(send(client, 1901, "guild.main.php", "")["guild_data"]["QUEST_ID"], 0);
+    } else if (started == 0) {
+      EXPECT_EQ(send(client, 1901, "guild.main.php", "")["guild_data"]["QUEST_ID"], 7);
       const json a = send(client, 1910, "guild.unlock.quest.php", "quest_type=11");
       ASSERT_EQ(a["result"], 1) << a.dump();
       started = a["guild_selected_quest"]["QUEST_ID"].get<int>();
     } else {
+      EXPECT_EQ(send(client, 1901, "guild.main.php", "")["guild_data"]["QUEST_ID"], 7);
       const json own = send(client, 1910, "guild.main.php", "");
       EXPECT_EQ(own["guild_data"]["QUEST_ID"], started);
       EXPECT_EQ(own["guild_quest"]["QUEST_NAME"], "GMISSION_ARENA_WIN");
