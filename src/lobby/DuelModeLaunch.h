@@ -14,8 +14,9 @@ namespace lobby {
 
 // What a road's battle waits for before it starts: with the start-up road answered by itself,
 // a second for a trace or screenshot to show the lobby; then the alert banner's queue played
-// out, as the battle's loading screen stops game time, in which the banner slides, and would
-// hold it half on the screen until the battle shows.
+// out, so the lobby's banners are seen in the lobby: the battle's loading screen stops game
+// time, in which the banner slides, and a banner caught sliding would wait under it and slide
+// on over the battle's first seconds.
 engine::Routine CO_BeforeRoadBattle();
 // The mode names the route takes.
 bool IsDuelModeName(std::string_view name);

@@ -25,7 +25,11 @@ class CLoadingManager : public engine::Component {
  public:
   static constexpr const char* kSceneName = "LoadingScene";
   static constexpr float kMinimumSeconds = 3.0f;  // real time the loading screen stays at least
-  static constexpr float kCameraDepth = 11.0f;    // over the new scene, under the common popups
+  // Over the new scene and over the layers kept across scenes that only show (the alert banner
+  // at 15, the gacha news bar): the loading screen stops game time, in which the banner slides,
+  // so a banner caught sliding is held under this screen and goes on once the scene shows.
+  // Under the error popup, the guide and the busy layer.
+  static constexpr float kCameraDepth = 16.0f;
   static constexpr int kFallbackHeroId = 429;
   static constexpr int kShowcasePicks = 10;
   static constexpr int kStarCount = 6;

@@ -1,8 +1,12 @@
 // The loading scene: the real-time minimum and the hand-over to the new scene, the tips with
 // their hours, the showcase hero and its stars, and the plain loading step.
+#include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "core/ui/AlertUI.h"
 #include "core/ui/LoadingUI.h"
 #include "startup/CLoadingManager.h"
 #include "startup/CSimpleLoadingManager.h"
@@ -379,3 +383,75 @@ TEST_F(LoadingEndTest, PlainLoadingStepOpensTheSceneRestoresTimeAndTakesOneBusyS
 }
 
 }  // namespace
+
+// --- The alert banner over a scene change ---
+
+// A banner that was sliding when a battle's loading begins: the loading screen stops game time,
+// in which the banner slides and waits, so the banner holds its place until time runs again.
+// It is held under the loading screen, not over it, and once the battle shows it goes on
+// sliding from where it stood and plays its queue out. Read frame by frame, on the picture.
+class LoadingOverBannerTest : public scenetest::SceneTest, public ::testing::WithParamInterface<double> {
+ protected:
+  LoadingOverBannerTest() : SceneTest(GetParam()) {
+    RegisterTestScenes(engine().scenes());
+    engine().scenes().LoadScene("TitleScene");
+  }
+  // Pixel row 20 of the 1280-pixel portrait picture: inside the banner's strip at the top edge,
+  // covered by the banner in its place and by any banner standing lower than 663.
+  static constexpr int kRow = 20;
+  engine::Color BannerSpot() {
+    const engine::render::Image shot = display().Capture();
+    return shot.At(shot.width / 2, kRow);
+  }
+  static bool Near(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+  }
+  static float BannerY() { return AlertUI::Instance().descLabel()->transform().parent()->localPosition().y; }
+};
+
+TEST_P(LoadingOverBannerTest, ASlidingBannerIsHeldUnderTheLoadingScreenAndSlidesOnInTheBattle) {
+  AlertUI::Instance().Show(std::string("Mission complete: Clear stage 1-1"));
+  ASSERT_TRUE(FramesUntil([] { return BannerY() <= AlertUI::kShownY + 0.01f; }));
+  const engine::Color banner = BannerSpot();
+  const engine::Color clear = display().clearColor;
+  ASSERT_FALSE(Near(banner, clear)) << "the banner is seen over the title scene";
+  // The player starts the battle as the banner begins to slide out.
+  ASSERT_TRUE(FramesUntil([] { return BannerY() > AlertUI::kShownY + 0.01f; }));
+
+  CGameManager::Instance().LoadScene("GameScene", true);
+  ASSERT_TRUE(FramesUntil([] { return engine::GameObject::FindObjectOfType<CLoadingManager>() != nullptr; }));
+  CLoadingManager* loading = engine::GameObject::FindObjectOfType<CLoadingManager>();
+  ASSERT_NE(loading, nullptr);
+  engine::Ref<CLoadingManager> alive(loading);
+
+  // Frame by frame while the loading screen shows: the banner is nowhere on the picture, and
+  // while game time stands it stands too.
+  std::vector<float> heldPlaces;
+  int frames = 0;
+  while (alive && loading->loadingCamera()->enabled() && frames++ < 2000) {
+    EXPECT_FALSE(Near(BannerSpot(), banner))
+        << "the banner is drawn over the loading screen at frame " << frames << ", standing at " << BannerY();
+    if (engine::Time::timeScale() == 0.0f) heldPlaces.push_back(BannerY());
+    Frames(1);
+  }
+  ASSERT_FALSE(heldPlaces.empty()) << "the loading screen never stopped game time";
+  for (float y : heldPlaces) EXPECT_EQ(y, heldPlaces.front());
+  EXPECT_TRUE(AlertUI::Instance().isPlaying());
+
+  // The battle shows: from the held place the banner moves every frame until it is off the
+  // screen, and its queue ends.
+  float last = BannerY();
+  for (int i = 0; i < static_cast<int>(10.0 / GetParam()) && !AlertUI::IsIdle(); ++i) {
+    Frames(1);
+    const float y = BannerY();
+    if (y > AlertUI::kShownY + 0.01f && y < AlertUI::kHiddenY - 0.01f) {
+      EXPECT_NE(y, last) << "the banner stands half off the screen " << i << " frames into the battle";
+    }
+    last = y;
+  }
+  EXPECT_TRUE(AlertUI::IsIdle());
+  EXPECT_EQ(BannerY(), AlertUI::kHiddenY);
+  EXPECT_EQ(AlertUI::Instance().shownBanners().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, LoadingOverBannerTest, ::testing::Values(0.02, 0.1));
