@@ -68,8 +68,9 @@ for route in 1901@guild:quest 1910@guild:quest; do
 done
 
 # The guild lobby's services on the master of guild 230 (1901): its VIP page, its shop page, its
-# rank reward table and its daily gift, each opened over the own guild's lobby.
-for route in guild:vip guild:shop guild:reward guild:gift; do
+# rank reward table, its daily gift and the Guild Settings form, each opened over the own guild's
+# lobby.
+for route in guild:vip guild:shop guild:reward guild:gift guild:edit; do
   name=1901-${route/:/-}
   out=$("$tessar" --headless --seconds 14 --trace --data-dir "$data/$name" --account 1901 --open "$route" \
     --screenshot "$data/$name.png" 2>&1)

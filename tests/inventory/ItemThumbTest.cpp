@@ -104,6 +104,11 @@ TEST_F(ItemThumbTest, EachCodeDrawsItsPictureAndCount) {
     thumb->SetItemThumb(c.code, c.count);
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_EQ(thumb->i_labelDesc->text(), c.label);
+    if (!c.label.empty() && On(thumb->i_spriteIcon)) {
+      // The count stands below the picture, clear of its rim.
+      const engine::render::Rect both = thumb->i_spriteIcon->WorldRect().Intersect(thumb->i_labelDesc->TextRect());
+      EXPECT_TRUE(both.w <= 0 || both.h <= 0) << "the count covers the picture";
+    }
     EXPECT_EQ(thumb->isPiece(), c.code[0] == 'J');
     // A code never names an item for a tap.
     EXPECT_EQ(thumb->itemId(), 0);

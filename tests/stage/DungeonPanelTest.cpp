@@ -127,6 +127,21 @@ TEST_F(DungeonTest, ChapterTitlesStandClearOfTheirBossesAndTheModeDoorsFit) {
   // Neighbouring titles, the badges and the mode doors' captions all fit and stay apart.
   EXPECT_EQ(log.Count("ui: label overflows its box"), 0) << log.Text();
   EXPECT_EQ(log.Count("ui: labels overlap"), 0) << log.Text();
+  // Each mode door's caption keeps a margin inside its button, the longest names too.
+  constexpr float kMargin = 6.0f;
+  for (const char* key : {"MODE_STORY", "MODE_PVP", "MODE_SPECIAL", "MODE_INFINITY", "MODE_ARENA", "MODE_GUILD_WAR",
+                          "MODE_MAZE", "MODE_LOST", "MODE_AWAR"}) {
+    engine::Transform* door = d.transform().Find(key);
+    ASSERT_NE(door, nullptr) << key;
+    const engine::render::Rect button = door->gameObject().GetComponent<engine::ui::Sprite>()->WorldRect();
+    auto* caption = door->Find("Caption")->gameObject().GetComponent<engine::ui::Label>();
+    const engine::render::Rect text = caption->TextRect();
+    EXPECT_EQ(caption->text(), engine::ui::Localization::Get(key));
+    EXPECT_GE(text.x, button.x + kMargin) << key;
+    EXPECT_LE(text.right(), button.right() - kMargin) << key;
+    EXPECT_GE(text.y, button.y) << key;
+    EXPECT_LE(text.top(), button.top()) << key;
+  }
 }
 
 // A page holds a node for each chapter of its region and shows those whose chapter the stage

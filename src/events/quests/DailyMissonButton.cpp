@@ -33,19 +33,27 @@ DailyMissonButton* DailyMissonButton::Make(GameObject& parent) {
   layerui::MakeSprite("BG", n, {0, 0, 0}, kWidth, kHeight - 8, "quest_list_bg", Color::FromBytes(0x34, 0x3e, 0x56), 30);
   c->i_labelTitle = layerui::MakeLabel("Title", n, {-70, 38, 0}, 440, 30, 22, 33);
   c->i_labelTitle->SetOverflow(Overflow::ShrinkContent);
-  // Four rewards, each an icon and its count, all left of the status button.
+  // Four rewards, each an icon and its count, all left of the status button. A count starts a
+  // fixed gap right of its icon, so a long count never runs into the icon before it.
+  constexpr float kCountGap = 8.0f;
+  auto count = [&text](const char* name, GameObject* parent, Vec3 iconRight, int width) {
+    Label* l = layerui::MakeLabel(name, parent, {iconRight.x + kCountGap, iconRight.y, 0}, width, 28, 20, 33, text);
+    l->SetPivot(Pivot::Left);
+    l->SetAlignment(TextAlign::Left);
+    return l;
+  };
   c->i_spriteRewardType = layerui::MakeSprite("RewardIcon", n, {-270, -6, 0}, 40, 40, "coin",
                                               Color::FromBytes(220, 190, 80), 32);
-  c->i_labelReward = layerui::MakeLabel("Reward", n, {-214, -6, 0}, 70, 28, 20, 33, text);
-  layerui::MakeSprite("ExpIcon", n, {-160, -6, 0}, 36, 36, "exp_icon", Color::White(), 32);
-  c->i_labelExp = layerui::MakeLabel("Exp", n, {-106, -6, 0}, 70, 28, 20, 33, text);
-  layerui::MakeSprite("PointIcon", n, {-52, -6, 0}, 36, 36, "point_icon", Color::White(), 32);
-  c->i_labelPoint = layerui::MakeLabel("Point", n, {2, -6, 0}, 70, 28, 20, 33, text);
+  c->i_labelReward = count("Reward", n, {-250, -6, 0}, 64);
+  layerui::MakeSprite("ExpIcon", n, {-150, -6, 0}, 36, 36, "exp_icon", Color::White(), 32);
+  c->i_labelExp = count("Exp", n, {-132, -6, 0}, 56);
+  layerui::MakeSprite("PointIcon", n, {-42, -6, 0}, 36, 36, "point_icon", Color::White(), 32);
+  c->i_labelPoint = count("Point", n, {-24, -6, 0}, 50);
   c->i_objTicketEvent = GameObject::Create("TicketEvent", n);
-  c->i_objTicketEvent->transform().SetLocalPosition({56, -6, 0});
+  c->i_objTicketEvent->transform().SetLocalPosition({60, -6, 0});
   c->i_spriteTicket = layerui::MakeSprite("Icon", c->i_objTicketEvent, {0, 0, 0}, 30, 30, "lotto",
                                           Color::FromBytes(240, 200, 90), 32);
-  c->i_labelTicket = layerui::MakeLabel("Label", c->i_objTicketEvent, {48, 0, 0}, 56, 28, 20, 33, text);
+  c->i_labelTicket = count("Label", c->i_objTicketEvent, {15, 0, 0}, 56);
   Sprite* plate = layerui::MakeSprite("Gauge", n, {-70, -44, 0}, 440, 16, "quest_bar_bg",
                                       Color::FromBytes(0x12, 0x14, 0x1c), 31);
   // The fill grows from the bar's left end.

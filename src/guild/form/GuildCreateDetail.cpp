@@ -156,6 +156,7 @@ void GuildCreateDetail::ShowCreateMode(GameObject* receiver, const std::string& 
   i_objNameEditBlock->SetActive(false);
   i_inputName->characterLimit = kMaxWeighted;
   i_inputName->SetValue("");
+  i_inputDesc->characterLimit = kDescLimit;
   i_inputDesc->SetValue("");
   i_labelPrice->SetText(std::to_string(CUtils::GetPriceBuyCode(kPriceCode)));
   i_labelOk->SetText(Localization::Get("GUILD_CREATE_BUTTON"));
@@ -183,6 +184,9 @@ void GuildCreateDetail::ShowEditMode(const popupmenu::GuildFormGuild& guild, Gam
   i_labelNameEdit->SetText(ShownGuildName(shown));
   i_labelPrice->SetText("");
   i_inputName->SetValue(guild.name);
+  // The guild's saved description is shown and sent back whole, even when it is longer than a
+  // typed one may be: the limit only stops more typing.
+  i_inputDesc->characterLimit = std::max<int>(kDescLimit, static_cast<int>(engine::ui::Utf8Length(guild.desc)));
   i_inputDesc->SetValue(guild.desc);
   m_nRibbonType = std::clamp(guild.symbol, 1, kRibbonCount);
   ShowRibbon();

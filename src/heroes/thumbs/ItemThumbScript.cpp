@@ -85,7 +85,9 @@ ItemThumbScript* ItemThumbScript::Make(GameObject& parent, engine::Vec3 pos) {
   GameObject* body = t->i_objBody;
 
   t->i_spriteBg = layerui::MakeSprite("ItemBg", body, {0, 0, 0}, kSize, kSize, "item_thumb_bg", Color::White(), 1);
-  t->i_spriteIcon = layerui::MakeSprite("Icon", body, {0, 4, 0}, 96, 96, "00_hero_icon", Color::White(), 2);
+  // The item picture stands above the count strip along the thumb's bottom, so a count never
+  // covers the picture's rim.
+  t->i_spriteIcon = layerui::MakeSprite("Icon", body, {0, 10, 0}, 84, 84, "00_hero_icon", Color::White(), 2);
   t->i_spritePiece = layerui::MakeSprite("Piece", body, {0, 0, 0}, kSize, kSize, "piece_frame", Color::White(), 2);
   t->i_spritePieceIcon = layerui::MakeSprite("PieceIcon", body, {0, 4, 0}, 100, 100, "001", Color::White(), 3);
 

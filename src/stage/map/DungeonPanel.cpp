@@ -141,19 +141,24 @@ GameObject* DungeonPanel::Make(GameObject& parent) {
       {Door::STORY, "MODE_STORY"},        {Door::PVP, "MODE_PVP"},     {Door::SPECIAL, "MODE_SPECIAL"},
       {Door::INFINITY_, "MODE_INFINITY"}, {Door::ARENA, "MODE_ARENA"}, {Door::GUILD_WAR, "MODE_GUILD_WAR"},
       {Door::MAZE, "MODE_MAZE"},          {Door::LOST, "MODE_LOST"},   {Door::AWAR, "MODE_AWAR"}};
-  // Nine doors across the screen with a small gap; each caption takes its door's whole width so
-  // the longest names stay at a legible size.
+  // Nine doors in two rows under the map, five above and four below, each wide enough that
+  // its caption keeps a margin inside the button at its full size.
+  constexpr int kDoorWidth = 128, kDoorHeight = 56, kTopRow = 5;
+  constexpr float kDoorStep = 136.0f;
   for (std::size_t i = 0; i < std::size(kDoors); ++i) {
     const Door door = kDoors[i].door;
-    const float x = -312.0f + 78.0f * static_cast<float>(i);
+    const bool top = i < kTopRow;
+    const int inRow = top ? kTopRow : static_cast<int>(std::size(kDoors)) - kTopRow;
+    const int column = top ? static_cast<int>(i) : static_cast<int>(i) - kTopRow;
+    const float x = kDoorStep * (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2.0f);
     Label* caption = nullptr;
     layerui::MakeButton(
-        kDoors[i].caption, panel, {x, -420, 0}, 76, 70, Localization::Get(kDoors[i].caption),
+        kDoors[i].caption, panel, {x, top ? -405.0f : -468.0f, 0}, kDoorWidth, kDoorHeight,
+        Localization::Get(kDoors[i].caption),
         [self, door] {
           if (DungeonPanel* d = self.Get()) d->OnClickDoor(door);
         },
         &caption, 14);
-    caption->SetSize(74, 54);
     caption->SetFontSize(24);
   }
   p->i_objQuest = &layerui::MakeButton("Quest", panel, {-250, 335, 0}, 120, 40, Localization::Get("QUEST"),

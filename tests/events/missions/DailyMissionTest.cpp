@@ -76,6 +76,23 @@ TEST_F(DailyMissionTest, TheBonusRowLeadsThenClaimableInProgressAndClaimedRows) 
     SCOPED_TRACE(rows[i]->mission().nMissionType);
     for (engine::ui::Label* paid : {rows[i]->rewardLabel(), rows[i]->expLabel(), rows[i]->pointLabel()})
       EXPECT_NE(paid->text(), "x0");
+    // Each count stands clear right of its icon and ends before the next icon ("x3000" by the coin).
+    engine::Transform* face = rows[i]->rewardIcon()->transform().parent();
+    auto icon = [face](const char* name) { return face->Find(name)->gameObject().GetComponent<engine::ui::Sprite>(); };
+    const struct {
+      engine::ui::Sprite* icon;
+      engine::ui::Label* count;
+      engine::ui::Widget* next;
+    } pairs[] = {{rows[i]->rewardIcon(), rows[i]->rewardLabel(), icon("ExpIcon")},
+                 {icon("ExpIcon"), rows[i]->expLabel(), icon("PointIcon")},
+                 {icon("PointIcon"), rows[i]->pointLabel(), rows[i]->ticketIcon()},
+                 {rows[i]->ticketIcon(), rows[i]->ticketLabel(),
+                  rows[i]->statusButton()->gameObject().GetComponent<engine::ui::Sprite>()}};
+    for (const auto& p : pairs) {
+      const engine::render::Rect text = p.count->TextRect();
+      EXPECT_GE(text.x, p.icon->WorldRect().right() + 4.0f) << p.count->gameObject().name() << " " << p.count->text();
+      EXPECT_LE(text.right(), p.next->WorldRect().x - 4.0f) << p.count->gameObject().name() << " " << p.count->text();
+    }
   }
   EXPECT_EQ(all->expLabel()->text(), "x150");
   // The lotto event listed before the pickup decides every row's ticket.

@@ -13,6 +13,7 @@
 #include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/tables/TableLoaders.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Finder.h"
 #include "engine/ui/Format.h"
@@ -370,6 +371,9 @@ TEST_F(GuildFormTest, TheMasterEditsTheGuildWithoutItsName) {
             820);
   EXPECT_EQ(PopupUI::Instance().okFunction(), "CompleteEdit");
   EXPECT_EQ(PopupUI::Instance().cancelFunction(), "OnClickOut");
+  // The saved description, longer than a typed one may be, shows whole and is kept whole.
+  const std::string desc = "Everyone is welcome: join and fight together!";
+  EXPECT_EQ(f->descInput()->value(), desc);
   // No name is checked or sent: even a name the create mode refuses goes through.
   f->nameInput()->SetValue("Abc");
   ASSERT_TRUE(client_.Tap("3"));
@@ -381,6 +385,7 @@ TEST_F(GuildFormTest, TheMasterEditsTheGuildWithoutItsName) {
   EXPECT_EQ(sent.rfind("name=&color=&symbol=", 0), 0u) << sent;
   EXPECT_NE(sent.find("&status=2&title="), std::string::npos) << sent;
   EXPECT_NE(sent.find("&free=0"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("&title=" + engine::crypto::Base64Encode(desc) + "&"), std::string::npos) << sent;
   auto* p = CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD)->GetComponent<GuildPanel>();
   EXPECT_EQ(p->detailPanel()->CurrentGuildInfo().nStatus, 2);
   EXPECT_EQ(p->detailPanel()->CurrentGuildInfo().strGuildName, "Dawn Lancers");
