@@ -123,6 +123,14 @@ TEST_F(LayoutPassTest, ACountingNumberWrittenInPlaceLeavesNothingToThePass) {
   EXPECT_EQ(display().labelsLaidOut(), 0u) << "laid out in place, and again by the pass";
   EXPECT_EQ(l.shownText(), "1199 / 1500");
   EXPECT_EQ(l.printedSize().x, freshWidth("1199 / 1500"));
+  // The number it holds, written again where the digits' walk is the comparison: no change,
+  // nothing counted, nothing queued.
+  const unsigned inPlace = l.layoutCount();
+  l.AssignText(std::string_view("1199 / 1500"));
+  EXPECT_EQ(l.layoutCount(), inPlace) << "the number it holds was laid out again";
+  Frames(1);
+  EXPECT_EQ(display().labelsLaidOut(), 0u) << "the number it holds was queued";
+  EXPECT_EQ(l.shownText(), "1199 / 1500");
 
   struct Case {
     const char* what;
