@@ -32,6 +32,19 @@ int DesignPixels(int size) {
   }();
   return size >= 0 && size <= kSizes ? table[static_cast<std::size_t>(size)] : DesignPixels(static_cast<float>(size));
 }
+// Whether a label's font size measures plain numbers by their digits' pattern, asked at each
+// counting number: a size found so is kept as such (with the fonts' closings it was found in)
+// until the fonts close, the one thing that takes it back.
+bool NumbersByPatternAt(int size) {
+  constexpr int kSizes = 256;
+  static std::array<unsigned, kSizes + 1> foundIn{};  // the closings count + 1 it was found in
+  const unsigned now = render::Fonts::Closings() + 1;
+  const bool inTable = size >= 0 && size <= kSizes;
+  if (inTable && foundIn[static_cast<std::size_t>(size)] == now) return true;
+  if (!render::Fonts::NumbersMeasureByPattern(DesignPixels(size))) return false;
+  if (inTable) foundIn[static_cast<std::size_t>(size)] = now;
+  return true;
+}
 bool IsOneAsciiLine(std::string_view s) {
   for (char ch : s)
     if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80) return false;
@@ -401,8 +414,7 @@ Label::InPlace Label::TakeNumberInPlace(std::string_view now) {
   // same way in a font whose numbers measure by the pattern of their digits, measures as the
   // last text did; only the characters of its runs change.
   // Its digits are written into the kept runs, where the marks' parse would put them.
-  if (!plainLine_ || !FrameCachesOn() || laidOut_->text.size() != now.size() ||
-      !render::Fonts::NumbersMeasureByPattern(DesignPixels(fontSize_)))
+  if (!plainLine_ || !FrameCachesOn() || laidOut_->text.size() != now.size() || !NumbersByPatternAt(fontSize_))
     return InPlace::kNotTaken;
   const InPlace taken = TakeDigitsInPlace(now);
   if (taken != InPlace::kTaken) return taken;  // the kept text again leaves everything as it is
