@@ -329,6 +329,7 @@ bool Fonts::NumbersMeasureByPattern(int pixelSize) {
 }
 
 void Fonts::CloseAll() {
+  ++closings_;
   auto& c = C();
   for (auto& byKind : c.fonts)
     for (TTF_Font*& f : byKind) {

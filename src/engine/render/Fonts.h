@@ -32,9 +32,15 @@ class Fonts {
   static bool NeedsKoreanFont(std::string_view text);
   // Closes every open font (at shutdown).
   static void CloseAll();
+  // How many times the fonts were closed: a size found to measure its numbers by their pattern
+  // stays so until the fonts close (its font open, its digits known to measure alike).
+  static unsigned Closings() { return closings_; }
 
   static constexpr const char* kLatinPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr const char* kKoreanPath = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+
+ private:
+  static inline unsigned closings_ = 0;
 };
 
 }  // namespace engine::render

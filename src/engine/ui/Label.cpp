@@ -32,6 +32,19 @@ int DesignPixels(int size) {
   }();
   return size >= 0 && size <= kSizes ? table[static_cast<std::size_t>(size)] : DesignPixels(static_cast<float>(size));
 }
+// Whether a label's font size measures plain numbers by their digits' pattern, asked at each
+// counting number: a size found so is kept as such (with the fonts' closings it was found in)
+// until the fonts close, the one thing that takes it back.
+bool NumbersByPatternAt(int size) {
+  constexpr int kSizes = 256;
+  static std::array<unsigned, kSizes + 1> foundIn{};  // the closings count + 1 it was found in
+  const unsigned now = render::Fonts::Closings() + 1;
+  const bool inTable = size >= 0 && size <= kSizes;
+  if (inTable && foundIn[static_cast<std::size_t>(size)] == now) return true;
+  if (!render::Fonts::NumbersMeasureByPattern(DesignPixels(size))) return false;
+  if (inTable) foundIn[static_cast<std::size_t>(size)] = now;
+  return true;
+}
 bool IsOneAsciiLine(std::string_view s) {
   for (char ch : s)
     if (ch == '\n' || static_cast<unsigned char>(ch) >= 0x80) return false;
@@ -51,12 +64,13 @@ void Label::SetText(std::string text) {
 }
 
 void Label::AssignText(std::string_view text) {
-  if (text == text_) return;
   // A counting number keeps its length most of the time: its bytes are written over the old.
   if (text.size() == text_.size()) {
     // Laid out and unchanged since, its new digits go into the kept layout now, and the layout
-    // pass has nothing left to do for it.
-    if (laidOut_ && laidOutChanges_ == settingsChanges_ && TakeNumberInPlace(text)) return;
+    // pass has nothing left to do for it. Its text is then the kept one: the digits' walk is
+    // the comparison as well.
+    if (laidOut_ && laidOutChanges_ == settingsChanges_ && TakeNumberInPlace(text) != InPlace::kNotTaken) return;
+    if (text == text_) return;
     std::memcpy(text_.data(), text.data(), text.size());
   } else {
     text_.assign(text);
@@ -324,9 +338,9 @@ constexpr std::uint32_t kFixedByte = ~std::uint32_t{0};
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-bool Label::TakeDigitsInPlace(std::string_view now) {
+Label::InPlace Label::TakeDigitsInPlace(std::string_view now) {
   const std::string& kept = laidOut_->text;
-  if (kept.size() != now.size() || lines_.size() != 1) return false;
+  if (kept.size() != now.size() || lines_.size() != 1) return InPlace::kNotTaken;
   std::vector<TextRun>& runs = lines_.front().runs;
   if (digitPlacesFor_ != layoutCount_) {
     // Where each digit of the kept text is shown: outside the marks, the runs hold the text's
@@ -365,6 +379,7 @@ bool Label::TakeDigitsInPlace(std::string_view now) {
   const std::size_t n = kept.size();
   const char* is = now.data();
   const char* was = kept.data();
+  bool differs = false;
   for (std::size_t i = 0; i < n; ++i) {
     if constexpr (std::endian::native == std::endian::little) {
       if (n - i >= 8) {
@@ -386,27 +401,29 @@ bool Label::TakeDigitsInPlace(std::string_view now) {
       // (a label given its kept text again before its next layout shows it as laid out).
       for (std::size_t j = 0; j < i; ++j)
         if (is[j] != was[j]) runs[digitPlaces_[j] >> 16].text[digitPlaces_[j] & 0xFFFF] = was[j];
-      return false;
+      return InPlace::kNotTaken;
     }
     runs[place >> 16].text[place & 0xFFFF] = c;
+    differs = true;
   }
-  return true;
+  return differs ? InPlace::kTaken : InPlace::kSame;
 }
 
-bool Label::TakeNumberInPlace(std::string_view now) {
+Label::InPlace Label::TakeNumberInPlace(std::string_view now) {
   // A counting number (an HP or mana text each hit): one line at the full size, laid out the
   // same way in a font whose numbers measure by the pattern of their digits, measures as the
   // last text did; only the characters of its runs change.
   // Its digits are written into the kept runs, where the marks' parse would put them.
-  if (!plainLine_ || !FrameCachesOn() || laidOut_->text.size() != now.size() ||
-      !render::Fonts::NumbersMeasureByPattern(DesignPixels(fontSize_)) || !TakeDigitsInPlace(now))
-    return false;
+  if (!plainLine_ || !FrameCachesOn() || laidOut_->text.size() != now.size() || !NumbersByPatternAt(fontSize_))
+    return InPlace::kNotTaken;
+  const InPlace taken = TakeDigitsInPlace(now);
+  if (taken != InPlace::kTaken) return taken;  // the kept text again leaves everything as it is
   // Of the same length: written over the kept texts (the label's own already, from the layout).
   if (now.data() != text_.data()) std::memcpy(text_.data(), now.data(), now.size());
   std::memcpy(laidOut_->text.data(), now.data(), now.size());
   ++layoutCount_;
   digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
-  return true;
+  return InPlace::kTaken;
 }
 
 const std::vector<Label::Line>& Label::Layout() {
@@ -424,7 +441,7 @@ const std::vector<Label::Line>& Label::Layout() {
       laidOutChanges_ = settingsChanges_;
       return lines_;
     }
-    if (sameBox && TakeNumberInPlace(text_)) {
+    if (sameBox && TakeNumberInPlace(text_) != InPlace::kNotTaken) {
       laidOutChanges_ = settingsChanges_;
       return lines_;
     }

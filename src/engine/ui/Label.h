@@ -163,13 +163,16 @@ class Label : public Widget {
   // digitPlacesFor_ at the first text after it that differs only in digits.
   std::vector<std::uint32_t> digitPlaces_;
   unsigned digitPlacesFor_ = ~0u;
+  // What a text of the kept text's length came to: its digits written into the kept runs, the
+  // kept text itself (nothing written), or neither (the runs are then to be laid out anew).
+  enum class InPlace { kNotTaken, kTaken, kSame };
   // Writes the new text's digits into the kept runs when it differs from the kept text only in
-  // digits that may change; false otherwise (the runs are then to be laid out anew).
-  bool TakeDigitsInPlace(std::string_view now);
+  // digits that may change.
+  InPlace TakeDigitsInPlace(std::string_view now);
   // Lays a counting number out in place (the kept layout one plain line, in a font whose numbers
   // measure by their digits' pattern, and the label's settings unchanged since: it is what the
-  // layout would make of the text); false, with the text not yet taken, otherwise.
-  bool TakeNumberInPlace(std::string_view now);
+  // layout would make of the text); kNotTaken, with the text not yet taken, otherwise.
+  InPlace TakeNumberInPlace(std::string_view now);
 };
 
 }  // namespace engine::ui

@@ -125,6 +125,14 @@ TEST_F(LayoutPassTest, ACountingNumberWrittenInPlaceLeavesNothingToThePass) {
   EXPECT_EQ(display().labelsLaidOut(), 0u) << "laid out in place, and again by the pass";
   EXPECT_EQ(l.shownText(), "1199 / 1500");
   EXPECT_EQ(l.printedSize().x, freshWidth("1199 / 1500"));
+  // The number it holds, written again where the digits' walk is the comparison: no change,
+  // nothing counted, nothing queued.
+  const unsigned inPlace = l.layoutCount();
+  l.AssignText(std::string_view("1199 / 1500"));
+  EXPECT_EQ(l.layoutCount(), inPlace) << "the number it holds was laid out again";
+  Frames(1);
+  EXPECT_EQ(display().labelsLaidOut(), 0u) << "the number it holds was queued";
+  EXPECT_EQ(l.shownText(), "1199 / 1500");
 
   struct Case {
     const char* what;
@@ -158,6 +166,18 @@ TEST_F(LayoutPassTest, ACountingNumberWrittenInPlaceLeavesNothingToThePass) {
   l.SetText("HP  98 / 100");
   Frames(1);
   EXPECT_EQ(l.shownText(), "HP  98 / 100");
+
+  // With the fonts closed, the size is no longer known to measure its numbers by their digits'
+  // pattern: the next number is laid out by the pass (which opens the font again), in place
+  // again only once the digits are known anew.
+  l.AssignText(std::string_view("HP  97 / 100"));
+  ASSERT_EQ(l.shownText(), "HP  97 / 100") << "not written in place before the fonts close";
+  render::Fonts::CloseAll();
+  l.AssignText(std::string_view("HP  96 / 100"));
+  Frames(1);
+  EXPECT_EQ(display().labelsLaidOut(), 1u) << "written in place with the fonts closed";
+  EXPECT_EQ(l.shownText(), "HP  96 / 100");
+  EXPECT_EQ(l.printedSize().x, freshWidth("HP  96 / 100"));
 }
 
 TEST_F(LayoutPassTest, ALabelChangedWhileHiddenIsLaidOutWhenShownAgain) {
