@@ -382,6 +382,24 @@ json FriendRequest(CommandContext& c) {
   const auto friends = c.account.userData.find("friendList");
   const std::int64_t count = friends != c.account.userData.end() && friends->is_array() ? friends->size() : 0;
   if (count >= HeldNumber(c.account.userData, "FRIEND_COUNT", kFriendLimit)) Refuse("SERVERERROR_FRIEND_LIMIT");
+  // A sample player (an account that never played in this world) answers at once, as a
+  // live world's player would at its next visit: both become friends while its own list has
+  // room. Anyone else, and a story lender, keeps the request pending.
+  if (const auto other = c.state.accounts.find(id);
+      other != c.state.accounts.end() && HeldNumber(other->second.userData, kLastPlay) == 0) {
+    json& theirs = other->second.userData["friendList"];
+    if (!theirs.is_array()) theirs = json::array();
+    if (static_cast<std::int64_t>(theirs.size()) < HeldNumber(other->second.userData, "FRIEND_COUNT", kFriendLimit)) {
+      if (!Lists(other->second.userData, "friendList", c.account.memberno)) theirs.push_back(c.account.memberno);
+      other->second.userData["CURRENT_FRIENDS_COUNT"] = theirs.size();
+      c.state.pending.accounts.insert(id);
+      json& mine = c.account.userData["friendList"];
+      if (!mine.is_array()) mine = json::array();
+      mine.push_back(id);
+      c.account.userData["CURRENT_FRIENDS_COUNT"] = mine.size();
+      return {{"result", 1}, {"user_data", {{"CURRENT_FRIENDS_COUNT", mine.size()}}}};
+    }
+  }
   json& requests = c.account.userData["friendRequests"];
   if (!requests.is_array()) requests = json::array();
   requests.push_back(id);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "Server.h"
 #include "State.h"
@@ -150,3 +151,34 @@ TEST_F(TeamCommands, HeroesOfOneLeaderSkillTradeItsLevels) {
 }
 
 }  // namespace
+
+// A friend request to a sample player (an account that never played in this world) is answered
+// at once: both lists hold the other and the asker's friends list shows it. A player who plays
+// here keeps the request pending.
+TEST_F(TeamCommands, ASamplePlayerAcceptsAFriendRequestAtOnce) {
+  auto world = [&](int account, const char* command, const std::string& query) {
+    return client_->World(command,
+                          query + LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
+  };
+  auto friendIds = [&](int account) {
+    std::vector<std::int64_t> ids;
+    for (const json& row : world(account, "friend.list.php", "").value("friend_list", json::array()))
+      ids.push_back(row.value("FRIEND_USER_ID", std::int64_t{0}));
+    return ids;
+  };
+  // 1101 holds one friend of its limit of 2: room for one more.
+  const json sent = world(1101, "friend.request.php", "friend_user_id=1203");
+  ASSERT_EQ(sent["result"], 1) << sent.dump();
+  EXPECT_EQ(sent.value("user_data", json::object()).value("CURRENT_FRIENDS_COUNT", 0), 2);
+  EXPECT_EQ(friendIds(1101), (std::vector<std::int64_t>{1201, 1203}));
+  EXPECT_EQ(world(1101, "friend.request.php", "friend_user_id=1203")["reason"], "SERVERERROR_ALREADY_FRIEND");
+  // The sample's side: it now counts 1101 among its friends (1203 played by this very read).
+  EXPECT_EQ(friendIds(1203), (std::vector<std::int64_t>{1101}));
+
+  // 1102 has played here: 1201's request to it stays a request.
+  world(1102, "friend.list.php", "");
+  const json pending = world(1201, "friend.request.php", "friend_user_id=1102");
+  ASSERT_EQ(pending["result"], 1) << pending.dump();
+  EXPECT_TRUE(friendIds(1201).empty());
+  EXPECT_EQ(world(1201, "friend.request.php", "friend_user_id=1102")["reason"], "ALREADY_FRIEND_REQUEST");
+}

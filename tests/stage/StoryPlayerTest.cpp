@@ -2,12 +2,17 @@
 // typing, the memory player's title cards, flash and queue, and the waits of a paused battle.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "StageFixture.h"
 #include "battle/hud/BattleHooks.h"
+#include "battle/hud/CGameUIManager.h"
 #include "core/ui/ErrorPopupUI.h"
 #include "data/tables/MStoryInfo.h"
 #include "data/tables/StoryInfo.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Widget.h"
 #include "stage/story/MStoryUI.h"
 #include "stage/story/StoryUI.h"
 
@@ -86,6 +91,33 @@ TEST_F(StoryTest, OnlyThePrologueOffersSkipAll) {
   EXPECT_FALSE(s.skipShown());
   s.OnClickSkipAll();
   EXPECT_TRUE(ErrorPopupUI::IsVisible());
+}
+
+// The prologue's Skip stands clear of the battle's header: the top bar with its stage title,
+// the wave markers and the pause button stay in view while a tutorial battle's story is open.
+TEST_F(StoryTest, TheSkipButtonStandsClearOfTheBattleHeader) {
+  engine::GameObject* hud = engine::GameObject::Create("UIManager");
+  hud->AddComponent<CGameUIManager>();
+  Line(6, 11);
+  StoryUI& s = StoryUI::Instance();
+  s.Show(6);
+  Seconds(0.1);
+  ASSERT_TRUE(s.skipShown());
+  const engine::render::Rect skip = s.i_objSkipAll->GetComponent<engine::ui::Widget>()->WorldRect();
+  // Every widget of the HUD's header, wherever it stands under the HUD.
+  int seen = 0;
+  std::function<void(engine::Transform&)> walk = [&](engine::Transform& t) {
+    const std::string& name = t.gameObject().name();
+    if (name == "TopBar" || name == "PauseButton" || name == "WaveMarker" || name == "StageName") {
+      const engine::render::Rect r = t.gameObject().GetComponent<engine::ui::Widget>()->WorldRect();
+      const engine::render::Rect both = skip.Intersect(r);
+      EXPECT_TRUE(both.w <= 0.0f || both.h <= 0.0f) << name << " at " << r.x << "," << r.y;
+      ++seen;
+    }
+    for (std::size_t i = 0; i < t.childCount(); ++i) walk(*t.GetChild(i));
+  };
+  walk(hud->transform());
+  EXPECT_GE(seen, 4);
 }
 
 TEST_F(StoryTest, EmotionsAreNamedAndAnUnknownOneIsEmpty) {

@@ -104,8 +104,10 @@ void StoryUI::Awake() {
   };
   i_objNext = &layerui::MakeSprite("Next", content, {320, -110, 0}, 24, 24, "story_next", Color::White(), 8)
                    ->gameObject();
+  // Right under a battle's top bar (80 high at the screen's top), clear of its title, wave
+  // markers and pause button, which stay in view while a tutorial battle's story is open.
   i_objSkipAll = &layerui::MakeButton(
-                      "SkipAll", root, {280, 580, 0}, 140, 50, Localization::Get("INTRO_SKIP"),
+                      "SkipAll", root, {280, 510, 0}, 140, 50, Localization::Get("INTRO_SKIP"),
                       [self] {
                         if (StoryUI* s = self.Get()) s->OnClickSkipAll();
                       },
