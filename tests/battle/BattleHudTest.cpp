@@ -431,6 +431,7 @@ TEST(BattleHudSlot, TheHPTextWrittenInPlaceReadsAsWrittenWhole) {
   }
   engine::SetFrameCaches(true);
   Localization::SetLocale(locale);
+}
 
 // The HP text stays on one line inside the slot's name plate for every length of number a
 // unit's HP can take, up to the largest an int holds; it never runs onto the HP bar below.
