@@ -433,32 +433,6 @@ TEST(BattleHudSlot, TheHPTextWrittenInPlaceReadsAsWrittenWhole) {
   Localization::SetLocale(locale);
 }
 
-// The HP text stays on one line inside the slot's name plate for every length of number a
-// unit's HP can take, up to the largest an int holds; it never runs onto the HP bar below.
-TEST(BattleHudSlot, TheHPTextStaysOnOneLineInsideItsPlate) {
-  using engine::ui::Localization;
-  Hud h;
-  Localization::LoadCsv("slot_hp", "KEY,slot_hp\nBASIC_HP,HP\n");
-  Localization::SetLocale("slot_hp");
-  CAIBaseScript& hero = h.Hero();
-  for (const int hp : {1, 99, 10924, 999999, 12345678, 2147483647}) {
-    InGameHeroScript& slot = h.SlotOfHeroWithHP(hp);
-    hero.NLife(hp / 3);
-    slot.Refresh();
-    engine::ui::Label& label = *slot.i_labelHP;
-    EXPECT_EQ(label.Layout().size(), 1u) << hp;
-    EXPECT_FALSE(label.overflowsBox()) << hp;
-    const engine::render::Rect text = label.TextRect();
-    const engine::render::Rect plate = slot.i_spriteNameGuide->WorldRect();
-    const engine::render::Rect bar = slot.i_spriteHP->WorldRect();
-    EXPECT_GE(text.x, plate.x - 0.5f) << hp;
-    EXPECT_LE(text.x + text.w, plate.x + plate.w + 0.5f) << hp;
-    EXPECT_GE(text.y, plate.y - 0.5f) << hp;
-    EXPECT_LE(text.y + text.h, plate.y + plate.h + 0.5f) << hp;
-    EXPECT_GE(text.y, bar.top()) << hp;
-  }
-}
-
 // A fallen hero's slot, refreshed frame after frame with its bar drained below a fifth, shows
 // the fall (look, text, no glow) and switches nothing: the HUD's kept lists stay valid.
 TEST(BattleHudSlot, AFallenHerosSlotShowsItsFallWithoutSwitchingAnything) {

@@ -68,14 +68,9 @@ void InGameHeroScript::Build(bool isLarge) {
                                           Color::FromBytes(0x18, 0x1e, 0x2c), 22);
   i_labelLv = layerui::MakeLabel("Lv", i_objBody, {-30, 74, 0}, 70, 24, 18, 24);
   i_labelMana = layerui::MakeLabel("Mana", i_objBody, {40, 74, 0}, 60, 24, 20, 24);
-  // The HP text stays one line on the name plate for every HP an int holds: laid out at three
-  // times its size in a box three times the plate's and drawn at a third, it shows at 16 units
-  // while it fits and shrinks by the label's own rule (down to 6 units) for the longest numbers.
-  constexpr int kHPTextScaleDown = 3;
-  i_labelHP = layerui::MakeLabel("HPText", i_objBody, {0, -58, 0}, (w - 8) * kHPTextScaleDown, 22 * kHPTextScaleDown,
-                                 16 * kHPTextScaleDown, 24);
-  i_labelHP->transform().SetLocalScale({1.0f / kHPTextScaleDown, 1.0f / kHPTextScaleDown, 1});
-  i_labelHP->SetMaxLineCount(1);
+  // Long numbers may take the gap to the next slot (144 apart) and a second line.
+  i_labelHP = layerui::MakeLabel("HPText", i_objBody, {0, -58, 0}, w - 8, 22, 16, 24);
+  i_labelHP->SetGrowLimit(142, 34);
   i_labelSkill = layerui::MakeLabel("Skill", i_objBody, {0, 0, 0}, w - 12, 22, 16, 24);
   i_spriteHP = layerui::MakeSprite("HP", i_objBody, {-kHPWidth * 0.35f, -76, 0}, kHPWidth, 8, kHPHighSprite,
                                    Color::FromBytes(0x52, 0xd0, 0x4a), 23);
