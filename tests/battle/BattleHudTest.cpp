@@ -433,6 +433,68 @@ TEST(BattleHudSlot, TheHPTextWrittenInPlaceReadsAsWrittenWhole) {
   Localization::SetLocale(locale);
 }
 
+// The slot hands its label only the digits that changed: over a table of HP changes, the label
+// shows and measures what a fresh label given the whole text does, also after a fall whose text
+// is as long as the HP text and a rise back to as many digits.
+TEST(BattleHudSlot, TheHPDigitsWrittenAloneLayOutAsTheWholeText) {
+  using engine::ui::Label;
+  using engine::ui::Localization;
+  Hud h;
+  const std::string locale = Localization::locale();
+  // The fall's text as long as "HP  5000 / 9000", digits in it included.
+  Localization::LoadCsv("slot_e", "KEY,slot_e\nBASIC_HP,HP\nHERO_DIE_STATUS,Out 1234 / 9000\n");
+  Localization::SetLocale("slot_e");
+  CAIBaseScript& hero = h.Hero();
+  InGameHeroScript& slot = h.SlotOfHeroWithHP(9000);
+  struct Step {
+    const char* what;
+    int life = 0, shown = 0;
+    AIState state = AIState::Idle;
+  };
+  const std::vector<Step> steps = {
+      {"one digit changed", 9000, 8999},
+      {"two digits changed", 9000, 8989},
+      {"all four changed", 9000, 7777},
+      {"the last digit alone", 9000, 7778},
+      {"a narrow digit for a wide one", 9000, 1111},
+      {"as many digits again", 9000, 1112},
+      {"one digit fewer", 9000, 999},
+      {"as many digits", 9000, 998},
+      {"one digit more", 9000, 1000},
+      {"as many digits before the fall", 9000, 5000},
+      {"the fall", 0, 5000, AIState::Die},
+      {"risen with as many digits", 9000, 5001},
+      {"as many digits after the rise", 9000, 5002},
+  };
+  GameObject* parent = slot.i_labelHP->gameObject().parent();
+  for (const Step& st : steps) {
+    hero.NLife(st.life);
+    hero.State(st.state);
+    slot.m_nCurrentHP = st.shown;
+    slot.Refresh();
+    Label& l = *slot.i_labelHP;
+    const std::string whole = st.state == AIState::Die
+                                  ? Localization::Get("HERO_DIE_STATUS")
+                                  : engine::ui::Format("{0}  {1} / {2}", Localization::Get("BASIC_HP"),
+                                                       slot.m_nCurrentHP, slot.m_heroStat.nHP);
+    EXPECT_EQ(l.text(), whole) << st.what;
+    GameObject* o = GameObject::Create("Whole", parent);
+    auto* fresh = o->AddComponent<Label>();
+    fresh->SetSize(128, 22);
+    fresh->SetFontSize(l.fontSize());
+    fresh->SetAlignment(l.alignment());
+    fresh->SetOverflow(l.overflow());
+    fresh->SetColor(l.color());
+    fresh->SetGrowLimit(142, 34);
+    fresh->SetText(whole);
+    EXPECT_EQ(l.shownText(), fresh->shownText()) << st.what;
+    EXPECT_EQ(l.printedSize().x, fresh->printedSize().x) << st.what;
+    EXPECT_EQ(l.printedFontSize(), fresh->printedFontSize()) << st.what;
+    GameObject::Destroy(o);
+  }
+  Localization::SetLocale(locale);
+}
+
 // A fallen hero's slot, refreshed frame after frame with its bar drained below a fifth, shows
 // the fall (look, text, no glow) and switches nothing: the HUD's kept lists stay valid.
 TEST(BattleHudSlot, AFallenHerosSlotShowsItsFallWithoutSwitchingAnything) {

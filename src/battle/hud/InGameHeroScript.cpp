@@ -120,7 +120,8 @@ void InGameHeroScript::ShowHPText(int nShown) {
   // "{0}  {1} / {2}" written out into the slot's buffer and handed to the label's own room: the
   // text changes each frame while the bar slides to the unit's HP, and the composite formatter
   // would read its pattern and box its numbers each time. A shown HP of as many digits as the
-  // last is written over the last one's digits, the word and the maximum standing as written.
+  // last is written over the last one's digits, the word and the maximum standing as written,
+  // and the label is handed those digits alone.
   const std::string& hp = HPWord();
   HPText& t = m_hpText;
   if (hp.size() > sizeof t.text - 32) {  // a word longer than any locale's: written the long way
@@ -146,10 +147,11 @@ void InGameHeroScript::ShowHPText(int nShown) {
     t.digits = count;
     t.generation = m_nHPWordGeneration;
     t.max = m_heroStat.nHP;
+    i_labelHP->AssignText(std::string_view(t.text, t.size));
   } else {
     std::copy(static_cast<const char*>(digits), digitsEnd, t.text + t.digitsAt);
+    i_labelHP->AssignDigits(std::string_view(t.text, t.size), t.digitsAt, count);
   }
-  i_labelHP->AssignText(std::string_view(t.text, t.size));
 }
 
 void InGameHeroScript::SetLook(const char* state) {
@@ -295,7 +297,10 @@ void InGameHeroScript::RefreshChanged(const Shown& shown) {
     SetLook("die");
     i_spriteSkillGage->SetWidth(0);
     i_spriteHP->gameObject().SetActive(false);
-    if (m_nLabelHP != -1) i_labelHP->SetText(Localization::Get("HERO_DIE_STATUS"));
+    if (m_nLabelHP != -1) {
+      i_labelHP->SetText(Localization::Get("HERO_DIE_STATUS"));
+      m_hpText.size = 0;  // the label no longer holds the HP text: the next one is written whole
+    }
     m_nLabelHP = -1;
     if (hasSkill) SetManaLabel(cost, 0 < cost, true);
     return;

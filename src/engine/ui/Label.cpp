@@ -409,6 +409,36 @@ Label::InPlace Label::TakeDigitsInPlace(std::string_view now) {
   return differs ? InPlace::kTaken : InPlace::kSame;
 }
 
+void Label::AssignDigits(std::string_view text, std::size_t at, std::size_t count) {
+  // The walk of the whole text is left out: the bytes outside the range are the label's own.
+  // Each changed byte must be a digit where the kept text shows a digit, as the whole walk
+  // asks; otherwise (or with no places known for the kept layout) the text goes the whole way.
+  if (laidOut_ && laidOutChanges_ == settingsChanges_ && plainLine_ && lines_.size() == 1 &&
+      digitPlacesFor_ == layoutCount_ && text.size() == text_.size() && at + count <= text.size() && FrameCachesOn() &&
+      NumbersByPatternAt(fontSize_)) {
+    bool differs = false;
+    for (std::size_t i = at; i < at + count; ++i) {
+      if (text[i] == text_[i]) continue;
+      if (digitPlaces_[i] == kFixedByte || !IsDigit(text[i])) return AssignText(text);
+      differs = true;
+    }
+    if (!differs) return;
+    std::vector<TextRun>& runs = lines_.front().runs;
+    for (std::size_t i = at; i < at + count; ++i) {
+      const char c = text[i];
+      if (c == text_[i]) continue;
+      const std::uint32_t place = digitPlaces_[i];
+      runs[place >> 16].text[place & 0xFFFF] = c;
+      text_[i] = c;
+      laidOut_->text[i] = c;
+    }
+    ++layoutCount_;
+    digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
+    return;
+  }
+  AssignText(text);
+}
+
 Label::InPlace Label::TakeNumberInPlace(std::string_view now) {
   // A counting number (an HP or mana text each hit): one line at the full size, laid out the
   // same way in a font whose numbers measure by the pattern of their digits, measures as the

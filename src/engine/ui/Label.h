@@ -28,6 +28,10 @@ class Label : public Widget {
   // Sets the text from one written elsewhere (a counting number's buffer) into the text's own
   // room, with no new allocation; the text it holds already is no change at all.
   void AssignText(std::string_view text);
+  // AssignText for a text that differs from the label's own at most in its `count` bytes from
+  // `at` (a counting number written over the last one's digits): with the layout kept and the
+  // places of those digits known, only they are written into the kept runs.
+  void AssignDigits(std::string_view text, std::size_t at, std::size_t count);
   // Shows a player's text exactly as typed (marks not read).
   void SetPlayerText(std::string text);
   int fontSize() const { return fontSize_; }

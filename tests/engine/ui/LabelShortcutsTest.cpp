@@ -327,15 +327,24 @@ TEST_F(LabelShortcutsTest, ACountingNumberIsLaidOutAsANewOne) {
     l->SetSize(k.w, k.h);
     l->SetFontSize(k.size);
     l->SetOverflow(k.overflow);
-    for (int round = 0; round < 2; ++round)
+    for (int round = 0; round < 3; ++round)
       for (const char* text : k.texts) {
         SetFrameCaches(true);
         // The second round writes the texts from a buffer, as a counting number does (a number
-        // laid out in place at its writing counts its layout then).
+        // laid out in place at its writing counts its layout then); the third writes only the
+        // bytes from the first to the last that changed, as an HP slot writes its digits.
         const unsigned layouts = l->layoutCount();
+        const std::string_view now(text);
         if (!k.encoding) l->SetPlayerText(text);
         else if (round == 0) l->SetText(text);
-        else l->AssignText(std::string_view(text));
+        else if (round == 1 || now.size() != l->text().size()) l->AssignText(now);
+        else {
+          const std::string& was = l->text();
+          std::size_t first = 0, last = now.size();
+          while (first < last && now[first] == was[first]) ++first;
+          while (last > first && now[last - 1] == was[last - 1]) --last;
+          l->AssignDigits(now, first, last - first);
+        }
         const Laid again = LaidOf(*l);
         EXPECT_NE(l->layoutCount(), layouts) << k.what << ": " << text << " counts as a new layout";
         SetFrameCaches(false);
