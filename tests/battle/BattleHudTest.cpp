@@ -3,6 +3,7 @@
 // and banners, the bag cells with the token flight, and the tutorial hooks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "battle/unit/CAIBaseScript.h"
 #include "core/ui/widgets/UIFollowTarget.h"
 #include "engine/objects/FrameCaches.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/VirtualScreen.h"
 #include "engine/render/WorldCamera.h"
 #include "engine/settings/StoredSettings.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
+#include "support/SampleTexts.h"
 #include "support/battle/CBattleOverlayStandIn.h"
 #include "support/battle/ControllerFakes.h"
 
@@ -480,12 +483,11 @@ TEST(BattleHudSlot, TheHPDigitsWrittenAloneLayOutAsTheWholeText) {
     EXPECT_EQ(l.text(), whole) << st.what;
     GameObject* o = GameObject::Create("Whole", parent);
     auto* fresh = o->AddComponent<Label>();
-    fresh->SetSize(128, 22);
+    fresh->SetSize(l.width(), l.height());
     fresh->SetFontSize(l.fontSize());
     fresh->SetAlignment(l.alignment());
     fresh->SetOverflow(l.overflow());
     fresh->SetColor(l.color());
-    fresh->SetGrowLimit(142, 34);
     fresh->SetText(whole);
     EXPECT_EQ(l.shownText(), fresh->shownText()) << st.what;
     EXPECT_EQ(l.printedSize().x, fresh->printedSize().x) << st.what;
@@ -493,6 +495,57 @@ TEST(BattleHudSlot, TheHPDigitsWrittenAloneLayOutAsTheWholeText) {
     GameObject::Destroy(o);
   }
   Localization::SetLocale(locale);
+}
+
+// The HP text stays whole at its size inside its slot's name plate for every HP up to six
+// digits, in both sample languages: on one line while that line fits the plate, else on the
+// plate's two lines, clear of the portrait over it, of the HP and skill bars under it and of
+// the next slot of the row.
+TEST(BattleHudSlot, TheHPTextStaysOnItsPlateClearOfTheBarsAndTheNextSlot) {
+  using engine::render::Rect;
+  using engine::ui::Label;
+  struct Case {
+    int life, max;
+  };
+  const Case cases[] = {{1, 1},         {999, 999},    {1200, 1200},   {9999, 9999},     {1, 10924},
+                        {10924, 10924}, {9999, 99999}, {99999, 99999}, {999999, 999999}, {0, 999999}};
+  const auto inside = [](const Rect& in, const Rect& room) {
+    return in.x >= room.x - 0.5f && in.right() <= room.right() + 0.5f && in.y >= room.y - 0.5f &&
+           in.top() <= room.top() + 0.5f;
+  };
+  const std::string before = engine::ui::Localization::locale();
+  Hud h;
+  CAIBaseScript& hero = h.Hero();
+  for (const char* locale : {"EN_US", "KO_KR"}) {
+    ASSERT_TRUE(testsupport::LoadSampleTexts(locale));
+    for (const Case& k : cases) {
+      InGameHeroScript& slot = h.SlotOfHeroWithHP(k.max);
+      hero.NLife(k.life);
+      slot.m_nCurrentHP = k.life;
+      slot.Refresh();
+      Label& l = *slot.i_labelHP;
+      const std::string what = std::string(locale) + " \"" + l.text() + "\"";
+      ASSERT_EQ(l.text(),
+                engine::ui::Format("{0}  {1} / {2}", engine::ui::Localization::Get("BASIC_HP"), k.life, k.max));
+      const Rect text = l.TextRect(), plate = slot.i_spriteNameGuide->WorldRect();
+      int oneLine = 0, lineHeight = 0;
+      ASSERT_TRUE(engine::render::Fonts::Measure(l.text(), l.fontSize(), oneLine, lineHeight));
+      EXPECT_EQ(l.printedFontSize(), l.fontSize()) << what;
+      EXPECT_FALSE(l.overflowsBox()) << what;
+      EXPECT_EQ(l.Layout().size(), static_cast<float>(oneLine) <= plate.w ? 1u : 2u) << what;
+      std::string shown = l.shownText();
+      std::replace(shown.begin(), shown.end(), '\n', ' ');
+      EXPECT_EQ(shown, l.text()) << what << " is not shown whole";
+      EXPECT_TRUE(inside(text, plate)) << what << " leaves its plate";
+      EXPECT_TRUE(inside(plate, slot.i_spriteBG->WorldRect())) << what;
+      EXPECT_GE(text.y, slot.i_spriteHP->WorldRect().top()) << what << " covers the HP bar";
+      EXPECT_GE(text.y, slot.i_spriteSkillGage->WorldRect().top()) << what << " covers the skill bar";
+      EXPECT_LE(text.top(), slot.i_spriteIconGuide->WorldRect().y) << what << " covers the portrait";
+      const Rect next = h.hud->i_InGameHeroButtons[1]->GetComponent<engine::ui::Widget>()->WorldRect();
+      EXPECT_LE(text.right(), next.x) << what << " reaches the next slot";
+    }
+  }
+  engine::ui::Localization::SetLocale(before);
 }
 
 // A fallen hero's slot, refreshed frame after frame with its bar drained below a fifth, shows

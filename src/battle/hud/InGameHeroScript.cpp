@@ -52,31 +52,36 @@ void InGameHeroScript::Build(bool isLarge) {
   m_isLarge = isLarge;
   GameObject& o = gameObject();
   const int w = 136, h = 190;
+  // Bottom up: the skill gauge and the HP bar along the slot's foot, over them the name plate
+  // across the slot's width with two lines of room for the HP text, and the portrait above it.
+  // The slots stand 144 apart in a row 720 wide, so no text can be wider than the slot: an HP
+  // text of five digits and more ("HP  10924 / 10924" is 147 units at its size) takes the
+  // plate's second line, clear of the bars under it.
+  const float portraitY = 26, plateY = -56, hpBarY = -79, skillBarY = -89;
+  const int plateHeight = 34;
   i_objNoBody = &layerui::MakeSprite("NoBody", &o, {0, 0, 0}, w, h, "play_slot_empty", Color(0.1f, 0.1f, 0.14f, 0.7f),
                                      20)
                      ->gameObject();
   i_objBody = GameObject::Create("Body", &o);
   i_spriteBG = layerui::MakeSprite("BG", i_objBody, {0, 0, 0}, w, h, "play_slot_body_normal",
                                    Color::FromBytes(0x24, 0x2c, 0x40), 20);
-  i_spriteHero = layerui::MakeSprite("Hero", i_objBody, {0, 22, 0}, w - 16, w - 16, "hero_thumb",
+  i_spriteHero = layerui::MakeSprite("Hero", i_objBody, {0, portraitY, 0}, w - 16, w - 16, "hero_thumb",
                                      Color::FromBytes(0x6a, 0x7a, 0x98), 21);
-  i_spriteIconGuide = layerui::MakeSprite("Frame", i_objBody, {0, 22, 0}, w - 8, w - 8, "play_slot_thumb_normal",
+  i_spriteIconGuide = layerui::MakeSprite("Frame", i_objBody, {0, portraitY, 0}, w - 8, w - 8, "play_slot_thumb_normal",
                                           Color(1, 1, 1, 0.25f), 22);
-  i_spriteHelperHero = layerui::MakeSprite("Helper", i_objBody, {-48, 70, 0}, 28, 28, "play_slot_helper",
+  i_spriteHelperHero = layerui::MakeSprite("Helper", i_objBody, {-48, portraitY + 48, 0}, 28, 28, "play_slot_helper",
                                            Color::FromBytes(0x7c, 0xe0, 0x7c), 23);
-  i_spriteNameGuide = layerui::MakeSprite("Name", i_objBody, {0, -58, 0}, w - 8, 26, "play_slot_name_normal",
+  i_spriteNameGuide = layerui::MakeSprite("Name", i_objBody, {0, plateY, 0}, w, plateHeight, "play_slot_name_normal",
                                           Color::FromBytes(0x18, 0x1e, 0x2c), 22);
-  i_labelLv = layerui::MakeLabel("Lv", i_objBody, {-30, 74, 0}, 70, 24, 18, 24);
-  i_labelMana = layerui::MakeLabel("Mana", i_objBody, {40, 74, 0}, 60, 24, 20, 24);
-  // Long numbers may take the gap to the next slot (144 apart) and a second line.
-  i_labelHP = layerui::MakeLabel("HPText", i_objBody, {0, -58, 0}, w - 8, 22, 16, 24);
-  i_labelHP->SetGrowLimit(142, 34);
+  i_labelLv = layerui::MakeLabel("Lv", i_objBody, {-30, portraitY + 52, 0}, 70, 24, 18, 24);
+  i_labelMana = layerui::MakeLabel("Mana", i_objBody, {40, portraitY + 52, 0}, 60, 24, 20, 24);
+  // The HP text's room is the plate: one line while it fits the slot's width, then two.
+  i_labelHP = layerui::MakeLabel("HPText", i_objBody, {0, plateY, 0}, w, plateHeight, 16, 24);
   i_labelSkill = layerui::MakeLabel("Skill", i_objBody, {0, 0, 0}, w - 12, 22, 16, 24);
-  i_spriteHP = layerui::MakeSprite("HP", i_objBody, {-kHPWidth * 0.35f, -76, 0}, kHPWidth, 8, kHPHighSprite,
+  i_spriteHP = layerui::MakeSprite("HP", i_objBody, {-w * 0.5f + 4, hpBarY, 0}, kHPWidth, 8, kHPHighSprite,
                                    Color::FromBytes(0x52, 0xd0, 0x4a), 23);
   i_spriteHP->SetPivot(engine::ui::Pivot::Left);
-  i_spriteHP->transform().SetLocalPosition({-w * 0.5f + 4, -76, 0});
-  i_spriteSkillGage = layerui::MakeSprite("SkillGage", i_objBody, {-w * 0.5f + 4, -88, 0}, kSkillGageWidth, 8,
+  i_spriteSkillGage = layerui::MakeSprite("SkillGage", i_objBody, {-w * 0.5f + 4, skillBarY, 0}, kSkillGageWidth, 8,
                                           "play_progress_skill", Color::FromBytes(0x4a, 0xb8, 0xff), 23);
   i_spriteSkillGage->SetPivot(engine::ui::Pivot::Left);
   // The bars keep their full widths in units and are drawn scaled into the slot.
