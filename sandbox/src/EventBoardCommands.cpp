@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Clock.h"
 #include "Holdings.h"
 #include "State.h"
 #include "WorldCommands.h"
@@ -16,8 +17,6 @@ using nlohmann::json;
 
 namespace sandbox {
 namespace {
-
-constexpr std::int64_t kDay = 86400;
 
 // One banner: its key, its notify mark and its end in days from now (-1: no end).
 struct BannerRow {
@@ -55,7 +54,7 @@ json Group(const BannerRow (&rows)[N], std::int64_t now) {
     // Half a day past the whole days, so the days left read the same at any hour.
     list.push_back({{"ekey", r.ekey},
                     {"mark", r.mark ? 1 : 0},
-                    {"retime", r.days == -1 ? -1 : StampOf(now + r.days * kDay + kDay / 2)}});
+                    {"retime", r.days == -1 ? -1 : StampOf(now + r.days * kDaySeconds + kDaySeconds / 2)}});
   return list;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -55,22 +56,23 @@ bool PayBoxReward(Account& a, const State& s, const std::string& code, std::int6
   const std::vector<std::string> parts = SplitText(code, '_');
   const std::string& head = parts.front();
   if (head.rfind("EBOX", 0) == 0) return GoldBoxUnpaid(code, "a box holds no box");
-  json drawn = json::object();
+  const auto [key, value] = GoldBoxItemOf(code);
+  const json boxItem = {{"REWARD_KEY", key}, {"REWARD_VALUE", value}};
   if (head == "GACHA" && parts.size() == 2) {
     // A summon ticket in a box is one draw of its gacha.
     const auto gacha = WholeOrNone(parts[1]);
     if (!gacha || *gacha <= 0 || *gacha > std::numeric_limits<int>::max()) return GoldBoxUnpaid(code, "no gacha id");
-    const int hero = DrawRewardHero(a, s, static_cast<int>(*gacha));
-    if (hero == 0) return GoldBoxUnpaid(code, "no summon row to draw from");
-    drawn["gacha_list"] = json::array({GiveHero(a, hero, 0, changed)});
-  } else if (head == "OP" && parts.size() <= 2) {
-    if (parts.size() == 2 && !WholeOrNone(parts[1])) return GoldBoxUnpaid(code, "no card pack kind");
-    drawn["op_gacha_list"] = OpenCardPacks(a, 1, changed);
-  } else if (!PayRewardCode(a, s, code, 1, now, changed, &drawn)) {
-    return false;
+    if (!PayBoxDraw(a, s, static_cast<int>(*gacha), boxItem, changed, answer))
+      return GoldBoxUnpaid(code, "no summon row to draw from");
+    return true;
   }
-  const auto [key, value] = GoldBoxItemOf(code);
-  answer["box_item"] = {{"REWARD_KEY", key}, {"REWARD_VALUE", value}};
+  if (head == "OP" && parts.size() <= 2) {
+    if (parts.size() == 2 && !WholeOrNone(parts[1])) return GoldBoxUnpaid(code, "no card pack kind");
+    return PayBoxDraw(a, s, std::nullopt, boxItem, changed, answer);
+  }
+  json drawn = json::object();
+  if (!PayRewardCode(a, s, code, 1, now, changed, &drawn)) return false;
+  answer["box_item"] = boxItem;
   answer.update(drawn);
   return true;
 }

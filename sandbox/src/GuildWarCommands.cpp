@@ -49,6 +49,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Clock.h"
 #include "GuildStore.h"
 #include "State.h"
 #include "WorldCommands.h"
@@ -149,7 +150,6 @@ json GuildWarStatus(CommandContext& c) {
 
 // --- The information panel ---
 
-constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kCloseHour = 20;  // applications close
 constexpr std::int64_t kWarHour = 21;    // the match closes and the war begins
 
@@ -190,8 +190,8 @@ std::int64_t UserLong(const Account& a, const char* key) {
 WarDay ReadDay(const State& s, std::int64_t guildId) {
   WarDay d;
   const std::int64_t now = s.clock.Now();
-  d.round = now / kDay;
-  d.secondOfDay = now % kDay;
+  d.round = now / kDaySeconds;
+  d.secondOfDay = now % kDaySeconds;
   for (const auto* m : guilds::MembersOf(s, guildId)) {
     const Account* a = AccountOf(s, m->memberno);
     if (!a) continue;
@@ -215,7 +215,7 @@ WarDay ReadDay(const State& s, std::int64_t guildId) {
     d.phaseLeft = kWarHour * 3600 - d.secondOfDay;
   } else {
     d.status = applied && d.matched ? 1 : 5;
-    d.phaseLeft = kDay - d.secondOfDay;
+    d.phaseLeft = kDaySeconds - d.secondOfDay;
   }
   return d;
 }
@@ -309,14 +309,14 @@ json WarMain(CommandContext& c) {
   for (const auto* m : guilds::MembersOf(c.state, g.id))
     if (const Account* a = AccountOf(c.state, m->memberno)) memberList.push_back(PlayerRow(*a, m->rank));
   // The season ends at the next Monday 00:00 UTC (1970-01-01 was a Thursday).
-  const std::int64_t weekSecond = (now + 3 * kDay) % (7 * kDay);
+  const std::int64_t weekSecond = (now + 3 * kDaySeconds) % (7 * kDaySeconds);
   json answer = {{"result", 1},
                  {"gbattle_status", day.status},
                  {"gbattle_data", std::move(own)},
                  {"gbattle_apply_list", std::move(applyList)},
                  {"gbattle_member_list", std::move(memberList)},
                  {"match_status", day.matched ? 1 : 0},
-                 {"end_time", 7 * kDay - weekSecond},
+                 {"end_time", 7 * kDaySeconds - weekSecond},
                  {"token", engine::crypto::Md5Hex(c.account.loginToken + "#world-token")}};
   if ((day.status == 1 || day.status == 4) && sample.contains("opponent") && sample["opponent"].is_object()) {
     json enemy = sample["opponent"];

@@ -446,6 +446,19 @@ json OpenCardPacks(Account& a, std::int64_t count, json& changed) {
   return cards;
 }
 
+bool PayBoxDraw(Account& a, const State& s, std::optional<int> heroRow, const json& boxItem, json& changed,
+                json& answer) {
+  if (heroRow) {
+    const int hero = DrawRewardHero(a, s, *heroRow);
+    if (hero == 0) return false;
+    answer["gacha_list"] = json::array({GiveHero(a, hero, 0, changed)});
+  } else {
+    answer["op_gacha_list"] = OpenCardPacks(a, 1, changed);
+  }
+  answer["box_item"] = boxItem;
+  return true;
+}
+
 std::pair<const char*, int> DrawBox(Account& a) {
   return kBoxRewards[NextDraw(a, "BOXES_OPENED") % std::size(kBoxRewards)];
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,6 +156,14 @@ void GiveOptionCard(Account& a, int id, nlohmann::json& changed);
 // Opens `count` option card packs at once: one card a pack, on the account's own sequence of
 // packs, given as GiveOptionCard gives them. Returns the cards' codes ("O<id>"), in order.
 nlohmann::json OpenCardPacks(Account& a, std::int64_t count, nlohmann::json& changed);
+
+// What a box draws when opened: one hero of summon row `heroRow` (as DrawRewardHero draws it),
+// answered by its new inventory id in "gacha_list", or, with no row, one option card pack,
+// answered by its card in "op_gacha_list". `answer["box_item"]` is set to `boxItem`, the box's
+// reward key and value as the box shows them. False, with nothing paid, when no summon row
+// holds a hero.
+bool PayBoxDraw(Account& a, const State& s, std::optional<int> heroRow, const nlohmann::json& boxItem,
+                nlohmann::json& changed, nlohmann::json& answer);
 
 // One item box's reward (a reward code and its count), on the account's sequence of boxes.
 std::pair<const char*, int> DrawBox(Account& a);

@@ -43,7 +43,6 @@ bool ReadJson(const fs::path& path, json* out, std::vector<std::string>& errors)
 // event's number), so their screens count days, not decades.
 constexpr std::int64_t kFarStamp = 2090010100;    // yyyymmddhh
 constexpr std::int64_t kFarSeconds = 3786912000;  // 2090-01-01, Unix seconds
-constexpr std::int64_t kDay = 86400;
 
 std::int64_t HourStamp(std::int64_t unix) {
   const std::time_t t = static_cast<std::time_t>(unix);
@@ -52,7 +51,7 @@ std::int64_t HourStamp(std::int64_t unix) {
   return (tm.tm_year + 1900) * 1000000LL + (tm.tm_mon + 1) * 10000LL + tm.tm_mday * 100LL;
 }
 
-std::int64_t WeeksOn(std::int64_t now, std::int64_t number) { return now + (28 + 7 * (number % 5)) * kDay; }
+std::int64_t WeeksOn(std::int64_t now, std::int64_t number) { return now + (28 + 7 * (number % 5)) * kDaySeconds; }
 
 void DateFromClock(json& list, std::int64_t now) {
   if (!list.is_array()) return;
@@ -91,7 +90,7 @@ std::int64_t LectureDaysHad(const json& userData) {
 void DateLecture(json& userData, std::int64_t now) {
   const auto list = userData.find("eventList");
   if (list == userData.end() || !list->is_array()) return;
-  const std::int64_t start = HourStamp(now + kServerZoneSeconds - LectureDaysHad(userData) * kDay);
+  const std::int64_t start = HourStamp(now + kServerZoneSeconds - LectureDaysHad(userData) * kDaySeconds);
   for (json& e : *list) {
     if (!e.is_object() || e.value("OPTION_KEY", std::string()) != "EVENT_SUB_QUEST") continue;
     if (const auto st = e.find("STIME"); st != e.end() && st->is_number_integer() && st->get<std::int64_t>() < start)

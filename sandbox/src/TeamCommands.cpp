@@ -266,14 +266,12 @@ json OpenItemBox(CommandContext& c) {
   json changed = {{"itemList", json::array()}};
   if (!TakeItem(c.account, code, 1, changed)) Refuse("SERVERERROR_ITEM_COUNT");
   json answer = {{"result", 1}};
-  if (heroBox) {
-    const int hero = DrawRewardHero(c.account, c.state, code == "P44" ? kFriendshipGachaRow : kPremiumGachaRow);
-    if (hero == 0) Refuse("SERVERERROR_GACHA_CLOSED", "no summon row to draw from");
-    answer["box_item"] = {{"REWARD_KEY", "GACHA"}, {"REWARD_VALUE", 1}};
-    answer["gacha_list"] = json::array({GiveHero(c.account, hero, 0, changed)});
-  } else if (code == "P46") {
-    answer["box_item"] = {{"REWARD_KEY", "OP"}, {"REWARD_VALUE", 1}};
-    answer["op_gacha_list"] = OpenCardPacks(c.account, 1, changed);
+  if (heroBox || code == "P46") {
+    const std::optional<int> row = heroBox ? std::optional<int>{code == "P44" ? kFriendshipGachaRow : kPremiumGachaRow}
+                                           : std::nullopt;
+    const json boxItem = {{"REWARD_KEY", heroBox ? "GACHA" : "OP"}, {"REWARD_VALUE", 1}};
+    if (!PayBoxDraw(c.account, c.state, row, boxItem, changed, answer))
+      Refuse("SERVERERROR_GACHA_CLOSED", "no summon row to draw from");
   } else {
     json shown = json::object();
     if (!PayRewardCode(c.account, c.state, "JGACHA_" + std::to_string(kBoxPieces), 1, 0, changed, &shown))

@@ -4,6 +4,7 @@
 #include "engine/figure/Figure.h"
 #include "engine/render/Art.h"
 #include "engine/settings/StoredSettings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "heroes/card/HeroOptionSlots.h"
 #include "heroes/potential/HeroSkinDetail.h"
@@ -67,6 +68,21 @@ TEST_F(OptionSlotsTest, StarsTurnRedFromLevel21) {
   slots_->OnClickOptionCard(slots_->slot(1));
   EXPECT_EQ(slots_->OptionSelectPosition(), 2);
   EXPECT_EQ(screens_, std::vector<std::string>{"info 20001 own"});
+}
+
+// The level reads on every cover: the top level's cyan "Lv.MAX" stands on the light gold cover,
+// so the label carries a dark outline.
+TEST_F(OptionSlotsTest, TheLevelMarkKeepsItsColourWithADarkOutline) {
+  Card(20126, 6, 26);
+  card_.hero.nOption2 = 20126;
+  slots_->SetOptionCardInfo();
+  const auto* label =
+      slots_->slot(1)->transform().Find("OptionItem")->Find("Label")->gameObject().GetComponent<engine::ui::Label>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().rfind("[72f6fd]", 0), 0u) << label->text();
+  EXPECT_NE(label->text().find(".MAX[-]"), std::string::npos) << label->text();
+  EXPECT_EQ(label->effect(), engine::ui::Label::Effect::Outline);
+  EXPECT_LT(label->effectColor().r + label->effectColor().g + label->effectColor().b, 0.3f);
 }
 
 // Each slot stands in its colour's frame (red, gold, blue, rainbow), one the shipped art table

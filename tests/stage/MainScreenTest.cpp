@@ -456,6 +456,35 @@ TEST_F(MainScreenTest, TheDefenceWarAndMemoryDoorsFollowTheirModeAndBooster) {
   EXPECT_FALSE(DoorOf<MainMenuMemory>(p).i_objBooster->activeSelf());
 }
 
+// Below level 10 the memory door wears its locked face, whose tap says at which level it opens,
+// and keeps it when the lobby comes back to the main screen; from level 10 it stands open.
+TEST_F(MainScreenTest, TheMemoryDoorShowsItsLevelUntilItOpens) {
+  ASSERT_TRUE(testsupport::LoadSampleTexts());
+  CUserData::Instance().userInfoData.nLevel = 3;
+  MainPanel& p = Main();
+  Seconds(1);  // the lobby's opening fade
+  auto& memory = DoorOf<MainMenuMemory>(p);
+  p.SetInfo("{}");
+  const auto lockedFace = [&] {
+    engine::Transform* lock = memory.i_objNormal->transform().Find("Lock");
+    return !memory.i_objOn->activeSelf() && memory.i_objNormal->activeInHierarchy() && lock &&
+           lock->gameObject().GetComponent<engine::ui::Label>()->text() == "Lv.10";
+  };
+  EXPECT_TRUE(lockedFace());
+  ASSERT_TRUE(client_.Tap(memory.i_objNormal->transform().Find("Frame")->gameObject()));
+  EXPECT_NE(ToastText().find("10"), std::string::npos) << ToastText();
+  EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAIN);
+  // Away to another panel and back: the same face.
+  p.HideMenuEffect();
+  p.SetInfo("{}");
+  EXPECT_TRUE(lockedFace());
+  CUserData::Instance().userInfoData.nLevel = 10;
+  p.SetInfo("{}");
+  EXPECT_TRUE(memory.i_objOn->activeSelf());
+  EXPECT_TRUE(memory.i_objActive->activeSelf());
+  EXPECT_FALSE(memory.i_objNormal->activeSelf());
+}
+
 TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {
   UserInfo& u = CUserData::Instance().userInfoData;
   MainPanel& p = Main();

@@ -76,8 +76,10 @@ GameObject* MakeSlot(GameObject& parent, const char* name, const char* frame, fl
   for (int i = 1; i <= 6; ++i)
     layerui::MakeSprite(std::to_string(i).c_str(), stars, {0, 0, 0}, 14, 14, "team_thumb_star_gold",
                         engine::Color::White(), 5);
-  // Wide enough for the top level's "Lv.MAX".
-  layerui::MakeLabel("Label", item, {15, 38, 0}, 76, 20, 16, 5);
+  // Wide enough for the top level's "Lv.MAX". The level stands on the card's cover (the gold
+  // cover is as light as the cyan of levels 21 and up): a dark outline keeps it legible.
+  layerui::MakeLabel("Label", item, {15, 38, 0}, 76, 20, 16, 5)
+      ->SetEffect(engine::ui::Label::Effect::Outline, engine::Color{0.05f, 0.04f, 0.02f, 1}, 1.5f);
   GameObject* empty = GameObject::Create("Empty", slot);
   layerui::MakeLabel("Plus", empty, {0, 0, 0}, 60, 40, 30, 3)->SetText("+");
   item->SetActive(false);

@@ -755,6 +755,27 @@ GameObject* MakeDoorObject(GameObject& strip, std::size_t slot, const DoorLook& 
   return o;
 }
 
+// The door's picture: its mode's emblem.
+std::string DoorPicture(const DoorLook& look) {
+  std::string picture = "main_door_" + std::string(EnumName(look.type));
+  for (char& c : picture) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return picture;
+}
+
+// A locked face under `face`: a grey frame, the emblem greyed and the opening level. A locked
+// door still answers its tap: the main screen's gates say why it is closed.
+void MakeLockedFace(GameObject* face, MainMenuBase* door, const DoorLook& look) {
+  layerui::MakeSprite("Frame", face, {0, 0, 0}, 164, 280, "main_mode_frame", Color::FromBytes(0x40, 0x40, 0x48), 30)
+      ->gameObject()
+      .AddComponent<Button>()
+      ->AddOnClick([door] { door->OnClick(); });
+  // Inside the frame too: a wider label would stand on screen, untappable, before its frame.
+  layerui::MakeLabel("Lock", face, {0, -20, 0}, 156, 40, 22, 33, Color::FromBytes(0xa0, 0xa0, 0xa8))
+      ->SetText(look.level > 0 ? "Lv." + std::to_string(look.level) : std::string());
+  layerui::MakeSprite("Picture", face, {0, 50, 0}, 80, 80, DoorPicture(look).c_str(), Color::White(), 31)
+      ->SetGrey(true);
+}
+
 template <class Door>
 Door* FillLooks(GameObject* o, const DoorLook& look) {
   auto* door = o->AddComponent<Door>();
@@ -765,22 +786,9 @@ Door* FillLooks(GameObject* o, const DoorLook& look) {
   // itself the door is hidden and the step's own box stands on chapter 1.
   if (look.type == StageType::NORMAL) TutorialWidget::Mark(frame->gameObject(), {2115, 2302});
   door->i_objOff = GameObject::Create("Off", o);
-  // A locked door still answers its tap: the main screen's gates say why it is closed.
-  layerui::MakeSprite("Frame", door->i_objOff, {0, 0, 0}, 164, 280, "main_mode_frame",
-                      Color::FromBytes(0x40, 0x40, 0x48), 30)
-      ->gameObject()
-      .template AddComponent<Button>()
-      ->AddOnClick([door] { door->OnClick(); });
-  // Inside the frame too: a wider label would stand on screen, untappable, before its frame.
-  layerui::MakeLabel("Lock", door->i_objOff, {0, -20, 0}, 156, 40, 22, 33, Color::FromBytes(0xa0, 0xa0, 0xa8))
-      ->SetText(look.level > 0 ? "Lv." + std::to_string(look.level) : std::string());
+  MakeLockedFace(door->i_objOff, door, look);
   door->i_objOff->SetActive(false);
-  // The door's picture: its mode's emblem, greyed while the door is locked.
-  std::string picture = "main_door_" + std::string(EnumName(look.type));
-  for (char& c : picture) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  layerui::MakeSprite("Picture", door->i_objOn, {0, 10, 0}, 120, 120, picture.c_str(), Color::White(), 31);
-  layerui::MakeSprite("Picture", door->i_objOff, {0, 50, 0}, 80, 80, picture.c_str(), Color::White(), 31)
-      ->SetGrey(true);
+  layerui::MakeSprite("Picture", door->i_objOn, {0, 10, 0}, 120, 120, DoorPicture(look).c_str(), Color::White(), 31);
   door->i_objNormal = GameObject::Create("Normal", o);
   door->i_objActive = GameObject::Create("Active", o);
   layerui::MakeSprite("Ready", door->i_objActive, {80, 135, 0}, 24, 24, "main_mode_ready",
@@ -915,6 +923,11 @@ GameObject* BuildMain(GameObject& parent) {
       door = lost;
     } else if (look.type == StageType::MEMORY) {
       auto* memory = FillLooks<MainMenuMemory>(o, look);
+      // The memory door never switches its locked look: below its level its idle look is the
+      // locked face, and the open face waits for the level (it would stand lit over a closed
+      // mode, and be gone, frame and all, once the lobby had left the main screen).
+      memory->i_objOn->SetActive(false);
+      MakeLockedFace(memory->i_objNormal, memory, look);
       memory->i_objBooster = &layerui::MakeSprite("Booster", o, {-80, 135, 0}, 30, 30, "main_mode_booster",
                                                   Color::FromBytes(0x60, 0xff, 0x90), 35)
                                   ->gameObject();
