@@ -23,8 +23,6 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-// The friend limit of an account that keeps no "FRIEND_COUNT" (the client's start value).
-constexpr std::int64_t kFriendLimit = 20;
 constexpr int kMaxMultiMails = 200;
 
 std::int64_t NumberOf(const json& o, const char* key) {
@@ -174,15 +172,17 @@ json SetStatus(CommandContext& c, const char* only) {
   if (status == 3) {
     json& u = c.account.userData;
     if (kind == "FRIEND") {
-      json& friends = u["friendList"];
-      if (!friends.is_array()) friends = json::array();
-      // "FRIEND_COUNT" is the account's friend limit; the friends it has are counted.
-      if (static_cast<std::int64_t>(friends.size()) >= HeldNumber(u, "FRIEND_COUNT", kFriendLimit))
-        Refuse("SERVERERROR_FRIEND_LIMIT");
-      const std::int64_t from = NumberOf(mail, "FRIEND_ID");
-      if (std::find(friends.begin(), friends.end(), json(from)) == friends.end()) friends.push_back(from);
-      u["CURRENT_FRIENDS_COUNT"] = friends.size();
-      changed["CURRENT_FRIENDS_COUNT"] = friends.size();
+      // A friendship is both ways: the sender, who asked, counts the receiver among its friends
+      // too. Either side's full list refuses it, the mail kept.
+      const auto from = c.state.accounts.find(NumberOf(mail, "FRIEND_ID"));
+      if (from == c.state.accounts.end()) Refuse("SERVERERROR_USER_NOT_FOUND");
+      const bool already = HasFriend(c.account, from->first);
+      if (!already && FriendCount(c.account) >= FriendLimit(c.account)) Refuse("SERVERERROR_FRIEND_LIMIT");
+      if (!already && !HasFriend(from->second, c.account.memberno) &&
+          FriendCount(from->second) >= FriendLimit(from->second))
+        Refuse("SERVERERROR_FRIEND_LIMIT_OTHER");
+      MakeFriends(c.state, c.account, from->second);
+      changed["CURRENT_FRIENDS_COUNT"] = FriendCount(c.account);
     } else if (kind == "REGIST") {
       // Only the guild's master and seniors take members in.
       const State::GuildMember* me = guilds::MemberOf(c.state, c.account.memberno);
@@ -217,6 +217,14 @@ json SetStatus(CommandContext& c, const char* only) {
       if (!boxKey.empty()) boxItem = {{"REWARD_KEY", boxKey}, {"REWARD_VALUE", n}};
     }
   }
+  // A refused friend request is withdrawn: the sender may ask again.
+  if (const auto from = c.state.accounts.find(NumberOf(mail, "FRIEND_ID"));
+      status != 3 && kind == "FRIEND" && from != c.state.accounts.end())
+    if (const auto requests = from->second.userData.find("friendRequests");
+        requests != from->second.userData.end() && requests->is_array()) {
+      requests->erase(std::remove(requests->begin(), requests->end(), json(c.account.memberno)), requests->end());
+      c.state.pending.accounts.insert(from->first);
+    }
   // A refused application is withdrawn: the applicant may ask again.
   if (const State::GuildMember* me = guilds::MemberOf(c.state, c.account.memberno);
       status != 3 && kind == "REGIST" && me) {

@@ -182,3 +182,69 @@ TEST_F(TeamCommands, ASamplePlayerAcceptsAFriendRequestAtOnce) {
   EXPECT_TRUE(friendIds(1201).empty());
   EXPECT_EQ(world(1201, "friend.request.php", "friend_user_id=1102")["reason"], "ALREADY_FRIEND_REQUEST");
 }
+
+// A friend request to a player who plays here is a "FRIEND" mail in that player's box, under the
+// asker's name and representative hero. Accepting it makes a friendship both ways; refusing it
+// lets the asker ask again; a full list on either side refuses the accept and keeps the mail.
+TEST_F(TeamCommands, AFriendRequestToAPlayerWhoPlaysHereIsAMailBothSidesShare) {
+  auto world = [&](int account, const char* command, const std::string& query) {
+    return client_->World(command,
+                          query + LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
+  };
+  auto friendIds = [&](int account) {
+    std::vector<std::int64_t> ids;
+    for (const json& row : world(account, "friend.list.php", "").value("friend_list", json::array()))
+      ids.push_back(row.value("FRIEND_USER_ID", std::int64_t{0}));
+    return ids;
+  };
+  // The request mails in the box of `account` from `from`.
+  auto requestMails = [&](int account, std::int64_t from) {
+    std::vector<json> mails;
+    for (const json& m : world(account, "message.list.php", "").value("message_list", json::array()))
+      if (m.value("REWARD_KEY", "") == "FRIEND" && m.value("FRIEND_ID", std::int64_t{0}) == from) mails.push_back(m);
+    return mails;
+  };
+  auto answer = [&](int account, const json& mail, int status) {
+    return world(account, "friend.set.status.php",
+                 "message_id=" + std::to_string(mail.value("MESSAGE_ID", std::int64_t{0})) +
+                     "&message_status=" + std::to_string(status));
+  };
+  // 1102 (no friends, a limit of 2) plays here: requests to it wait in its mailbox.
+  world(1102, "friend.list.php", "");
+
+  ASSERT_EQ(world(1201, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  const std::vector<json> mails = requestMails(1102, 1201);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].value("FRIEND_NAME", ""), "Marrow");
+  EXPECT_FALSE(mails[0].value("INFORMATION", "").empty()) << mails[0].dump();
+  EXPECT_EQ(mails[0].value("STATUS", -1), 0);
+  EXPECT_TRUE(friendIds(1102).empty());
+  const json accepted = answer(1102, mails[0], 3);
+  ASSERT_EQ(accepted["result"], 1) << accepted.dump();
+  EXPECT_EQ(accepted["user_data"]["CURRENT_FRIENDS_COUNT"], 1);
+  EXPECT_EQ(friendIds(1102), (std::vector<std::int64_t>{1201}));
+  EXPECT_EQ(friendIds(1201), (std::vector<std::int64_t>{1102}));
+  EXPECT_EQ(world(1201, "friend.request.php", "friend_user_id=1102")["reason"], "SERVERERROR_ALREADY_FRIEND");
+  EXPECT_TRUE(requestMails(1102, 1201).empty());
+
+  // A refused request is withdrawn: the asker may ask again, and a new mail comes.
+  ASSERT_EQ(world(1202, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  ASSERT_EQ(requestMails(1102, 1202).size(), 1u);
+  ASSERT_EQ(answer(1102, requestMails(1102, 1202)[0], 4)["result"], 1);
+  EXPECT_EQ(friendIds(1102), (std::vector<std::int64_t>{1201}));
+  ASSERT_EQ(world(1202, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  ASSERT_EQ(requestMails(1102, 1202).size(), 1u);
+
+  // The asker's list filled meanwhile (1101: one friend of a limit of 1): the accept is refused
+  // and the mail stays; so is one that would pass the receiver's own limit.
+  ASSERT_EQ(world(1101, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  ASSERT_EQ(world(1101, "test.set.data.php", "key=FRIEND_COUNT&value=1")["result"], 1);
+  const json full = answer(1102, requestMails(1102, 1101)[0], 3);
+  EXPECT_EQ(full["result"], 2) << full.dump();
+  EXPECT_EQ(full["reason"], "SERVERERROR_FRIEND_LIMIT_OTHER");
+  EXPECT_EQ(requestMails(1102, 1101).size(), 1u);
+  EXPECT_EQ(friendIds(1101), (std::vector<std::int64_t>{1201}));
+  ASSERT_EQ(world(1102, "test.set.data.php", "key=FRIEND_COUNT&value=1")["result"], 1);
+  EXPECT_EQ(answer(1102, requestMails(1102, 1202)[0], 3)["reason"], "SERVERERROR_FRIEND_LIMIT");
+  EXPECT_EQ(friendIds(1102), (std::vector<std::int64_t>{1201}));
+}
