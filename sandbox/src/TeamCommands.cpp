@@ -415,6 +415,14 @@ json FriendDelete(CommandContext& c) {
   friends.erase(std::remove(friends.begin(), friends.end(), json(id)), friends.end());
   // The friends left are counted; "FRIEND_COUNT", the limit, stays.
   c.account.userData["CURRENT_FRIENDS_COUNT"] = friends.size();
+  // The friendship ends on both sides: the other no longer lists the player either.
+  if (const auto other = c.state.accounts.find(id);
+      other != c.state.accounts.end() && Lists(other->second.userData, "friendList", c.account.memberno)) {
+    json& theirs = other->second.userData["friendList"];
+    theirs.erase(std::remove(theirs.begin(), theirs.end(), json(c.account.memberno)), theirs.end());
+    other->second.userData["CURRENT_FRIENDS_COUNT"] = theirs.size();
+    c.state.pending.accounts.insert(id);
+  }
   return {{"result", 1}, {"user_data", {{"CURRENT_FRIENDS_COUNT", friends.size()}}}};
 }
 

@@ -185,7 +185,8 @@ TEST_F(TeamCommands, ASamplePlayerAcceptsAFriendRequestAtOnce) {
 
 // A friend request to a player who plays here is a "FRIEND" mail in that player's box, under the
 // asker's name and representative hero. Accepting it makes a friendship both ways; refusing it
-// lets the asker ask again; a full list on either side refuses the accept and keeps the mail.
+// lets the asker ask again; a full list on either side refuses the accept and keeps the mail;
+// unfriending ends the friendship for both.
 TEST_F(TeamCommands, AFriendRequestToAPlayerWhoPlaysHereIsAMailBothSidesShare) {
   auto world = [&](int account, const char* command, const std::string& query) {
     return client_->World(command,
@@ -247,4 +248,9 @@ TEST_F(TeamCommands, AFriendRequestToAPlayerWhoPlaysHereIsAMailBothSidesShare) {
   ASSERT_EQ(world(1102, "test.set.data.php", "key=FRIEND_COUNT&value=1")["result"], 1);
   EXPECT_EQ(answer(1102, requestMails(1102, 1202)[0], 3)["reason"], "SERVERERROR_FRIEND_LIMIT");
   EXPECT_EQ(friendIds(1102), (std::vector<std::int64_t>{1201}));
+
+  // Unfriending ends it on both sides.
+  ASSERT_EQ(world(1102, "friend.del.php", "friend_user_id=1201&friend_status=3")["result"], 1);
+  EXPECT_TRUE(friendIds(1102).empty());
+  EXPECT_TRUE(friendIds(1201).empty());
 }
