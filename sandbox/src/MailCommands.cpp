@@ -40,8 +40,28 @@ json& Box(Account& a) {
   return box;
 }
 
-// The account's mail of that id; refused when there is none.
-json& FindMail(Account& a, std::int64_t id) {
+// A mail's expiry is kept as the server time it goes ("EXPIRES_AT", the sandbox's own key): set
+// from its time left ("OUTDATE") when it is posted, or when the box first meets it (the
+// sample's mails). The list answers the time left from it and an expired mail leaves the box.
+// A mail with no time left given keeps no expiry.
+constexpr const char* kExpiresAt = "EXPIRES_AT";
+
+void DropExpiredMails(const State& s, Account& a) {
+  const std::int64_t now = s.clock.Now();
+  json& box = Box(a);
+  for (json& m : box)
+    if (m.is_object() && !m.contains(kExpiresAt) && NumberOf(m, "OUTDATE") > 0)
+      m[kExpiresAt] = now + NumberOf(m, "OUTDATE");
+  box.erase(std::remove_if(box.begin(), box.end(),
+                           [now](const json& m) {
+                             return m.is_object() && m.contains(kExpiresAt) && NumberOf(m, kExpiresAt) <= now;
+                           }),
+            box.end());
+}
+
+// The account's mail of that id; refused when there is none (an expired mail is none).
+json& FindMail(const State& s, Account& a, std::int64_t id) {
+  DropExpiredMails(s, a);
   for (json& m : Box(a))
     if (m.is_object() && NumberOf(m, "MESSAGE_ID") == id) return m;
   Refuse("SERVERERROR_MESSAGE_NOT_FOUND", "no mail " + std::to_string(id));
@@ -151,12 +171,15 @@ json Answer(const json& changed) {
 }
 
 json List(CommandContext& c) {
+  DropExpiredMails(c.state, c.account);
   json rows = json::array();
   for (const json& m : Box(c.account))
     if (m.is_object()) {
       // A battle mail's replay is sent only by "battle.replay.php".
       json row = m;
       row.erase("REPLAY_DATA");
+      if (m.contains(kExpiresAt)) row["OUTDATE"] = NumberOf(m, kExpiresAt) - c.state.clock.Now();
+      row.erase(kExpiresAt);
       rows.push_back(std::move(row));
     }
   return {{"result", 1}, {"message_list", rows}};
@@ -189,7 +212,7 @@ void AdmitApplicant(CommandContext& c, std::int64_t guildId, std::int64_t applic
 json SetStatus(CommandContext& c, const char* only) {
   const std::int64_t id = MessageId(c);
   const int status = Status(c);
-  json mail = FindMail(c.account, id);
+  json mail = FindMail(c.state, c.account, id);
   const std::string kind = HeldText(mail, "REWARD_KEY");
   if (only[0] && kind != only) Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " is a " + kind);
   if (!only[0] && (kind == "FRIEND" || kind == "INVITE" || kind == "REGIST" || kind == "TICKET_ITEM"))
@@ -295,7 +318,7 @@ json SetMulti(CommandContext& c) {
   if (ids.empty() || ids.size() > kMaxMultiMails) throw CommandError{"SERVERERROR_PARAMS", "no ids"};
   std::int64_t sum = 0;
   for (std::int64_t id : ids) {
-    const json& mail = FindMail(c.account, id);
+    const json& mail = FindMail(c.state, c.account, id);
     if (HeldText(mail, "REWARD_KEY") != kind || HeroMail(kind)) Refuse("SERVERERROR_MESSAGE_KIND");
     sum += MailValue(mail);
   }
@@ -340,6 +363,7 @@ std::int64_t PostMail(State& state, Account& to, json mail) {
   std::int64_t id = to.memberno * 100;
   for (const json& m : box) id = std::max(id, NumberOf(m, "MESSAGE_ID"));
   mail["MESSAGE_ID"] = ++id;
+  if (NumberOf(mail, "OUTDATE") > 0) mail[kExpiresAt] = state.clock.Now() + NumberOf(mail, "OUTDATE");
   box.push_back(std::move(mail));
   state.pending.accounts.insert(to.memberno);
   return id;
