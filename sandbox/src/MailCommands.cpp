@@ -45,6 +45,8 @@ json& Box(Account& a) {
 // sample's mails). The list answers the time left from it and an expired mail leaves the box.
 // A mail with no time left given keeps no expiry.
 constexpr const char* kExpiresAt = "EXPIRES_AT";
+// The number of mails posted since the box was last listed, the lobby's unread mail count.
+constexpr const char* kNewMails = "NEW_MESSAGE";
 
 void DropExpiredMails(const State& s, Account& a) {
   const std::int64_t now = s.clock.Now();
@@ -172,6 +174,8 @@ json Answer(const json& changed) {
 
 json List(CommandContext& c) {
   DropExpiredMails(c.state, c.account);
+  // The list shows every mail: none is new any more.
+  if (c.account.userData.contains(kNewMails)) c.account.userData[kNewMails] = 0;
   json rows = json::array();
   for (const json& m : Box(c.account))
     if (m.is_object()) {
@@ -365,6 +369,8 @@ std::int64_t PostMail(State& state, Account& to, json mail) {
   mail["MESSAGE_ID"] = ++id;
   if (NumberOf(mail, "OUTDATE") > 0) mail[kExpiresAt] = state.clock.Now() + NumberOf(mail, "OUTDATE");
   box.push_back(std::move(mail));
+  // One more mail the player has not seen: the lobby's new-mail mark ("NEW_MESSAGE").
+  to.userData[kNewMails] = NumberOf(to.userData, kNewMails) + 1;
   state.pending.accounts.insert(to.memberno);
   return id;
 }

@@ -1,5 +1,6 @@
-// A mail's time left counts down on the server's clock from when the box first holds it, and an
-// expired mail leaves the box: the list no longer shows it and its claim pays nothing.
+// The mailbox over time: a mail's time left counts down on the server's clock from when the box
+// first holds it, and an expired mail leaves the box (the list no longer shows it and its claim
+// pays nothing); each mail posted counts as new in the lobby's alarms until the box is listed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +15,7 @@ using sandbox_test::LoopbackClient;
 
 namespace {
 
-class MailExpiry : public ::testing::Test {
+class Mailbox : public ::testing::Test {
  protected:
   void SetUp() override {
     server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{});
@@ -41,7 +42,7 @@ class MailExpiry : public ::testing::Test {
   std::unique_ptr<LoopbackClient> client_;
 };
 
-TEST_F(MailExpiry, TheTimeLeftCountsDownAndAnExpiredMailLeavesTheBox) {
+TEST_F(Mailbox, TheTimeLeftCountsDownAndAnExpiredMailLeavesTheBox) {
   constexpr std::int64_t kWeek = 604800;
   // 195030: the sample's 100 welcome gems, a week left when the box is first read.
   EXPECT_EQ(TimeLeft(195030), kWeek);
@@ -66,6 +67,20 @@ TEST_F(MailExpiry, TheTimeLeftCountsDownAndAnExpiredMailLeavesTheBox) {
   const json claim = Send(1950, "message.set.status.php", "message_id=195030&message_status=3");
   EXPECT_EQ(claim.value("reason", ""), "SERVERERROR_MESSAGE_NOT_FOUND") << claim.dump();
   EXPECT_EQ(Send(1950, "profile.pocket.php").value("user_data", json::object()).value("GEMS", json()), gems);
+}
+
+// A message and a friend request each count one new mail in the receiver's alarms; the list
+// sees them all and the count is 0 again.
+TEST_F(Mailbox, PostedMailsCountAsNewUntilTheBoxIsListed) {
+  auto fresh = [&] { return Send(1950, "profile.check.alarm.php").value("new_message", -1); };
+  Send(1950, "message.list.php");
+  EXPECT_EQ(fresh(), 0);
+  ASSERT_EQ(Send(1201, "message.send.php", "fmemberno=1950&message=One")["result"], 1);
+  EXPECT_EQ(fresh(), 1);
+  ASSERT_EQ(Send(1202, "friend.request.php", "friend_user_id=1950")["result"], 1);
+  EXPECT_EQ(fresh(), 2);
+  Send(1950, "message.list.php");
+  EXPECT_EQ(fresh(), 0);
 }
 
 }  // namespace
