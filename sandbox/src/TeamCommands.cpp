@@ -380,10 +380,13 @@ json FriendRequest(CommandContext& c) {
   if (FriendCount(c.account) >= FriendLimit(c.account)) Refuse("SERVERERROR_FRIEND_LIMIT");
   const auto other = c.state.accounts.find(id);
   // A sample player (an account that never played in this world) answers at once, as a
-  // live world's player would at its next visit: both become friends while its own list has
-  // room. A player who plays here finds the request in its mailbox, a "FRIEND" mail it accepts
-  // or refuses there; a story lender keeps it pending.
-  if (other != c.state.accounts.end() && HeldNumber(other->second.userData, kLastPlay) == 0 &&
+  // live world's player would at its next visit, and so does a player who asked the asker
+  // already: both become friends while the other's list has room. A player who plays here
+  // finds the request in its mailbox, a "FRIEND" mail it accepts or refuses there; a story
+  // lender keeps it pending.
+  if (other != c.state.accounts.end() &&
+      (HeldNumber(other->second.userData, kLastPlay) == 0 ||
+       Lists(other->second.userData, "friendRequests", c.account.memberno)) &&
       FriendCount(other->second) < FriendLimit(other->second)) {
     MakeFriends(c.state, c.account, other->second);
     return {{"result", 1}, {"user_data", {{"CURRENT_FRIENDS_COUNT", FriendCount(c.account)}}}};
@@ -479,6 +482,14 @@ void MakeFriends(State& s, Account& a, Account& b) {
     if (!Lists(d, "friendList", other->memberno)) friends.push_back(other->memberno);
     if (const auto requests = d.find("friendRequests"); requests != d.end() && requests->is_array())
       requests->erase(std::remove(requests->begin(), requests->end(), json(other->memberno)), requests->end());
+    // The other's request mails are answered.
+    if (const auto box = d.find("mailbox"); box != d.end() && box->is_array())
+      box->erase(std::remove_if(box->begin(), box->end(),
+                                [other](const json& m) {
+                                  return m.is_object() && HeldText(m, "REWARD_KEY") == "FRIEND" &&
+                                         HeldNumber(m, "FRIEND_ID") == other->memberno;
+                                }),
+                 box->end());
     d["CURRENT_FRIENDS_COUNT"] = friends.size();
     s.pending.accounts.insert(self->memberno);
   }

@@ -230,7 +230,8 @@ void AddMailCommands(CommandTable& table);
 std::int64_t PostMail(State& state, Account& to, nlohmann::json mail);
 // Friendship (TeamCommands.cpp): the friends an account has, its limit ("FRIEND_COUNT"), and a
 // friendship made, which is both ways: each list holds the other, the requests between the two
-// go and both counts ("CURRENT_FRIENDS_COUNT") follow. The caller checks the limits.
+// (and their "FRIEND" mails) go and both counts ("CURRENT_FRIENDS_COUNT") follow. The caller
+// checks the limits.
 std::int64_t FriendCount(const Account& a);
 bool HasFriend(const Account& a, std::int64_t id);
 std::int64_t FriendLimit(const Account& a);

@@ -46,6 +46,13 @@ class TeamCommands : public ::testing::Test {
       ids.push_back(row.value("FRIEND_USER_ID", std::int64_t{0}));
     return ids;
   }
+  // The friend request mails in the box of `account` from `from`.
+  std::vector<json> RequestMails(int account, std::int64_t from) {
+    std::vector<json> mails;
+    for (const json& m : World(account, "message.list.php", "").value("message_list", json::array()))
+      if (m.value("REWARD_KEY", "") == "FRIEND" && m.value("FRIEND_ID", std::int64_t{0}) == from) mails.push_back(m);
+    return mails;
+  }
   static json Team(const json& data, int id) {
     for (const json& e : data.value("teamList", json::array()))
       if (e.value("TEAM_ID", 0) == id) return e;
@@ -190,13 +197,6 @@ TEST_F(TeamCommands, ASamplePlayerAcceptsAFriendRequestAtOnce) {
 // lets the asker ask again; a full list on either side refuses the accept and keeps the mail;
 // unfriending ends the friendship for both.
 TEST_F(TeamCommands, AFriendRequestToAPlayerWhoPlaysHereIsAMailBothSidesShare) {
-  // The request mails in the box of `account` from `from`.
-  auto requestMails = [&](int account, std::int64_t from) {
-    std::vector<json> mails;
-    for (const json& m : World(account, "message.list.php", "").value("message_list", json::array()))
-      if (m.value("REWARD_KEY", "") == "FRIEND" && m.value("FRIEND_ID", std::int64_t{0}) == from) mails.push_back(m);
-    return mails;
-  };
   auto answer = [&](int account, const json& mail, int status) {
     return World(account, "friend.set.status.php",
                  "message_id=" + std::to_string(mail.value("MESSAGE_ID", std::int64_t{0})) +
@@ -206,7 +206,7 @@ TEST_F(TeamCommands, AFriendRequestToAPlayerWhoPlaysHereIsAMailBothSidesShare) {
   World(1102, "friend.list.php", "");
 
   ASSERT_EQ(World(1201, "friend.request.php", "friend_user_id=1102")["result"], 1);
-  const std::vector<json> mails = requestMails(1102, 1201);
+  const std::vector<json> mails = RequestMails(1102, 1201);
   ASSERT_EQ(mails.size(), 1u);
   EXPECT_EQ(mails[0].value("FRIEND_NAME", ""), "Marrow");
   EXPECT_FALSE(mails[0].value("INFORMATION", "").empty()) << mails[0].dump();
@@ -218,31 +218,46 @@ TEST_F(TeamCommands, AFriendRequestToAPlayerWhoPlaysHereIsAMailBothSidesShare) {
   EXPECT_EQ(FriendIds(1102), (std::vector<std::int64_t>{1201}));
   EXPECT_EQ(FriendIds(1201), (std::vector<std::int64_t>{1102}));
   EXPECT_EQ(World(1201, "friend.request.php", "friend_user_id=1102")["reason"], "SERVERERROR_ALREADY_FRIEND");
-  EXPECT_TRUE(requestMails(1102, 1201).empty());
+  EXPECT_TRUE(RequestMails(1102, 1201).empty());
 
   // A refused request is withdrawn: the asker may ask again, and a new mail comes.
   ASSERT_EQ(World(1202, "friend.request.php", "friend_user_id=1102")["result"], 1);
-  ASSERT_EQ(requestMails(1102, 1202).size(), 1u);
-  ASSERT_EQ(answer(1102, requestMails(1102, 1202)[0], 4)["result"], 1);
+  ASSERT_EQ(RequestMails(1102, 1202).size(), 1u);
+  ASSERT_EQ(answer(1102, RequestMails(1102, 1202)[0], 4)["result"], 1);
   EXPECT_EQ(FriendIds(1102), (std::vector<std::int64_t>{1201}));
   ASSERT_EQ(World(1202, "friend.request.php", "friend_user_id=1102")["result"], 1);
-  ASSERT_EQ(requestMails(1102, 1202).size(), 1u);
+  ASSERT_EQ(RequestMails(1102, 1202).size(), 1u);
 
   // The asker's list filled meanwhile (1101: one friend of a limit of 1): the accept is refused
   // and the mail stays; so is one that would pass the receiver's own limit.
   ASSERT_EQ(World(1101, "friend.request.php", "friend_user_id=1102")["result"], 1);
   ASSERT_EQ(World(1101, "test.set.data.php", "key=FRIEND_COUNT&value=1")["result"], 1);
-  const json full = answer(1102, requestMails(1102, 1101)[0], 3);
+  const json full = answer(1102, RequestMails(1102, 1101)[0], 3);
   EXPECT_EQ(full["result"], 2) << full.dump();
   EXPECT_EQ(full["reason"], "SERVERERROR_FRIEND_LIMIT_OTHER");
-  EXPECT_EQ(requestMails(1102, 1101).size(), 1u);
+  EXPECT_EQ(RequestMails(1102, 1101).size(), 1u);
   EXPECT_EQ(FriendIds(1101), (std::vector<std::int64_t>{1201}));
   ASSERT_EQ(World(1102, "test.set.data.php", "key=FRIEND_COUNT&value=1")["result"], 1);
-  EXPECT_EQ(answer(1102, requestMails(1102, 1202)[0], 3)["reason"], "SERVERERROR_FRIEND_LIMIT");
+  EXPECT_EQ(answer(1102, RequestMails(1102, 1202)[0], 3)["reason"], "SERVERERROR_FRIEND_LIMIT");
   EXPECT_EQ(FriendIds(1102), (std::vector<std::int64_t>{1201}));
 
   // Unfriending ends it on both sides.
   ASSERT_EQ(World(1102, "friend.del.php", "friend_user_id=1201&friend_status=3")["result"], 1);
   EXPECT_TRUE(FriendIds(1102).empty());
   EXPECT_TRUE(FriendIds(1201).empty());
+}
+
+// A request to a player who asked first is the friendship: both lists hold the other and the
+// first request's mail is answered.
+TEST_F(TeamCommands, ARequestToAPlayerWhoAskedFirstMakesTheFriendship) {
+  World(1102, "friend.list.php", "");
+  ASSERT_EQ(World(1201, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  ASSERT_EQ(RequestMails(1102, 1201).size(), 1u);
+  const json back = World(1102, "friend.request.php", "friend_user_id=1201");
+  ASSERT_EQ(back["result"], 1) << back.dump();
+  EXPECT_EQ(back["user_data"]["CURRENT_FRIENDS_COUNT"], 1);
+  EXPECT_EQ(FriendIds(1102), (std::vector<std::int64_t>{1201}));
+  EXPECT_EQ(FriendIds(1201), (std::vector<std::int64_t>{1102}));
+  EXPECT_TRUE(RequestMails(1102, 1201).empty());
+  EXPECT_TRUE(RequestMails(1201, 1102).empty());
 }
