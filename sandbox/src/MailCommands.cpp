@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GoldBox.h"
 #include "GuildStore.h"
 #include "Holdings.h"
 #include "State.h"
@@ -23,8 +24,6 @@ using nlohmann::json;
 namespace sandbox {
 namespace {
 
-// The friend limit of an account that keeps no "FRIEND_COUNT" (the client's start value).
-constexpr std::int64_t kFriendLimit = 20;
 constexpr int kMaxMultiMails = 200;
 
 std::int64_t NumberOf(const json& o, const char* key) {
@@ -41,8 +40,30 @@ json& Box(Account& a) {
   return box;
 }
 
-// The account's mail of that id; refused when there is none.
-json& FindMail(Account& a, std::int64_t id) {
+// A mail's expiry is kept as the server time it goes ("EXPIRES_AT", the sandbox's own key): set
+// from its time left ("OUTDATE") when it is posted, or when the box first meets it (the
+// sample's mails). The list answers the time left from it and an expired mail leaves the box.
+// A mail with no time left given keeps no expiry.
+constexpr const char* kExpiresAt = "EXPIRES_AT";
+// The number of mails posted since the box was last listed, the lobby's unread mail count.
+constexpr const char* kNewMails = "NEW_MESSAGE";
+
+void DropExpiredMails(const State& s, Account& a) {
+  const std::int64_t now = s.clock.Now();
+  json& box = Box(a);
+  for (json& m : box)
+    if (m.is_object() && !m.contains(kExpiresAt) && NumberOf(m, "OUTDATE") > 0)
+      m[kExpiresAt] = now + NumberOf(m, "OUTDATE");
+  box.erase(std::remove_if(box.begin(), box.end(),
+                           [now](const json& m) {
+                             return m.is_object() && m.contains(kExpiresAt) && NumberOf(m, kExpiresAt) <= now;
+                           }),
+            box.end());
+}
+
+// The account's mail of that id; refused when there is none (an expired mail is none).
+json& FindMail(const State& s, Account& a, std::int64_t id) {
+  DropExpiredMails(s, a);
   for (json& m : Box(a))
     if (m.is_object() && NumberOf(m, "MESSAGE_ID") == id) return m;
   Refuse("SERVERERROR_MESSAGE_NOT_FOUND", "no mail " + std::to_string(id));
@@ -118,6 +139,33 @@ void GiveMailHero(CommandContext& c, const json& mail, const std::string& kind, 
   changed["alertList"].push_back({{"type", "HERO"}, {"val", id}});
 }
 
+// An event box mail ("EBOX", "EBOX2" to "EBOX5") holds gold boxes: its value's number of them,
+// one when it names none.
+bool EventBoxMail(const std::string& kind) {
+  return kind.rfind("EBOX", 0) == 0 && (kind.size() == 4 || WholeOrNone(kind.substr(4)).has_value());
+}
+
+// An event box mail's claim opens its boxes as the gold box event opens one (OpenGoldBox): each
+// pays the gold box's content in turn. One box is answered as the event's box result (its
+// "box_item" and draw list); several are paid as the reward code of that many boxes is, with
+// their draw lists. A box whose content the sandbox cannot pay refuses the claim, so the mail
+// stays in the box.
+void OpenMailBoxes(CommandContext& c, const std::string& kind, const json& mail, json& changed, json& boxItem,
+                   json& shown) {
+  const std::int64_t value = MailValue(mail);
+  const std::int64_t now = c.state.clock.Now();
+  json opened = json::object();
+  const bool paid = value > 1 ? PayRewardCode(c.account, c.state, kind + "_" + std::to_string(value), 1, now, changed,
+                                              &opened)
+                              : OpenGoldBox(c.account, c.state, now, changed, opened);
+  if (!paid) Refuse("SERVERERROR_UNKNOWN", "the mail's gold box holds nothing the sandbox pays");
+  if (const auto item = opened.find("box_item"); item != opened.end()) {
+    boxItem = *item;
+    opened.erase(item);
+  }
+  shown.update(opened);
+}
+
 json Answer(const json& changed) {
   json out = {{"result", 1}};
   if (!changed.empty()) out["user_data"] = changed;
@@ -125,12 +173,17 @@ json Answer(const json& changed) {
 }
 
 json List(CommandContext& c) {
+  DropExpiredMails(c.state, c.account);
+  // The list shows every mail: none is new any more.
+  if (c.account.userData.contains(kNewMails)) c.account.userData[kNewMails] = 0;
   json rows = json::array();
   for (const json& m : Box(c.account))
     if (m.is_object()) {
       // A battle mail's replay is sent only by "battle.replay.php".
       json row = m;
       row.erase("REPLAY_DATA");
+      if (m.contains(kExpiresAt)) row["OUTDATE"] = NumberOf(m, kExpiresAt) - c.state.clock.Now();
+      row.erase(kExpiresAt);
       rows.push_back(std::move(row));
     }
   return {{"result", 1}, {"message_list", rows}};
@@ -163,7 +216,7 @@ void AdmitApplicant(CommandContext& c, std::int64_t guildId, std::int64_t applic
 json SetStatus(CommandContext& c, const char* only) {
   const std::int64_t id = MessageId(c);
   const int status = Status(c);
-  json mail = FindMail(c.account, id);
+  json mail = FindMail(c.state, c.account, id);
   const std::string kind = HeldText(mail, "REWARD_KEY");
   if (only[0] && kind != only) Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " is a " + kind);
   if (!only[0] && (kind == "FRIEND" || kind == "INVITE" || kind == "REGIST" || kind == "TICKET_ITEM"))
@@ -174,15 +227,17 @@ json SetStatus(CommandContext& c, const char* only) {
   if (status == 3) {
     json& u = c.account.userData;
     if (kind == "FRIEND") {
-      json& friends = u["friendList"];
-      if (!friends.is_array()) friends = json::array();
-      // "FRIEND_COUNT" is the account's friend limit; the friends it has are counted.
-      if (static_cast<std::int64_t>(friends.size()) >= HeldNumber(u, "FRIEND_COUNT", kFriendLimit))
-        Refuse("SERVERERROR_FRIEND_LIMIT");
-      const std::int64_t from = NumberOf(mail, "FRIEND_ID");
-      if (std::find(friends.begin(), friends.end(), json(from)) == friends.end()) friends.push_back(from);
-      u["CURRENT_FRIENDS_COUNT"] = friends.size();
-      changed["CURRENT_FRIENDS_COUNT"] = friends.size();
+      // A friendship is both ways: the sender, who asked, counts the receiver among its friends
+      // too. Either side's full list refuses it, the mail kept.
+      const auto from = c.state.accounts.find(NumberOf(mail, "FRIEND_ID"));
+      if (from == c.state.accounts.end()) Refuse("SERVERERROR_USER_NOT_FOUND");
+      const bool already = HasFriend(c.account, from->first);
+      if (!already && FriendCount(c.account) >= FriendLimit(c.account)) Refuse("SERVERERROR_FRIEND_LIMIT");
+      if (!already && !HasFriend(from->second, c.account.memberno) &&
+          FriendCount(from->second) >= FriendLimit(from->second))
+        Refuse("SERVERERROR_FRIEND_LIMIT_OTHER");
+      MakeFriends(c.state, c.account, from->second);
+      changed["CURRENT_FRIENDS_COUNT"] = FriendCount(c.account);
     } else if (kind == "REGIST") {
       // Only the guild's master and seniors take members in.
       const State::GuildMember* me = guilds::MemberOf(c.state, c.account.memberno);
@@ -205,6 +260,8 @@ json SetStatus(CommandContext& c, const char* only) {
       }
     } else if (HeroMail(kind)) {
       GiveMailHero(c, mail, kind, changed, shown);
+    } else if (EventBoxMail(kind)) {
+      OpenMailBoxes(c, kind, mail, changed, boxItem, shown);
     } else {
       const std::int64_t n = MailValue(mail);
       Pay(c.account, c.state, kind, n, c.state.clock.Now(), changed, &shown);
@@ -217,6 +274,14 @@ json SetStatus(CommandContext& c, const char* only) {
       if (!boxKey.empty()) boxItem = {{"REWARD_KEY", boxKey}, {"REWARD_VALUE", n}};
     }
   }
+  // A refused friend request is withdrawn: the sender may ask again.
+  if (const auto from = c.state.accounts.find(NumberOf(mail, "FRIEND_ID"));
+      status != 3 && kind == "FRIEND" && from != c.state.accounts.end())
+    if (const auto requests = from->second.userData.find("friendRequests");
+        requests != from->second.userData.end() && requests->is_array()) {
+      requests->erase(std::remove(requests->begin(), requests->end(), json(c.account.memberno)), requests->end());
+      c.state.pending.accounts.insert(from->first);
+    }
   // A refused application is withdrawn: the applicant may ask again.
   if (const State::GuildMember* me = guilds::MemberOf(c.state, c.account.memberno);
       status != 3 && kind == "REGIST" && me) {
@@ -257,7 +322,7 @@ json SetMulti(CommandContext& c) {
   if (ids.empty() || ids.size() > kMaxMultiMails) throw CommandError{"SERVERERROR_PARAMS", "no ids"};
   std::int64_t sum = 0;
   for (std::int64_t id : ids) {
-    const json& mail = FindMail(c.account, id);
+    const json& mail = FindMail(c.state, c.account, id);
     if (HeldText(mail, "REWARD_KEY") != kind || HeroMail(kind)) Refuse("SERVERERROR_MESSAGE_KIND");
     sum += MailValue(mail);
   }
@@ -302,7 +367,10 @@ std::int64_t PostMail(State& state, Account& to, json mail) {
   std::int64_t id = to.memberno * 100;
   for (const json& m : box) id = std::max(id, NumberOf(m, "MESSAGE_ID"));
   mail["MESSAGE_ID"] = ++id;
+  if (NumberOf(mail, "OUTDATE") > 0) mail[kExpiresAt] = state.clock.Now() + NumberOf(mail, "OUTDATE");
   box.push_back(std::move(mail));
+  // One more mail the player has not seen: the lobby's new-mail mark ("NEW_MESSAGE").
+  to.userData[kNewMails] = NumberOf(to.userData, kNewMails) + 1;
   state.pending.accounts.insert(to.memberno);
   return id;
 }

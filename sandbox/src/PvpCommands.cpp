@@ -201,26 +201,22 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleDa
   if (other == c.state.accounts.end() || other->first == c.account.memberno) return;
   match["reported"] = true;
   json& d = other->second.userData;
-  json& box = d["mailbox"];
-  if (!box.is_array()) box = json::array();
-  std::int64_t id = other->first * 100;
-  for (const json& m : box)
-    if (m.is_object()) id = std::max(id, HeldNumber(m, "MESSAGE_ID"));
-  ++id;
   const json& a = c.account.userData;
   const std::string replay = ReplayText(c, OwnRecords(c, battleData), match);
-  box.push_back({{"MESSAGE_ID", id},
-                 {"MESSAGE_TYPE", 1},
-                 {"REWARD_KEY", "BATTLE"},
-                 {"TITLE", attackerWon ? "Your base was raided" : "Your base held off a raid"},
-                 {"REWARD_VALUE", std::to_string(id) + "|G_0"},
-                 {"OUTDATE", 604800},
-                 {"FRIEND_ID", c.account.memberno},
-                 {"FRIEND_NAME", HeldText(a, "NAME")},
-                 {"LEVEL", HeldNumber(a, "LEVEL")},
-                 {"INFORMATION", MailHeroText(a)},
-                 {"STATUS", 0},
-                 {"REPLAY_DATA", replay}});
+  const std::int64_t id = PostMail(c.state, other->second,
+                                   {{"MESSAGE_TYPE", 1},
+                                    {"REWARD_KEY", "BATTLE"},
+                                    {"TITLE", attackerWon ? "Your base was raided" : "Your base held off a raid"},
+                                    {"OUTDATE", 604800},
+                                    {"FRIEND_ID", c.account.memberno},
+                                    {"FRIEND_NAME", HeldText(a, "NAME")},
+                                    {"LEVEL", HeldNumber(a, "LEVEL")},
+                                    {"INFORMATION", MailHeroText(a)},
+                                    {"STATUS", 0},
+                                    {"REPLAY_DATA", replay}});
+  json& box = d["mailbox"];
+  // The mail's id is its replay id.
+  box.back()["REWARD_VALUE"] = std::to_string(id) + "|G_0";
   json& revenges = d["PVP_REVENGES"];
   if (!revenges.is_array()) revenges = json::array();
   revenges.push_back(

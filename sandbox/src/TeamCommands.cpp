@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Holdings.h"
@@ -361,9 +362,6 @@ json DefenseTeam(CommandContext& c) {
   return {{"result", 1}, {"fuser_data", user}, {"d_level", IntOf(other->userData, "D_LEVEL")}};
 }
 
-// The friend limit of an account that keeps no "FRIEND_COUNT" (the client's start value).
-constexpr std::int64_t kFriendLimit = 20;
-
 std::int64_t FriendId(CommandContext& c) {
   const auto id = WholeOrNone(c.Require("friend_user_id"));
   if (!id) throw CommandError{"SERVERERROR_PARAMS", "friend_user_id is not a number"};
@@ -377,30 +375,37 @@ json FriendRequest(CommandContext& c) {
   if (Lists(c.account.userData, "friendList", id)) Refuse("SERVERERROR_ALREADY_FRIEND");
   if (Lists(c.account.userData, "friendRequests", id)) Refuse("ALREADY_FRIEND_REQUEST");
   // A full friend list takes no more requests ("FRIEND_COUNT" is the limit).
-  const auto friends = c.account.userData.find("friendList");
-  const std::int64_t count = friends != c.account.userData.end() && friends->is_array() ? friends->size() : 0;
-  if (count >= HeldNumber(c.account.userData, "FRIEND_COUNT", kFriendLimit)) Refuse("SERVERERROR_FRIEND_LIMIT");
+  if (FriendCount(c.account) >= FriendLimit(c.account)) Refuse("SERVERERROR_FRIEND_LIMIT");
+  const auto other = c.state.accounts.find(id);
   // A sample player (an account that never played in this world) answers at once, as a
-  // live world's player would at its next visit: both become friends while its own list has
-  // room. Anyone else, and a story lender, keeps the request pending.
-  if (const auto other = c.state.accounts.find(id);
-      other != c.state.accounts.end() && HeldNumber(other->second.userData, kLastPlay) == 0) {
-    json& theirs = other->second.userData["friendList"];
-    if (!theirs.is_array()) theirs = json::array();
-    if (static_cast<std::int64_t>(theirs.size()) < HeldNumber(other->second.userData, "FRIEND_COUNT", kFriendLimit)) {
-      if (!Lists(other->second.userData, "friendList", c.account.memberno)) theirs.push_back(c.account.memberno);
-      other->second.userData["CURRENT_FRIENDS_COUNT"] = theirs.size();
-      c.state.pending.accounts.insert(id);
-      json& mine = c.account.userData["friendList"];
-      if (!mine.is_array()) mine = json::array();
-      mine.push_back(id);
-      c.account.userData["CURRENT_FRIENDS_COUNT"] = mine.size();
-      return {{"result", 1}, {"user_data", {{"CURRENT_FRIENDS_COUNT", mine.size()}}}};
-    }
+  // live world's player would at its next visit, and so does a player who asked the asker
+  // already: both become friends while the other's list has room. A player who plays here
+  // finds the request in its mailbox, a "FRIEND" mail it accepts or refuses there; a story
+  // lender keeps it pending.
+  if (other != c.state.accounts.end() &&
+      (HeldNumber(other->second.userData, kLastPlay) == 0 ||
+       Lists(other->second.userData, "friendRequests", c.account.memberno)) &&
+      FriendCount(other->second) < FriendLimit(other->second)) {
+    MakeFriends(c.state, c.account, other->second);
+    return {{"result", 1}, {"user_data", {{"CURRENT_FRIENDS_COUNT", FriendCount(c.account)}}}};
   }
   json& requests = c.account.userData["friendRequests"];
   if (!requests.is_array()) requests = json::array();
   requests.push_back(id);
+  if (other != c.state.accounts.end()) {
+    const json& u = c.account.userData;
+    PostMail(c.state, other->second,
+             {{"MESSAGE_TYPE", 1},
+              {"REWARD_KEY", "FRIEND"},
+              {"TITLE", "Friend request"},
+              {"REWARD_VALUE", ""},
+              {"OUTDATE", 604800},
+              {"FRIEND_ID", c.account.memberno},
+              {"FRIEND_NAME", HeldText(u, "NAME")},
+              {"LEVEL", HeldNumber(u, "LEVEL")},
+              {"INFORMATION", MailHeroText(u)},
+              {"STATUS", 0}});
+  }
   return {{"result", 1}};
 }
 
@@ -411,6 +416,14 @@ json FriendDelete(CommandContext& c) {
   friends.erase(std::remove(friends.begin(), friends.end(), json(id)), friends.end());
   // The friends left are counted; "FRIEND_COUNT", the limit, stays.
   c.account.userData["CURRENT_FRIENDS_COUNT"] = friends.size();
+  // The friendship ends on both sides: the other no longer lists the player either.
+  if (const auto other = c.state.accounts.find(id);
+      other != c.state.accounts.end() && Lists(other->second.userData, "friendList", c.account.memberno)) {
+    json& theirs = other->second.userData["friendList"];
+    theirs.erase(std::remove(theirs.begin(), theirs.end(), json(c.account.memberno)), theirs.end());
+    other->second.userData["CURRENT_FRIENDS_COUNT"] = theirs.size();
+    c.state.pending.accounts.insert(id);
+  }
   return {{"result", 1}, {"user_data", {{"CURRENT_FRIENDS_COUNT", friends.size()}}}};
 }
 
@@ -448,6 +461,37 @@ json ChangeSkill(CommandContext& c) {
 }
 
 }  // namespace
+
+std::int64_t FriendCount(const Account& a) {
+  const auto friends = a.userData.find("friendList");
+  return friends != a.userData.end() && friends->is_array() ? static_cast<std::int64_t>(friends->size()) : 0;
+}
+
+bool HasFriend(const Account& a, std::int64_t id) { return Lists(a.userData, "friendList", id); }
+
+// An account that keeps no "FRIEND_COUNT" has the client's start value, 20.
+std::int64_t FriendLimit(const Account& a) { return HeldNumber(a.userData, "FRIEND_COUNT", 20); }
+
+void MakeFriends(State& s, Account& a, Account& b) {
+  for (auto [self, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    json& d = self->userData;
+    json& friends = d["friendList"];
+    if (!friends.is_array()) friends = json::array();
+    if (!Lists(d, "friendList", other->memberno)) friends.push_back(other->memberno);
+    if (const auto requests = d.find("friendRequests"); requests != d.end() && requests->is_array())
+      requests->erase(std::remove(requests->begin(), requests->end(), json(other->memberno)), requests->end());
+    // The other's request mails are answered.
+    if (const auto box = d.find("mailbox"); box != d.end() && box->is_array())
+      box->erase(std::remove_if(box->begin(), box->end(),
+                                [other](const json& m) {
+                                  return m.is_object() && HeldText(m, "REWARD_KEY") == "FRIEND" &&
+                                         HeldNumber(m, "FRIEND_ID") == other->memberno;
+                                }),
+                 box->end());
+    d["CURRENT_FRIENDS_COUNT"] = friends.size();
+    s.pending.accounts.insert(self->memberno);
+  }
+}
 
 void AddTeamCommands(CommandTable& table) {
   table["inven.change.team.php"] = ChangeTeam;

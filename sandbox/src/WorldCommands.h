@@ -228,6 +228,14 @@ void AddMailCommands(CommandTable& table);
 // Puts a mail into the account's box under the next id of that box (the member number x 100
 // and up) and marks the account to be stored; returns the id. The caller fills the mail.
 std::int64_t PostMail(State& state, Account& to, nlohmann::json mail);
+// Friendship (TeamCommands.cpp): the friends an account has, its limit ("FRIEND_COUNT"), and a
+// friendship made, which is both ways: each list holds the other, the requests between the two
+// (and their "FRIEND" mails) go and both counts ("CURRENT_FRIENDS_COUNT") follow. The caller
+// checks the limits.
+std::int64_t FriendCount(const Account& a);
+bool HasFriend(const Account& a, std::int64_t id);
+std::int64_t FriendLimit(const Account& a);
+void MakeFriends(State& state, Account& a, Account& b);
 // An account's representative hero as a mail's hero text (PvpCommands.cpp).
 std::string MailHeroText(const nlohmann::json& userData);
 // The account's key of the lotto prizes its claimed tickets won and not yet announced (notice

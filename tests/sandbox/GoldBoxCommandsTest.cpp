@@ -39,6 +39,16 @@ class GoldBoxCommands : public ::testing::Test {
     server_->AddCommand("test.held.php", [](sandbox::CommandContext& c) -> json {
       return {{"result", 1}, {"held", c.account.userData}};
     });
+    // Posts a mail of a kind and value into the asking account's box.
+    server_->AddCommand("test.post.php", [](sandbox::CommandContext& c) -> json {
+      const std::int64_t id = sandbox::PostMail(c.state, c.account,
+                                                {{"REWARD_KEY", c.Require("kind")},
+                                                 {"REWARD_VALUE", c.Require("value")},
+                                                 {"TITLE", "Gold box"},
+                                                 {"OUTDATE", 604800},
+                                                 {"STATUS", 0}});
+      return {{"result", 1}, {"id", id}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -164,3 +174,37 @@ TEST_F(GoldBoxCommands, WonStagesEarnPointsAndPayTheAccumulationRewardsTheyReach
 }
 
 }  // namespace
+
+// An event box mail holds gold boxes: its claim opens them as the event's button does, pays the
+// content in turn and answers the box result; a second claim finds no mail and pays nothing.
+TEST_F(GoldBoxCommands, AnEventBoxMailOpensItsGoldBoxesWhenClaimed) {
+  auto post = [&](const std::string& kind, const std::string& value) {
+    const json a = Send("test.post.php", "kind=" + kind + "&value=" + value);
+    return std::to_string(a.value("id", std::int64_t{0}));
+  };
+  auto claim = [&](const std::string& id) {
+    return Send("message.set.status.php", "message_id=" + id + "&message_status=3");
+  };
+  // One box: the first content, 50,000 coins, named as the box item.
+  const std::string one = post("EBOX", "1");
+  auto before = Tally();
+  const json a = claim(one);
+  ASSERT_EQ(a.value("result", 0), 1) << a.dump();
+  EXPECT_EQ(a["box_item"], (json{{"REWARD_KEY", "C"}, {"REWARD_VALUE", 50000}}));
+  auto expected = before;
+  expected["COINS"] += 50000;
+  EXPECT_EQ(Tally(), expected);
+  EXPECT_EQ(claim(one).value("reason", ""), "SERVERERROR_MESSAGE_NOT_FOUND");
+  EXPECT_EQ(Tally(), expected);
+
+  // Two boxes of the second kind: the next two contents, a summon and ten training tickets.
+  const std::string two = post("EBOX2", "2");
+  before = Tally();
+  const json b = claim(two);
+  ASSERT_EQ(b.value("result", 0), 1) << b.dump();
+  ASSERT_EQ(b.value("gacha_list", json::array()).size(), 1u) << b.dump();
+  expected = before;
+  expected["heroes"] += 1;
+  expected["P13"] += 10;
+  EXPECT_EQ(Tally(), expected);
+}

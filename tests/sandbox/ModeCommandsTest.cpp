@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Server.h"
+#include "State.h"
 #include "sandbox/LoopbackClient.h"
 
 using nlohmann::json;

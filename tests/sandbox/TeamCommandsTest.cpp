@@ -34,6 +34,25 @@ class TeamCommands : public ::testing::Test {
     const json a = client_->World("profile.pocket.php", LoopbackClient::Account(1101, "sandbox-token-1101"));
     return a.value("user_data", json::object());
   }
+  // A command of one account.
+  json World(int account, const char* command, const std::string& query) {
+    return client_->World(command,
+                          query + LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
+  }
+  // The user ids of an account's friends list, in its order.
+  std::vector<std::int64_t> FriendIds(int account) {
+    std::vector<std::int64_t> ids;
+    for (const json& row : World(account, "friend.list.php", "").value("friend_list", json::array()))
+      ids.push_back(row.value("FRIEND_USER_ID", std::int64_t{0}));
+    return ids;
+  }
+  // The friend request mails in the box of `account` from `from`.
+  std::vector<json> RequestMails(int account, std::int64_t from) {
+    std::vector<json> mails;
+    for (const json& m : World(account, "message.list.php", "").value("message_list", json::array()))
+      if (m.value("REWARD_KEY", "") == "FRIEND" && m.value("FRIEND_ID", std::int64_t{0}) == from) mails.push_back(m);
+    return mails;
+  }
   static json Team(const json& data, int id) {
     for (const json& e : data.value("teamList", json::array()))
       if (e.value("TEAM_ID", 0) == id) return e;
@@ -156,29 +175,89 @@ TEST_F(TeamCommands, HeroesOfOneLeaderSkillTradeItsLevels) {
 // at once: both lists hold the other and the asker's friends list shows it. A player who plays
 // here keeps the request pending.
 TEST_F(TeamCommands, ASamplePlayerAcceptsAFriendRequestAtOnce) {
-  auto world = [&](int account, const char* command, const std::string& query) {
-    return client_->World(command,
-                          query + LoopbackClient::Account(account, "sandbox-token-" + std::to_string(account)));
-  };
-  auto friendIds = [&](int account) {
-    std::vector<std::int64_t> ids;
-    for (const json& row : world(account, "friend.list.php", "").value("friend_list", json::array()))
-      ids.push_back(row.value("FRIEND_USER_ID", std::int64_t{0}));
-    return ids;
-  };
   // 1101 holds one friend of its limit of 2: room for one more.
-  const json sent = world(1101, "friend.request.php", "friend_user_id=1203");
+  const json sent = World(1101, "friend.request.php", "friend_user_id=1203");
   ASSERT_EQ(sent["result"], 1) << sent.dump();
   EXPECT_EQ(sent.value("user_data", json::object()).value("CURRENT_FRIENDS_COUNT", 0), 2);
-  EXPECT_EQ(friendIds(1101), (std::vector<std::int64_t>{1201, 1203}));
-  EXPECT_EQ(world(1101, "friend.request.php", "friend_user_id=1203")["reason"], "SERVERERROR_ALREADY_FRIEND");
+  EXPECT_EQ(FriendIds(1101), (std::vector<std::int64_t>{1201, 1203}));
+  EXPECT_EQ(World(1101, "friend.request.php", "friend_user_id=1203")["reason"], "SERVERERROR_ALREADY_FRIEND");
   // The sample's side: it now counts 1101 among its friends (1203 played by this very read).
-  EXPECT_EQ(friendIds(1203), (std::vector<std::int64_t>{1101}));
+  EXPECT_EQ(FriendIds(1203), (std::vector<std::int64_t>{1101}));
 
   // 1102 has played here: 1201's request to it stays a request.
-  world(1102, "friend.list.php", "");
-  const json pending = world(1201, "friend.request.php", "friend_user_id=1102");
+  World(1102, "friend.list.php", "");
+  const json pending = World(1201, "friend.request.php", "friend_user_id=1102");
   ASSERT_EQ(pending["result"], 1) << pending.dump();
-  EXPECT_TRUE(friendIds(1201).empty());
-  EXPECT_EQ(world(1201, "friend.request.php", "friend_user_id=1102")["reason"], "ALREADY_FRIEND_REQUEST");
+  EXPECT_TRUE(FriendIds(1201).empty());
+  EXPECT_EQ(World(1201, "friend.request.php", "friend_user_id=1102")["reason"], "ALREADY_FRIEND_REQUEST");
+}
+
+// A friend request to a player who plays here is a "FRIEND" mail in that player's box, under the
+// asker's name and representative hero. Accepting it makes a friendship both ways; refusing it
+// lets the asker ask again; a full list on either side refuses the accept and keeps the mail;
+// unfriending ends the friendship for both.
+TEST_F(TeamCommands, AFriendRequestToAPlayerWhoPlaysHereIsAMailBothSidesShare) {
+  auto answer = [&](int account, const json& mail, int status) {
+    return World(account, "friend.set.status.php",
+                 "message_id=" + std::to_string(mail.value("MESSAGE_ID", std::int64_t{0})) +
+                     "&message_status=" + std::to_string(status));
+  };
+  // 1102 (no friends, a limit of 2) plays here: requests to it wait in its mailbox.
+  World(1102, "friend.list.php", "");
+
+  ASSERT_EQ(World(1201, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  const std::vector<json> mails = RequestMails(1102, 1201);
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].value("FRIEND_NAME", ""), "Marrow");
+  EXPECT_FALSE(mails[0].value("INFORMATION", "").empty()) << mails[0].dump();
+  EXPECT_EQ(mails[0].value("STATUS", -1), 0);
+  EXPECT_TRUE(FriendIds(1102).empty());
+  const json accepted = answer(1102, mails[0], 3);
+  ASSERT_EQ(accepted["result"], 1) << accepted.dump();
+  EXPECT_EQ(accepted["user_data"]["CURRENT_FRIENDS_COUNT"], 1);
+  EXPECT_EQ(FriendIds(1102), (std::vector<std::int64_t>{1201}));
+  EXPECT_EQ(FriendIds(1201), (std::vector<std::int64_t>{1102}));
+  EXPECT_EQ(World(1201, "friend.request.php", "friend_user_id=1102")["reason"], "SERVERERROR_ALREADY_FRIEND");
+  EXPECT_TRUE(RequestMails(1102, 1201).empty());
+
+  // A refused request is withdrawn: the asker may ask again, and a new mail comes.
+  ASSERT_EQ(World(1202, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  ASSERT_EQ(RequestMails(1102, 1202).size(), 1u);
+  ASSERT_EQ(answer(1102, RequestMails(1102, 1202)[0], 4)["result"], 1);
+  EXPECT_EQ(FriendIds(1102), (std::vector<std::int64_t>{1201}));
+  ASSERT_EQ(World(1202, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  ASSERT_EQ(RequestMails(1102, 1202).size(), 1u);
+
+  // The asker's list filled meanwhile (1101: one friend of a limit of 1): the accept is refused
+  // and the mail stays; so is one that would pass the receiver's own limit.
+  ASSERT_EQ(World(1101, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  ASSERT_EQ(World(1101, "test.set.data.php", "key=FRIEND_COUNT&value=1")["result"], 1);
+  const json full = answer(1102, RequestMails(1102, 1101)[0], 3);
+  EXPECT_EQ(full["result"], 2) << full.dump();
+  EXPECT_EQ(full["reason"], "SERVERERROR_FRIEND_LIMIT_OTHER");
+  EXPECT_EQ(RequestMails(1102, 1101).size(), 1u);
+  EXPECT_EQ(FriendIds(1101), (std::vector<std::int64_t>{1201}));
+  ASSERT_EQ(World(1102, "test.set.data.php", "key=FRIEND_COUNT&value=1")["result"], 1);
+  EXPECT_EQ(answer(1102, RequestMails(1102, 1202)[0], 3)["reason"], "SERVERERROR_FRIEND_LIMIT");
+  EXPECT_EQ(FriendIds(1102), (std::vector<std::int64_t>{1201}));
+
+  // Unfriending ends it on both sides.
+  ASSERT_EQ(World(1102, "friend.del.php", "friend_user_id=1201&friend_status=3")["result"], 1);
+  EXPECT_TRUE(FriendIds(1102).empty());
+  EXPECT_TRUE(FriendIds(1201).empty());
+}
+
+// A request to a player who asked first is the friendship: both lists hold the other and the
+// first request's mail is answered.
+TEST_F(TeamCommands, ARequestToAPlayerWhoAskedFirstMakesTheFriendship) {
+  World(1102, "friend.list.php", "");
+  ASSERT_EQ(World(1201, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  ASSERT_EQ(RequestMails(1102, 1201).size(), 1u);
+  const json back = World(1102, "friend.request.php", "friend_user_id=1201");
+  ASSERT_EQ(back["result"], 1) << back.dump();
+  EXPECT_EQ(back["user_data"]["CURRENT_FRIENDS_COUNT"], 1);
+  EXPECT_EQ(FriendIds(1102), (std::vector<std::int64_t>{1201}));
+  EXPECT_EQ(FriendIds(1201), (std::vector<std::int64_t>{1102}));
+  EXPECT_TRUE(RequestMails(1102, 1201).empty());
+  EXPECT_TRUE(RequestMails(1201, 1102).empty());
 }
