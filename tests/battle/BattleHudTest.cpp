@@ -271,8 +271,15 @@ TEST(BattleHudMana, TheManaDigitsWrittenAloneLayOutAsTheWholeText) {
       {"the frame caches off", 6, 2000, false},
       {"the frame caches on", 7, 2000},
       {"as many digits again", 8, 2000},
+      {"zero, one digit as the last", 0, 2000},
       {"a sign before as many characters", -1, 2000},
       {"a negative number of as many characters", -2, 2000},
+      {"the last of one digit after the sign", -9, 2000},
+      {"two digits after the sign", -10, 2000},
+      {"the largest int", 2147483647, 2147483647},
+      {"the smallest of ten digits", 1000000000, 2147483647},
+      {"the smallest int", -2147483647 - 1, 2147483647},
+      {"ten digits after the sign", -1000000000, 2147483647},
   };
   Label& l = *h.hud->i_labelMana;
   for (const Step& st : steps) {

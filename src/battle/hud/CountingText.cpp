@@ -7,13 +7,17 @@
 #include "engine/ui/Label.h"
 
 bool CountingText::WriteOver(int number, engine::ui::Label& label) {
-  if (!kept_ || !engine::FrameCachesOn()) return false;
-  char digits[12];
-  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  const auto count = static_cast<std::uint32_t>(end - digits);
-  if (count != digits_) return false;
-  std::copy(static_cast<const char*>(digits), end, text_ + digitsAt_);
-  label.AssignDigits(text(), digitsAt_, count);
+  // A number inside the kept range has as many characters as the last: its digits are written
+  // from the last one's end backwards (a sign stays where it stood).
+  if (!kept_ || number < low_ || number > high_ || !engine::FrameCachesOn()) return false;
+  char* at = text_ + digitsAt_ + digits_;
+  auto n = static_cast<std::uint32_t>(number);
+  if (number < 0) n = 0u - n;
+  do {
+    *--at = static_cast<char>('0' + n % 10u);
+    n /= 10u;
+  } while (n != 0);
+  label.AssignDigits(text(), digitsAt_, digits_);
   return true;
 }
 
@@ -26,6 +30,13 @@ void CountingText::AppendCounted(int number) {
   digitsAt_ = size_;
   AppendNumber(number);
   digits_ = size_ - digitsAt_;
+  // The numbers written with as many characters: of one sign, as many digits.
+  std::int64_t low = 1;
+  for (std::uint32_t i = number < 0 ? 2 : 1; i < digits_; ++i) low *= 10;
+  const std::int64_t high = low == 1 ? 9 : low * 10 - 1;
+  if (low == 1) low = 0;
+  low_ = number < 0 ? -high : low;
+  high_ = number < 0 ? (low == 0 ? -1 : -low) : high;
 }
 
 void CountingText::AppendNumber(int number) {

@@ -43,5 +43,7 @@ class CountingText {
  private:
   char text_[kRoom];
   std::uint32_t size_ = 0, digitsAt_ = 0, digits_ = 0;
+  // The numbers written with as many characters as the counted one (its sign and digit count).
+  std::int64_t low_ = 0, high_ = -1;
   bool kept_ = false;
 };
