@@ -250,6 +250,66 @@ TEST(BattleHudMana, TheShownValueEasesTowardsTheRealOne) {
   EXPECT_EQ(h.hud->i_labelMana->text(), "[5AAAFE]100[-] / 3000");
 }
 
+// The mana text is written over the last one's digits while the shown mana keeps as many under
+// the same maximum: over a table of changes it reads, shows and measures as a fresh label given
+// the whole text does.
+TEST(BattleHudMana, TheManaDigitsWrittenAloneLayOutAsTheWholeText) {
+  using engine::ui::Label;
+  Hud h;
+  struct Step {
+    const char* what;
+    int shown = 0, max = 0;
+    bool caches = true;
+  };
+  const std::vector<Step> steps = {
+      {"the first text", 100, 3000},
+      {"one digit changed", 101, 3000},
+      {"two digits changed", 199, 3000},
+      {"all three changed", 999, 3000},
+      {"one digit more", 1000, 3000},
+      {"the maximum alone changed, as many digits", 1000, 2000},
+      {"as many digits under the new maximum", 1001, 2000},
+      {"a narrow digit for a wide one", 1111, 2000},
+      {"digits fewer", 5, 2000},
+      {"the frame caches off", 6, 2000, false},
+      {"the frame caches on", 7, 2000},
+      {"as many digits again", 8, 2000},
+      {"zero, one digit as the last", 0, 2000},
+      {"a sign before as many characters", -1, 2000},
+      {"a negative number of as many characters", -2, 2000},
+      {"the last of one digit after the sign", -9, 2000},
+      {"two digits after the sign", -10, 2000},
+      {"the largest int", 2147483647, 2147483647},
+      {"the smallest of ten digits", 1000000000, 2147483647},
+      {"the smallest int", -2147483647 - 1, 2147483647},
+      {"ten digits after the sign", -1000000000, 2147483647},
+  };
+  Label& l = *h.hud->i_labelMana;
+  for (const Step& st : steps) {
+    engine::SetFrameCaches(st.caches);
+    h.c->m_nMaxMana = st.max;
+    h.c->m_nCurrentMana = st.shown;
+    h.hud->m_nCurrentMana = st.shown;
+    h.f.engine.Step(kFrame);
+    ASSERT_EQ(h.hud->m_nCurrentMana, st.shown) << st.what;
+    const std::string whole = CGameUIManager::ManaText(st.shown, st.max);
+    EXPECT_EQ(l.text(), whole) << st.what;
+    GameObject* o = GameObject::Create("Whole", l.gameObject().parent());
+    auto* fresh = o->AddComponent<Label>();
+    fresh->SetSize(l.width(), l.height());
+    fresh->SetFontSize(l.fontSize());
+    fresh->SetAlignment(l.alignment());
+    fresh->SetOverflow(l.overflow());
+    fresh->SetColor(l.color());
+    fresh->SetText(whole);
+    EXPECT_EQ(l.shownText(), fresh->shownText()) << st.what;
+    EXPECT_EQ(l.printedSize().x, fresh->printedSize().x) << st.what;
+    EXPECT_EQ(l.printedFontSize(), fresh->printedFontSize()) << st.what;
+    GameObject::Destroy(o);
+  }
+  engine::SetFrameCaches(true);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Hero slot
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -540,19 +539,20 @@ int CGameUIManager::EaseMana(int nShown, int nReal) {
   return std::clamp(nShown - step, nReal, std::max(nShown, nReal));
 }
 
-// "[5AAAFE]{0}[-] / {1}" written out: the shown mana eases to the real one frame by frame.
-std::string_view CGameUIManager::WriteManaText(int nShown, int nMax, ManaTextRoom& room) {
-  constexpr std::string_view open = "[5AAAFE]", close = "[-] / ";
-  char* end = std::copy(open.begin(), open.end(), room.data());
-  end = std::to_chars(end, end + 12, nShown).ptr;
-  end = std::copy(close.begin(), close.end(), end);
-  end = std::to_chars(end, end + 12, nMax).ptr;
-  return {room.data(), static_cast<std::size_t>(end - room.data())};
+// "[5AAAFE]{0}[-] / {1}" written out, the shown mana its counting number: it eases to the real
+// one frame by frame.
+void CGameUIManager::WriteManaText(int nShown, int nMax, CountingText& text) {
+  text.Start();
+  text.Append("[5AAAFE]");
+  text.AppendCounted(nShown);
+  text.Append("[-] / ");
+  text.AppendNumber(nMax);
 }
 
 std::string CGameUIManager::ManaText(int nShown, int nMax) {
-  ManaTextRoom room;
-  return std::string(WriteManaText(nShown, nMax, room));
+  CountingText text;
+  WriteManaText(nShown, nMax, text);
+  return std::string(text.text());
 }
 
 namespace {
@@ -597,11 +597,15 @@ void CGameUIManager::UpdateManaGage() {
   if (i_spriteMana1) i_spriteMana1->SetFillAmount(share(m_nCurrentMana) + 0.01f);
   if (i_spriteMana2) i_spriteMana2->SetFillAmount(rising ? share(m_nCurrentMana) : share(real));
   if (i_labelMana && (m_nCurrentMana != m_nLabelMana || max != m_nLabelMaxMana)) {
+    // Written into the kept text and then into the label's own room, no text made for each
+    // number: a shown mana of as many digits under the same maximum over the last one's digits.
+    const bool sameMax = max == m_nLabelMaxMana;
     m_nLabelMana = m_nCurrentMana;
     m_nLabelMaxMana = max;
-    // Written into a buffer and then into the label's own room: no text made for each number.
-    ManaTextRoom room;
-    i_labelMana->AssignText(WriteManaText(m_nCurrentMana, max, room));
+    if (!sameMax || !m_manaText.WriteOver(m_nCurrentMana, *i_labelMana)) {
+      WriteManaText(m_nCurrentMana, max, m_manaText);
+      m_manaText.Finish(*i_labelMana);
+    }
   }
 }
 

@@ -5,7 +5,6 @@
 // Its result screens keep the shared HUD base's panel state, buttons and unattended presses.
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "battle/hud/BattleHudBase.h"
+#include "battle/hud/CountingText.h"
 #include "battle/unit/IBattleHud.h"
 #include "data/tables/TableEnums.h"
 #include "engine/objects/Ref.h"
@@ -195,9 +195,8 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   // ===== Pure rules =====
   static std::string StageTitle();
   static std::string ManaText(int nShown, int nMax);
-  // The same text written into a buffer of the caller's (room for its mark and two numbers).
-  using ManaTextRoom = std::array<char, 40>;
-  static std::string_view WriteManaText(int nShown, int nMax, ManaTextRoom& room);
+  // The same text written whole into a counting text, the shown mana its counting number.
+  static void WriteManaText(int nShown, int nMax, CountingText& text);
   // One frame of the mana gauge's easing from the shown value towards the real one.
   static int EaseMana(int nShown, int nReal);
   static SkillTooltipText TooltipFor(const ActiveSkillInfo& skill, int nSkillLevel, int nBlitzStep,
@@ -295,7 +294,8 @@ class CGameUIManager : public BattleHudBase, public IBattleHud {
   int m_nFlight = 0;                            // flights started; a landing counts once
   int m_nLanded = 0;
   int m_nFlightCell = -1;
-  bool m_isGaugeScripted = false;
+  bool m_isGaugeScripted = false;  // the open gauge is answered by the unattended script
   int m_nLabelMana = -1,
-      m_nLabelMaxMana = -1;  // what the mana label shows  // the open gauge is answered by the unattended script
+      m_nLabelMaxMana = -1;  // what the mana label shows
+  CountingText m_manaText;   // the mana label's text as last written
 };

@@ -1,11 +1,11 @@
 #include "battle/hud/InGameHeroScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
 
 #include "battle/controller/CGameController.h"
+#include "battle/hud/CountingText.h"
 #include "battle/unit/CAIBaseScript.h"
 #include "core/assets/CSoundManager.h"
 #include "core/assets/CThumbnailManager.h"
@@ -122,41 +122,28 @@ const std::string& InGameHeroScript::HPWord() const {
 }
 
 void InGameHeroScript::ShowHPText(int nShown) {
-  // "{0}  {1} / {2}" written out into the slot's buffer and handed to the label's own room: the
-  // text changes each frame while the bar slides to the unit's HP, and the composite formatter
-  // would read its pattern and box its numbers each time. A shown HP of as many digits as the
-  // last is written over the last one's digits, the word and the maximum standing as written,
-  // and the label is handed those digits alone.
+  // "{0}  {1} / {2}" written out and handed to the label's own room: the text changes each frame
+  // while the bar slides to the unit's HP, and the composite formatter would read its pattern
+  // and box its numbers each time. A shown HP of as many digits as the last is written over the
+  // last one's digits, the word and the maximum standing as written.
   const std::string& hp = HPWord();
-  HPText& t = m_hpText;
-  if (hp.size() > sizeof t.text - 32) {  // a word longer than any locale's: written the long way
-    t.size = 0;
+  if (hp.size() > CountingText::kRoom - 32) {  // a word longer than any locale's: written the long way
+    m_hpText.Forget();
     i_labelHP->SetText(engine::ui::Format("{0}  {1} / {2}", hp, nShown, m_heroStat.nHP));
     return;
   }
-  char digits[12];
-  const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, nShown).ptr;
-  const auto count = static_cast<std::uint32_t>(digitsEnd - digits);
-  if (t.size == 0 || count != t.digits || t.generation != m_nHPWordGeneration || t.max != m_heroStat.nHP ||
-      !engine::FrameCachesOn()) {
-    char* end = std::copy(hp.begin(), hp.end(), t.text);
-    *end++ = ' ';
-    *end++ = ' ';
-    t.digitsAt = static_cast<std::uint32_t>(end - t.text);
-    end = std::copy(static_cast<const char*>(digits), digitsEnd, end);
-    *end++ = ' ';
-    *end++ = '/';
-    *end++ = ' ';
-    end = std::to_chars(end, end + 12, m_heroStat.nHP).ptr;
-    t.size = static_cast<std::uint32_t>(end - t.text);
-    t.digits = count;
-    t.generation = m_nHPWordGeneration;
-    t.max = m_heroStat.nHP;
-    i_labelHP->AssignText(std::string_view(t.text, t.size));
-  } else {
-    std::copy(static_cast<const char*>(digits), digitsEnd, t.text + t.digitsAt);
-    i_labelHP->AssignDigits(std::string_view(t.text, t.size), t.digitsAt, count);
-  }
+  if (m_nHPTextGeneration == m_nHPWordGeneration && m_nHPTextMax == m_heroStat.nHP &&
+      m_hpText.WriteOver(nShown, *i_labelHP))
+    return;
+  m_hpText.Start();
+  m_hpText.Append(hp);
+  m_hpText.Append("  ");
+  m_hpText.AppendCounted(nShown);
+  m_hpText.Append(" / ");
+  m_hpText.AppendNumber(m_heroStat.nHP);
+  m_hpText.Finish(*i_labelHP);
+  m_nHPTextGeneration = m_nHPWordGeneration;
+  m_nHPTextMax = m_heroStat.nHP;
 }
 
 void InGameHeroScript::SetLook(const char* state) {
@@ -304,7 +291,7 @@ void InGameHeroScript::RefreshChanged(const Shown& shown) {
     i_spriteHP->gameObject().SetActive(false);
     if (m_nLabelHP != -1) {
       i_labelHP->SetText(Localization::Get("HERO_DIE_STATUS"));
-      m_hpText.size = 0;  // the label no longer holds the HP text: the next one is written whole
+      m_hpText.Forget();  // the label no longer holds the HP text: the next one is written whole
     }
     m_nLabelHP = -1;
     if (hasSkill) SetManaLabel(cost, 0 < cost, true);

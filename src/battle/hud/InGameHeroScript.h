@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/hud/CountingText.h"
 #include "data/game/AIInfo.h"
 #include "data/game/GameEnums.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
 #include "engine/ui/UICamera.h"
 
@@ -118,16 +120,10 @@ class InGameHeroScript : public engine::Component, public engine::ui::TouchRecei
   int m_nLabelColour = -1;
   // Writes the HP text of a shown HP on its label.
   void ShowHPText(int nShown);
-  // The HP text as last written: the word and two spaces, the shown HP's digits at `digitsAt`,
-  // " / " and the maximum, with the texts' generation and the maximum it was written for
-  // (size 0: none written).
-  struct HPText {
-    char text[96];
-    std::uint32_t size = 0, digitsAt = 0, digits = 0;
-    std::uint64_t generation = 0;
-    int max = 0;
-  };
-  HPText m_hpText;
+  // The HP text as last written, with the texts' generation and the maximum it was written for.
+  CountingText m_hpText;
+  std::uint64_t m_nHPTextGeneration = 0;
+  int m_nHPTextMax = 0;
   // The localised "HP" word of the text, kept with the texts' generation it was read at (a
   // table loaded again, even the current locale's, reads it anew).
   const std::string& HPWord() const;

@@ -54,7 +54,11 @@ struct Quat {
   static constexpr Quat Identity() { return {}; }
   static Quat Euler(Vec3 degrees);
   Vec3 EulerAngles() const;
-  Quat operator*(const Quat& o) const;
+  // Inline: the rig, the transforms' world turns and the Euler turns take several a frame.
+  Quat operator*(const Quat& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
   Vec3 operator*(Vec3 v) const {
     // The identity (most UI objects and scene roots): every term of the rotation is a product
     // with a zero component, so the exact result is v + 0 (which only turns -0 into +0).
@@ -93,7 +97,8 @@ struct Color {
 
 // Clamped linear interpolation of floats, as the engine's Lerp: t is clamped to [0, 1].
 float Lerp(float a, float b, float t);
-float Clamp01(float v);
-float Clamp(float v, float lo, float hi);
+// Inline: the bars' and sprites' settings clamp each value they are given.
+inline float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ void Callback::operator()() const {
 }
 
 void CallAll(const std::vector<Callback>& list) {
+  // Most lists are empty (a bar's change, each time its value moves): nothing to copy or call.
+  if (list.empty()) return;
+  // A copy: a callback may change the list it is on.
   const std::vector<Callback> copy = list;
   for (const Callback& c : copy) c();
 }

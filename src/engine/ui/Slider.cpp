@@ -24,7 +24,7 @@ void ProgressBar::SetValue(float v) {
   const bool changed = v != value_;
   value_ = v;
   Apply();
-  if (changed) CallAll(onChange);
+  if (changed && !onChange.empty()) CallAll(onChange);
 }
 
 void ProgressBar::Apply() {

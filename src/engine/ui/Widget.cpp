@@ -28,6 +28,8 @@ Vec2 PivotOffset(Pivot p) {
 
 void Widget::SetWidth(int w) {
   w = std::max(0, w);
+  // The width it has (a bar set each frame to where it stands): no setting changed.
+  if (w == width_) return;
   // A width moves no lowest or highest edge (what the subtree stamp keeps) but to or from none.
   if ((w > 0) != (width_ > 0)) NoteResize();
   width_ = w;

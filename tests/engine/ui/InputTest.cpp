@@ -305,6 +305,40 @@ TEST_F(UiTest, SliderFollowsThePointer) {
   EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.75f}));
 }
 
+// A list of callbacks calls each once, in order, as the list stood when called: also one that a
+// callback empties or grows, and none for an empty list.
+TEST(CallbackList, CallsEachOnceInOrderAsTheListStoodWhenCalled) {
+  struct Case {
+    const char* what;
+    int callbacks;
+    int changing;  // the callback that changes the list (-1: none)
+    bool clears;   // it empties the list, else adds one more
+    std::vector<int> called;
+    std::size_t after;  // the list's size afterwards
+  };
+  const std::vector<Case> cases = {
+      {"an empty list", 0, -1, false, {}, 0},
+      {"one callback", 1, -1, false, {0}, 1},
+      {"three callbacks", 3, -1, false, {0, 1, 2}, 3},
+      {"the first empties the list", 3, 0, true, {0, 1, 2}, 0},
+      {"the last adds one more", 2, 1, false, {0, 1}, 3},
+  };
+  for (const Case& k : cases) {
+    std::vector<Callback> list;
+    std::vector<int> called;
+    for (int i = 0; i < k.callbacks; ++i)
+      list.push_back(Callback::Of([&called, &list, &k, i] {
+        called.push_back(i);
+        if (i != k.changing) return;
+        if (k.clears) list.clear();
+        else list.push_back(Callback::Of([&called] { called.push_back(99); }));
+      }));
+    CallAll(list);
+    EXPECT_EQ(called, k.called) << k.what;
+    EXPECT_EQ(list.size(), k.after) << k.what;
+  }
+}
+
 TEST_F(UiTest, HoverLookFollowsThePointer) {
   UICamera* cam = Root("Screen", 0);
   auto* w = Add<Sprite>("Menu", &cam->gameObject(), {0, 0, 0}, 200, 100);

@@ -78,6 +78,60 @@ TEST_F(LayoutPassTest, AChangedLabelIsLaidOutInTheNextFrameAndNoOtherIsVisited) 
   }
 }
 
+// A width set to the one the widget has (a bar set each frame to where it stands) is no change:
+// the pass visits nothing; any other width is laid out, and the label then wraps and measures as
+// a fresh label of that width does.
+TEST_F(LayoutPassTest, AWidthSetToTheOneItHasIsNoChange) {
+  Label& l = *labels[1];
+  l.SetOverflow(Overflow::ClampContent);
+  l.SetHeight(200);
+  l.SetWidth(120);
+  l.SetText("one two three four five six");
+  Frames(1);
+  struct Case {
+    const char* what;
+    int width;    // set
+    int has;      // what the widget has after it
+    bool change;  // the pass lays the label out
+  };
+  const Case cases[] = {
+      {"the width it has", 120, 120, false},
+      {"a wider one", 200, 200, true},
+      {"the wider one again", 200, 200, false},
+      {"a narrower one", 60, 60, true},
+      {"one unit wider", 61, 61, true},
+      {"nothing", 0, 0, true},
+      {"less than nothing, which is nothing", -5, 0, false},
+      {"a width from nothing", 120, 120, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const unsigned before = l.layoutCount();
+    l.SetWidth(k.width);
+    Frames(1);
+    EXPECT_EQ(l.width(), k.has);
+    EXPECT_EQ(display().labelsLaidOut(), k.change ? 1u : 0u);
+    if (!k.change) {
+      EXPECT_EQ(l.layoutCount(), before);
+    }
+    auto* fresh = Add<Label>("Fresh", &root->gameObject(), {0, 400, 0}, k.has, 200);
+    fresh->SetOverflow(Overflow::ClampContent);
+    fresh->SetText(l.text());
+    Frames(1);
+    EXPECT_EQ(l.shownText(), fresh->shownText());
+    EXPECT_EQ(l.printedSize().x, fresh->printedSize().x);
+    EXPECT_EQ(l.printedSize().y, fresh->printedSize().y);
+    GameObject::Destroy(&fresh->gameObject());
+    Frames(1);
+  }
+  // A sprite (a bar's fill) set to its width keeps it; another width is taken.
+  auto* bar = Add<Sprite>("Bar", &root->gameObject(), {0, -200, 0}, 80, 8);
+  bar->SetWidth(80);
+  EXPECT_EQ(bar->width(), 80);
+  bar->SetWidth(81);
+  EXPECT_EQ(bar->width(), 81);
+}
+
 // A counting number written from its buffer each frame, the same as it stands in a frame where
 // it did not move: that frame lays nothing out, and the next new number is shown.
 TEST_F(LayoutPassTest, AnAssignedTextItHoldsAlreadyIsNoChange) {
