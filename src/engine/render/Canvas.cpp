@@ -98,10 +98,14 @@ TextScreen DirectTextScreen(SDL_Renderer* r, SDL_Surface* s) {
   return out;
 }
 
-// Writes a text with its top left at the pixel where the renderer puts a copy whose box starts
-// at (x, y): the whole pixel toward zero of each. White and opaque texts copy their opaque
-// runs and blend the others; a colour or a fade blends every visible pixel the modulated way.
-void WriteText(const TextScreen& screen, const TextPicture& pic, float x, float y, const Uint8 colour[4]) {
+// Writes a text or a decoded picture (`pic`: its `w`, `h`, ARGB `pixels` row by row and their
+// runs) with its top left at the pixel where the renderer puts a copy of its own size whose box
+// starts at (x, y): the whole pixel toward zero of each. Unmodulated copies copy their opaque
+// runs and blend the others; a colour or a fade blends every visible pixel the modulated way,
+// as does a stretch in one pass (`onePass`, see WriteStretchedRuns) every see-through one.
+template <class Pic>
+void WriteRunsAt(const TextScreen& screen, const Pic& pic, float x, float y, const Uint8 colour[4],
+                 bool onePass = false) {
   const int ax = static_cast<int>(x), ay = static_cast<int>(y);
   const std::uint32_t tint[3] = {colour[0], colour[1], colour[2]}, fade = colour[3];
   const bool plain = colour[0] == 255 && colour[1] == 255 && colour[2] == 255 && colour[3] == 255;
@@ -116,37 +120,132 @@ void WriteText(const TextScreen& screen, const TextPicture& pic, float x, float 
       const TextPicture::Run& run = pic.runs[i];
       const int x0 = std::max<int>(run.x0, xLo), x1 = std::min<int>(run.x1, xHi);
       if (x0 >= x1) continue;
-      if (!plain) {
-        for (int px = x0; px < x1; ++px) to[px] = TintedTextOver(from[px], to[px], tint, fade);
-      } else if (run.opaque) {
+      if (plain && run.opaque) {
         std::memcpy(to + x0, from + x0, static_cast<std::size_t>(x1 - x0) * 4);
-      } else {
+      } else if (plain && !onePass) {
         for (int px = x0; px < x1; ++px) to[px] = TextOver(from[px], to[px]);
+      } else {
+        for (int px = x0; px < x1; ++px) to[px] = TintedTextOver(from[px], to[px], tint, fade);
       }
     }
   }
 }
 
-// Whether WriteText gives the renderer's own copies on this machine, checked once: a text of
-// every cover, white and in a few colours and fades, at whole and part-pixel places (also
-// left of the screen's edge), over a screen of varied colours; when not, texts are left to
-// the renderer.
-bool TextWritesMatchRenderer() {
+// One row of a stretched picture, as the screen shows it, with its runs.
+struct StretchedRow {
+  int w = 0, h = 1;
+  std::vector<std::uint32_t> pixels;
+  std::vector<TextPicture::Run> runs;
+  std::vector<std::uint32_t> rowRuns;
+};
+
+// The picture's pixel (0 to `from` - 1) under the middle of each of `n` pixels of a stretch, as
+// the renderer steps them (nearest, not smoothed): in 16.16 fixed point, from half a step on.
+void PictureSteps(int from, int n, std::vector<int>& at) {
+  const std::int64_t step = (static_cast<std::int64_t>(from) << 16) / n;
+  at.resize(static_cast<std::size_t>(n));
+  std::int64_t pos = step / 2;
+  for (int& a : at) {
+    a = static_cast<int>(pos >> 16);
+    pos += step;
+  }
+}
+
+// Writes a picture stretched over the pixel box `box` into the screen's pixels, what of it the
+// clip shows, as the software renderer stretches a copy: a box inside the screen stretched and
+// blended in one pass (`onePass`, each product divided by 255), one past the screen's edge first
+// stretched into a picture of the whole box, then copied at its own size. Only the rows and
+// columns that show are stepped, and a row of the picture shown on several rows is gathered once.
+template <class Pic>
+void WriteStretchedRuns(const TextScreen& screen, const Pic& pic, const SDL_Rect& box, bool onePass,
+                        const Uint8 colour[4]) {
+  const SDL_Rect& c = screen.clip;
+  const int x0 = std::max(box.x, c.x), x1 = std::min(box.x + box.w, c.x + c.w);
+  const int y0 = std::max(box.y, c.y), y1 = std::min(box.y + box.h, c.y + c.h);
+  if (x0 >= x1 || y0 >= y1) return;
+  // Kept from one stretch to the next (they are as large as the box), looked up once.
+  static thread_local std::vector<int> keptCols, keptRows;
+  static thread_local StretchedRow keptLine;
+  std::vector<int>& rows = keptRows;
+  StretchedRow& line = keptLine;
+  PictureSteps(pic.w, box.w, keptCols);
+  PictureSteps(pic.h, box.h, rows);
+  const int shown = x1 - x0;
+  line.w = shown;
+  line.pixels.resize(static_cast<std::size_t>(shown));
+  const int* cols = keptCols.data() + (x0 - box.x);
+  std::uint32_t* gather = line.pixels.data();
+  int gathered = -1;
+  for (int y = y0; y < y1; ++y) {
+    const int sy = rows[static_cast<std::size_t>(y - box.y)];
+    if (sy != gathered) {
+      const std::uint32_t* from = pic.pixels.data() + static_cast<std::size_t>(sy) * static_cast<std::size_t>(pic.w);
+      for (int j = 0; j < shown; ++j) gather[j] = from[cols[j]];
+      // A row that is one opaque run shows as one.
+      const std::uint32_t first = pic.rowRuns[static_cast<std::size_t>(sy)];
+      if (pic.rowRuns[static_cast<std::size_t>(sy) + 1] == first + 1 && pic.runs[first].opaque &&
+          pic.runs[first].x0 == 0 && pic.runs[first].x1 == pic.w) {
+        line.runs.assign(1, {0, static_cast<std::uint16_t>(shown), true});
+        line.rowRuns = {0, 1};
+      } else {
+        FindPixelRuns(line);
+      }
+      gathered = sy;
+    }
+    WriteRunsAt(screen, line, static_cast<float>(x0), static_cast<float>(y), colour, onePass);
+  }
+}
+
+// Writes a picture (its runs found) copied over the box `dst` into the screen's pixels (a screen
+// of `screenW` x `screenH` pixels) as the renderer copies it over the box cut to whole pixels: at
+// its own size, or stretched. False, and nothing written, where that is left to the renderer:
+// a box of no pixels or of many thousands, or one inside the screen that the clip cuts (the
+// renderer then cuts the picture to match).
+template <class Pic>
+bool WritePictureCopy(const TextScreen& screen, const Pic& pic, const SDL_FRect& dst, int screenW, int screenH,
+                      const Uint8 colour[4]) {
+  if (!(std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f && dst.w < 1e6f && dst.h < 1e6f)) return false;
+  const SDL_Rect box{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+  if (box.w == pic.w && box.h == pic.h) {
+    WriteRunsAt(screen, pic, dst.x, dst.y, colour);
+    return true;
+  }
+  constexpr int kLargest = 16384;
+  if (box.w <= 0 || box.h <= 0 || box.w > kLargest || box.h > kLargest || pic.w <= 0 || pic.h <= 0) return false;
+  const bool onePass = box.x >= 0 && box.y >= 0 && box.x + box.w <= screenW && box.y + box.h <= screenH;
+  const SDL_Rect& c = screen.clip;
+  if (onePass && (box.x < c.x || box.y < c.y || box.x + box.w > c.x + c.w || box.y + box.h > c.y + c.h)) return false;
+  WriteStretchedRuns(screen, pic, box, onePass, colour);
+  return true;
+}
+
+// Whether WritePictureCopy gives the renderer's own copies on this machine, checked once: a
+// picture of every cover in varied colours (a text's are white), unmodulated and in a few colours
+// and fades, at its own size at whole and part-pixel places (also left of the screen's edge), and
+// stretched larger and smaller inside the screen and past its edges, under a clip too, over a
+// screen of varied colours; when not, texts and pictures are left to the renderer.
+bool RunWritesMatchRenderer() {
   static const bool same = [] {
     constexpr int kW = 300, kH = 40;
     TextPicture pic;
     pic.w = 256;
-    pic.h = 3;
+    pic.h = 4;  // rows of every alpha, white and coloured, and a row all opaque
     for (int row = 0; row < pic.h; ++row)
       for (int x = 0; x < pic.w; ++x)
-        pic.pixels.push_back(static_cast<std::uint32_t>(row == 1 ? 255 - x : x) << 24 | 0xffffffu);
+        pic.pixels.push_back(static_cast<std::uint32_t>(row == 3   ? 255
+                                                        : row == 1 ? 255 - x
+                                                                   : x)
+                                 << 24 |
+                             (row == 0 ? 0xffffffu : static_cast<std::uint32_t>(x * 2654435761u) >> 8));
     FindPixelRuns(pic);
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pic.pixels.data(), pic.w, pic.h, 32, pic.w * 4,
                                                            SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = dst ? SDL_CreateSoftwareRenderer(dst) : nullptr;
     SDL_Texture* t = r && from ? SDL_CreateTextureFromSurface(r, from) : nullptr;
-    bool ok = t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND) == 0;
+    bool ok = t && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND) == 0 &&
+              SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest) == 0;
     auto paint = [&] {
       auto* p = static_cast<std::uint32_t*>(dst->pixels);
       for (int y = 0; y < kH; ++y)
@@ -158,16 +257,33 @@ bool TextWritesMatchRenderer() {
     };
     const Uint8 colours[][4] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {200, 30, 91, 255},
                                 {200, 30, 91, 77},    {0, 0, 0, 255},       {255, 255, 255, 1}};
-    const SDL_FPoint places[] = {{3.0f, 2.0f}, {10.6f, 7.3f}, {-0.5f, 20.9f}, {-20.7f, 30.2f}, {40.0f, -1.5f}};
+    struct Probe {
+      SDL_FRect box;
+      SDL_Rect clip;
+    };
+    const SDL_Rect all{0, 0, kW, kH};
+    const Probe probes[] = {
+        {{3.0f, 2.0f, 256, 4}, all},
+        {{10.6f, 7.3f, 256.5f, 4.9f}, all},
+        {{-0.5f, 20.9f, 256, 4}, all},
+        {{-20.7f, 30.2f, 256, 4}, all},
+        {{40.0f, -1.5f, 256, 4}, all},
+        {{5.5f, 4.2f, 200.7f, 7.9f}, all},  // smaller, taller, inside
+        {{3, 10, 290, 3}, all},
+        {{3, 10, 257, 4}, {0, 0, kW, 12}},  // one pixel wider, clipped
+        {{-30.3f, 10, 290, 6}, all},
+        {{20, 35.5f, 150, 9}, {10, 30, 100, 8}},  // past the edges
+        {{-100, -5, 500, 50}, {4, 3, 200, 30}},
+    };
     for (const auto& c : colours)
-      for (const SDL_FPoint& at : places) {
+      for (const Probe& at : probes) {
         if (!ok) break;
         paint();
         std::vector<std::uint32_t> want(static_cast<std::size_t>(kW * kH));
         SDL_SetTextureColorMod(t, c[0], c[1], c[2]);
         SDL_SetTextureAlphaMod(t, c[3]);
-        const SDL_FRect box{at.x, at.y, static_cast<float>(pic.w), static_cast<float>(pic.h)};
-        ok = SDL_RenderCopyF(r, t, nullptr, &box) == 0 && SDL_RenderFlush(r) == 0;
+        ok = SDL_RenderSetClipRect(r, &at.clip) == 0 && SDL_RenderCopyF(r, t, nullptr, &at.box) == 0 &&
+             SDL_RenderFlush(r) == 0;
         for (int y = 0; ok && y < kH; ++y)
           for (int x = 0; x < kW; ++x)
             want[static_cast<std::size_t>(y * kW + x)] = static_cast<const std::uint32_t*>(
@@ -176,8 +292,8 @@ bool TextWritesMatchRenderer() {
         TextScreen screen;
         screen.pixels = static_cast<std::uint32_t*>(dst->pixels);
         screen.pitch = dst->pitch / 4;
-        screen.clip = {0, 0, kW, kH};
-        WriteText(screen, pic, at.x, at.y, c);
+        screen.clip = at.clip;
+        if (!WritePictureCopy(screen, pic, at.box, kW, kH, c)) continue;
         for (int y = 0; ok && y < kH; ++y)
           for (int x = 0; ok && x < kW; ++x)
             ok = want[static_cast<std::size_t>(y * kW + x)] == screen.pixels[y * screen.pitch + x];
@@ -246,10 +362,36 @@ TextCache& Texts() {
   return c;
 }
 
+// A decoded picture's texture for a renderer and, once a canvas that writes into the screen's
+// pixels draws it, the runs of its rows (its pixels read in place from the picture's surface).
+struct PictureCopy {
+  SDL_Texture* texture = nullptr;
+  struct Pixels {
+    const std::uint32_t* at = nullptr;
+    const std::uint32_t* data() const { return at; }
+  };
+  int w = 0, h = 0;
+  Pixels pixels;
+  std::vector<TextPicture::Run> runs;
+  std::vector<std::uint32_t> rowRuns;
+};
 // Textures of decoded pictures by renderer and picture.
-std::map<std::pair<SDL_Renderer*, std::uint64_t>, SDL_Texture*>& PictureTextures() {
-  static std::map<std::pair<SDL_Renderer*, std::uint64_t>, SDL_Texture*> m;
+std::map<std::pair<SDL_Renderer*, std::uint64_t>, PictureCopy>& PictureTextures() {
+  static std::map<std::pair<SDL_Renderer*, std::uint64_t>, PictureCopy> m;
   return m;
+}
+// Finds the runs of a picture's rows for writing it into the screen's pixels; false when its
+// surface is not one ARGB word a pixel with rows end to end (or too wide for a run's bounds).
+bool FindPictureRuns(PictureCopy& copy, SDL_Surface* s) {
+  if (!copy.rowRuns.empty()) return true;
+  if (!s || !s->pixels || s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s) || s->pitch != s->w * 4 ||
+      s->w <= 0 || s->h <= 0 || s->w > 0xffff)
+    return false;
+  copy.w = s->w;
+  copy.h = s->h;
+  copy.pixels.at = static_cast<const std::uint32_t*>(s->pixels);
+  FindPixelRuns(copy);
+  return true;
 }
 
 // A translucent fill as the software renderer blends it into an ARGB screen: the colour
@@ -570,9 +712,9 @@ float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color
   // Headless, the text's pixels are written into the screen's as the renderer would blend them
   // (several times faster than its modulated copy).
   if (!pic.pixels.empty() && std::fabs(dst.x) < 1e6f && std::fabs(dst.y) < 1e6f)
-    if (const TextScreen screen = DirectTextScreen(renderer_, target_); screen.pixels && TextWritesMatchRenderer()) {
+    if (const TextScreen screen = DirectTextScreen(renderer_, target_); screen.pixels && RunWritesMatchRenderer()) {
       const Uint8 colour[4] = {CanvasByte(c.r), CanvasByte(c.g), CanvasByte(c.b), CanvasByte(c.a)};
-      WriteText(screen, pic, dst.x, dst.y, colour);
+      WriteRunsAt(screen, pic, dst.x, dst.y, colour);
       return width;
     }
   SDL_SetTextureColorMod(pic.texture, CanvasByte(c.r), CanvasByte(c.g), CanvasByte(c.b));
@@ -584,7 +726,8 @@ float Canvas::DrawText(std::string_view text, Vec2 leftBottom, float size, Color
 void Canvas::DrawPicture(const Picture& picture, const Rect& r, Color tint) {
   if (!picture.surface() || tint.a <= 0.0f || r.w <= 0.0f || r.h <= 0.0f) return;
   auto& textures = PictureTextures();
-  SDL_Texture*& tex = textures[{renderer_, picture.id()}];
+  PictureCopy& copy = textures[{renderer_, picture.id()}];
+  SDL_Texture*& tex = copy.texture;
   if (!tex) {
     tex = SDL_CreateTextureFromSurface(renderer_, picture.surface());
     if (!tex) return;
@@ -593,9 +736,24 @@ void Canvas::DrawPicture(const Picture& picture, const Rect& r, Color tint) {
   const Vec2 tl = screen_.ToPixels({r.x, r.top()});
   const Vec2 br = screen_.ToPixels({r.right(), r.y});
   SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+  // Headless, a picture is written into the screen's pixels as the renderer would copy it (its
+  // box cut to whole pixels): at its own size its opaque rows copied as they stand, the rest
+  // blended; stretched (nearest, as the renderer stretches) the same way a row at a time. Several
+  // times faster than the renderer's copy.
+  SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+  if (target_ && SDL_GetTextureScaleMode(tex, &scaleMode) == 0 && scaleMode == SDL_ScaleModeNearest &&
+      FindPictureRuns(copy, picture.surface()))
+    if (const TextScreen screen = DirectTextScreen(renderer_, target_); screen.pixels && RunWritesMatchRenderer()) {
+      const Uint8 colour[4] = {CanvasByte(tint.r), CanvasByte(tint.g), CanvasByte(tint.b), CanvasByte(tint.a)};
+      if (WritePictureCopy(screen, copy, dst, target_->w, target_->h, colour)) return;
+    }
   SDL_SetTextureColorMod(tex, CanvasByte(tint.r), CanvasByte(tint.g), CanvasByte(tint.b));
   SDL_SetTextureAlphaMod(tex, CanvasByte(tint.a));
   SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+}
+
+bool Canvas::WritesIntoPixels() const {
+  return DirectTextScreen(renderer_, target_).pixels && RunWritesMatchRenderer();
 }
 
 void Canvas::ForgetRenderer(SDL_Renderer* renderer) {
@@ -604,7 +762,7 @@ void Canvas::ForgetRenderer(SDL_Renderer* renderer) {
   auto& textures = PictureTextures();
   for (auto it = textures.begin(); it != textures.end();) {
     if (it->first.first == renderer) {
-      if (it->second) SDL_DestroyTexture(it->second);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = textures.erase(it);
     } else {
       ++it;
@@ -616,7 +774,7 @@ void Canvas::ForgetPicture(std::uint64_t id) {
   auto& textures = PictureTextures();
   for (auto it = textures.begin(); it != textures.end();) {
     if (it->first.second == id) {
-      if (it->second) SDL_DestroyTexture(it->second);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = textures.erase(it);
     } else {
       ++it;

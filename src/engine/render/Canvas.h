@@ -55,6 +55,9 @@ class Canvas {
 
   // Draws a decoded picture stretched over a rectangle, tinted.
   void DrawPicture(const class Picture& picture, const Rect& r, Color tint);
+  // Whether this canvas writes texts and decoded pictures into its target's pixels itself (a
+  // headless screen, with the frame caches on, where that gives the renderer's own pixels).
+  bool WritesIntoPixels() const;
 
   // Drops the cached text pictures and textures made for a renderer (before the renderer is
   // destroyed), or those of one picture (when it is freed).

@@ -3,7 +3,8 @@
 // over a busy background, at the picture's own size and cut, at the screen's edges, under a
 // clip, faded, tinted and greyed; and a picture that changes (its recipe, size, tint, or the
 // decoded picture a texture shows) is drawn anew, never served stale from the kept ones;
-// translucent fills and texts written into the screen's pixels give the renderer's own too.
+// translucent fills, texts and decoded pictures written into the screen's pixels give the
+// renderer's own too.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -454,6 +455,81 @@ TEST_F(ArtDrawTest, TextsWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
     }
     const auto a = direct.Pixels(), b = long_way.Pixels();
     EXPECT_TRUE(a == b) << l.what << ": first difference at " << FirstDifference(a, b, direct.surface->pitch / 4);
+  }
+}
+
+// A decoded picture of opaque, see-through and clear pixels (rows all opaque, rows of every
+// alpha, rows of the three mixed), drawn at its own size at whole and part-pixel places, and
+// stretched larger and smaller inside the screen, past its edges and over all of it, tinted,
+// faded and under a clip: written into the screen's pixels, it gives the renderer's own copy.
+TEST_F(ArtDrawTest, DecodedPicturesWrittenIntoTheScreenGiveTheRenderersOwnPixels) {
+  constexpr int kW = 60, kH = 40;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(s);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const auto v = static_cast<std::uint32_t>(x * 2654435761u + static_cast<std::uint32_t>(y) * 40503u) >> 8;
+      const std::uint32_t alpha = y < 10 || y >= 30 ? 0xffu
+                                  : y < 20          ? static_cast<std::uint32_t>((x * 4 + y * 13) % 256)
+                                  : x % 3 == 0      ? 0u
+                                  : x % 3 == 1      ? 0xffu
+                                                    : 0x60u;
+      static_cast<std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] = alpha << 24 | (v & 0xffffffu);
+    }
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(kW * kH * 4 + 4096));
+  SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  ASSERT_EQ(SDL_SaveBMP_RW(s, rw, 0), 0);
+  bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  const auto picture = Picture::Decode(bytes);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->PixelAt(2, 25).a, 0x60) << "the picture keeps its alpha";
+
+  struct Case {
+    const char* what;
+    Rect rect;
+    Color tint = Color::White();
+    std::optional<Rect> clip;
+  };
+  const Color fade{1, 1, 1, 0.4f}, tint{0.8f, 0.3f, 0.55f, 1}, both{0.2f, 0.9f, 0.6f, 0.7f};
+  const Case cases[] = {
+      {"at its own size", {-100, 100, kW, kH}},
+      {"at its own size, between pixels", {-100.4f, 100.7f, kW, kH}},
+      {"at its own size past the left edge", {-380.5f, 0, kW, kH}},
+      {"at its own size past the top edge", {0, 620.3f, kW, kH}},
+      {"at its own size, tinted and faded", {20, -50, kW, kH}, both},
+      {"larger, inside", {-200, -100, 150.6f, 93.2f}},
+      {"smaller, inside", {50.5f, 50.2f, 41.3f, 27.8f}},
+      {"wider and shorter, inside", {-300, 300, 200, 20}},
+      {"a pixel wider", {-10, -300, kW + 1, kH}},
+      {"past the right edge", {300.2f, 0, 150, 80}},
+      {"past the bottom and left edges", {-400, -660, 200, 100}},
+      {"over all the screen", {-500, -700, 1000, 1400}},
+      {"stretched and tinted", {-200, -100, 150.6f, 93.2f}, tint},
+      {"stretched and faded", {-200, -100, 150.6f, 93.2f}, fade},
+      {"past the edge, tinted and faded", {300.2f, 0, 150, 80}, both},
+      {"stretched inside a clip", {-200, -100, 150.6f, 93.2f}, Color::White(), Rect{-250, -150, 300, 300}},
+      {"stretched and cut by a clip", {-200, -100, 150.6f, 93.2f}, Color::White(), Rect{-150.5f, -80, 60, 300}},
+      {"past the edge and cut by a clip", {300.2f, 0, 150, 80}, fade, Rect{320, 20, 35.5f, 40}},
+      {"at its own size and cut by a clip", {-100.4f, 100.7f, kW, kH}, tint, Rect{-90, 110, 20.5f, 13}},
+      {"narrower than a pixel", {0, 0, 0.5f, 10}},
+  };
+  Target direct, long_way;
+  ASSERT_TRUE(direct.Direct().WritesIntoPixels()) << "decoded pictures are written into the screen";
+  for (const Case& c : cases) {
+    direct.Paint();
+    long_way.Paint();
+    for (Target* t : {&direct, &long_way}) {
+      Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
+      if (c.clip) canvas.PushClip(*c.clip);
+      // Twice, a little apart: the first draw finds the picture's runs, the second uses them.
+      canvas.DrawPicture(*picture, c.rect, c.tint);
+      canvas.DrawPicture(*picture, {c.rect.x + 7, c.rect.y - 5, c.rect.w, c.rect.h}, c.tint);
+      if (c.clip) canvas.PopClip();
+    }
+    const auto a = direct.Pixels(), b = long_way.Pixels();
+    EXPECT_TRUE(a == b) << c.what << ": first difference at " << FirstDifference(a, b, direct.surface->pitch / 4);
   }
 }
 
