@@ -102,6 +102,10 @@ class Art {
   // number of stretches past the screen's edge kept as stretched.
   static std::size_t PixelsPainted();
   static std::size_t StretchesKept();
+  // Number of frame pictures painted from their sides since the program started: a frame wide
+  // enough is painted next to its left and right sides only, and the column past them repeated
+  // across its middle, where every column is painted the same (the frame caches on).
+  static std::size_t FramesPaintedFromSides();
   static void ForgetRenderer(SDL_Renderer* renderer);
 };
 
