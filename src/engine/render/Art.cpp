@@ -1280,15 +1280,24 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
       return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                               static_cast<std::ptrdiff_t>(y) * surface->pitch);
     };
-    if (tint[0] != 255 || tint[1] != 255 || tint[2] != 255)
+    if (tint[0] != 255 || tint[1] != 255 || tint[2] != 255) {
+      // A pixel like the last one takes its result: a frame's rows are long runs of one colour.
+      std::uint32_t last = 0, lastTinted = 0;
+      bool any = false;
       for (int y = 0; y < h; ++y) {
         std::uint32_t* r = row(y);
         for (int x = 0; x < w; ++x) {
           const std::uint32_t v = r[x];
-          r[x] = (v & 0xff000000u) | ((((v >> 16) & 0xffu) * tint[0] / 255u) << 16) |
-                 ((((v >> 8) & 0xffu) * tint[1] / 255u) << 8) | ((v & 0xffu) * tint[2] / 255u);
+          if (!any || v != last) {
+            any = true;
+            last = v;
+            lastTinted = (v & 0xff000000u) | ((((v >> 16) & 0xffu) * tint[0] / 255u) << 16) |
+                         ((((v >> 8) & 0xffu) * tint[1] / 255u) << 8) | ((v & 0xffu) * tint[2] / 255u);
+          }
+          r[x] = lastTinted;
         }
       }
+    }
     auto pixel = [&](int x, int y) { return row(y)[x]; };
     if (margin >= 0 && w > 2 * margin && h > 2 * margin) {
       // The middle: opaque, and in bands of one colour when each row is one colour.

@@ -665,6 +665,51 @@ TEST_F(ArtDrawTest, AFramePaintedFromItsSidesIsTheWholePainting) {
   EXPECT_EQ(Art::FramesPaintedFromSides(), before);
 }
 
+// A tinted picture shows its own picture's colours times the tint, channel by channel (a tint
+// on the steps the kept pictures bake it in): wherever the untinted picture is opaque (the same
+// over a black and a white screen), over the shade's rows and a portrait's face alike.
+TEST_F(ArtDrawTest, ATintedPictureIsItsPictureTimesTheTint) {
+  const std::uint32_t tint[3] = {152, 232, 104};
+  const Color tinted{152 / 255.0f, 232 / 255.0f, 104 / 255.0f, 1};
+  const struct {
+    const char* name;
+    Rect rect;
+  } pictures[] = {{"btn_blue", {-300, -200, 600, 400}},
+                  {"white_round", {-200, 100, 400, 300}},
+                  {"hero_thumb_10011", {-100, -500, 200, 200}},
+                  {"bar_fill", {-250, 450, 500, 40}}};
+  for (const auto& p : pictures) {
+    const auto draw = [&](std::uint32_t screen, Color tint) {
+      Target t;
+      auto* px = static_cast<std::uint32_t*>(t.surface->pixels);
+      std::fill(px, px + static_cast<std::ptrdiff_t>(t.surface->h) * (t.surface->pitch / 4), screen);
+      Canvas canvas = t.Direct();
+      EXPECT_TRUE(Art::Draw(canvas, p.name, p.rect, tint, false)) << p.name;
+      return t.Pixels();
+    };
+    const auto onBlack = draw(0xff000000u, Color::White()), onWhite = draw(0xffffffffu, Color::White());
+    const auto got = draw(0xff000000u, tinted);
+    std::size_t opaque = 0, wrong = 0;
+    std::string first;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      if (onBlack[i] != onWhite[i]) continue;
+      ++opaque;
+      std::uint32_t want = 0xff000000u;
+      for (int c = 0; c < 3; ++c) {
+        const int shift = 16 - 8 * c;
+        want |= ((onBlack[i] >> shift) & 0xffu) * tint[c] / 255u << shift;
+      }
+      if (got[i] != want && wrong++ == 0) {
+        char text[96];
+        std::snprintf(text, sizeof text, "pixel %zu: %08x, not %08x (untinted %08x)", i, got[i], want, onBlack[i]);
+        first = text;
+      }
+    }
+    EXPECT_GT(opaque, 1000u) << p.name;
+    EXPECT_EQ(wrong, 0u) << p.name << ": " << first;
+  }
+}
+
 // A token whose unit grows or shrinks by a pixel as it moves is shrunk from one painting per
 // step of sizes to the asked size: still a circle of that size, its outer edge (the element
 // ring) at the asked radius within a pixel on every side.
