@@ -2199,6 +2199,9 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
                          ScaledFrom(*drawn, w, h);
     drawn->w = w;
     drawn->h = h;
+    // A widget whose own size moved since its last draw (a toast's box held to its growing text)
+    // ends its zoom at a size its world scale does not tell.
+    const bool sizeHeld = drawn->lastSize == drawn->size || drawn->lastSize == Vec2{0, 0};
     drawn->lastSize = drawn->size;
     drawn->lastScale = drawn->scale;
     if (zooming) {
@@ -2210,7 +2213,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
       // A zoom starts from this painting: the one at the size it ends at is made now too, so the
       // zoom's last frame draws as a still frame does rather than painting its whole popup.
       const Vec2 end = drawn->endScale, now = drawn->scale;
-      if (end.x > 0.0f && end.y > 0.0f && now.x > 0.0f && now.y > 0.0f && end != now) {
+      if (sizeHeld && end.x > 0.0f && end.y > 0.0f && now.x > 0.0f && now.y > 0.0f && end != now) {
         const auto [ew, eh] = sizeOver(r.w * end.x / now.x, r.h * end.y / now.y);
         if (ew > 0 && eh > 0 && (ew != w || eh != h)) keep(ew, eh);
       }

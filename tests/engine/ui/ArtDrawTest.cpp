@@ -710,6 +710,48 @@ TEST_F(ArtDrawTest, ATintedPictureIsItsPictureTimesTheTint) {
   }
 }
 
+// A zoom whose widget's own size moves at each step (a toast's box held to its text as it grows)
+// paints each step at its size and nothing for an end its scale cannot tell: one painting a
+// step. A popup whose own size holds makes its end's painting with its first, is stretched on
+// the way, and finds that painting at the end.
+TEST_F(ArtDrawTest, AZoomWhoseOwnSizeMovesPaintsNoGuessedEnd) {
+  Target t;
+  Canvas canvas = t.Direct();
+  const float unit = t.screen.scale();
+  const auto box = [](Vec2 size, float k) {
+    return Rect{-size.x * k * 0.5f, -size.y * k * 0.5f, size.x * k, size.y * k};
+  };
+  const auto pixels = [unit](const Rect& r) {
+    return static_cast<std::size_t>(std::lround(r.w * unit)) * static_cast<std::size_t>(std::lround(r.h * unit));
+  };
+  struct Widget {
+    const char* what;
+    Vec2 size, grows;  // units, and units a step
+  };
+  for (const Widget& w : {Widget{"a toast", {520, 140}, {20, -2}}, Widget{"a popup", {400, 300}, {0, 0}}}) {
+    Art::DrawnSize drawn;
+    const int steps = 6;
+    for (int step = 0; step <= steps; ++step) {
+      const float k = 0.9f + 0.1f * static_cast<float>(step) / static_cast<float>(steps);
+      drawn.size = {w.size.x + w.grows.x * static_cast<float>(step), w.size.y + w.grows.y * static_cast<float>(step)};
+      drawn.scale = {k, k};
+      drawn.endScale = step < steps ? Vec2{1, 1} : Vec2{0, 0};
+      const Rect r = box(drawn.size, k);
+      const std::size_t before = Art::PixelsPainted();
+      ASSERT_TRUE(Art::Draw(canvas, "glass_half", r, Color::White(), false, nullptr, &drawn));
+      const std::size_t painted = Art::PixelsPainted() - before;
+      const std::string what = std::string(w.what) + ", step " + std::to_string(step);
+      if (step == 0) {
+        EXPECT_GT(painted, pixels(r)) << what << ": its first painting and its end's";
+      } else if (w.grows.x != 0.0f) {
+        EXPECT_EQ(painted, pixels(r)) << what << ": its own painting alone";
+      } else {
+        EXPECT_EQ(painted, 0u) << what << ": stretched, or its end's painting found";
+      }
+    }
+  }
+}
+
 // A token whose unit grows or shrinks by a pixel as it moves is shrunk from one painting per
 // step of sizes to the asked size: still a circle of that size, its outer edge (the element
 // ring) at the asked radius within a pixel on every side.
