@@ -479,7 +479,8 @@ struct Painter {
   std::vector<float> px;  // r, g, b, a per pixel
   // A painter may hold a part of a larger picture (the part of a floor a screen shows): its
   // pixels are those of the whole picture's box from (ox, oy), fullW x fullH pixels in all.
-  // Shapes are given in the whole picture's pixels; only a floor paints into a part.
+  // Shapes are given in the whole picture's pixels; a floor paints into a part, and a frame
+  // into the parts by its sides (PaintSlicedFrame).
   int ox = 0, oy = 0, fullW = 0, fullH = 0;
   Painter(int width, int height)
       : w(width), h(height), px(static_cast<std::size_t>(width * height * 4), 0.0f), fullW(width), fullH(height) {}
@@ -700,8 +701,10 @@ void PaintIcon(Painter& p, const Recipe& r, float unit, long number) {
 
 // A sliced frame: rounded body with a vertical shade and a top gloss, an edge in its own colour.
 // Corners and edge are in units, so every size keeps the same border.
+// A painter may hold a part of the frame (see PaintSlicedFrame): the shapes are given in the
+// whole frame's pixels.
 void PaintFrame(Painter& p, const Recipe& r, float unit) {
-  const float W = static_cast<float>(p.w), H = static_cast<float>(p.h);
+  const float W = static_cast<float>(p.fullW), H = static_cast<float>(p.fullH);
   const float rad = r.corner * unit;
   const float e = r.edge.a > 0.0f ? std::max(1.0f, r.edgeWidth * unit) : 0.0f;
   // The edge's colour at a pixel: its own, or for a spectrum the hue of the pixel's angle about
@@ -735,6 +738,63 @@ void PaintFrame(Painter& p, const Recipe& r, float unit) {
   // A thin light line inside the top edge.
   if (H > 6 * e + 6)
     p.Box(e + rad * 0.5f, e, W - e - rad * 0.5f, e + std::max(1.0f, unit), 0.0f, Color{1, 1, 1, 0.18f});
+}
+
+// How far from the left and right sides a frame's columns can differ: past this many pixels
+// every column of a row is painted the same, as nothing but the row decides its pixels there
+// (the corners' curves, the edge, the inner body's corners and the light line's ends all lie
+// nearer the sides, with room for the one-pixel smoothing and the rounding of the distances);
+// 0 when columns differ anywhere (a spectrum edge's hue follows the angle about the middle).
+int FrameColumnsAlike(const Recipe& r, float unit) {
+  if (r.spectrum) return 0;
+  const float rad = std::max(0.0f, r.corner * unit);
+  const float e = std::max(1.0f, r.edgeWidth * unit);
+  return static_cast<int>(std::ceil(std::max(rad, e + rad * 0.5f) + e + std::max(1.0f, unit))) + 3;
+}
+
+std::size_t& SlicedFrameCount() {
+  static std::size_t n = 0;
+  return n;
+}
+
+// A frame's picture painted from its sides: the columns next to the left and right sides
+// painted as the whole painting paints them (two parts of the frame's box, each the same pixels
+// as that part of the whole), and the one column past them repeated across the middle, where
+// every column is that column. A wide frame that grows (a toast zooming in) so costs its sides
+// at each size, not its whole box; the pixels are the whole painting's, to the bit. Null for a
+// frame too narrow for its middle to matter, one whose columns all differ, and every frame with
+// the frame caches off: those are painted whole.
+SDL_Surface* PaintSlicedFrame(const Recipe& r, float unit, int w, int h, bool grey) {
+  const int side = FrameColumnsAlike(r, unit);
+  if (!FrameCachesOn() || side <= 0 || w < 4 * (side + 1) || h <= 0) return nullptr;
+  Painter left(side + 1, h), right(side, h);
+  left.fullW = right.fullW = w;
+  left.fullH = right.fullH = h;
+  right.ox = w - side;
+  PaintFrame(left, r, unit);
+  PaintFrame(right, r, unit);
+  SDL_Surface* l = left.ToSurface(grey);
+  SDL_Surface* rt = right.ToSurface(grey);
+  SDL_Surface* s = l && rt ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  if (s) {
+    const auto row = [](SDL_Surface* of, int y) {
+      return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(of->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * of->pitch);
+    };
+    SDL_LockSurface(s);
+    for (int y = 0; y < h; ++y) {
+      std::uint32_t* to = row(s, y);
+      const std::uint32_t* fromLeft = row(l, y);
+      std::copy_n(fromLeft, side + 1, to);
+      std::fill(to + side + 1, to + (w - side), fromLeft[side]);
+      std::copy_n(row(rt, y), side, to + (w - side));
+    }
+    SDL_UnlockSurface(s);
+    ++SlicedFrameCount();
+  }
+  if (l) SDL_FreeSurface(l);
+  if (rt) SDL_FreeSurface(rt);
+  return s;
 }
 
 void PaintBar(Painter& p, const Recipe& r, float unit) {
@@ -1181,22 +1241,31 @@ void Shrink(const Painter& from, Painter& into) {
     }
 }
 
-// The kept picture for a key: the painted picture of `baseKey` (made by `paint` on first use)
-// times a tint (bytes; 255 leaves a channel as it is).
-template <typename Paint>
+// A picture with no other way to be painted than whole (see KeptPicture).
+SDL_Surface* PaintWhole(int&) { return nullptr; }
+
+// The kept picture for a key: the painted picture of `baseKey` (made on first use by
+// `paintSurface` when it gives one, else by `paint` into a painter of the picture's size) times
+// a tint (bytes; 255 leaves a channel as it is). Both give the margin inside which the picture
+// may be opaque.
+template <typename PaintSurface, typename Paint>
 const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key, const std::string& baseKey, int w,
-                                 int h, bool grey, const std::array<Uint8, 3>& tint, bool keepPixels, Paint paint) {
+                                 int h, bool grey, const std::array<Uint8, 3>& tint, bool keepPixels,
+                                 PaintSurface paintSurface, Paint paint) {
   auto& pics = Pictures();
   if (auto it = pics.find(key); it != pics.end()) return it->second.texture ? &it->second : nullptr;
   if (pics.size() >= kMaxPictures) DropPictures();
   auto base = Bases().find(baseKey);
   if (base == Bases().end()) {
     if (Bases().size() >= kMaxPictures) DropBases();
-    Painter p(w, h);
     PaintedPixelCount() += static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     Painted painted;
-    painted.margin = paint(p);
-    painted.surface = p.ToSurface(grey);
+    painted.surface = paintSurface(painted.margin);
+    if (!painted.surface) {
+      Painter p(w, h);
+      painted.margin = paint(p);
+      painted.surface = p.ToSurface(grey);
+    }
     base = Bases().emplace(baseKey, painted).first;
   }
   const int margin = base->second.margin;
@@ -1211,15 +1280,24 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
       return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                               static_cast<std::ptrdiff_t>(y) * surface->pitch);
     };
-    if (tint[0] != 255 || tint[1] != 255 || tint[2] != 255)
+    if (tint[0] != 255 || tint[1] != 255 || tint[2] != 255) {
+      // A pixel like the last one takes its result: a frame's rows are long runs of one colour.
+      std::uint32_t last = 0, lastTinted = 0;
+      bool any = false;
       for (int y = 0; y < h; ++y) {
         std::uint32_t* r = row(y);
         for (int x = 0; x < w; ++x) {
           const std::uint32_t v = r[x];
-          r[x] = (v & 0xff000000u) | ((((v >> 16) & 0xffu) * tint[0] / 255u) << 16) |
-                 ((((v >> 8) & 0xffu) * tint[1] / 255u) << 8) | ((v & 0xffu) * tint[2] / 255u);
+          if (!any || v != last) {
+            any = true;
+            last = v;
+            lastTinted = (v & 0xff000000u) | ((((v >> 16) & 0xffu) * tint[0] / 255u) << 16) |
+                         ((((v >> 8) & 0xffu) * tint[1] / 255u) << 8) | ((v & 0xffu) * tint[2] / 255u);
+          }
+          r[x] = lastTinted;
         }
       }
+    }
     auto pixel = [&](int x, int y) { return row(y)[x]; };
     if (margin >= 0 && w > 2 * margin && h > 2 * margin) {
       // The middle: opaque, and in bands of one colour when each row is one colour.
@@ -2082,14 +2160,19 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
       key += std::to_string(baked[0] << 16 | baked[1] << 8 | baked[2]);
     }
     const int kw = part ? part->w : pw, kh = part ? part->h : ph;
-    return KeptPicture(renderer, key, base, kw, kh, grey, baked, keepPixels, [&](Painter& p) {
+    const int edge = static_cast<int>(std::ceil(std::max(recipe.corner, recipe.edgeWidth) * unit)) + 2;
+    const auto sliced = [&](int& margin) -> SDL_Surface* {
+      if (recipe.kind != Kind::Frame || part) return nullptr;
+      margin = edge;
+      return PaintSlicedFrame(recipe, unit, pw, ph, grey);
+    };
+    return KeptPicture(renderer, key, base, kw, kh, grey, baked, keepPixels, sliced, [&](Painter& p) {
       if (part) {
         p.ox = part->x;
         p.oy = part->y;
         p.fullW = pw;
         p.fullH = ph;
       }
-      const int edge = static_cast<int>(std::ceil(std::max(recipe.corner, recipe.edgeWidth) * unit)) + 2;
       const float side = static_cast<float>(std::min(pw, ph));
       switch (recipe.kind) {
         case Kind::Icon:
@@ -2116,6 +2199,9 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
                          ScaledFrom(*drawn, w, h);
     drawn->w = w;
     drawn->h = h;
+    // A widget whose own size moved since its last draw (a toast's box held to its growing text)
+    // ends its zoom at a size its world scale does not tell.
+    const bool sizeHeld = drawn->lastSize == drawn->size || drawn->lastSize == Vec2{0, 0};
     drawn->lastSize = drawn->size;
     drawn->lastScale = drawn->scale;
     if (zooming) {
@@ -2127,7 +2213,7 @@ bool Art::Draw(Canvas& canvas, std::string_view name, const Rect& r, Color tint,
       // A zoom starts from this painting: the one at the size it ends at is made now too, so the
       // zoom's last frame draws as a still frame does rather than painting its whole popup.
       const Vec2 end = drawn->endScale, now = drawn->scale;
-      if (end.x > 0.0f && end.y > 0.0f && now.x > 0.0f && now.y > 0.0f && end != now) {
+      if (sizeHeld && end.x > 0.0f && end.y > 0.0f && now.x > 0.0f && now.y > 0.0f && end != now) {
         const auto [ew, eh] = sizeOver(r.w * end.x / now.x, r.h * end.y / now.y);
         if (ew > 0 && eh > 0 && (ew != w || eh != h)) keep(ew, eh);
       }
@@ -2213,7 +2299,7 @@ bool Art::DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look
   const bool keepPixels = canvas.target() != nullptr;
   const CachedPicture* pic = nullptr;
   if (steady) {
-    pic = KeptPicture(renderer, key, key, side, side, grey, {255, 255, 255}, keepPixels, [&](Painter& p) {
+    pic = KeptPicture(renderer, key, key, side, side, grey, {255, 255, 255}, keepPixels, PaintWhole, [&](Painter& p) {
       const Painter& from = painting();
       if (kept == side) p.px = from.px;
       else Shrink(from, p);
@@ -2223,10 +2309,11 @@ bool Art::DrawToken(Canvas& canvas, std::string_view name, const TokenLook& look
     std::string stepKey;
     AppendKey(stepKey, renderer, full, kept, kept, grey);
     stepKey += lookKey;
-    pic = KeptPicture(renderer, stepKey, stepKey, kept, kept, grey, {255, 255, 255}, keepPixels, [&](Painter& p) {
-      p.px = painting().px;
-      return static_cast<int>(static_cast<float>(kept) * 0.21f) + 1;
-    });
+    pic = KeptPicture(renderer, stepKey, stepKey, kept, kept, grey, {255, 255, 255}, keepPixels, PaintWhole,
+                      [&](Painter& p) {
+                        p.px = painting().px;
+                        return static_cast<int>(static_cast<float>(kept) * 0.21f) + 1;
+                      });
     if (pic) SDL_SetTextureScaleMode(pic->texture, SDL_ScaleModeLinear);
   }
   if (!pic) return false;
@@ -2264,6 +2351,7 @@ std::size_t Art::CachedPictures() { return Pictures().size(); }
 std::size_t Art::TokensPainted() { return PaintedTokenCount(); }
 std::size_t Art::PixelsPainted() { return PaintedPixelCount(); }
 std::size_t Art::StretchesKept() { return KeptStretchCount(); }
+std::size_t Art::FramesPaintedFromSides() { return SlicedFrameCount(); }
 
 void Art::ForgetRenderer(SDL_Renderer* renderer) {
   DropBases();

@@ -53,7 +53,8 @@ class Art {
   // a widget whose own size holds while its world scale changes evenly (a button inside a popup
   // that grows) is zooming too, though a small side may round to the same pixels as before.
   // When the widget knows the world scale its zoom ends at (`endScale`), the painting at that
-  // size is made with the one the zoom starts from, so the frame where the zoom ends finds it.
+  // size is made with the one the zoom starts from, so the frame where the zoom ends finds it;
+  // not while its own size moves as well (its size at the end is then unknown).
   struct DrawnSize {
     int w = 0, h = 0;                // the pixel size of the last draw
     int paintedW = 0, paintedH = 0;  // the size of the painting it showed
@@ -102,6 +103,10 @@ class Art {
   // number of stretches past the screen's edge kept as stretched.
   static std::size_t PixelsPainted();
   static std::size_t StretchesKept();
+  // Number of frame pictures painted from their sides since the program started: a frame wide
+  // enough is painted next to its left and right sides only, and the column past them repeated
+  // across its middle, where every column is painted the same (the frame caches on).
+  static std::size_t FramesPaintedFromSides();
   static void ForgetRenderer(SDL_Renderer* renderer);
 };
 

@@ -640,6 +640,194 @@ TEST_F(ArtDrawTest, AChangedPictureOrSizeIsDrawnAnewNotServedFromTheKeptOnes) {
   EXPECT_TRUE(recoloured == Fresh("btn_blue", r, Color::White()));
 }
 
+// A frame wide enough is painted from its sides, the column past them repeated across its
+// middle (the frame caches on); at every size, screen unit, alpha, cut, clip and edge of the
+// screen, and through a toast's uneven growth, its pixels are the whole painting's (the caches
+// off), to the bit. A spectrum edge, whose hue changes along the middle, is painted whole.
+TEST_F(ArtDrawTest, AFramePaintedFromItsSidesIsTheWholePainting) {
+  ASSERT_TRUE(Art::LoadText(R"({"sprites": {
+    "toast_like": {"kind": "frame", "fill": "#101018", "edge": "#5a5a70", "corner": 10, "edgeWidth": 3,
+                   "shade": 0.25, "gloss": 0.12},
+    "thick_round": {"kind": "frame", "fill": "#c08040", "edge": "#202020", "corner": 30, "edgeWidth": 12,
+                    "shade": 0.4, "gloss": 0.3},
+    "edge_past_corner": {"kind": "frame", "fill": "#4080c0", "edge": "#ffffff", "corner": 2, "edgeWidth": 9},
+    "square_thin": {"kind": "frame", "fill": "#208020", "edge": "#000000", "corner": 0, "edgeWidth": 0.5},
+    "no_edge": {"kind": "frame", "fill": "#80208080", "corner": 14},
+    "see_through": {"kind": "frame", "fill": "#ffffff10", "edge": "#a0c0ff80", "corner": 12, "edgeWidth": 3},
+    "clear_middle": {"kind": "frame", "fill": "#00000000", "edge": "#e0a0ff", "corner": 10, "edgeWidth": 4},
+    "spectrum": {"kind": "frame", "fill": "#303030", "edge": "#ffffff", "corner": 8, "edgeWidth": 4,
+                 "spectrum": true}
+  }})",
+                            "test"));
+  struct Sliced {
+    const char* what;
+    const char* name;
+    Rect rect;
+    float alpha = 1.0f;
+    std::optional<Rect> crop;
+    std::optional<Rect> clip;
+  };
+  const std::vector<Sliced> cases = {
+      {"a toast", "toast_like", {-280, -60, 560, 120}},
+      {"a toast, faded as it shows", "toast_like", {-280, -60, 560, 120}, 0.88f},
+      {"a thick round frame", "thick_round", {-300, -200, 600, 90}},
+      {"a thick round frame lower than its corners", "thick_round", {-300, -20, 600, 37}},
+      {"an edge wider than its corner", "edge_past_corner", {-200, 300, 401, 61}},
+      {"a square frame with a hairline edge", "square_thin", {-350, 0, 700, 15}},
+      {"no edge, see-through", "no_edge", {-250, -500, 500, 300}, 0.5f},
+      {"a faint see-through frame", "see_through", {-150, 400, 333.3f, 80.6f}},
+      {"a clear middle", "clear_middle", {-300, -300, 600, 200}},
+      {"a spectrum edge", "spectrum", {-300, -300, 600, 200}},
+      {"just wide enough to be painted from its sides", "toast_like", {0, 0, 72, 40}},
+      {"a pixel narrower", "toast_like", {0, 0, 71, 40}},
+      {"a pixel wider", "toast_like", {0, 0, 73, 40}},
+      {"cut to its left part", "toast_like", {-280, -60, 560, 120}, 1.0f, Rect{0, 0, 0.37f, 1}},
+      {"cut from the top, faded", "thick_round", {-300, -200, 600, 90}, 0.6f, Rect{0, 0.3f, 1, 0.7f}},
+      {"under a clip across its middle", "toast_like", {-280, -60, 560, 120}, 1.0f, Rect{-100, -100, 150, 300}},
+      {"under a clip over its left side", "thick_round", {-300, -200, 600, 90}, 0.7f, Rect{-320, -220, 30, 130}},
+      {"over the left edge", "toast_like", {-500, 100, 560, 120}},
+      {"over the right edge, faded", "edge_past_corner", {200, 100, 560, 120}, 0.4f},
+      {"over the top and bottom", "see_through", {-300, -700, 600, 1400}},
+      {"larger than the largest picture", "toast_like", {-1200, -100, 2400, 200}},
+  };
+  struct Screen {
+    int w, h;
+  };
+  const Screen screens[] = {{720, 1280}, {1080, 1920}, {360, 640}, {600, 1000}};
+  for (const Screen& s : screens) {
+    Target sides(s.w, s.h), whole(s.w, s.h);
+    ASSERT_TRUE(Art::WritesIntoPixels(sides.Direct()));
+    const auto draw = [&](Target& t, const Sliced& c, Art::DrawnSize* drawn, const Rect& rect) {
+      const bool fromSides = &t == &sides;
+      SetFrameCaches(fromSides);
+      t.Paint();
+      Canvas canvas = fromSides ? t.Direct() : t.ThroughRenderer();
+      if (c.clip) canvas.PushClip(*c.clip);
+      const Rect* crop = c.crop ? &*c.crop : nullptr;
+      EXPECT_TRUE(Art::Draw(canvas, c.name, rect, {1, 1, 1, c.alpha}, false, crop, drawn)) << c.what;
+      if (c.clip) canvas.PopClip();
+      SetFrameCaches(true);
+      return t.Pixels();
+    };
+    for (const Sliced& c : cases) {
+      const std::string what = std::string(c.what) + " on " + std::to_string(s.w) + " x " + std::to_string(s.h);
+      const auto a = draw(sides, c, nullptr, c.rect), b = draw(whole, c, nullptr, c.rect);
+      EXPECT_TRUE(a == b) << what << ": first difference at " << FirstDifference(a, b, sides.surface->pitch / 4);
+    }
+    // A toast growing into place: its label's box grows by a tenth and the box's margins around
+    // it stay, so the width grows more than the height and each step is painted at its size.
+    Art::DrawnSize onSides, onWhole;
+    const Sliced toast{"a toast growing", "toast_like", {}, 0.88f};
+    const std::size_t beforeGrowth = Art::FramesPaintedFromSides();
+    for (int step = 0; step <= 12; ++step) {
+      const float k = 0.9f + 0.1f * static_cast<float>(step) / 12.0f;
+      const Rect r{-260 * k - 20, -30 * k - 30, 520 * k + 40, 60 * k + 60};
+      const std::string what = "a toast growing on " + std::to_string(s.w) + ", step " + std::to_string(step);
+      const auto a = draw(sides, toast, &onSides, r);
+      const auto b = draw(whole, toast, &onWhole, r);
+      EXPECT_TRUE(a == b) << what << ": first difference at " << FirstDifference(a, b, sides.surface->pitch / 4);
+    }
+    EXPECT_GT(Art::FramesPaintedFromSides(), beforeGrowth) << "the growing toast is painted from its sides";
+  }
+  // With the caches off, and for a spectrum edge, no frame is painted from its sides.
+  const std::size_t before = Art::FramesPaintedFromSides();
+  Target t;
+  SetFrameCaches(false);
+  Canvas off = t.Direct();
+  Art::Draw(off, "toast_like", {-280, -60, 561, 120}, Color::White(), false);
+  SetFrameCaches(true);
+  Canvas on = t.Direct();
+  Art::Draw(on, "spectrum", {-280, -60, 562, 120}, Color::White(), false);
+  EXPECT_EQ(Art::FramesPaintedFromSides(), before);
+}
+
+// A tinted picture shows its own picture's colours times the tint, channel by channel (a tint
+// on the steps the kept pictures bake it in): wherever the untinted picture is opaque (the same
+// over a black and a white screen), over the shade's rows and a portrait's face alike.
+TEST_F(ArtDrawTest, ATintedPictureIsItsPictureTimesTheTint) {
+  const std::uint32_t tint[3] = {152, 232, 104};
+  const Color tinted{152 / 255.0f, 232 / 255.0f, 104 / 255.0f, 1};
+  const struct {
+    const char* name;
+    Rect rect;
+  } pictures[] = {{"btn_blue", {-300, -200, 600, 400}},
+                  {"white_round", {-200, 100, 400, 300}},
+                  {"hero_thumb_10011", {-100, -500, 200, 200}},
+                  {"bar_fill", {-250, 450, 500, 40}}};
+  for (const auto& p : pictures) {
+    const auto draw = [&](std::uint32_t screen, Color tint) {
+      Target t;
+      auto* px = static_cast<std::uint32_t*>(t.surface->pixels);
+      std::fill(px, px + static_cast<std::ptrdiff_t>(t.surface->h) * (t.surface->pitch / 4), screen);
+      Canvas canvas = t.Direct();
+      EXPECT_TRUE(Art::Draw(canvas, p.name, p.rect, tint, false)) << p.name;
+      return t.Pixels();
+    };
+    const auto onBlack = draw(0xff000000u, Color::White()), onWhite = draw(0xffffffffu, Color::White());
+    const auto got = draw(0xff000000u, tinted);
+    std::size_t opaque = 0, wrong = 0;
+    std::string first;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      if (onBlack[i] != onWhite[i]) continue;
+      ++opaque;
+      std::uint32_t want = 0xff000000u;
+      for (int c = 0; c < 3; ++c) {
+        const int shift = 16 - 8 * c;
+        want |= ((onBlack[i] >> shift) & 0xffu) * tint[c] / 255u << shift;
+      }
+      if (got[i] != want && wrong++ == 0) {
+        char text[96];
+        std::snprintf(text, sizeof text, "pixel %zu: %08x, not %08x (untinted %08x)", i, got[i], want, onBlack[i]);
+        first = text;
+      }
+    }
+    EXPECT_GT(opaque, 1000u) << p.name;
+    EXPECT_EQ(wrong, 0u) << p.name << ": " << first;
+  }
+}
+
+// A zoom whose widget's own size moves at each step (a toast's box held to its text as it grows)
+// paints each step at its size and nothing for an end its scale cannot tell: one painting a
+// step. A popup whose own size holds makes its end's painting with its first, is stretched on
+// the way, and finds that painting at the end.
+TEST_F(ArtDrawTest, AZoomWhoseOwnSizeMovesPaintsNoGuessedEnd) {
+  Target t;
+  Canvas canvas = t.Direct();
+  const float unit = t.screen.scale();
+  const auto box = [](Vec2 size, float k) {
+    return Rect{-size.x * k * 0.5f, -size.y * k * 0.5f, size.x * k, size.y * k};
+  };
+  const auto pixels = [unit](const Rect& r) {
+    return static_cast<std::size_t>(std::lround(r.w * unit)) * static_cast<std::size_t>(std::lround(r.h * unit));
+  };
+  struct Widget {
+    const char* what;
+    Vec2 size, grows;  // units, and units a step
+  };
+  for (const Widget& w : {Widget{"a toast", {520, 140}, {20, -2}}, Widget{"a popup", {400, 300}, {0, 0}}}) {
+    Art::DrawnSize drawn;
+    const int steps = 6;
+    for (int step = 0; step <= steps; ++step) {
+      const float k = 0.9f + 0.1f * static_cast<float>(step) / static_cast<float>(steps);
+      drawn.size = {w.size.x + w.grows.x * static_cast<float>(step), w.size.y + w.grows.y * static_cast<float>(step)};
+      drawn.scale = {k, k};
+      drawn.endScale = step < steps ? Vec2{1, 1} : Vec2{0, 0};
+      const Rect r = box(drawn.size, k);
+      const std::size_t before = Art::PixelsPainted();
+      ASSERT_TRUE(Art::Draw(canvas, "glass_half", r, Color::White(), false, nullptr, &drawn));
+      const std::size_t painted = Art::PixelsPainted() - before;
+      const std::string what = std::string(w.what) + ", step " + std::to_string(step);
+      if (step == 0) {
+        EXPECT_GT(painted, pixels(r)) << what << ": its first painting and its end's";
+      } else if (w.grows.x != 0.0f) {
+        EXPECT_EQ(painted, pixels(r)) << what << ": its own painting alone";
+      } else {
+        EXPECT_EQ(painted, 0u) << what << ": stretched, or its end's painting found";
+      }
+    }
+  }
+}
+
 // A token whose unit grows or shrinks by a pixel as it moves is shrunk from one painting per
 // step of sizes to the asked size: still a circle of that size, its outer edge (the element
 // ring) at the asked radius within a pixel on every side.
