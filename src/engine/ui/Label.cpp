@@ -338,42 +338,46 @@ constexpr std::uint32_t kFixedByte = ~std::uint32_t{0};
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
+void Label::FindDigitPlaces() {
+  // Where each digit of the kept text is shown: outside the marks, the runs hold the text's
+  // characters in order. A digit between brackets stays fixed (a mark's, or one a changed
+  // digit could make a mark of); marks are not read from a player's text.
+  const std::string& kept = laidOut_->text;
+  const std::vector<TextRun>& runs = lines_.front().runs;
+  static std::vector<std::uint32_t> shown;  // kept between calls
+  if (encoding_) {
+    ColorMarks::ShownPlaces(kept, shown);
+  } else {
+    shown.resize(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) shown[i] = static_cast<std::uint32_t>(i);
+  }
+  digitPlaces_.assign(kept.size(), kFixedByte);
+  std::size_t runsLength = 0;
+  for (const TextRun& r : runs) runsLength += r.text.size();
+  std::size_t shownLength = 0;
+  for (std::uint32_t at : shown) shownLength += at != ColorMarks::kHidden;
+  if (shownLength == runsLength && runs.size() <= 0xFFFF) {
+    bool inBrackets = false;
+    std::size_t run = 0, runStart = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      const char c = kept[i];
+      if (encoding_ && c == '[') inBrackets = true;
+      if (!inBrackets && IsDigit(c) && shown[i] != ColorMarks::kHidden) {
+        while (shown[i] >= runStart + runs[run].text.size()) runStart += runs[run++].text.size();
+        const std::size_t at = shown[i] - runStart;
+        if (at <= 0xFFFF) digitPlaces_[i] = static_cast<std::uint32_t>(run << 16 | at);
+      }
+      if (encoding_ && c == ']') inBrackets = false;
+    }
+  }
+  digitPlacesFor_ = layoutCount_;
+}
+
 Label::InPlace Label::TakeDigitsInPlace(std::string_view now) {
   const std::string& kept = laidOut_->text;
   if (kept.size() != now.size() || lines_.size() != 1) return InPlace::kNotTaken;
   std::vector<TextRun>& runs = lines_.front().runs;
-  if (digitPlacesFor_ != layoutCount_) {
-    // Where each digit of the kept text is shown: outside the marks, the runs hold the text's
-    // characters in order. A digit between brackets stays fixed (a mark's, or one a changed
-    // digit could make a mark of); marks are not read from a player's text.
-    static std::vector<std::uint32_t> shown;  // kept between calls
-    if (encoding_) {
-      ColorMarks::ShownPlaces(kept, shown);
-    } else {
-      shown.resize(kept.size());
-      for (std::size_t i = 0; i < kept.size(); ++i) shown[i] = static_cast<std::uint32_t>(i);
-    }
-    digitPlaces_.assign(kept.size(), kFixedByte);
-    std::size_t runsLength = 0;
-    for (const TextRun& r : runs) runsLength += r.text.size();
-    std::size_t shownLength = 0;
-    for (std::uint32_t at : shown) shownLength += at != ColorMarks::kHidden;
-    if (shownLength == runsLength && runs.size() <= 0xFFFF) {
-      bool inBrackets = false;
-      std::size_t run = 0, runStart = 0;
-      for (std::size_t i = 0; i < kept.size(); ++i) {
-        const char c = kept[i];
-        if (encoding_ && c == '[') inBrackets = true;
-        if (!inBrackets && IsDigit(c) && shown[i] != ColorMarks::kHidden) {
-          while (shown[i] >= runStart + runs[run].text.size()) runStart += runs[run++].text.size();
-          const std::size_t at = shown[i] - runStart;
-          if (at <= 0xFFFF) digitPlaces_[i] = static_cast<std::uint32_t>(run << 16 | at);
-        }
-        if (encoding_ && c == ']') inBrackets = false;
-      }
-    }
-    digitPlacesFor_ = layoutCount_;
-  }
+  if (digitPlacesFor_ != layoutCount_) FindDigitPlaces();
   // The texts are gone through eight bytes at a time: a counting number changes a digit or two
   // of a text that is otherwise the kept one.
   const std::size_t n = kept.size();
@@ -412,26 +416,32 @@ Label::InPlace Label::TakeDigitsInPlace(std::string_view now) {
 void Label::AssignDigits(std::string_view text, std::size_t at, std::size_t count) {
   // The walk of the whole text is left out: the bytes outside the range are the label's own.
   // Each changed byte must be a digit where the kept text shows a digit, as the whole walk
-  // asks; otherwise (or with no places known for the kept layout) the text goes the whole way.
+  // asks; otherwise the text goes the whole way. Laid out and unchanged since, the label's
+  // text is the laid-out one, whose digits' places are found here when not yet known; a text
+  // waiting for its layout goes the whole way, as its places are not the laid-out text's.
   if (laidOut_ && laidOutChanges_ == settingsChanges_ && plainLine_ && lines_.size() == 1 &&
-      digitPlacesFor_ == layoutCount_ && text.size() == text_.size() && at + count <= text.size() && FrameCachesOn() &&
-      NumbersByPatternAt(fontSize_)) {
-    bool differs = false;
-    for (std::size_t i = at; i < at + count; ++i) {
-      if (text[i] == text_[i]) continue;
-      if (digitPlaces_[i] == kFixedByte || !IsDigit(text[i])) return AssignText(text);
-      differs = true;
-    }
-    if (!differs) return;
+      text.size() == text_.size() && at + count <= text.size() && FrameCachesOn() && NumbersByPatternAt(fontSize_)) {
+    if (digitPlacesFor_ != layoutCount_) FindDigitPlaces();
+    // One walk over the range writes the changed digits into the runs; a byte that may not
+    // change takes back those written before it (the runs stay the kept text's) and sends the
+    // text the whole way.
     std::vector<TextRun>& runs = lines_.front().runs;
-    for (std::size_t i = at; i < at + count; ++i) {
+    const std::size_t end = at + count;
+    bool differs = false;
+    for (std::size_t i = at; i < end; ++i) {
       const char c = text[i];
       if (c == text_[i]) continue;
       const std::uint32_t place = digitPlaces_[i];
+      if (place == kFixedByte || !IsDigit(c)) {
+        for (std::size_t j = at; j < i; ++j)
+          if (text[j] != text_[j]) runs[digitPlaces_[j] >> 16].text[digitPlaces_[j] & 0xFFFF] = text_[j];
+        return AssignText(text);
+      }
       runs[place >> 16].text[place & 0xFFFF] = c;
-      text_[i] = c;
-      laidOut_->text[i] = c;
+      differs = true;
     }
+    if (!differs) return;
+    for (std::size_t i = at; i < end; ++i) text_[i] = laidOut_->text[i] = text[i];
     ++layoutCount_;
     digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
     return;

@@ -167,6 +167,8 @@ class Label : public Widget {
   // digitPlacesFor_ at the first text after it that differs only in digits.
   std::vector<std::uint32_t> digitPlaces_;
   unsigned digitPlacesFor_ = ~0u;
+  // Finds digitPlaces_ for the kept layout (one plain line, its text laidOut_->text).
+  void FindDigitPlaces();
   // What a text of the kept text's length came to: its digits written into the kept runs, the
   // kept text itself (nothing written), or neither (the runs are then to be laid out anew).
   enum class InPlace { kNotTaken, kTaken, kSame };

@@ -318,6 +318,12 @@ TEST_F(LabelShortcutsTest, ACountingNumberIsLaidOutAsANewOne) {
        30,
        20,
        Overflow::ShrinkContent},
+      {"a number whose last digit becomes a letter after one that changes",
+       {"HP  12 / 34", "HP  13 / 3x", "HP  14 / 35"},
+       200,
+       30,
+       20,
+       Overflow::ShrinkContent},
   };
   GameObject* root = &Root("Root", 0)->gameObject();
   for (const Counting& k : cases) {
