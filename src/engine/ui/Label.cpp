@@ -34,16 +34,21 @@ int DesignPixels(int size) {
 }
 // Whether a label's font size measures plain numbers by their digits' pattern, asked at each
 // counting number: a size found so is kept as such (with the fonts' closings it was found in)
-// until the fonts close, the one thing that takes it back.
-bool NumbersByPatternAt(int size) {
-  constexpr int kSizes = 256;
-  static std::array<unsigned, kSizes + 1> foundIn{};  // the closings count + 1 it was found in
-  const unsigned now = render::Fonts::Closings() + 1;
-  const bool inTable = size >= 0 && size <= kSizes;
-  if (inTable && foundIn[static_cast<std::size_t>(size)] == now) return true;
+// until the fonts close, the one thing that takes it back. The kept answer is read inline; the
+// fonts are asked out of line.
+constexpr int kPatternSizes = 256;
+std::array<unsigned, kPatternSizes + 1> numbersByPatternIn{};  // the closings count + 1 it was found in
+[[gnu::noinline]] bool AskNumbersByPatternAt(int size) {
   if (!render::Fonts::NumbersMeasureByPattern(DesignPixels(size))) return false;
-  if (inTable) foundIn[static_cast<std::size_t>(size)] = now;
+  if (size >= 0 && size <= kPatternSizes)
+    numbersByPatternIn[static_cast<std::size_t>(size)] = render::Fonts::Closings() + 1;
   return true;
+}
+bool NumbersByPatternAt(int size) {
+  if (size >= 0 && size <= kPatternSizes &&
+      numbersByPatternIn[static_cast<std::size_t>(size)] == render::Fonts::Closings() + 1)
+    return true;
+  return AskNumbersByPatternAt(size);
 }
 bool IsOneAsciiLine(std::string_view s) {
   for (char ch : s)
