@@ -427,26 +427,26 @@ void Label::AssignDigits(std::string_view text, std::size_t at, std::size_t coun
   if (laidOut_ && laidOutChanges_ == settingsChanges_ && plainLine_ && lines_.size() == 1 &&
       text.size() == text_.size() && at + count <= text.size() && FrameCachesOn() && NumbersByPatternAt(fontSize_)) {
     if (digitPlacesFor_ != layoutCount_) FindDigitPlaces();
-    // One walk over the range writes the changed digits into the runs; a byte that may not
-    // change takes back those written before it (the runs stay the kept text's) and sends the
-    // text the whole way.
-    std::vector<TextRun>& runs = lines_.front().runs;
+    // One walk over the range writes each changed digit into the runs and the two kept texts.
+    // A byte that may not change sends the text the whole way; the digits written before it
+    // stand, as a narrower range would have written them (the kept layout holds them).
     const std::size_t end = at + count;
+    const char* is = text.data();
+    char* own = text_.data();
+    char* kept = laidOut_->text.data();
+    const std::uint32_t* places = digitPlaces_.data();
+    std::vector<TextRun>& runs = lines_.front().runs;
     bool differs = false;
     for (std::size_t i = at; i < end; ++i) {
-      const char c = text[i];
-      if (c == text_[i]) continue;
-      const std::uint32_t place = digitPlaces_[i];
-      if (place == kFixedByte || !IsDigit(c)) {
-        for (std::size_t j = at; j < i; ++j)
-          if (text[j] != text_[j]) runs[digitPlaces_[j] >> 16].text[digitPlaces_[j] & 0xFFFF] = text_[j];
-        return AssignText(text);
-      }
+      const char c = is[i];
+      if (c == own[i]) continue;
+      const std::uint32_t place = places[i];
+      if (place == kFixedByte || !IsDigit(c)) return AssignText(text);
       runs[place >> 16].text[place & 0xFFFF] = c;
+      own[i] = kept[i] = c;
       differs = true;
     }
     if (!differs) return;
-    for (std::size_t i = at; i < end; ++i) text_[i] = laidOut_->text[i] = text[i];
     ++layoutCount_;
     digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
     return;

@@ -446,6 +446,10 @@ TEST_F(LabelShortcutsTest, DigitsHandedOverAroundAWaitingLayoutShowTheWholeText)
       EXPECT_EQ(l->text(), d.text) << c.what << ": " << d.text;
       EXPECT_EQ(LaidOf(*l), fresh(d.text)) << c.what << ": " << d.text << " after the layout";
     }
+    // The first text again, written the long way, is shown as written (the kept layout is the
+    // one the digits made, not the one laid out before them).
+    l->SetText(c.laidOut);
+    EXPECT_EQ(LaidOf(*l), fresh(c.laidOut)) << c.what << ": " << c.laidOut << " again";
     GameObject::Destroy(&l->gameObject());
   }
 }
