@@ -384,10 +384,12 @@ Label::InPlace Label::TakeDigitsInPlace(std::string_view now) {
   std::vector<TextRun>& runs = lines_.front().runs;
   if (digitPlacesFor_ != layoutCount_) FindDigitPlaces();
   // The texts are gone through eight bytes at a time: a counting number changes a digit or two
-  // of a text that is otherwise the kept one.
+  // of a text that is otherwise the kept one. Each changed digit is written into the runs and
+  // both kept texts as it is met.
   const std::size_t n = kept.size();
   const char* is = now.data();
-  const char* was = kept.data();
+  char* was = laidOut_->text.data();
+  char* own = text_.data();
   bool differs = false;
   for (std::size_t i = 0; i < n; ++i) {
     if constexpr (std::endian::native == std::endian::little) {
@@ -405,14 +407,12 @@ Label::InPlace Label::TakeDigitsInPlace(std::string_view now) {
     const char c = is[i];
     if (c == was[i]) continue;
     const std::uint32_t place = digitPlaces_[i];
-    if (place == kFixedByte || !IsDigit(c)) {
-      // The digits written before this byte are taken back: the runs stay the kept text's
-      // (a label given its kept text again before its next layout shows it as laid out).
-      for (std::size_t j = 0; j < i; ++j)
-        if (is[j] != was[j]) runs[digitPlaces_[j] >> 16].text[digitPlaces_[j] & 0xFFFF] = was[j];
-      return InPlace::kNotTaken;
-    }
+    // A byte that may not change leaves the text to be laid out; the digits written before it
+    // stand, as a number differing only in them would have written them (the kept layout and
+    // its places hold them).
+    if (place == kFixedByte || !IsDigit(c)) return InPlace::kNotTaken;
     runs[place >> 16].text[place & 0xFFFF] = c;
+    own[i] = was[i] = c;
     differs = true;
   }
   return differs ? InPlace::kTaken : InPlace::kSame;
@@ -463,9 +463,6 @@ Label::InPlace Label::TakeNumberInPlace(std::string_view now) {
     return InPlace::kNotTaken;
   const InPlace taken = TakeDigitsInPlace(now);
   if (taken != InPlace::kTaken) return taken;  // the kept text again leaves everything as it is
-  // Of the same length: written over the kept texts (the label's own already, from the layout).
-  if (now.data() != text_.data()) std::memcpy(text_.data(), now.data(), now.size());
-  std::memcpy(laidOut_->text.data(), now.data(), now.size());
   ++layoutCount_;
   digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
   return InPlace::kTaken;

@@ -352,6 +352,7 @@ TEST_F(LabelShortcutsTest, ACountingNumberIsLaidOutAsANewOne) {
           l->AssignDigits(now, first, last - first);
         }
         const Laid again = LaidOf(*l);
+        EXPECT_EQ(l->text(), now) << k.what << ": " << text << " is the label's text";
         EXPECT_NE(l->layoutCount(), layouts) << k.what << ": " << text << " counts as a new layout";
         SetFrameCaches(false);
         Settings fresh;
