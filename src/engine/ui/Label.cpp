@@ -346,33 +346,34 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 void Label::FindDigitPlaces() {
   // Where each digit of the kept text is shown: outside the marks, the runs hold the text's
   // characters in order. A digit between brackets stays fixed (a mark's, or one a changed
-  // digit could make a mark of); marks are not read from a player's text.
+  // digit could make a mark of); marks are not read from a player's text. A text without a
+  // bracket (an HP text) shows each byte where it stands, with no walk for its marks.
   const std::string& kept = laidOut_->text;
   const std::vector<TextRun>& runs = lines_.front().runs;
+  const bool marks = encoding_ && kept.find('[') != std::string::npos;
   static std::vector<std::uint32_t> shown;  // kept between calls
-  if (encoding_) {
+  std::size_t shownLength = kept.size();
+  if (marks) {
     ColorMarks::ShownPlaces(kept, shown);
-  } else {
-    shown.resize(kept.size());
-    for (std::size_t i = 0; i < kept.size(); ++i) shown[i] = static_cast<std::uint32_t>(i);
+    shownLength = 0;
+    for (std::uint32_t at : shown) shownLength += at != ColorMarks::kHidden;
   }
   digitPlaces_.assign(kept.size(), kFixedByte);
   std::size_t runsLength = 0;
   for (const TextRun& r : runs) runsLength += r.text.size();
-  std::size_t shownLength = 0;
-  for (std::uint32_t at : shown) shownLength += at != ColorMarks::kHidden;
   if (shownLength == runsLength && runs.size() <= 0xFFFF) {
     bool inBrackets = false;
     std::size_t run = 0, runStart = 0;
     for (std::size_t i = 0; i < kept.size(); ++i) {
       const char c = kept[i];
-      if (encoding_ && c == '[') inBrackets = true;
-      if (!inBrackets && IsDigit(c) && shown[i] != ColorMarks::kHidden) {
-        while (shown[i] >= runStart + runs[run].text.size()) runStart += runs[run++].text.size();
-        const std::size_t at = shown[i] - runStart;
+      if (marks && c == '[') inBrackets = true;
+      const std::size_t place = marks ? shown[i] : i;
+      if (!inBrackets && IsDigit(c) && place != ColorMarks::kHidden) {
+        while (place >= runStart + runs[run].text.size()) runStart += runs[run++].text.size();
+        const std::size_t at = place - runStart;
         if (at <= 0xFFFF) digitPlaces_[i] = static_cast<std::uint32_t>(run << 16 | at);
       }
-      if (encoding_ && c == ']') inBrackets = false;
+      if (marks && c == ']') inBrackets = false;
     }
   }
   digitPlacesFor_ = layoutCount_;
