@@ -34,16 +34,21 @@ int DesignPixels(int size) {
 }
 // Whether a label's font size measures plain numbers by their digits' pattern, asked at each
 // counting number: a size found so is kept as such (with the fonts' closings it was found in)
-// until the fonts close, the one thing that takes it back.
-bool NumbersByPatternAt(int size) {
-  constexpr int kSizes = 256;
-  static std::array<unsigned, kSizes + 1> foundIn{};  // the closings count + 1 it was found in
-  const unsigned now = render::Fonts::Closings() + 1;
-  const bool inTable = size >= 0 && size <= kSizes;
-  if (inTable && foundIn[static_cast<std::size_t>(size)] == now) return true;
+// until the fonts close, the one thing that takes it back. The kept answer is read inline; the
+// fonts are asked out of line.
+constexpr int kPatternSizes = 256;
+std::array<unsigned, kPatternSizes + 1> numbersByPatternIn{};  // the closings count + 1 it was found in
+[[gnu::noinline]] bool AskNumbersByPatternAt(int size) {
   if (!render::Fonts::NumbersMeasureByPattern(DesignPixels(size))) return false;
-  if (inTable) foundIn[static_cast<std::size_t>(size)] = now;
+  if (size >= 0 && size <= kPatternSizes)
+    numbersByPatternIn[static_cast<std::size_t>(size)] = render::Fonts::Closings() + 1;
   return true;
+}
+bool NumbersByPatternAt(int size) {
+  if (size >= 0 && size <= kPatternSizes &&
+      numbersByPatternIn[static_cast<std::size_t>(size)] == render::Fonts::Closings() + 1)
+    return true;
+  return AskNumbersByPatternAt(size);
 }
 bool IsOneAsciiLine(std::string_view s) {
   for (char ch : s)
@@ -338,47 +343,54 @@ constexpr std::uint32_t kFixedByte = ~std::uint32_t{0};
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
+void Label::FindDigitPlaces() {
+  // Where each digit of the kept text is shown: outside the marks, the runs hold the text's
+  // characters in order. A digit between brackets stays fixed (a mark's, or one a changed
+  // digit could make a mark of); marks are not read from a player's text. A text without a
+  // bracket (an HP text) shows each byte where it stands, with no walk for its marks.
+  const std::string& kept = laidOut_->text;
+  const std::vector<TextRun>& runs = lines_.front().runs;
+  const bool marks = encoding_ && kept.find('[') != std::string::npos;
+  static std::vector<std::uint32_t> shown;  // kept between calls
+  std::size_t shownLength = kept.size();
+  if (marks) {
+    ColorMarks::ShownPlaces(kept, shown);
+    shownLength = 0;
+    for (std::uint32_t at : shown) shownLength += at != ColorMarks::kHidden;
+  }
+  digitPlaces_.assign(kept.size(), kFixedByte);
+  std::size_t runsLength = 0;
+  for (const TextRun& r : runs) runsLength += r.text.size();
+  if (shownLength == runsLength && runs.size() <= 0xFFFF) {
+    bool inBrackets = false;
+    std::size_t run = 0, runStart = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      const char c = kept[i];
+      if (marks && c == '[') inBrackets = true;
+      const std::size_t place = marks ? shown[i] : i;
+      if (!inBrackets && IsDigit(c) && place != ColorMarks::kHidden) {
+        while (place >= runStart + runs[run].text.size()) runStart += runs[run++].text.size();
+        const std::size_t at = place - runStart;
+        if (at <= 0xFFFF) digitPlaces_[i] = static_cast<std::uint32_t>(run << 16 | at);
+      }
+      if (marks && c == ']') inBrackets = false;
+    }
+  }
+  digitPlacesFor_ = layoutCount_;
+}
+
 Label::InPlace Label::TakeDigitsInPlace(std::string_view now) {
   const std::string& kept = laidOut_->text;
   if (kept.size() != now.size() || lines_.size() != 1) return InPlace::kNotTaken;
   std::vector<TextRun>& runs = lines_.front().runs;
-  if (digitPlacesFor_ != layoutCount_) {
-    // Where each digit of the kept text is shown: outside the marks, the runs hold the text's
-    // characters in order. A digit between brackets stays fixed (a mark's, or one a changed
-    // digit could make a mark of); marks are not read from a player's text.
-    static std::vector<std::uint32_t> shown;  // kept between calls
-    if (encoding_) {
-      ColorMarks::ShownPlaces(kept, shown);
-    } else {
-      shown.resize(kept.size());
-      for (std::size_t i = 0; i < kept.size(); ++i) shown[i] = static_cast<std::uint32_t>(i);
-    }
-    digitPlaces_.assign(kept.size(), kFixedByte);
-    std::size_t runsLength = 0;
-    for (const TextRun& r : runs) runsLength += r.text.size();
-    std::size_t shownLength = 0;
-    for (std::uint32_t at : shown) shownLength += at != ColorMarks::kHidden;
-    if (shownLength == runsLength && runs.size() <= 0xFFFF) {
-      bool inBrackets = false;
-      std::size_t run = 0, runStart = 0;
-      for (std::size_t i = 0; i < kept.size(); ++i) {
-        const char c = kept[i];
-        if (encoding_ && c == '[') inBrackets = true;
-        if (!inBrackets && IsDigit(c) && shown[i] != ColorMarks::kHidden) {
-          while (shown[i] >= runStart + runs[run].text.size()) runStart += runs[run++].text.size();
-          const std::size_t at = shown[i] - runStart;
-          if (at <= 0xFFFF) digitPlaces_[i] = static_cast<std::uint32_t>(run << 16 | at);
-        }
-        if (encoding_ && c == ']') inBrackets = false;
-      }
-    }
-    digitPlacesFor_ = layoutCount_;
-  }
+  if (digitPlacesFor_ != layoutCount_) FindDigitPlaces();
   // The texts are gone through eight bytes at a time: a counting number changes a digit or two
-  // of a text that is otherwise the kept one.
+  // of a text that is otherwise the kept one. Each changed digit is written into the runs and
+  // both kept texts as it is met.
   const std::size_t n = kept.size();
   const char* is = now.data();
-  const char* was = kept.data();
+  char* was = laidOut_->text.data();
+  char* own = text_.data();
   bool differs = false;
   for (std::size_t i = 0; i < n; ++i) {
     if constexpr (std::endian::native == std::endian::little) {
@@ -396,14 +408,12 @@ Label::InPlace Label::TakeDigitsInPlace(std::string_view now) {
     const char c = is[i];
     if (c == was[i]) continue;
     const std::uint32_t place = digitPlaces_[i];
-    if (place == kFixedByte || !IsDigit(c)) {
-      // The digits written before this byte are taken back: the runs stay the kept text's
-      // (a label given its kept text again before its next layout shows it as laid out).
-      for (std::size_t j = 0; j < i; ++j)
-        if (is[j] != was[j]) runs[digitPlaces_[j] >> 16].text[digitPlaces_[j] & 0xFFFF] = was[j];
-      return InPlace::kNotTaken;
-    }
+    // A byte that may not change leaves the text to be laid out; the digits written before it
+    // stand, as a number differing only in them would have written them (the kept layout and
+    // its places hold them).
+    if (place == kFixedByte || !IsDigit(c)) return InPlace::kNotTaken;
     runs[place >> 16].text[place & 0xFFFF] = c;
+    own[i] = was[i] = c;
     differs = true;
   }
   return differs ? InPlace::kTaken : InPlace::kSame;
@@ -412,26 +422,32 @@ Label::InPlace Label::TakeDigitsInPlace(std::string_view now) {
 void Label::AssignDigits(std::string_view text, std::size_t at, std::size_t count) {
   // The walk of the whole text is left out: the bytes outside the range are the label's own.
   // Each changed byte must be a digit where the kept text shows a digit, as the whole walk
-  // asks; otherwise (or with no places known for the kept layout) the text goes the whole way.
+  // asks; otherwise the text goes the whole way. Laid out and unchanged since, the label's
+  // text is the laid-out one, whose digits' places are found here when not yet known; a text
+  // waiting for its layout goes the whole way, as its places are not the laid-out text's.
   if (laidOut_ && laidOutChanges_ == settingsChanges_ && plainLine_ && lines_.size() == 1 &&
-      digitPlacesFor_ == layoutCount_ && text.size() == text_.size() && at + count <= text.size() && FrameCachesOn() &&
-      NumbersByPatternAt(fontSize_)) {
+      text.size() == text_.size() && at + count <= text.size() && FrameCachesOn() && NumbersByPatternAt(fontSize_)) {
+    if (digitPlacesFor_ != layoutCount_) FindDigitPlaces();
+    // One walk over the range writes each changed digit into the runs and the two kept texts.
+    // A byte that may not change sends the text the whole way; the digits written before it
+    // stand, as a narrower range would have written them (the kept layout holds them).
+    const std::size_t end = at + count;
+    const char* is = text.data();
+    char* own = text_.data();
+    char* kept = laidOut_->text.data();
+    const std::uint32_t* places = digitPlaces_.data();
+    std::vector<TextRun>& runs = lines_.front().runs;
     bool differs = false;
-    for (std::size_t i = at; i < at + count; ++i) {
-      if (text[i] == text_[i]) continue;
-      if (digitPlaces_[i] == kFixedByte || !IsDigit(text[i])) return AssignText(text);
+    for (std::size_t i = at; i < end; ++i) {
+      const char c = is[i];
+      if (c == own[i]) continue;
+      const std::uint32_t place = places[i];
+      if (place == kFixedByte || !IsDigit(c)) return AssignText(text);
+      runs[place >> 16].text[place & 0xFFFF] = c;
+      own[i] = kept[i] = c;
       differs = true;
     }
     if (!differs) return;
-    std::vector<TextRun>& runs = lines_.front().runs;
-    for (std::size_t i = at; i < at + count; ++i) {
-      const char c = text[i];
-      if (c == text_[i]) continue;
-      const std::uint32_t place = digitPlaces_[i];
-      runs[place >> 16].text[place & 0xFFFF] = c;
-      text_[i] = c;
-      laidOut_->text[i] = c;
-    }
     ++layoutCount_;
     digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
     return;
@@ -448,9 +464,6 @@ Label::InPlace Label::TakeNumberInPlace(std::string_view now) {
     return InPlace::kNotTaken;
   const InPlace taken = TakeDigitsInPlace(now);
   if (taken != InPlace::kTaken) return taken;  // the kept text again leaves everything as it is
-  // Of the same length: written over the kept texts (the label's own already, from the layout).
-  if (now.data() != text_.data()) std::memcpy(text_.data(), now.data(), now.size());
-  std::memcpy(laidOut_->text.data(), now.data(), now.size());
   ++layoutCount_;
   digitPlacesFor_ = layoutCount_;  // the places hold for the new text: its marks are the same
   return InPlace::kTaken;

@@ -167,11 +167,14 @@ class Label : public Widget {
   // digitPlacesFor_ at the first text after it that differs only in digits.
   std::vector<std::uint32_t> digitPlaces_;
   unsigned digitPlacesFor_ = ~0u;
+  // Finds digitPlaces_ for the kept layout (one plain line, its text laidOut_->text).
+  void FindDigitPlaces();
   // What a text of the kept text's length came to: its digits written into the kept runs, the
   // kept text itself (nothing written), or neither (the runs are then to be laid out anew).
   enum class InPlace { kNotTaken, kTaken, kSame };
-  // Writes the new text's digits into the kept runs when it differs from the kept text only in
-  // digits that may change.
+  // Writes the new text's changed digits into the kept runs and texts as the walk meets them;
+  // a changed byte that may not change ends the walk (kNotTaken: the text is to be laid out,
+  // the digits written before it standing in the kept layout).
   InPlace TakeDigitsInPlace(std::string_view now);
   // Lays a counting number out in place (the kept layout one plain line, in a font whose numbers
   // measure by their digits' pattern, and the label's settings unchanged since: it is what the

@@ -318,6 +318,12 @@ TEST_F(LabelShortcutsTest, ACountingNumberIsLaidOutAsANewOne) {
        30,
        20,
        Overflow::ShrinkContent},
+      {"a number whose last digit becomes a letter after one that changes",
+       {"HP  12 / 34", "HP  13 / 3x", "HP  14 / 35"},
+       200,
+       30,
+       20,
+       Overflow::ShrinkContent},
   };
   GameObject* root = &Root("Root", 0)->gameObject();
   for (const Counting& k : cases) {
@@ -346,6 +352,7 @@ TEST_F(LabelShortcutsTest, ACountingNumberIsLaidOutAsANewOne) {
           l->AssignDigits(now, first, last - first);
         }
         const Laid again = LaidOf(*l);
+        EXPECT_EQ(l->text(), now) << k.what << ": " << text << " is the label's text";
         EXPECT_NE(l->layoutCount(), layouts) << k.what << ": " << text << " counts as a new layout";
         SetFrameCaches(false);
         Settings fresh;
@@ -358,6 +365,93 @@ TEST_F(LabelShortcutsTest, ACountingNumberIsLaidOutAsANewOne) {
         EXPECT_EQ(again, LayOutFresh(root, fresh)) << k.what << ": " << text;
       }
     GameObject::Destroy(o);
+  }
+}
+
+// A number's digits handed over while a text written the long way waits for its layout, and
+// again once it is laid out, show what a fresh label given the whole text shows: the places of
+// the digits belong to the laid-out text, and the waiting text is the one they are written over.
+TEST_F(LabelShortcutsTest, DigitsHandedOverAroundAWaitingLayoutShowTheWholeText) {
+  struct Digits {
+    const char* text;
+    std::size_t at, count;
+  };
+  struct Waiting {
+    const char* what;
+    const char* laidOut;                // laid out first, its digits' places found
+    const char* slow;                   // written the long way: laid out by the next layout only
+    std::vector<Digits> before, after;  // handed over before that layout, and after it
+  };
+  const std::vector<Waiting> cases = {
+      {"a letter waiting, then the laid-out digit again",
+       "HP  98 / 100",
+       "HP  9x / 100",
+       {{"HP  98 / 100", 5, 1}},
+       {{"HP  97 / 100", 4, 2}, {"HP  87 / 100", 4, 2}}},
+      {"a longer number waiting",
+       "HP  98 / 100",
+       "HP  100 / 100",
+       {{"HP  101 / 100", 4, 3}},
+       {{"HP  102 / 100", 4, 3}, {"HP  112 / 100", 4, 3}}},
+      {"a longer maximum waiting, its last digit handed over",
+       "HP  98 / 100",
+       "HP  98 / 1000",
+       {{"HP  98 / 1001", 12, 1}, {"HP  99 / 1001", 4, 2}},
+       {{"HP  97 / 1001", 4, 2}}},
+      {"a marked number waiting",
+       "[5AAAFE]95[-] / 300",
+       "[5AAAFE]100[-] / 300",
+       {{"[5AAAFE]101[-] / 300", 8, 3}},
+       {{"[5AAAFE]102[-] / 300", 8, 3}, {"[5AAAFE]199[-] / 300", 8, 3}}},
+  };
+  UICamera* cam = Root("Root", 0);
+  GameObject* root = &cam->gameObject();
+  auto fresh = [root](const char* text) {
+    SetFrameCaches(false);
+    Settings k;
+    k.text = text;
+    k.size = 16;
+    k.w = 160;
+    k.h = 24;
+    const Laid laid = LayOutFresh(root, k);
+    SetFrameCaches(true);
+    return laid;
+  };
+  for (const Waiting& c : cases) {
+    SetFrameCaches(true);
+    auto* l = Add<Label>("Counting", root, {0, 0, 0}, 160, 24);
+    l->SetColor(Color::FromBytes(0x20, 0x40, 0x60));
+    l->SetFontSize(16);
+    l->AssignText(c.laidOut);
+    Frames(1);
+    l->AssignText(c.laidOut);  // the same text: nothing changes
+    const Laid first = LaidOf(*l);
+    ASSERT_EQ(first, fresh(c.laidOut)) << c.what;
+    // A few numbers written over the laid-out one (their font size then measures numbers by
+    // their digits' pattern), and the first again: the places of its digits are found.
+    for (const char* digit : {"1", "2", "3"}) {
+      const std::string next = std::string(c.laidOut).replace(c.laidOut[0] == '[' ? 8 : 5, 1, digit);
+      l->AssignText(next);
+      EXPECT_EQ(LaidOf(*l), fresh(next.c_str())) << c.what << ": " << next;
+    }
+    l->AssignText(c.laidOut);
+    l->AssignText(c.slow);
+    for (const Digits& d : c.before) {
+      l->AssignDigits(d.text, d.at, d.count);
+      EXPECT_EQ(l->text(), d.text) << c.what << ": " << d.text << " before the layout";
+    }
+    Frames(1);
+    EXPECT_EQ(LaidOf(*l), fresh(c.before.back().text)) << c.what << ": " << c.before.back().text;
+    for (const Digits& d : c.after) {
+      l->AssignDigits(d.text, d.at, d.count);
+      EXPECT_EQ(l->text(), d.text) << c.what << ": " << d.text;
+      EXPECT_EQ(LaidOf(*l), fresh(d.text)) << c.what << ": " << d.text << " after the layout";
+    }
+    // The first text again, written the long way, is shown as written (the kept layout is the
+    // one the digits made, not the one laid out before them).
+    l->SetText(c.laidOut);
+    EXPECT_EQ(LaidOf(*l), fresh(c.laidOut)) << c.what << ": " << c.laidOut << " again";
+    GameObject::Destroy(&l->gameObject());
   }
 }
 
