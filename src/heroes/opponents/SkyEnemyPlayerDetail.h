@@ -33,6 +33,7 @@ class SkyEnemyPlayerDetail : public engine::Component {
   // Read by tests and screenshots.
   engine::ui::Label* nameLabel() const { return i_labelName; }
   engine::ui::Label* gradeLabel() const { return i_labelGrade; }
+  engine::ui::Sprite* gradeSprite() const { return i_spriteGrade; }
   engine::Color gradeOutline() const { return m_gradeOutline; }
   engine::ui::Label* buttonLabel() const { return i_labelButton; }
   engine::ui::Label* timerLabel() const { return i_labelTimer; }
