@@ -94,16 +94,13 @@ void SkyEnemyPlayerDetail::SetEnemyData(const SkyArenaEnemyPlayer& enemy, SkyAre
     i_labelGrade->SetText(std::to_string(enemy.nARank));
   }
   if (enemy.nStatus != 0) {
-    i_objAd->SetActive(false);
-    i_objNormal->SetActive(true);
+    ShowAdFace(false);
     i_labelButton->SetText(enemy.nStatus == 1 ? Format("[00FF00]{0}[-]", Localization::Get("SKY_ARENA_BATTLE_WIN"))
                                               : Format("[FF0000]{0}[-]", Localization::Get("SKY_ARENA_BATTLE_LOSE")));
     i_objButton->SetEnabled(false);
     return;
   }
-  const bool cooling = m_panel && m_panel->CoolTime() >= 1;
-  i_objNormal->SetActive(!cooling);
-  i_objAd->SetActive(cooling);
+  ShowAdFace(m_panel && m_panel->CoolTime() >= 1);
   i_objButton->SetEnabled(true);
   i_labelButton->SetText(Localization::Get("SKY_ARENA_BATTLE"));
 }
@@ -112,10 +109,13 @@ void SkyEnemyPlayerDetail::Update() {
   if (!m_panel || !i_objAd->activeSelf()) return;
   const int left = m_panel->CoolTime();
   i_labelTimer->SetText(Trim(CTimerManager::GetTimeString(left)));
-  if (left < 1) {
-    i_objAd->SetActive(false);
-    i_objNormal->SetActive(true);
-  }
+  if (left < 1) ShowAdFace(false);
+}
+
+void SkyEnemyPlayerDetail::ShowAdFace(bool ad) {
+  i_objAd->SetActive(ad);
+  i_objNormal->SetActive(!ad);
+  i_labelButton->gameObject().SetActive(!ad);
 }
 
 void SkyEnemyPlayerDetail::OnClickHero(const std::string& buttonName) {

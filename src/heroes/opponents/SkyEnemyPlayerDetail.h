@@ -47,6 +47,9 @@ class SkyEnemyPlayerDetail : public engine::Component {
   void Update() override;
 
  private:
+  // The button's face: the video variant (its icon and the cool time) or the normal one (its
+  // caption), never both over each other.
+  void ShowAdFace(bool ad);
   engine::ui::Label* i_labelName = nullptr;
   std::vector<::HeroThumbScript*> i_scriptTeamHeroThumb;
   engine::ui::Sprite* i_spriteGrade = nullptr;
