@@ -84,6 +84,12 @@ TEST(SampleTutorialMarks, TheSamplesArePastTheGuidesOfTheModesTheyHavePlayed) {
     const char* why;
   } rows[] = {{"1641", 84, "in a sky arena league at grade 6: the sky arena's first visit"},
               {"1641", 17, "special stage 50011 cleared: the special dungeons' first visit"},
+              {"1801", 17, "special stage 50011 cleared: the special dungeons' first visit"},
+              {"1801", 30, "hard regions cleared: hard mode's first look"},
+              {"1801", 83, "memory stages cleared: the memory lobby's first visit"},
+              {"1802", 17, "special stage 50011 cleared: the special dungeons' first visit"},
+              {"1802", 30, "hard regions cleared: hard mode's first look"},
+              {"1802", 83, "memory stages cleared: the memory lobby's first visit"},
               {"1905", 19, "master of guild 231 at level 30: the guild's first visit"},
               {"1906", 19, "master of guild 1500 at level 30: the guild's first visit"}};
   for (const auto& r : rows) {
