@@ -144,6 +144,14 @@ void RenewGuildQuests(State& s) {
   }
 }
 
+int RunningGuildQuestId(State& s, const Account& a) {
+  const State::GuildMember* me = guilds::MemberOf(s, a.memberno);
+  if (!me) return 0;
+  RenewGuildQuests(s);
+  const auto it = s.guildQuests.find(me->guildId);
+  return it == s.guildQuests.end() ? 0 : it->second.id;
+}
+
 // The members' play adds points to their guild's running quest: each kind counts its own plays
 // (the kinds by number, as kQuestNames names them). A quest at its goal takes no more.
 void CountGuildQuest(CommandContext& c, const Plays& plays) {

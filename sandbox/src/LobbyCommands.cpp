@@ -36,7 +36,7 @@ json Alarms(CommandContext& c) {
           {"new_message", IntOf(d, "NEW_MESSAGE", 0)},
           {"sub_mission", IntOf(d, "MISSION_COUNT", 0)},
           {"daily_mission", daily},
-          {"quest_is_on", IntOf(d, "GUILD_QUEST_ID", 0)}};
+          {"quest_is_on", RunningGuildQuestId(c.state, c.account)}};
 }
 
 // "True" or "False", as the options screen writes a switch; anything else is refused.

@@ -199,6 +199,9 @@ bool ReadRunningGuildQuests(State& state, const std::string& text);
 // Ends the running guild quests started before the latest daily renewal, and gives a sample's
 // quest with no start the present moment (GuildQuestCommands.cpp).
 void RenewGuildQuests(State& state);
+// The id of the quest the player's guild runs now, 0 without a guild or a running quest: the
+// lobby's alarm answer names it, so the header marks a quest the player has not seen yet.
+int RunningGuildQuestId(State& state, const Account& account);
 // The daily and sub missions (MissionCommands.cpp) and the sub-quest chains
 // (SubQuestCommands.cpp).
 void AddMissionCommands(CommandTable& table);

@@ -129,8 +129,6 @@ EOF
       cat <<'EOF'
 drag "Strip" -300 0 until "DoorSKY_ARENA" within 30
 tap "DoorSKY_ARENA"
-wait text "Welcome to the Sky Arena" within 30
-tap "Welcome to the Sky Arena: three teams of three heroes face the rivals drawn for you."
 wait text "Find Opponents" within 30
 EOF
       ;;

@@ -434,18 +434,15 @@ wait text "Adventure"
 )play",
        "Clear the stage (1/1)", "Reward", "GEMS", 50, 1, "Clear 5 adventure stages (1/5)", R"({"NORMAL_STAGE": 1035})",
        "NORMAL_STAGE", 2011},
-      // And in hard mode, on the account past six hard regions with a team of level 20: region
-      // 7's first hard stage.
+      // And in hard mode, on the account past six hard regions (and past hard mode's guide) with a
+      // team of level 20: region 7's first hard stage.
       {"a_hard_stage_in_region_7", 1802, "M13", kToMainScreen, R"play(
 tap "Adventure"
 wait trace "stage: map of 7 regions"
 tap "LevelChoice"
 tap "HARD" within 20
 wait text "Ashfall Peaks (Hard)"
-wait text "held by far stronger enemies." within 10
-tap "This is hard mode, Summit Walker. Its stages are the story's stages, held by far stronger enemies."
-wait text "opens when you clear the one before it." within 10
-tap "Hard stages drop better rewards. Each hard region opens when you clear the one before it."
+wait seconds 1
 tap "Chapter 1"
 wait trace "stage: chapter 10701 with 5 stages" within 20
 wait seconds 1

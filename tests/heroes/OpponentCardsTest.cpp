@@ -82,6 +82,8 @@ TEST_F(OpponentCardsTest, GradeResultAndCoolDownFaces) {
   EXPECT_EQ(card.buttonLabel()->text(), "SKY_ARENA_BATTLE");
   EXPECT_TRUE(card.adShown());
   EXPECT_FALSE(card.normalShown());
+  // The video face shows its icon and the cool time alone: the caption is not drawn under them.
+  EXPECT_FALSE(card.buttonLabel()->gameObject().activeInHierarchy());
   client_.Frames(1);
   EXPECT_FALSE(card.timerLabel()->text().empty());
   card.OnClickSelect();
@@ -89,6 +91,7 @@ TEST_F(OpponentCardsTest, GradeResultAndCoolDownFaces) {
   client_.Frames(1);
   EXPECT_TRUE(card.normalShown());
   EXPECT_FALSE(card.adShown());
+  EXPECT_TRUE(card.buttonLabel()->gameObject().activeInHierarchy());
   card.OnClickSelect();
   EXPECT_EQ(lobby.calls, (std::vector<std::string>{"OnClickAd", "OnClickStart 42"}));
 

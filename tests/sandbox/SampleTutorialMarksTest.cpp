@@ -1,7 +1,8 @@
 // The sample accounts past the tutorial hold its end mark, as a live server holds it for a
 // player who finished the tutorial: an account whose main quest is past the first ("M2" on)
 // has mark 1 in its tutorial backup, so the lobby does not tell it of a completed tutorial
-// quest on its next completed main quest.
+// quest on its next completed main quest. The samples whose own world shows they have played a
+// mode hold that mode's first-visit mark, so opening the mode shows no first-visit guide.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,15 +22,25 @@ namespace {
 // The backup's first part is the client's first 50 marks as one number, mark 1 its highest digit.
 constexpr std::uint64_t kMarkOne = std::uint64_t{1} << 49;
 
-bool HoldsMarkOne(const std::string& backup) {
-  const std::string first = backup.substr(0, backup.find('_'));
-  if (first.empty() || first.find_first_not_of("0123456789") != std::string::npos) return false;
+// Whether the backup "{marks 1-50}_{story}_{marks 51-100}" holds mark n: each mark text is a
+// number whose highest of 50 digits is its first mark.
+bool HoldsMark(const std::string& backup, int n) {
+  const std::size_t bar = backup.find('_');
+  std::string part = backup.substr(0, bar);
+  if (n > 50) {
+    const std::size_t second = bar == std::string::npos ? std::string::npos : backup.find('_', bar + 1);
+    part = second == std::string::npos ? std::string() : backup.substr(second + 1);
+  }
+  if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int digit = (n - 1) % 50;
   try {
-    return (std::stoull(first) & kMarkOne) != 0;
+    return (std::stoull(part) & (kMarkOne >> digit)) != 0;
   } catch (const std::out_of_range&) {
     return false;
   }
 }
+
+bool HoldsMarkOne(const std::string& backup) { return HoldsMark(backup, 1); }
 
 bool PastTheTutorial(const json& user) {
   static const std::regex mainQuest("M([0-9]+)");
@@ -58,6 +69,34 @@ TEST(SampleTutorialMarks, EveryAccountPastTheTutorialHoldsItsEndMark) {
   }
   EXPECT_GT(past, 0);
   EXPECT_EQ(without, std::vector<std::string>{}) << "past the tutorial without its end mark";
+}
+
+json SampleUser(const std::string& account) {
+  std::ifstream in(sandbox::DefaultDataDir() / "accounts" / (account + ".json"));
+  return json::parse(in, nullptr, false).value("user_data", json::object());
+}
+
+// Samples whose worlds show a mode played: its first-visit guide is behind them.
+TEST(SampleTutorialMarks, TheSamplesArePastTheGuidesOfTheModesTheyHavePlayed) {
+  const struct {
+    const char* account;
+    int mark;
+    const char* why;
+  } rows[] = {{"1641", 84, "in a sky arena league at grade 6: the sky arena's first visit"},
+              {"1641", 17, "special stage 50011 cleared: the special dungeons' first visit"},
+              {"1801", 17, "special stage 50011 cleared: the special dungeons' first visit"},
+              {"1801", 30, "hard regions cleared: hard mode's first look"},
+              {"1801", 83, "memory stages cleared: the memory lobby's first visit"},
+              {"1802", 17, "special stage 50011 cleared: the special dungeons' first visit"},
+              {"1802", 30, "hard regions cleared: hard mode's first look"},
+              {"1802", 83, "memory stages cleared: the memory lobby's first visit"},
+              {"1905", 19, "master of guild 231 at level 30: the guild's first visit"},
+              {"1906", 19, "master of guild 1500 at level 30: the guild's first visit"}};
+  for (const auto& r : rows) {
+    const json user = SampleUser(r.account);
+    EXPECT_TRUE(PastTheTutorial(user)) << r.account << " at level " << user.value("LEVEL", 0);
+    EXPECT_TRUE(HoldsMark(user.value("backupData", ""), r.mark)) << r.account << ", " << r.why;
+  }
 }
 
 }  // namespace

@@ -52,9 +52,10 @@ void SkyEnemyPlayerDetail::Bind(engine::ClassBinder<SkyEnemyPlayerDetail>& b) {
 
 void SkyEnemyPlayerDetail::Awake() {
   GameObject* self = &gameObject();
+  // The card lies on the sky panel's own card (depth 10): its pictures and texts draw above it.
   i_spriteBG = layerui::MakeSprite("BG", self, {0, 0, 0}, 660, 160, "sky_enemy_bg",
-                                   engine::Color{0.2f, 0.25f, 0.35f, 1}, 1);
-  i_labelName = layerui::MakeLabel("Name", self, {-130, 55, 0}, 360, 30, 22, 3);
+                                   engine::Color{0.2f, 0.25f, 0.35f, 1}, 11);
+  i_labelName = layerui::MakeLabel("Name", self, {-130, 55, 0}, 360, 30, 22, 13);
   for (int i = 0; i < kThumbs; ++i) {
     ::HeroThumbScript* t = ::HeroThumbScript::Create(*self, std::to_string(i + 1));
     i_scriptTeamHeroThumb.push_back(t);
@@ -64,8 +65,8 @@ void SkyEnemyPlayerDetail::Awake() {
     if (auto* b = t->CellObject().AddComponent<engine::ui::Button>())
       b->AddOnClick([this, name] { OnClickHero(name); });
   }
-  i_spriteGrade = layerui::MakeSprite("Grade", self, {120, 0, 0}, 80, 80, "", engine::Color::White(), 3);
-  i_labelGrade = layerui::MakeLabel("GradeLabel", self, {120, -50, 0}, 80, 26, 22, 4);
+  i_spriteGrade = layerui::MakeSprite("Grade", self, {120, 0, 0}, 80, 80, "", engine::Color::White(), 13);
+  i_labelGrade = layerui::MakeLabel("GradeLabel", self, {120, -50, 0}, 80, 26, 22, 14);
   i_objButton = layerui::MakeButton(
       "Battle", self, {250, -20, 0}, 130, 70, "", [this] { OnClickSelect(); }, &i_labelButton);
   i_objNormal = GameObject::Create("Normal", &i_objButton->gameObject());
@@ -93,16 +94,13 @@ void SkyEnemyPlayerDetail::SetEnemyData(const SkyArenaEnemyPlayer& enemy, SkyAre
     i_labelGrade->SetText(std::to_string(enemy.nARank));
   }
   if (enemy.nStatus != 0) {
-    i_objAd->SetActive(false);
-    i_objNormal->SetActive(true);
+    ShowAdFace(false);
     i_labelButton->SetText(enemy.nStatus == 1 ? Format("[00FF00]{0}[-]", Localization::Get("SKY_ARENA_BATTLE_WIN"))
                                               : Format("[FF0000]{0}[-]", Localization::Get("SKY_ARENA_BATTLE_LOSE")));
     i_objButton->SetEnabled(false);
     return;
   }
-  const bool cooling = m_panel && m_panel->CoolTime() >= 1;
-  i_objNormal->SetActive(!cooling);
-  i_objAd->SetActive(cooling);
+  ShowAdFace(m_panel && m_panel->CoolTime() >= 1);
   i_objButton->SetEnabled(true);
   i_labelButton->SetText(Localization::Get("SKY_ARENA_BATTLE"));
 }
@@ -111,10 +109,13 @@ void SkyEnemyPlayerDetail::Update() {
   if (!m_panel || !i_objAd->activeSelf()) return;
   const int left = m_panel->CoolTime();
   i_labelTimer->SetText(Trim(CTimerManager::GetTimeString(left)));
-  if (left < 1) {
-    i_objAd->SetActive(false);
-    i_objNormal->SetActive(true);
-  }
+  if (left < 1) ShowAdFace(false);
+}
+
+void SkyEnemyPlayerDetail::ShowAdFace(bool ad) {
+  i_objAd->SetActive(ad);
+  i_objNormal->SetActive(!ad);
+  i_labelButton->gameObject().SetActive(!ad);
 }
 
 void SkyEnemyPlayerDetail::OnClickHero(const std::string& buttonName) {

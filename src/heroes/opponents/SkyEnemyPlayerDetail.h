@@ -33,6 +33,7 @@ class SkyEnemyPlayerDetail : public engine::Component {
   // Read by tests and screenshots.
   engine::ui::Label* nameLabel() const { return i_labelName; }
   engine::ui::Label* gradeLabel() const { return i_labelGrade; }
+  engine::ui::Sprite* gradeSprite() const { return i_spriteGrade; }
   engine::Color gradeOutline() const { return m_gradeOutline; }
   engine::ui::Label* buttonLabel() const { return i_labelButton; }
   engine::ui::Label* timerLabel() const { return i_labelTimer; }
@@ -46,6 +47,9 @@ class SkyEnemyPlayerDetail : public engine::Component {
   void Update() override;
 
  private:
+  // The button's face: the video variant (its icon and the cool time) or the normal one (its
+  // caption), never both over each other.
+  void ShowAdFace(bool ad);
   engine::ui::Label* i_labelName = nullptr;
   std::vector<::HeroThumbScript*> i_scriptTeamHeroThumb;
   engine::ui::Sprite* i_spriteGrade = nullptr;

@@ -1,7 +1,7 @@
 // The sandbox's guild quest commands by the raw texts the client sends: the offers, a start by
 // the senior of guild 231 (1910) and its refusals (a plain member, a kind not offered, a second
-// start while one runs), the running quest in the guild answer and in the open answer, and the
-// running quests kept across a restart of a stored world.
+// start while one runs), the running quest in the guild answer, the open answer and the lobby's
+// alarm, and the running quests kept across a restart of a stored world.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -89,6 +89,25 @@ TEST_F(GuildQuestCommands, AStartNeedsARightAnOfferedKindAndNoQuestRunning) {
   const json own = Send(1910, "guild.main.php");
   EXPECT_EQ(own["guild_data"]["QUEST_ID"], q["QUEST_ID"]);
   EXPECT_EQ(own["guild_quest"]["QUEST_TYPE"], 11);
+}
+
+// The lobby's alarm names the quest the player's guild runs now, so the header can mark a quest
+// the player has not looked at: guild 230's quest 7, none for guild 231 until its senior starts
+// one, and none without a guild.
+TEST_F(GuildQuestCommands, TheAlarmNamesTheGuildsRunningQuest) {
+  const struct {
+    int member;
+    int quest;
+  } alarms[] = {{1902, 7}, {1901, 7}, {1910, 0}, {1903, 0}};
+  for (const auto& a : alarms) {
+    const json alarm = Send(a.member, "profile.check.alarm.php");
+    ASSERT_EQ(alarm["result"], 1) << alarm.dump();
+    EXPECT_EQ(alarm["quest_is_on"], a.quest) << a.member;
+  }
+  const json started = Send(1910, "guild.unlock.quest.php", "quest_type=11");
+  ASSERT_EQ(started["result"], 1) << started.dump();
+  EXPECT_EQ(Send(1910, "profile.check.alarm.php")["quest_is_on"], started["guild_selected_quest"]["QUEST_ID"]);
+  EXPECT_EQ(Send(1902, "profile.check.alarm.php")["quest_is_on"], 7);
 }
 
 // The quests are renewed daily at the hour the client names as their reset, "ARENA_OPEN_TIME"

@@ -5,11 +5,14 @@
 // each through its button's tap, and the pages' rules on their own.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/ToastUI.h"
+#include "data/game/CGameManager.h"
 #include "data/player/CUserData.h"
 #include "data/rules/CUtils.h"
 #include "engine/ui/Format.h"
@@ -209,7 +212,7 @@ TEST_F(GuildServicesTest, TheRankRewardTableShowsTheWeekAndSeasonRowsInItsCells)
   EXPECT_EQ(table.shownTab(), 1);
   EXPECT_EQ(table.description(1)->text(),
             Format(Localization::Get("GUILD_RANK_REWARD_DESC_1"), DailySettlementTime("RANKING_TIME_2")));
-  // Five weekly rows on eight cells: the last three cleared.
+  // The sample world's eight weekly rows, one per rank place of the table's eight cells.
   const auto& week = table.cells(1);
   ASSERT_EQ(week.size(), 8u);
   EXPECT_EQ(week[0]->i_spriteThumbnail->spriteName(), "item_thumbnail_96");
@@ -217,19 +220,22 @@ TEST_F(GuildServicesTest, TheRankRewardTableShowsTheWeekAndSeasonRowsInItsCells)
   EXPECT_EQ(week[1]->i_spriteThumbnail->spriteName(), "item_cardpack15");
   EXPECT_EQ(week[1]->i_labelCount->text(), "x3");
   EXPECT_FALSE(week[0]->subBox()->activeSelf()) << "a one-code row hides the sub box";
-  for (std::size_t i = 5; i < week.size(); ++i) {
-    EXPECT_EQ(week[i]->i_spriteThumbnail->spriteName(), "") << i;
-    EXPECT_EQ(week[i]->i_labelCount->text(), "") << i;
+  for (std::size_t i = 0; i < week.size(); ++i) {
+    EXPECT_NE(week[i]->i_spriteThumbnail->spriteName(), "") << "rank " << i + 1;
+    EXPECT_NE(week[i]->i_labelCount->text(), "") << "rank " << i + 1;
   }
   const int builds = table.builds();
   ASSERT_TRUE(client_.Tap("SeasonTab"));
   EXPECT_EQ(table.shownTab(), 2);
   EXPECT_EQ(table.builds(), builds + 1);
+  // The season rows hold two codes each, every rank place filled.
   const auto& season = table.cells(2);
   EXPECT_TRUE(season[0]->subBox()->activeSelf());
   EXPECT_EQ(season[0]->i_labelSubCount->text(), "x500");
-  EXPECT_FALSE(season[5]->subBox()->activeSelf()) << "the one-code season row";
-  EXPECT_EQ(season[6]->i_spriteThumbnail->spriteName(), "");
+  for (std::size_t i = 0; i < season.size(); ++i) {
+    EXPECT_NE(season[i]->i_spriteThumbnail->spriteName(), "") << "rank " << i + 1;
+    EXPECT_TRUE(season[i]->subBox()->activeSelf()) << "rank " << i + 1;
+  }
   // The season tab again rebuilds nothing; the week tab always does.
   ASSERT_TRUE(client_.Tap("SeasonTab"));
   EXPECT_EQ(table.builds(), builds + 1);
@@ -245,6 +251,55 @@ TEST_F(GuildServicesTest, TheRankRewardTableShowsTheWeekAndSeasonRowsInItsCells)
   Idle();
   d.gameObject().SetActive(true);
   EXPECT_FALSE(table.gameObject().activeSelf());
+}
+
+// Rows of the item price table changed for one test and put back after it: a text replaces a
+// row, an empty text removes it.
+class PriceRowsForTest {
+ public:
+  explicit PriceRowsForTest(std::initializer_list<std::pair<const char*, const char*>> rows) {
+    auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
+    for (const auto& [id, text] : rows) {
+      const auto* row = prices.Find(id);
+      kept_.emplace_back(id, row ? *row : nullptr);
+      prices.Remove(id);
+      if (*text == '\0') continue;
+      auto changed = row ? std::make_shared<ItemPriceInfo>(**row) : std::make_shared<ItemPriceInfo>();
+      changed->strPrice = text;
+      prices.Set(id, changed);
+    }
+  }
+  ~PriceRowsForTest() {
+    auto& prices = CGameManager::Instance().GameData().dicItemPriceData;
+    for (const auto& [id, row] : kept_) {
+      prices.Remove(id);
+      if (row) prices.Set(id, row);
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::shared_ptr<ItemPriceInfo>>> kept_;
+};
+
+// A table of five weekly rows and a one-code season row on the eight cells: the cells past the
+// rows are cleared and the one-code row hides its sub box.
+TEST_F(GuildServicesTest, TheRankRewardTableClearsTheCellsPastItsRows) {
+  const PriceRowsForTest rows{{"GUILD_RANK_REWARD_6", ""},        {"GUILD_RANK_REWARD_7", ""},
+                              {"GUILD_RANK_REWARD_8", ""},        {"GUILD_SEASON_RANK_REWARD_6", "P24_5"},
+                              {"GUILD_SEASON_RANK_REWARD_7", ""}, {"GUILD_SEASON_RANK_REWARD_8", ""}};
+  Open();
+  ASSERT_TRUE(client_.Tap("RankRewardButton"));
+  GuildSubDetailPanel& d = *CLobbyUIManager::Find()->Panel(LobbyMenu::GUILD)->GetComponent<GuildPanel>()->detailPanel();
+  guild::GuildRewardDetail& table = *d.rewardDetail();
+  const auto& week = table.cells(1);
+  for (std::size_t i = 5; i < week.size(); ++i) {
+    EXPECT_EQ(week[i]->i_spriteThumbnail->spriteName(), "") << i;
+    EXPECT_EQ(week[i]->i_labelCount->text(), "") << i;
+  }
+  ASSERT_TRUE(client_.Tap("SeasonTab"));
+  const auto& season = table.cells(2);
+  EXPECT_FALSE(season[5]->subBox()->activeSelf()) << "the one-code season row";
+  EXPECT_EQ(season[6]->i_spriteThumbnail->spriteName(), "");
 }
 
 TEST_F(GuildServicesTest, TheEntryRewardPopupDrawsTheRankAndItsRow) {
@@ -281,6 +336,7 @@ TEST_F(GuildServicesTest, TheEntryRewardPopupDrawsTheRankAndItsRow) {
   EXPECT_TRUE(popup.season().slot[1]->activeSelf());
   EXPECT_LT(popup.season().slot[0]->transform().localPosition().x, 0.0f);
   // A one-code season row is drawn as the weekly form draws it.
+  const PriceRowsForTest oneCode{{"GUILD_SEASON_RANK_REWARD_6", "P24_5"}};
   popup.SetSeasonGradeInfo(6, 6, 0);
   EXPECT_FLOAT_EQ(popup.season().slot[0]->transform().localPosition().x, 0.0f);
   EXPECT_FALSE(popup.season().slot[1]->activeSelf());

@@ -75,14 +75,15 @@ TEST_F(GuildWarRewardPopupTest, TheRewardButtonOpensTheRankRowsAndItsCloseReturn
   ASSERT_TRUE(client_.Tap("RewardButton"));
   ExpectOpenOnTheWeek(p);
   GuildRewardDetail& table = Table(p);
-  // The sample's five weekly rows fill the first five of eight cells, in rank order.
+  // The sample's eight weekly rows fill the eight cells, in rank order.
   const struct {
     std::size_t cell;
     const char* icon;
     const char* count;
-  } week[] = {{0, "item_thumbnail_96", "x2"}, {1, "item_cardpack15", "x3"}, {5, "", ""}, {7, "", ""}};
+  } week[] = {
+      {0, "item_thumbnail_96", "x2"}, {1, "item_cardpack15", "x3"}, {5, "coin", "x20000"}, {7, "coin", "x10000"}};
   ASSERT_EQ(table.cells(1).size(), 8u);
-  ASSERT_EQ(GuildRewardDetail::MakeWeekRewardList().size(), 5u);
+  ASSERT_EQ(GuildRewardDetail::MakeWeekRewardList().size(), 8u);
   for (const auto& row : week) {
     EXPECT_EQ(table.cells(1)[row.cell]->i_spriteThumbnail->spriteName(), row.icon) << row.cell;
     EXPECT_EQ(table.cells(1)[row.cell]->i_labelCount->text(), row.count) << row.cell;

@@ -33,6 +33,7 @@
 #include "modes/arena/sky/SkyArenaRankBonusPopup.h"
 #include "modes/ladder/LadderTeamEditor.h"
 #include "modes/pvp/awar/AwarPopupUI.h"
+#include "support/DrawnOver.h"
 #include "support/SampleTexts.h"
 
 using engine::ui::Localization;
@@ -204,6 +205,19 @@ TEST_F(SkyArenaPanelTest, TheListHidesUnreadableOpponentsAndLocksFoughtOnes) {
   ASSERT_TRUE(p.card(1)->gameObject().activeSelf());
   EXPECT_EQ(p.card(1)->gameObject().name(), "0_1");
   EXPECT_FALSE(p.card(2)->gameObject().activeSelf());
+}
+
+// An opponent's card shows its name with its level and its grade over the panel's own card, so
+// the player sees whom they fight: nothing of the panel is drawn over them.
+TEST_F(SkyArenaPanelTest, AnOpponentsNameAndGradeShowOnItsCard) {
+  SkyArenaInfoPanel& p = OpenList(Entry(7010, 0));
+  heroes::SkyEnemyPlayerDetail& card = *p.card(0);
+  ASSERT_TRUE(card.gameObject().activeInHierarchy());
+  EXPECT_EQ(engine::ui::ShownText(*card.nameLabel()), Localization::Get("BASIC_LV") + ".20 Rival");
+  EXPECT_EQ(card.gradeLabel()->text(), "5");
+  EXPECT_EQ(testsupport::DrawnOver(*card.nameLabel()), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::DrawnOver(*card.gradeLabel()), std::vector<std::string>{});
+  EXPECT_EQ(testsupport::DrawnOver(*card.gradeSprite()), std::vector<std::string>{"label 5 (GradeLabel)"});
 }
 
 TEST_F(SkyArenaPanelTest, TheStartChecksCostThenEmptySlotsAndSendsTheLineUpOnlyWhenChanged) {
