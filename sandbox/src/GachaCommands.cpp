@@ -246,6 +246,7 @@ json BuyGacha(CommandContext& c) {
     NoteGiven(c.account, hero.hero, rule == c.state.heroRules.end() ? 0 : rule->second.rarity, hero.hero == special);
   }
   if (!newHeroes.empty()) changed["invenList"] = newHeroes;
+  for (const State::GachaHero& hero : drawn) RecordInCollection(c.account, hero.hero, changed);
   if (plan.gacha >= 501 && plan.gacha <= 599) AddTicketPoints(c.account, plan.gacha, plan.count);
   return {{"result", 1}, {"gacha_list", drawnIds}, {"item_list", pieces}, {"is_get", special}, {"user_data", changed}};
 }

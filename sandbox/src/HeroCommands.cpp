@@ -256,7 +256,9 @@ json TempleSummon(CommandContext& c) {
   json hero = {{"INVEN_ID", next + 1}, {"ITEM_ID", heroNo}, {"EXP", 0}, {"FUSION_COUNT", 0}, {"SKIN", 0},
                {"ACTIVE_SKILL", 1},    {"LEADER_SKILL", 1}};
   list.push_back(hero);
-  return {{"result", 1}, {"user_data", {{"invenList", json::array({hero})}, {"itemList", json::array({powder})}}}};
+  json changed = {{"invenList", json::array({hero})}, {"itemList", json::array({powder})}};
+  RecordInCollection(c.account, static_cast<int>(heroNo), changed);
+  return {{"result", 1}, {"user_data", changed}};
 }
 
 json SetLeader(CommandContext& c) {

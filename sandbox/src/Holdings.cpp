@@ -177,6 +177,19 @@ void GiveReward(Account& a, const std::string& code, int n, json& changed) {
   }
 }
 
+// The book lights the hero's cell and offers its obtain reward ("NEW" 1).
+void RecordInCollection(Account& a, int heroId, json& changed) {
+  json& book = a.userData["collectionHeroList"];
+  if (!book.is_array()) book = json::array();
+  for (const json& e : book)
+    if (e.is_object() && HeldNumber(e, "ITEM_ID") == heroId) return;
+  const json entry = {{"ITEM_ID", heroId}, {"NEW", 1}, {"FUSION", 0}};
+  book.push_back(entry);
+  if (!changed.contains("collectionHeroList") || !changed["collectionHeroList"].is_array())
+    changed["collectionHeroList"] = json::array();
+  changed["collectionHeroList"].push_back(entry);
+}
+
 std::int64_t GiveHero(Account& a, int heroId, std::int64_t rentalEnd, json& changed) {
   json& heroes = a.userData["invenList"];
   if (!heroes.is_array()) heroes = json::array();
@@ -188,6 +201,7 @@ std::int64_t GiveHero(Account& a, int heroId, std::int64_t rentalEnd, json& chan
   heroes.push_back(hero);
   if (!changed.contains("invenList") || !changed["invenList"].is_array()) changed["invenList"] = json::array();
   changed["invenList"].push_back(std::move(hero));
+  if (rentalEnd == 0) RecordInCollection(a, heroId, changed);  // a rented hero is not obtained
   return next + 1;
 }
 

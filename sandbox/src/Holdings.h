@@ -69,6 +69,9 @@ void GiveReward(Account& a, const std::string& code, int n, nlohmann::json& chan
 // `changed["invenList"]`; a rental hero carries its end (Unix seconds) in "HERO_ETC_3", 0 for a
 // hero the account keeps. Returns its inventory id.
 std::int64_t GiveHero(Account& a, int heroId, std::int64_t rentalEnd, nlohmann::json& changed);
+// Enters a hero obtained for the first time in the collection book ("collectionHeroList") with
+// its obtain reward ready, told in `changed`; a hero already there is left as it is.
+void RecordInCollection(Account& a, int heroId, nlohmann::json& changed);
 
 // The summons' gacha rows the reward draws take: the premium and the friendship summon's.
 constexpr int kPremiumGachaRow = 2;

@@ -93,6 +93,12 @@ TEST_F(BoxTilesTest, TheSpecialBoxHeaderRedrawsOnlyWhenTheNextAnswerArrivesAndSh
   // Box 262 has no title picture of its own.
   EXPECT_EQ(tavrik::SpTessarTitleSprite(262), "gacha_title_sptessarbox");
   EXPECT_EQ(tile->i_spriteTitle->spriteName(), "gacha_title_sptessarbox");
+  // With no title pictures shipped, the tile and the header say the title picture's words: their
+  // title plates stood empty on the summon screen.
+  for (const engine::ui::Label* caption : {tile->i_labelTitle, header->i_labelTitle}) {
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Special Hero Box");
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // draw is posted only for a hero a draw gave.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -123,6 +124,20 @@ TEST_F(GachaCommands, ATenDrawCostsItsOwnPriceAndAddsTheHeroesItLists) {
   for (int h : heroes) EXPECT_TRUE(premium.count(h)) << h;
   const int special = a["is_get"].get<int>();
   EXPECT_TRUE(special == 0 || (special == 19 && heroes.count(19))) << special;
+  // Each drawn hero is in the collection book once: one not there before with its obtain reward
+  // ready, told in the answer; the sample's own entry (671, reward ready) is left as it was.
+  std::map<int, int> book;
+  for (const json& e : after.value("collectionHeroList", json::array())) ++book[e.value("ITEM_ID", 0)];
+  std::set<int> told;
+  for (const json& e : a["user_data"].value("collectionHeroList", json::array())) {
+    told.insert(e.value("ITEM_ID", 0));
+    EXPECT_EQ(e.value("NEW", 0), 1) << e.dump();
+  }
+  for (int h : heroes) {
+    EXPECT_EQ(book[h], 1) << "hero " << h << " drawn is in the book once";
+    EXPECT_TRUE(told.count(h) || h == 671) << "hero " << h << " entered the book unannounced";
+  }
+  EXPECT_EQ(book[671], 1);
   // No gems, no draw: refused, nothing taken or given.
   const json again = Draw(kPremiumTen);
   EXPECT_EQ(again["result"], 2);

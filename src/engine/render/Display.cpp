@@ -402,7 +402,12 @@ void Display::Draw(Canvas& canvas) {
       for (; nextFigure < figuresHere.size() && figuresHere[nextFigure].panelDepth < depth; ++nextFigure) {
         const figure::Figure* f = figuresHere[nextFigure].figure;
         const Vec3 p = f->transform().position();
+        // A token in a scrolled list stays inside its list's clip, as the list's widgets do.
+        Rect clip;
+        const bool clipped = ui::ClipRectAbove(f->gameObject(), clip);
+        if (clipped) canvas.PushClip(clip);
         f->DrawToken(canvas, {p.x, p.y}, f->transform().lossyScale().x);
+        if (clipped) canvas.PopClip();
       }
     };
     for (ui::Widget* w : list) {

@@ -44,4 +44,8 @@ class Panel : public Component {
   Vec2 clipOffset_;
 };
 
+// The clip rectangle of the clipping panels at and above an object (intersected), or false when
+// nothing clips it: the widgets and the figures placed in a UI are drawn inside it.
+bool ClipRectAbove(const GameObject& object, render::Rect& out);
+
 }  // namespace engine::ui

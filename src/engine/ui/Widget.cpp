@@ -121,17 +121,7 @@ float Widget::FinalAlpha() const {
   return a;
 }
 
-bool Widget::ClipRect(render::Rect& out) const {
-  bool any = false;
-  for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-    const Panel* p = FirstComponentOf<Panel>(*o);
-    if (!p || !p->enabled() || p->clipping() == Clipping::None) continue;
-    const render::Rect r = p->WorldClipRect();
-    out = any ? out.Intersect(r) : r;
-    any = true;
-  }
-  return any;
-}
+bool Widget::ClipRect(render::Rect& out) const { return ClipRectAbove(gameObject(), out); }
 
 bool Widget::HitTest(Vec2 point) const {
   if (!WorldRect().Contains(point)) return false;

@@ -38,6 +38,9 @@ class GachaItemScript : public engine::Component {
   static constexpr int kWidth = 680;
   static constexpr int kHeight = 280;
   static constexpr int kFigureSlots = 5;
+  // Sets a title picture by name; with no title pictures shipped, the caption over it says the
+  // picture's words (the key of the picture's name in upper case), or nothing without one.
+  static void SetTitleSprite(engine::ui::Sprite* sprite, engine::ui::Label* caption, const std::string& name);
 
   // Builds a tile object of the given kind under parent (its widgets, then this component).
   static GachaItemScript* Create(engine::GameObject& parent, GachaType kind);
@@ -148,7 +151,6 @@ class GachaItemScript : public engine::Component {
   void SetEventInfo(int nEventPrice, const std::vector<int>& nHeroes, int nFigures);
   void SetPremiumEvent();
   void RefreshAlert();
-  void SetTitleSprite(engine::ui::Sprite* sprite, engine::ui::Label* caption, const std::string& name);
 
   int m_nFigures = 0;                             // figures shown by the last SetInfo
   engine::Color m_tint = engine::Color::White();  // the background's tint

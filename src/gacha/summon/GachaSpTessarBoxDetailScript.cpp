@@ -33,6 +33,7 @@ GachaSpTessarBoxDetailScript* GachaSpTessarBoxDetailScript::Create(GameObject& p
                                       gacha::GachaItemScript::kHeight, "gacha_bg", Color::White(), 4);
   t->i_spriteTitle = layerui::MakeSprite("Title", o, {-150, 100, 0}, 300, 50, "gacha_title_sptessarbox", Color::White(),
                                          8);
+  t->i_labelTitle = layerui::MakeLabel("Caption", &t->i_spriteTitle->gameObject(), {0, 0, 0}, 284, 40, 30, 9);
   for (int i = 0; i < GachaSpTessarBoxScript::kFigures; ++i)
     t->heroSkeletonAniList.push_back(layerui::MakeSprite(("Figure" + std::to_string(i)).c_str(), o,
                                                          {-250.0f + 130.0f * static_cast<float>(i), -10, 0}, 120, 120,
@@ -55,7 +56,7 @@ void GachaSpTessarBoxDetailScript::SetInfo(int index, const std::string& itemNam
   Index = index;
   gameObject().SetName(itemName);
   helpPopup = popup;
-  sptessar::SetTitle(i_spriteTitle, index);
+  sptessar::SetTitle(i_spriteTitle, i_labelTitle, index);
   UpdateInfo();
 }
 

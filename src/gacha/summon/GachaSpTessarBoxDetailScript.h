@@ -39,6 +39,7 @@ class GachaSpTessarBoxDetailScript : public engine::Component {
 
   engine::ui::Sprite* i_spriteBG = nullptr;
   engine::ui::Sprite* i_spriteTitle = nullptr;
+  engine::ui::Label* i_labelTitle = nullptr;  // the title picture's words
   engine::ui::Label* descLabel = nullptr;
   std::vector<engine::ui::Sprite*> heroSkeletonAniList;
   std::vector<engine::ui::Sprite*> nextHeroThumbs;

@@ -75,10 +75,9 @@ std::string BaseName(int heroId) {
   return row ? CUtils::GetBasicHeroName(row->nBaseHeroId) : std::string();
 }
 
-void SetTitle(Sprite* sprite, int index) {
+void SetTitle(Sprite* sprite, Label* caption, int index) {
   sprite->SetAtlas("GachaUI");
-  sprite->SetSpriteName(SpTessarTitleSprite(index));
-  sprite->MakePixelPerfect();
+  gacha::GachaItemScript::SetTitleSprite(sprite, caption, SpTessarTitleSprite(index));
 }
 
 }  // namespace sptessar
@@ -136,6 +135,7 @@ GachaSpTessarBoxScript* GachaSpTessarBoxScript::Create(GameObject& parent) {
   t->i_spriteBG = bg->gameObject().GetComponent<Sprite>();
   t->i_spriteTitle = layerui::MakeSprite("Title", o, {-150, 100, 0}, 300, 50, "gacha_title_sptessarbox", Color::White(),
                                          8);
+  t->i_labelTitle = layerui::MakeLabel("Caption", &t->i_spriteTitle->gameObject(), {0, 0, 0}, 284, 40, 30, 9);
   for (int i = 0; i < kFigures; ++i)
     t->heroSkeletonAniList.push_back(layerui::MakeSprite(("Figure" + std::to_string(i)).c_str(), o,
                                                          {-250.0f + 130.0f * static_cast<float>(i), -10, 0}, 120, 120,
@@ -159,7 +159,7 @@ void GachaSpTessarBoxScript::SetInfo(int index, const std::string& name, GameObj
   gameObject().SetName(name);
   Index = index;
   helpPopup = popup;
-  sptessar::SetTitle(i_spriteTitle, index);
+  sptessar::SetTitle(i_spriteTitle, i_labelTitle, index);
   m_receiver = receiver;
 }
 

@@ -50,7 +50,7 @@ void DrawLineUps(const std::vector<engine::ui::Sprite*>& figures, const std::vec
 // The base hero name of a hero id, empty when the design table lacks it.
 std::string BaseName(int heroId);
 std::string Trim(std::string s);
-void SetTitle(engine::ui::Sprite* sprite, int index);
+void SetTitle(engine::ui::Sprite* sprite, engine::ui::Label* caption, int index);
 }  // namespace sptessar
 
 // The list tile.
@@ -77,6 +77,7 @@ class GachaSpTessarBoxScript : public engine::Component {
 
   engine::ui::Sprite* i_spriteBG = nullptr;
   engine::ui::Sprite* i_spriteTitle = nullptr;
+  engine::ui::Label* i_labelTitle = nullptr;  // the title picture's words
   std::vector<engine::ui::Sprite*> heroSkeletonAniList;
   std::vector<engine::ui::Sprite*> nextHeroThumbs;
   engine::ui::Label* rewardLabel = nullptr;

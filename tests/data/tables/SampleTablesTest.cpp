@@ -750,13 +750,26 @@ bool IsSentence(const std::string& text) {
   return words >= 2;
 }
 
-// The Korean rows that repeat their English sentence, one line a row.
+// Whether a key names a place or a person (a region, chapter, stage, hero or other figure),
+// which the Korean table writes in Hangul like its neighbours: the battle's title and the stage
+// lists read them among Korean texts.
+bool IsNameKey(const std::string& key) {
+  static const std::string_view kPrefixes[] = {"REGION_",    "CHAPTER_NAME_", "STAGE_NAME_",
+                                               "HERO_NAME_", "NPC_NAME_",     "MEMORY_NPC_NAME_"};
+  for (const std::string_view prefix : kPrefixes)
+    if (key.starts_with(prefix) && key.size() > prefix.size() &&
+        std::isdigit(static_cast<unsigned char>(key[prefix.size()])))
+      return true;
+  return false;
+}
+
+// The Korean rows that repeat their English sentence or name, one line a row.
 std::vector<std::string> EnglishSentencesInKorean(const fs::path& dir) {
   const std::map<std::string, std::string> english = SampleRows(dir, "EN_US");
   std::vector<std::string> faults;
   for (const auto& [key, text] : SampleRows(dir, "KO_KR")) {
     const auto en = english.find(key);
-    if (en != english.end() && en->second == text && IsSentence(text))
+    if (en != english.end() && en->second == text && (IsSentence(text) || IsNameKey(key)))
       faults.push_back("KO_KR " + key + " is the English \"" + text + "\"");
   }
   return faults;
@@ -813,8 +826,9 @@ std::vector<std::string> LeaderSkillSubjectFaults(const fs::path& dir, const fs:
 
 }  // namespace
 
-// The Korean sample says its sentences in Korean: a row that kept the English sentence showed
-// English in the middle of Korean screens (the stage's key door and the tower's name did).
+// The Korean sample says its sentences and names in Korean: a row that kept the English showed
+// English in the middle of Korean screens (the stage's key door and the tower's name did, and
+// the stage battle's title read "The Old Road - 1").
 TEST(SampleTexts, EveryKoreanRowOfAnEnglishSentenceIsKorean) {
   if (!fs::is_directory(SandboxData() / "localization")) GTEST_SKIP() << "no sample data at " << SandboxData();
   for (const std::string& fault : EnglishSentencesInKorean(SandboxData())) ADD_FAILURE() << fault;
@@ -850,6 +864,9 @@ TEST(SampleTexts, APlantedTextFaultIsNamed) {
               "STAGE_KEY_PRICE,The price has changed.");
        },
        [&] { return EnglishSentencesInKorean(dir); }, "KO_KR STAGE_KEY_PRICE is the English"},
+      {"a Korean chapter name left in English",
+       [&] { edit("localization/Localization_KO_KR.csv", "CHAPTER_NAME_101,옛길", "CHAPTER_NAME_101,The Old Road"); },
+       [&] { return EnglishSentencesInKorean(dir); }, "KO_KR CHAPTER_NAME_101 is the English \"The Old Road\""},
       {"a Light hero's skill reaching Fire heroes",
        [&] {
          edit("tables/heroNewLSkillData.tsv", "7281\t4\t16\t", "7281\t4\t2\t");

@@ -167,6 +167,42 @@ TEST_F(UiTest, UiFiguresDrawUnderADeeperPanel) {
   EXPECT_EQ(img.CountNear(0, 0, 720, 1280, Color::Black(), 0.01f), 720 * 1280);
 }
 
+// A figure in a clipping panel (a scrolled list of summon tiles) is cut at the list's edge as
+// its widgets are: scrolled up, the tokens of a tile drew over the player header above the list.
+TEST_F(UiTest, UiFiguresStayInsideTheirListsClip) {
+  UICamera* cam = Root("Lobby", 0);
+  GameObject* list = GameObject::Create("List", &cam->gameObject());
+  auto* panel = list->AddComponent<Panel>();
+  panel->SetDepth(4);
+  panel->SetClipping(Clipping::SoftClip);
+  panel->SetClipRegion(0, -200, 720, 400);  // screen y -400 to 0: the lower middle of the screen
+  const Color ring = figure::Figure::ElementColor("W");
+  const struct {
+    const char* what;
+    float y;        // the token's centre, in screen units
+    int above;      // ring pixels expected above the clip's top edge (pixel rows 0 to 639)
+    int insideMin;  // at least this many ring pixels below it
+  } cases[] = {
+      {"inside the list", -200, 0, 100},
+      {"across the top edge", 0, 0, 50},
+      {"scrolled out above", 250, 0, 0},
+  };
+  for (const auto& c : cases) {
+    GameObject* token = GameObject::Create("Token", list);
+    token->transform().SetLocalPosition({0, c.y, 0});
+    auto* f = token->AddComponent<figure::Figure>();
+    f->element = "W";
+    f->radius = 50;
+    ShownFrames(1);
+    const render::Image img = display().Capture();
+    EXPECT_EQ(img.CountNear(0, 0, 720, 640, ring, 0.05f), c.above) << c.what;
+    const int inside = img.CountNear(0, 640, 720, 1280, ring, 0.05f);
+    if (c.insideMin > 0) EXPECT_GT(inside, c.insideMin) << c.what;
+    else EXPECT_EQ(inside, 0) << c.what;
+    token->SetActive(false);
+  }
+}
+
 TEST_F(UiTest, FilledSpritesDrawTheirAmount) {
   UICamera* cam = Root("Hud", 0);
   auto* bar = Add<Sprite>("Bar", &cam->gameObject(), {0, 300, 0}, 400, 40);
