@@ -914,7 +914,7 @@ TEST(SampleTexts, APlantedTextFaultIsNamed) {
        [&] { return LeaderSkillSubjectFaults(dir, ArtTable()); }, "leader skill 4291: KO_KR"},
       {"a lecture step numbering its stage",
        [&] {
-         edit("localization/Localization_EN_US.csv", "SMISSION_CLASS_11,Clear The Old Road - 2.",
+         edit("localization/Localization_EN_US.csv", "SMISSION_CLASS_11,Clear stage The Old Road - 2.",
               "SMISSION_CLASS_11,Clear stage 1-2.");
        },
        [&] { return SubQuestStageTextFaults(dir, ArtTable()); },
