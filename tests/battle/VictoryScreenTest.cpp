@@ -55,6 +55,18 @@ struct Victory {
     v = hud->i_objVictoryPopup;
     v->onLevelUp = [this] { ++levelUps; };
   }
+  // The first hero fought at 50 experience (level 1) and owns 150 now (level 2).
+  void FirstHeroGainsALevel() {
+    CGameManager::Instance().GameData().heroRankUpdata = {0, 100, 300, 600};
+    HeroInfo& h = CGameManager::Instance().m_playerInfoData.heroList.at(0);
+    h.nExp = 50;
+    h.nLevel = CUtils::GetHeroLevelByExp(h.nHeroId, h.nExp);
+    MyHeroInfo m;
+    m.nId = h.nId;
+    m.nHeroId = h.nHeroId;
+    m.nExp = 150;
+    CUserData::Instance().userInfoData.heroList.Set(h.nId, m);
+  }
   void Open() { hud->OpenVictoryPopup(); }
   void Run(double seconds) {
     for (double t = 0; t < seconds; t += 1.0 / 30.0) f.engine.Frame();
@@ -294,14 +306,7 @@ TEST(VictoryScreen, TheSoundingHeroIsTheLastLevelRiseElseTheFirstExperienceGain)
 TEST(VictoryScreen, TheHeroCellsRunTheirBarsWhileTheHeroBlockComesIn) {
   Victory k;
   testsupport::LogCapture log;
-  CGameManager::Instance().GameData().heroRankUpdata = {0, 100, 300, 600};
-  HeroInfo& h = CGameManager::Instance().m_playerInfoData.heroList.at(0);
-  h.nExp = 50;
-  MyHeroInfo m;
-  m.nId = h.nId;
-  m.nHeroId = h.nHeroId;
-  m.nExp = 150;
-  CUserData::Instance().userInfoData.heroList.Set(h.nId, m);
+  k.FirstHeroGainsALevel();
   k.Open();
   ASSERT_TRUE(k.RunUntil(2));
   EXPECT_FALSE(log.Has("is inactive")) << log.Text();
@@ -313,15 +318,7 @@ TEST(VictoryScreen, TheHeroCellsRunTheirBarsWhileTheHeroBlockComesIn) {
 // the player's block above the cards: it stood over the frame's top edge.
 TEST(VictoryScreen, AHerosLevelUpMarkStandsAboveItsCardClearOfTheFrameAndThePlayerBlock) {
   Victory k;
-  CGameManager::Instance().GameData().heroRankUpdata = {0, 100, 300, 600};
-  HeroInfo& h = CGameManager::Instance().m_playerInfoData.heroList.at(0);
-  h.nExp = 50;
-  MyHeroInfo m;
-  m.nId = h.nId;
-  m.nHeroId = h.nHeroId;
-  m.nExp = 150;
-  CUserData::Instance().userInfoData.heroList.Set(h.nId, m);
-  h.nLevel = CUtils::GetHeroLevelByExp(h.nHeroId, h.nExp);
+  k.FirstHeroGainsALevel();
   k.Open();
   ASSERT_TRUE(k.RunUntil(2));
   k.Run(1.5);  // the bar's run ends with the mark
