@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Sprite.h"
 #include "gameui/popups/DropTessarScript.h"
 #include "support/LogCapture.h"
 #include "support/battle/ControllerFakes.h"
@@ -53,6 +54,18 @@ struct Victory {
     u.nExp = 250;
     v = hud->i_objVictoryPopup;
     v->onLevelUp = [this] { ++levelUps; };
+  }
+  // The first hero fought at 50 experience (level 1) and owns 150 now (level 2).
+  void FirstHeroGainsALevel() {
+    CGameManager::Instance().GameData().heroRankUpdata = {0, 100, 300, 600};
+    HeroInfo& h = CGameManager::Instance().m_playerInfoData.heroList.at(0);
+    h.nExp = 50;
+    h.nLevel = CUtils::GetHeroLevelByExp(h.nHeroId, h.nExp);
+    MyHeroInfo m;
+    m.nId = h.nId;
+    m.nHeroId = h.nHeroId;
+    m.nExp = 150;
+    CUserData::Instance().userInfoData.heroList.Set(h.nId, m);
   }
   void Open() { hud->OpenVictoryPopup(); }
   void Run(double seconds) {
@@ -293,19 +306,32 @@ TEST(VictoryScreen, TheSoundingHeroIsTheLastLevelRiseElseTheFirstExperienceGain)
 TEST(VictoryScreen, TheHeroCellsRunTheirBarsWhileTheHeroBlockComesIn) {
   Victory k;
   testsupport::LogCapture log;
-  CGameManager::Instance().GameData().heroRankUpdata = {0, 100, 300, 600};
-  HeroInfo& h = CGameManager::Instance().m_playerInfoData.heroList.at(0);
-  h.nExp = 50;
-  MyHeroInfo m;
-  m.nId = h.nId;
-  m.nHeroId = h.nHeroId;
-  m.nExp = 150;
-  CUserData::Instance().userInfoData.heroList.Set(h.nId, m);
+  k.FirstHeroGainsALevel();
   k.Open();
   ASSERT_TRUE(k.RunUntil(2));
   EXPECT_FALSE(log.Has("is inactive")) << log.Text();
   EXPECT_GT(k.v->i_heros[0]->m_nTicks, 0);                   // the gaining hero's bar ticked
   EXPECT_EQ(k.v->i_heros[0]->i_labelExp->text(), "50/200");  // 150: level 2 from 100, 200 to go
+}
+
+// A hero that rose a level shows "LEVEL UP!" above its card, clear of the card's frame and of
+// the player's block above the cards: it stood over the frame's top edge.
+TEST(VictoryScreen, AHerosLevelUpMarkStandsAboveItsCardClearOfTheFrameAndThePlayerBlock) {
+  Victory k;
+  k.FirstHeroGainsALevel();
+  k.Open();
+  ASSERT_TRUE(k.RunUntil(2));
+  k.Run(1.5);  // the bar's run ends with the mark
+  ResultHeroScript* cell = k.v->i_heros[0];
+  ASSERT_TRUE(cell->i_objLevelUpLabel->activeInHierarchy());
+  const auto* mark = cell->i_objLevelUpLabel->GetComponent<engine::ui::Label>();
+  const auto* frame = cell->i_objBody->GetComponent<engine::ui::Sprite>();
+  const auto* block = k.v->i_objUserInfo->transform().GetChild(0)->gameObject().GetComponent<engine::ui::Sprite>();
+  ASSERT_TRUE(mark && frame && block);
+  const engine::render::Rect m1 = mark->WorldRect(), card = frame->WorldRect(), above = block->WorldRect();
+  EXPECT_GE(m1.y, card.top()) << "the mark reaches into the card's frame";
+  EXPECT_LE(m1.top(), above.y) << "the mark reaches into the player's block";
+  EXPECT_NEAR(m1.x + m1.w / 2, card.x + card.w / 2, 0.5f) << "the mark stands over its own card";
 }
 
 TEST(VictoryScreen, APlayerTapsThroughThePhasesAndLeavesByEachButton) {

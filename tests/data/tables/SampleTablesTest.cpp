@@ -824,6 +824,40 @@ std::vector<std::string> LeaderSkillSubjectFaults(const fs::path& dir, const fs:
   return {faults.begin(), faults.end()};
 }
 
+// A sub-quest step that asks for a stage's clear names the stage as the stage screens write it,
+// its chapter's name and number ("The Old Road - 2"), in each language: the lecture's first day
+// read "Clear stage 1-2.", a numbering no other screen shows. One line a fault.
+std::vector<std::string> SubQuestStageTextFaults(const fs::path& dir, const fs::path& art) {
+  const Sample s = LoadSample(dir, art);
+  std::vector<std::string> faults;
+  std::istringstream lines(ReadAll(dir / "tables" / "subQuestData.tsv"));
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+    if (cells.size() < 3 || cells[1] != "STAGE_CLEAR" || cells[0].size() < 2 || cells[0][0] != 'S') continue;
+    const int stageId = std::atoi(cells[2].c_str());
+    if (stageId == 0) continue;  // any stage's clear
+    const auto* stage = s.data.dicStageData.Find(stageId);
+    if (!stage || !*stage) {
+      faults.push_back("subQuestData " + cells[0] + ": stage " + cells[2] + " has no row");
+      continue;
+    }
+    char key[32];
+    std::snprintf(key, sizeof key, "SMISSION_CLASS_%02d", std::atoi(cells[0].c_str() + 1));
+    for (const char* locale : {"EN_US", "KO_KR"}) {
+      const std::map<std::string, std::string> rows = SampleRows(dir, locale);
+      const auto chapter = rows.find("CHAPTER_NAME_" + std::to_string((*stage)->nChapterId));
+      const auto text = rows.find(key);
+      if (chapter == rows.end() || text == rows.end()) continue;  // the reference check names a missing row
+      const std::string name = chapter->second + " - " + std::to_string((*stage)->nId % 10);
+      if (text->second.find(name) == std::string::npos)
+        faults.push_back(std::string(locale) + " " + key + " \"" + text->second + "\" does not name \"" + name + "\"");
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 // The Korean sample says its sentences and names in Korean: a row that kept the English showed
@@ -841,7 +875,13 @@ TEST(SampleTexts, EveryLeaderSkillTextNamesWhatItsRowReaches) {
   for (const std::string& fault : LeaderSkillSubjectFaults(SandboxData(), ArtTable())) ADD_FAILURE() << fault;
 }
 
-// Both checks on copies of the sample with one fault planted: each is named.
+// A stage the lecture or the lessons ask for is named as the stage screens name it.
+TEST(SampleTexts, EveryStageStepNamesItsStageAsTheStageScreensDo) {
+  if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
+  for (const std::string& fault : SubQuestStageTextFaults(SandboxData(), ArtTable())) ADD_FAILURE() << fault;
+}
+
+// The checks on copies of the sample with one fault planted: each is named.
 TEST(SampleTexts, APlantedTextFaultIsNamed) {
   if (!fs::is_directory(SandboxData() / "tables")) GTEST_SKIP() << "no sample data at " << SandboxData();
   const fs::path dir = fs::temp_directory_path() / ("sample-texts-" + std::to_string(::getpid()));
@@ -889,6 +929,13 @@ TEST(SampleTexts, APlantedTextFaultIsNamed) {
          edit("localization/Localization_KO_KR.csv", "HERO_LBUFF_DESC_4291,팀 전체", "HERO_LBUFF_DESC_4291,모든 영웅");
        },
        [&] { return LeaderSkillSubjectFaults(dir, ArtTable()); }, "leader skill 4291: KO_KR"},
+      {"a lecture step numbering its stage",
+       [&] {
+         edit("localization/Localization_EN_US.csv", "SMISSION_CLASS_11,Clear stage The Old Road - 2.",
+              "SMISSION_CLASS_11,Clear stage 1-2.");
+       },
+       [&] { return SubQuestStageTextFaults(dir, ArtTable()); },
+       "EN_US SMISSION_CLASS_11 \"Clear stage 1-2. ({0}/1)\" does not name \"The Old Road - 2\""},
       {"the team's attack on the side-wide target alone",
        [&] { edit("tables/heroNewLSkillData.tsv", "4291\t1\t100\t", "4291\t1\t0\t"); },
        [&] { return LeaderSkillSubjectFaults(dir, ArtTable()); },

@@ -51,7 +51,9 @@ void ResultHeroScript::Build() {
                                     Color::FromBytes(0x6f, 0xd0, 0x5a), 43);
   i_sliderExp->SetType(engine::ui::SpriteType::Filled);
   i_labelExp = layerui::MakeLabel("ExpText", i_objBody, {0, -86, 0}, kWidth, 18, 14, 44, text);
-  i_objLevelUpLabel = &layerui::MakeLabel("LevelUp", i_objBody, {0, 55, 0}, kWidth, 24, 20, 45,
+  // The level-up mark stands just above the card, clear of its frame: the result screens keep a
+  // gap of 30 units between the cards and the player's block above them.
+  i_objLevelUpLabel = &layerui::MakeLabel("LevelUp", i_objBody, {0, kHeight / 2 + 15, 0}, kWidth, 24, 20, 45,
                                           Color::FromBytes(0xff, 0xd8, 0x6b))
                            ->gameObject();
   i_objLevelUpLabel->GetComponent<engine::ui::Label>()->SetText("LEVEL UP!");
