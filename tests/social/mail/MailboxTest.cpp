@@ -343,6 +343,40 @@ TEST_F(MailboxTest, TheListsLastMailScrollsWholeIntoViewAboveTheMenuBar) {
   EXPECT_GE(row.y, barTop) << "the menu bar covers the last row";
 }
 
+// Each shown row of each tab keeps its buttons on the row: none sticks out past the row's
+// frame (the ad mail's Watch and Refuse, a request's Accept and Refuse, a message's Reply and
+// Delete, a battle mail's Revenge and Replay).
+TEST_F(MailboxTest, EveryRowsButtonsLieOnTheRow) {
+  MessageListPanel& p = Open();
+  const struct {
+    const char* tab;
+    MessageMode mode;
+  } tabs[] = {{"NormalTab", MessageMode::Normal}, {"BattleTab", MessageMode::Pvp}, {"FriendTab", MessageMode::Friend}};
+  for (const auto& t : tabs) {
+    ASSERT_TRUE(client_.Tap(t.tab)) << t.tab;
+    int buttons = 0;
+    for (const auto& [index, ref] : p.Grid(t.mode)->activeCells()) {
+      engine::GameObject* cell = ref.Get();
+      if (!cell || !cell->activeInHierarchy()) continue;
+      const engine::ui::Sprite* frame = nullptr;
+      for (auto* s : cell->GetComponentsInChildren<engine::ui::Sprite>())
+        if (s->gameObject().name() == "BG") frame = s;
+      ASSERT_NE(frame, nullptr) << t.tab << " row " << index;
+      const engine::render::Rect row = frame->WorldRect();
+      for (auto* b : cell->GetComponentsInChildren<engine::ui::Button>()) {
+        const auto* face = b->gameObject().GetComponent<engine::ui::Sprite>();
+        if (!face) continue;
+        const engine::render::Rect r = face->WorldRect();
+        ++buttons;
+        EXPECT_TRUE(r.x >= row.x && r.right() <= row.right() && r.y >= row.y && r.top() <= row.top())
+            << t.tab << " row " << index << ": " << b->gameObject().name() << " spans x " << r.x << ".." << r.right()
+            << " on a row of x " << row.x << ".." << row.right();
+      }
+    }
+    EXPECT_GT(buttons, 0) << t.tab << " shows no row with a button";
+  }
+}
+
 TEST_F(MailboxTest, TheLottoTicketLocksTheClaimButtonsUntilClosed) {
   MessageListPanel& p = Open();
   MessageButton* lotto = Cell(p, 195028);
