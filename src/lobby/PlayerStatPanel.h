@@ -32,6 +32,11 @@ class PlayerStatPanel : public engine::Component {
   static constexpr float kFlashSeconds = 1.0f;
   // The open sub-menu's camera stands this far above the lobby's, under every popup's.
   static constexpr float kSubMenuDepthAbove = 0.05f;
+  // The highest the bottom menu bar's top edge stands, in the lobby's units from the screen's
+  // middle: on a screen 1280 units high (9:16 and wider) the bar's block sits 38 units under
+  // the bottom edge and the bar reaches 162 above the block; taller screens put it lower. A
+  // lobby panel's list ends at or above it, or the bar covers its last row.
+  static constexpr float kBottomBarTop = -516.0f;
 
   static void Bind(engine::ClassBinder<PlayerStatPanel>& b);
 

@@ -96,13 +96,13 @@ GameObject* MessageButton::Make(GameObject& parent, MessageListPanel* panel) {
   c->i_buttonNormal = layerui::MakeButton(
       "ClaimButton", c->i_objNormal, {240, -4, 0}, 150, 64, Localization::Get("MESSAGE_BUTTON_RECEIVE"),
       [c] { c->OnClickOK(); }, nullptr, 34);
-  // Requests: the sender's hero, accept and refuse.
+  // Requests: the sender's hero, accept and refuse (a pair of buttons ends inside the row's right edge).
   c->i_objFriendRequest = GameObject::Create("Request", o);
   layerui::MakeButton(
-      "AcceptButton", c->i_objFriendRequest, {170, -4, 0}, 120, 60, Localization::Get("MESSAGE_BUTTON_ACCEPT"),
+      "AcceptButton", c->i_objFriendRequest, {150, -4, 0}, 120, 60, Localization::Get("MESSAGE_BUTTON_ACCEPT"),
       [c] { c->OnClickOK(); }, nullptr, 34);
   layerui::MakeButton(
-      "RefuseButton", c->i_objFriendRequest, {290, -4, 0}, 100, 60, Localization::Get("MESSAGE_BUTTON_REFUSE"),
+      "RefuseButton", c->i_objFriendRequest, {270, -4, 0}, 100, 60, Localization::Get("MESSAGE_BUTTON_REFUSE"),
       [c] { c->OnClickCancel(); }, nullptr, 34);
   c->i_objGuild = GameObject::Create("Guild", o);
   c->i_spriteGuildRibbon = layerui::MakeSprite("Ribbon", c->i_objGuild, {-260, -4, 0}, 70, 90, "guild_ribbon_1",
@@ -120,10 +120,10 @@ GameObject* MessageButton::Make(GameObject& parent, MessageListPanel* panel) {
   c->i_spriteAdIcon = layerui::MakeSprite("AdIcon", c->i_objAd, {-260, -4, 0}, 90, 90, "00_message_icon",
                                           Color::FromBytes(120, 200, 120), 32);
   layerui::MakeButton(
-      "ShowAdButton", c->i_objAd, {170, -4, 0}, 120, 60, Localization::Get("MESSAGE_BUTTON_AD"),
+      "ShowAdButton", c->i_objAd, {150, -4, 0}, 120, 60, Localization::Get("MESSAGE_BUTTON_AD"),
       [c] { c->OnClickShowAd(); }, nullptr, 34);
   layerui::MakeButton(
-      "AdDenyButton", c->i_objAd, {290, -4, 0}, 100, 60, Localization::Get("MESSAGE_BUTTON_REFUSE"),
+      "AdDenyButton", c->i_objAd, {270, -4, 0}, 100, 60, Localization::Get("MESSAGE_BUTTON_REFUSE"),
       [c] { c->OnClickAdDeny(); }, nullptr, 34);
   return o;
 }

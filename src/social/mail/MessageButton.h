@@ -46,6 +46,7 @@ class MessageButton : public engine::Component {
   const MessageInfo& info() const { return m_messageInfo; }
   engine::ui::Label* title() const { return i_labelTitle; }
   engine::ui::Label* amount() const { return i_labelNormalData; }
+  engine::ui::Sprite* background() const { return i_spriteBG; }
   engine::ui::Sprite* icon() const { return i_spriteNormalIcon; }
   engine::ui::Button* claimButton() const { return i_buttonNormal; }
   engine::GameObject* normalPart() const { return i_objNormal; }

@@ -50,17 +50,17 @@ GameObject* MessageFriendButton::Make(GameObject& parent, MessageListPanel* pane
                         ->gameObject();
   c->i_objFriendRequest = GameObject::Create("Request", o);
   layerui::MakeButton(
-      "AcceptButton", c->i_objFriendRequest, {170, -10, 0}, 120, 60, Localization::Get("MESSAGE_BUTTON_ACCEPT"),
+      "AcceptButton", c->i_objFriendRequest, {150, -10, 0}, 120, 60, Localization::Get("MESSAGE_BUTTON_ACCEPT"),
       [c] { c->OnClickOK(); }, nullptr, 34);
   layerui::MakeButton(
-      "RefuseButton", c->i_objFriendRequest, {290, -10, 0}, 100, 60, Localization::Get("MESSAGE_BUTTON_REFUSE"),
+      "RefuseButton", c->i_objFriendRequest, {270, -10, 0}, 100, 60, Localization::Get("MESSAGE_BUTTON_REFUSE"),
       [c] { c->OnClickCancel(); }, nullptr, 34);
   c->i_objFriendMessage = GameObject::Create("Message", o);
   layerui::MakeButton(
-      "ReplyButton", c->i_objFriendMessage, {170, -10, 0}, 120, 60, Localization::Get("MESSAGE_BUTTON_REPLY"),
+      "ReplyButton", c->i_objFriendMessage, {150, -10, 0}, 120, 60, Localization::Get("MESSAGE_BUTTON_REPLY"),
       [c] { c->OnClickReply(); }, nullptr, 34);
   layerui::MakeButton(
-      "DeleteButton", c->i_objFriendMessage, {290, -10, 0}, 100, 60, Localization::Get("MESSAGE_BUTTON_DELETE"),
+      "DeleteButton", c->i_objFriendMessage, {270, -10, 0}, 100, 60, Localization::Get("MESSAGE_BUTTON_DELETE"),
       [c] { c->OnClickCancel(); }, nullptr, 34);
   c->m_hero = MailHeroPart::Make(*o, -260);
   return o;

@@ -24,6 +24,7 @@
 #include "lobby/CLobbyUIManager.h"
 #include "lobby/LobbyHooks.h"
 #include "lobby/LobbyMenuNames.h"
+#include "lobby/PlayerStatPanel.h"
 #include "net/CWWWConnect.h"
 #include "net/commands/MailCommands.h"
 #include "net/services/CVideoAdsManager.h"
@@ -40,7 +41,9 @@ using engine::ui::Localization;
 namespace social {
 namespace {
 constexpr const char* kArea = "mail";
-constexpr float kListWidth = 680, kListHeight = 860;
+// The list runs from under the tabs down to the bottom menu bar's top edge, so its last row
+// scrolls into view above the bar.
+constexpr float kListWidth = 680, kListTop = 320, kListHeight = kListTop - PlayerStatPanel::kBottomBarTop;
 const char* const kTabKeys[3] = {"MAIL_TAB_NORMAL", "MAIL_TAB_PVP", "MAIL_TAB_FRIEND"};
 const char* const kTabNames[3] = {"NormalTab", "BattleTab", "FriendTab"};
 const char* const kPoses[4] = {"a", "b", "c", "d"};
@@ -92,9 +95,16 @@ void MessageListPanel::Awake() {
                                           Color::FromBytes(230, 60, 60), 24)
                           ->gameObject();
     i_objPages[t] = GameObject::Create(std::string(kTabNames[t]) + "Page", self);
-    i_grids[t] = UIReuseableGrid::MakeInScrollView(
-        *i_objPages[t], "Scroll", "Grid",
-        {{0, -110, 0}, kListWidth, kListHeight, 12, {0, kListHeight / 2 - 70, 0}, 1, kListWidth, 140}, &i_scrolls[t]);
+    i_grids[t] = UIReuseableGrid::MakeInScrollView(*i_objPages[t], "Scroll", "Grid",
+                                                   {{0, kListTop - kListHeight / 2, 0},
+                                                    kListWidth,
+                                                    kListHeight,
+                                                    12,
+                                                    {0, kListHeight / 2 - 70, 0},
+                                                    1,
+                                                    kListWidth,
+                                                    140},
+                                                   &i_scrolls[t]);
   }
   i_labelEmpty = layerui::MakeLabel("Empty", self, {0, 60, 0}, 600, 40, 26, 14);
   i_labelEmpty->SetText(Localization::Get("MAIL_EMPTY"));

@@ -43,6 +43,16 @@ std::string CountOf(const std::string& field) {
   const auto at = field.find('_');
   return at == std::string::npos ? std::string() : field.substr(at + 1);
 }
+// A reward field's picture: the coin for a code starting "C", else the item whose id is the
+// code less its first letter.
+void ShowRewardIcon(engine::ui::Sprite* icon, const std::string& field) {
+  if (field.rfind("C", 0) == 0) {
+    icon->SetSpriteName("00_coin_icon");
+    return;
+  }
+  const std::string code = field.substr(0, field.find('_'));
+  CThumbnailManager::Instance().SetItemThumb(icon, CUtils::ParseInt(code.size() > 1 ? code.substr(1) : ""));
+}
 void Toast(const char* key) { ToastUI::Instance().Show(Localization::Get(key)); }
 }  // namespace
 
@@ -73,7 +83,10 @@ GameObject* MessagePvPButton::Make(GameObject& parent, MessageListPanel* panel) 
                                         35)
                         ->gameObject();
   c->i_objItem = GameObject::Create("Item", o);
-  c->i_labelItemData = layerui::MakeLabel("ItemData", c->i_objItem, {-120, 0, 0}, 100, 26, 18, 33);
+  // The item reward: its picture, then its count (a count alone would not say what it is).
+  c->i_spriteItemIcon = layerui::MakeSprite("ItemIcon", c->i_objItem, {-150, 0, 0}, 40, 40, "00_message_icon",
+                                            Color::White(), 33);
+  c->i_labelItemData = layerui::MakeLabel("ItemData", c->i_objItem, {-95, 0, 0}, 70, 26, 18, 33);
   c->i_spriteIcon = layerui::MakeSprite("Icon", o, {-20, 0, 0}, 40, 40, "00_gem_icon", Color::FromBytes(120, 200, 240),
                                         33);
   c->i_labelCoinData = layerui::MakeLabel("CoinData", o, {50, 0, 0}, 100, 26, 18, 33);
@@ -128,13 +141,9 @@ void MessagePvPButton::Show(const MessageInfo& m) {
     i_buttonPVPRewardButton->SetEnabled(!taken);
     i_labelPVPRewardButton->SetText(Localization::Get(taken ? "REWARD_BUTTON_COMPLETE" : "REWARD_BUTTON_READY"));
     i_labelItemData->SetText(Format("x{0}", CountOf(field(1))));
-    const std::string second = field(2);
-    i_labelCoinData->SetText(Format("x{0}", CountOf(second)));
-    if (second.rfind("C", 0) == 0) i_spriteIcon->SetSpriteName("00_coin_icon");
-    else {
-      const std::string code = second.substr(0, second.find('_'));
-      CThumbnailManager::Instance().SetItemThumb(i_spriteIcon, CUtils::ParseInt(code.size() > 1 ? code.substr(1) : ""));
-    }
+    ShowRewardIcon(i_spriteItemIcon, field(1));
+    i_labelCoinData->SetText(Format("x{0}", CountOf(field(2))));
+    ShowRewardIcon(i_spriteIcon, field(2));
   }
 }
 

@@ -47,6 +47,7 @@ class MessagePvPButton : public engine::Component {
   engine::ui::Label* coinLabel() const { return i_labelCoinData; }
   engine::ui::Label* itemLabel() const { return i_labelItemData; }
   engine::ui::Sprite* icon() const { return i_spriteIcon; }
+  engine::ui::Sprite* itemIcon() const { return i_spriteItemIcon; }
   engine::GameObject* attackPart() const { return i_objPVP; }
 
  private:
@@ -61,6 +62,7 @@ class MessagePvPButton : public engine::Component {
   engine::ui::Label* i_labelItemData = nullptr;
   engine::ui::Label* i_labelCoinData = nullptr;
   engine::ui::Sprite* i_spriteIcon = nullptr;
+  engine::ui::Sprite* i_spriteItemIcon = nullptr;  // the item reward's picture, beside its count
   engine::GameObject* i_spriteNew = nullptr;
   MailHeroPart m_hero;
   MessageInfo m_messageInfo;

@@ -50,12 +50,18 @@ TEST_F(MailCellsTest, BattleMailsShowTheirAmountsAndTheRewardsCaptionByStatus) {
   EXPECT_FALSE(cell.rewardButton()->isEnabled());
   EXPECT_EQ(cell.rewardCaption()->text(), engine::ui::Localization::Get("REWARD_BUTTON_COMPLETE"));
   EXPECT_EQ(cell.itemLabel()->text(), "x2");
+  // The item reward's count stands beside its item's picture.
+  EXPECT_TRUE(cell.itemIcon()->gameObject().activeInHierarchy());
+  EXPECT_EQ(cell.itemIcon()->spriteName(), "item_thumbnail_13");
   EXPECT_EQ(cell.coinLabel()->text(), "x500");
   EXPECT_EQ(cell.icon()->spriteName(), "00_coin_icon");
   cell.Show(Mail("BATTLE_REWARD", "0|P13_2|P44_3", 0));
   EXPECT_TRUE(cell.rewardButton()->isEnabled());
   EXPECT_EQ(cell.rewardCaption()->text(), engine::ui::Localization::Get("REWARD_BUTTON_READY"));
   EXPECT_EQ(cell.icon()->spriteName(), "item_thumbnail_44");
+  // A battle report has no item reward: the item part and its picture are hidden.
+  cell.Show(Mail("BATTLE", "77|G_30", 0));
+  EXPECT_FALSE(cell.itemIcon()->gameObject().activeInHierarchy());
 }
 
 TEST_F(MailCellsTest, ReplaysNeedSixPartsOfTheCurrentVersion) {

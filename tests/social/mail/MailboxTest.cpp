@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "engine/ui/Finder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "lobby/LobbyFixture.h"
 #include "social/mail/MailSetup.h"
@@ -300,6 +303,78 @@ TEST_F(MailboxTest, ADragOverAMailsTextScrollsTheList) {
     client_.Steps(60, 1.0 / 60.0);
   }
   ASSERT_TRUE(engine::ui::FindOnScreen("Hero piece draw"));
+}
+
+// Dragged to its end by a finger, the list shows its last mail whole inside its window and
+// above the bottom menu bar: the window ends at the bar's top, so the bar covers no row.
+TEST_F(MailboxTest, TheListsLastMailScrollsWholeIntoViewAboveTheMenuBar) {
+  MessageListPanel& p = Open();
+  UIReuseableGrid* grid = p.Grid(MessageMode::Normal);
+  const auto* clip = grid->gameObject().parent()->GetComponent<engine::ui::Panel>();
+  ASSERT_NE(clip, nullptr);
+  const auto bar = engine::ui::FindOnScreen("BottomBar");
+  ASSERT_TRUE(bar) << "the lobby's bottom menu bar is not on the screen";
+  const float barTop = bar->widget->WorldRect().top();
+  const std::int64_t last = p.List(MessageMode::Normal).back().nMessageId;
+  const engine::render::Rect window = clip->WorldClipRect();
+  EXPECT_GE(window.y, barTop) << "the list's window reaches under the menu bar";
+  // Pushed up by a finger on a low mail's text (between the rows nothing takes the touch) until
+  // the grid stops moving (by less than half a unit): the scroll's end.
+  float before = 0;
+  for (int k = 0; k < 12; ++k) {
+    std::optional<engine::Vec2> from;
+    for (const auto& [index, ref] : grid->activeCells()) {
+      auto* c = ref.Get() ? ref.Get()->GetComponent<MessageButton>() : nullptr;
+      const float middle = c ? c->background()->WorldRect().y + c->background()->WorldRect().h / 2 : 0;
+      if (c && middle > window.y + 100 && middle < window.y + 300) from = engine::Vec2{-20, middle};
+    }
+    ASSERT_TRUE(from) << "no mail low in the list's window to drag";
+    before = grid->transform().position().y;
+    client_.driver().Drag(*from, {-20, from->y + 400}, 12);
+    client_.Steps(90, 1.0 / 60.0);
+    if (std::abs(grid->transform().position().y - before) < 0.5f) break;
+  }
+  ASSERT_NEAR(grid->transform().position().y, before, 0.5f) << "the list never came to its end";
+  MessageButton* cell = Cell(p, last);
+  ASSERT_NE(cell, nullptr) << "the last mail " << last << " has no shown row at the list's end";
+  const engine::render::Rect row = cell->background()->WorldRect();
+  EXPECT_GE(row.y, window.y) << "the last row ends below the list's window";
+  EXPECT_LE(row.top(), window.top()) << "the last row starts above the list's window";
+  EXPECT_GE(row.y, barTop) << "the menu bar covers the last row";
+}
+
+// Each shown row of each tab keeps its buttons on the row: none sticks out past the row's
+// frame (the ad mail's Watch and Refuse, a request's Accept and Refuse, a message's Reply and
+// Delete, a battle mail's Revenge and Replay).
+TEST_F(MailboxTest, EveryRowsButtonsLieOnTheRow) {
+  MessageListPanel& p = Open();
+  const struct {
+    const char* tab;
+    MessageMode mode;
+  } tabs[] = {{"NormalTab", MessageMode::Normal}, {"BattleTab", MessageMode::Pvp}, {"FriendTab", MessageMode::Friend}};
+  for (const auto& t : tabs) {
+    ASSERT_TRUE(client_.Tap(t.tab)) << t.tab;
+    int buttons = 0;
+    for (const auto& [index, ref] : p.Grid(t.mode)->activeCells()) {
+      engine::GameObject* cell = ref.Get();
+      if (!cell || !cell->activeInHierarchy()) continue;
+      const engine::ui::Sprite* frame = nullptr;
+      for (auto* s : cell->GetComponentsInChildren<engine::ui::Sprite>())
+        if (s->gameObject().name() == "BG") frame = s;
+      ASSERT_NE(frame, nullptr) << t.tab << " row " << index;
+      const engine::render::Rect row = frame->WorldRect();
+      for (auto* b : cell->GetComponentsInChildren<engine::ui::Button>()) {
+        const auto* face = b->gameObject().GetComponent<engine::ui::Sprite>();
+        if (!face) continue;
+        const engine::render::Rect r = face->WorldRect();
+        ++buttons;
+        EXPECT_TRUE(r.x >= row.x && r.right() <= row.right() && r.y >= row.y && r.top() <= row.top())
+            << t.tab << " row " << index << ": " << b->gameObject().name() << " spans x " << r.x << ".." << r.right()
+            << " on a row of x " << row.x << ".." << row.right();
+      }
+    }
+    EXPECT_GT(buttons, 0) << t.tab << " shows no row with a button";
+  }
 }
 
 TEST_F(MailboxTest, TheLottoTicketLocksTheClaimButtonsUntilClosed) {
