@@ -24,6 +24,7 @@
 #include "engine/objects/SameBits.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PixelRuns.h"
+#include "engine/render/PixelWrites.h"
 
 #ifndef TESSAR_SOURCE_ASSETS_DIR
 #define TESSAR_SOURCE_ASSETS_DIR "assets"
@@ -131,6 +132,10 @@ struct CachedPicture {
   std::vector<std::uint32_t> pixels;
   std::vector<Run> runs;
   std::vector<std::uint32_t> rowRuns;
+  // Whether every kept pixel is the one opaque colour `plainArgb` (a cover): faded, it is
+  // blended as a translucent fill of that colour, which gives the same bytes.
+  bool plain = false;
+  std::uint32_t plainArgb = 0;
 };
 // A kept picture stretched over a box that runs past the screen (a background larger than the
 // screen, a picture larger than the largest one made): what the renderer's copy leaves on a
@@ -1375,6 +1380,10 @@ const CachedPicture* KeptPicture(SDL_Renderer* renderer, const std::string& key,
       made.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
       for (int y = 0; y < h; ++y) std::copy_n(row(y), w, made.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w);
       FindPixelRuns(made);
+      const std::uint32_t first = made.pixels.empty() ? 0u : made.pixels.front();
+      made.plain = !made.pixels.empty() && (first >> 24) == 0xffu &&
+                   std::all_of(made.pixels.begin(), made.pixels.end(), [first](std::uint32_t v) { return v == first; });
+      made.plainArgb = first;
     }
     SDL_UnlockSurface(surface);
     made.texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -1606,24 +1615,25 @@ void WriteRuns(const ScreenPixels& screen, const CachedPicture& pic, const SDL_R
   }
 }
 
+// Writes a picture of one opaque colour (`plain`) faded (`fade` 1 to 254) over the pixel box
+// `box`, what of it lies in the clip: every pixel of the box blended as FadedOver blends that
+// colour, which is the translucent fill of it at that alpha, byte for byte, without the
+// picture's pixels being read.
+void WritePlainFaded(const ScreenPixels& screen, const CachedPicture& pic, const SDL_Rect& box, std::uint32_t fade) {
+  SDL_Rect shown{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&box, &screen.clip, &shown)) return;
+  const std::uint32_t c = pic.plainArgb;
+  const auto a = static_cast<Uint8>(fade);
+  const FillBlend blend(static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), a);
+  BlendFill(screen.pixels, screen.pitch, shown, blend, a);
+}
+
 // How the renderer stretches a picture (nearest, not smoothed) over a box of whole pixels: in one
 // pass, each screen pixel blended from the picture's pixel under its middle, each product
 // divided by 255 (a box inside the screen), or first into a picture of the whole box, unblended,
 // which it then blends over the screen as a copy at its own size is blended (a box that runs
 // past the screen's edge). `Copy` is that first step alone, into a clear picture.
 enum class StretchPass { OnePass, ThroughBox, Copy };
-
-// The picture's pixel (0 to `from` - 1) under the middle of each of `n` pixels of a stretch, as
-// the renderer steps them: in 16.16 fixed point, from half a step on.
-void StretchSteps(int from, int n, std::vector<int>& at) {
-  const std::int64_t step = (static_cast<std::int64_t>(from) << 16) / n;
-  at.resize(static_cast<std::size_t>(n));
-  std::int64_t pos = step / 2;
-  for (int& a : at) {
-    a = static_cast<int>(pos >> 16);
-    pos += step;
-  }
-}
 
 // Writes the part `src` of a kept picture stretched over the pixel box `box`, what of it lies in
 // `clip`, into `pixels` (`pitch` pixels a row) as the pass writes it: the picture's opaque pixels
@@ -1815,7 +1825,11 @@ void Blit(Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl
                       src.y + src.h <= pic.h;
   if (exact && inside && !pic.pixels.empty() && (fade == 255 || BlendMatchesRenderer(true))) {
     if (const ScreenPixels screen = DirectScreen(canvas); screen.pixels) {
-      if (fade > 0) WriteRuns(screen, pic, src, {at.x, at.y}, fade);
+      if (fade > 0 && fade < 255 && pic.plain) {
+        WritePlainFaded(screen, pic, at, fade);
+      } else if (fade > 0) {
+        WriteRuns(screen, pic, src, {at.x, at.y}, fade);
+      }
       return;
     }
   }
@@ -1838,7 +1852,11 @@ void Blit(Canvas& canvas, const CachedPicture& pic, const SDL_Rect& src, Vec2 tl
       // to match.
       const bool held = box.x >= c.x && box.y >= c.y && box.x + box.w <= c.x + c.w && box.y + box.h <= c.y + c.h;
       if (pass == StretchPass::ThroughBox || held) {
-        if (const CachedPicture* shown = KeptStretched(canvas, pic, src, dst, box)) {
+        // Of one colour and faded, every pixel of the box it covers is the same blend: no
+        // stretch to keep or to step.
+        if (fade > 0 && fade < 255 && pic.plain) {
+          WritePlainFaded(screen, pic, box, fade);
+        } else if (const CachedPicture* shown = KeptStretched(canvas, pic, src, dst, box)) {
           if (fade > 0) WriteRuns(screen, *shown, {0, 0, shown->w, shown->h}, {0, 0}, fade);
         } else if (fade > 0) {
           WriteStretched(screen.pixels, screen.pitch, c, pic, src, box, fade, pass);

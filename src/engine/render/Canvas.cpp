@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +17,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PixelRuns.h"
+#include "engine/render/PixelWrites.h"
 
 namespace engine::render {
 namespace {
@@ -139,18 +139,6 @@ struct StretchedRow {
   std::vector<std::uint32_t> rowRuns;
 };
 
-// The picture's pixel (0 to `from` - 1) under the middle of each of `n` pixels of a stretch, as
-// the renderer steps them (nearest, not smoothed): in 16.16 fixed point, from half a step on.
-void PictureSteps(int from, int n, std::vector<int>& at) {
-  const std::int64_t step = (static_cast<std::int64_t>(from) << 16) / n;
-  at.resize(static_cast<std::size_t>(n));
-  std::int64_t pos = step / 2;
-  for (int& a : at) {
-    a = static_cast<int>(pos >> 16);
-    pos += step;
-  }
-}
-
 // Writes a picture stretched over the pixel box `box` into the screen's pixels, what of it the
 // clip shows, as the software renderer stretches a copy: a box inside the screen stretched and
 // blended in one pass (`onePass`, each product divided by 255), one past the screen's edge first
@@ -168,8 +156,8 @@ void WriteStretchedRuns(const TextScreen& screen, const Pic& pic, const SDL_Rect
   static thread_local StretchedRow keptLine;
   std::vector<int>& rows = keptRows;
   StretchedRow& line = keptLine;
-  PictureSteps(pic.w, box.w, keptCols);
-  PictureSteps(pic.h, box.h, rows);
+  StretchSteps(pic.w, box.w, keptCols);
+  StretchSteps(pic.h, box.h, rows);
   const int shown = x1 - x0;
   line.w = shown;
   line.pixels.resize(static_cast<std::size_t>(shown));
@@ -394,27 +382,6 @@ bool FindPictureRuns(PictureCopy& copy, SDL_Surface* s) {
   return true;
 }
 
-// A translucent fill as the software renderer blends it into an ARGB screen: the colour
-// premultiplied by its alpha, then each channel of the screen's pixel (its alpha too) scaled by
-// the alpha's remainder and the colour's part added, each product divided by 255 and rounded
-// down. `keep[x]` is the screen's channel value x scaled, `add` the colour's parts (A, R, G, B).
-struct FillBlend {
-  std::uint8_t keep[256];
-  std::uint32_t add[4];
-  FillBlend(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
-    const unsigned rest = 255u - a;
-    for (unsigned x = 0; x < 256; ++x) keep[x] = static_cast<std::uint8_t>(rest * x / 255u);
-    add[0] = a;
-    add[1] = r * static_cast<unsigned>(a) / 255u;
-    add[2] = g * static_cast<unsigned>(a) / 255u;
-    add[3] = b * static_cast<unsigned>(a) / 255u;
-  }
-  std::uint32_t Over(std::uint32_t d) const {
-    return (keep[d >> 24] + add[0]) << 24 | (keep[(d >> 16) & 0xffu] + add[1]) << 16 |
-           (keep[(d >> 8) & 0xffu] + add[2]) << 8 | (keep[d & 0xffu] + add[3]);
-  }
-};
-
 // Whether FillBlend gives the renderer's own blended fills on this machine, checked once (a
 // fill of every alpha over every channel value, in a few colours); when not, translucent fills
 // are left to the renderer.
@@ -562,29 +529,7 @@ bool Canvas::BlendOverClip(const SDL_FRect& fr, Color c) {
   if (!FillBlendMatchesRenderer()) return false;
   if (SDL_RenderFlush(renderer_) != 0) return false;  // what the renderer has queued lands first
   const FillBlend blend(CanvasByte(c.r), CanvasByte(c.g), CanvasByte(c.b), CanvasByte(c.a));
-  // Four pixels at a time as sixteen channel bytes (B, G, R, A in memory on a little-endian
-  // machine), each scaled as FillBlend scales it: rest * x / 255 rounded down is
-  // (n + 1 + n / 256) / 256 for every n = rest * x up to 255 * 255, which the compiler makes
-  // into vector steps.
-  const unsigned rest = 255u - CanvasByte(c.a);
-  std::uint8_t add[16];
-  for (int j = 0; j < 16; ++j) add[j] = static_cast<std::uint8_t>(blend.add[3 - (j % 4)]);
-  const bool bytes = std::endian::native == std::endian::little;
-  const int pitch = s->pitch / 4;
-  for (int y = clip.y; y < clip.y + clip.h; ++y) {
-    std::uint32_t* row = static_cast<std::uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
-    int x = clip.x;
-    const int end = clip.x + clip.w;
-    if (bytes)
-      for (; x + 4 <= end; x += 4) {
-        auto* b = reinterpret_cast<std::uint8_t*>(row + x);
-        for (int j = 0; j < 16; ++j) {
-          const unsigned n = rest * b[j];
-          b[j] = static_cast<std::uint8_t>(((n + 1u + (n >> 8)) >> 8) + add[j]);
-        }
-      }
-    for (; x < end; ++x) row[x] = blend.Over(row[x]);
-  }
+  BlendFill(static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, clip, blend, CanvasByte(c.a));
   return true;
 }
 

@@ -1000,5 +1000,69 @@ TEST_F(ArtDrawTest, ACoverOfOneColourLargerThanTheLargestPictureIsPaintedSmall) 
   EXPECT_EQ(Art::PixelsPainted() - before, 2048u * 2048u);
 }
 
+// A cover of one colour (a tint, a square white frame) in black, white and a colour, faded to
+// every alpha from clear to opaque, is written into the screen's pixels as a translucent fill of
+// its colour: it gives the renderer's own blend of the faded picture at its own size (on whole
+// pixels and off them), stretched as it grows inside the screen and past its edges, under a clip
+// that cuts it and one that holds it, past the screen's edges and off it, and larger than the
+// largest picture; and with the frame caches off (all left to the renderer), at the edges. An
+// opaque picture of more colours (a floor) is not taken for one.
+TEST_F(ArtDrawTest, AFadedCoverOfOneColourGivesTheRenderersOwnPixels) {
+  struct Cover {
+    const char* what;
+    const char* name;
+    std::vector<Rect> steps;  // drawn in turn, each a frame: a zoom's steps stretch the first
+    std::optional<Rect> clip;
+  };
+  // A small screen (90 x 160 pixels, eight units a pixel) keeps every alpha of every case quick.
+  const std::vector<Cover> covers = {
+      {"at its own size", "dim", {{-160, -80, 320, 160}}},
+      {"at its own size off whole pixels", "black_cover", {{-163.3f, 50.7f, 320, 160}}},
+      {"growing inside the screen", "dim", {{-160, -80, 320, 160}, {-176, -88, 352, 176}, {-192, -96, 384, 192}}},
+      {"growing past the screen's edges", "black_cover", {{-360, -640, 720, 1280}, {-396, -704, 792, 1408}}},
+      {"over the left and top edges", "dim", {{-520, 400, 400, 400}}},
+      {"wholly off the screen", "black_cover", {{400, 0, 96, 96}}},
+      {"under a clip that cuts it", "black_cover", {{-160, -80, 320, 160}}, Rect{-100, -200, 150, 123}},
+      {"growing under a clip that cuts it",
+       "dim",
+       {{-160, -80, 320, 160}, {-176, -88, 352, 176}},
+       Rect{-100, -200, 150, 400}},
+      {"growing under a clip that holds it",
+       "black_cover",
+       {{-160, -80, 320, 160}, {-176, -88, 352, 176}},
+       Rect{-300, -300, 600, 600}},
+      {"larger than the largest picture", "dim", {{-9000, -9000, 18000, 18000}}},
+      // Opaque, but of more than one colour: blended pixel by pixel as before.
+      {"a floor at its own size and growing", "stage_bg_1011", {{-160, -80, 320, 160}, {-176, -88, 352, 176}}},
+  };
+  const Color colours[] = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0.2f, 0.5f, 0.8f, 1}};
+  Target direct(90, 160), long_way(90, 160);
+  ASSERT_TRUE(Art::WritesIntoPixels(direct.Direct(), 0.5f)) << "faded pictures are written into the screen";
+  for (const bool caches : {true, false}) {
+    SetFrameCaches(caches);
+    for (const Cover& c : covers)
+      for (const Color& colour : colours)
+        for (int alpha = 0; alpha <= 255; ++alpha) {
+          // With the caches off, the edges and the middle are enough: it is the renderer's own.
+          if (!caches && alpha > 2 && alpha < 253 && alpha != 127 && alpha != 128) continue;
+          const Color tint{colour.r, colour.g, colour.b, static_cast<float>(alpha) / 255.0f};
+          Art::DrawnSize onDirect, onLongWay;
+          for (std::size_t step = 0; step < c.steps.size(); ++step) {
+            for (Target* t : {&direct, &long_way}) {
+              t->Paint();
+              Canvas canvas = t == &direct ? t->Direct() : t->ThroughRenderer();
+              if (c.clip) canvas.PushClip(*c.clip);
+              EXPECT_TRUE(Art::Draw(canvas, c.name, c.steps[step], tint, false, nullptr,
+                                    t == &direct ? &onDirect : &onLongWay));
+              if (c.clip) canvas.PopClip();
+            }
+            const auto a = direct.Pixels(), b = long_way.Pixels();
+            ASSERT_TRUE(a == b) << c.what << ", colour " << colour.r << " " << colour.g << " " << colour.b << ", alpha "
+                                << alpha << ", step " << step << (caches ? "" : ", caches off")
+                                << ": first difference at " << FirstDifference(a, b, direct.surface->pitch / 4);
+          }
+        }
+  }
+}
 }  // namespace
 }  // namespace engine::render
