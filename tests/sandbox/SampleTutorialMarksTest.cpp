@@ -82,7 +82,10 @@ TEST(SampleTutorialMarks, TheSamplesArePastTheGuidesOfTheModesTheyHavePlayed) {
     const char* account;
     int mark;
     const char* why;
-  } rows[] = {{"1641", 84, "in a sky arena league at grade 6: the sky arena's first visit"},
+  } rows[] = {{"1201", 1, "at level 24 with a guild and a defence-war team: the tutorial's end"},
+              {"1202", 1, "at level 24: the tutorial's end"},
+              {"1203", 1, "at level 24 with a guild: the tutorial's end"},
+              {"1641", 84, "in a sky arena league at grade 6: the sky arena's first visit"},
               {"1641", 17, "special stage 50011 cleared: the special dungeons' first visit"},
               {"1801", 17, "special stage 50011 cleared: the special dungeons' first visit"},
               {"1801", 30, "hard regions cleared: hard mode's first look"},
