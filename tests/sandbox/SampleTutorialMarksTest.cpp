@@ -5,7 +5,9 @@
 // mode hold that mode's first-visit mark, so opening the mode shows no first-visit guide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -99,6 +101,43 @@ TEST(SampleTutorialMarks, TheSamplesArePastTheGuidesOfTheModesTheyHavePlayed) {
     const json user = SampleUser(r.account);
     EXPECT_TRUE(PastTheTutorial(user)) << r.account << " at level " << user.value("LEVEL", 0);
     EXPECT_TRUE(HoldsMark(user.value("backupData", ""), r.mark)) << r.account << ", " << r.why;
+  }
+}
+
+// The stage of a main quest of the kind STAGE_CLEAR ("M2\tSTAGE_CLEAR\t1015\t..."), 0 for any
+// other quest.
+int MainQuestStage(const std::string& id) {
+  std::ifstream in(sandbox::DefaultDataDir() / "tables" / "mainQuestData.tsv");
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> cells;
+    for (std::size_t at = 0;;) {
+      const std::size_t tab = line.find('\t', at);
+      cells.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+      if (tab == std::string::npos) break;
+      at = tab + 1;
+    }
+    if (cells.size() > 2 && cells[0] == id && cells[1] == "STAGE_CLEAR") return std::atoi(cells[2].c_str());
+  }
+  return 0;
+}
+
+// A sample's running main quest at no progress does not ask for a stage its world has cleared:
+// the server counts a stage's clear into the running quest of that stage, and a quest taken
+// after the clear starts complete, so a live world never shows "Clear the stage (0/1)" for a
+// stage the player has beaten.
+TEST(SampleTutorialMarks, ARunningStageQuestAtNoProgressAsksForAStageNotYetCleared) {
+  ASSERT_EQ(MainQuestStage("M2"), 1015);
+  for (const char* account : {"1101", "1201", "1202", "1203", "1905", "1906"}) {
+    const json user = SampleUser(account);
+    std::vector<int> cleared;
+    for (const json& c : user.value("clearList", json::array())) cleared.push_back(c.value("STAGE_ID", 0));
+    for (const json& q : user.value("questList", json::array())) {
+      const std::string id = q.value("QUEST_ID", "");
+      const int stage = id.rfind('M', 0) == 0 ? MainQuestStage(id) : 0;
+      if (stage == 0 || q.value("QUEST_DATA", -1) != 0) continue;
+      EXPECT_EQ(std::count(cleared.begin(), cleared.end(), stage), 0)
+          << account << "'s quest " << id << " at 0 asks for stage " << stage << ", which it has cleared";
+    }
   }
 }
 
