@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Server.h"
+#include "WorldCommands.h"
 
 using nlohmann::json;
 
@@ -109,13 +110,7 @@ TEST(SampleTutorialMarks, TheSamplesArePastTheGuidesOfTheModesTheyHavePlayed) {
 int MainQuestStage(const std::string& id) {
   std::ifstream in(sandbox::DefaultDataDir() / "tables" / "mainQuestData.tsv");
   for (std::string line; std::getline(in, line);) {
-    std::vector<std::string> cells;
-    for (std::size_t at = 0;;) {
-      const std::size_t tab = line.find('\t', at);
-      cells.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
-      if (tab == std::string::npos) break;
-      at = tab + 1;
-    }
+    const std::vector<std::string> cells = sandbox::SplitText(line, '\t');
     if (cells.size() > 2 && cells[0] == id && cells[1] == "STAGE_CLEAR") return std::atoi(cells[2].c_str());
   }
   return 0;
