@@ -1,4 +1,4 @@
-// The mentoring commands on the mentor samples: 2002 (level 85, mentor of 2004), 2003 (level
+// The mentoring commands on the mentor samples: 2002 (level 80, mentor of 2004), 2003 (level
 // 60, no relation) and 2004 (level 45, mentee of 2002). The relation moves only by the rules
 // (a request below level 50, an accept by a mentor of level 80 or more, an end by a partner),
 // a first reward pays once, a gift costs the sender's own stock, the mentor room takes only
@@ -153,11 +153,11 @@ TEST_F(MentorCommands, TheRelationMovesOnlyByItsRules) {
   EXPECT_TRUE(Send(2002, "mentor.get.apply.php",
                    "mname=" + engine::crypto::EscapeCommandValue(engine::crypto::Base64Encode("Nobody")))["mentee_list"]
                   .empty());
-  // A mentor below 80 cannot accept; at 85 the accept makes the pair.
+  // A mentor below 80 cannot accept; at 80 the accept makes the pair.
   ASSERT_EQ(Send(2002, "test.set.level.php", "level=79")["result"], 1);
   ExpectRefused(Send(2002, "mentor.set.status.php", "mtype=0&mid=2004"), "SERVERERROR_MENTOR_LEVEL");
   EXPECT_EQ(Main(2004)["mentor_type"], 3);
-  ASSERT_EQ(Send(2002, "test.set.level.php", "level=85")["result"], 1);
+  ASSERT_EQ(Send(2002, "test.set.level.php", "level=80")["result"], 1);
   ExpectRefused(Send(2002, "mentor.set.status.php", "mtype=0&mid=2003"), "SERVERERROR_MENTEE_NOT_WAITING");
   ASSERT_EQ(Send(2002, "mentor.set.status.php", "mtype=0&mid=2004")["result"], 1);
   EXPECT_EQ(Main(2002)["mentor_type"], 1);

@@ -89,7 +89,8 @@ TEST(SampleDates, ListsThatAreNotListsAreLeftAlone) {
 
 // Each sample player's experience lies inside its level's range of the level table, so the
 // header's bar reads a part of the step to the next level (a total below the level's start drew
-// "-35450/4350").
+// "-35450/4350"), and no player stands above the game's maximum level, past which the server
+// never raises one (the mentor sample stood at 85 of 80).
 TEST(SampleLevels, EveryPlayersExperienceLiesInItsLevel) {
   sandbox::State state;
   std::vector<std::string> errors;
@@ -97,6 +98,7 @@ TEST(SampleLevels, EveryPlayersExperienceLiesInItsLevel) {
   EXPECT_TRUE(errors.empty()) << errors.front();
   const std::vector<std::int64_t>& starts = state.userLevelExp;
   ASSERT_GT(starts.size(), 90u);
+  ASSERT_GT(state.maxUserLevel, 0);
   ASSERT_FALSE(state.accounts.empty());
   for (const auto& [memberno, a] : state.accounts) {
     const json& u = a.userData;
@@ -105,6 +107,7 @@ TEST(SampleLevels, EveryPlayersExperienceLiesInItsLevel) {
     const auto exp = u["EXP"].get<std::int64_t>();
     ASSERT_GE(level, 1u) << memberno;
     ASSERT_LT(level, starts.size()) << memberno;
+    EXPECT_LE(level, static_cast<std::size_t>(state.maxUserLevel)) << "account " << memberno;
     EXPECT_GE(exp, starts[level - 1]) << "account " << memberno << " at level " << level;
     EXPECT_LT(exp, starts[level]) << "account " << memberno << " at level " << level;
   }

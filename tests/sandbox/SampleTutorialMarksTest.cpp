@@ -5,7 +5,9 @@
 // mode hold that mode's first-visit mark, so opening the mode shows no first-visit guide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "Server.h"
+#include "WorldCommands.h"
 
 using nlohmann::json;
 
@@ -82,7 +85,10 @@ TEST(SampleTutorialMarks, TheSamplesArePastTheGuidesOfTheModesTheyHavePlayed) {
     const char* account;
     int mark;
     const char* why;
-  } rows[] = {{"1641", 84, "in a sky arena league at grade 6: the sky arena's first visit"},
+  } rows[] = {{"1201", 1, "at level 24 with a guild and a defence-war team: the tutorial's end"},
+              {"1202", 1, "at level 24: the tutorial's end"},
+              {"1203", 1, "at level 24 with a guild: the tutorial's end"},
+              {"1641", 84, "in a sky arena league at grade 6: the sky arena's first visit"},
               {"1641", 17, "special stage 50011 cleared: the special dungeons' first visit"},
               {"1801", 17, "special stage 50011 cleared: the special dungeons' first visit"},
               {"1801", 30, "hard regions cleared: hard mode's first look"},
@@ -96,6 +102,37 @@ TEST(SampleTutorialMarks, TheSamplesArePastTheGuidesOfTheModesTheyHavePlayed) {
     const json user = SampleUser(r.account);
     EXPECT_TRUE(PastTheTutorial(user)) << r.account << " at level " << user.value("LEVEL", 0);
     EXPECT_TRUE(HoldsMark(user.value("backupData", ""), r.mark)) << r.account << ", " << r.why;
+  }
+}
+
+// The stage of a main quest of the kind STAGE_CLEAR ("M2\tSTAGE_CLEAR\t1015\t..."), 0 for any
+// other quest.
+int MainQuestStage(const std::string& id) {
+  std::ifstream in(sandbox::DefaultDataDir() / "tables" / "mainQuestData.tsv");
+  for (std::string line; std::getline(in, line);) {
+    const std::vector<std::string> cells = sandbox::SplitText(line, '\t');
+    if (cells.size() > 2 && cells[0] == id && cells[1] == "STAGE_CLEAR") return std::atoi(cells[2].c_str());
+  }
+  return 0;
+}
+
+// A sample's running main quest at no progress does not ask for a stage its world has cleared:
+// the server counts a stage's clear into the running quest of that stage, and a quest taken
+// after the clear starts complete, so a live world never shows "Clear the stage (0/1)" for a
+// stage the player has beaten.
+TEST(SampleTutorialMarks, ARunningStageQuestAtNoProgressAsksForAStageNotYetCleared) {
+  ASSERT_EQ(MainQuestStage("M2"), 1015);
+  for (const char* account : {"1101", "1201", "1202", "1203", "1905", "1906"}) {
+    const json user = SampleUser(account);
+    std::vector<int> cleared;
+    for (const json& c : user.value("clearList", json::array())) cleared.push_back(c.value("STAGE_ID", 0));
+    for (const json& q : user.value("questList", json::array())) {
+      const std::string id = q.value("QUEST_ID", "");
+      const int stage = id.rfind('M', 0) == 0 ? MainQuestStage(id) : 0;
+      if (stage == 0 || q.value("QUEST_DATA", -1) != 0) continue;
+      EXPECT_EQ(std::count(cleared.begin(), cleared.end(), stage), 0)
+          << account << "'s quest " << id << " at 0 asks for stage " << stage << ", which it has cleared";
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-// The mentor overlay against the sandbox, signed in as the mentor sample 2002 (level 85, mentor
+// The mentor overlay against the sandbox, signed in as the mentor sample 2002 (level 80, mentor
 // of 2004): the views by type and level drawn from crafted answers, the team and its power, the
 // reward mark, the failure reasons, the tabs, the reward rows and gift cells with their codes,
 // the tap path through rewards and gifts, and the partners' chat room with its unread mark.
