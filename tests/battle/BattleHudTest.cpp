@@ -108,6 +108,23 @@ struct Hud {
   }
 };
 
+// A label written the short way shows and measures as a fresh label of its box given the whole
+// text.
+void ExpectShownAsWhole(engine::ui::Label& l, GameObject* parent, const std::string& whole, const std::string& what) {
+  GameObject* o = GameObject::Create("Whole", parent);
+  auto* fresh = o->AddComponent<engine::ui::Label>();
+  fresh->SetSize(l.width(), l.height());
+  fresh->SetFontSize(l.fontSize());
+  fresh->SetAlignment(l.alignment());
+  fresh->SetOverflow(l.overflow());
+  fresh->SetColor(l.color());
+  fresh->SetText(whole);
+  EXPECT_EQ(l.shownText(), fresh->shownText()) << what;
+  EXPECT_EQ(l.printedSize().x, fresh->printedSize().x) << what;
+  EXPECT_EQ(l.printedFontSize(), fresh->printedFontSize()) << what;
+  GameObject::Destroy(o);
+}
+
 TEST(BattleHudGauge, GradesByStopPosition) {
   Hud h;
   InGameSkillInsensityScript& g = h.Gauge();
@@ -294,18 +311,7 @@ TEST(BattleHudMana, TheManaDigitsWrittenAloneLayOutAsTheWholeText) {
     ASSERT_EQ(h.hud->m_nCurrentMana, st.shown) << st.what;
     const std::string whole = CGameUIManager::ManaText(st.shown, st.max);
     EXPECT_EQ(l.text(), whole) << st.what;
-    GameObject* o = GameObject::Create("Whole", l.gameObject().parent());
-    auto* fresh = o->AddComponent<Label>();
-    fresh->SetSize(l.width(), l.height());
-    fresh->SetFontSize(l.fontSize());
-    fresh->SetAlignment(l.alignment());
-    fresh->SetOverflow(l.overflow());
-    fresh->SetColor(l.color());
-    fresh->SetText(whole);
-    EXPECT_EQ(l.shownText(), fresh->shownText()) << st.what;
-    EXPECT_EQ(l.printedSize().x, fresh->printedSize().x) << st.what;
-    EXPECT_EQ(l.printedFontSize(), fresh->printedFontSize()) << st.what;
-    GameObject::Destroy(o);
+    ExpectShownAsWhole(l, l.gameObject().parent(), whole, st.what);
   }
   engine::SetFrameCaches(true);
 }
@@ -541,18 +547,7 @@ TEST(BattleHudSlot, TheHPDigitsWrittenAloneLayOutAsTheWholeText) {
                                   : engine::ui::Format("{0}  {1} / {2}", Localization::Get("BASIC_HP"),
                                                        slot.m_nCurrentHP, slot.m_heroStat.nHP);
     EXPECT_EQ(l.text(), whole) << st.what;
-    GameObject* o = GameObject::Create("Whole", parent);
-    auto* fresh = o->AddComponent<Label>();
-    fresh->SetSize(l.width(), l.height());
-    fresh->SetFontSize(l.fontSize());
-    fresh->SetAlignment(l.alignment());
-    fresh->SetOverflow(l.overflow());
-    fresh->SetColor(l.color());
-    fresh->SetText(whole);
-    EXPECT_EQ(l.shownText(), fresh->shownText()) << st.what;
-    EXPECT_EQ(l.printedSize().x, fresh->printedSize().x) << st.what;
-    EXPECT_EQ(l.printedFontSize(), fresh->printedFontSize()) << st.what;
-    GameObject::Destroy(o);
+    ExpectShownAsWhole(l, parent, whole, st.what);
   }
   Localization::SetLocale(locale);
 }
