@@ -122,8 +122,12 @@ int MainQuestStage(const std::string& id) {
 // stage the player has beaten.
 TEST(SampleTutorialMarks, ARunningStageQuestAtNoProgressAsksForAStageNotYetCleared) {
   ASSERT_EQ(MainQuestStage("M2"), 1015);
-  for (const char* account : {"1101", "1201", "1202", "1203", "1905", "1906"}) {
+  int accounts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(sandbox::DefaultDataDir() / "accounts")) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string account = entry.path().stem().string();
     const json user = SampleUser(account);
+    ++accounts;
     std::vector<int> cleared;
     for (const json& c : user.value("clearList", json::array())) cleared.push_back(c.value("STAGE_ID", 0));
     for (const json& q : user.value("questList", json::array())) {
@@ -134,6 +138,7 @@ TEST(SampleTutorialMarks, ARunningStageQuestAtNoProgressAsksForAStageNotYetClear
           << account << "'s quest " << id << " at 0 asks for stage " << stage << ", which it has cleared";
     }
   }
+  EXPECT_GT(accounts, 0);
 }
 
 }  // namespace
