@@ -119,21 +119,29 @@ int MainQuestStage(const std::string& id) {
 // A sample's running main quest at no progress does not ask for a stage its world has cleared:
 // the server counts a stage's clear into the running quest of that stage, and a quest taken
 // after the clear starts complete, so a live world never shows "Clear the stage (0/1)" for a
-// stage the player has beaten.
+// stage the player has beaten. A world that has cleared every stage its main quests ask for
+// stands at the line's end.
 TEST(SampleTutorialMarks, ARunningStageQuestAtNoProgressAsksForAStageNotYetCleared) {
   ASSERT_EQ(MainQuestStage("M2"), 1015);
-  for (const char* account : {"1101", "1201", "1202", "1203", "1905", "1906"}) {
+  int accounts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(sandbox::DefaultDataDir() / "accounts")) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string account = entry.path().stem().string();
     const json user = SampleUser(account);
+    ++accounts;
     std::vector<int> cleared;
     for (const json& c : user.value("clearList", json::array())) cleared.push_back(c.value("STAGE_ID", 0));
+    // The story's progress: every story stage up to it is cleared, listed or not.
+    const int story = user.value("NORMAL_STAGE", 0);
     for (const json& q : user.value("questList", json::array())) {
       const std::string id = q.value("QUEST_ID", "");
       const int stage = id.rfind('M', 0) == 0 ? MainQuestStage(id) : 0;
       if (stage == 0 || q.value("QUEST_DATA", -1) != 0) continue;
-      EXPECT_EQ(std::count(cleared.begin(), cleared.end(), stage), 0)
+      EXPECT_TRUE(std::count(cleared.begin(), cleared.end(), stage) == 0 && stage > story)
           << account << "'s quest " << id << " at 0 asks for stage " << stage << ", which it has cleared";
     }
   }
+  EXPECT_GT(accounts, 0);
 }
 
 }  // namespace

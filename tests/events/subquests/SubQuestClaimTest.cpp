@@ -57,7 +57,7 @@ class SubQuestClaimTest : public subquesttest::SubQuestTest {
 };
 
 TEST_F(SubQuestClaimTest, TheLastIntermediateLessonsHandOnToTheMarkAndThePopupClosesItself) {
-  EnterWith(1963, {{"M2", 0}, {"S20", 1}, {"S28", 1}});
+  EnterWith(1963, {{"M4", 0}, {"S20", 1}, {"S28", 1}});
   UserInfo& u = CUserData::Instance().userInfoData;
   events::SMissionDetail* page = Open(3);
   ASSERT_NE(page, nullptr);
@@ -88,7 +88,7 @@ TEST_F(SubQuestClaimTest, TheLastIntermediateLessonsHandOnToTheMarkAndThePopupCl
 }
 
 TEST_F(SubQuestClaimTest, TheLastBeginnerLessonAddsS21AndTheBeginnerPopupClosesItself) {
-  EnterWith(1962, {{"M2", 0}, {"S9", 1}, {"S13", 1}});
+  EnterWith(1962, {{"M4", 0}, {"S9", 1}, {"S13", 1}});
   events::SMissionDetail* page = Open(1);
   ASSERT_NE(page, nullptr);
   const std::size_t saves = Saves().size();
@@ -114,7 +114,7 @@ TEST_F(SubQuestClaimTest, TheLastBeginnerLessonAddsS21AndTheBeginnerPopupClosesI
 
 TEST_F(SubQuestClaimTest, ARefusedClaimPutsTheListBackAndPaysNothing) {
   // The device believes S27 done; the sandbox holds no S27 and refuses the claim.
-  EnterWith(1963, {{"M2", 0}, {"S20", 1}, {"S28", 1}, {"S27", 1}});
+  EnterWith(1963, {{"M4", 0}, {"S20", 1}, {"S28", 1}, {"S27", 1}});
   UserInfo& u = CUserData::Instance().userInfoData;
   const std::vector<std::string> before = QuestIds();
   const std::int64_t gems = u.nGems;
@@ -162,20 +162,20 @@ TEST_F(SubQuestCommands, AStepThatSkipsItsSuccessorAndASecondClaimAreRefused) {
   ASSERT_EQ(list["result"], 1) << list.dump();
   EXPECT_EQ(list["squest_list"].size(), 2u);
   // S28 hands on to S29: a save that adds the mark S30 in its place is refused, nothing paid.
-  const json skip = Run("profile.update.quest.php", "quest_complete=S28&quest_data=M2_0,S20_1,S30_-1");
+  const json skip = Run("profile.update.quest.php", "quest_complete=S28&quest_data=M4_0,S20_1,S30_-1");
   EXPECT_EQ(skip["result"], 2) << skip.dump();
   EXPECT_EQ(skip["reason"], "SERVERERROR_QUEST_ORDER");
   // So is a claim that adds a lecture step beside the held one.
-  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=S28&quest_data=M2_0,S20_1,S29_-1,S11_-1")["result"], 2);
-  const json claim = Run("profile.update.quest.php", "quest_complete=S28&quest_data=M2_0,S20_1,S29_-1");
+  EXPECT_EQ(Run("profile.update.quest.php", "quest_complete=S28&quest_data=M4_0,S20_1,S29_-1,S11_-1")["result"], 2);
+  const json claim = Run("profile.update.quest.php", "quest_complete=S28&quest_data=M4_0,S20_1,S29_-1");
   ASSERT_EQ(claim["result"], 1) << claim.dump();
-  const json again = Run("profile.update.quest.php", "quest_complete=S28&quest_data=M2_0,S20_1,S29_-1");
+  const json again = Run("profile.update.quest.php", "quest_complete=S28&quest_data=M4_0,S20_1,S29_-1");
   EXPECT_EQ(again["result"], 2);
   EXPECT_EQ(again["reason"], "SERVERERROR_QUEST_REWARDED");
   // The last step hands on to the mark.
-  const json start = Run("profile.update.quest.php", "quest_complete=&quest_data=M2_0,S20_1,S29_1");
+  const json start = Run("profile.update.quest.php", "quest_complete=&quest_data=M4_0,S20_1,S29_1");
   ASSERT_EQ(start["result"], 1) << start.dump();
-  const json last = Run("profile.update.quest.php", "quest_complete=S29&quest_data=M2_0,S20_1,S30_-1");
+  const json last = Run("profile.update.quest.php", "quest_complete=S29&quest_data=M4_0,S20_1,S30_-1");
   ASSERT_EQ(last["result"], 1) << last.dump();
 }
 
