@@ -466,12 +466,12 @@ TEST_F(MainScreenTest, TheMemoryDoorShowsItsLevelUntilItOpens) {
   auto& memory = DoorOf<MainMenuMemory>(p);
   p.SetInfo("{}");
   const auto lockedFace = [&] {
-    engine::Transform* lock = memory.i_objNormal->transform().Find("Lock");
-    return !memory.i_objOn->activeSelf() && memory.i_objNormal->activeInHierarchy() && lock &&
+    engine::Transform* lock = memory.i_objOff->transform().Find("Lock");
+    return !memory.i_objOn->activeSelf() && memory.i_objOff->activeInHierarchy() && lock &&
            lock->gameObject().GetComponent<engine::ui::Label>()->text() == "Lv.10";
   };
   EXPECT_TRUE(lockedFace());
-  ASSERT_TRUE(client_.Tap(memory.i_objNormal->transform().Find("Frame")->gameObject()));
+  ASSERT_TRUE(client_.Tap(memory.i_objOff->transform().Find("Frame")->gameObject()));
   EXPECT_NE(ToastText().find("10"), std::string::npos) << ToastText();
   EXPECT_EQ(CLobbyUIManager::Find()->CurrentManu(), LobbyMenu::MAIN);
   // Away to another panel and back: the same face.
@@ -482,7 +482,7 @@ TEST_F(MainScreenTest, TheMemoryDoorShowsItsLevelUntilItOpens) {
   p.SetInfo("{}");
   EXPECT_TRUE(memory.i_objOn->activeSelf());
   EXPECT_TRUE(memory.i_objActive->activeSelf());
-  EXPECT_FALSE(memory.i_objNormal->activeSelf());
+  EXPECT_FALSE(memory.i_objOff->activeSelf());
 }
 
 TEST_F(MainScreenTest, SideMarksFollowTheAnswerAndThePlayer) {

@@ -1623,9 +1623,9 @@ void WritePlainFaded(const ScreenPixels& screen, const CachedPicture& pic, const
   SDL_Rect shown{0, 0, 0, 0};
   if (!SDL_IntersectRect(&box, &screen.clip, &shown)) return;
   const std::uint32_t c = pic.plainArgb;
-  const auto a = static_cast<Uint8>(fade);
-  const FillBlend blend(static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), a);
-  BlendFill(screen.pixels, screen.pitch, shown, blend, a);
+  const FillBlend blend(static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
+                        static_cast<Uint8>(fade));
+  BlendFill(screen.pixels, screen.pitch, shown, blend);
 }
 
 // How the renderer stretches a picture (nearest, not smoothed) over a box of whole pixels: in one

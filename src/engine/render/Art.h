@@ -98,9 +98,11 @@ class Art {
   // Number of token paintings made since the program started (a token is painted once per step
   // of sizes and shrunk from that painting to each size it is drawn at).
   static std::size_t TokensPainted();
-  // Number of pixels painted into pictures since the program started (a plain cover larger than
-  // the largest picture is painted small, as its stretch shows the same pixels either way), and
-  // number of stretches past the screen's edge kept as stretched.
+  // Number of pixels of the pictures painted since the program started: each new painting
+  // counts its whole box, a frame painted from its sides too (its few columns painted and the
+  // middle repeated), so it tells how large the paintings made were, not the work in them (a
+  // plain cover larger than the largest picture is painted small, as its stretch shows the
+  // same pixels either way); and number of stretches past the screen's edge kept as stretched.
   static std::size_t PixelsPainted();
   static std::size_t StretchesKept();
   // Number of frame pictures painted from their sides since the program started: a frame wide

@@ -529,7 +529,7 @@ bool Canvas::BlendOverClip(const SDL_FRect& fr, Color c) {
   if (!FillBlendMatchesRenderer()) return false;
   if (SDL_RenderFlush(renderer_) != 0) return false;  // what the renderer has queued lands first
   const FillBlend blend(CanvasByte(c.r), CanvasByte(c.g), CanvasByte(c.b), CanvasByte(c.a));
-  BlendFill(static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, clip, blend, CanvasByte(c.a));
+  BlendFill(static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, clip, blend);
   return true;
 }
 

@@ -79,13 +79,13 @@ inline bool HasWideSteps() {
 #endif
 }  // namespace pixel_writes
 
-// Blends the fill `blend` (of alpha `a`) over the box `area` of an ARGB screen (`pitch` pixels a
+// Blends the fill `blend` over the box `area` of an ARGB screen (`pitch` pixels a
 // row); the box lies inside the screen. Four pixels at a time as sixteen channel bytes (B, G, R,
 // A in memory on a little-endian machine), each scaled as FillBlend scales it: rest * x / 255
 // rounded down is (n + 1 + n / 256) / 256 for every n = rest * x up to 255 * 255, which the
 // compiler makes into vector steps (eight at a time in wider steps where the processor has them).
-inline void BlendFill(std::uint32_t* pixels, int pitch, const SDL_Rect& area, const FillBlend& blend, Uint8 a) {
-  const unsigned rest = 255u - a;
+inline void BlendFill(std::uint32_t* pixels, int pitch, const SDL_Rect& area, const FillBlend& blend) {
+  const unsigned rest = 255u - blend.add[0];
   std::uint8_t add[16];
   for (int j = 0; j < 16; ++j) add[j] = static_cast<std::uint8_t>(blend.add[3 - (j % 4)]);
   constexpr bool bytes = std::endian::native == std::endian::little;

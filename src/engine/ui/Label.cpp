@@ -410,7 +410,10 @@ Label::InPlace Label::TakeDigitsInPlace(std::string_view now) {
     const std::uint32_t place = digitPlaces_[i];
     // A byte that may not change leaves the text to be laid out; the digits written before it
     // stand, as a number differing only in them would have written them (the kept layout and
-    // its places hold them).
+    // its places hold them). The layout count is left as it is: the runs and kept texts now
+    // hold part of the new text, which is sound only because every caller given kNotTaken goes
+    // on to a full layout (Layout at once, AssignText through its settings change), and that
+    // layout raises the count.
     if (place == kFixedByte || !IsDigit(c)) return InPlace::kNotTaken;
     runs[place >> 16].text[place & 0xFFFF] = c;
     own[i] = was[i] = c;

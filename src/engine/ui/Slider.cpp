@@ -24,7 +24,7 @@ void ProgressBar::SetValue(float v) {
   const bool changed = v != value_;
   value_ = v;
   Apply();
-  if (changed && !onChange.empty()) CallAll(onChange);
+  if (changed) CallAll(onChange);
 }
 
 void ProgressBar::Apply() {

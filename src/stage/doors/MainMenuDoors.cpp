@@ -341,14 +341,11 @@ void MainMenuLost::HideEffect() {
 
 void MainMenuMemory::SetData(const std::string& strData, MainPanel* mainPanel) {
   MainMenuBase::SetData(strData, mainPanel);
-  Show(i_objActive, false);
-  Show(i_objNormal, false);
-  if (maindoor::LevelAtLeast(10)) {
-    Show(i_objOn, true);
-    Show(i_objActive, true);
-  } else {
-    Show(i_objNormal, true);
-  }
+  // Below its level the door wears its locked face, whose tap tells at which level it opens.
+  const bool on = maindoor::LevelAtLeast(10);
+  Show(i_objOn, on);
+  Show(i_objOff, !on);
+  Show(i_objActive, on);
   SetBoosterIcon(mainPanel && mainPanel->m_isBoosterOn);
 }
 
@@ -923,11 +920,6 @@ GameObject* BuildMain(GameObject& parent) {
       door = lost;
     } else if (look.type == StageType::MEMORY) {
       auto* memory = FillLooks<MainMenuMemory>(o, look);
-      // The memory door never switches its locked look: below its level its idle look is the
-      // locked face, and the open face waits for the level (it would stand lit over a closed
-      // mode, and be gone, frame and all, once the lobby had left the main screen).
-      memory->i_objOn->SetActive(false);
-      MakeLockedFace(memory->i_objNormal, memory, look);
       memory->i_objBooster = &layerui::MakeSprite("Booster", o, {-80, 135, 0}, 30, 30, "main_mode_booster",
                                                   Color::FromBytes(0x60, 0xff, 0x90), 35)
                                   ->gameObject();
