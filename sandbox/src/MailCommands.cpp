@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "GoldBox.h"
 #include "GuildStore.h"
 #include "Holdings.h"
 #include "State.h"
@@ -139,31 +138,14 @@ void GiveMailHero(CommandContext& c, const json& mail, const std::string& kind, 
   changed["alertList"].push_back({{"type", "HERO"}, {"val", id}});
 }
 
-// An event box mail ("EBOX", "EBOX2" to "EBOX5") holds gold boxes: its value's number of them,
-// one when it names none.
-bool EventBoxMail(const std::string& kind) {
-  return kind.rfind("EBOX", 0) == 0 && (kind.size() == 4 || WholeOrNone(kind.substr(4)).has_value());
-}
-
-// An event box mail's claim opens its boxes as the gold box event opens one (OpenGoldBox): each
-// pays the gold box's content in turn. One box is answered as the event's box result (its
-// "box_item" and draw list); several are paid as the reward code of that many boxes is, with
-// their draw lists. A box whose content the sandbox cannot pay refuses the claim, so the mail
-// stays in the box.
-void OpenMailBoxes(CommandContext& c, const std::string& kind, const json& mail, json& changed, json& boxItem,
-                   json& shown) {
+// An event box mail's claim opens its boxes as the gold box event opens one (OpenGoldBox): its
+// value's number of them, one when it names none; a single box is answered as the event's box
+// result (its "box_item" and draw list). A box whose content the sandbox cannot pay refuses the
+// claim, so the mail stays in the box.
+void OpenMailBoxes(CommandContext& c, const json& mail, json& changed, json& boxItem, json& shown) {
   const std::int64_t value = MailValue(mail);
-  const std::int64_t now = c.state.clock.Now();
-  json opened = json::object();
-  const bool paid = value > 1 ? PayRewardCode(c.account, c.state, kind + "_" + std::to_string(value), 1, now, changed,
-                                              &opened)
-                              : OpenGoldBox(c.account, c.state, now, changed, opened);
-  if (!paid) Refuse("SERVERERROR_UNKNOWN", "the mail's gold box holds nothing the sandbox pays");
-  if (const auto item = opened.find("box_item"); item != opened.end()) {
-    boxItem = *item;
-    opened.erase(item);
-  }
-  shown.update(opened);
+  if (!OpenEventBoxes(c.account, c.state, value > 1 ? value : 1, c.state.clock.Now(), changed, &shown, &boxItem))
+    Refuse("SERVERERROR_UNKNOWN", "the mail's gold box holds nothing the sandbox pays");
 }
 
 json Answer(const json& changed) {
@@ -260,8 +242,8 @@ json SetStatus(CommandContext& c, const char* only) {
       }
     } else if (HeroMail(kind)) {
       GiveMailHero(c, mail, kind, changed, shown);
-    } else if (EventBoxMail(kind)) {
-      OpenMailBoxes(c, kind, mail, changed, boxItem, shown);
+    } else if (EventBoxKind(kind)) {
+      OpenMailBoxes(c, mail, changed, boxItem, shown);
     } else {
       const std::int64_t n = MailValue(mail);
       Pay(c.account, c.state, kind, n, c.state.clock.Now(), changed, &shown);
