@@ -60,9 +60,9 @@ void DropExpiredMails(const State& s, Account& a) {
             box.end());
 }
 
-// The account's mail of that id; refused when there is none (an expired mail is none).
-json& FindMail(const State& s, Account& a, std::int64_t id) {
-  DropExpiredMails(s, a);
+// The account's mail of that id; refused when there is none. Expired mails are dropped by the
+// caller first.
+json& FindMail(Account& a, std::int64_t id) {
   for (json& m : Box(a))
     if (m.is_object() && NumberOf(m, "MESSAGE_ID") == id) return m;
   Refuse("SERVERERROR_MESSAGE_NOT_FOUND", "no mail " + std::to_string(id));
@@ -113,6 +113,16 @@ void Pay(Account& a, const State& s, const std::string& kind, std::int64_t n, st
 // The kinds a mail gives a hero by: "HERO" the hero of its value, "GACHA" a draw of its value's
 // gacha row. They are claimed one by one, each answering what it gave.
 bool HeroMail(const std::string& kind) { return kind == "HERO" || kind == "GACHA"; }
+
+// The kinds claimed one by one, each by its own rule, never by the take-all: those with their
+// own command (a friend request, a guild invitation or application, a ticket's item), the hero
+// mails, the event boxes and the lotto tickets.
+bool OwnCommandKind(const std::string& kind) {
+  return kind == "FRIEND" || kind == "INVITE" || kind == "REGIST" || kind == "TICKET_ITEM";
+}
+bool TakenAlone(const std::string& kind) {
+  return OwnCommandKind(kind) || HeroMail(kind) || EventBoxKind(kind) || kind == "LOTTO" || kind == "LOTTO_7777";
+}
 
 // A hero mail's claim: the hero joins the account's heroes, unless they are full. A "HERO" mail
 // announces it in the answer's alerts (the mailbox shows it with the important news); a draw
@@ -198,10 +208,11 @@ void AdmitApplicant(CommandContext& c, std::int64_t guildId, std::int64_t applic
 json SetStatus(CommandContext& c, const char* only) {
   const std::int64_t id = MessageId(c);
   const int status = Status(c);
-  json mail = FindMail(c.state, c.account, id);
+  DropExpiredMails(c.state, c.account);
+  json mail = FindMail(c.account, id);
   const std::string kind = HeldText(mail, "REWARD_KEY");
   if (only[0] && kind != only) Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " is a " + kind);
-  if (!only[0] && (kind == "FRIEND" || kind == "INVITE" || kind == "REGIST" || kind == "TICKET_ITEM"))
+  if (!only[0] && OwnCommandKind(kind))
     Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " has its own command");
   json changed = json::object();
   json boxItem;
@@ -302,10 +313,13 @@ json SetMulti(CommandContext& c) {
     cur.clear();
   }
   if (ids.empty() || ids.size() > kMaxMultiMails) throw CommandError{"SERVERERROR_PARAMS", "no ids"};
+  if (TakenAlone(kind)) Refuse("SERVERERROR_MESSAGE_KIND", "a " + kind + " mail is taken alone");
+  DropExpiredMails(c.state, c.account);
   std::int64_t sum = 0;
   for (std::int64_t id : ids) {
-    const json& mail = FindMail(c.state, c.account, id);
-    if (HeldText(mail, "REWARD_KEY") != kind || HeroMail(kind)) Refuse("SERVERERROR_MESSAGE_KIND");
+    const json& mail = FindMail(c.account, id);
+    if (HeldText(mail, "REWARD_KEY") != kind)
+      Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " is no " + kind);
     sum += MailValue(mail);
   }
   json changed = json::object();
