@@ -47,15 +47,31 @@ constexpr const char* kExpiresAt = "EXPIRES_AT";
 // The number of mails posted since the box was last listed, the lobby's unread mail count.
 constexpr const char* kNewMails = "NEW_MESSAGE";
 
-void DropExpiredMails(const State& s, Account& a) {
+// A friend request mail that goes unanswered (refused, or expired) withdraws its request: the
+// sender no longer lists the receiver among its requests and may ask again.
+void WithdrawFriendRequest(State& s, const Account& receiver, const json& mail) {
+  if (HeldText(mail, "REWARD_KEY") != "FRIEND") return;
+  const auto from = s.accounts.find(NumberOf(mail, "FRIEND_ID"));
+  if (from == s.accounts.end()) return;
+  if (const auto requests = from->second.userData.find("friendRequests");
+      requests != from->second.userData.end() && requests->is_array()) {
+    requests->erase(std::remove(requests->begin(), requests->end(), json(receiver.memberno)), requests->end());
+    s.pending.accounts.insert(from->first);
+  }
+}
+
+void DropExpiredMails(State& s, Account& a) {
   const std::int64_t now = s.clock.Now();
   json& box = Box(a);
   for (json& m : box)
     if (m.is_object() && !m.contains(kExpiresAt) && NumberOf(m, "OUTDATE") > 0)
       m[kExpiresAt] = now + NumberOf(m, "OUTDATE");
   box.erase(std::remove_if(box.begin(), box.end(),
-                           [now](const json& m) {
-                             return m.is_object() && m.contains(kExpiresAt) && NumberOf(m, kExpiresAt) <= now;
+                           [&](const json& m) {
+                             if (!m.is_object() || !m.contains(kExpiresAt) || NumberOf(m, kExpiresAt) > now)
+                               return false;
+                             WithdrawFriendRequest(s, a, m);
+                             return true;
                            }),
             box.end());
 }
@@ -267,14 +283,7 @@ json SetStatus(CommandContext& c, const char* only) {
       if (!boxKey.empty()) boxItem = {{"REWARD_KEY", boxKey}, {"REWARD_VALUE", n}};
     }
   }
-  // A refused friend request is withdrawn: the sender may ask again.
-  if (const auto from = c.state.accounts.find(NumberOf(mail, "FRIEND_ID"));
-      status != 3 && kind == "FRIEND" && from != c.state.accounts.end())
-    if (const auto requests = from->second.userData.find("friendRequests");
-        requests != from->second.userData.end() && requests->is_array()) {
-      requests->erase(std::remove(requests->begin(), requests->end(), json(c.account.memberno)), requests->end());
-      c.state.pending.accounts.insert(from->first);
-    }
+  if (status != 3) WithdrawFriendRequest(c.state, c.account, mail);
   // A refused application is withdrawn: the applicant may ask again.
   if (const State::GuildMember* me = guilds::MemberOf(c.state, c.account.memberno);
       status != 3 && kind == "REGIST" && me) {

@@ -105,6 +105,26 @@ TEST_F(Mailbox, PostedMailsCountAsNewUntilTheBoxIsListed) {
   EXPECT_EQ(fresh(), 0);
 }
 
+// A friend request left unanswered for its week leaves the receiver's box and is withdrawn: the
+// sender may ask again, and the new request is a mail the receiver can accept.
+TEST_F(Mailbox, AnExpiredFriendRequestIsWithdrawn) {
+  // 1102 (no friends) plays here: requests to it wait in its mailbox.
+  Send(1102, "message.list.php");
+  ASSERT_EQ(Send(1202, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  ASSERT_EQ(MailsOf(1102, "FRIEND").size(), 1u);
+  server_->AdvanceClock(kWeek);
+  EXPECT_TRUE(MailsOf(1102, "FRIEND").empty());
+  EXPECT_EQ(Send(1202, "profile.get.inven.php", "fmemberno=1102").value("is_friend", -1), 0);
+  const json again = Send(1202, "friend.request.php", "friend_user_id=1102");
+  ASSERT_EQ(again.value("result", 0), 1) << again.dump();
+  const auto mails = MailsOf(1102, "FRIEND");
+  ASSERT_EQ(mails.size(), 1u);
+  const json accepted = Send(1102, "friend.set.status.php",
+                             "message_id=" + std::to_string(mails[0]) + "&message_status=3");
+  ASSERT_EQ(accepted.value("result", 0), 1) << accepted.dump();
+  EXPECT_EQ(Send(1202, "profile.get.inven.php", "fmemberno=1102").value("is_friend", -1), 1);
+}
+
 // The take-all pays the sum of mails of one paid kind; a kind claimed by its own rule is refused
 // with every mail kept, and so is a list naming an expired mail.
 TEST_F(Mailbox, TheTakeAllTakesOnlyPaidKinds) {
