@@ -8,6 +8,7 @@
 // friend message is sent into the receiver's box.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -46,6 +47,9 @@ json& Box(Account& a) {
 constexpr const char* kExpiresAt = "EXPIRES_AT";
 // The number of mails posted since the box was last listed, the lobby's unread mail count.
 constexpr const char* kNewMails = "NEW_MESSAGE";
+// A mail posted since the box was last listed is marked new (the sandbox's own key), so a new
+// mail taken out unseen lowers the count with it.
+constexpr const char* kUnseen = "UNSEEN";
 
 // A friend request mail that goes unanswered (refused, or expired) withdraws its request: the
 // sender no longer lists the receiver among its requests and may ask again.
@@ -60,21 +64,21 @@ void WithdrawFriendRequest(State& s, const Account& receiver, const json& mail) 
   }
 }
 
+}  // namespace
+
 void DropExpiredMails(State& s, Account& a) {
   const std::int64_t now = s.clock.Now();
-  json& box = Box(a);
-  for (json& m : box)
+  for (json& m : Box(a))
     if (m.is_object() && !m.contains(kExpiresAt) && NumberOf(m, "OUTDATE") > 0)
       m[kExpiresAt] = now + NumberOf(m, "OUTDATE");
-  box.erase(std::remove_if(box.begin(), box.end(),
-                           [&](const json& m) {
-                             if (!m.is_object() || !m.contains(kExpiresAt) || NumberOf(m, kExpiresAt) > now)
-                               return false;
-                             WithdrawFriendRequest(s, a, m);
-                             return true;
-                           }),
-            box.end());
+  RemoveMails(s, a, [&](const json& m) {
+    if (!m.is_object() || !m.contains(kExpiresAt) || NumberOf(m, kExpiresAt) > now) return false;
+    WithdrawFriendRequest(s, a, m);
+    return true;
+  });
 }
+
+namespace {
 
 // The account's mail of that id; refused when there is none. Expired mails are dropped by the
 // caller first.
@@ -84,10 +88,8 @@ json& FindMail(Account& a, std::int64_t id) {
   Refuse("SERVERERROR_MESSAGE_NOT_FOUND", "no mail " + std::to_string(id));
 }
 
-void RemoveMail(Account& a, std::int64_t id) {
-  json& box = Box(a);
-  box.erase(std::remove_if(box.begin(), box.end(), [id](const json& m) { return NumberOf(m, "MESSAGE_ID") == id; }),
-            box.end());
+void RemoveMail(State& s, Account& a, std::int64_t id) {
+  RemoveMails(s, a, [id](const json& m) { return NumberOf(m, "MESSAGE_ID") == id; });
 }
 
 std::int64_t MessageId(CommandContext& c) {
@@ -185,8 +187,9 @@ json List(CommandContext& c) {
   // The list shows every mail: none is new any more.
   if (c.account.userData.contains(kNewMails)) c.account.userData[kNewMails] = 0;
   json rows = json::array();
-  for (const json& m : Box(c.account))
+  for (json& m : Box(c.account))
     if (m.is_object()) {
+      m.erase(kUnseen);
       // A battle mail's replay is sent only by "battle.replay.php".
       json row = m;
       row.erase("REPLAY_DATA");
@@ -290,7 +293,7 @@ json SetStatus(CommandContext& c, const char* only) {
     c.state.guildApplications.erase({me->guildId, NumberOf(mail, "FRIEND_ID")});
     c.state.pending.guilds = true;
   }
-  RemoveMail(c.account, id);
+  RemoveMail(c.state, c.account, id);
   // A battle mail's revenge goes with it.
   if (const auto revenges = c.account.userData.find("PVP_REVENGES");
       kind == "BATTLE" && revenges != c.account.userData.end() && revenges->is_array())
@@ -333,7 +336,7 @@ json SetMulti(CommandContext& c) {
   }
   json changed = json::object();
   if (status == 3) Pay(c.account, c.state, kind, sum, c.state.clock.Now(), changed);
-  for (std::int64_t id : ids) RemoveMail(c.account, id);
+  for (std::int64_t id : ids) RemoveMail(c.state, c.account, id);
   return Answer(changed);
 }
 
@@ -373,11 +376,26 @@ std::int64_t PostMail(State& state, Account& to, json mail) {
   for (const json& m : box) id = std::max(id, NumberOf(m, "MESSAGE_ID"));
   mail["MESSAGE_ID"] = ++id;
   if (NumberOf(mail, "OUTDATE") > 0) mail[kExpiresAt] = state.clock.Now() + NumberOf(mail, "OUTDATE");
+  mail[kUnseen] = true;
   box.push_back(std::move(mail));
   // One more mail the player has not seen: the lobby's new-mail mark ("NEW_MESSAGE").
   to.userData[kNewMails] = NumberOf(to.userData, kNewMails) + 1;
   state.pending.accounts.insert(to.memberno);
   return id;
+}
+
+void RemoveMails(State& state, Account& a, const std::function<bool(const json&)>& gone) {
+  json& box = Box(a);
+  std::int64_t unseen = 0;
+  const auto kept = std::remove_if(box.begin(), box.end(), [&](const json& m) {
+    if (!gone(m)) return false;
+    unseen += m.is_object() && m.contains(kUnseen);
+    return true;
+  });
+  if (kept == box.end()) return;
+  box.erase(kept, box.end());
+  if (unseen > 0) a.userData[kNewMails] = std::max<std::int64_t>(0, NumberOf(a.userData, kNewMails) - unseen);
+  state.pending.accounts.insert(a.memberno);
 }
 
 void AddMailCommands(CommandTable& table) {

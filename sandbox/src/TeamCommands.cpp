@@ -485,13 +485,9 @@ void MakeFriends(State& s, Account& a, Account& b) {
     if (const auto requests = d.find("friendRequests"); requests != d.end() && requests->is_array())
       requests->erase(std::remove(requests->begin(), requests->end(), json(other->memberno)), requests->end());
     // The other's request mails are answered.
-    if (const auto box = d.find("mailbox"); box != d.end() && box->is_array())
-      box->erase(std::remove_if(box->begin(), box->end(),
-                                [other](const json& m) {
-                                  return m.is_object() && HeldText(m, "REWARD_KEY") == "FRIEND" &&
-                                         HeldNumber(m, "FRIEND_ID") == other->memberno;
-                                }),
-                 box->end());
+    RemoveMails(s, *self, [other](const json& m) {
+      return m.is_object() && HeldText(m, "REWARD_KEY") == "FRIEND" && HeldNumber(m, "FRIEND_ID") == other->memberno;
+    });
     d["CURRENT_FRIENDS_COUNT"] = friends.size();
     s.pending.accounts.insert(self->memberno);
   }

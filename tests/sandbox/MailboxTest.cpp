@@ -1,7 +1,7 @@
 // The mailbox over time: a mail's time left counts down on the server's clock from when the box
 // first holds it, and an expired mail leaves the box (the list no longer shows it and its claim
-// pays nothing); each mail posted counts as new in the lobby's alarms until the box is listed.
-// The take-all pays mails of one paid kind together.
+// pays nothing); each mail posted counts as new in the lobby's alarms until the box is listed or
+// the mail leaves it unseen. The take-all pays mails of one paid kind together.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -58,6 +58,7 @@ class Mailbox : public ::testing::Test {
       if (m.value("REWARD_KEY", "") == kind) ids.push_back(m.value("MESSAGE_ID", std::int64_t{0}));
     return ids;
   }
+  std::int64_t NewMails(int account) { return Send(account, "profile.check.alarm.php").value("new_message", -1); }
   static constexpr std::int64_t kWeek = 604800;
 
   std::unique_ptr<sandbox::Server> server_;
@@ -123,6 +124,24 @@ TEST_F(Mailbox, AnExpiredFriendRequestIsWithdrawn) {
                              "message_id=" + std::to_string(mails[0]) + "&message_status=3");
   ASSERT_EQ(accepted.value("result", 0), 1) << accepted.dump();
   EXPECT_EQ(Send(1202, "profile.get.inven.php", "fmemberno=1102").value("is_friend", -1), 1);
+}
+
+// A new mail taken out of the box before it was seen no longer counts as new: the request mails a
+// friendship answers, and the mails that expire.
+TEST_F(Mailbox, AMailTakenOutUnseenLeavesTheNewCount) {
+  Send(1102, "message.list.php");
+  ASSERT_EQ(Send(1201, "message.send.php", "fmemberno=1102&message=One")["result"], 1);
+  ASSERT_EQ(Send(1202, "friend.request.php", "friend_user_id=1102")["result"], 1);
+  EXPECT_EQ(NewMails(1102), 2);
+  // 1102 asks 1202 back: the two are friends and 1202's request mail goes; the message is still new.
+  ASSERT_EQ(Send(1102, "friend.request.php", "friend_user_id=1202")["result"], 1);
+  EXPECT_EQ(NewMails(1102), 1);
+  EXPECT_TRUE(MailsOf(1102, "FRIEND").empty());
+  ASSERT_EQ(Send(1201, "message.send.php", "fmemberno=1102&message=Two")["result"], 1);
+  EXPECT_EQ(NewMails(1102), 1);
+  // The mails that expire unseen leave the count with the box.
+  server_->AdvanceClock(kWeek);
+  EXPECT_EQ(NewMails(1102), 0);
 }
 
 // The take-all pays the sum of mails of one paid kind; a kind claimed by its own rule is refused
