@@ -252,6 +252,31 @@ const RewardDraw* RewardDrawOf(const std::string& head) {
   return nullptr;
 }
 
+bool EventBoxKind(const std::string& head) {
+  if (head.rfind("EBOX", 0) != 0) return false;
+  const auto n = WholeOrNone(head.substr(4));
+  return head.size() == 4 || (n && *n > 0);
+}
+
+bool OpenEventBoxes(Account& a, const State& s, std::int64_t n, std::int64_t now, json& changed, json* shown,
+                    json* boxItem) {
+  // A box is opened `n` over, one by one: a reward gives a few at most.
+  constexpr std::int64_t kMostBoxes = 100;
+  if (n < 1 || n > kMostBoxes) return false;
+  for (std::int64_t k = 0; k < n; ++k) {
+    json opened = json::object();
+    if (!OpenGoldBox(a, s, now, changed, opened)) return false;
+    if (const auto item = opened.find("box_item"); item != opened.end()) {
+      if (boxItem && n == 1) *boxItem = *item;
+      opened.erase(item);
+    }
+    if (shown)
+      for (const auto& [list, drawn] : opened.items())
+        for (const json& e : drawn) (*shown)[list].push_back(e);
+  }
+  return true;
+}
+
 bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int64_t times, std::int64_t now,
                    json& changed, json* shown) {
   const auto skip = [&code](const char* why) {
@@ -275,20 +300,11 @@ bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int
   // A draw is made `times` over, one by one: a reward gives a few at most.
   constexpr std::int64_t kMostDraws = 100;
   if (head.rfind("EBOX", 0) == 0) {
-    // An event box ("EBOX", "EBOX2" to "EBOX5", "_<n>" of them) opens at once as a gold box.
-    const bool box = head.size() == 4 || count(head.substr(4)).has_value();
     const auto n = total(parts.size() == 1   ? std::optional<std::int64_t>{1}
                          : parts.size() == 2 ? part(1)
                                              : std::nullopt);
-    if (!box || !n || *n > kMostDraws) return skip("no box count");
-    for (std::int64_t k = 0; k < *n; ++k) {
-      json opened = json::object();
-      if (!OpenGoldBox(a, s, now, changed, opened)) return skip("the gold box holds nothing the sandbox pays");
-      opened.erase("box_item");
-      if (shown)
-        for (const auto& [list, drawn] : opened.items())
-          for (const json& e : drawn) (*shown)[list].push_back(e);
-    }
+    if (!EventBoxKind(head) || !n) return skip("no box count");
+    if (!OpenEventBoxes(a, s, *n, now, changed, shown)) return skip("the gold boxes hold nothing the sandbox pays");
     return true;
   }
   const RewardDraw* draw = RewardDrawOf(head);

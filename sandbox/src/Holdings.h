@@ -112,6 +112,16 @@ const RewardDraw* RewardDrawOf(const std::string& head);
 //   any other n normal, level 1).
 // False, nothing paid, for a code of no such form and for the reward boxes ("EBOX"), which the
 // sandbox has no table for; such a code is written to the sandbox's log as skipped.
+// An event box kind: "EBOX", or "EBOX" and a positive number ("EBOX2" to "EBOX5").
+bool EventBoxKind(const std::string& head);
+
+// Opens `n` event boxes (1 to 100), each as one gold box (OpenGoldBox) in turn: their draw lists
+// are added to `shown`, when given, and a single box's "box_item" is named in `boxItem`, when
+// given. False when n is out of range or a box holds nothing the sandbox pays (the boxes
+// before it stay paid).
+bool OpenEventBoxes(Account& a, const State& s, std::int64_t n, std::int64_t now, nlohmann::json& changed,
+                    nlohmann::json* shown = nullptr, nlohmann::json* boxItem = nullptr);
+
 bool PayRewardCode(Account& a, const State& s, const std::string& code, std::int64_t times, std::int64_t now,
                    nlohmann::json& changed, nlohmann::json* shown = nullptr);
 

@@ -29,6 +29,8 @@ json StageClearList(CommandContext& c) {
 }
 
 json Alarms(CommandContext& c) {
+  // The new-mail count leaves out the mails that expired unseen.
+  DropExpiredMails(c.state, c.account);
   const json& d = c.account.userData;
   json daily = json::array({0, 0});
   if (const auto it = d.find("DAILY_MISSION"); it != d.end() && it->is_array() && it->size() == 2) daily = *it;

@@ -8,12 +8,12 @@
 // friend message is sent into the receiver's box.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "GoldBox.h"
 #include "GuildStore.h"
 #include "Holdings.h"
 #include "State.h"
@@ -47,32 +47,49 @@ json& Box(Account& a) {
 constexpr const char* kExpiresAt = "EXPIRES_AT";
 // The number of mails posted since the box was last listed, the lobby's unread mail count.
 constexpr const char* kNewMails = "NEW_MESSAGE";
+// A mail posted since the box was last listed is marked new (the sandbox's own key), so a new
+// mail taken out unseen lowers the count with it.
+constexpr const char* kUnseen = "UNSEEN";
 
-void DropExpiredMails(const State& s, Account& a) {
-  const std::int64_t now = s.clock.Now();
-  json& box = Box(a);
-  for (json& m : box)
-    if (m.is_object() && !m.contains(kExpiresAt) && NumberOf(m, "OUTDATE") > 0)
-      m[kExpiresAt] = now + NumberOf(m, "OUTDATE");
-  box.erase(std::remove_if(box.begin(), box.end(),
-                           [now](const json& m) {
-                             return m.is_object() && m.contains(kExpiresAt) && NumberOf(m, kExpiresAt) <= now;
-                           }),
-            box.end());
+// A friend request mail that goes unanswered (refused, or expired) withdraws its request: the
+// sender no longer lists the receiver among its requests and may ask again.
+void WithdrawFriendRequest(State& s, const Account& receiver, const json& mail) {
+  if (HeldText(mail, "REWARD_KEY") != "FRIEND") return;
+  const auto from = s.accounts.find(NumberOf(mail, "FRIEND_ID"));
+  if (from == s.accounts.end()) return;
+  if (const auto requests = from->second.userData.find("friendRequests");
+      requests != from->second.userData.end() && requests->is_array()) {
+    requests->erase(std::remove(requests->begin(), requests->end(), json(receiver.memberno)), requests->end());
+    s.pending.accounts.insert(from->first);
+  }
 }
 
-// The account's mail of that id; refused when there is none (an expired mail is none).
-json& FindMail(const State& s, Account& a, std::int64_t id) {
-  DropExpiredMails(s, a);
+}  // namespace
+
+void DropExpiredMails(State& s, Account& a) {
+  const std::int64_t now = s.clock.Now();
+  for (json& m : Box(a))
+    if (m.is_object() && !m.contains(kExpiresAt) && NumberOf(m, "OUTDATE") > 0)
+      m[kExpiresAt] = now + NumberOf(m, "OUTDATE");
+  RemoveMails(s, a, [&](const json& m) {
+    if (!m.is_object() || !m.contains(kExpiresAt) || NumberOf(m, kExpiresAt) > now) return false;
+    WithdrawFriendRequest(s, a, m);
+    return true;
+  });
+}
+
+namespace {
+
+// The account's mail of that id; refused when there is none. Expired mails are dropped by the
+// caller first.
+json& FindMail(Account& a, std::int64_t id) {
   for (json& m : Box(a))
     if (m.is_object() && NumberOf(m, "MESSAGE_ID") == id) return m;
   Refuse("SERVERERROR_MESSAGE_NOT_FOUND", "no mail " + std::to_string(id));
 }
 
-void RemoveMail(Account& a, std::int64_t id) {
-  json& box = Box(a);
-  box.erase(std::remove_if(box.begin(), box.end(), [id](const json& m) { return NumberOf(m, "MESSAGE_ID") == id; }),
-            box.end());
+void RemoveMail(State& s, Account& a, std::int64_t id) {
+  RemoveMails(s, a, [id](const json& m) { return NumberOf(m, "MESSAGE_ID") == id; });
 }
 
 std::int64_t MessageId(CommandContext& c) {
@@ -115,6 +132,16 @@ void Pay(Account& a, const State& s, const std::string& kind, std::int64_t n, st
 // gacha row. They are claimed one by one, each answering what it gave.
 bool HeroMail(const std::string& kind) { return kind == "HERO" || kind == "GACHA"; }
 
+// The kinds claimed one by one, each by its own rule, never by the take-all: those with their
+// own command (a friend request, a guild invitation or application, a ticket's item), the hero
+// mails, the event boxes and the lotto tickets.
+bool OwnCommandKind(const std::string& kind) {
+  return kind == "FRIEND" || kind == "INVITE" || kind == "REGIST" || kind == "TICKET_ITEM";
+}
+bool TakenAlone(const std::string& kind) {
+  return OwnCommandKind(kind) || HeroMail(kind) || EventBoxKind(kind) || kind == "LOTTO" || kind == "LOTTO_7777";
+}
+
 // A hero mail's claim: the hero joins the account's heroes, unless they are full. A "HERO" mail
 // announces it in the answer's alerts (the mailbox shows it with the important news); a draw
 // mail answers it in "gacha_list", which opens the summon result.
@@ -139,31 +166,14 @@ void GiveMailHero(CommandContext& c, const json& mail, const std::string& kind, 
   changed["alertList"].push_back({{"type", "HERO"}, {"val", id}});
 }
 
-// An event box mail ("EBOX", "EBOX2" to "EBOX5") holds gold boxes: its value's number of them,
-// one when it names none.
-bool EventBoxMail(const std::string& kind) {
-  return kind.rfind("EBOX", 0) == 0 && (kind.size() == 4 || WholeOrNone(kind.substr(4)).has_value());
-}
-
-// An event box mail's claim opens its boxes as the gold box event opens one (OpenGoldBox): each
-// pays the gold box's content in turn. One box is answered as the event's box result (its
-// "box_item" and draw list); several are paid as the reward code of that many boxes is, with
-// their draw lists. A box whose content the sandbox cannot pay refuses the claim, so the mail
-// stays in the box.
-void OpenMailBoxes(CommandContext& c, const std::string& kind, const json& mail, json& changed, json& boxItem,
-                   json& shown) {
+// An event box mail's claim opens its boxes as the gold box event opens one (OpenGoldBox): its
+// value's number of them, one when it names none; a single box is answered as the event's box
+// result (its "box_item" and draw list). A box whose content the sandbox cannot pay refuses the
+// claim, so the mail stays in the box.
+void OpenMailBoxes(CommandContext& c, const json& mail, json& changed, json& boxItem, json& shown) {
   const std::int64_t value = MailValue(mail);
-  const std::int64_t now = c.state.clock.Now();
-  json opened = json::object();
-  const bool paid = value > 1 ? PayRewardCode(c.account, c.state, kind + "_" + std::to_string(value), 1, now, changed,
-                                              &opened)
-                              : OpenGoldBox(c.account, c.state, now, changed, opened);
-  if (!paid) Refuse("SERVERERROR_UNKNOWN", "the mail's gold box holds nothing the sandbox pays");
-  if (const auto item = opened.find("box_item"); item != opened.end()) {
-    boxItem = *item;
-    opened.erase(item);
-  }
-  shown.update(opened);
+  if (!OpenEventBoxes(c.account, c.state, value > 1 ? value : 1, c.state.clock.Now(), changed, &shown, &boxItem))
+    Refuse("SERVERERROR_UNKNOWN", "the mail's gold box holds nothing the sandbox pays");
 }
 
 json Answer(const json& changed) {
@@ -177,8 +187,9 @@ json List(CommandContext& c) {
   // The list shows every mail: none is new any more.
   if (c.account.userData.contains(kNewMails)) c.account.userData[kNewMails] = 0;
   json rows = json::array();
-  for (const json& m : Box(c.account))
+  for (json& m : Box(c.account))
     if (m.is_object()) {
+      m.erase(kUnseen);
       // A battle mail's replay is sent only by "battle.replay.php".
       json row = m;
       row.erase("REPLAY_DATA");
@@ -216,10 +227,11 @@ void AdmitApplicant(CommandContext& c, std::int64_t guildId, std::int64_t applic
 json SetStatus(CommandContext& c, const char* only) {
   const std::int64_t id = MessageId(c);
   const int status = Status(c);
-  json mail = FindMail(c.state, c.account, id);
+  DropExpiredMails(c.state, c.account);
+  json mail = FindMail(c.account, id);
   const std::string kind = HeldText(mail, "REWARD_KEY");
   if (only[0] && kind != only) Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " is a " + kind);
-  if (!only[0] && (kind == "FRIEND" || kind == "INVITE" || kind == "REGIST" || kind == "TICKET_ITEM"))
+  if (!only[0] && OwnCommandKind(kind))
     Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " has its own command");
   json changed = json::object();
   json boxItem;
@@ -260,8 +272,8 @@ json SetStatus(CommandContext& c, const char* only) {
       }
     } else if (HeroMail(kind)) {
       GiveMailHero(c, mail, kind, changed, shown);
-    } else if (EventBoxMail(kind)) {
-      OpenMailBoxes(c, kind, mail, changed, boxItem, shown);
+    } else if (EventBoxKind(kind)) {
+      OpenMailBoxes(c, mail, changed, boxItem, shown);
     } else {
       const std::int64_t n = MailValue(mail);
       Pay(c.account, c.state, kind, n, c.state.clock.Now(), changed, &shown);
@@ -274,21 +286,14 @@ json SetStatus(CommandContext& c, const char* only) {
       if (!boxKey.empty()) boxItem = {{"REWARD_KEY", boxKey}, {"REWARD_VALUE", n}};
     }
   }
-  // A refused friend request is withdrawn: the sender may ask again.
-  if (const auto from = c.state.accounts.find(NumberOf(mail, "FRIEND_ID"));
-      status != 3 && kind == "FRIEND" && from != c.state.accounts.end())
-    if (const auto requests = from->second.userData.find("friendRequests");
-        requests != from->second.userData.end() && requests->is_array()) {
-      requests->erase(std::remove(requests->begin(), requests->end(), json(c.account.memberno)), requests->end());
-      c.state.pending.accounts.insert(from->first);
-    }
+  if (status != 3) WithdrawFriendRequest(c.state, c.account, mail);
   // A refused application is withdrawn: the applicant may ask again.
   if (const State::GuildMember* me = guilds::MemberOf(c.state, c.account.memberno);
       status != 3 && kind == "REGIST" && me) {
     c.state.guildApplications.erase({me->guildId, NumberOf(mail, "FRIEND_ID")});
     c.state.pending.guilds = true;
   }
-  RemoveMail(c.account, id);
+  RemoveMail(c.state, c.account, id);
   // A battle mail's revenge goes with it.
   if (const auto revenges = c.account.userData.find("PVP_REVENGES");
       kind == "BATTLE" && revenges != c.account.userData.end() && revenges->is_array())
@@ -320,15 +325,18 @@ json SetMulti(CommandContext& c) {
     cur.clear();
   }
   if (ids.empty() || ids.size() > kMaxMultiMails) throw CommandError{"SERVERERROR_PARAMS", "no ids"};
+  if (TakenAlone(kind)) Refuse("SERVERERROR_MESSAGE_KIND", "a " + kind + " mail is taken alone");
+  DropExpiredMails(c.state, c.account);
   std::int64_t sum = 0;
   for (std::int64_t id : ids) {
-    const json& mail = FindMail(c.state, c.account, id);
-    if (HeldText(mail, "REWARD_KEY") != kind || HeroMail(kind)) Refuse("SERVERERROR_MESSAGE_KIND");
+    const json& mail = FindMail(c.account, id);
+    if (HeldText(mail, "REWARD_KEY") != kind)
+      Refuse("SERVERERROR_MESSAGE_KIND", "mail " + std::to_string(id) + " is no " + kind);
     sum += MailValue(mail);
   }
   json changed = json::object();
   if (status == 3) Pay(c.account, c.state, kind, sum, c.state.clock.Now(), changed);
-  for (std::int64_t id : ids) RemoveMail(c.account, id);
+  for (std::int64_t id : ids) RemoveMail(c.state, c.account, id);
   return Answer(changed);
 }
 
@@ -368,11 +376,26 @@ std::int64_t PostMail(State& state, Account& to, json mail) {
   for (const json& m : box) id = std::max(id, NumberOf(m, "MESSAGE_ID"));
   mail["MESSAGE_ID"] = ++id;
   if (NumberOf(mail, "OUTDATE") > 0) mail[kExpiresAt] = state.clock.Now() + NumberOf(mail, "OUTDATE");
+  mail[kUnseen] = true;
   box.push_back(std::move(mail));
   // One more mail the player has not seen: the lobby's new-mail mark ("NEW_MESSAGE").
   to.userData[kNewMails] = NumberOf(to.userData, kNewMails) + 1;
   state.pending.accounts.insert(to.memberno);
   return id;
+}
+
+void RemoveMails(State& state, Account& a, const std::function<bool(const json&)>& gone) {
+  json& box = Box(a);
+  std::int64_t unseen = 0;
+  const auto kept = std::remove_if(box.begin(), box.end(), [&](const json& m) {
+    if (!gone(m)) return false;
+    unseen += m.is_object() && m.contains(kUnseen);
+    return true;
+  });
+  if (kept == box.end()) return;
+  box.erase(kept, box.end());
+  if (unseen > 0) a.userData[kNewMails] = std::max<std::int64_t>(0, NumberOf(a.userData, kNewMails) - unseen);
+  state.pending.accounts.insert(a.memberno);
 }
 
 void AddMailCommands(CommandTable& table) {

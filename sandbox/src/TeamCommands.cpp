@@ -409,22 +409,26 @@ json FriendRequest(CommandContext& c) {
   return {{"result", 1}};
 }
 
+// Takes `id` off the account's friend list; the friends left are counted ("FRIEND_COUNT", the
+// limit, stays).
+std::size_t DropFriend(State& s, Account& a, std::int64_t id) {
+  json& friends = a.userData["friendList"];
+  if (!friends.is_array()) friends = json::array();
+  friends.erase(std::remove(friends.begin(), friends.end(), json(id)), friends.end());
+  a.userData["CURRENT_FRIENDS_COUNT"] = friends.size();
+  s.pending.accounts.insert(a.memberno);
+  return friends.size();
+}
+
 json FriendDelete(CommandContext& c) {
   const std::int64_t id = FriendId(c);
-  json& friends = c.account.userData["friendList"];
   if (!Lists(c.account.userData, "friendList", id)) Refuse("SERVERERROR_NOT_FRIEND");
-  friends.erase(std::remove(friends.begin(), friends.end(), json(id)), friends.end());
-  // The friends left are counted; "FRIEND_COUNT", the limit, stays.
-  c.account.userData["CURRENT_FRIENDS_COUNT"] = friends.size();
+  const std::size_t left = DropFriend(c.state, c.account, id);
   // The friendship ends on both sides: the other no longer lists the player either.
   if (const auto other = c.state.accounts.find(id);
-      other != c.state.accounts.end() && Lists(other->second.userData, "friendList", c.account.memberno)) {
-    json& theirs = other->second.userData["friendList"];
-    theirs.erase(std::remove(theirs.begin(), theirs.end(), json(c.account.memberno)), theirs.end());
-    other->second.userData["CURRENT_FRIENDS_COUNT"] = theirs.size();
-    c.state.pending.accounts.insert(id);
-  }
-  return {{"result", 1}, {"user_data", {{"CURRENT_FRIENDS_COUNT", friends.size()}}}};
+      other != c.state.accounts.end() && Lists(other->second.userData, "friendList", c.account.memberno))
+    DropFriend(c.state, other->second, c.account.memberno);
+  return {{"result", 1}, {"user_data", {{"CURRENT_FRIENDS_COUNT", left}}}};
 }
 
 json MessageCheck(CommandContext& c) {
@@ -481,13 +485,9 @@ void MakeFriends(State& s, Account& a, Account& b) {
     if (const auto requests = d.find("friendRequests"); requests != d.end() && requests->is_array())
       requests->erase(std::remove(requests->begin(), requests->end(), json(other->memberno)), requests->end());
     // The other's request mails are answered.
-    if (const auto box = d.find("mailbox"); box != d.end() && box->is_array())
-      box->erase(std::remove_if(box->begin(), box->end(),
-                                [other](const json& m) {
-                                  return m.is_object() && HeldText(m, "REWARD_KEY") == "FRIEND" &&
-                                         HeldNumber(m, "FRIEND_ID") == other->memberno;
-                                }),
-                 box->end());
+    RemoveMails(s, *self, [other](const json& m) {
+      return m.is_object() && HeldText(m, "REWARD_KEY") == "FRIEND" && HeldNumber(m, "FRIEND_ID") == other->memberno;
+    });
     d["CURRENT_FRIENDS_COUNT"] = friends.size();
     s.pending.accounts.insert(self->memberno);
   }

@@ -231,6 +231,13 @@ void AddMailCommands(CommandTable& table);
 // Puts a mail into the account's box under the next id of that box (the member number x 100
 // and up) and marks the account to be stored; returns the id. The caller fills the mail.
 std::int64_t PostMail(State& state, Account& to, nlohmann::json mail);
+// Takes out of the account's box the mails `gone` picks; each one posted since the box was last
+// listed lowers the new-mail count ("NEW_MESSAGE") with it, so the count never names a mail the
+// box no longer holds.
+void RemoveMails(State& state, Account& a, const std::function<bool(const nlohmann::json&)>& gone);
+// Takes the account's expired mails out of its box (RemoveMails); an expired friend request is
+// withdrawn, so its sender may ask again.
+void DropExpiredMails(State& state, Account& a);
 // Friendship (TeamCommands.cpp): the friends an account has, its limit ("FRIEND_COUNT"), and a
 // friendship made, which is both ways: each list holds the other, the requests between the two
 // (and their "FRIEND" mails) go and both counts ("CURRENT_FRIENDS_COUNT") follow. The caller

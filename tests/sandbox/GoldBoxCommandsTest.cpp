@@ -49,6 +49,12 @@ class GoldBoxCommands : public ::testing::Test {
                                                  {"STATUS", 0}});
       return {{"result", 1}, {"id", id}};
     });
+    // Pays a reward code into the asking account: result 1 when it was paid.
+    server_->AddCommand("test.paycode.php", [](sandbox::CommandContext& c) -> json {
+      json changed = json::object();
+      const bool paid = sandbox::PayRewardCode(c.account, c.state, c.Require("code"), 1, c.state.clock.Now(), changed);
+      return {{"result", paid ? 1 : 2}};
+    });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
   }
@@ -207,4 +213,25 @@ TEST_F(GoldBoxCommands, AnEventBoxMailOpensItsGoldBoxesWhenClaimed) {
   expected["heroes"] += 1;
   expected["P13"] += 10;
   EXPECT_EQ(Tally(), expected);
+}
+
+// A mail kind is an event box exactly when the reward code of one such box is: the mail's claim
+// and the reward payer read "EBOX<n>" alike, so a kind one of them opens the other opens too.
+TEST_F(GoldBoxCommands, AMailAndARewardCodeReadTheSameEventBoxKinds) {
+  const struct {
+    const char* kind;
+    bool box;
+  } cases[] = {{"EBOX", true}, {"EBOX2", true}, {"EBOX5", true}, {"EBOX0", false}, {"EBOX-1", false}, {"EBOXx", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.kind);
+    const std::string kind = k.kind;
+    EXPECT_EQ(Send("test.paycode.php", "code=" + kind + "_1").value("result", 0), k.box ? 1 : 2);
+    const json posted = Send("test.post.php", "kind=" + kind + "&value=1");
+    const auto before = Tally();
+    const json a = Send("message.set.status.php",
+                        "message_id=" + std::to_string(posted.value("id", std::int64_t{0})) + "&message_status=3");
+    ASSERT_EQ(a.value("result", 0), 1) << a.dump();
+    EXPECT_EQ(a.contains("box_item"), k.box) << a.dump();
+    EXPECT_EQ(Tally() != before, k.box) << a.dump();
+  }
 }
