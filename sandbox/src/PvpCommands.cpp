@@ -228,12 +228,9 @@ void LeaveBattleMail(CommandContext& c, json& match, const std::string& battleDa
   std::sort(battles.begin(), battles.end());
   if (battles.size() > kKeptReplays) {
     const std::set<std::int64_t> gone(battles.begin(), battles.end() - static_cast<std::ptrdiff_t>(kKeptReplays));
-    box.erase(std::remove_if(box.begin(), box.end(),
-                             [&gone](const json& m) {
-                               return m.is_object() && HeldText(m, "REWARD_KEY") == "BATTLE" &&
-                                      gone.count(HeldNumber(m, "MESSAGE_ID")) > 0;
-                             }),
-              box.end());
+    RemoveMails(c.state, other->second, [&gone](const json& m) {
+      return m.is_object() && HeldText(m, "REWARD_KEY") == "BATTLE" && gone.count(HeldNumber(m, "MESSAGE_ID")) > 0;
+    });
     revenges.erase(std::remove_if(revenges.begin(), revenges.end(),
                                   [&gone](const json& r) {
                                     return r.is_object() && gone.count(HeldNumber(r, "message_id")) > 0;

@@ -16,6 +16,7 @@
 
 #include "Server.h"
 #include "State.h"
+#include "WorldCommands.h"
 #include "sandbox/LoopbackClient.h"
 
 using nlohmann::json;
@@ -46,6 +47,19 @@ class PvpBattleMail : public ::testing::Test {
     server_ = std::make_unique<sandbox::Server>(std::move(options));
     server_->AddCommand("test.get.replays.php", [](sandbox::CommandContext& c) -> json {
       return {{"result", 1}, {"replays", c.account.userData["PVP_REPLAYS"]}};
+    });
+    // Battle mails posted into the caller's own box, as a defender's earlier raids left them.
+    server_->AddCommand("test.post.battle.mails.php", [](sandbox::CommandContext& c) -> json {
+      for (int i = 0; i < 10; ++i)
+        sandbox::PostMail(c.state, c.account,
+                          {{"MESSAGE_TYPE", 1}, {"REWARD_KEY", "BATTLE"}, {"FRIEND_ID", 1101}, {"STATUS", 0}});
+      return {{"result", 1}};
+    });
+    // The lobby's new-mail count beside the mails in the box not yet listed.
+    server_->AddCommand("test.new.mails.php", [](sandbox::CommandContext& c) -> json {
+      std::int64_t unseen = 0;
+      for (const json& m : c.account.userData["mailbox"]) unseen += m.is_object() && m.contains("UNSEEN");
+      return {{"result", 1}, {"count", c.account.userData.value("NEW_MESSAGE", std::int64_t{0})}, {"unseen", unseen}};
     });
     ASSERT_GT(server_->Start(0), 0) << server_->error();
     client_ = std::make_unique<LoopbackClient>(server_->BaseAddress());
@@ -160,6 +174,21 @@ TEST_F(PvpBattleMail, AStartedBattleLeavesOneMailWhoseReplayOnlyTheDefenderFetch
   EXPECT_TRUE(BattleMails(defender).empty());
   EXPECT_EQ(Replay(defender, kAttacker, replayId)["result"], 2);
   EXPECT_EQ(Post(defender, "battle.get.revenge.php", "message_id=" + replayId)["result"], 2);
+}
+
+// The oldest battle mails past the kept number leave the box; those not yet seen leave the
+// lobby's new-mail count with them.
+TEST_F(PvpBattleMail, BattleMailsPastTheKeptNumberLeaveTheNewMailCount) {
+  const std::int64_t defender = SearchPlayer();
+  ASSERT_NE(defender, 0);
+  Post(defender, "message.list.php");
+  ASSERT_EQ(Post(defender, "test.post.battle.mails.php")["result"], 1);
+  ASSERT_EQ(Post(defender, "test.new.mails.php")["count"], 10);
+  ASSERT_EQ(Start(defender)["result"], 1);
+  ASSERT_EQ(Result(defender, "1", kOwnRecord)["result"], 1);
+  const json after = Post(defender, "test.new.mails.php");
+  EXPECT_EQ(after["count"], after["unseen"]) << after.dump();
+  EXPECT_LT(after["count"].get<std::int64_t>(), 11) << after.dump();
 }
 
 }  // namespace
